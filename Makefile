@@ -1,0 +1,45 @@
+# The two commands of the README, plus the sanitizer build and the benchmarks.
+#   make run             install dependencies, build, start the program
+#   make test            install dependencies, build, run every test
+#   make test SANITIZE=1 the same with AddressSanitizer and UBSan
+#   make bench           build and run the benchmarks
+
+SANITIZE ?= 0
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+BUILD_TYPE ?= Debug
+else
+BUILD_DIR ?= build
+BUILD_TYPE ?= RelWithDebInfo
+endif
+
+LAUNCHER := $(shell command -v ccache 2>/dev/null)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@tools/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DQV_SANITIZE=$(SANITIZE) \
+	  $(if $(LAUNCHER),-DCMAKE_CXX_COMPILER_LAUNCHER=$(LAUNCHER) -DCMAKE_C_COMPILER_LAUNCHER=$(LAUNCHER)) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/desktop/qovarn-statistics $(ARGS)
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
+	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
+
+clean:
+	rm -rf build build-sanitize

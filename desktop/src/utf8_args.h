@@ -1,0 +1,7 @@
+#pragma once
+#include <string_view>
+
+namespace qv::desktop {
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view s);
+}

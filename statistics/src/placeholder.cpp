@@ -1,0 +1,1 @@
+namespace qv::stats { int statistics_linked = 1; }
