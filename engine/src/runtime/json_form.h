@@ -1,0 +1,25 @@
+// The runtime's boundary with the engine: coerced request inputs become
+// values, and result values become JSON.
+#pragma once
+
+#include <span>
+
+#include "model/coerced_input.h"
+#include "runtime/value.h"
+
+namespace qv::json { class Value; }
+
+namespace qv {
+
+// A new value for a coerced input; never fails.
+PyValue input_to_value(const CoercedInput& in);
+
+// The JSON form of a value; never fails. Values with no JSON form
+// (non-finite doubles, callables, patterns, integers past the text limit)
+// become null; -0.0 is written as 0.0; a BigInt keeps every digit.
+json::Value value_to_json(const PyValue& v);
+
+// A JSON array of the items' JSON forms, in order.
+json::Value json_array(std::span<const PyValue> items);
+
+}  // namespace qv
