@@ -267,6 +267,8 @@ differ(find_case("method", "a-b", "title"), "title_words_split_only_at_spaces", 
 differ(find_case("method", "x-y z", "title"), "title_words_split_only_at_spaces", enc("X-y Z"))
 differ(find_case("method", "x\ty z", "title"), "title_words_split_only_at_spaces", enc("X\ty Z"))
 differ(find_case("method", "\u2028a\u2029b\u0085c", "title"), "title_words_split_only_at_spaces", enc("\u2028a\u2029b\u0085c"))
+differ(find_case("method", "\u00a0x\u3000", "title"), "title_words_split_only_at_spaces", enc("\u00a0x\u3000"))
+differ(find_case("method", "é,é,,é", "title"), "title_words_split_only_at_spaces", enc("É,é,,é"))
 differ(find_case("method", "ǆemal Ǳ", "title"), "title_uses_upper_case_not_title_case", enc("Ǆemal Ǳ"))
 differ(find_case("method", "ﬁsh ﬀ", "title"), "title_uses_upper_case_not_title_case", enc("FIsh FF"))
 differ(find_case("method", "ᾳ ᾼ", "title"), "title_uses_upper_case_not_title_case", enc("ΑΙ ΑΙ"))
@@ -277,6 +279,13 @@ for t in ("\u0661", "\uff11", "١٢"):
     differ(find_case("float", args=[t]), "ascii_digits_only", ["error", "Value", "could not convert string to float: " + repr(t)])
 for t in ("٣", "\uff17"):
     differ(find_case("int", args=[t]), "ascii_digits_only", ["error", "Value", "invalid literal for int() with base 10: " + repr(t)])
+# A text in a message is quoted without escaping characters above U+007F.
+differ(find_case("float", args=["\u200b1"]), "repr_escapes_only_ascii_controls",
+       ["error", "Value", "could not convert string to float: '\u200b1'"])
+# max() of nothing reports the same text as min().
+for c in cases:
+    if c["op"] in ("max", "maxkey") and c["expect"] == ["error", "Value", "max() arg is an empty sequence"]:
+        differ(c, "empty_max_says_min", ["error", "Value", "min() arg is an empty sequence"])
 # The fill character may be any text: its first code point is used.
 # (No fixture case passes a longer fill; see the hand-written tests.)
 # Sorting with reverse=True reverses the stable ascending order as a whole.

@@ -60,7 +60,7 @@ PyResult builtin_min_max(std::span<const PyValue> args, bool is_max) {
     if (args.size() == 1) {
         ItemsResult items = iter_items(args[0]);
         if (!items.ok()) return std::move(items.error());
-        candidates = items.take();
+        candidates = std::move(items.value());
     } else {
         candidates.assign(args.begin(), args.end());
     }
@@ -77,7 +77,7 @@ PyResult builtin_min_max(std::span<const PyValue> args, bool is_max) {
 PyResult min_max_key(const PyValue& iterable, const PyValue& key) {
     ItemsResult got = iter_items(iterable);
     if (!got.ok()) return std::move(got.error());
-    std::vector<PyValue> items = got.take();
+    std::vector<PyValue> items = std::move(got.value());
     if (items.empty()) return empty_sequence();
     if (!key.is(Tag::Function)) return not_callable();
     PyResult best_key = call1(key, items[0]);
@@ -101,7 +101,7 @@ PyResult min_max_key(const PyValue& iterable, const PyValue& key) {
 PyResult builtin_sorted(const PyValue& iterable, bool reverse) {
     ItemsResult got = iter_items(iterable);
     if (!got.ok()) return std::move(got.error());
-    std::vector<PyValue> items = got.take();
+    std::vector<PyValue> items = std::move(got.value());
     std::optional<PyError> error;
     stable_merge_sort(items, [&](const PyValue& a, const PyValue& b) { return sort_less(a, b, error); });
     if (error) return std::move(*error);
@@ -112,7 +112,7 @@ PyResult builtin_sorted(const PyValue& iterable, bool reverse) {
 PyResult sorted_key(const PyValue& iterable, const PyValue& key, bool reverse) {
     ItemsResult got = iter_items(iterable);
     if (!got.ok()) return std::move(got.error());
-    std::vector<PyValue> items = got.take();
+    std::vector<PyValue> items = std::move(got.value());
     std::vector<std::pair<PyValue, PyValue>> pairs;
     pairs.reserve(items.size());
     for (PyValue& item : items) {
@@ -287,7 +287,7 @@ PyResult builtin_sum(const PyValue& iterable, const OptValue& start) {
     PyValue acc = start ? *start : PyValue::integer(0);
     ItemsResult got = iter_items(iterable);
     if (!got.ok()) return std::move(got.error());
-    std::vector<PyValue> items = got.take();
+    std::vector<PyValue> items = std::move(got.value());
     std::size_t i = 0;
     // Exact integers while both sides are integers.
     while (i < items.size() && (acc.is(Tag::Int) || acc.is(Tag::BigInt)) && is_exact_integer(items[i])) {
@@ -333,7 +333,7 @@ PyResult builtin_zip(std::span<const PyValue> iterables) {
     for (const PyValue& it : iterables) {
         ItemsResult got = iter_items(it);
         if (!got.ok()) return std::move(got.error());
-        columns.push_back(got.take());
+        columns.push_back(std::move(got.value()));
         n = std::min(n, columns.back().size());
     }
     std::vector<PyValue> rows;

@@ -225,7 +225,7 @@ PyResult set_method(const PyValue& set, std::string_view name, std::span<const P
     for (const PyValue& a : args) {
         ItemsResult items = iter_items(a);
         if (!items.ok()) return std::move(items.error());
-        others.push_back(items.take());
+        others.push_back(std::move(items.value()));
     }
     auto missing = [&] { return type_error(std::string(name) + "() missing an argument"); };
 

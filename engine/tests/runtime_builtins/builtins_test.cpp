@@ -22,7 +22,6 @@ PyValue I(int64_t i) { return PyValue::integer(i); }
 PyValue F(double d) { return PyValue::real(d); }
 PyValue S(const char* s) { return make_str(s); }
 PyValue L(std::vector<PyValue> v) { return make_list(std::move(v)); }
-PyValue T(std::vector<PyValue> v) { return make_tuple(std::move(v)); }
 
 PyValue identity_fn() { return make_function([](std::span<const PyValue> a) -> PyResult { return a[0]; }); }
 
@@ -104,7 +103,9 @@ TEST(Sorted, MergeSortIsStableAndSurvivesAnInconsistentComparator) {
     stable_merge_sort(v, [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < v.size(); ++i) {
         ASSERT_LE(v[i - 1].first, v[i].first);
-        if (v[i - 1].first == v[i].first) ASSERT_LT(v[i - 1].second, v[i].second);
+        if (v[i - 1].first == v[i].first) {
+            ASSERT_LT(v[i - 1].second, v[i].second);
+        }
     }
     // A comparator that answers at random must neither crash nor lose items.
     std::vector<int> w(777);
@@ -157,7 +158,7 @@ TEST(Abs, AllNumberKinds) {
     expect_repr(builtin_abs(F(-0.0)), "0.0", Tag::Float);
     expect_repr(builtin_abs(PyValue::complex(kInf, kNaN)), "inf", Tag::Float);
     expect_repr(builtin_abs(PyValue::complex(kNaN, 1.0)), "nan", Tag::Float);
-    expect_error(builtin_abs(PyValue::complex(1e308, 1e308)), ErrKind::Overflow, "");
+    expect_error(builtin_abs(PyValue::complex(1.5e308, 1.5e308)), ErrKind::Overflow, "");
     expect_repr(builtin_abs(make_fraction(Rational::from_i64(-3, 4))), "Fraction(3, 4)", Tag::Fraction);
     expect_error(builtin_abs(S("x")), ErrKind::Type, "unsupported operand for abs");
 }

@@ -56,7 +56,9 @@ TEST(BuiltinsFixture, MatchesCPythonOrTheNamedDifference) {
             ASSERT_FALSE(got.ok()) << "got " << repr(got.value());
             EXPECT_STREQ(testing::kind_name(got.error().kind), want[1].get<std::string>().c_str());
             // Value and Key messages follow the script language's wording.
-            if (want[1] == "Value" || want[1] == "Key") EXPECT_EQ(got.error().msg, want[2].get<std::string>());
+            if (want[1] == "Value" || want[1] == "Key") {
+                EXPECT_EQ(got.error().msg, want[2].get<std::string>());
+            }
         } else {
             ASSERT_TRUE(got.ok()) << py_error_debug(got.error());
             EXPECT_TRUE(testing::same_value(got.value(), decode(want)))

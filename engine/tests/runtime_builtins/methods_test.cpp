@@ -99,7 +99,7 @@ TEST(StrMethods, PaddingBeyondTheSizeCapIsRefused) {
         EXPECT_EQ(r.error().kind, ErrKind::Unsupported);
     }
     // A multi-byte fill counts its bytes.
-    PyResult r = call(S("x"), "ljust", {I(huge / 2), S("é")});
+    PyResult r = call(S("x"), "ljust", {I(static_cast<int64_t>(kMaxRepeatSize / 2) + 1), S("é")});
     ASSERT_FALSE(r.ok());
     EXPECT_EQ(r.error().kind, ErrKind::Unsupported);
     EXPECT_TRUE(call(S("x"), "ljust", {I(1000), S("é")}).ok());
