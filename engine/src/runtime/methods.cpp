@@ -5,13 +5,12 @@
 #include <string>
 
 #include "runtime/compare.h"
+#include "runtime/pyre.h"
 
 namespace qv {
 
 namespace {
 
-MethodHook g_pattern_hook = nullptr;
-MethodHook g_match_hook = nullptr;
 MethodHook g_expr_hook = nullptr;
 MethodHook g_poly_hook = nullptr;
 
@@ -19,33 +18,34 @@ PyError unknown_method(const char* prefix, std::string_view name) {
     return unsupported(std::string(prefix) + std::string(name));
 }
 
-// re.Pattern: check the arguments, then hand over to the re module.
+// re.Pattern: read the arguments, then hand over to the re module.
 PyResult pattern_method(const PyValue& p, std::string_view name, std::span<const PyValue> args) {
     const bool search = name == "search" || name == "match";
     if (search || name == "split") {
         if (args.empty()) return type_error(std::string(name) + "()");
         if (!args[0].is(Tag::Str)) return type_error("a str is required");
+        int64_t n = 0;
         if (args.size() > 1) {
-            // pos by the integer rule; maxsplit by to_i64: the same rule.
-            Expected<int64_t> n = to_i64(args[1]);
-            if (!n.ok()) return std::move(n.error());
+            // pos by the integer rule, maxsplit by to_i64: the same reading.
+            Expected<int64_t> got = to_i64(args[1]);
+            if (!got.ok()) return std::move(got.error());
+            n = got.value();
         }
-    } else if (name == "sub") {
+        if (search) return re_search(pattern_of(p), name, args[0], n);
+        return re_split(pattern_of(p), args[0].as_str(), n);
+    }
+    if (name == "sub") {
         if (args.size() < 2) return type_error("sub()");
         if (!args[1].is(Tag::Str)) return type_error("a str is required");
-    } else {
-        return unknown_method("re.", name);
+        return re_sub(pattern_of(p), args[0], args[1]);
     }
-    if (!g_pattern_hook) return unknown_method("re.", name);
-    return g_pattern_hook(p, name, args);
+    return unknown_method("re.", name);
 }
 
 }  // namespace
 
 void register_method_hook(Tag kind, MethodHook hook) noexcept {
     switch (kind) {
-        case Tag::Pattern: g_pattern_hook = hook; break;
-        case Tag::Match: g_match_hook = hook; break;
         case Tag::Expr: g_expr_hook = hook; break;
         case Tag::Poly: g_poly_hook = hook; break;
         default: break;
@@ -71,9 +71,7 @@ PyResult call_method(const PyValue& receiver, std::string_view name, std::span<c
         case Tag::Dict: return dict_method(receiver, name, args);
         case Tag::Set: return set_method(receiver, name, args);
         case Tag::Pattern: return pattern_method(receiver, name, args);
-        case Tag::Match:
-            if (g_match_hook) return g_match_hook(receiver, name, args);
-            return unknown_method("Match.", name);
+        case Tag::Match: return match_method(match_of(receiver), name, args);
         case Tag::Expr:
             if (g_expr_hook) return g_expr_hook(receiver, name, args);
             return unknown_method("expression method .", name);

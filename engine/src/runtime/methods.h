@@ -31,10 +31,9 @@ PyResult tuple_method(const PyValue& tuple, std::string_view name, std::span<con
 PyResult dict_method(const PyValue& dict, std::string_view name, std::span<const PyValue> args);
 PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args);
 
-// The methods of the kinds that later modules define: re.Pattern (after the
-// argument checks made here), re.Match, Expr and Poly. A module registers its
-// handler once, before it makes its first value of that kind; until then a
-// call answers the kind's "unknown method" error.
+// The methods of Expr and Poly, which the symbolic layer defines. It
+// registers its handler once, before it makes its first value of that kind;
+// until then a call answers the kind's "unknown method" error.
 using MethodHook = PyResult (*)(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
 void register_method_hook(Tag kind, MethodHook hook) noexcept;
 
