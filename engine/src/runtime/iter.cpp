@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/compare.h"
+#include "runtime/pyre.h"
 #include "runtime/text.h"
 
 namespace qv {
@@ -83,7 +84,7 @@ PyResult getitem(const PyValue& x, const PyValue& i) {
                 if (values_equal(kv.first, i)) return kv.second;
             }
             return key_error(repr(i));
-        case Tag::Match: return match_getitem(x, i);
+        case Tag::Match: return match_group(match_of(x), i);
         default: return type_error("object is not subscriptable");
     }
 }

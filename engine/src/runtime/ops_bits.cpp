@@ -122,7 +122,7 @@ OptValue set_op(const PyValue& a, const PyValue& b, char op) {
     for (PyValue& x : left) {
         if (contains_equal(right, x) == keep_common) picked.push_back(std::move(x));
     }
-    return make_set_from_items(dedup_values(std::move(picked)));
+    return make_set_from_items(std::move(picked));  // later duplicates dropped
 }
 
 // ---- += on a List ----

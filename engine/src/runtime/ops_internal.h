@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/compare.h"
+#include "runtime/kind_hooks.h"
 #include "runtime/ops.h"
 
 namespace qv::detail {
@@ -53,6 +54,12 @@ inline Expected<DoublePair> both_f64(const PyValue& a, const PyValue& b) {
     Expected<double> y = to_f64(b);
     if (!y.ok()) return std::move(y.error());
     return DoublePair{*x, *y};
+}
+
+// The mpf ordering; Unordered until the mpf layer fills its entry.
+inline Ordering mpf_compare(const PyValue& a, const PyValue& b) {
+    auto f = kind_hooks(Tag::Mpf).compare;
+    return f ? f(a, b) : Ordering::Unordered;
 }
 
 inline bool fraction_with_float(const PyValue& a, const PyValue& b) noexcept {
