@@ -1,0 +1,40 @@
+// Shared helpers of the engine tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "json/json.h"
+#include "model/answer.h"
+
+namespace qv::test {
+
+inline json::Value parse_json(std::string_view text) {
+    json::ParseOptions opts;
+    opts.duplicate_keys = json::DuplicateKeys::LastWins;
+    json::ParseResult r = json::parse(text, opts);
+    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().describe());
+    return r.ok() ? r.value() : json::Value();
+}
+
+inline std::string read_fixture(const std::string& name) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The stated inputs of a JSON object text, as a request gives them.
+inline std::vector<NamedInput> inputs_of(std::string_view object_text) {
+    std::vector<NamedInput> out;
+    json::Value v = parse_json(object_text);
+    for (const json::Member& m : v.members()) out.push_back(NamedInput{m.key, input_from_json(m.value)});
+    return out;
+}
+
+}  // namespace qv::test
