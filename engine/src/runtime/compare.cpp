@@ -25,7 +25,7 @@ thread_local size_t t_compare_depth = 0;
 // Counts one level of nested container comparison.
 struct DepthStep {
     bool ok;
-    DepthStep() : ok(t_compare_depth < kMaxCompareDepth) { ++t_compare_depth; }
+    DepthStep() : ok(t_compare_depth < kMaxNestingDepth) { ++t_compare_depth; }
     ~DepthStep() { --t_compare_depth; }
     DepthStep(const DepthStep&) = delete;
     DepthStep& operator=(const DepthStep&) = delete;

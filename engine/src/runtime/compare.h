@@ -69,7 +69,8 @@ private:
 
 // Equality first treats the very same payload as equal to itself; beyond
 // this depth of nested containers it answers "not equal", and ordering fails
-// with Unsupported "maximum recursion depth exceeded in comparison".
-constexpr size_t kMaxCompareDepth = 1000;
+// with Unsupported "maximum recursion depth exceeded in comparison". The
+// text forms print a container nested deeper than this as "[...]".
+constexpr size_t kMaxNestingDepth = 1000;
 
 }  // namespace qv
