@@ -49,6 +49,30 @@ KEYS = {
     "no_such_thing": ["q"],
 }
 
+# Values that the test model's inputs can read, so that many requests get
+# past the input checks into the computing roads.
+PLAUSIBLE = {
+    "m": ["3 kg", "3000 g", "2", "0.5kg", "-1 kg", "1 t", "5 µg"],
+    "v": ["4 m/s", "36 km/h", "10 mph", "3", "1e3 m/s"],
+    "T1": ["20 °C", "300 K", "20degC", "-273.15 °C", "0"],
+    "dT": ["5 °C", "5 K", "-3 degC", "0.5"],
+    "x": ["1", "0.5", "-0.2", "-0.36787944117144233", "700", "740", "1000", "-4", "2", "[1, 2, 3]", "1 2 3",
+          "1;2", "A-B 4"],
+    "a": ["1", "1/2", "1 000", "3.5", "[[1, 2], [3, 4]]", "1 2; 3 4", "[[1]]"],
+    "b": ["2", "-1", "2.5e-3"], "c": ["3", "0", ".5"], "d": ["4"],
+    "mode": ["plain", "Fancy", "normal", "invalid", "unhandled", "list", "text", "huge"],
+    "n": ["5", "10", "60", "61", "5.5", "0"], "k": ["2", "0", "3", "-1", "7"],
+    "s": ["abc", "Hello", "", "añb", "x" * 25], "case": ["upper", "lower", "Title", "UPPER ", "both"],
+    "reverse": ["yes", "no", "true", "0", "1"], "repeat": ["1", "3", "0", "1e3", "1001"],
+    "g": ["A-B 4; B-C 2.5", "A B", "A-B 4, B-C", "A-B-C", "x y 1e3"],
+    "r": ["0", "1e-9", "1.0000000001e-9", "0.5"],
+}
+JSON_PLAUSIBLE = {
+    "x": ["[1, 2, 3]", "[1.5, -2]", "[[\"A\", \"B\", 2]]", "[\"AB\", \"CD\"]"],
+    "a": ["[[1, 2], [3, 4]]", "[[1, 2, 3]]", "[\"12\", \"34\"]", "[[1], [2, 3]]"],
+    "g": ["[[\"A\", \"B\"], [\"B\", \"C\"]]", "[[\"A\", \"B\", 1], [\"C\"]]", "[\"AB\"]"],
+}
+
 UNITS = ["kg", "g", "m/s", "km/h", "J", "°C", "degC", "K", "m", "s", "kg*m^2/s^2", "1/s", "mph", "%",
          "m^(1/2)", "(kg", "°", "N*m", "furlong", "", " ", "µg", "kWh", "m/s^2", "rad"]
 
@@ -127,11 +151,20 @@ def enc(v):
         return json.dumps(x)
     if kind == "str":
         return json.dumps(x, ensure_ascii=bool(random.getrandbits(1)))
-    if kind == "lit":
+    if kind in ("lit", "raw"):
         return x
     if kind == "arr":
         return "[" + ",".join(enc(e) for e in x) + "]"
     return "{" + ",".join(json.dumps(k) + ":" + enc(e) for k, e in x) + "}"
+
+
+def plausible(r, name):
+    c = r.random()
+    if c < 0.45 and name in PLAUSIBLE:
+        return ("str", r.choice(PLAUSIBLE[name]))
+    if c < 0.6 and name in JSON_PLAUSIBLE:
+        return ("raw", r.choice(JSON_PLAUSIBLE[name]))
+    return rnd_value(r)
 
 
 def rnd_request(r):
@@ -147,7 +180,7 @@ def rnd_request(r):
         names.append(rnd_symbol(r))
     if r.random() < 0.1 and names:
         names.append(r.choice(names))
-    vals = [(n, rnd_value(r)) for n in names]
+    vals = [(n, plausible(r, n)) for n in names]
     c = r.random()
     if c < 0.75:
         members.append('"inputs":{' + ",".join(json.dumps(n) + ":" + enc(v) for n, v in vals) + "}")

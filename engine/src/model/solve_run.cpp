@@ -65,7 +65,7 @@ Answer expression_road(const Model& model, ProcedureRun& run) {
                     "with these inputs, " + out.symbol + " comes out at about 1e" +
                         std::to_string(static_cast<long long>(std::floor(*e))) +
                         ", smaller than the smallest number this program can represent (about 1e-308): it is "
-                        "effectively zero.");
+                        "effectively zero");  // the builder adds the full stop
             }
         }
         // Adding 0.0 turns a negative zero into zero.
