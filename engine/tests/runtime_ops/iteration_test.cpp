@@ -50,6 +50,7 @@ TEST(GetItem, SequencesTextsAndDicts) {
     PyResult missing = getitem(d, S("k"));
     ASSERT_FALSE(missing.ok());
     EXPECT_EQ(missing.error().kind, ErrKind::Key);
+    EXPECT_EQ(missing.error().msg, "'k'");
 }
 
 TEST(SetItem, ListsAndDicts) {

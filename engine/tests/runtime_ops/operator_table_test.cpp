@@ -86,7 +86,12 @@ TEST(OperatorTable, MatchesCPythonApartFromNamedRules) {
         PyResult got = apply(r.op, a, b);
         std::string got_text;
         if (got.ok()) {
-            got_text = std::string(type_name(got.value())) + " " + test::test_repr(got.value());
+            // The runtime's repr, and this test's own rendering as a cross-check.
+            got_text = std::string(type_name(got.value())) + " " + repr(got.value());
+            const std::string own = std::string(type_name(got.value())) + " " + test::test_repr(got.value());
+            if (own != got_text && ++failures <= 40) {
+                ADD_FAILURE() << "line " << r.line << ": repr " << got_text << " but value " << own;
+            }
         } else {
             got_text = "!" + test::kind_name(got.error().kind);
         }
