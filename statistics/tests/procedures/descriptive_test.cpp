@@ -170,12 +170,12 @@ TEST(DescriptiveThroughTheEngine, WorkedExamples) {
     } cases[] = {
         {R"({"key":"mean","inputs":{"x":"2, 4, 9"}})", "5.0", R"([["mean",5.0,""],["n",3,""],["sum",15.0,""]])"},
         {R"({"key":"median","inputs":{"x":"7, 1, 5, 3, 9"}})", "5.0", R"([["median",5.0,""],["n",5,""]])"},
-        {R"({"key":"mode","inputs":{"x":"3, 7, 7, 2, 9, 7, 3"}})", "3",
+        {R"({"key":"mode","inputs":{"x":"3, 7, 7, 2, 9, 7, 3"}})", "3.0",
          R"([["modes",[7.0],""],["frequency",3,""],["has_mode","yes",""]])"},
         {R"({"key":"range","inputs":{"x":"12, 4, 19, 7"}})", "15.0",
          R"([["range",15.0,""],["minimum",4.0,""],["maximum",19.0,""]])"},
         {R"({"key":"median","inputs":[["x","4, 8, 15, 16, 23, 42"]]})", "15.5", R"([["median",15.5,""],["n",6,""]])"},
-        {R"({"key":"mode","inputs":{"x":"5, 6, 7"}})", "1",
+        {R"({"key":"mode","inputs":{"x":"5, 6, 7"}})", "1.0",
          R"([["modes",[],""],["frequency",1,""],["has_mode","no",""]])"},
     };
     for (const auto& c : cases) {
@@ -186,14 +186,16 @@ TEST(DescriptiveThroughTheEngine, WorkedExamples) {
     }
 }
 
+// The engine's reading of the list refuses what it can name; what only the
+// body can see comes back with the procedure's name in front.
 TEST(DescriptiveThroughTheEngine, BadDataIsInvalidInput) {
     QS_NEEDS_NUMERICS();
     const struct {
         const char* request;
         const char* message;
     } cases[] = {
-        {R"({"key":"mean","inputs":{"x":"1, inf"}})", "Arithmetic mean: data must contain finite numbers only."},
-        {R"({"key":"range","inputs":{"x":"nan, 2"}})", "Range: data must contain finite numbers only."},
+        {R"({"key":"mean","inputs":{"x":"1, inf"}})", "x: 'inf' is not a finite number."},
+        {R"({"key":"range","inputs":{"x":""}})", "x: needs at least 1 entries, got 0."},
         {R"({"key":"mean","inputs":{"x":"1e308, 1.7e308"}})",
          "Arithmetic mean: the sum of the values exceeds the largest floating-point number."},
     };
