@@ -1,2 +1,115 @@
+// Starts the real program under a virtual X server, lets it draw a few
+// frames and close itself, and looks at the picture it left.
 #include <gtest/gtest.h>
-TEST(Placeholder, Nothing) {}
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/png_image.h"
+#include "ui/theme.h"
+
+using namespace qv::desktop;
+
+namespace {
+
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        std::string candidate = dirs.substr(start, end - start) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult run(const std::string& command) {
+    RunResult r;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int raw = ::pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::optional<Raster> load_png(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    return decode_png(bytes);
+}
+
+Rgba8 at(const Raster& r, std::uint32_t x, std::uint32_t y) {
+    const std::uint8_t* p = r.pixels.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace
+
+TEST(Window, OpensDrawsAndClosesInBothThemes) {
+    if (!on_path("xvfb-run") || !on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    for (bool dark : {true, false}) {
+        const char* theme = dark ? "dark" : "light";
+        SCOPED_TRACE(theme);
+        std::string shot = testing::TempDir() + "qv_window_" + theme + ".png";
+        std::remove(shot.c_str());
+        // The GL driver and fontconfig keep caches for the life of the
+        // process, so leak checking is off for this child only.
+        RunResult r = run(std::string("xvfb-run -a -s '-screen 0 1400x1000x24' env QOVARN_SMOKE_FRAMES=6 "
+                                      "QOVARN_SMOKE_SHOT='") + shot + "' ASAN_OPTIONS=detect_leaks=0 LIBGL_ALWAYS_SOFTWARE=1 '" +
+                          QV_PROGRAM + "' --theme " + theme);
+        ASSERT_EQ(r.status, 0) << r.output;
+        auto img = load_png(shot);
+        ASSERT_TRUE(img) << "no screenshot; output: " << r.output;
+        EXPECT_EQ(img->width, 1320u);
+        EXPECT_EQ(img->height, 860u);
+
+        const Palette& p = palette_for(dark);
+        EXPECT_EQ(at(*img, 1200, 800), p.background);  // central panel, below the cards
+        EXPECT_EQ(at(*img, 150, 600), p.panel);        // search panel
+        EXPECT_EQ(at(*img, 700, 20), p.panel);         // top bar
+
+        // The sample card holds text: many colours, and rows of ink spread
+        // over its height.
+        std::set<std::uint32_t> colours;
+        int inked_rows = 0;
+        for (std::uint32_t y = 140; y < 460; ++y) {
+            bool inked = false;
+            for (std::uint32_t x = 360; x < 1000; ++x) {
+                Rgba8 c = at(*img, x, y);
+                colours.insert(c.packed());
+                inked |= c != p.card && c != p.card_border && c != p.background;
+            }
+            inked_rows += inked;
+        }
+        EXPECT_GT(colours.size(), 40u);
+        EXPECT_GT(inked_rows, 120);
+        std::remove(shot.c_str());
+    }
+}
+
+TEST(Window, ReportsAWindowThatCannotOpen) {
+    RunResult r = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 '") + QV_PROGRAM +
+                      "' --theme dark");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output.rfind("QOVARN could not open its window: ", 0), 0u) << r.output;
+    EXPECT_EQ(r.output.back(), '\n');
+    EXPECT_EQ(r.output.find('\n'), r.output.size() - 1);  // exactly one line
+}
