@@ -161,6 +161,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
         ++frame;
+        if (ctx.close_requested()) glfwSetWindowShouldClose(window, GLFW_TRUE);
         if (smoke_frames > 0 && frame >= smoke_frames) {
             if (smoke_shot && *smoke_shot && fb_w > 0 && fb_h > 0) write_png(smoke_shot, read_back_buffer(fb_w, fb_h));
             glfwSetWindowShouldClose(window, GLFW_TRUE);

@@ -55,10 +55,16 @@ public:
     RepaintHandle repaint_handle() const { return RepaintHandle(repaint_); }
     void request_repaint() const { repaint_handle().request(); }
 
+    // Closes the window after the current frame, as the window's close
+    // button would.
+    void close() { close_requested_ = true; }
+    bool close_requested() const { return close_requested_; }
+
     // For the shell's frame loop.
     std::shared_ptr<detail::RepaintState> repaint_state() const { return repaint_; }
 
 private:
+    bool close_requested_ = false;
     ImGuiContext* imgui_;
     std::string app_name_;
     bool prefers_dark_;

@@ -30,8 +30,14 @@ Rgba8 colour_of(const ImVec4& v) {
 }
 
 bool same_style(const ImGuiStyle& a, const ImGuiStyle& b) {
-    // ImGuiStyle is plain data: floats, vectors and the colour table.
-    return std::memcmp(&a, &b, sizeof(ImGuiStyle)) == 0;
+    auto v2 = [](ImVec2 x, ImVec2 y) { return x.x == y.x && x.y == y.y; };
+    return std::memcmp(a.Colors, b.Colors, sizeof a.Colors) == 0 && a.Alpha == b.Alpha &&
+           v2(a.WindowPadding, b.WindowPadding) && a.WindowRounding == b.WindowRounding &&
+           a.WindowBorderSize == b.WindowBorderSize && v2(a.FramePadding, b.FramePadding) &&
+           a.FrameRounding == b.FrameRounding && a.FrameBorderSize == b.FrameBorderSize &&
+           v2(a.ItemSpacing, b.ItemSpacing) && v2(a.ItemInnerSpacing, b.ItemInnerSpacing) &&
+           a.GrabRounding == b.GrabRounding && a.TabRounding == b.TabRounding &&
+           a.PopupRounding == b.PopupRounding && a.ChildRounding == b.ChildRounding;
 }
 
 // What a straight colour over a ground gives under ImGui's blending, and

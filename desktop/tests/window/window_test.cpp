@@ -1,8 +1,15 @@
 // Starts the real program under a virtual X server, lets it draw a few
 // frames and close itself, and looks at the picture it left.
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "shell/channel.h"
 #include "shell/png_image.h"
+#include "shell/window.h"
+#include "shell/workers.h"
 #include "ui/theme.h"
 
 using namespace qv::desktop;
@@ -61,7 +71,123 @@ Rgba8 at(const Raster& r, std::uint32_t x, std::uint32_t y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
+// An Xvfb server of our own for tests that open a window in this process;
+// it picks a free display number and tells it through a pipe.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        if (!on_path("Xvfb")) return;
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
+            ::close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        ::close(fds[0]);
+        if (number.empty()) return;
+        const char* old = std::getenv("DISPLAY");
+        if (old) saved_ = old;
+        had_display_ = old != nullptr;
+        ::setenv("DISPLAY", (":" + number).c_str(), 1);
+        ready_ = true;
+    }
+    ~VirtualDisplay() {
+        if (had_display_) ::setenv("DISPLAY", saved_.c_str(), 1); else ::unsetenv("DISPLAY");
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ready() const { return ready_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+    bool had_display_ = false;
+    std::string saved_;
+};
+
+struct WakeResults {
+    std::atomic<int> frames{0};
+    std::atomic<int> frames_before_message{-1};
+    int received = 0;
+    ImVec2 size;
+};
+
+// Waits for events when idle and wakes when a worker asks for a repaint.
+class WakeApp : public ShellApp {
+public:
+    WakeApp(GuiContext& ctx, WakeResults& results) : results_(results) {
+        auto [tx, rx] = make_channel<int>();
+        rx_.emplace(std::move(rx));
+        RepaintHandle repaint = ctx.repaint_handle();
+        WakeResults* r = &results;
+        spawn_detached([tx, repaint, r] {
+            // Long enough for the frame loop to settle and wait.
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            r->frames_before_message = r->frames.load();
+            tx.send(42);
+            repaint.request();
+        });
+    }
+    void update(GuiContext& ctx) override {
+        ++results_.frames;
+        results_.size = ImGui::GetIO().DisplaySize;
+        if (auto v = rx_->try_recv()) {
+            results_.received = *v;
+            ctx.close();
+        }
+        ImGui::Begin("w");
+        ImGui::TextUnformatted("waiting");
+        ImGui::End();
+    }
+
+private:
+    WakeResults& results_;
+    std::optional<Receiver<int>> rx_;
+};
+
 }  // namespace
+
+TEST(Window, IdlesUntilAWorkerAsksForARepaint) {
+    VirtualDisplay display;
+    if (!display.ready()) GTEST_SKIP() << "Xvfb is not installed";
+    ::unsetenv("QOVARN_SMOKE_FRAMES");
+    WakeResults results;
+    std::atomic<bool> finished{false};
+    // A frame loop that never wakes would wait for ever: fail instead.
+    std::thread watchdog([&] {
+        for (int i = 0; i < 300 && !finished; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!finished) {
+            std::fprintf(stderr, "the frame loop did not wake for the repaint request\n");
+            std::_Exit(1);
+        }
+    });
+    WindowOptions opts;
+    opts.title = "wake test";
+    opts.app_id = "qovarn-test";
+    auto error = run_window("wake test", opts,
+                            [&](GuiContext& ctx) { return std::make_unique<WakeApp>(ctx, results); });
+    finished = true;
+    watchdog.join();
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(results.received, 42);
+    EXPECT_EQ(results.size.x, 1320.0f);
+    EXPECT_EQ(results.size.y, 860.0f);
+    // Idle means waiting: a busy loop would have drawn hundreds of frames.
+    EXPECT_GE(results.frames_before_message.load(), 1);
+    EXPECT_LT(results.frames_before_message.load(), 12);
+    EXPECT_LT(results.frames.load(), 20);
+}
 
 TEST(Window, OpensDrawsAndClosesInBothThemes) {
     if (!on_path("xvfb-run") || !on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
