@@ -48,7 +48,12 @@ public:
 
         begin_panel("top_bar", 0, 0, w, kTopBarHeight, p.panel, &p.card_border, {14, 9});
         label("QOVARN", FontFamily::Bold, 19.0f, p.accent);
+        // Labels of two sizes in one row share their baseline.
+        ImFont* brand = font_for(FontFamily::Bold, 19.0f);
+        ImFont* body = text_style_font(TextStyle::Body);
+        float drop = brand && body ? brand->Ascent - body->Ascent : 0.0f;
         ImGui::SameLine();
+        ImGui::SetCursorPosY(ImGui::GetCursorPosY() + drop);
         label("Statistics", TextStyle::Body, p.muted);
         end_panel();
 

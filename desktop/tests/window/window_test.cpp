@@ -189,6 +189,52 @@ TEST(Window, IdlesUntilAWorkerAsksForARepaint) {
     EXPECT_LT(results.frames.load(), 20);
 }
 
+// Workers that keep sending and asking for repaints while the window closes.
+class BusyWorkersApp : public ShellApp {
+public:
+    BusyWorkersApp(GuiContext& ctx, std::atomic<bool>& stop, std::atomic<long>& requests) {
+        auto [tx, rx] = make_channel<long>();
+        rx_.emplace(std::move(rx));
+        for (int i = 0; i < 4; ++i)
+            spawn_detached([tx, repaint = ctx.repaint_handle(), &stop, &requests] {
+                while (!stop) {
+                    tx.send(requests.fetch_add(1));
+                    repaint.request();
+                }
+            });
+    }
+    void update(GuiContext& ctx) override {
+        while (rx_->try_recv()) {
+        }
+        if (++frames_ == 5) ctx.close();
+    }
+
+private:
+    int frames_ = 0;
+    std::optional<Receiver<long>> rx_;
+};
+
+TEST(Window, ClosingWhileWorkersRunIsSafe) {
+    VirtualDisplay display;
+    if (!display.ready()) GTEST_SKIP() << "Xvfb is not installed";
+    ::unsetenv("QOVARN_SMOKE_FRAMES");
+    static std::atomic<bool> stop{false};  // outlives the detached workers
+    static std::atomic<long> requests{0};
+    WindowOptions opts;
+    opts.title = "busy test";
+    opts.app_id = "qovarn-test";
+    auto error = run_window("busy test", opts,
+                            [](GuiContext& ctx) { return std::make_unique<BusyWorkersApp>(ctx, stop, requests); });
+    ASSERT_FALSE(error) << *error;
+    // The window and GLFW are gone; the workers' sends and repaint requests
+    // must now fail quietly.
+    long at_close = requests.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_GT(requests.load(), at_close);
+    stop = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 TEST(Window, OpensDrawsAndClosesInBothThemes) {
     if (!on_path("xvfb-run") || !on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     for (bool dark : {true, false}) {
