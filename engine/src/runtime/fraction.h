@@ -1,0 +1,23 @@
+// The Fraction constructor and the reader of exact rationals from decimal text.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "runtime/iter.h"
+#include "runtime/value.h"
+#include "symbolic/exact.h"
+
+namespace qv {
+
+// Fraction(a, b) with two arguments (Bool, Int, BigInt or Fraction each);
+// Fraction(v) with one (Float, Str or an exact number); further arguments
+// after the second are ignored. No argument at all is a Type error.
+PyResult fraction_new(std::span<const PyValue> args);
+
+// Reads "[sign] digits/digits" or "[sign] mantissa [exponent]" between white
+// space. Errors: Value "Invalid literal for Fraction: <repr>", ZeroDivision,
+// Unsupported "a decimal exponent beyond 100000".
+PyOr<Rational> fraction_from_text(std::string_view text);
+
+}  // namespace qv

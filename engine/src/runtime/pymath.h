@@ -1,0 +1,84 @@
+// The math module: math_call by name, and comb, fsum, prod and copysign.
+//
+// Functions follow the meaning Python gives them. The C library supplies the
+// double kernels except gamma and lgamma, which are our own Lanczos kernels
+// (the same arithmetic as CPython's, so results agree bit for bit with the
+// same libm). Nothing here keeps state that a caller can observe.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "runtime/value.h"
+#include "symbolic/exact.h"
+
+namespace qv {
+
+// math.<name>(x) for the one-argument functions: sqrt fabs floor ceil trunc
+// exp expm1 log log2 log10 log1p sin cos tan asin acos atan sinh cosh tanh
+// asinh acosh atanh erf erfc gamma lgamma radians degrees isnan isinf
+// isfinite. An unknown name is Unsupported "math.<name>".
+PyResult math_call(std::string_view name, const PyValue& x);
+
+// math.comb(n, k) with n and k Bool or Int; an Int or BigInt. Work that would
+// be too large is refused with Unsupported "an integer beyond 64 bits".
+// Consecutive calls with the same n and a nearby k reuse the previous
+// coefficient (a small per-thread memo), so sums over k stay cheap.
+PyResult math_comb(const PyValue& n, const PyValue& k);
+
+// math.fsum(iterable): the correctly rounded sum of the items as doubles.
+// Infinities and NaN follow CPython: one infinity sign gives it, both signs
+// give Value "-inf + inf in fsum", a finite sum that overflows gives Overflow.
+PyResult math_fsum(const PyValue& iterable);
+
+// math.prod(iterable), starting from Int 1 and multiplying with `*`.
+PyResult math_prod(const PyValue& iterable);
+
+// math.copysign(x, y): a Float with the magnitude of x and the sign bit of y.
+PyResult math_copysign(const PyValue& x, const PyValue& y);
+
+// Value "math domain error".
+PyError math_domain_error();
+
+// The exact partial-sum accumulator behind math_fsum, for callers that hold
+// doubles already.
+class FsumAccumulator {
+public:
+    void add(double x);
+    // The rounded sum so far, or the error of an infinity clash or overflow.
+    PyResult result() const;
+
+private:
+    std::vector<double> partials_;
+    double special_ = 0.0;   // sum of the non-finite items
+    double inf_sum_ = 0.0;   // sum of the infinite items (NaN when both signs met)
+    bool overflow_ = false;
+};
+
+// ---- Kernels ----
+
+enum class KernelFail : uint8_t { None = 0, Domain, Overflow };
+struct KernelResult {
+    double value = 0.0;
+    KernelFail fail = KernelFail::None;
+};
+
+KernelResult math_gamma(double x);
+KernelResult math_lgamma(double x);
+double lanczos_sum(double x);   // x > 0
+double sin_pi(double x);        // sin(pi * x) for finite x, exact at the integers and halves
+
+// r as a Float, or the domain error when r is NaN from a finite argument, or
+// Overflow when r is infinite from a finite argument.
+PyResult check_float_result(bool arg_finite, double r);
+
+// lo * (lo + 1) * ... * hi by binary splitting; 1 when hi < lo.
+ExactInt range_product(int64_t lo, int64_t hi);
+
+// Natural, base-2 or base-10 logarithm (`base` 'e', '2' or 'd') of a positive
+// integer of any size: a correctly rounded mantissa times a power of two.
+double exact_int_log(const ExactInt& x, char base);
+
+}  // namespace qv
