@@ -1,8 +1,12 @@
 // Readers of numbers typed as text.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace qv {
 
@@ -12,5 +16,56 @@ namespace qv {
 // syntax. Correctly rounded; beyond the double range ±inf, below it ±0.
 // Nothing for any other text.
 std::optional<double> parse_float_text(std::string_view text);
+
+// ---- Readers of lists, tables and edge lists typed as text or JSON ----
+//
+// Every message begins with the input's symbol. Texts are UTF-8; white space
+// is Unicode White_Space; digits are ASCII only.
+
+struct InputValue;  // model/answer.h
+
+// The value has none of the forms the declared type reads.
+struct WrongForm {
+    friend bool operator==(WrongForm, WrongForm) = default;
+};
+
+using NumberRows = std::vector<std::vector<double>>;
+// Two or three texts per edge: u, v and an optional weight.
+using EdgeItems = std::vector<std::vector<std::string>>;
+
+// One entry of a list, or one number: a finite double, or one of the
+// messages "{}: {} is not a number", "{}: expected a number, got {}",
+// "{}: {} is not a finite number".
+std::variant<double, std::string> number_error(const InputValue& value, std::string_view symbol);
+
+// Trimmed; an optional sign (+, - or U+2212), a digit, then digits, "," or "_".
+bool looks_like_whole_number(std::string_view text);
+
+// A vector text (or a matrix row): brackets dropped once, cut at blanks,
+// commas, semicolons and white space; empty pieces dropped.
+std::vector<std::string> split_entries(std::string_view text);
+// A matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4"; rows blank after trimming
+// are dropped, the others kept untrimmed.
+std::vector<std::string> split_matrix_rows(std::string_view text);
+// An edge-list text such as "A-B 4; B-C 2": the item lists, or the message
+// "{}: cannot read the edge {}; write 'A-B 4' or 'A B 4'", or WrongForm when
+// a pattern operation fails.
+std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view text, std::string_view symbol);
+
+// The elements of a JSON array (numbers become Int or Float, strings Text),
+// the keys of a JSON object as texts; nothing for any other value.
+std::optional<std::vector<InputValue>> as_list(const InputValue& value);
+
+// Every cell through number_error; the first message is the result.
+std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::vector<InputValue>>& rows,
+                                                       std::string_view symbol);
+
+// The texts that messages show for a value: a text itself (shown) or quoted
+// as Python's repr does (quoted); an integer in decimal; a float by
+// float_repr; a JSON value by value_display.
+std::string shown_text(const InputValue& value);
+std::string quoted_text(const InputValue& value);
+// "[" + the quoted texts joined by ", " + "]".
+std::string list_text(const std::vector<InputValue>& values);
 
 }  // namespace qv

@@ -110,9 +110,14 @@ public:
 private:
     void retain() const noexcept { if (is_shared()) ++u_.p->refs; }
     void retain_other() const noexcept { retain(); }
+    // GCC 12 loses track of the tag test after inlining into container code
+    // and warns about the payload pointer of an inline value.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
     void release() noexcept {
         if (is_shared() && --u_.p->refs == 0) delete u_.p;
     }
+#pragma GCC diagnostic pop
 
     Tag tag_;
     union U {
@@ -143,6 +148,28 @@ private:
     std::variant<PyValue, PyError> r_;
 };
 
+// A plain value or an error, for operations whose success is not a PyValue
+// (to_f64, to_i64, value_order, bigint_to_text, ...).
+template <class T>
+class Expected {
+public:
+    Expected(T v) : r_(std::in_place_index<0>, std::move(v)) {}  // NOLINT
+    Expected(PyError e) : r_(std::in_place_index<1>, std::move(e)) {}  // NOLINT
+    bool ok() const noexcept { return r_.index() == 0; }
+    explicit operator bool() const noexcept { return ok(); }
+    T& value() noexcept { return std::get<0>(r_); }
+    const T& value() const noexcept { return std::get<0>(r_); }
+    T& operator*() noexcept { return std::get<0>(r_); }
+    const T& operator*() const noexcept { return std::get<0>(r_); }
+    T* operator->() noexcept { return &std::get<0>(r_); }
+    const T* operator->() const noexcept { return &std::get<0>(r_); }
+    PyError& error() noexcept { return std::get<1>(r_); }
+    const PyError& error() const noexcept { return std::get<1>(r_); }
+
+private:
+    std::variant<T, PyError> r_;
+};
+
 // What the mpf and symbolic operator hooks answer: a result, or nothing when
 // neither operand is of their kind.
 using HookResult = std::optional<PyResult>;
@@ -159,9 +186,15 @@ struct SetBox final : Shared { std::vector<PyValue> items; };
 
 // A callable that owns its captured values. Releasing drops the captures
 // (and with them any values they hold); a released function can no longer
-// be called.
+// be called. A release during a call of the same function takes effect when
+// that call returns, so a body never destroys itself while it runs.
 using FunctionBody = std::function<PyResult(std::span<const PyValue> args)>;
-struct FunctionBox final : Shared { FunctionBody body; explicit FunctionBox(FunctionBody b) : body(std::move(b)) {} };
+struct FunctionBox final : Shared {
+    FunctionBody body;
+    uint32_t active = 0;    // calls under way
+    bool released = false;
+    explicit FunctionBox(FunctionBody b) : body(std::move(b)) {}
+};
 
 inline const ExactInt& PyValue::as_bigint() const noexcept { return static_cast<BigIntBox*>(u_.p)->v; }
 inline const Rational& PyValue::as_fraction() const noexcept { return static_cast<FractionBox*>(u_.p)->v; }

@@ -1,0 +1,204 @@
+// The loaded model data: kinds, procedures, formulas, labels, documented
+// question forms and wording terms, plus the model's optional native solver.
+// Built once from the model data document and read-only afterwards.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "json/json.h"
+#include "model/coerced_input.h"
+#include "model/expr_tree.h"
+#include "model/units.h"
+
+namespace qv {
+
+// ---- Records of the model data ----
+
+struct Kind {
+    std::string name;
+    std::string unit;   // as written; not parsed at load time
+    Dims dim{};         // kg, m, s, A, K, mol, cd, rad
+    bool difference = false;  // a kind of differences: no unit offset is added
+};
+
+// A "min" or "max" of an input: its value and the text messages show.
+struct InputBound {
+    double value = 0.0;
+    std::string text;
+};
+
+struct ProcedureInput {
+    std::string symbol;
+    std::string kind;
+    std::string meaning;
+    std::string type;  // the coercion rule; empty means a number
+    bool required = true;
+    std::vector<std::string> choices;
+    std::optional<InputBound> min;
+    std::optional<InputBound> max;
+    std::optional<uint64_t> min_length;
+    std::optional<uint64_t> max_length;
+};
+
+struct ProcedureOutput {
+    std::string symbol;
+    std::string kind;
+    std::string meaning;
+    std::optional<ExprNode> expr;  // for procedures that are not native
+};
+
+struct Condition {
+    std::string text;
+    ExprNode diff;
+    std::string op;  // ">", "<", ">=", "<=" or "!="
+};
+
+struct Equation {
+    ExprNode lhs;
+    ExprNode rhs;
+};
+
+struct Procedure {
+    std::string key;
+    std::string name;
+    std::string method;
+    std::string primary;  // symbol of the primary output
+    std::string topic;
+    std::string structured_example;
+    bool native = false;
+    std::vector<ProcedureInput> inputs;
+    std::vector<ProcedureOutput> outputs;
+    std::vector<Condition> conditions;
+    std::vector<Equation> equations;
+    std::vector<std::string> assumptions;
+    std::vector<std::string> keywords;
+    std::vector<std::string> templates;
+    std::vector<std::string> questions;
+};
+
+// ---- Formula capabilities ----
+
+struct SymbolDefault {
+    double value = 0.0;
+    std::string unit;
+    std::optional<std::string> assumption;
+    std::vector<std::string> unless;
+};
+
+struct FormulaSymbol {
+    std::string name;
+    std::string kind;
+    std::string role = "plain";
+    std::string sign = "any";
+    std::string desc;
+    std::optional<SymbolDefault> default_value;
+};
+
+struct FormulaForm {
+    ExprNode form;
+    std::optional<ExprNode> alt;
+    std::vector<ExprNode> variants;
+    std::vector<ExprNode> terms;
+    std::vector<ExprNode> bounded_terms;
+};
+
+struct Formula {
+    std::string key;
+    std::string name;
+    std::string equation;
+    std::string lhs;
+    std::string family;
+    std::vector<FormulaSymbol> symbols;
+    std::vector<std::string> assumptions;
+    std::vector<std::string> requires_tags;
+    std::vector<std::string> excludes;
+    std::vector<std::string> examples;
+    bool dimensions_consistent = false;
+    std::unordered_map<std::string, std::vector<FormulaForm>> forms;
+    std::vector<ExprNode> residual_terms;
+    std::vector<ExprNode> residual_bounded;
+};
+
+// ---- The pack and the model ----
+
+struct Pack {
+    std::string model;
+    std::string distribution;
+    std::string version;
+    std::vector<Formula> formulas;
+    std::vector<Procedure> procedures;
+    std::vector<json::Value> forms;  // kept as parsed, for the question reader
+    json::Value terms;               // kept as parsed; null when missing
+    std::unordered_map<std::string, Kind> kinds;
+    std::unordered_map<std::string, std::pair<std::string, std::string>> labels;
+};
+
+// The inputs of one native call, coerced, by symbol.
+using ProcedureInputs = std::unordered_map<std::string, CoercedInput>;
+
+// One named output of a native procedure.
+struct OutputValue {
+    std::string name;
+    json::Value value;
+};
+
+// What a native solver answers.
+struct ProcedureAnswer {
+    enum class Kind : uint8_t { Solved, InvalidInput, NotHandled };
+    Kind kind = Kind::NotHandled;
+    std::vector<OutputValue> outputs;  // Solved, in the order of the compute result
+    double residual = 0.0;             // Solved: 0 when both runs agree; NaN when the check failed
+    std::string message;               // InvalidInput
+
+    static ProcedureAnswer solved(std::vector<OutputValue> outs, double residual) {
+        ProcedureAnswer a; a.kind = Kind::Solved; a.outputs = std::move(outs); a.residual = residual; return a;
+    }
+    static ProcedureAnswer invalid_input(std::string message) {
+        ProcedureAnswer a; a.kind = Kind::InvalidInput; a.message = std::move(message); return a;
+    }
+    static ProcedureAnswer not_handled() { return ProcedureAnswer{}; }
+};
+
+using NativeSolver = std::function<ProcedureAnswer(std::string_view key, const ProcedureInputs& inputs)>;
+
+struct Model {
+    Pack pack;
+    NativeSolver native;  // empty when the model has none
+};
+
+// ---- Loading ----
+
+// Reads a model data document into a Model without a native solver, or
+// gives the text of the first failure ("no kinds", "no relations", "bad
+// dimension of {}", the expression reader's texts, or the JSON reader's
+// message with " at line {} column {}").
+TextResult<Model> load_pack(std::string_view document);
+
+// One relation of the document as a formula capability.
+TextResult<Formula> formula_from_json(const json::Value& relation);
+
+// Member readers shared with the formula reader. A value that is not an
+// object has no members.
+std::string pack_opt_str(const json::Value& v, std::string_view member);
+std::vector<std::string> pack_str_list(const json::Value& v, std::string_view member);
+TextResult<std::vector<ExprNode>> pack_list(const json::Value& v, std::string_view member);
+
+// ---- Lookups (first match in document order; byte-exact keys) ----
+
+const Procedure* find_procedure(const Pack& pack, std::string_view key) noexcept;
+const Formula* find_formula(const Pack& pack, std::string_view key) noexcept;
+const Kind* find_kind(const Pack& pack, std::string_view name) noexcept;
+
+// The residual check of a formula with the solved value already bound.
+inline std::optional<ResidualCheck> residual_check(const Formula& f, const Bindings& b) {
+    return residual_check(f.residual_terms, f.residual_bounded, b);
+}
+
+}  // namespace qv
