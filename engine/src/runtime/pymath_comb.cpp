@@ -28,8 +28,9 @@ void range_product_mpz(mpz_t out, int64_t lo, int64_t hi) {
         mpz_set_ui(out, 1);
         return;
     }
-    if (hi - lo > 15) {
-        int64_t mid = lo + (hi - lo) / 2;
+    __int128 span = static_cast<__int128>(hi) - lo;
+    if (span > 15) {
+        int64_t mid = static_cast<int64_t>(lo + span / 2);
         mpz_t right;
         mpz_init(right);
         range_product_mpz(out, lo, mid);
@@ -39,7 +40,7 @@ void range_product_mpz(mpz_t out, int64_t lo, int64_t hi) {
         return;
     }
     mpz_set_si(out, lo);
-    for (int64_t i = lo + 1; i <= hi; ++i) mpz_mul_si(out, out, i);
+    for (int64_t i = lo; i != hi;) mpz_mul_si(out, out, ++i);  // hi may be INT64_MAX
 }
 
 PyResult comb_operand(const PyValue& v, int64_t& out) {
