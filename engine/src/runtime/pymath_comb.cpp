@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "runtime/compare.h"
+#include "runtime/ops.h"
 #include "runtime/pymath.h"
 
 namespace qv {
@@ -83,8 +83,8 @@ struct CombMemo {
     std::array<Entry, 4> entries;
     uint64_t clock = 0;
 
-    // C(n, m) into out.
-    void get(mpz_t out, int64_t n, int64_t m) {
+    // C(n, m), valid until the next call.
+    mpz_srcptr get(int64_t n, int64_t m) {
         ++clock;
         Entry* best = nullptr;
         for (Entry& e : entries)
@@ -115,7 +115,7 @@ struct CombMemo {
             --best->m;
         }
         best->used = clock;
-        mpz_set(out, best->v);
+        return best->v;
     }
 };
 
@@ -153,12 +153,11 @@ PyResult math_comb(const PyValue& nv, const PyValue& kv) {
     if (i > m) return PyValue::integer(static_cast<int64_t>(c));
 
     if (m > kMaxCombTerms || comb_too_large(n, m)) return unsupported("an integer beyond 64 bits");
-    mpz_t z;
-    mpz_init(z);
-    t_comb_memo.get(z, n, m);
-    ExactInt result = ExactInt::from_mpz(z);
-    mpz_clear(z);
-    return capped_int_value(result);
+    // capped_int_value's rule, without its copy of a coefficient that may
+    // have a million bits.
+    ExactInt result = ExactInt::from_mpz(t_comb_memo.get(n, m));
+    if (result.bit_length() > kMaxExactBits) return unsupported("an integer beyond 64 bits");
+    return normalize_int(std::move(result));
 }
 
 }  // namespace qv
