@@ -161,6 +161,7 @@ public:
     const T& value() const noexcept { return std::get<0>(r_); }
     T& operator*() noexcept { return std::get<0>(r_); }
     const T& operator*() const noexcept { return std::get<0>(r_); }
+    T take() noexcept { return std::move(std::get<0>(r_)); }
     T* operator->() noexcept { return &std::get<0>(r_); }
     const T* operator->() const noexcept { return &std::get<0>(r_); }
     PyError& error() noexcept { return std::get<1>(r_); }
