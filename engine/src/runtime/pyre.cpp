@@ -4,15 +4,12 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include <mutex>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
-#include "runtime/compare.h"
-#include "runtime/kind_hooks.h"
 #include "runtime/pyre.h"
 #include "runtime/pyre_engine.h"
-#include "runtime/text.h"
 
 namespace qv {
 
@@ -113,28 +110,7 @@ std::string engine_message(int code) {
     return std::string(reinterpret_cast<const char*>(buf), static_cast<size_t>(n));
 }
 
-// ---- Text forms of the two kinds ----
-
-std::string pattern_repr(const PyValue& v) { return "re.compile(" + str_repr(pattern_of(v).pattern) + ")"; }
-
-std::string match_repr(const PyValue& v) {
-    const MatchRecord& m = match_of(v);
-    const GroupSpan& g = m.spans[0];
-    std::string_view s = match_subject(m);
-    return "<re.Match object; span=(" + std::to_string(match_char_pos(m, g.start)) + ", " +
-           std::to_string(match_char_pos(m, g.end)) + "), match=" + str_repr(s.substr(g.start, g.end - g.start)) +
-           ">";
-}
-
 }  // namespace
-
-void register_re_kinds() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        kind_hooks(Tag::Pattern).repr = pattern_repr;
-        kind_hooks(Tag::Match).repr = match_repr;
-    });
-}
 
 PatternBox::~PatternBox() { pcre2_code_free(code); }
 
@@ -314,7 +290,6 @@ PyResult re_compile(std::string_view pattern, int64_t flags) {
                                      PCRE2_UTF | PCRE2_UCP, &code_err, &err_offset, contexts().compile);
     if (!code) return re_error(engine_message(code_err));
 
-    register_re_kinds();
     auto* box = new PatternBox();
     box->code = code;
     box->pattern = std::string(pattern);

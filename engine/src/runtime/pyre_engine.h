@@ -14,9 +14,6 @@
 
 namespace qv {
 
-// Sets the text forms of re.Pattern and re.Match values (once per process).
-void register_re_kinds();
-
 namespace detail {
 
 struct MatchOutcome {

@@ -142,7 +142,6 @@ PyOr<std::vector<TemplatePiece>> parse_template(std::string_view r, const NamedG
 }  // namespace
 
 PyValue make_match(const CompiledPattern& p, const PyValue& subject, std::span<const GroupSpan> spans) {
-    register_re_kinds();
     auto* box = new MatchBox();
     box->spans.assign(spans.begin(), spans.end());
     box->spans.resize(p.group_count + 1);

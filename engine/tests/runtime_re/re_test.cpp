@@ -283,6 +283,33 @@ TEST(Sub, ReplacementKinds) {
     EXPECT_EQ(bad.value().as_str(), "abc");
 }
 
+TEST(Sub, FunctionReplacement) {
+    const CompiledPattern& d = pattern_of(compiled("\\d"));
+    // The returned value is written with str(): an Int in decimal.
+    PyValue seven = make_function([](std::span<const PyValue>) -> PyResult { return PyValue::integer(7); });
+    PyResult r = re_sub(d, seven, S("a1b2"));
+    ASSERT_TRUE(r.ok()) << err(r);
+    EXPECT_EQ(r.value().as_str(), "a7b7");
+    // The function sees each match, with positions in characters.
+    PyValue where = make_function([](std::span<const PyValue> args) -> PyResult {
+        const MatchRecord& m = match_of(args[0]);
+        return PyValue::integer(match_char_pos(m, m.spans[0].start));
+    });
+    PyResult w = re_sub(d, where, S("\xc3\xa9" "1\xc3\xa9" "2"));
+    ASSERT_TRUE(w.ok());
+    EXPECT_EQ(w.value().as_str(), "\xc3\xa9" "1\xc3\xa9" "3");
+    PyValue failing = make_function([](std::span<const PyValue>) -> PyResult { return value_error("no"); });
+    EXPECT_EQ(err(re_sub(d, failing, S("a1"))), "Value(\"no\")");
+}
+
+TEST(TextForms, PatternAndMatch) {
+    PyValue p = compiled("a(b)", kReIgnoreCase);
+    EXPECT_EQ(repr(p), "re.compile('a(b)')");
+    PyResult m = re_search(pattern_of(p), "search", S("\xc3\xa9" "xAB"), 0);
+    ASSERT_TRUE(m.ok());
+    EXPECT_EQ(repr(m.value()), "<re.Match object; span=(2, 4), match='AB'>");
+}
+
 // Deliberate differences from CPython.
 TEST(Deliberate, BracesWithOnlyACommaAreLiteral) {
     // CPython reads 'a{,}' as 'a*'.
