@@ -42,10 +42,13 @@ bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
 
+# FUZZ_MODEL=statistics fuzzes the statistics model instead of the engine's test model.
 FUZZ_LINES ?= 100000
 FUZZ_SEED ?= 1
+FUZZ_MODEL ?= test
 fuzz: build
-	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED)
+	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:
 	rm -rf build build-sanitize

@@ -14,10 +14,16 @@ line with exactly one well-formed reply:
   then only the optional members, in their fixed order.
 
 Usage: fuzz_requests.py --driver build/tools/qovarn-json [--lines 100000] [--seed 1]
+                         [--model-data build/statistics/statistics_model_data.json]
+
+Without --model-data the driver runs its test model (--test-model); with it,
+the driver runs its default model and the requests use the keys, inputs and
+worked examples of that model data document.
 """
 import argparse
 import json
 import random
+import re
 import subprocess
 import sys
 
@@ -296,18 +302,50 @@ def check_reply(raw):
     return d["outcome"]
 
 
+TYPE_PLAUSIBLE = {
+    "vector": ["1, 2, 3", "2 4 9", "[1.5, -2, 3]", "7", "1, 1, 1, 1", "0.1 0.2 0.3 0.4 0.5 0.6"],
+    "matrix": ["1 2; 3 4", "[[1, 2, 3], [4, 5, 6]]", "1 2 3; 4 5 6; 7 8 9", "5"],
+    "integer": ["3", "10", "0", "-2", "1e3", "2.5"],
+    "number": ["0.5", "1.96", "10", "-1", "0", "0.05"],
+    "": ["0.5", "10"],
+}
+
+
+def use_model_data(path):
+    """Replace the test model's keys and plausible values by a model's."""
+    with open(path, encoding="utf-8") as fh:
+        doc = json.load(fh)
+    KEYS.clear()
+    PLAUSIBLE.clear()
+    JSON_PLAUSIBLE.clear()
+    for proc in doc.get("procedures", []):
+        KEYS[proc["key"]] = [i["symbol"] for i in proc.get("inputs", [])]
+        for i in proc.get("inputs", []):
+            pool = PLAUSIBLE.setdefault(i["symbol"], [])
+            pool.extend(i.get("choices", []) or TYPE_PLAUSIBLE.get(i.get("type", ""), []))
+        for sym, val in re.findall(r"(\w+)='([^']*)'", proc.get("structured_example", "")):
+            PLAUSIBLE.setdefault(sym, []).append(val)
+        for sym, val in re.findall(r"(\w+)=([-0-9.e]+)", proc.get("structured_example", "")):
+            PLAUSIBLE.setdefault(sym, []).append(val)
+    KEYS["no_such_thing"] = ["q"]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
     ap.add_argument("--lines", type=int, default=100000)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--model-data")
     args = ap.parse_args()
+    if args.model_data:
+        use_model_data(args.model_data)
 
     r = random.Random(args.seed)
     random.seed(args.seed)
     lines = generate(r, args.lines)
     data = b"\n".join(lines) + b"\n"
-    proc = subprocess.run([args.driver, "--test-model"], input=data, stdout=subprocess.PIPE,
+    command = [args.driver] if args.model_data else [args.driver, "--test-model"]
+    proc = subprocess.run(command, input=data, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
     failures = 0
     if proc.returncode != 0:

@@ -237,6 +237,21 @@ for t in TEXTS:
 for sep, items in [(",", ["a", "b"]), ("", []), ("é", ["x", "y", "z"]), (", ", ("ΣΑΣ",)), ("-", "abc"), (",", ["a", 1])]:
     add(f"str_join_{len(cases)}", "method", run(lambda sep=sep, items=items: sep.join(items)), recv=enc(sep), name="join", args=[enc(items)])
 
+# Cases whose CPython answer differs from ours on purpose (see DIFFERENCES below).
+add("float_text_fs", "float", run(lambda: float("\x1c1")), args=[enc("\x1c1")])
+add("int_text_fs", "int", run(lambda: int("\x1f1\x1c")), args=[enc("\x1f1\x1c")])
+add("int_text_long_invalid", "int", run(lambda: int("x" * 300)), args=[enc("x" * 300)])
+add("str_strip_fs", "method", run(lambda: "\x1c hi \x1f".strip()), recv=enc("\x1c hi \x1f"), name="strip", args=[])
+add("str_split_fs", "method", run(lambda: "a\x1cb".split()), recv=enc("a\x1cb"), name="split", args=[])
+add("str_strip_none", "method", run(lambda: "hi".strip(None)), recv=enc("hi"), name="strip", args=[enc(None)])
+add("str_split_empty_sep", "method", run(lambda: "ab".split("")), recv=enc("ab"), name="split", args=[enc("")])
+add("str_split_maxsplit", "method", run(lambda: "a,b,c".split(",", 1)), recv=enc("a,b,c"), name="split", args=[enc(","), enc(1)])
+add("str_ljust_long_fill", "method", run(lambda: "x".ljust(3, "é*")), recv=enc("x"), name="ljust", args=[enc(3), enc("é*")])
+add("str_ljust_empty_fill", "method", run(lambda: "x".ljust(3, "")), recv=enc("x"), name="ljust", args=[enc(3), enc("")])
+add("str_find_big_start", "method", run(lambda: "abc".find("b", 2 ** 70)), recv=enc("abc"), name="find", args=[enc("b"), enc(2 ** 70)])
+add("sorted_nan", "sorted", run(lambda: sorted([1.0, float("nan"), 0.5])), args=[enc([1.0, float("nan"), 0.5])], key=None, reverse=False)
+add("sum_start_five", "sum", run(lambda: sum312([1e100, 1.0, -1e100], 5)), args=[enc([1e100, 1.0, -1e100]), enc(5)])
+
 # Our text rules that differ from CPython on purpose. Each entry: case
 # selector -> (name of the difference, our answer).
 def find_case(op, recv=None, name=None, args=None):
@@ -286,6 +301,19 @@ differ(find_case("float", args=["\u200b1"]), "repr_escapes_only_ascii_controls",
 for c in cases:
     if c["op"] in ("max", "maxkey") and c["expect"] == ["error", "Value", "max() arg is an empty sequence"]:
         differ(c, "empty_max_says_min", ["error", "Value", "min() arg is an empty sequence"])
+# White space is Unicode White_Space, which leaves out U+001C..U+001F
+# (float() and int() of CPython leave them out too).
+differ(find_case("method", "\x1c hi \x1f", "strip"), "white_space_is_unicode_white_space", enc("\x1c hi \x1f"))
+differ(find_case("method", "a\x1cb", "split"), "white_space_is_unicode_white_space", enc(["a\x1cb"]))
+differ(find_case("method", "hi", "strip", [None]), "strip_chars_must_be_text", ["error", "Type", "a str is required"])
+differ(find_case("method", "ab", "split", [""]), "empty_separator_splits_code_points", enc(["", "a", "b", ""]))
+differ(find_case("method", "a,b,c", "split", [",", 1]), "split_count_ignored", enc(["a", "b", "c"]))
+differ(find_case("method", "x", "ljust", [3, "é*"]), "fill_is_first_code_point_of_any_text", enc("xéé"))
+differ(find_case("method", "x", "ljust", [3, ""]), "fill_is_first_code_point_of_any_text", enc("x  "))
+differ(find_case("method", "abc", "find", ["b", 2 ** 70]), "integer_arguments_fit_64_bits",
+       ["error", "Unsupported", "an integer beyond 64 bits"])
+differ(find_case("sorted", args=[[1.0, float("nan"), 0.5]]), "sorted_refuses_nan", ["error", "Unsupported", "nan"])
+differ(find_case("sum", args=[[1e100, 1.0, -1e100], 5]), "sum_compensates_from_the_start", enc(6.0))
 # The fill character may be any text: its first code point is used.
 # (No fixture case passes a longer fill; see the hand-written tests.)
 # Sorting with reverse=True reverses the stable ascending order as a whole.

@@ -9,8 +9,8 @@
 // engine's own UNRECOGNIZED_FORMAT answer. Every line gets exactly one reply
 // line, whatever it holds.
 //
-// The model is the engine's test model (--test-model) until the statistics
-// model is built.
+// The model is the statistics model, or with --test-model the engine's test
+// model (the one the engine tests and the fuzzer use).
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -19,6 +19,7 @@
 
 #include "json/json.h"
 #include "model/solve.h"
+#include "model/registration.h"
 #include "model/solve_test_model.h"
 
 namespace {
@@ -48,9 +49,13 @@ std::string answer_line(const qv::Model& model, std::string_view line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool use_test_model = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--test-model") continue;
+        if (arg == "--test-model") {
+            use_test_model = true;
+            continue;
+        }
         if (arg == "-h" || arg == "--help") {
             std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
             return 0;
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
         return 2;
     }
-    const qv::Model& model = qv::test_model();
+    const qv::Model& model = use_test_model ? qv::test_model() : qv::stats::statistics_model();
 
     std::ios::sync_with_stdio(false);
     std::string line;

@@ -2,6 +2,8 @@
 #include "runtime/json_form.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "json/value.h"
 #include "runtime/compare.h"
@@ -35,8 +37,19 @@ json::Value container_json(const PyValue& v) {
         case Tag::Set: return items_json(v.set_items());
         default: break;
     }
+    // Keys become their str() text; a later key with the same text replaces
+    // the value at the first one's position.
     json::Value obj = json::Value::object();
-    for (const auto& [key, value] : v.dict_items()) obj.set(value_to_string(key), value_to_json(value));
+    const auto& pairs = v.dict_items();
+    obj.reserve(pairs.size());
+    std::unordered_map<std::string, std::size_t> position;
+    for (const auto& [key, value] : pairs) {
+        std::string text = value_to_string(key);
+        json::Value j = value_to_json(value);
+        auto [it, fresh] = position.try_emplace(text, obj.size());
+        if (fresh) obj.append(std::move(text), std::move(j));
+        else obj.members()[it->second].value = std::move(j);
+    }
     return obj;
 }
 

@@ -38,7 +38,6 @@ void expect_repr(const PyResult& r, const std::string& text, Tag tag) {
 }
 
 TEST(Call, FunctionsAndNonCallables) {
-    QV_NEEDS_OPERATORS();
     expect_repr(call1(identity_fn(), I(4)), "4", Tag::Int);
     expect_error(call1(I(1), I(4)), ErrKind::Type, "object is not callable");
     const PyValue items[] = {I(1), I(-2)};
@@ -51,7 +50,6 @@ TEST(Call, FunctionsAndNonCallables) {
 }
 
 TEST(MinMax, FirstOfEqualsWinsAndNaNNeverReplaces) {
-    QV_NEEDS_OPERATORS();
     const PyValue one[] = {L({I(3), I(1), F(1.0)})};
     expect_repr(builtin_min_max(one, false), "1", Tag::Int);
     const PyValue two[] = {I(1), F(1.0)};
@@ -67,7 +65,6 @@ TEST(MinMax, FirstOfEqualsWinsAndNaNNeverReplaces) {
 }
 
 TEST(MinMax, KeyForm) {
-    QV_NEEDS_OPERATORS();
     expect_error(min_max_key(L({}), I(5)), ErrKind::Value, "min() arg is an empty sequence");
     expect_error(min_max_key(L({I(1)}), I(5)), ErrKind::Type, "object is not callable");
     PyValue absf = make_function([](std::span<const PyValue> a) { return builtin_abs(a[0]); });
@@ -75,20 +72,17 @@ TEST(MinMax, KeyForm) {
 }
 
 TEST(Sorted, ReverseFlipsTiesButKeyedReverseKeepsThem) {
-    QV_NEEDS_OPERATORS();
     expect_repr(builtin_sorted(L({F(1.0), I(1)}), true), "[1, 1.0]", Tag::List);
     expect_repr(sorted_key(L({F(1.0), I(1)}), identity_fn(), true), "[1.0, 1]", Tag::List);
     expect_repr(sorted_key(L({F(1.0), I(1)}), identity_fn(), false), "[1.0, 1]", Tag::List);
 }
 
 TEST(Sorted, KeyIsCheckedOnlyWhenThereAreItems) {
-    QV_NEEDS_OPERATORS();
     expect_repr(sorted_key(L({}), I(5), false), "[]", Tag::List);
     expect_error(sorted_key(L({I(2), I(1)}), I(5), false), ErrKind::Type, "object is not callable");
 }
 
 TEST(Sorted, FailedComparisonsAreReportedAfterTheSort) {
-    QV_NEEDS_OPERATORS();
     expect_error(builtin_sorted(L({F(1.0), F(kNaN)}), false), ErrKind::Unsupported, "nan");
     expect_repr(builtin_sorted(L({F(kNaN)}), false), "[nan]", Tag::List);
     expect_error(builtin_sorted(L({I(3), S("x"), I(1)}), false), ErrKind::Type, "'<' not supported");
@@ -103,7 +97,6 @@ TEST(Sorted, FailedComparisonsAreReportedAfterTheSort) {
 }
 
 TEST(Sorted, MergeSortIsStableAndSurvivesAnInconsistentComparator) {
-    QV_NEEDS_OPERATORS();
     // Pairs (key, position): sorting by key keeps positions ascending among ties.
     std::vector<std::pair<int, int>> v;
     for (int i = 0; i < 1000; ++i) v.emplace_back((i * 7919) % 13, i);
@@ -160,7 +153,6 @@ TEST(Int, NumbersAndRefusals) {
 }
 
 TEST(Abs, AllNumberKinds) {
-    QV_NEEDS_OPERATORS();
     expect_repr(builtin_abs(I(std::numeric_limits<int64_t>::min())), "9223372036854775808", Tag::BigInt);
     expect_repr(builtin_abs(PyValue::boolean(true)), "1", Tag::Int);
     expect_repr(builtin_abs(F(-0.0)), "0.0", Tag::Float);
@@ -186,7 +178,6 @@ TEST(Round, HalfToEvenAndExactFractions) {
 }
 
 TEST(Sum, IntegersExactFloatsCompensatedOthersByPlus) {
-    QV_NEEDS_OPERATORS();
     expect_repr(builtin_sum(L({I(1), I(2), I(3)})), "6", Tag::Int);
     expect_repr(builtin_sum(L({})), "0", Tag::Int);
     std::vector<PyValue> tenths(10, F(0.1));
@@ -202,7 +193,6 @@ TEST(Sum, IntegersExactFloatsCompensatedOthersByPlus) {
 }
 
 TEST(Zip, ShortestWins) {
-    QV_NEEDS_OPERATORS();
     const PyValue args[] = {L({I(1), I(2), I(3)}), S("ab")};
     expect_repr(builtin_zip(args), "[(1, 'a'), (2, 'b')]", Tag::List);
     expect_repr(builtin_zip({}), "[]", Tag::List);

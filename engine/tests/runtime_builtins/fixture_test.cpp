@@ -46,7 +46,6 @@ PyResult run_case(const json& c) {
 }
 
 TEST(BuiltinsFixture, MatchesCPythonOrTheNamedDifference) {
-    QV_NEEDS_OPERATORS();
     const json doc = json::parse(testing::read_file(QV_TEST_DATA "/builtins_cases.json"));
     for (const json& c : doc["cases"]) {
         const std::string id = c["id"].get<std::string>();

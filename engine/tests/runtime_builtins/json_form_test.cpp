@@ -153,7 +153,6 @@ PyResult mean_and_variance(const CoercedInput& input) {
 }
 
 TEST(Procedure, MeanAndVarianceFromCoercedInputToJson) {
-    QV_NEEDS_OPERATORS();
     const nlohmann::json doc = nlohmann::json::parse(testing::read_file(QV_TEST_DATA "/procedure_cases.json"));
     for (const auto& c : doc["cases"]) {
         const auto xs = c["inputs"].get<std::vector<double>>();

@@ -32,7 +32,6 @@ struct Case {
 };
 
 TEST(StrMethods, TableOfRules) {
-    QV_NEEDS_OPERATORS();
     const std::vector<Case> cases = {
         {"a-b", "find", {S("")}, "0"},
         {"abc", "count", {S("")}, "4"},
@@ -92,7 +91,6 @@ TEST(StrMethods, TableOfRules) {
 }
 
 TEST(StrMethods, PaddingBeyondTheSizeCapIsRefused) {
-    QV_NEEDS_OPERATORS();
     const int64_t huge = static_cast<int64_t>(kMaxRepeatSize) + 1;
     for (const char* name : {"ljust", "rjust", "center", "zfill"}) {
         SCOPED_TRACE(name);
@@ -108,7 +106,6 @@ TEST(StrMethods, PaddingBeyondTheSizeCapIsRefused) {
 }
 
 TEST(MethodNames, UnknownNamesPerKind) {
-    QV_NEEDS_OPERATORS();
     EXPECT_EQ(outcome(call(L({}), "sort")), "Unsupported(\"method .sort\")");
     EXPECT_EQ(outcome(call(F(1.5), "index")), "Unsupported(\"method .index\")");
     EXPECT_EQ(outcome(call(D({}), "index")), "Unsupported(\"method .index\")");
@@ -118,7 +115,6 @@ TEST(MethodNames, UnknownNamesPerKind) {
 }
 
 TEST(ListMethods, TableOfRules) {
-    QV_NEEDS_OPERATORS();
     struct ListCase {
         std::vector<PyValue> items;
         const char* name;
@@ -159,7 +155,6 @@ TEST(ListMethods, TableOfRules) {
 }
 
 TEST(ListMethods, ContainersPassedToThemselves) {
-    QV_NEEDS_OPERATORS();
     PyValue a = L({I(1), I(2)});
     ASSERT_TRUE(call(a, "extend", {a}).ok());
     EXPECT_EQ(repr(a), "[1, 2, 1, 2]");
@@ -179,14 +174,12 @@ TEST(ListMethods, ContainersPassedToThemselves) {
 }
 
 TEST(TupleMethods, IndexAndCount) {
-    QV_NEEDS_OPERATORS();
     EXPECT_EQ(outcome(call(T({I(1), I(2)}), "index", {I(2)})), "1");
     EXPECT_EQ(outcome(call(T({I(1), I(2)}), "index", {I(5)})), "Value(\"5 is not in list\")");
     EXPECT_EQ(outcome(call(T({I(1), F(1.0)}), "count", {PyValue::boolean(true)})), "2");
 }
 
 TEST(DictMethods, TableOfRules) {
-    QV_NEEDS_OPERATORS();
     auto ab = [] { return D({{S("a"), I(1)}, {S("b"), I(2)}}); };
     PyValue d = ab();
     EXPECT_EQ(outcome(call(d, "get", {S("c")})), "None");
@@ -217,7 +210,6 @@ TEST(DictMethods, TableOfRules) {
 }
 
 TEST(SetMethods, TableOfRules) {
-    QV_NEEDS_OPERATORS();
     EXPECT_EQ(outcome(call(Set({I(1), I(2)}), "pop")), "1");
     EXPECT_EQ(outcome(call(Set({}), "pop")), "Key(\"'pop from an empty set'\")");
     EXPECT_EQ(outcome(call(Set({I(1)}), "remove", {I(2)})), "Key(\"2\")");

@@ -95,18 +95,6 @@ inline bool same_value(const PyValue& a, const PyValue& b) {
     }
 }
 
-// Iteration and the operators come from another module; until they are
-// built, the tests that go through them are skipped rather than failed.
-inline bool operators_built() {
-    const ItemsResult items = iter_items(make_list({}));
-    const PyResult neg = op_neg(PyValue::integer(1));
-    return items.ok() && neg.ok() && complex_abs(3.0, 4.0) == 5.0 &&
-           setitem(make_dict({}), PyValue::integer(1), PyValue::none()).ok();
-}
-
-#define QV_NEEDS_OPERATORS() \
-    if (!::qv::testing::operators_built()) GTEST_SKIP() << "iteration and operators are not built yet"
-
 inline const char* kind_name(ErrKind k) {
     static const char* names[] = {"Value", "ZeroDivision", "Overflow", "Type", "Key", "Index", "Unsupported", "Other"};
     return names[static_cast<int>(k)];
