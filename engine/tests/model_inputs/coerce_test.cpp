@@ -239,7 +239,6 @@ TEST(CoerceMatrix, TextsAndJsonRows) {
 }
 
 TEST(CoerceEdges, TextsAndJsonItems) {
-    QV_NEEDS_RE();
     const ProcedureInput g = decl("g", "edges");
     run({
         {"dashed with weights", g, Text("A-B 4; B\u2013C 2.5"), CoercedInput::edges({E("A", "B", 4.0), E("B", "C", 2.5)})},

@@ -252,7 +252,6 @@ TEST(SplitMatrixRows, Cases) {
 }
 
 TEST(ReadEdgeText, Cases) {
-    QV_NEEDS_RE();
     using Items = EdgeItems;
     struct Case { const char* text; std::variant<Items, std::string, WrongForm> want; };
     const Case cases[] = {

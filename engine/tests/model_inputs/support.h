@@ -12,15 +12,8 @@
 #include "model/coerce.h"
 #include "model/number_readers.h"
 #include "model/pack.h"
-#include "runtime/pyre.h"
 
 namespace qv::test {
-
-// The re module is built alongside these readers; until it is, the tests
-// that need it report themselves skipped instead of failing.
-inline bool re_built() { return re_compile("a", 0).ok(); }
-#define QV_NEEDS_RE() \
-    if (!::qv::test::re_built()) GTEST_SKIP() << "the re module is not built yet"
 
 inline json::Value J(std::string_view text) {
     json::ParseResult r = json::parse(text);
