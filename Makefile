@@ -3,6 +3,7 @@
 #   make test            install dependencies, build, run every test
 #   make test SANITIZE=1 the same with AddressSanitizer and UBSan
 #   make bench           build and run the benchmarks
+#   make fuzz            pipe random and mutated requests through tools/qovarn-json
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -17,7 +18,7 @@ endif
 
 LAUNCHER := $(shell command -v ccache 2>/dev/null)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench fuzz clean
 
 deps:
 	@tools/install-deps
@@ -40,6 +41,14 @@ test: build
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
+
+# FUZZ_MODEL=statistics fuzzes the statistics model instead of the engine's test model.
+FUZZ_LINES ?= 100000
+FUZZ_SEED ?= 1
+FUZZ_MODEL ?= test
+fuzz: build
+	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:
 	rm -rf build build-sanitize

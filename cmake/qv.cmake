@@ -1,7 +1,8 @@
 # Shared build helpers.
 
 # qv_embed(<target> <symbol> <file>): links the bytes of <file> into <target>
-# as `extern const unsigned char <symbol>[]` with `<symbol>_size`, so the
+# as `extern const unsigned char <symbol>[]` (followed by one zero byte) with
+# `<symbol>_size` (the file's length, without that byte), so the
 # program never reads the file at run time.
 function(qv_embed target symbol file)
   get_filename_component(abs "${file}" ABSOLUTE)
@@ -13,10 +14,11 @@ function(qv_embed target symbol file)
     "    .balign 16\n"
     "${symbol}:\n"
     "    .incbin \"${abs}\"\n"
+    ".L${symbol}_end:\n"
     "    .byte 0\n"
     "    .balign 8\n"
     "${symbol}_size:\n"
-    "    .quad ${symbol}_size - ${symbol} - 1\n"
+    "    .quad .L${symbol}_end - ${symbol}\n"
     "    .section .note.GNU-stack,\"\",@progbits\n")
   configure_file("${out}.in" "${out}" COPYONLY)
   set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${abs}")

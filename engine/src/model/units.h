@@ -103,6 +103,12 @@ UnitResult lookup_unit(const std::vector<UnitToken>& tokens, size_t& pos, std::s
 // "an offset unit cannot be raised to a power").
 UnitResult parse_unit(std::string_view text);
 
+// A value stated in `u` as SI: v * scale + offset, or v * scale for a
+// difference (a kind whose `difference` flag is set: 5 °C warmer is 5 K).
+inline double unit_to_si(const Unit& u, double v, bool difference) noexcept {
+    return difference ? v * u.scale : v * u.scale + u.offset;
+}
+
 // Whether two units have the same eight exponents.
 inline bool same_dimension(const Dims& a, const Dims& b) noexcept { return a == b; }
 

@@ -247,6 +247,10 @@ UnitResult parse_unit(std::string_view text) {
     UnitResult product = unit_mul(*tokens, pos, text);
     if (!product.ok()) return product;
     if (pos < tokens->size()) return UnitResult::fail(not_a_unit(text));
+    // A power can push the scale out of the double range (km^400 is inf,
+    // fm^30 is 0); such a unit would turn every stated value into nonsense.
+    const double scale = product.unit().scale;
+    if (!std::isfinite(scale) || !(scale > 0.0)) return UnitResult::fail(not_a_unit(text));
     return product;
 }
 

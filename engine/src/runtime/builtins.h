@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <span>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/value.h"
 
@@ -58,5 +60,12 @@ std::string str_text(const PyValue& v);
 // one optional sign, ASCII digits with single underscores between them, at
 // most 4300 digits. Errors carry the messages of int().
 PyResult int_from_text(std::string_view text);
+
+// The exact value of an Expr Number node, or nothing for any other node;
+// int() truncates such a number exactly. The symbolic layer registers it
+// once, before it makes its first Expr value.
+using ExprRationalHook = std::optional<Rational> (*)(const PyValue& expr);
+void register_expr_rational_hook(ExprRationalHook hook) noexcept;
+ExprRationalHook expr_rational_hook() noexcept;
 
 }  // namespace qv

@@ -136,8 +136,20 @@ size_t ContainerGuard::depth() noexcept { return t_visiting.size(); }
 
 // ---- equality ----
 
+namespace {
+
+// Int and Float operands, the common case, without the general conversion.
+bool plain_number(Tag t) { return t == Tag::Int || t == Tag::Float; }
+double plain_double(const PyValue& v) { return v.is(Tag::Int) ? static_cast<double>(v.as_int()) : v.as_float(); }
+
+}  // namespace
+
 bool values_equal(const PyValue& a, const PyValue& b) noexcept {
     const Tag ta = a.tag(), tb = b.tag();
+    if (plain_number(ta) && plain_number(tb)) {
+        if (ta == Tag::Int && tb == Tag::Int) return a.as_int() == b.as_int();
+        return plain_double(a) == plain_double(b);
+    }
     // 1. Same variant, for the kinds compared item by item.
     if (ta == tb) {
         switch (ta) {
@@ -228,6 +240,11 @@ Expected<Ordering> order_sequences(const std::vector<PyValue>& x, const std::vec
 
 Expected<Ordering> value_order(const PyValue& a, const PyValue& b) {
     const Tag ta = a.tag(), tb = b.tag();
+    if (plain_number(ta) && plain_number(tb) && (ta == Tag::Float || tb == Tag::Float)) {
+        double x = plain_double(a), y = plain_double(b);
+        if (std::isnan(x) || std::isnan(y)) return unsupported("nan");
+        return order_doubles(x, y);
+    }
     if (is_int_like(ta) && is_int_like(tb)) {
         int64_t x = int_like_value(a), y = int_like_value(b);
         return order_of((x > y) - (x < y));
@@ -293,6 +310,28 @@ Expected<double> to_f64(const PyValue& v) {
 }
 
 double fraction_to_f64(const Rational& r) { return exact_ratio_to_double(r.num(), r.den()); }
+
+double mpf_parts_to_f64(bool negative, const ExactInt& mantissa, int64_t exp2) {
+    const int64_t bits = static_cast<int64_t>(mantissa.bit_length());
+    if (bits == 0) return 0.0;
+    // c: the top 53 bits; rounded with everything below them (ties to even).
+    ExactInt c;
+    if (bits <= 53) {
+        c = mantissa.abs().shl(static_cast<uint64_t>(53 - bits));
+    } else {
+        ExactInt m = mantissa.abs();
+        c = m.shr(static_cast<uint64_t>(bits - 53));
+        ExactInt rest = m - c.shl(static_cast<uint64_t>(bits - 53));
+        ExactInt half = ExactInt(1).shl(static_cast<uint64_t>(bits - 54));
+        int cmp = ExactInt::compare(rest, half);
+        if (cmp > 0 || (cmp == 0 && c.is_odd())) c = c + ExactInt(1);
+    }
+    // value = c * 2^(e - 53) with e = exp2 + bits (0.5 <= f < 1).
+    int64_t k = exp2 + bits - 53;
+    k = std::clamp<int64_t>(k, -100000, 100000);
+    double d = std::scalbn(static_cast<double>(*c.to_i64()), static_cast<int>(k));
+    return negative ? -d : d;
+}
 
 Expected<int64_t> to_i64(const PyValue& v) {
     switch (v.tag()) {

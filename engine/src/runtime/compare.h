@@ -38,6 +38,12 @@ bool sort_less(const PyValue& a, const PyValue& b, std::optional<PyError>& error
 // Conversions.
 Expected<double> to_f64(const PyValue& v);               // Overflow for a BigInt beyond the doubles
 double fraction_to_f64(const Rational& r);                // correctly rounded; beyond range gives ±inf
+// The conversion of a finite, non-zero mpf held as mantissa x 2^exp2
+// (mantissa > 0) to the nearest double: 53 bits rounded to nearest, ties
+// to even, then scaled as scalbn does, so a subnormal result is rounded a
+// second time. The mpf module's mpf_to_f64 handles NaN, the infinities and
+// zero (+0.0) and calls this for the rest.
+double mpf_parts_to_f64(bool negative, const ExactInt& mantissa, int64_t exp2);
 Expected<int64_t> to_i64(const PyValue& v);
 std::optional<ExactInt> to_exact_int(const PyValue& v);   // Bool, Int, BigInt
 std::optional<Rational> to_rational(const PyValue& v);    // Bool, Int, BigInt, Fraction

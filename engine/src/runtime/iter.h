@@ -18,22 +18,9 @@
 
 namespace qv {
 
-// A value of type T or a PyError, for operations whose success is not a PyValue.
+// A value of type T or a PyError (kept as a name for Expected of value.h).
 template <class T>
-class PyOr {
-public:
-    PyOr(T v) : r_(std::in_place_index<0>, std::move(v)) {}  // NOLINT: implicit on purpose
-    PyOr(PyError e) : r_(std::in_place_index<1>, std::move(e)) {}  // NOLINT
-    bool ok() const noexcept { return r_.index() == 0; }
-    T& value() noexcept { return std::get<0>(r_); }
-    const T& value() const noexcept { return std::get<0>(r_); }
-    T take() noexcept { return std::move(std::get<0>(r_)); }
-    PyError& error() noexcept { return std::get<1>(r_); }
-    const PyError& error() const noexcept { return std::get<1>(r_); }
-
-private:
-    std::variant<T, PyError> r_;
-};
+using PyOr = Expected<T>;
 
 // Success without a value, or an error.
 using PyStatus = PyOr<std::monostate>;

@@ -2,7 +2,9 @@
 // values, and result values become JSON.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
 #include "model/coerced_input.h"
 #include "runtime/value.h"
@@ -21,5 +23,15 @@ json::Value value_to_json(const PyValue& v);
 
 // A JSON array of the items' JSON forms, in order.
 json::Value json_array(std::span<const PyValue> items);
+
+// What the symbolic layer reports for an Expr or Poly: the number it
+// evaluates to when it has no free symbols, otherwise its text. Registered
+// once by that layer; until then such a value is written as its repr.
+struct SymbolicJsonForm {
+    std::optional<double> number;
+    std::string text;
+};
+using SymbolicJsonHook = SymbolicJsonForm (*)(const PyValue& v);
+void register_symbolic_json_hook(SymbolicJsonHook hook) noexcept;
 
 }  // namespace qv

@@ -31,4 +31,10 @@ PyResult tuple_method(const PyValue& tuple, std::string_view name, std::span<con
 PyResult dict_method(const PyValue& dict, std::string_view name, std::span<const PyValue> args);
 PyResult set_method(const PyValue& set, std::string_view name, std::span<const PyValue> args);
 
+// The methods of Expr and Poly, which the symbolic layer defines. It
+// registers its handler once, before it makes its first value of that kind;
+// until then a call answers the kind's "unknown method" error.
+using MethodHook = PyResult (*)(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
+void register_method_hook(Tag kind, MethodHook hook) noexcept;
+
 }  // namespace qv

@@ -24,6 +24,8 @@ namespace qv {
 // beyond it the operation is refused with Unsupported before any allocation.
 // Padding and other size-multiplying operations reuse this cap.
 inline constexpr size_t kMaxRepeatSize = size_t{1} << 28;
+// Unsupported "a result beyond 2**28 items": the refusal for that cap.
+PyError size_limit_error();
 
 // Bound of exact integer results: magnitudes of more bits are refused.
 inline constexpr uint64_t kMaxExactBits = 4194304;

@@ -138,6 +138,22 @@ TEST(Conversions, DocumentedCases) {
     EXPECT_EQ(r(-0.0), "0/1");
 }
 
+TEST(Conversions, MpfPartsRounding) {
+    // 1 + 2^-53 is a tie: to even (1.0); a further 2^-80 breaks it upwards.
+    ExactInt one_half_ulp = P2(53) + ExactInt(1);  // x 2^-53
+    EXPECT_EQ(mpf_parts_to_f64(false, one_half_ulp, -53), 1.0);
+    ExactInt above = P2(80) + P2(27) + ExactInt(1);  // x 2^-80
+    EXPECT_EQ(mpf_parts_to_f64(false, above, -80), std::nextafter(1.0, 2.0));
+    EXPECT_EQ(mpf_parts_to_f64(true, ExactInt(3), -1), -1.5);
+    EXPECT_EQ(mpf_parts_to_f64(false, ExactInt(1), 1024), HUGE_VAL);
+    EXPECT_EQ(mpf_parts_to_f64(false, ExactInt(1), -1074), 5e-324);
+    EXPECT_EQ(mpf_parts_to_f64(false, ExactInt(1), -1076), 0.0);
+    EXPECT_EQ(mpf_parts_to_f64(false, ExactInt(1), -2000000000), 0.0);
+    // The top 53 bits round up to 2^53: the carry moves the exponent.
+    ExactInt all_ones = P2(60) - ExactInt(1);
+    EXPECT_EQ(mpf_parts_to_f64(false, all_ones, -60), 1.0);
+}
+
 TEST(Conversions, CappedIntAndExactKinds) {
     auto small = capped_int_value(P2(62));
     ASSERT_TRUE(small.ok());

@@ -228,5 +228,39 @@ TEST(ParseUnit, LargeButExactExponentsStillRead) {
     EXPECT_EQ(half.unit().dim[1], R(1, 3037000499LL * 3037000499LL));
 }
 
+TEST(UnitToSi, OffsetsApplyToLevelsNotToDifferences) {
+    struct Case { const char* unit; double v; bool difference; double si; };
+    const Case cases[] = {
+        {"\u00B0C", 20.0, false, 293.15},
+        {"\u00B0C", 20.0, true, 20.0},
+        {"degC", -273.15, false, 0.0},
+        {"degC", 5.0, true, 5.0},
+        {"(\u00B0C)", 0.0, false, 273.15},
+        {"K", 20.0, false, 20.0},
+        {"mK", 20.0, false, 0.02},
+        {"km/h", 36.0, false, 10.0},
+        {"km/h", 36.0, true, 10.0},
+        {"%", 50.0, false, 0.5},
+        {"min", 2.0, false, 120.0},
+    };
+    for (const Case& c : cases) {
+        UnitResult u = parse_unit(c.unit);
+        ASSERT_TRUE(u.ok()) << c.unit;
+        EXPECT_DOUBLE_EQ(unit_to_si(u.unit(), c.v, c.difference), c.si) << c.unit << " " << c.v;
+    }
+}
+
+TEST(ParseUnit, ScalesThatLeaveTheDoubleRangeAreRefused) {
+    // A unit whose scale is infinite, zero or NaN would turn every value
+    // into a meaningless number.
+    for (const char* text : {"km^400", "fm^30", "km^400/km^400", "%^-400", "(km^200*km^200)/km^399", "Gs^(40)"}) {
+        UnitResult u = parse_unit(text);
+        ASSERT_FALSE(u.ok()) << text;
+        EXPECT_EQ(u.error(), std::string("not a unit: ") + text);
+    }
+    EXPECT_TRUE(parse_unit("fm^20").ok());
+    EXPECT_TRUE(parse_unit("km^100").ok());
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,245 @@
+// Input coercion by declared type. Each rule checks in a fixed order and the
+// first failure is the answer, so a user always sees one problem at a time.
+#include "model/coerce.h"
+
+#include <cmath>
+
+#include "json/value.h"
+#include "model/answer.h"
+#include "model/coerce_text.h"
+#include "model/display.h"
+#include "model/pack.h"
+#include "runtime/text.h"
+#include "symbolic/number_text.h"
+
+namespace qv {
+
+namespace {
+
+using text_util::trim_ws;
+
+std::string prefix(const ProcedureInput& decl) { return decl.symbol + ": "; }
+
+CoerceResult msg(std::string m) { return CoerceResult::message(std::move(m)); }
+
+std::optional<std::string> count_message(const ProcedureInput& decl, uint64_t count) {
+    if (decl.min_length && count < *decl.min_length)
+        return prefix(decl) + "needs at least " + std::to_string(*decl.min_length) + " entries, got " +
+               std::to_string(count);
+    if (decl.max_length && count > *decl.max_length)
+        return prefix(decl) + "allows at most " + std::to_string(*decl.max_length) + " entries, got " +
+               std::to_string(count);
+    return std::nullopt;
+}
+
+// One single-character text per character of `s`.
+std::vector<InputValue> characters(std::string_view s) {
+    std::vector<InputValue> out;
+    for (size_t pos = 0; pos < s.size();) {
+        size_t start = pos;
+        text_util::next_code_point(s, pos);
+        out.push_back(InputValue::text(std::string(s.substr(start, pos - start))));
+    }
+    return out;
+}
+
+std::vector<InputValue> texts(const std::vector<std::string>& pieces) {
+    std::vector<InputValue> out;
+    out.reserve(pieces.size());
+    for (const std::string& p : pieces) out.push_back(InputValue::text(p));
+    return out;
+}
+
+bool is_json_string(const InputValue& v) { return v.is_json() && v.as_json().is_string(); }
+
+CoerceResult coerce_text(const ProcedureInput& decl, const InputValue& value) {
+    if (value.is_text()) {
+        const std::string& t = value.as_text();
+        if (auto m = count_message(decl, text_util::code_point_count(t))) return msg(std::move(*m));
+        return CoercedInput::text(t);
+    }
+    if (is_json_string(value)) return CoercedInput::text(*value.as_json().if_string());
+    return msg(prefix(decl) + "expected text, got " + shown_text(value));
+}
+
+std::string folded(const InputValue& value) { return text_util::lower_full(trim_ws(shown_text(value))); }
+
+CoerceResult coerce_choice(const ProcedureInput& decl, const InputValue& value) {
+    std::string t = folded(value);
+    for (const std::string& choice : decl.choices)
+        if (text_util::lower_full(choice) == t) return CoercedInput::text(choice);
+    std::string listed;
+    for (size_t i = 0; i < decl.choices.size(); ++i) {
+        if (i) listed += ", ";
+        listed += decl.choices[i];
+    }
+    return msg(prefix(decl) + "one of " + listed + "; got " + quoted_text(value));
+}
+
+CoerceResult coerce_boolean(const ProcedureInput& decl, const InputValue& value) {
+    if (value.is_json())
+        if (const bool* b = value.as_json().if_bool()) return CoercedInput::boolean(*b);
+    std::string t = folded(value);
+    if (t == "1" || t == "yes" || t == "true") return CoercedInput::boolean(true);
+    if (t == "0" || t == "no" || t == "false") return CoercedInput::boolean(false);
+    return msg(prefix(decl) + "expected true or false, got " + quoted_text(value));
+}
+
+CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value) {
+    const std::string not_exact = prefix(decl) + "expected a whole number written exactly, got ";
+    int64_t n = 0;
+    if (value.is_json() && value.as_json().is_bool()) {
+        return msg(prefix(decl) + "expected a whole number, got " + value_display(value.as_json()));
+    } else if (value.is_int()) {
+        n = value.as_int();
+    } else if (value.is_text() && looks_like_whole_number(value.as_text())) {
+        std::string digits = text_util::replace_all(trim_ws(value.as_text()), "\u2212", "-");
+        std::erase(digits, ',');
+        std::erase(digits, '_');
+        auto read = text_util::parse_i64_strict(digits);
+        if (!read) return msg(not_exact + quoted_text(value));
+        n = *read;
+    } else if (value.is_json() && value.as_json().is_number() && value.as_json().if_number()->to_int64()) {
+        n = *value.as_json().if_number()->to_int64();
+    } else {
+        auto x = number_error(value, decl.symbol);
+        if (x.index() == 1) return msg(std::get<1>(std::move(x)));
+        double d = std::get<0>(x);
+        constexpr double kTwo53 = 9007199254740992.0;
+        if (std::trunc(d) != d || std::fabs(d) > kTwo53) return msg(not_exact + quoted_text(value));
+        n = static_cast<int64_t>(d);
+    }
+    const double nd = static_cast<double>(n);
+    if (decl.min && decl.min->value > nd)
+        return msg(prefix(decl) + "must be at least " + decl.min->text + ", got " + format_sig(nd, 6));
+    if (decl.max && nd > decl.max->value)
+        return msg(prefix(decl) + "must be at most " + decl.max->text + ", got " + format_sig(nd, 6));
+    return CoercedInput::integer(n);
+}
+
+CoerceResult coerce_vector(const ProcedureInput& decl, const InputValue& value) {
+    std::vector<InputValue> entries;
+    if (value.is_text()) {
+        entries = texts(split_entries(value.as_text()));
+    } else {
+        auto list = as_list(value);
+        if (!list) return WrongForm{};
+        entries = std::move(*list);
+    }
+    std::vector<double> xs;
+    xs.reserve(entries.size());
+    for (const InputValue& e : entries) {
+        auto x = number_error(e, decl.symbol);
+        if (x.index() == 1) return msg(std::get<1>(std::move(x)));
+        xs.push_back(std::get<0>(x));
+    }
+    if (auto m = count_message(decl, xs.size())) return msg(std::move(*m));
+    return CoercedInput::vector(std::move(xs));
+}
+
+CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) {
+    std::vector<std::vector<InputValue>> rows;
+    if (value.is_text()) {
+        for (const std::string& row : split_matrix_rows(value.as_text())) rows.push_back(texts(split_entries(row)));
+    } else {
+        auto list = as_list(value);
+        if (!list) return WrongForm{};
+        for (const InputValue& row : *list) {
+            if (row.is_text()) {
+                rows.push_back(characters(row.as_text()));
+                continue;
+            }
+            auto cells = as_list(row);
+            if (!cells) return WrongForm{};
+            rows.push_back(std::move(*cells));
+        }
+    }
+    auto read = read_number_rows(rows, decl.symbol);
+    if (read.index() == 1) return msg(std::get<1>(std::move(read)));
+    NumberRows& m = std::get<0>(read);
+    bool rectangular = !m.empty() && !m[0].empty();
+    for (const auto& row : m) rectangular = rectangular && row.size() == m[0].size();
+    if (!rectangular) return msg(prefix(decl) + "expected a rectangular matrix (rows of equal length)");
+    return CoercedInput::matrix(std::move(m));
+}
+
+CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
+    std::vector<std::vector<InputValue>> items;
+    if (value.is_text()) {
+        auto read = read_edge_text(value.as_text(), decl.symbol);
+        if (read.index() == 1) return msg(std::get<1>(std::move(read)));
+        if (read.index() == 2) return WrongForm{};
+        for (const auto& edge : std::get<0>(read)) items.push_back(texts(edge));
+    } else {
+        auto list = as_list(value);
+        if (!list) return WrongForm{};
+        for (const InputValue& element : *list) {
+            if (element.is_text()) {
+                items.push_back(characters(element.as_text()));
+            } else if (is_json_string(element)) {
+                items.push_back(characters(*element.as_json().if_string()));
+            } else {
+                auto parts = as_list(element);
+                if (!parts) return WrongForm{};
+                items.push_back(std::move(*parts));
+            }
+        }
+    }
+    std::vector<Edge> edges;
+    edges.reserve(items.size());
+    bool some_weighted = false;
+    bool some_plain = false;
+    for (const auto& item : items) {
+        if (item.size() != 2 && item.size() != 3)
+            return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + list_text(item));
+        Edge e;
+        e.u = std::string(trim_ws(shown_text(item[0])));
+        e.v = std::string(trim_ws(shown_text(item[1])));
+        if (e.u.empty() || e.v.empty())
+            return msg(prefix(decl) + "an edge needs two node names; got " + list_text(item));
+        if (item.size() == 3) {
+            auto w = number_error(item[2], decl.symbol);
+            if (w.index() == 1) return msg(std::get<1>(std::move(w)));
+            e.weight = std::get<0>(w);
+            some_weighted = true;
+        } else {
+            some_plain = true;
+        }
+        edges.push_back(std::move(e));
+    }
+    if (some_weighted && some_plain) return msg(prefix(decl) + "give a weight for every edge or for none");
+    if (auto m = count_message(decl, edges.size())) return msg(std::move(*m));
+    return CoercedInput::edges(std::move(edges));
+}
+
+}  // namespace
+
+CoerceResult coerce_inputs(const ProcedureInput& decl, const InputValue& value) {
+    const std::string& type = decl.type;
+    switch (type.size()) {
+        case 4:
+            if (type == "text") return coerce_text(decl, value);
+            break;
+        case 5:
+            if (type == "edges") return coerce_edges(decl, value);
+            break;
+        case 6:
+            if (type == "vector") return coerce_vector(decl, value);
+            if (type == "matrix") return coerce_matrix(decl, value);
+            if (type == "choice") return coerce_choice(decl, value);
+            break;
+        case 7:
+            if (type == "integer") return coerce_integer(decl, value);
+            if (type == "boolean") return coerce_boolean(decl, value);
+            break;
+        default: break;
+    }
+    return msg(prefix(decl) + "unknown input type " + str_repr(type));
+}
+
+std::optional<std::string> non_finite_number_message(std::string_view symbol, const InputValue& value, double x) {
+    if (std::isfinite(x)) return std::nullopt;
+    return std::string(symbol) + ": " + quoted_text(value) + " is not a finite number";
+}
+
+}  // namespace qv

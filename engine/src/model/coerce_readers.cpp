@@ -1,0 +1,268 @@
+// Readers of numbers, lists, tables and edge lists as users type them, and
+// the texts that messages show for a stated value.
+#include <cmath>
+
+#include "json/value.h"
+#include "model/answer.h"
+#include "model/coerce_text.h"
+#include "model/display.h"
+#include "model/number_readers.h"
+#include "runtime/pyre.h"
+#include "runtime/text.h"
+
+namespace qv {
+
+namespace {
+
+using text_util::is_ascii_digit;
+using text_util::is_white_space;
+using text_util::next_code_point;
+using text_util::trim_ws;
+
+constexpr std::string_view kMinusSign = "\u2212";
+
+std::string not_a_number(std::string_view symbol, const std::string& shown) {
+    return std::string(symbol) + ": " + shown + " is not a number";
+}
+
+// A typed entry: U+2212 read as "-", thousands commas dropped, then float().
+std::variant<double, std::string> read_entry_text(std::string_view text, const InputValue& value,
+                                                  std::string_view symbol) {
+    std::string cleaned = text_util::replace_all(text, kMinusSign, "-");
+    std::erase(cleaned, ',');
+    auto x = parse_float_text(cleaned);
+    if (!x) return not_a_number(symbol, quoted_text(value));
+    return *x;
+}
+
+// An element of a JSON list, converted as a request converts a stated value:
+// integers within 64 bits to Int, other numbers to Float (NaN when they do
+// not give a finite double), strings to Text, the rest kept as JSON.
+InputValue list_item(const json::Value& v) {
+    if (const json::Number* n = v.if_number()) {
+        if (auto i = n->to_int64()) return InputValue::integer(*i);
+        json::DoubleRead d = n->read_double();
+        if (d.range == json::Range::Overflow || !std::isfinite(d.value)) return InputValue::real(std::nan(""));
+        return InputValue::real(d.value);
+    }
+    if (const std::string* s = v.if_string()) return InputValue::text(*s);
+    return InputValue::of_json(v);
+}
+
+}  // namespace
+
+std::variant<double, std::string> number_error(const InputValue& value, std::string_view symbol) {
+    double x = 0.0;
+    switch (value.kind()) {
+        case InputValue::Kind::Text: {
+            auto r = read_entry_text(value.as_text(), value, symbol);
+            if (r.index() == 1) return r;
+            x = std::get<0>(r);
+            break;
+        }
+        case InputValue::Kind::Int: x = static_cast<double>(value.as_int()); break;
+        case InputValue::Kind::Float: x = value.as_float(); break;
+        case InputValue::Kind::Json: {
+            const json::Value& j = value.as_json();
+            if (const std::string* s = j.if_string()) {
+                auto r = read_entry_text(*s, value, symbol);
+                if (r.index() == 1) return r;
+                x = std::get<0>(r);
+                break;
+            }
+            if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + value_display(j);
+            if (const json::Number* n = j.if_number()) {
+                json::DoubleRead d = n->read_double();
+                if (d.range == json::Range::Overflow || !std::isfinite(d.value))
+                    return not_a_number(symbol, value_display(j));
+                return d.value;
+            }
+            return not_a_number(symbol, value_display(j));
+        }
+    }
+    if (!std::isfinite(x)) return std::string(symbol) + ": " + quoted_text(value) + " is not a finite number";
+    return x;
+}
+
+bool looks_like_whole_number(std::string_view text) {
+    std::string_view t = trim_ws(text);
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+        t.remove_prefix(1);
+    } else if (t.substr(0, kMinusSign.size()) == kMinusSign) {
+        t.remove_prefix(kMinusSign.size());
+    }
+    if (t.empty() || !is_ascii_digit(static_cast<unsigned char>(t[0]))) return false;
+    for (char c : t)
+        if (!is_ascii_digit(static_cast<unsigned char>(c)) && c != ',' && c != '_') return false;
+    return true;
+}
+
+std::vector<std::string> split_entries(std::string_view text) {
+    std::string_view t = trim_ws(text);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    size_t pos = 0;
+    while (pos < t.size()) {
+        size_t at = pos;
+        char32_t c = next_code_point(t, pos);
+        if (c == ',' || c == ';' || is_white_space(c)) {
+            if (at > start) pieces.emplace_back(t.substr(start, at - start));
+            start = pos;
+        }
+    }
+    if (t.size() > start) pieces.emplace_back(t.substr(start));
+    return pieces;
+}
+
+std::vector<std::string> split_matrix_rows(std::string_view text) {
+    std::string_view t = trim_ws(text);
+    std::vector<std::string> rows;
+    auto keep = [&rows](std::string_view row) {
+        if (!trim_ws(row).empty()) rows.emplace_back(row);
+    };
+    if (t.substr(0, 2) == "[[") {
+        size_t first = t.find_first_not_of("[]");
+        if (first == std::string_view::npos) return rows;
+        size_t last = t.find_last_not_of("[]");
+        t = t.substr(first, last - first + 1);
+        size_t row_start = 0;
+        size_t pos = 0;
+        while (pos < t.size()) {
+            if (t[pos] != ']') { ++pos; continue; }
+            // "]" , optional blanks, at most one ",", optional blanks, "[" ends a row.
+            size_t p = pos + 1;
+            auto skip = [&] {
+                while (p < t.size()) {
+                    size_t q = p;
+                    if (!is_white_space(next_code_point(t, q))) break;
+                    p = q;
+                }
+            };
+            skip();
+            if (p < t.size() && t[p] == ',') { ++p; skip(); }
+            if (p < t.size() && t[p] == '[') {
+                keep(t.substr(row_start, pos - row_start));
+                row_start = p + 1;
+                pos = p + 1;
+            } else {
+                ++pos;
+            }
+        }
+        keep(t.substr(row_start));
+        return rows;
+    }
+    size_t start = 0;
+    while (true) {
+        size_t semi = t.find(';', start);
+        if (semi == std::string_view::npos) {
+            keep(t.substr(start));
+            break;
+        }
+        keep(t.substr(start, semi - start));
+        start = semi + 1;
+    }
+    return rows;
+}
+
+std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view text, std::string_view symbol) {
+    static constexpr std::string_view kSeparator = "[;,]\\s*";
+    static constexpr std::string_view kDashed =
+        "\\s*([^\\s\\-\u2013]+)\\s*[-\u2013]\\s*([^\\s\\-\u2013]+)(?:\\s+([-+\u2212]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
+    static constexpr std::string_view kSpaced =
+        "\\s*(\\S+)\\s+(\\S+)(?:\\s+([-+\u2212]?[\\d.]+(?:[eE][-+]?\\d+)?))?\\s*";
+
+    PyResult sep = re_compile(kSeparator, 0);
+    PyResult dashed = re_compile(kDashed, 0);
+    PyResult spaced = re_compile(kSpaced, 0);
+    if (!sep.ok() || !dashed.ok() || !spaced.ok()) return WrongForm{};
+
+    PyResult pieces = re_split(pattern_of(sep.value()), trim_ws(text), 0);
+    if (!pieces.ok() || !pieces.value().is(Tag::List)) return WrongForm{};
+
+    EdgeItems edges;
+    for (const PyValue& piece : pieces.value().list_items()) {
+        if (!piece.is(Tag::Str)) return WrongForm{};
+        const std::string& s = piece.as_str();
+        std::string_view trimmed = trim_ws(s);
+        if (trimmed.empty()) continue;
+        PyResult m = re_search(pattern_of(dashed.value()), "fullmatch", piece, 0);
+        if (!m.ok()) return WrongForm{};
+        if (m.value().is(Tag::None)) {
+            m = re_search(pattern_of(spaced.value()), "fullmatch", piece, 0);
+            if (!m.ok()) return WrongForm{};
+        }
+        if (m.value().is(Tag::None))
+            return std::string(symbol) + ": cannot read the edge " + str_repr(trimmed) +
+                   "; write 'A-B 4' or 'A B 4'";
+        PyResult groups = match_method(match_of(m.value()), "groups", {});
+        if (!groups.ok() || !groups.value().is(Tag::Tuple)) return WrongForm{};
+        std::vector<std::string> items;
+        for (const PyValue& g : groups.value().tuple_items()) {
+            if (g.is(Tag::Str)) items.push_back(g.as_str());
+        }
+        edges.push_back(std::move(items));
+    }
+    return edges;
+}
+
+std::optional<std::vector<InputValue>> as_list(const InputValue& value) {
+    if (!value.is_json()) return std::nullopt;
+    const json::Value& j = value.as_json();
+    std::vector<InputValue> out;
+    if (j.is_array()) {
+        out.reserve(j.size());
+        for (const json::Value& item : j.items()) out.push_back(list_item(item));
+        return out;
+    }
+    if (j.is_object()) {
+        out.reserve(j.size());
+        for (const json::Member& m : j.members()) out.push_back(InputValue::text(m.key));
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::vector<InputValue>>& rows,
+                                                       std::string_view symbol) {
+    NumberRows out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        std::vector<double> cells;
+        cells.reserve(row.size());
+        for (const InputValue& cell : row) {
+            auto x = number_error(cell, symbol);
+            if (x.index() == 1) return std::get<1>(std::move(x));
+            cells.push_back(std::get<0>(x));
+        }
+        out.push_back(std::move(cells));
+    }
+    return out;
+}
+
+std::string shown_text(const InputValue& value) {
+    switch (value.kind()) {
+        case InputValue::Kind::Text: return value.as_text();
+        case InputValue::Kind::Int: return std::to_string(value.as_int());
+        case InputValue::Kind::Float: return float_repr(value.as_float());
+        case InputValue::Kind::Json: return value_display(value.as_json());
+    }
+    return {};
+}
+
+std::string quoted_text(const InputValue& value) {
+    if (value.is_text()) return str_repr(value.as_text());
+    return shown_text(value);
+}
+
+std::string list_text(const std::vector<InputValue>& values) {
+    std::string out = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ", ";
+        out += quoted_text(values[i]);
+    }
+    out += ']';
+    return out;
+}
+
+}  // namespace qv

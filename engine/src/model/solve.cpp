@@ -1,0 +1,278 @@
+// Finding a capability and reading a procedure's stated inputs: numbers with
+// their units into SI values, every other type through input coercion, then
+// the required inputs, whole-number kinds and conditions.
+#include "model/solve.h"
+
+#include <cmath>
+#include <limits>
+
+#include "model/coerce.h"
+#include "model/coerce_text.h"
+#include "model/number_readers.h"
+#include "model/units.h"
+
+namespace qv {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using text_util::is_ascii_digit;
+
+// [+-]? (digits (. digits*)? | . digits) ([eE] [+-]? digits)?
+bool is_decimal_text(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t int_digits = 0, frac_digits = 0;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++int_digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++frac_digits;
+    }
+    if (int_digits == 0 && frac_digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    return i == s.size();
+}
+
+// A decimal number, or a signed inf, infinity or nan in any letter case.
+std::optional<double> read_general_number(std::string_view s) {
+    if (is_decimal_text(s)) return parse_float_text(s);
+    std::string_view body = s;
+    if (!body.empty() && (body[0] == '+' || body[0] == '-')) body.remove_prefix(1);
+    std::string low;
+    for (char c : body) low += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+    if (low == "inf" || low == "infinity" || low == "nan") return parse_float_text(s);
+    return std::nullopt;
+}
+
+std::optional<double> read_number_text(std::string_view text) {
+    std::string compact;
+    compact.reserve(text.size());
+    bool letter = false;
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        const char32_t c = text_util::next_code_point(text, pos);
+        if (text_util::is_white_space(c)) continue;
+        if (c < 0x80 ? (text_util::is_ascii_letter(c) && c != 'e' && c != 'E') : text_util::is_alphabetic(c))
+            letter = true;
+        compact.append(text.substr(start, pos - start));
+    }
+    if (const size_t slash = compact.find('/'); slash != std::string::npos) {
+        auto num = read_general_number(std::string_view(compact).substr(0, slash));
+        auto den = read_general_number(std::string_view(compact).substr(slash + 1));
+        if (!num || !den || *den == 0) return std::nullopt;
+        return *num / *den;
+    }
+    if (letter || !is_decimal_text(compact)) return std::nullopt;
+    return parse_float_text(compact);
+}
+
+std::string kind_words(const std::string& name) {
+    std::string out = name;
+    for (char& c : out)
+        if (c == '_') c = ' ';
+    return out;
+}
+
+Answer not_a_number(std::string_view symbol, const InputValue& value) {
+    return outcome_answer(std::string(kInvalidInput),
+                          std::string(symbol) + "=" + quoted_text(value) + " is not a number.");
+}
+
+// A number stated for a measured quantity, in SI units; or the answer that
+// refuses it.
+std::variant<double, Answer> read_measured(std::string_view symbol, const InputValue& value, const Kind& kind) {
+    auto q = split_quantity_text(value, kind.unit);
+    if (!q) return cannot_read_with_unit(symbol, value, kind);
+    UnitResult u = parse_unit(q->unit);
+    if (!u.ok()) return cannot_read_with_unit(symbol, value, kind);
+    if (!same_dimension(u.unit().dim, kind.dim))
+        return outcome_answer(std::string(kInvalidInput), std::string(symbol) + " is a " + kind_words(kind.name) +
+                                                               ": its unit must be like " + kind.unit + ", not '" +
+                                                               q->unit + "'.");
+    double v = q->number * u.unit().scale;
+    if (!kind.difference) v += u.unit().offset;
+    return v;
+}
+
+bool condition_holds(const Condition& c, const Bindings& bindings) {
+    double x = kNaN;
+    auto r = eval_value(c.diff, bindings);
+    if (r.ok() && std::fabs(r.value().im) <= 1e-12 * std::fmax(std::fabs(r.value().re), 1.0)) x = r.value().re;
+    if (c.op == ">") return x > 0;
+    if (c.op == "<") return x < 0;
+    if (c.op == ">=") return x >= 0;
+    if (c.op == "<=") return x <= 0;
+    if (c.op == "!=") return std::fabs(x) > 1e-12;
+    return false;
+}
+
+void set_number(ProcedureRun& run, const std::string& symbol, double v) {
+    if (run.bindings.insert_or_assign(symbol, v).second) run.number_order.push_back(symbol);
+    run.inputs.insert_or_assign(symbol, CoercedInput::number(v));
+}
+
+}  // namespace
+
+std::optional<double> read_plain_number(const InputValue& value) {
+    switch (value.kind()) {
+    case InputValue::Kind::Float: return value.as_float();
+    case InputValue::Kind::Int: return static_cast<double>(value.as_int());
+    case InputValue::Kind::Json:
+        if (const bool* b = value.as_json().if_bool()) return *b ? 1.0 : 0.0;
+        return std::nullopt;
+    case InputValue::Kind::Text: return read_number_text(value.as_text());
+    }
+    return std::nullopt;
+}
+
+std::optional<QuantityText> split_quantity_text(const InputValue& value, std::string_view unit) {
+    switch (value.kind()) {
+    case InputValue::Kind::Int: return QuantityText{static_cast<double>(value.as_int()), std::string(unit)};
+    case InputValue::Kind::Float: return QuantityText{value.as_float(), std::string(unit)};
+    case InputValue::Kind::Json: return std::nullopt;
+    case InputValue::Kind::Text: break;
+    }
+    const std::string& t = value.as_text();
+    size_t pos = 0;
+    while (pos < t.size()) {
+        size_t next = pos;
+        if (!text_util::is_white_space(text_util::next_code_point(t, next))) break;
+        pos = next;
+    }
+    if (pos == t.size()) return std::nullopt;
+    const size_t start = pos;
+    if (t[pos] == '+' || t[pos] == '-') ++pos;
+    size_t int_digits = 0, frac_digits = 0;
+    while (pos < t.size() && is_ascii_digit(t[pos])) ++pos, ++int_digits;
+    if (int_digits > 0) {
+        if (pos < t.size() && t[pos] == '.') {
+            ++pos;
+            while (pos < t.size() && is_ascii_digit(t[pos])) ++pos;
+        }
+    } else {
+        if (pos >= t.size() || t[pos] != '.') return std::nullopt;
+        ++pos;
+        while (pos < t.size() && is_ascii_digit(t[pos])) ++pos, ++frac_digits;
+        if (frac_digits == 0) return std::nullopt;
+    }
+    if (pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
+        size_t e = pos + 1;
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+        size_t d = e;
+        while (d < t.size() && is_ascii_digit(t[d])) ++d;
+        if (d > e) pos = d;
+    }
+    auto number = parse_float_text(std::string_view(t).substr(start, pos - start));
+    if (!number) return std::nullopt;
+    std::string_view rest = text_util::trim_ws(std::string_view(t).substr(pos));
+    return QuantityText{*number, rest.empty() ? std::string(unit) : std::string(rest)};
+}
+
+Answer cannot_read_with_unit(std::string_view symbol, const InputValue& value, const Kind& kind) {
+    return outcome_answer(std::string(kInvalidInput), "cannot read " + std::string(symbol) + "=" +
+                                                          quoted_text(value) + ": give a number and a unit of " +
+                                                          kind_words(kind.name) + " (e.g. '3 " + kind.unit + "').");
+}
+
+Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
+             const std::optional<std::string>& target) {
+    (void)target;  // procedures always answer for their primary output
+    if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
+    if (find_formula(model.pack, key)) {
+        // Formula capabilities do not load in this build (see formula_from_json).
+        return internal_error_answer();
+    }
+    return outcome_answer(std::string(kInvalidInput), "unknown capability '" + std::string(key) + "'");
+}
+
+Answer run_procedure(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs) {
+    const Procedure* proc = find_procedure(model.pack, key);
+    if (!proc) return outcome_answer(std::string(kInvalidInput), "unknown capability '" + std::string(key) + "'");
+    ProcedureRun run;
+    run.procedure = proc;
+
+    for (const NamedInput& stated : inputs) {
+        const ProcedureInput* decl = nullptr;
+        for (const ProcedureInput& d : proc->inputs)
+            if (d.symbol == stated.symbol) { decl = &d; break; }
+        if (!decl) {
+            std::string takes;
+            for (const ProcedureInput& d : proc->inputs) {
+                if (!takes.empty()) takes += ", ";
+                takes += d.symbol + " (" + d.meaning + ")";
+            }
+            return outcome_answer(std::string(kInvalidInput), "'" + stated.symbol + "' is not an input of " +
+                                                                  proc->key + ". It takes: " + takes + ".");
+        }
+        if (decl->type.empty() || decl->type == "number") {
+            const Kind* kind = decl->kind == "number" ? nullptr : find_kind(model.pack, decl->kind);
+            double v;
+            if (!kind) {
+                auto x = read_plain_number(stated.value);
+                if (!x) return not_a_number(stated.symbol, stated.value);
+                v = *x;
+            } else {
+                auto r = read_measured(stated.symbol, stated.value, *kind);
+                if (auto* a = std::get_if<Answer>(&r)) return std::move(*a);
+                v = std::get<double>(r);
+            }
+            // A NaN or an infinity ("nan/1", "inf/2", a JSON 1e999) would reach
+            // the compute body and could come back as a plausible answer.
+            if (auto m = non_finite_number_message(stated.symbol, stated.value, v))
+                return outcome_answer(std::string(kInvalidInput), *m + ".");
+            set_number(run, stated.symbol, v);
+            continue;
+        }
+        if (decl->type != "choice" && !proc->native)
+            return outcome_answer(std::string(kInvalidInput),
+                                  stated.symbol + ": a " + decl->type + " input is not supported by this build.");
+        CoerceResult c = coerce_inputs(*decl, stated.value);
+        if (c.is_message()) return outcome_answer(std::string(kInvalidInput), c.message() + ".");
+        if (c.is_wrong_form())
+            return outcome_answer(std::string(kInvalidInput), stated.symbol + ": expected a " + decl->type +
+                                                                  ", got " + quoted_text(stated.value) + ".");
+        if (c.value().kind() == CoercedInput::Kind::Text)
+            run.text_inputs.insert_or_assign(stated.symbol, c.value().as_text());
+        run.inputs.insert_or_assign(stated.symbol, std::move(c.value()));
+    }
+
+    std::vector<const ProcedureInput*> missing;
+    for (const ProcedureInput& d : proc->inputs)
+        if (d.required && !run.inputs.contains(d.symbol)) missing.push_back(&d);
+    if (!missing.empty()) {
+        std::string symbols, meanings;
+        for (const ProcedureInput* d : missing) {
+            if (!symbols.empty()) { symbols += ", "; meanings += "; "; }
+            symbols += d->symbol;
+            meanings += d->meaning;
+        }
+        return outcome_answer(std::string(kNeedsInput), proc->key + " needs " + symbols + " (" + meanings +
+                                                            "). Example: " + proc->structured_example + ".");
+    }
+
+    for (const std::string& s : run.number_order) run.si.push_back(SiValue{s, run.bindings.at(s)});
+
+    for (const ProcedureInput& d : proc->inputs) {
+        if (d.kind != "integer") continue;
+        auto it = run.bindings.find(d.symbol);
+        if (it == run.bindings.end()) continue;
+        const double v = it->second;
+        if (std::isnan(v) || v != std::trunc(v))
+            return invalid_input_answer(*proc, run.si, d.symbol + " must be a whole number");
+    }
+
+    for (const Condition& c : proc->conditions)
+        if (!condition_holds(c, run.bindings))
+            return invalid_input_answer(*proc, run.si, "the condition " + c.text + " does not hold for these inputs");
+
+    return compute_procedure(model, std::move(run));
+}
+
+}  // namespace qv

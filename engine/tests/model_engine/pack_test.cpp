@@ -1,0 +1,154 @@
+// The model data document loader.
+#include <cmath>
+
+#include "model/pack.h"
+#include "model/solve_test_model.h"
+#include "support.h"
+
+namespace qv {
+namespace {
+
+std::string load_error(std::string_view doc) {
+    auto r = load_pack(doc);
+    return r.ok() ? "(loaded)" : r.error();
+}
+
+Model load(std::string_view doc) {
+    auto r = load_pack(doc);
+    EXPECT_TRUE(r.ok()) << (r.ok() ? "" : r.error());
+    return r.ok() ? r.take() : Model{};
+}
+
+// A document with the two required members and one procedure built from
+// `procedure` (a JSON object text).
+std::string with_procedure(std::string_view procedure) {
+    return "{\"kinds\": {}, \"relations\": [], \"procedures\": [" + std::string(procedure) + "]}";
+}
+
+TEST(LoadPack, FailureTexts) {
+    struct Case {
+        std::string doc;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"{}", "no kinds"},
+        {"[]", "no kinds"},
+        {"{\"kinds\": [], \"relations\": []}", "no kinds"},
+        {"{\"kinds\": {}, \"procedures\": [], \"model\": \"m\"}", "no relations"},
+        {"{\"kinds\": {}, \"relations\": {}}", "no relations"},
+        {"{\"kinds\": {\"speed\": {\"dim\": [\"0\", \"x\"]}}, \"relations\": []}", "bad dimension of speed"},
+        {with_procedure("{\"outputs\": [{\"symbol\": \"y\", \"expr\": \"x\"}]}"), "an expression node must be an object"},
+        {with_procedure("{\"conditions\": [{\"text\": \"x > 0\", \"op\": \">\"}]}"),
+         "an expression node must be an object"},
+        {with_procedure("{\"equations\": [{\"lhs\": {\"n\": 1}}]}"), "an expression node must be an object"},
+        {with_procedure("{\"equations\": [{\"lhs\": {\"n\": 1}, \"rhs\": {\"f\": \"sqrt\", \"a\": []}}]}"),
+         "unsupported function sqrt"},
+        // Outputs are read before conditions.
+        {with_procedure("{\"conditions\": [{}], \"outputs\": [{\"expr\": {\"n\": \"1\"}}]}"), "bad number"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(load_error(c.doc), c.error) << c.doc;
+
+    // A syntax error names the line and column.
+    std::string e = load_error("{\"kinds\": {},\n  \"relations\": [}");
+    EXPECT_NE(e.find(" at line 2 column "), std::string::npos) << e;
+}
+
+TEST(LoadPack, Kinds) {
+    Model m = load("{\"kinds\": {"
+                   "\"a\": {\"dim\": [\"1\", 2, \"-3\"], \"unit\": \"x\", \"difference\": true},"
+                   "\"b\": {\"dim\": [\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"0\",\"1/2\",\"zz\",\"1\"]},"
+                   "\"c\": {\"difference\": \"yes\"},"
+                   "\"a2\": {\"dim\": [\"0.5\"]}, \"a2\": {\"unit\": \"later\"}"
+                   "}, \"relations\": []}");
+    const Kind* a = find_kind(m.pack, "a");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->unit, "x");
+    EXPECT_TRUE(a->difference);
+    EXPECT_EQ(a->dim[0], (DimRatio{1, 1}));
+    EXPECT_EQ(a->dim[1], (DimRatio{-3, 1}));  // the number 2 is skipped before counting
+    for (size_t i = 2; i < 8; ++i) EXPECT_EQ(a->dim[i], (DimRatio{0, 1}));
+    const Kind* b = find_kind(m.pack, "b");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->dim[7], (DimRatio{1, 2}));
+    EXPECT_EQ(b->unit, "");
+    EXPECT_FALSE(find_kind(m.pack, "c")->difference);
+    EXPECT_EQ(find_kind(m.pack, "a2")->unit, "later");
+    EXPECT_EQ(find_kind(m.pack, "a2")->dim[0], (DimRatio{0, 1}));
+}
+
+TEST(LoadPack, InputMembers) {
+    Model m = load(with_procedure(
+        "{\"key\": \"p\", \"inputs\": ["
+        "{\"symbol\": \"a\"},"
+        "{\"symbol\": \"b\", \"required\": \"no\", \"min\": 1e3, \"max\": 1e999, \"min_length\": 2.0,"
+        " \"max_length\": 18446744073709551615},"
+        "{\"symbol\": \"c\", \"required\": false, \"min\": 2, \"max\": 0.5, \"min_length\": 3,"
+        " \"max_length\": 18446744073709551616, \"choices\": [\"x\", 1, \"y\"]},"
+        "{\"symbol\": \"d\", \"min\": -0, \"max\": 12345678901234567890123, \"min_length\": -1}"
+        "]}"));
+    ASSERT_EQ(m.pack.procedures.size(), 1u);
+    const auto& in = m.pack.procedures[0].inputs;
+    ASSERT_EQ(in.size(), 4u);
+    EXPECT_TRUE(in[0].required);
+    EXPECT_EQ(in[0].type, "");
+    EXPECT_FALSE(in[0].min);
+    EXPECT_TRUE(in[1].required);
+    ASSERT_TRUE(in[1].min);
+    EXPECT_EQ(in[1].min->value, 1000.0);
+    EXPECT_EQ(in[1].min->text, "1000.0");
+    EXPECT_FALSE(in[1].max);
+    EXPECT_FALSE(in[1].min_length);
+    EXPECT_EQ(in[1].max_length, std::optional<uint64_t>(UINT64_MAX));
+    EXPECT_FALSE(in[2].required);
+    EXPECT_EQ(in[2].min->text, "2");
+    EXPECT_EQ(in[2].max->text, "0.5");
+    EXPECT_EQ(in[2].min_length, std::optional<uint64_t>(3));
+    EXPECT_FALSE(in[2].max_length);
+    EXPECT_EQ(in[2].choices, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(in[3].min->text, "0");
+    EXPECT_EQ(in[3].max->text, "1.2345678901234568e+22");
+    EXPECT_FALSE(in[3].min_length);
+}
+
+TEST(LoadPack, ProceduresLabelsTermsForms) {
+    Model m = load("{\"kinds\": {}, \"relations\": [],"
+                   "\"procedures\": [7, {\"key\": \"q\", \"native\": true, \"assumptions\": [\"a\", 1, \"b\"],"
+                   " \"outputs\": [{\"symbol\": \"y\", \"expr\": null}, {\"symbol\": \"z\", \"expr\": {\"n\": 1}}]}],"
+                   "\"labels\": {\"one\": [\"x\", 1], \"short\": [\"x\"], \"long\": [1, 2, 3], \"obj\": {}},"
+                   "\"forms\": {\"not\": \"a list\"}, \"model\": 5, \"version\": \"1.0\", \"skipped\": [1]}");
+    ASSERT_EQ(m.pack.procedures.size(), 2u);
+    EXPECT_EQ(m.pack.procedures[0].key, "");  // an element that is not an object gives defaults
+    EXPECT_FALSE(m.pack.procedures[0].native);
+    const Procedure& q = m.pack.procedures[1];
+    EXPECT_TRUE(q.native);
+    EXPECT_EQ(q.assumptions, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(q.outputs[0].expr);
+    ASSERT_TRUE(q.outputs[1].expr);
+    EXPECT_EQ(m.pack.labels.size(), 1u);
+    EXPECT_EQ(m.pack.labels.at("one"), (std::pair<std::string, std::string>{"x", ""}));
+    EXPECT_TRUE(m.pack.terms.is_null());
+    EXPECT_TRUE(m.pack.forms.empty());
+    EXPECT_EQ(m.pack.model, "");
+    EXPECT_EQ(m.pack.version, "1.0");
+    EXPECT_FALSE(m.native);
+    EXPECT_EQ(find_procedure(m.pack, "q"), &m.pack.procedures[1]);
+    EXPECT_EQ(find_procedure(m.pack, "Q"), nullptr);
+}
+
+TEST(LoadPack, RelationsAreRefusedClearly) {
+    std::string e = load_error("{\"kinds\": {}, \"relations\": [{\"key\": \"ohm\"}]}");
+    EXPECT_EQ(e, "relation 'ohm': formula capabilities are not supported by this build");
+}
+
+TEST(LoadPack, TestModelLoads) {
+    const Model& m = test_model();
+    EXPECT_EQ(m.pack.model, "engine-test");
+    EXPECT_TRUE(m.native);
+    EXPECT_TRUE(find_procedure(m.pack, "kinetic_energy"));
+    EXPECT_EQ(m.pack.forms.size(), 1u);
+    EXPECT_TRUE(m.pack.terms.is_object());
+    EXPECT_TRUE(find_kind(m.pack, "temperature_difference")->difference);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,52 @@
+// Shared helpers of the engine tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "json/json.h"
+#include "model/answer.h"
+#include "model/number_readers.h"
+#include "runtime/pyre.h"
+
+namespace qv::test {
+
+// The float text reader and the re module are built by their own owners;
+// until they are, the tests that need them report themselves skipped.
+inline bool float_reader_built() { return parse_float_text("1").has_value(); }
+inline bool re_built() { return re_compile("a", 0).ok(); }
+#define QV_NEEDS_FLOAT_READER() \
+    if (!::qv::test::float_reader_built()) GTEST_SKIP() << "the float text reader is not built yet"
+#define QV_NEEDS_RE()            \
+    QV_NEEDS_FLOAT_READER();     \
+    if (!::qv::test::re_built()) GTEST_SKIP() << "the re module is not built yet"
+
+inline json::Value parse_json(std::string_view text) {
+    json::ParseOptions opts;
+    opts.duplicate_keys = json::DuplicateKeys::LastWins;
+    json::ParseResult r = json::parse(text, opts);
+    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().describe());
+    return r.ok() ? r.value() : json::Value();
+}
+
+inline std::string read_fixture(const std::string& name) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The stated inputs of a JSON object text, as a request gives them.
+inline std::vector<NamedInput> inputs_of(std::string_view object_text) {
+    std::vector<NamedInput> out;
+    json::Value v = parse_json(object_text);
+    for (const json::Member& m : v.members()) out.push_back(NamedInput{m.key, input_from_json(m.value)});
+    return out;
+}
+
+}  // namespace qv::test

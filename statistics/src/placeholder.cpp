@@ -1,1 +1,0 @@
-namespace qv::stats { int statistics_linked = 1; }

@@ -1,0 +1,132 @@
+// Descriptive statistics of one list of numbers.
+#include "procedures/descriptive.h"
+
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+// The list statistics and the median routine are built beside these bodies;
+// until they are in the tree the two bodies that need them say so.
+#if __has_include("numerics/list_stats.h") && __has_include("numerics/quantiles.h")
+#include "numerics/list_stats.h"
+#include "numerics/quantiles.h"
+#define QS_HAVE_NUMERICS 1
+#else
+#define QS_HAVE_NUMERICS 0
+#endif
+
+namespace qv::stats {
+
+namespace {
+
+// The data of a one-list procedure: finite numbers, at least `minimum` of them.
+PyResult read_sample(PyValue x, int64_t minimum) {
+    QS_LET(data, parse_finite_numbers(std::move(x), desc("data")));
+    QS_DO(check_min_length(data, PyValue::integer(minimum), desc("the sample")));
+    return data;
+}
+
+[[maybe_unused]] PyError sum_overflow() { return value_error("the sum of the values exceeds the largest floating-point number"); }
+
+PyResult extreme(const PyValue& list, bool is_max) { return builtin_min_max(std::span<const PyValue>(&list, 1), is_max); }
+
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
+    std::vector<std::pair<PyValue, PyValue>> items;
+    items.reserve(pairs.size());
+    for (const auto& [key, value] : pairs) items.emplace_back(make_str(key), value);
+    return make_dict(std::move(items));
+}
+
+}  // namespace
+
+PyResult mean(PyValue x) {
+#if QS_HAVE_NUMERICS
+    QS_LET(data, read_sample(std::move(x), 1));
+    PyResult m = list_mean(data);
+    // Finite values whose exact sum leaves the doubles have no mean to show;
+    // say so instead of failing as a defect.
+    if (!m.ok() && m.error().kind == ErrKind::Overflow) return sum_overflow();
+    if (!m.ok()) return std::move(m.error());
+    QS_LET(n, builtin_len(data));
+    QS_LET(sum, math_fsum(data));
+    return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum}});
+#else
+    (void)x;
+    return unsupported("not built yet");
+#endif
+}
+
+PyResult median(PyValue x) {
+#if QS_HAVE_NUMERICS
+    QS_LET(data, read_sample(std::move(x), 1));
+    QS_LET(mid, median_of(data));
+    QS_LET(n, builtin_len(data));
+    return result_dict({{"median", mid}, {"n", n}});
+#else
+    (void)x;
+    return unsupported("not built yet");
+#endif
+}
+
+PyResult mode(PyValue x) {
+    QS_LET(data, read_sample(std::move(x), 1));
+
+    // The count table: distinct values in order of first occurrence, counted
+    // by numeric equality. The data are finite Floats, so a hash of the value
+    // (with -0.0 folded into 0.0) finds equal values without a scan.
+    std::vector<std::pair<PyValue, PyValue>> table;
+    std::unordered_map<double, size_t> where;
+    const PyValue one = PyValue::integer(1);
+    for (const PyValue& v : data.list_items()) {
+        const double key = v.as_float() == 0.0 ? 0.0 : v.as_float();
+        auto [it, fresh] = where.try_emplace(key, table.size());
+        if (fresh) {
+            QS_LET(count, op_add(PyValue::integer(0), one));
+            table.emplace_back(v, std::move(count));
+        } else {
+            PyValue& count = table[it->second].second;
+            QS_SET(count, op_add(count, one));
+        }
+    }
+
+    std::vector<PyValue> counts;
+    counts.reserve(table.size());
+    for (const auto& kv : table) counts.push_back(kv.second);
+    const PyValue count_list = make_list(std::move(counts));
+    QS_LET(top, extreme(count_list, true));
+
+    std::vector<PyValue> most;
+    for (const auto& [value, count] : table)
+        if (values_equal(count, top)) most.push_back(value);
+    QS_LET(modes, builtin_sorted(make_list(std::move(most)), false));
+
+    // No mode when two or more distinct values all occur equally often.
+    QS_TEST(several, op_lt(one, PyValue::integer(static_cast<int64_t>(table.size()))));
+    if (several) {
+        QS_LET(least, extreme(count_list, false));
+        if (values_equal(least, top)) modes = make_list({});
+    }
+    const bool has = !modes.list_items().empty();
+    return result_dict({{"modes", modes}, {"frequency", top}, {"has_mode", make_str(has ? "yes" : "no")}});
+}
+
+PyResult range(PyValue x) {
+    QS_LET(data, read_sample(std::move(x), 1));
+    QS_LET(hi, extreme(data, true));
+    QS_LET(lo, extreme(data, false));
+    QS_LET(width, op_sub(hi, lo));
+    QS_LET(minimum, extreme(data, false));
+    QS_LET(maximum, extreme(data, true));
+    return result_dict({{"range", width}, {"minimum", minimum}, {"maximum", maximum}});
+}
+
+}  // namespace qv::stats
