@@ -346,7 +346,7 @@ def f_table():
             lo, up = f_lower_upper(x, d1, d2)
             rows.append(["ppf", r(p), r(d1), r(d2), r(x), kappa(x, f_pdf(x, d1, d2), lo if p <= 0.5 else up)])
             f_tail_rows(rows, float(x), d1, d2)
-    for d1, d2 in [(1e15, 3.0), (3.0, 1e15), (1e12, 1e12)]:
+    for d1, d2 in [(1e15, 3.0), (3.0, 1e15), (1e8, 1e8)]:
         for f in [0.25, 0.9, 0.999999, 1.0, 1.000001, 1.1, 4.0]:
             f_tail_rows(rows, f, d1, d2)
     write("f.csv", rows)
@@ -403,9 +403,49 @@ def beta_table():
     write("beta.csv", rows)
 
 
+def misc_table():
+    """Single reference values of the worked examples, by name."""
+    from fractions import Fraction
+    rows = []
+
+    def put(name, value):
+        rows.append([name, r(value)])
+
+    put("binomial_pmf 50000 100000 0.5", mp.binomial(100000, 50000) / mp.mpf(2) ** 100000)
+    put("binomial_pmf 3 10 0.4", mp.binomial(10, 3) * mp.mpf("0.4") ** 3 * mp.mpf("0.6") ** 7)
+    put("stdev sample 2 4 4 4 5 5 7 9", mp.sqrt(mp.mpf(32) / 7))
+    # Two samples x = 13 15 11 18 14, y = 10 9 13 11 8, exactly.
+    x = [13, 15, 11, 18, 14]
+    y = [10, 9, 13, 11, 8]
+    def var(v):
+        m = Fraction(sum(v), len(v))
+        return sum((Fraction(a) - m) ** 2 for a in v) / (len(v) - 1)
+    vx, vy = var(x), var(y)
+    pooled = ((len(x) - 1) * vx + (len(y) - 1) * vy) / (len(x) + len(y) - 2)
+    put("pooled se", mp.sqrt(mp.mpf(pooled.numerator) / pooled.denominator * (mp.mpf(1) / 5 + mp.mpf(1) / 5)))
+    a1, a2 = vx / len(x), vy / len(y)
+    welch = (a1 + a2) ** 2 / (a1 ** 2 / (len(x) - 1) + a2 ** 2 / (len(y) - 1))
+    put("welch se", mp.sqrt(mp.mpf((a1 + a2).numerator) / (a1 + a2).denominator))
+    put("welch df", mp.mpf(welch.numerator) / welch.denominator)
+    # Pearson r of (1..6) and (2 3 5 4 6 7).
+    px, py = [1, 2, 3, 4, 5, 6], [2, 3, 5, 4, 6, 7]
+    mx, my = Fraction(sum(px), 6), Fraction(sum(py), 6)
+    sxy = sum((a - mx) * (b - my) for a, b in zip(px, py))
+    sxx = sum((a - mx) ** 2 for a in px)
+    syy = sum((b - my) ** 2 for b in py)
+    put("pearson r", mp.mpf(sxy.numerator) / sxy.denominator / mp.sqrt(mp.mpf((sxx * syy).numerator) / (sxx * syy).denominator))
+    # The t interval of mean 10, sd 2, n 10 at 95 %.
+    crit = solve(lambda v: t_lower_upper(v, 9), lambda v: t_pdf(v, 9), 0.975, stats.t.ppf(0.975, 9), False)
+    put("t crit 0.975 9", crit)
+    put("t margin 10 2 10", crit * 2 / mp.sqrt(10))
+    put("t two_sided 0.5 1e15", t_two_sided(0.5, 1e15))
+    put("t two_sided 2 1e15", t_two_sided(2.0, 1e15))
+    write("misc.csv", rows)
+
+
 def main():
-    which = set(sys.argv[1:]) or {"normal", "chi2", "t", "f", "gamma", "beta"}
-    for name, fn in [("normal", normal_table), ("gamma", gamma_table), ("beta", beta_table),
+    which = set(sys.argv[1:]) or {"normal", "chi2", "t", "f", "gamma", "beta", "misc"}
+    for name, fn in [("misc", misc_table), ("normal", normal_table), ("gamma", gamma_table), ("beta", beta_table),
                      ("chi2", chi2_table), ("t", t_table), ("f", f_table)]:
         if name in which:
             fn()

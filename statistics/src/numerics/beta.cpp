@@ -171,13 +171,15 @@ std::optional<LargeShapes> large_shapes(const PyValue& a, const PyValue& b, cons
 // the continued fraction meets v within about q/p of 1 and loses the digits
 // of w in 1 - v (a relative error near 1e-16 p/q: a third at p = 5e14). Here
 // the integrand of I_v(p, q) in u = -ln t is e^(-nu u) u^(q-1) h(u), with
-// nu = p + (q-1)/2 and h(u) = (sinh(u/2)/(u/2))^(q-1)
-//   = 1 + c1 u^2 + c2 u^4 + ...,  c1 = (q-1)/24,  c2 = (q-1)^2/1152 - (q-1)/2880,
+// nu = p + (q-1)/2 and h(u) = (sinh(u/2)/(u/2))^(q-1) = sum c_k u^(2k),
+//   c0 = 1,  c1 = (q-1)/24,  c2 = (q-1)^2/1152 - (q-1)/2880,
+//   c3 = (q-1)^3/82944 - (q-1)^2/69120 + (q-1)/181440,
 // which integrates term by term into incomplete gamma functions at
 // z = -nu ln v = -nu log1p(-w):
-//   I_v(p, q)     = R (Q(q, z) + c1 (q)_2/nu^2 Q(q+2, z) + c2 (q)_4/nu^4 Q(q+4, z))
-//   1 - I_v(p, q) = R (P(q, z) + ...the same with P...)
-// with R = Gamma(p+q) / (Gamma(p) nu^q), close to 1.
+//   I_v(p, q)     = R sum_k c_k (q)_2k / nu^2k Q(q + 2k, z)
+//   1 - I_v(p, q) = R sum_k c_k (q)_2k / nu^2k P(q + 2k, z)
+// with R = Gamma(p+q) / (Gamma(p) nu^q), close to 1, and (q)_n the rising
+// factorial. Both tails keep their relative precision.
 
 struct Lopsided {
     PyValue p, q, w;
@@ -185,7 +187,7 @@ struct Lopsided {
 };
 
 // Whether the expansion applies: p at least 1000 max(1, q), and the first
-// omitted term, about ((|q-1|+1) ((z+q+6)/nu)^2)^3 / 80000, below 1e-17.
+// omitted term, about ((|q-1|+1) ((z+q+8)/nu)^2)^4 / 8e6, below 1e-17.
 // Decided on doubles; costs no work step.
 std::optional<Lopsided> lopsided(const PyValue& a, const PyValue& b, const PyValue& x, const PyValue& y) {
     const double da = a.as_float(), db = b.as_float();
@@ -193,8 +195,8 @@ std::optional<Lopsided> lopsided(const PyValue& a, const PyValue& b, const PyVal
     const double p = big_is_a ? da : db, q = big_is_a ? db : da, w = (big_is_a ? y : x).as_float();
     if (!(p >= 1000.0 * std::fmax(1.0, q))) return std::nullopt;
     const double nu = p + (q - 1.0) / 2.0;
-    const double r = (-nu * std::log1p(-w) + q + 6.0) / nu;
-    if (!((std::fabs(q - 1.0) + 1.0) * r * r <= 1e-4)) return std::nullopt;
+    const double r = (-nu * std::log1p(-w) + q + 8.0) / nu;
+    if (!((std::fabs(q - 1.0) + 1.0) * r * r <= 3e-3)) return std::nullopt;
     return Lopsided{big_is_a ? a : b, big_is_a ? b : a, big_is_a ? y : x, big_is_a};
 }
 
@@ -231,40 +233,41 @@ PyResult lopsided_pair(const Lopsided& s) {
     NUM_LET(ln_r, op_add(s123, t4));
     NUM_LET(big_r, math_call("exp", ln_r));
 
-    // Weights of the three terms: 1, c1 (q)_2 / nu^2, c2 (q)_4 / nu^4.
-    NUM_LET(c1, op_truediv(q1, flt(24.0)));
-    NUM_LET(q1sq, op_mul(q1, q1));
-    NUM_LET(c2a, op_truediv(q1sq, flt(1152.0)));
-    NUM_LET(c2b, op_truediv(q1, flt(2880.0)));
-    NUM_LET(c2, op_sub(c2a, c2b));
+    // c_k by Horner's rule in (q - 1), highest power first.
+    constexpr double kC[4][4] = {{1.0, 0.0, 0.0, 0.0},
+                                 {0.0, 1.0 / 24.0, 0.0, 0.0},
+                                 {0.0, -1.0 / 2880.0, 1.0 / 1152.0, 0.0},
+                                 {0.0, 1.0 / 181440.0, -1.0 / 69120.0, 1.0 / 82944.0}};
     NUM_LET(nu2, op_mul(nu, nu));
-    NUM_LET(q2, op_add(q, flt(2.0)));
-    NUM_LET(q3, op_add(q, flt(3.0)));
-    NUM_LET(rise2, op_mul(q, q_plus));
-    NUM_LET(rise4a, op_mul(rise2, q2));
-    NUM_LET(rise4, op_mul(rise4a, q3));
-    NUM_LET(f1a, op_truediv(rise2, nu2));
-    NUM_LET(w1, op_mul(c1, f1a));
-    NUM_LET(nu4, op_mul(nu2, nu2));
-    NUM_LET(f2a, op_truediv(rise4, nu4));
-    NUM_LET(w2, op_mul(c2, f2a));
-
-    NUM_LET(g0, regularized_gamma(q, z));
-    NUM_LET(g1, regularized_gamma(q2, z));
-    NUM_LET(q4, op_add(q, flt(4.0)));
-    NUM_LET(g2, regularized_gamma(q4, z));
-    PyValue sums[2];
-    for (int side = 0; side < 2; ++side) {
-        // side 0 sums the P's (1 - I_v), side 1 the Q's (I_v).
-        const PyValue& e0 = g0.tuple_items()[side];
-        NUM_LET(e1, op_mul(w1, g1.tuple_items()[side]));
-        NUM_LET(e2, op_mul(w2, g2.tuple_items()[side]));
-        NUM_LET(inner, op_add(e1, e2));
-        NUM_LET(total, op_add(e0, inner));
-        NUM_SET(sums[side], op_mul(big_r, total));
+    PyValue weight = flt(1.0);  // (q)_2k / nu^2k
+    PyValue shape = q;          // q + 2k
+    PyValue sums[2] = {flt(0.0), flt(0.0)};
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0) {
+            // (q)_2k = (q)_2(k-1) (q + 2k - 2) (q + 2k - 1)
+            NUM_LET(next, op_add(shape, flt(1.0)));
+            NUM_LET(rise, op_mul(shape, next));
+            NUM_LET(grown, op_mul(weight, rise));
+            NUM_SET(weight, op_truediv(grown, nu2));
+            NUM_SET(shape, op_add(shape, flt(2.0)));
+        }
+        PyValue c = flt(kC[k][3]);
+        for (int j = 2; j >= 0; --j) {
+            NUM_LET(cq, op_mul(c, q1));
+            NUM_SET(c, op_add(cq, flt(kC[k][j])));
+        }
+        NUM_LET(coef, op_mul(c, weight));
+        NUM_LET(g, regularized_gamma(shape, z));
+        // Item 0 of g is P (it builds 1 - I_v), item 1 is Q (it builds I_v).
+        for (int side = 0; side < 2; ++side) {
+            NUM_LET(term, op_mul(coef, g.tuple_items()[side]));
+            NUM_SET(sums[side], op_add(sums[side], term));
+        }
     }
-    if (s.big_is_a) return pair(std::move(sums[1]), std::move(sums[0]));
-    return pair(std::move(sums[0]), std::move(sums[1]));
+    NUM_LET(upper_v, op_mul(big_r, sums[0]));
+    NUM_LET(lower_v, op_mul(big_r, sums[1]));
+    if (s.big_is_a) return pair(std::move(lower_v), std::move(upper_v));
+    return pair(std::move(upper_v), std::move(lower_v));
 }
 
 }  // namespace

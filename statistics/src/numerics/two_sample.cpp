@@ -1,5 +1,6 @@
 #include "numerics/two_sample.h"
 
+#include <cmath>
 #include <vector>
 
 #include "numerics/detail.h"
@@ -47,6 +48,20 @@ PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const
     NUM_LET(share2, op_truediv(rest2, ny1));
     NUM_LET(shares, op_add(share1, share2));
     return op_truediv(flt(1.0), shares);
+}
+
+// sqrt(sxx * syy), the product under one root. For data beyond about 1e77
+// in magnitude the product overflows (r would come out 0.0), below about
+// 1e-77 it underflows (r would divide by zero); only then is it taken as
+// sqrt(sxx) * sqrt(syy).
+PyResult spread_product_root(const PyValue& sxx, const PyValue& syy) {
+    NUM_LET(prod, op_mul(sxx, syy));
+    auto prod_f = to_f64(prod);
+    if (!prod_f.ok()) return std::move(prod_f.error());
+    if (std::isfinite(*prod_f) && *prod_f >= 2.2250738585072014e-308) return math_call("sqrt", prod);
+    NUM_LET(root_x, math_call("sqrt", sxx));
+    NUM_LET(root_y, math_call("sqrt", syy));
+    return op_mul(root_x, root_y);
 }
 
 // The items of an iterable, in order.
@@ -133,8 +148,7 @@ PyResult pearson_r(PyValue x, PyValue y) {
     if (values_equal(sxx, num(0)) || values_equal(syy, num(0))) {
         return value_error("a variable is constant: the correlation is undefined");
     }
-    NUM_LET(sxy2, op_mul(sxx, syy));
-    NUM_LET(root, math_call("sqrt", sxy2));
+    NUM_LET(root, spread_product_root(sxx, syy));
     NUM_LET(r, op_truediv(sxy, root));
     const PyValue upper[2] = {flt(1.0), r};
     NUM_LET(capped, builtin_min_max(upper, false));

@@ -16,7 +16,9 @@ namespace qv::stats {
 PyResult two_sample_t(PyValue x, PyValue y, PyValue method);
 
 // The Pearson correlation of paired Lists of numbers (pairs up to the
-// shorter list), clamped to [-1.0, 1.0]. A variable without spread fails
+// shorter list): sxy / sqrt(sxx syy), clamped to [-1.0, 1.0]. When sxx syy
+// leaves the normal doubles (data beyond about 1e77 or within about 1e-77)
+// the root is taken as sqrt(sxx) sqrt(syy). A variable without spread fails
 // with Value "a variable is constant: the correlation is undefined".
 PyResult pearson_r(PyValue x, PyValue y);
 

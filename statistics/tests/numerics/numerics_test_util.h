@@ -7,15 +7,31 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "runtime/budget.h"
+#include "runtime/builtins.h"
+#include "runtime/iter.h"
+#include "runtime/pymath.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
 
 namespace qv::stats::testing {
+
+// Whether the runtime pieces the numerics compute with are in the tree.
+inline bool runtime_ready() {
+    const PyValue list = make_float_list(std::vector<double>{1.0, 2.0});
+    return math_call("erfc", PyValue::real(1.0)).ok() && math_fsum(list).ok() && builtin_len(list).ok() &&
+           builtin_sorted(list, false).ok() && getitem(list, PyValue::integer(0)).ok();
+}
+
+#define NUMERICS_NEEDS_RUNTIME() \
+    if (!::qv::stats::testing::runtime_ready()) GTEST_SKIP() << "runtime operations are not built yet"
+
+inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 inline PyValue F(double x) { return PyValue::real(x); }
 inline PyValue I(int64_t x) { return PyValue::integer(x); }
@@ -102,6 +118,15 @@ inline std::vector<Row> load_table(const std::string& name) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+// A named value of data/misc.csv.
+inline double reference(const std::string& name) {
+    static const std::vector<Row> rows = load_table("misc.csv");
+    for (const Row& row : rows)
+        if (row.kind == name) return row.v.at(0);
+    ADD_FAILURE() << "no reference value named " << name;
+    return std::nan("");
 }
 
 }  // namespace qv::stats::testing
