@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
+
+#include "fonts/embedded_fonts.h"
+#include "shell/png_image.h"
+#include "shell/window.h"
+#include "ui/home_frame.h"
 
 namespace qv::desktop {
 
@@ -56,9 +62,34 @@ int program_main(const std::vector<std::string>& args) {
         write_line(stderr, "QOVARN: the self-test is not built yet.");
         return 1;
     }
-    (void)parse_start_options(args);
-    write_line(stdout, "QOVARN: the window is not built yet; try --version or --help.");
-    return 0;
+    StartOptions start = parse_start_options(args);
+    return run_app_window(start);
+}
+
+WindowOptions main_window_options() {
+    WindowOptions opts;
+    opts.title = window_title();
+    opts.app_id = app_id();
+    opts.inner_width = 1320.0f;
+    opts.inner_height = 860.0f;
+    opts.min_inner_width = 760.0f;
+    opts.min_inner_height = 520.0f;
+    opts.icon = decode_png(icon_png_bytes());  // left out when it does not decode
+    return opts;
+}
+
+int run_app_window(const StartOptions& start) {
+    auto error = run_window(window_title(), main_window_options(), [&start](GuiContext& ctx) {
+        return create_home_frame_app(ctx, start.theme);
+    });
+    if (error) {
+        write_line(stderr, "QOVARN could not open its window: " + *error);
+        return 1;
+    }
+    // Workers may still be running: end the process here rather than run
+    // static destructors under them.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace qv::desktop

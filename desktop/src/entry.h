@@ -21,6 +21,17 @@ struct StartOptions {
 std::optional<std::string> option_value(const std::vector<std::string>& args, const std::string& name);
 StartOptions parse_start_options(const std::vector<std::string>& args);
 
+struct WindowOptions;
+
+// The options of the application window: title, application id, sizes and
+// the decoded icon.
+WindowOptions main_window_options();
+
+// Opens the application window and runs it until it is closed; returns 1
+// after writing the error line when it cannot open. A normal close ends the
+// process with status 0 without returning.
+int run_app_window(const StartOptions& start);
+
 // Runs the program with its arguments (program name excluded) and returns
 // the process status.
 int program_main(const std::vector<std::string>& args);

@@ -20,11 +20,12 @@
 
 namespace qv {
 
-// Largest text (in bytes) or sequence (in items) that repetition builds;
-// beyond it the operation is refused with Unsupported before any allocation.
-// Padding and other size-multiplying operations reuse this cap.
+// Largest text (in bytes) or sequence (in items) that repetition and
+// concatenation build; beyond it the operation is refused with Unsupported
+// before anything is allocated. Padding and other size-multiplying operations
+// reuse this cap.
 inline constexpr size_t kMaxRepeatSize = size_t{1} << 28;
-// Unsupported "a result beyond 2**28 items": the refusal for that cap.
+// Unsupported "a result beyond 2**28 items or bytes": the refusal for that cap.
 PyError size_limit_error();
 
 // Bound of exact integer results: magnitudes of more bits are refused.

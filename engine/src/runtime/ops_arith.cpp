@@ -202,9 +202,31 @@ std::optional<PyResult> repeat(const PyValue& a, const PyValue& b) {
 
 // ---- + - * / ----
 
+namespace {
+
+// Bool, Int or Float: kinds whose pairs no hook and no exact case takes, so
+// that a mixed pair goes straight to doubles (Int∘Int never reaches here
+// for + - *: the inline path or small_int_op takes it).
+inline bool is_plain_number(const PyValue& v) noexcept {
+    return v.tag() == Tag::Float || v.tag() == Tag::Int || v.tag() == Tag::Bool;
+}
+
+inline double plain_to_double(const PyValue& v) noexcept {
+    switch (v.tag()) {
+        case Tag::Float: return v.as_float();
+        case Tag::Int: return static_cast<double>(v.as_int());
+        default: return v.as_bool() ? 1.0 : 0.0;
+    }
+}
+
+}  // namespace
+
 namespace detail {
 
 PyResult op_add_general(const PyValue& a, const PyValue& b) {
+    if (is_plain_number(a) && is_plain_number(b) && (a.tag() == Tag::Float || b.tag() == Tag::Float)) {
+        return PyValue::real(plain_to_double(a) + plain_to_double(b));
+    }
     if (HookResult h = binary_hooks(a, b, "+")) return std::move(*h);
     if (is_small_int(a) && is_small_int(b)) return small_int_op(Op::Add, small_int(a), small_int(b));
     if (auto r = bigint_case(Op::Add, a, b)) return std::move(*r);
@@ -221,6 +243,9 @@ PyResult op_add_general(const PyValue& a, const PyValue& b) {
 }
 
 PyResult op_sub_general(const PyValue& a, const PyValue& b) {
+    if (is_plain_number(a) && is_plain_number(b) && (a.tag() == Tag::Float || b.tag() == Tag::Float)) {
+        return PyValue::real(plain_to_double(a) - plain_to_double(b));
+    }
     if (HookResult h = binary_hooks(a, b, "-")) return std::move(*h);
     if (is_list_or_set(a) && is_list_or_set(b)) return std::move(*set_op(a, b, '-'));
     if (is_small_int(a) && is_small_int(b)) return small_int_op(Op::Sub, small_int(a), small_int(b));
@@ -235,6 +260,9 @@ PyResult op_sub_general(const PyValue& a, const PyValue& b) {
 }
 
 PyResult op_mul_general(const PyValue& a, const PyValue& b) {
+    if (is_plain_number(a) && is_plain_number(b) && (a.tag() == Tag::Float || b.tag() == Tag::Float)) {
+        return PyValue::real(plain_to_double(a) * plain_to_double(b));
+    }
     if (HookResult h = binary_hooks(a, b, "*")) return std::move(*h);
     if (is_small_int(a) && is_small_int(b)) return small_int_op(Op::Mul, small_int(a), small_int(b));
     if (auto r = bigint_case(Op::Mul, a, b)) return std::move(*r);
@@ -250,6 +278,11 @@ PyResult op_mul_general(const PyValue& a, const PyValue& b) {
 }
 
 PyResult op_truediv_general(const PyValue& a, const PyValue& b) {
+    if (is_plain_number(a) && is_plain_number(b)) {
+        const double y = plain_to_double(b);
+        if (y == 0.0) return zero_division();
+        return PyValue::real(plain_to_double(a) / y);
+    }
     if (HookResult h = binary_hooks(a, b, "/")) return std::move(*h);
     if (auto c = complex_operands(a, b)) {
         auto q = complex_div(c->first.first, c->first.second, c->second.first, c->second.second);
@@ -429,17 +462,10 @@ namespace {
 
 bool is_int_or_bool(Tag t) noexcept { return t == Tag::Int || t == Tag::Bool; }
 
-double plain_f64(const PyValue& v) noexcept {
-    switch (v.tag()) {
-        case Tag::Bool: return v.as_bool() ? 1.0 : 0.0;
-        case Tag::Int: return static_cast<double>(v.as_int());
-        default: return v.as_float();
-    }
-}
-
 }  // namespace
 
 PyOr<bool> op_lt_general(const PyValue& a, const PyValue& b) {
+    if (is_small_int(a) && is_small_int(b)) return small_int(a) < small_int(b);
     if (a.tag() == Tag::Set || b.tag() == Tag::Set) {
         if (a.tag() != Tag::Set || b.tag() != Tag::Set) return unsupported_operand("<");
         return is_subset(a, b) && !is_subset(b, a);
@@ -448,7 +474,7 @@ PyOr<bool> op_lt_general(const PyValue& a, const PyValue& b) {
     if (is_plain_real(a) && is_plain_real(b)) {
         const Tag ta = a.tag(), tb = b.tag();
         if ((is_int_or_bool(ta) && tb == Tag::Float) || (ta == Tag::Float && tb != Tag::BigInt)) {
-            return plain_f64(a) < plain_f64(b);
+            return plain_to_double(a) < plain_to_double(b);
         }
     }
     Expected<Ordering> o = value_order(a, b);
@@ -457,6 +483,7 @@ PyOr<bool> op_lt_general(const PyValue& a, const PyValue& b) {
 }
 
 PyOr<bool> op_le_general(const PyValue& a, const PyValue& b) {
+    if (is_small_int(a) && is_small_int(b)) return small_int(a) <= small_int(b);
     if (a.tag() == Tag::Set || b.tag() == Tag::Set) {
         if (a.tag() != Tag::Set || b.tag() != Tag::Set) return unsupported_operand("<=");
         return is_subset(a, b);

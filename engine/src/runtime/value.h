@@ -65,14 +65,14 @@ struct MpfBox;
 class PyValue {
 public:
     PyValue() noexcept : tag_(Tag::None) { u_.i = 0; }
-    PyValue(const PyValue& o) noexcept : tag_(o.tag_), u_(o.u_) { retain(); }
-    PyValue(PyValue&& o) noexcept : tag_(o.tag_), u_(o.u_) { o.tag_ = Tag::None; }
+    PyValue(const PyValue& o) noexcept : tag_(o.tag_) { copy_payload(o); retain(); }
+    PyValue(PyValue&& o) noexcept : tag_(o.tag_) { copy_payload(o); o.tag_ = Tag::None; }
     PyValue& operator=(const PyValue& o) noexcept {
-        if (this != &o) { o.retain_other(); release(); tag_ = o.tag_; u_ = o.u_; }
+        if (this != &o) { o.retain_other(); release(); tag_ = o.tag_; copy_payload(o); }
         return *this;
     }
     PyValue& operator=(PyValue&& o) noexcept {
-        if (this != &o) { release(); tag_ = o.tag_; u_ = o.u_; o.tag_ = Tag::None; }
+        if (this != &o) { release(); tag_ = o.tag_; copy_payload(o); o.tag_ = Tag::None; }
         return *this;
     }
     ~PyValue() { release(); }
@@ -108,6 +108,13 @@ public:
     template <class Box> Box& box_as() const noexcept { return *static_cast<Box*>(u_.p); }
 
 private:
+    // Word by word: a payload just written as one 8-byte number is then read
+    // back by an 8-byte load, which the store buffer forwards. A 16-byte copy
+    // of the union would stall on every arithmetic result.
+    void copy_payload(const PyValue& o) noexcept {
+        u_.w[0] = o.u_.w[0];
+        if (o.tag_ == Tag::Complex) u_.w[1] = o.u_.w[1];  // the only two-word payload
+    }
     void retain() const noexcept { if (is_shared()) ++u_.p->refs; }
     void retain_other() const noexcept { retain(); }
     // GCC 12 loses track of the tag test after inlining into container code
@@ -126,6 +133,7 @@ private:
         double f;
         double c[2];
         Shared* p;
+        uint64_t w[2];
     } u_;
 };
 

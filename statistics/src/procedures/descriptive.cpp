@@ -35,6 +35,8 @@ PyResult read_sample(PyValue x, int64_t minimum) {
     return data;
 }
 
+[[maybe_unused]] PyError sum_overflow() { return value_error("the sum of the values exceeds the largest floating-point number"); }
+
 PyResult extreme(const PyValue& list, bool is_max) { return builtin_min_max(std::span<const PyValue>(&list, 1), is_max); }
 
 PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
@@ -49,10 +51,14 @@ PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> 
 PyResult mean(PyValue x) {
 #if QS_HAVE_NUMERICS
     QS_LET(data, read_sample(std::move(x), 1));
-    QS_LET(m, list_mean(data));
+    PyResult m = list_mean(data);
+    // Finite values whose exact sum leaves the doubles have no mean to show;
+    // say so instead of failing as a defect.
+    if (!m.ok() && m.error().kind == ErrKind::Overflow) return sum_overflow();
+    if (!m.ok()) return std::move(m.error());
     QS_LET(n, builtin_len(data));
     QS_LET(sum, math_fsum(data));
-    return result_dict({{"mean", m}, {"n", n}, {"sum", sum}});
+    return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum}});
 #else
     (void)x;
     return unsupported("not built yet");

@@ -1,0 +1,187 @@
+#include "shell/window.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+#include <backends/imgui_impl_glfw.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "fonts/font_families.h"
+#include "shell/png_image.h"
+
+namespace qv::desktop {
+
+namespace detail {
+struct RepaintState {
+    std::mutex mutex;
+    bool window_alive = true;  // glfwPostEmptyEvent is valid only before glfwTerminate
+    std::atomic<bool> pending{false};
+};
+}  // namespace detail
+
+void RepaintHandle::request() const {
+    if (!state_) return;
+    state_->pending.store(true);
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    if (state_->window_alive) glfwPostEmptyEvent();
+}
+
+GuiContext::GuiContext(ImGuiContext* imgui, std::string app_name, bool prefers_dark)
+    : imgui_(imgui),
+      app_name_(std::move(app_name)),
+      prefers_dark_(prefers_dark),
+      repaint_(std::make_shared<detail::RepaintState>()) {}
+
+namespace {
+
+std::string glfw_error_text(const char* fallback) {
+    const char* description = nullptr;
+    glfwGetError(&description);
+    return description && *description ? std::string(description) : std::string(fallback);
+}
+
+int env_int(const char* name) {
+    const char* v = std::getenv(name);
+    if (v == nullptr) return 0;
+    int n = 0;
+    auto res = std::from_chars(v, v + std::strlen(v), n);
+    return res.ec == std::errc() && n > 0 ? n : 0;
+}
+
+// The back buffer as it is about to be shown, top row first, opaque.
+Raster read_back_buffer(int width, int height) {
+    Raster shot;
+    shot.width = static_cast<std::uint32_t>(width);
+    shot.height = static_cast<std::uint32_t>(height);
+    std::vector<std::uint8_t> bottom_up(shot.width * shot.height * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+    shot.pixels.resize(bottom_up.size());
+    std::size_t row = shot.width * 4;
+    for (std::uint32_t y = 0; y < shot.height; ++y)
+        std::memcpy(shot.pixels.data() + y * row, bottom_up.data() + (shot.height - 1 - y) * row, row);
+    for (std::size_t i = 3; i < shot.pixels.size(); i += 4) shot.pixels[i] = 255;
+    return shot;
+}
+
+}  // namespace
+
+std::optional<std::string> run_window(const std::string& app_name, const WindowOptions& options,
+                                      const AppCreator& create) {
+    if (!glfwInit()) return glfw_error_text("the windowing system is not available");
+
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, options.app_id.c_str());
+    GLFWwindow* window = glfwCreateWindow(static_cast<int>(options.inner_width), static_cast<int>(options.inner_height),
+                                          options.title.c_str(), nullptr, nullptr);
+    if (window == nullptr) {
+        std::string err = glfw_error_text("the window could not be created");
+        glfwTerminate();
+        return err;
+    }
+    glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner_width),
+                            static_cast<int>(options.min_inner_height), GLFW_DONT_CARE, GLFW_DONT_CARE);
+    if (options.icon && options.icon->width > 0 && options.icon->height > 0) {
+        GLFWimage icon{static_cast<int>(options.icon->width), static_cast<int>(options.icon->height),
+                       const_cast<unsigned char*>(options.icon->pixels.data())};
+        glfwSetWindowIcon(window, 1, &icon);
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    ImGuiContext* imgui = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing is saved between runs
+    io.LogFilename = nullptr;
+    if (!ImGui_ImplGlfw_InitForOpenGL(window, true) || !ImGui_ImplOpenGL3_Init("#version 130")) {
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext(imgui);
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return std::string("OpenGL 3 is not available");
+    }
+
+    GuiContext ctx(imgui, app_name, desktop_prefers_dark());
+    std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
+    std::unique_ptr<ShellApp> app = create(ctx);
+
+    const int smoke_frames = env_int("QOVARN_SMOKE_FRAMES");
+    const char* smoke_shot = std::getenv("QOVARN_SMOKE_SHOT");
+    int frame = 0;
+    int settle = 3;  // ImGui settles hover and layout over a few frames
+    std::uint64_t uploaded_fonts = 0;
+    bool fonts_uploaded = false;
+
+    while (!glfwWindowShouldClose(window)) {
+        bool pending = repaint->pending.exchange(false);
+        if (smoke_frames > 0 || settle > 0 || pending) {
+            glfwPollEvents();
+            if (settle > 0) --settle;
+        } else {
+            // A text cursor blinks, so a focused text field wakes twice a second.
+            if (io.WantTextInput)
+                glfwWaitEventsTimeout(0.5);
+            else
+                glfwWaitEvents();
+            settle = 2;
+        }
+
+        ImGui_ImplOpenGL3_NewFrame();
+        std::uint64_t generation = fonts_generation(io.Fonts);
+        if (!fonts_uploaded || generation != uploaded_fonts) {
+            if (fonts_uploaded) {
+                ImGui_ImplOpenGL3_DestroyFontsTexture();
+                ImGui_ImplOpenGL3_CreateFontsTexture();
+            }
+            uploaded_fonts = generation;
+            fonts_uploaded = true;
+            io.Fonts->ClearTexData();  // the pixels live on the GPU now
+        }
+        ImGui_ImplGlfw_NewFrame();
+        ImGui::NewFrame();
+        if (app) app->update(ctx);
+        ImGui::Render();
+
+        int fb_w = 0, fb_h = 0;
+        glfwGetFramebufferSize(window, &fb_w, &fb_h);
+        glViewport(0, 0, fb_w, fb_h);
+        const ImVec4 clear = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+        glClearColor(clear.x, clear.y, clear.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+        ++frame;
+        if (ctx.close_requested()) glfwSetWindowShouldClose(window, GLFW_TRUE);
+        if (smoke_frames > 0 && frame >= smoke_frames) {
+            if (smoke_shot && *smoke_shot && fb_w > 0 && fb_h > 0) write_png(smoke_shot, read_back_buffer(fb_w, fb_h));
+            glfwSetWindowShouldClose(window, GLFW_TRUE);
+        }
+        glfwSwapBuffers(window);
+    }
+
+    // The application (and its textures) goes while the GL context is current.
+    app.reset();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    forget_fonts(io.Fonts);
+    ImGui::DestroyContext(imgui);
+    {
+        std::lock_guard<std::mutex> lock(repaint->mutex);
+        repaint->window_alive = false;
+    }
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return std::nullopt;
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,99 @@
+// The window shell: one GLFW window with an OpenGL 3 context and Dear ImGui,
+// an application object updated every frame on the main (UI) thread, and a
+// repaint request that any thread may make.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "raster/rasterize.h"
+
+struct ImGuiContext;
+
+namespace qv::desktop {
+
+struct WindowOptions {
+    std::string title;
+    std::string app_id;  // X11 class and instance name of the window
+    float inner_width = 1320.0f;
+    float inner_height = 860.0f;
+    float min_inner_width = 760.0f;
+    float min_inner_height = 520.0f;
+    std::optional<Raster> icon;  // straight RGBA
+};
+
+namespace detail {
+struct RepaintState;
+}
+
+// Asks the shell to draw another frame soon. Copy it freely; any thread may
+// call request() at any time, also after the window has closed (then it
+// does nothing).
+class RepaintHandle {
+public:
+    RepaintHandle() = default;
+    void request() const;
+
+private:
+    friend class GuiContext;
+    explicit RepaintHandle(std::shared_ptr<detail::RepaintState> s) : state_(std::move(s)) {}
+    std::shared_ptr<detail::RepaintState> state_;
+};
+
+// What the shell hands the application: the ImGui context and the shell's
+// services. Used on the UI thread only; workers get a RepaintHandle.
+class GuiContext {
+public:
+    GuiContext(ImGuiContext* imgui, std::string app_name, bool prefers_dark);
+
+    ImGuiContext* imgui() const { return imgui_; }
+    const std::string& app_name() const { return app_name_; }
+    // The desktop's light or dark preference as read when the window opened.
+    bool prefers_dark() const { return prefers_dark_; }
+    RepaintHandle repaint_handle() const { return RepaintHandle(repaint_); }
+    void request_repaint() const { repaint_handle().request(); }
+
+    // Closes the window after the current frame, as the window's close
+    // button would.
+    void close() { close_requested_ = true; }
+    bool close_requested() const { return close_requested_; }
+
+    // For the shell's frame loop.
+    std::shared_ptr<detail::RepaintState> repaint_state() const { return repaint_; }
+
+private:
+    bool close_requested_ = false;
+    ImGuiContext* imgui_;
+    std::string app_name_;
+    bool prefers_dark_;
+    std::shared_ptr<detail::RepaintState> repaint_;
+};
+
+// The application object the shell owns while the window is open.
+class ShellApp {
+public:
+    virtual ~ShellApp() = default;
+    // Lays out one frame; called between ImGui::NewFrame and ImGui::Render.
+    virtual void update(GuiContext& ctx) = 0;
+};
+
+using AppCreator = std::function<std::unique_ptr<ShellApp>(GuiContext&)>;
+
+// Opens the window, calls `create` once when the window and its GUI context
+// exist, then updates the application every frame until the window is
+// closed. Returns none on a normal close, or the reason the window could
+// not open.
+//
+// For unattended runs, QOVARN_SMOKE_FRAMES=N closes the window after N
+// frames (events are polled, never waited for), and QOVARN_SMOKE_SHOT=path
+// then writes the last frame as a PNG file.
+std::optional<std::string> run_window(const std::string& app_name, const WindowOptions& options,
+                                      const AppCreator& create);
+
+// The desktop's dark-mode preference, from GTK_THEME and the GTK settings
+// files; false (light) when nothing says dark.
+bool desktop_prefers_dark();
+
+}  // namespace qv::desktop

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fonts/embedded_fonts.h"
+#include "shell/channel.h"
+#include "shell/png_image.h"
+#include "shell/window.h"
+#include "shell/workers.h"
+#include "ui/home_frame.h"
+
+using namespace qv::desktop;
+
+TEST(Channel, ManySendersOneReceiverInOrder) {
+    auto [tx, rx] = make_channel<std::pair<int, int>>();
+    EXPECT_FALSE(rx.try_recv());  // nothing waits: returns at once
+    constexpr int kSenders = 4, kEach = 500;
+    std::vector<std::thread> threads;
+    for (int s = 0; s < kSenders; ++s)
+        threads.emplace_back([s, sender = tx] {
+            for (int i = 0; i < kEach; ++i) EXPECT_TRUE(sender.send({s, i}));
+        });
+    for (auto& t : threads) t.join();
+    std::vector<int> next(kSenders, 0);
+    int total = 0;
+    while (auto msg = rx.try_recv()) {
+        EXPECT_EQ(msg->second, next[static_cast<std::size_t>(msg->first)]++);  // each sender's order kept
+        ++total;
+    }
+    EXPECT_EQ(total, kSenders * kEach);
+}
+
+TEST(Channel, SendingAfterTheReceiverIsGoneFailsQuietly) {
+    auto [tx, rx] = make_channel<std::unique_ptr<int>>();
+    EXPECT_TRUE(tx.send(std::make_unique<int>(1)));
+    { auto gone = std::move(rx); }
+    EXPECT_FALSE(tx.send(std::make_unique<int>(2)));
+    EXPECT_FALSE(rx.try_recv());  // a moved-from receiver holds nothing
+}
+
+TEST(Workers, RunWithLargeStacks) {
+    auto stack_size = [] {
+        pthread_attr_t attr;
+        size_t size = 0;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            pthread_attr_getstacksize(&attr, &size);
+            pthread_attr_destroy(&attr);
+        }
+        return size;
+    };
+    std::promise<size_t> detached_size;
+    auto fut = detached_size.get_future();
+    ASSERT_TRUE(spawn_detached([&] { detached_size.set_value(stack_size()); }));
+    EXPECT_GE(fut.get(), kWorkerStackBytes);
+
+    size_t joined_size = 0;
+    WorkerThread worker;
+    ASSERT_TRUE(worker.start([&] { joined_size = stack_size(); }));
+    worker.join();
+    EXPECT_FALSE(worker.running());
+    EXPECT_GE(joined_size, kWorkerStackBytes);
+}
+
+TEST(Workers, DeepRecursionFitsTheStack) {
+    // About 40 MiB of frames: far beyond the default 8 MiB stack.
+    std::atomic<long> reached{0};
+    WorkerThread worker;
+    ASSERT_TRUE(worker.start([&] {
+        struct Deep {
+            static long go(long n) {
+                volatile char frame[4000];
+                frame[0] = static_cast<char>(n);
+                return n == 0 ? frame[0] : go(n - 1) + 1;
+            }
+        };
+        reached = Deep::go(10000);
+    }));
+    worker.join();
+    EXPECT_EQ(reached.load(), 10000);
+}
+
+TEST(Icon, DecodesTo256SquareWithTransparentCorners) {
+    auto icon = decode_png(icon_png_bytes());
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 256u);
+    EXPECT_EQ(icon->height, 256u);
+    ASSERT_EQ(icon->pixels.size(), 256u * 256u * 4u);
+    auto alpha = [&](int x, int y) { return icon->pixels[(static_cast<std::size_t>(y) * 256 + x) * 4 + 3]; };
+    EXPECT_EQ(alpha(0, 0), 0);
+    EXPECT_EQ(alpha(255, 255), 0);
+    EXPECT_EQ(alpha(128, 128), 255);
+    EXPECT_EQ(alpha(128, 40), 255);
+}
+
+TEST(Icon, BrokenBytesDoNotDecode) {
+    auto bytes = icon_png_bytes();
+    std::vector<unsigned char> cut(bytes.begin(), bytes.begin() + 100);
+    EXPECT_FALSE(decode_png(cut));
+    EXPECT_FALSE(decode_png({}));
+    const unsigned char junk[] = "not a png at all";
+    EXPECT_FALSE(decode_png(junk));
+}
+
+TEST(Png, WritesWhatItReads) {
+    Raster r;
+    r.width = 3;
+    r.height = 2;
+    r.pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 1, 2, 3, 4, 250, 251, 252, 253, 9, 8, 7, 255};
+    std::string path = testing::TempDir() + "qv_png_roundtrip.png";
+    ASSERT_TRUE(write_png(path, r));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto back = decode_png(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 3u);
+    EXPECT_EQ(back->height, 2u);
+    // Transparent pixels may lose their colour; the rest is exact.
+    for (std::size_t i = 0; i < r.pixels.size(); i += 4) {
+        if (r.pixels[i + 3] == 0) continue;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(back->pixels[i + k], r.pixels[i + k]) << i;
+    }
+    Raster bad = r;
+    bad.pixels.pop_back();
+    EXPECT_FALSE(write_png(path, bad));
+}
+
+TEST(Theme, StartThemeFromOptionOrDesktop) {
+    struct Case { std::optional<std::string> value; bool desktop; bool dark; };
+    const Case cases[] = {
+        {"dark", false, true}, {"light", true, false}, {"Dark", false, false}, {"Dark", true, true},
+        {"blue", true, true},  {"", false, false},     {std::nullopt, true, true}, {"dark ", false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(settle_theme(c.value, c.desktop), c.dark) << c.value.value_or("(none)");
+}
+
+TEST(Theme, DesktopPreferenceFromGtkSettings) {
+    std::string dir = testing::TempDir() + "qv_xdg_config";
+    std::string gtk3 = dir + "/gtk-3.0";
+    ASSERT_EQ(system(("mkdir -p '" + gtk3 + "'").c_str()), 0);
+    const char* old_theme = getenv("GTK_THEME");
+    std::string saved_theme = old_theme ? old_theme : "";
+    const char* old_xdg = getenv("XDG_CONFIG_HOME");
+    std::string saved_xdg = old_xdg ? old_xdg : "";
+    unsetenv("GTK_THEME");
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+
+    struct Case { const char* ini; bool dark; };
+    const Case cases[] = {
+        {"[Settings]\ngtk-application-prefer-dark-theme=1\n", true},
+        {"[Settings]\ngtk-application-prefer-dark-theme = true\n", true},
+        {"[Settings]\ngtk-theme-name=Adwaita-dark\n", true},
+        {"[Settings]\ngtk-theme-name=Adwaita\n", false},
+        {"[Settings]\ngtk-application-prefer-dark-theme=0\n", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(gtk3 + "/settings.ini") << c.ini;
+        EXPECT_EQ(desktop_prefers_dark(), c.dark) << c.ini;
+    }
+    setenv("GTK_THEME", "Adwaita:dark", 1);
+    EXPECT_TRUE(desktop_prefers_dark());
+    setenv("GTK_THEME", "Adwaita", 1);
+    std::ofstream(gtk3 + "/settings.ini") << "[Settings]\ngtk-application-prefer-dark-theme=1\n";
+    EXPECT_FALSE(desktop_prefers_dark());  // an explicit theme wins
+
+    if (old_theme) setenv("GTK_THEME", saved_theme.c_str(), 1); else unsetenv("GTK_THEME");
+    if (old_xdg) setenv("XDG_CONFIG_HOME", saved_xdg.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Repaint, RequestsWithoutAWindowDoNothing) {
+    RepaintHandle none;
+    none.request();
+    SUCCEED();
+}
