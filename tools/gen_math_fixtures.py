@@ -190,6 +190,14 @@ for name in ("sqrt", "exp", "log", "gamma", "lgamma", "erf", "sin", "atanh"):
     for x in (True, False, 4, -4, 2 ** 70, Fraction(1, 4), Fraction(-1, 3)):
         case(name, x)
 
+# math.prod: multiplication with the promotion rules of `*`.
+prod_lists = [[], [2, 3], [2, 0.5], [Fraction(1, 2), 4], [True, 5], [False, 2.5], [2 ** 62, 2], [2 ** 63 - 1, 2 ** 63 - 1],
+              [-(2 ** 62), 2], [-(2 ** 62), 2, 1], [3] * 40, [1e300, 1e10], [1e-300, 1e-300], [Fraction(2, 3), 1.5],
+              [1.5, Fraction(2, 3)], [Fraction(1, 3), Fraction(3, 7), -7], [0.1] * 10, [7, -0.0], [INF, 0.0], [NAN, 2],
+              [Fraction(10 ** 20, 3), 3, 10 ** 20], [2 ** 100, 0.5], [True, True, True]]
+for xs in prod_lists:
+    math_rows.append({"fn": "prod", "xs": [arg_json(x) for x in xs], "r": run(math.prod, xs)})
+
 write("math_cases.jsonl", math_rows)
 
 # ---- math.comb ----

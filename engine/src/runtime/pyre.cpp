@@ -19,10 +19,11 @@ constexpr int64_t kAcceptedFlags = kReIgnoreCase | kReMultiline | kReDotAll | kR
 
 // Backtracking bounds: a runaway pattern fails with re.error instead of
 // running for minutes. The match limit counts internal match calls (about a
-// tenth of a second of work); the heap limit is in KiB.
+// tenth of a second of work); the heap for backtracking frames is capped at
+// 512 MiB (the limit is in KiB) instead of the engine's 20 GiB.
 constexpr uint32_t kMatchLimit = 10'000'000;
-constexpr uint32_t kDepthLimit = 1'000'000;
-constexpr uint32_t kHeapLimitKiB = 256 * 1024;
+constexpr uint32_t kDepthLimit = 10'000'000;
+constexpr uint32_t kHeapLimitKiB = 512 * 1024;
 
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

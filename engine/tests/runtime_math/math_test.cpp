@@ -26,8 +26,14 @@ PyValue Q(int64_t n, int64_t d) { return make_fraction(Rational::from_i64(n, d))
 TEST(MathCall, MatchesCPythonTable) {
     for (const auto& row : testing_fixture::read_jsonl("math_cases.jsonl")) {
         std::string fn = row["fn"].get<std::string>();
-        PyValue x = arg_value(row["x"]);
         uint64_t ulps = row.contains("ulps") ? row["ulps"].get<uint64_t>() : 0;
+        if (fn == "prod") {
+            std::vector<PyValue> items;
+            for (const auto& a : row["xs"]) items.push_back(arg_value(a));
+            EXPECT_TRUE(result_matches(math_prod(make_list(std::move(items))), row["r"])) << "prod " << row["xs"].dump();
+            continue;
+        }
+        PyValue x = arg_value(row["x"]);
         EXPECT_TRUE(result_matches(math_call(fn, x), row["r"], ulps)) << fn << " " << row["x"].dump();
     }
 }

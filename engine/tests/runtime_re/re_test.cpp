@@ -264,6 +264,8 @@ TEST(Sub, TemplateLanguage) {
     EXPECT_EQ(sub("\\10"), "Other(\"re.error: invalid group reference 10\")");
     EXPECT_EQ(sub("\\q"), "Other(\"re.error: bad escape \\\\q\")");
     EXPECT_EQ(sub("\\g<1"), "Other(\"re.error: missing >\")");
+    EXPECT_EQ(sub("ab\\g<"), "Other(\"re.error: missing >\")");
+    EXPECT_EQ(sub("\\g"), "Other(\"re.error: missing >\")");
     EXPECT_EQ(sub("\\g<x>"), "Other(\"re.error: unknown group name 'x'\")");
     EXPECT_EQ(sub("\\g>"), "Other(\"re.error: missing <\")");
     // An optional group that did not take part gives the empty text.
