@@ -256,7 +256,6 @@ std::string outcome_of(const std::string& answer) {
 }
 
 TEST(ShippedData, WorkedExamplesSolve) {
-    QS_NEEDS_NUMERICS();
     for (const json::Member& m : model_index().get("caps").members()) {
         Value inputs = Value::object();
         for (const json::Member& ex : m.value.get("example").members()) inputs.append(ex.key, ex.value.at(0));
@@ -265,7 +264,6 @@ TEST(ShippedData, WorkedExamplesSolve) {
 }
 
 TEST(ShippedData, DocumentedSolvedFormsSolve) {
-    QS_NEEDS_NUMERICS();
     for (const Value& form : model_data().get("forms").items()) {
         EXPECT_TRUE(form.get("q").is_string());
         if (form.get("outcome").as_string() != "SOLVED") continue;
