@@ -4,6 +4,8 @@
 // lines against the model data.
 #include "model/dispatch.h"
 #include "procedures/descriptive.h"
+#include "procedures/power.h"
+#include "procedures/probability.h"
 
 namespace qv::stats {
 
@@ -14,6 +16,39 @@ const std::vector<ProcedureEntry>& procedure_entries() {
         entry<&median>("median", {req("x")}),
         entry<&mode>("mode", {req("x")}),
         entry<&range>("range", {req("x")}),
+        // power and sample size
+        entry<&power_one_sample_z>("power_one_sample_z",
+                                   {req("d"), req("n"), req("alpha"), opt_str("alternative", "two-sided")}),
+        entry<&power_two_sample_z>("power_two_sample_z",
+                                   {req("d"), req("n"), req("alpha"), opt_str("alternative", "two-sided")}),
+        entry<&sample_size_two_means>("sample_size_two_means",
+                                      {req("d"), req("alpha"), req("power"), opt_str("alternative", "two-sided")}),
+        entry<&sample_size_mean>("sample_size_mean", {req("sigma"), req("margin"), req("confidence")}),
+        entry<&sample_size_proportion>("sample_size_proportion",
+                                       {req("margin"), req("confidence"), opt_float("p", 0.5)}),
+        // probability
+        entry<&probability_at_least_one>("probability_at_least_one", {req("p"), req("n")}),
+        // probability distributions
+        entry<&binomial_at_least>("binomial_at_least", {req("n"), req("k"), req("p")}),
+        entry<&binomial_at_most>("binomial_at_most", {req("n"), req("k"), req("p")}),
+        entry<&binomial_exactly>("binomial_exactly", {req("n"), req("k"), req("p")}),
+        entry<&discrete_random_variable>("discrete_random_variable", {req("x"), req("p")}),
+        entry<&exponential_probability_above>("exponential_probability_above",
+                                              {req("x"), opt_none("rate"), opt_none("mean")}),
+        entry<&exponential_probability_below>("exponential_probability_below",
+                                              {req("x"), opt_none("rate"), opt_none("mean")}),
+        entry<&geometric_probability>("geometric_probability", {req("p"), req("k")}),
+        entry<&hypergeometric_probability>("hypergeometric_probability", {req("N"), req("K"), req("n"), req("k")}),
+        entry<&inverse_normal>("inverse_normal", {req("p"), req("mu"), req("sigma")}),
+        entry<&binomial_mean_sd>("binomial_mean_sd", {req("n"), req("p")}),
+        entry<&negative_binomial_probability>("negative_binomial_probability", {req("r"), req("p"), req("n")}),
+        entry<&normal_probability_above>("normal_probability_above", {req("x"), req("mu"), req("sigma")}),
+        entry<&normal_probability_below>("normal_probability_below", {req("x"), req("mu"), req("sigma")}),
+        entry<&normal_probability_between>("normal_probability_between",
+                                           {req("a"), req("b"), req("mu"), req("sigma")}),
+        entry<&poisson_at_least>("poisson_at_least", {req("lam"), req("k")}),
+        entry<&poisson_at_most>("poisson_at_most", {req("lam"), req("k")}),
+        entry<&poisson_exactly>("poisson_exactly", {req("lam"), req("k")}),
     };
     return *table;
 }

@@ -1,0 +1,409 @@
+// Probabilities of the common discrete and continuous distributions.
+//
+// Point probabilities are formed in log space, sums of probabilities are
+// correctly rounded sums capped at 1.0, and the hypergeometric distribution
+// is computed exactly. Every input that would make a sum run long is refused
+// with a message before the sum starts.
+#include "procedures/probability.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/exact_terms.h"
+#include "numerics/list_stats.h"
+#include "numerics/normal.h"
+#include "numerics/normal_tails.h"
+#include "numerics/poisson.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/fraction.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+namespace {
+
+PyValue I(int64_t i) { return PyValue::integer(i); }
+PyValue F(double x) { return PyValue::real(x); }
+PyValue strict() { return PyValue::boolean(true); }
+
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
+    std::vector<std::pair<PyValue, PyValue>> items;
+    items.reserve(pairs.size());
+    for (const auto& [key, value] : pairs) items.emplace_back(make_str(key), value);
+    return make_dict(std::move(items));
+}
+
+// The items of a validator's Tuple, in order.
+PyOr<std::vector<PyValue>> unpack(const PyValue& tuple) { return iter_items(tuple); }
+
+// min(1.0, total) with 1.0 the first candidate: a rounded sum of
+// probabilities may land just above 1.
+PyResult at_most_one(PyValue total) {
+    const PyValue pair[2] = {F(1.0), std::move(total)};
+    return builtin_min_max(pair, false);
+}
+
+// The correctly rounded sum of binomial_pmf(i, n, p) for i = lo .. hi, each
+// term on its own, capped at 1.0.
+PyResult binomial_sum(const PyValue& n, const PyValue& p, const PyValue& lo, const PyValue& hi) {
+    auto first = to_i64(lo);
+    if (!first.ok()) return std::move(first.error());
+    auto last = to_i64(hi);
+    if (!last.ok()) return std::move(last.error());
+    std::vector<PyValue> terms;
+    if (*last >= *first) terms.reserve(static_cast<size_t>(*last - *first + 1));
+    for (int64_t i = *first; i <= *last; ++i) {
+        QS_LET(t, binomial_pmf(I(i), n, p));
+        terms.push_back(std::move(t));
+    }
+    QS_LET(total, math_fsum(make_list(std::move(terms))));
+    return at_most_one(std::move(total));
+}
+
+// The validated (n, k, p) of the binomial probability procedures.
+PyOr<std::vector<PyValue>> binomial_inputs(PyValue n, PyValue k, PyValue p) {
+    PyResult checked = check_binomial_trials(std::move(n), std::move(k), std::move(p));
+    if (!checked.ok()) return std::move(checked.error());
+    return unpack(checked.value());
+}
+
+// The Poisson sums hold one term per count from 0 to k (or from k upward
+// when k is above lambda), so k is bounded before they start.
+constexpr int64_t kMaxPoissonCount = 1000000;
+
+PyResult check_poisson_count(const PyValue& k) {
+    QS_TEST(too_many, op_lt(I(kMaxPoissonCount), k));
+    if (too_many) return value_error("k must be at most 1000000 events");
+    return PyValue::none();
+}
+
+// The exact hypergeometric sums cost one product of coefficients of up to
+// log2 C(N, n) bits per term: the population is bounded so that the work
+// of a request stays well under a second.
+constexpr int64_t kMaxPopulation = 100000;
+
+// A size or moment too large for a double is the question's property, not a defect.
+bool is_overflow(const PyError& e) { return e.kind == ErrKind::Overflow; }
+
+PyError variance_too_large() { return value_error("the variance exceeds the largest floating-point number"); }
+
+}  // namespace
+
+// ---- Binomial ----
+
+PyResult binomial_exactly(PyValue n, PyValue k, PyValue p) {
+    auto in = binomial_inputs(std::move(n), std::move(k), std::move(p));
+    if (!in.ok()) return std::move(in.error());
+    const auto& v = in.value();
+    QS_LET(probability, binomial_pmf(v[1], v[0], v[2]));
+    return result_dict({{"probability", probability}});
+}
+
+PyResult binomial_at_most(PyValue n, PyValue k, PyValue p) {
+    auto in = binomial_inputs(std::move(n), std::move(k), std::move(p));
+    if (!in.ok()) return std::move(in.error());
+    const auto& v = in.value();
+    const PyValue upper[2] = {v[1], v[0]};
+    QS_LET(hi, builtin_min_max(upper, false));
+    QS_LET(probability, binomial_sum(v[0], v[2], I(0), hi));
+    return result_dict({{"probability", probability}});
+}
+
+PyResult binomial_at_least(PyValue n, PyValue k, PyValue p) {
+    auto in = binomial_inputs(std::move(n), std::move(k), std::move(p));
+    if (!in.ok()) return std::move(in.error());
+    const auto& v = in.value();
+    const PyValue lower[2] = {v[1], I(0)};
+    QS_LET(lo, builtin_min_max(lower, true));
+    QS_LET(probability, binomial_sum(v[0], v[2], lo, v[0]));
+    return result_dict({{"probability", probability}});
+}
+
+PyResult binomial_mean_sd(PyValue n, PyValue p) {
+    QS_LET(trials, check_whole_number(std::move(n), desc("n"), I(1)));
+    QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
+    QS_LET(mean, op_mul(trials, prob));
+    QS_LET(q, op_sub(I(1), prob));
+    QS_LET(variance, op_mul(mean, q));
+    QS_LET(sd, math_call("sqrt", variance));
+    return result_dict({{"mean", mean}, {"variance", variance}, {"standard_deviation", sd}});
+}
+
+PyResult probability_at_least_one(PyValue p, PyValue n) {
+    QS_LET(prob, check_probability(std::move(p), desc("the probability of the event on one trial"),
+                                   PyValue::boolean(false)));
+    QS_LET(trials, check_whole_number(std::move(n), desc("the number of trials"), I(1)));
+    PyValue probability = F(1.0);
+    QS_TEST(below_one, op_lt(prob, I(1)));
+    if (below_one) {
+        // 1 - (1 - p)^n through log1p and expm1: no cancellation for small p.
+        QS_LET(neg, op_neg(prob));
+        QS_LET(log_q, math_call("log1p", neg));
+        QS_LET(log_none, op_mul(trials, log_q));
+        QS_LET(e, math_call("expm1", log_none));
+        QS_SET(probability, op_neg(e));
+    }
+    QS_LET(q, op_sub(F(1.0), prob));
+    QS_LET(none, op_pow(q, trials));
+    return result_dict({{"probability", probability}, {"none", none}});
+}
+
+// ---- Poisson ----
+
+PyResult poisson_exactly(PyValue lam, PyValue k) {
+    QS_LET(pack, check_poisson_inputs(std::move(lam), std::move(k)));
+    return poisson_exactly_f(std::move(pack));
+}
+
+PyResult poisson_at_most(PyValue lam, PyValue k) {
+    QS_LET(pack, check_poisson_inputs(std::move(lam), std::move(k)));
+    QS_DO(check_poisson_count(pack.tuple_items()[1]));
+    return poisson_at_most_f(std::move(pack));
+}
+
+PyResult poisson_at_least(PyValue lam, PyValue k) {
+    QS_LET(pack, check_poisson_inputs(std::move(lam), std::move(k)));
+    QS_DO(check_poisson_count(pack.tuple_items()[1]));
+    return poisson_at_least_f(std::move(pack));
+}
+
+// ---- Waiting times ----
+
+PyResult geometric_probability(PyValue p, PyValue k) {
+    QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
+    QS_LET(trial, check_whole_number(std::move(k), desc("k"), I(1)));
+    QS_LET(neg, op_neg(prob));
+    QS_LET(log_q, math_call("log1p", neg));
+    // (1 - p)^(k - 1) p, the power written through exp of a log.
+    QS_LET(failures, op_sub(trial, I(1)));
+    QS_LET(a, op_mul(failures, log_q));
+    QS_LET(run, math_call("exp", a));
+    QS_LET(probability, op_mul(prob, run));
+    // 1 - (1 - p)^k, the complement of k failures, without cancellation.
+    QS_LET(b, op_mul(trial, log_q));
+    QS_LET(e, math_call("expm1", b));
+    QS_LET(cumulative, op_neg(e));
+    return result_dict({{"probability", probability}, {"cumulative", cumulative}});
+}
+
+PyResult negative_binomial_probability(PyValue r, PyValue p, PyValue n) {
+    QS_LET(successes, check_whole_number(std::move(r), desc("r"), I(1)));
+    QS_LET(trial, check_whole_number(std::move(n), desc("n"), I(1)));
+    QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
+    QS_TEST(too_early, op_lt(trial, successes));
+    if (too_early) return value_error("the r-th success cannot occur before trial r");
+
+    QS_LET(n1, op_sub(trial, I(1)));
+    QS_LET(r1, op_sub(successes, I(1)));
+    PyResult c = math_comb(n1, r1);
+    // Beyond the exact coefficients the runtime computes, the inputs are
+    // the question's limit, not a defect.
+    if (!c.ok() && c.error().kind == ErrKind::Unsupported && c.error().msg == "an integer beyond 64 bits")
+        return value_error("n and r are too large to compute C(n - 1, r - 1) exactly");
+    if (!c.ok()) return std::move(c.error());
+    QS_LET(log_c, math_call("log", c.value()));
+    QS_LET(log_p, math_call("log", prob));
+    QS_LET(a, op_mul(successes, log_p));
+    QS_LET(s, op_add(log_c, a));
+    QS_LET(failures, op_sub(trial, successes));
+    QS_LET(neg, op_neg(prob));
+    QS_LET(log_q, math_call("log1p", neg));
+    QS_LET(b, op_mul(failures, log_q));
+    QS_LET(s2, op_add(s, b));
+    QS_LET(probability, math_call("exp", s2));
+    return result_dict({{"probability", probability}});
+}
+
+// ---- Finite populations and tables ----
+
+PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k) {
+    QS_LET(pop, check_whole_number(std::move(N), desc("N"), I(1)));
+    QS_LET(good, check_whole_number(std::move(K), desc("K"), I(0)));
+    QS_LET(draws, check_whole_number(std::move(n), desc("n"), I(1)));
+    QS_LET(hits, check_whole_number(std::move(k), desc("k"), I(0)));
+    QS_TEST(good_above, op_lt(pop, good));
+    QS_TEST(draws_above, op_lt(pop, draws));
+    if (good_above || draws_above)
+        return value_error(
+            "the successes in the population (K) and the draws (n) cannot exceed the population size (N)");
+    QS_TEST(hits_above, op_lt(draws, hits));
+    if (hits_above) return value_error("k cannot exceed the number of draws n");
+    QS_TEST(too_large, op_lt(I(kMaxPopulation), pop));
+    if (too_large) return value_error("the population size N must be at most 100000");
+
+    QS_LET(total, math_comb(pop, draws));
+    const PyValue term = hypergeometric_term(good, draws, pop, total);
+    QS_LET(point, call1(term, hits));
+    QS_LET(probability, builtin_float(point));
+
+    // P(X <= k) exactly: every term has the denominator C(N, n), so the sum
+    // of the reduced terms is the sum of the numerators C(K, j) C(N - K, n - j)
+    // over that denominator, one fraction instead of k + 1 reductions. Terms
+    // outside the support are zero and are skipped.
+    QS_LET(bad, op_sub(pop, good));
+    QS_LET(short_fall, op_sub(draws, bad));
+    const PyValue lower[2] = {I(0), short_fall};
+    QS_LET(lo_v, builtin_min_max(lower, true));
+    const PyValue upper[2] = {hits, good};
+    QS_LET(hi_v, builtin_min_max(upper, false));
+    auto lo = to_i64(lo_v);
+    if (!lo.ok()) return std::move(lo.error());
+    auto hi = to_i64(hi_v);
+    if (!hi.ok()) return std::move(hi.error());
+    PyValue ways = I(0);
+    for (int64_t j = *lo; j <= *hi; ++j) {
+        QS_LET(c1, math_comb(good, I(j)));
+        QS_LET(rest, op_sub(draws, I(j)));
+        QS_LET(c2, math_comb(bad, rest));
+        QS_LET(both, op_mul(c1, c2));
+        QS_SET(ways, op_add(ways, both));
+    }
+    const PyValue args[2] = {ways, total};
+    QS_LET(sum, fraction_new(args));
+    QS_LET(cumulative, builtin_float(sum));
+    return result_dict({{"probability", probability}, {"cumulative", cumulative}});
+}
+
+PyResult discrete_random_variable(PyValue x, PyValue p) {
+    QS_LET(values, parse_finite_numbers(std::move(x), desc("values")));
+    QS_LET(probs, parse_finite_numbers(std::move(p), desc("probabilities")));
+    const auto& xs = values.list_items();
+    const auto& ps = probs.list_items();
+    if (xs.size() != ps.size()) return value_error("values and probabilities must have the same length");
+
+    bool negative = false;
+    for (const PyValue& q : ps) {
+        QS_TEST(below, op_lt(q, I(0)));
+        if (below) {
+            negative = true;
+            break;
+        }
+    }
+    if (!negative) {
+        QS_LET(total, math_fsum(probs));
+        QS_LET(gap, op_sub(total, F(1.0)));
+        QS_LET(dist, builtin_abs(gap));
+        QS_TEST(off, op_lt(F(1e-9), dist));
+        negative = off;
+    }
+    if (negative) return value_error("probabilities must be non-negative and sum to 1");
+
+    std::vector<PyValue> products;
+    products.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(t, op_mul(xs[i], ps[i]));
+        products.push_back(std::move(t));
+    }
+    PyResult m = math_fsum(make_list(std::move(products)));
+    if (!m.ok() && is_overflow(m.error()))
+        return value_error("the expected value exceeds the largest floating-point number");
+    if (!m.ok()) return std::move(m.error());
+    const PyValue mean = m.take();
+
+    // Weighted squared deviations from the mean, not E[X^2] - mean^2, so
+    // that no cancellation can make the variance negative.
+    std::vector<PyValue> squares;
+    squares.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(dev, op_sub(xs[i], mean));
+        PyResult sq = op_pow(dev, I(2));
+        if (!sq.ok() && is_overflow(sq.error())) return variance_too_large();
+        if (!sq.ok()) return std::move(sq.error());
+        QS_LET(t, op_mul(ps[i], sq.value()));
+        squares.push_back(std::move(t));
+    }
+    PyResult var = math_fsum(make_list(std::move(squares)));
+    if (!var.ok() && is_overflow(var.error())) return variance_too_large();
+    if (!var.ok()) return std::move(var.error());
+    const PyValue variance = var.take();
+    QS_LET(finite, math_call("isfinite", variance));
+    if (!truthy(finite)) return variance_too_large();
+    QS_LET(sd, math_call("sqrt", variance));
+    return result_dict({{"expected_value", mean}, {"variance", variance}, {"standard_deviation", sd}});
+}
+
+// ---- Normal ----
+
+PyResult normal_probability_between(PyValue a, PyValue b, PyValue mu, PyValue sigma) {
+    QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
+    QS_TEST(ordered, op_lt(a, b));
+    if (!ordered) return value_error("the lower bound a must be below the upper bound b");
+    QS_LET(da, op_sub(a, mu));
+    QS_LET(za, op_truediv(da, s));
+    QS_LET(db, op_sub(b, mu));
+    QS_LET(zb, op_truediv(db, s));
+    PyValue probability;
+    QS_TEST(above_mean, op_lt(I(0), za));
+    if (above_mean) {
+        // Both bounds above the mean: a difference of upper tails keeps the
+        // precision that a difference of lower tails near 1 would lose.
+        QS_LET(ta, normal_sf(za));
+        QS_LET(tb, normal_sf(zb));
+        QS_SET(probability, op_sub(ta, tb));
+    } else {
+        QS_LET(tb, normal_cdf(zb));
+        QS_LET(ta, normal_cdf(za));
+        QS_SET(probability, op_sub(tb, ta));
+    }
+    return result_dict({{"probability", probability}, {"z_a", za}, {"z_b", zb}});
+}
+
+PyResult normal_probability_below(PyValue x, PyValue mu, PyValue sigma) {
+    QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
+    QS_LET(d, op_sub(x, mu));
+    QS_LET(z, op_truediv(d, s));
+    QS_LET(probability, normal_cdf(z));
+    return result_dict({{"probability", probability}, {"z", z}});
+}
+
+PyResult normal_probability_above(PyValue x, PyValue mu, PyValue sigma) {
+    QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
+    QS_LET(d, op_sub(x, mu));
+    QS_LET(z, op_truediv(d, s));
+    QS_LET(probability, normal_sf(z));
+    return result_dict({{"probability", probability}, {"z", z}});
+}
+
+PyResult inverse_normal(PyValue p, PyValue mu, PyValue sigma) {
+    QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
+    QS_LET(prob, check_probability(std::move(p), desc("the cumulative probability"), strict()));
+    QS_LET(z, normal_ppf(prob));
+    QS_LET(shift, op_mul(z, s));
+    QS_LET(x, op_add(mu, shift));
+    return result_dict({{"x", x}, {"z", z}});
+}
+
+// ---- Exponential ----
+
+namespace {
+
+// -rate * x after the rate (given or 1 / mean) and x >= 0 are checked.
+PyResult exponential_exponent(PyValue x, PyValue rate, PyValue mean) {
+    QS_LET(lambda, parse_rate_or_mean(std::move(rate), std::move(mean)));
+    QS_TEST(negative, op_lt(x, I(0)));
+    if (negative) return value_error("x must be >= 0");
+    QS_LET(neg, op_neg(lambda));
+    return op_mul(neg, x);
+}
+
+}  // namespace
+
+PyResult exponential_probability_below(PyValue x, PyValue rate, PyValue mean) {
+    QS_LET(t, exponential_exponent(std::move(x), std::move(rate), std::move(mean)));
+    QS_LET(e, math_call("expm1", t));
+    QS_LET(probability, op_neg(e));
+    return result_dict({{"probability", probability}});
+}
+
+PyResult exponential_probability_above(PyValue x, PyValue rate, PyValue mean) {
+    QS_LET(t, exponential_exponent(std::move(x), std::move(rate), std::move(mean)));
+    QS_LET(probability, math_call("exp", t));
+    return result_dict({{"probability", probability}});
+}
+
+}  // namespace qv::stats
