@@ -104,6 +104,8 @@ std::optional<Expr> numeric_pow(const Rational& b, const Rational& p) {
     }
     if (b.sign() == 0) return p.sign() > 0 ? Expr::integer(0) : Expr::complex_infinity();
     if (b.sign() < 0) return std::nullopt;
+    // Trial division of a vast number would take seconds; leave its root alone.
+    if (b.num().bit_length() > kMaxRootOperandBits || b.den().bit_length() > kMaxRootOperandBits) return std::nullopt;
     std::optional<int64_t> d64 = p.den().to_i64();
     if (!d64 || *d64 > static_cast<int64_t>(std::numeric_limits<uint32_t>::max())) return std::nullopt;
     const uint64_t d = static_cast<uint64_t>(*d64);

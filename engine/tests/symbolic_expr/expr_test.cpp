@@ -203,6 +203,9 @@ TEST(Powers, LimitsLeaveNodes) {
     EXPECT_TRUE(pw(num(3), num(int64_t{1} << 40)).is(ExprKind::Pow));
     EXPECT_TRUE(pw(num(-1), num(int64_t{1} << 40)).is_one());
     EXPECT_TRUE(pw(num(2), num(100000)).is_number());
+    // Roots of vast rationals are not taken apart (trial division would take seconds).
+    EXPECT_TRUE(pw(Expr::number(Rational(ExactInt(4).pow(40000))), num(1, 2)).is(ExprKind::Pow));
+    EXPECT_TRUE(pw(Expr::number(Rational(ExactInt(4).pow(30000))), num(1, 2)).is_number());
 }
 
 // ---- elementary functions ----
