@@ -1,6 +1,7 @@
 #include "math/formula_widgets.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -15,6 +16,17 @@ namespace {
 using json::Value;
 
 float column_limit(float available) { return available >= kFormulaMinWidth ? available : kFormulaMinWidth; }
+
+// The width of the column at the cursor: the content region, narrowed to
+// the text wrap position when one is set (page cards set theirs to the
+// card's inner edge).
+float column_width() {
+    float available = ImGui::GetContentRegionAvail().x;
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    if (window != nullptr && window->DC.TextWrapPos >= 0.0f)
+        available = std::min(available, ImGui::CalcWrapWidthForPos(ImGui::GetCursorScreenPos(), window->DC.TextWrapPos));
+    return available;
+}
 
 float finite_or_zero(float v) { return std::isfinite(v) ? v : 0.0f; }
 
@@ -31,7 +43,7 @@ bool is_break_space(const Value& node) {
     const json::Number* n = node_arg(node, 1).if_number();
     if (n == nullptr) return false;
     double em = n->to_double();
-    return std::isfinite(em) && em >= kBreakSpaceEm;
+    return std::isfinite(em) && em >= 0.99;  // the text's value, not the float 0.99f
 }
 
 // Claims a space of `width` × `height` and paints the box in it, the
@@ -237,7 +249,7 @@ EquationLayout layout_equation(const MathFonts& fonts, std::span<const FormulaRu
 
 void formula_widget(const Value* math, std::span<const FormulaRun> eq, const Palette& palette) {
     if (ImGui::GetCurrentContext() == nullptr) return;
-    const float available = ImGui::GetContentRegionAvail().x;
+    const float available = column_width();
     const MathFonts fonts = MathFonts::current();
     if (math != nullptr && check_math_node(*math)) {
         const MathContext ctx{&fonts, palette.text, palette.text};
@@ -269,7 +281,7 @@ void formula_label(const Value& condition, const Value* tree, Rgba8 formula_colo
     ImGui::PopStyleColor();
     ImGui::SameLine();
     if (tree != nullptr) {
-        const float available = ImGui::GetContentRegionAvail().x;
+        const float available = column_width();
         const MathFonts fonts = MathFonts::current();
         const MathContext ctx{&fonts, formula_colour, formula_colour};
         const MathBox box = condition_box(ctx, *tree, available);
