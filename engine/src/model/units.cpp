@@ -113,57 +113,61 @@ constexpr std::array<int8_t, kDimCount> D(int kg, int m, int s, int a = 0, int k
             static_cast<int8_t>(k), static_cast<int8_t>(mol), static_cast<int8_t>(cd), static_cast<int8_t>(rad)};
 }
 
-const std::vector<UnitEntry> kTable = {
-    {"%", D(0, 0, 0), 0.01, false},
-    {"A", D(0, 0, 0, 1), 1.0, true},
-    {"C", D(0, 0, 1, 1), 1.0, true},
-    {"F", D(-1, -2, 4, 2), 1.0, true},
-    {"H", D(1, 2, -2, -2), 1.0, true},
-    {"J", D(1, 2, -2), 1.0, true},
-    {"K", D(0, 0, 0, 0, 1), 1.0, true},
-    {"L", D(0, 3, 0), 0.001, true},
-    {"N", D(1, 1, -2), 1.0, true},
-    {"S", D(-1, -2, 3, 2), 1.0, true},
-    {"T", D(1, 0, -2, -1), 1.0, true},
-    {"V", D(1, 2, -3, -1), 1.0, true},
-    {"W", D(1, 2, -3), 1.0, true},
-    {"g", D(1, 0, 0), 0.001, true},
-    {"h", D(0, 0, 1), 3600.0, false},
-    {"m", D(0, 1, 0), 1.0, true},
-    {"s", D(0, 0, 1), 1.0, true},
-    {"t", D(1, 0, 0), 1000.0, false},
-    {"kg", D(1, 0, 0), 1.0, false},
-    {"cd", D(0, 0, 0, 0, 0, 0, 1), 1.0, false},
-    {"hr", D(0, 0, 1), 3600.0, false},
-    {"Pa", D(1, -1, -2), 1.0, true},
-    {"Hz", D(0, 0, -1), 1.0, true},
-    {"\u03A9", D(1, 2, -3, -2), 1.0, true},
-    {"Wb", D(1, 2, -2, -1), 1.0, true},
-    {"eV", D(1, 2, -2), 1.602176634e-19, true},
-    {"Wh", D(1, 2, -2), 3600.0, true},
-    {"Nm", D(1, 2, -2), 1.0, false},
-    {"ft", D(0, 1, 0), 0.3048, false},
-    {"mi", D(0, 1, 0), 1609.344, false},
-    {"yd", D(0, 1, 0), 0.9144, false},
-    {"hp", D(1, 2, -3), 745.6998715822702, false},
-    {"yr", D(0, 0, 1), 31557600.0, false},
-    {"VA", D(1, 2, -3), 1.0, true},
-    {"mol", D(0, 0, 0, 0, 0, 1), 1.0, true},
-    {"rad", D(0, 0, 0, 0, 0, 0, 0, 1), 1.0, true},
-    {"min", D(0, 0, 1), 60.0, false},
-    {"day", D(0, 0, 1), 86400.0, false},
-    {"atm", D(1, -1, -2), 101325.0, false},
-    {"bar", D(1, -1, -2), 100000.0, true},
-    {"ohm", D(1, 2, -3, -2), 1.0, true},
-    {"mph", D(0, 1, -1), 0.44704, false},
-    {"cal", D(1, 2, -2), 4.184, true},
-    {"Cal", D(1, 2, -2), 4184.0, false},
-    {"rpm", D(0, 0, -1, 0, 0, 0, 0, 1), 0.10471975511965977, false},
-    {"var", D(1, 2, -3), 1.0, true},
-    {"VAr", D(1, 2, -3), 1.0, true},
-    {"mho", D(-1, -2, 3, 2), 1.0, false},
-    {"mmHg", D(1, -1, -2), 133.322387415, false},
-};
+// Built on first use, so no static initialiser elsewhere can see it empty.
+const std::vector<UnitEntry>& table() {
+    static const std::vector<UnitEntry> kTable = {
+        {"%", D(0, 0, 0), 0.01, false},
+        {"A", D(0, 0, 0, 1), 1.0, true},
+        {"C", D(0, 0, 1, 1), 1.0, true},
+        {"F", D(-1, -2, 4, 2), 1.0, true},
+        {"H", D(1, 2, -2, -2), 1.0, true},
+        {"J", D(1, 2, -2), 1.0, true},
+        {"K", D(0, 0, 0, 0, 1), 1.0, true},
+        {"L", D(0, 3, 0), 0.001, true},
+        {"N", D(1, 1, -2), 1.0, true},
+        {"S", D(-1, -2, 3, 2), 1.0, true},
+        {"T", D(1, 0, -2, -1), 1.0, true},
+        {"V", D(1, 2, -3, -1), 1.0, true},
+        {"W", D(1, 2, -3), 1.0, true},
+        {"g", D(1, 0, 0), 0.001, true},
+        {"h", D(0, 0, 1), 3600.0, false},
+        {"m", D(0, 1, 0), 1.0, true},
+        {"s", D(0, 0, 1), 1.0, true},
+        {"t", D(1, 0, 0), 1000.0, false},
+        {"kg", D(1, 0, 0), 1.0, false},
+        {"cd", D(0, 0, 0, 0, 0, 0, 1), 1.0, false},
+        {"hr", D(0, 0, 1), 3600.0, false},
+        {"Pa", D(1, -1, -2), 1.0, true},
+        {"Hz", D(0, 0, -1), 1.0, true},
+        {"\u03A9", D(1, 2, -3, -2), 1.0, true},
+        {"Wb", D(1, 2, -2, -1), 1.0, true},
+        {"eV", D(1, 2, -2), 1.602176634e-19, true},
+        {"Wh", D(1, 2, -2), 3600.0, true},
+        {"Nm", D(1, 2, -2), 1.0, false},
+        {"ft", D(0, 1, 0), 0.3048, false},
+        {"mi", D(0, 1, 0), 1609.344, false},
+        {"yd", D(0, 1, 0), 0.9144, false},
+        {"hp", D(1, 2, -3), 745.6998715822702, false},
+        {"yr", D(0, 0, 1), 31557600.0, false},
+        {"VA", D(1, 2, -3), 1.0, true},
+        {"mol", D(0, 0, 0, 0, 0, 1), 1.0, true},
+        {"rad", D(0, 0, 0, 0, 0, 0, 0, 1), 1.0, true},
+        {"min", D(0, 0, 1), 60.0, false},
+        {"day", D(0, 0, 1), 86400.0, false},
+        {"atm", D(1, -1, -2), 101325.0, false},
+        {"bar", D(1, -1, -2), 100000.0, true},
+        {"ohm", D(1, 2, -3, -2), 1.0, true},
+        {"mph", D(0, 1, -1), 0.44704, false},
+        {"cal", D(1, 2, -2), 4.184, true},
+        {"Cal", D(1, 2, -2), 4184.0, false},
+        {"rpm", D(0, 0, -1, 0, 0, 0, 0, 1), 0.10471975511965977, false},
+        {"var", D(1, 2, -3), 1.0, true},
+        {"VAr", D(1, 2, -3), 1.0, true},
+        {"mho", D(-1, -2, 3, 2), 1.0, false},
+        {"mmHg", D(1, -1, -2), 133.322387415, false},
+    };
+    return kTable;
+}
 
 struct Prefix {
     std::string_view text;
@@ -191,10 +195,10 @@ Unit base_unit(Dim d, double scale, double offset = 0.0) {
 
 }  // namespace
 
-const std::vector<UnitEntry>& unit_table() { return kTable; }
+const std::vector<UnitEntry>& unit_table() { return table(); }
 
 const UnitEntry* unit_by_name(std::string_view word) noexcept {
-    for (const UnitEntry& e : kTable)
+    for (const UnitEntry& e : table())
         if (e.name == word) return &e;
     return nullptr;
 }

@@ -11,8 +11,8 @@
 namespace qv {
 
 // Fraction(a, b) with two arguments (Bool, Int, BigInt or Fraction each);
-// Fraction(v) with one (Float, Str or an exact number); further arguments
-// after the second are ignored. No argument at all is a Type error.
+// Fraction(v) with one (Float, Str or an exact number). With three or more
+// only the first is read, as with one. No argument at all is a Type error.
 PyResult fraction_new(std::span<const PyValue> args);
 
 // Reads "[sign] digits/digits" or "[sign] mantissa [exponent]" between white

@@ -49,6 +49,8 @@ public:
     void add(double x);
     // The rounded sum so far, or the error of an infinity clash or overflow.
     PyResult result() const;
+    // A finite sum overflowed; further items are ignored.
+    bool overflowed() const noexcept { return overflow_; }
 
 private:
     std::vector<double> partials_;

@@ -112,7 +112,6 @@ TEST(CoerceBoolean, WordsDigitsAndJson) {
 }
 
 TEST(CoerceInteger, ReadsWholeNumbersExactly) {
-    QV_NEEDS_FLOAT_READER();
     const ProcedureInput n = decl("n", "integer");
     const std::string exact = "n: expected a whole number written exactly, got ";
     run({
@@ -154,7 +153,6 @@ TEST(CoerceInteger, ReadsWholeNumbersExactly) {
 }
 
 TEST(CoerceInteger, Bounds) {
-    QV_NEEDS_FLOAT_READER();
     const InputBound one{1.0, "1"};
     const InputBound ten{10.0, "10"};
     const InputBound thousand{1000.0, "1000.0"};
@@ -178,7 +176,6 @@ TEST(CoerceInteger, Bounds) {
 }
 
 TEST(CoerceVector, TextsAndJsonLists) {
-    QV_NEEDS_FLOAT_READER();
     const ProcedureInput y = decl("y", "vector");
     const CoercedInput one_two_three = CoercedInput::vector({1.0, 2.0, 3.0});
     run({
@@ -213,7 +210,6 @@ TEST(CoerceVector, TextsAndJsonLists) {
 }
 
 TEST(CoerceMatrix, TextsAndJsonRows) {
-    QV_NEEDS_FLOAT_READER();
     const ProcedureInput t = decl("t", "matrix");
     const CoercedInput square = CoercedInput::matrix(Rows{{1, 2}, {3, 4}});
     const std::string ragged = "t: expected a rectangular matrix (rows of equal length)";
@@ -243,7 +239,6 @@ TEST(CoerceMatrix, TextsAndJsonRows) {
 }
 
 TEST(CoerceEdges, TextsAndJsonItems) {
-    QV_NEEDS_RE();
     const ProcedureInput g = decl("g", "edges");
     run({
         {"dashed with weights", g, Text("A-B 4; B\u2013C 2.5"), CoercedInput::edges({E("A", "B", 4.0), E("B", "C", 2.5)})},

@@ -86,7 +86,6 @@ bool matches(std::string_view expected, const std::string& got) {
 }
 
 TEST(FloatTextTable, ParseFloatTextAgreesWithPythonFloat) {
-    QV_NEEDS_FLOAT_READER();
     int checked = 0, differences = 0;
     for (const Row& r : rows()) {
         if (r.kind != "float") continue;
@@ -104,7 +103,6 @@ TEST(FloatTextTable, ParseFloatTextAgreesWithPythonFloat) {
 }
 
 TEST(FloatTextTable, NumberErrorAgreesOnEntries) {
-    QV_NEEDS_FLOAT_READER();
     for (const Row& r : rows()) {
         if (r.kind != "entry") continue;
         std::string got = entry_form(number_error(Text(r.text), "y"));
@@ -139,7 +137,6 @@ std::string matrix_form(const CoerceResult& r) {
 }
 
 TEST(FloatTextTable, VectorAndMatrixTexts) {
-    QV_NEEDS_FLOAT_READER();
     for (const Row& r : rows()) {
         if (r.kind == "vector") {
             EXPECT_EQ(vector_form(coerce_inputs(decl("y", "vector"), Text(r.text))), r.expected) << where(r);
@@ -152,7 +149,6 @@ TEST(FloatTextTable, VectorAndMatrixTexts) {
 // ---- Hand-picked cases ----
 
 TEST(ParseFloatText, DocumentedCases) {
-    QV_NEEDS_FLOAT_READER();
     struct Case { const char* text; std::optional<double> want; };
     const Case cases[] = {
         {" 1_000.5 ", 1000.5}, {"1e1_0", 1e10}, {"1__0", std::nullopt}, {"_1", std::nullopt},
@@ -181,7 +177,6 @@ TEST(ParseFloatText, DocumentedCases) {
 }
 
 TEST(NumberError, EveryVariant) {
-    QV_NEEDS_FLOAT_READER();
     struct Case { const char* label; InputValue value; std::variant<double, std::string> want; };
     const std::vector<Case> cases = {
         {"thousands", Text("1,000"), 1000.0},
@@ -257,7 +252,6 @@ TEST(SplitMatrixRows, Cases) {
 }
 
 TEST(ReadEdgeText, Cases) {
-    QV_NEEDS_RE();
     using Items = EdgeItems;
     struct Case { const char* text; std::variant<Items, std::string, WrongForm> want; };
     const Case cases[] = {
@@ -315,7 +309,6 @@ TEST(AsList, Cases) {
 }
 
 TEST(ReadNumberRows, FirstMessageWins) {
-    QV_NEEDS_FLOAT_READER();
     std::vector<std::vector<InputValue>> rows;
     rows.push_back({Int(1), Text("2")});
     rows.push_back({});

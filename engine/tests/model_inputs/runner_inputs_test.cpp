@@ -98,7 +98,6 @@ TEST(WholeNumberKinds, FractionsAreRefusedAfterReading) {
 }
 
 TEST(CoercedTypes, MessagesGainAFinalPeriodThroughTheRunner) {
-    QV_NEEDS_RE();
     struct Case { const char* key; std::vector<NamedInput> inputs; const char* outcome; std::string message; };
     const std::vector<Case> cases = {
         {"text_tools", stated({{"s", Text("")}, {"case", Text("upper")}}), "INVALID_INPUT",

@@ -12,20 +12,8 @@
 #include "model/coerce.h"
 #include "model/number_readers.h"
 #include "model/pack.h"
-#include "runtime/pyre.h"
 
 namespace qv::test {
-
-// The float text reader and the re module are built alongside these
-// readers; until they are, the tests that need them report themselves
-// skipped instead of failing.
-inline bool float_reader_built() { return parse_float_text("1").has_value(); }
-inline bool re_built() { return re_compile("a", 0).ok(); }
-#define QV_NEEDS_FLOAT_READER() \
-    if (!::qv::test::float_reader_built()) GTEST_SKIP() << "the float text reader is not built yet"
-#define QV_NEEDS_RE()                                                        \
-    QV_NEEDS_FLOAT_READER();                                                 \
-    if (!::qv::test::re_built()) GTEST_SKIP() << "the re module is not built yet"
 
 inline json::Value J(std::string_view text) {
     json::ParseResult r = json::parse(text);

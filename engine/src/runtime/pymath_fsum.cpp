@@ -1,0 +1,82 @@
+// math.fsum: exact summation by non-overlapping partial sums (Shewchuk),
+// rounded once at the end, with CPython's rules for infinities, NaN and
+// overflow.
+#include <cmath>
+
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/pymath.h"
+
+namespace qv {
+
+void FsumAccumulator::add(double x) {
+    if (overflow_) return;
+    double xsave = x;
+    size_t i = 0;
+    for (double y : partials_) {
+        double big = std::fabs(y) > std::fabs(x) ? y : x;
+        double small = std::fabs(y) > std::fabs(x) ? x : y;
+        double hi = x + y;
+        double lo = small - (hi - big);
+        if (lo != 0.0) partials_[i++] = lo;
+        x = hi;
+    }
+    partials_.resize(i);
+    if (std::isfinite(x)) {
+        partials_.push_back(x);
+        return;
+    }
+    // A non-finite running sum: either an item was infinite or NaN, or the
+    // finite items overflowed, which the partials cannot represent.
+    if (std::isfinite(xsave)) {
+        overflow_ = true;
+        return;
+    }
+    if (std::isinf(xsave)) inf_sum_ += xsave;
+    special_ += xsave;
+    partials_.clear();
+}
+
+PyResult FsumAccumulator::result() const {
+    if (overflow_) return overflow_error();
+    if (special_ != 0.0) {
+        if (std::isnan(inf_sum_)) return value_error("-inf + inf in fsum");
+        return PyValue::real(special_);
+    }
+    size_t n = partials_.size();
+    if (n == 0) return PyValue::real(0.0);
+    double hi = partials_[--n];
+    double lo = 0.0;
+    while (n > 0) {
+        double x = hi;
+        double y = partials_[--n];
+        hi = x + y;
+        double yr = hi - x;
+        lo = y - yr;
+        if (lo != 0.0) break;
+    }
+    // Round half to even correctly: when the discarded part is exactly half
+    // an ulp and the partial below points the same way, round away.
+    if (n > 0 && ((lo < 0.0 && partials_[n - 1] < 0.0) || (lo > 0.0 && partials_[n - 1] > 0.0))) {
+        double y = lo * 2.0;
+        double x = hi + y;
+        double yr = x - hi;
+        if (y == yr) hi = x;
+    }
+    return PyValue::real(hi);
+}
+
+PyResult math_fsum(const PyValue& iterable) {
+    auto items = iter_items(iterable);
+    if (!items.ok()) return items.error();
+    FsumAccumulator acc;
+    for (const PyValue& item : items.value()) {
+        auto d = to_f64(item);
+        if (!d.ok()) return d.error();
+        acc.add(d.value());
+        if (acc.overflowed()) break;  // later items are not read, as in CPython
+    }
+    return acc.result();
+}
+
+}  // namespace qv

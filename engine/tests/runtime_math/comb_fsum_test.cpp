@@ -1,0 +1,166 @@
+// math.comb and math.fsum against CPython; the size limits of comb and the
+// infinity rules of fsum.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <thread>
+
+#include "fixture.h"
+#include "runtime/pymath.h"
+
+namespace qv {
+namespace {
+
+using testing_fixture::from_bits;
+using testing_fixture::json;
+using testing_fixture::result_matches;
+
+const double kInf = std::numeric_limits<double>::infinity();
+
+PyValue comb_arg(const json& j) {
+    if (j.is_boolean()) return PyValue::boolean(j.get<bool>());
+    return PyValue::integer(j.get<int64_t>());
+}
+
+TEST(Comb, MatchesCPythonTable) {
+    for (const auto& row : testing_fixture::read_jsonl("comb_cases.jsonl")) {
+        if (row.contains("calls")) continue;
+        EXPECT_TRUE(result_matches(math_comb(comb_arg(row["n"]), comb_arg(row["k"])), row["r"]))
+            << "comb(" << row["n"] << ", " << row["k"] << ")";
+    }
+}
+
+// Runs of calls as the binomial and hypergeometric sums make them: the
+// per-thread memo must give what a fresh computation gives, call by call.
+TEST(Comb, ConsecutiveCallsAgreeWithFreshOnes) {
+    for (const auto& row : testing_fixture::read_jsonl("comb_cases.jsonl")) {
+        if (!row.contains("calls")) continue;
+        unsigned long mod = row["mod"].get<unsigned long>();
+        const json& calls = row["calls"];
+        for (size_t i = 0; i < calls.size(); ++i) {
+            PyResult r = math_comb(PyValue::integer(calls[i][0].get<int64_t>()), PyValue::integer(calls[i][1].get<int64_t>()));
+            ASSERT_TRUE(r.ok());
+            mpz_t z;
+            mpz_init(z);
+            if (r.value().is(Tag::Int)) {
+                mpz_set_si(z, r.value().as_int());
+            } else {
+                r.value().as_bigint().to_mpz(z);
+            }
+            unsigned long got = mpz_fdiv_ui(z, mod);
+            mpz_clear(z);
+            ASSERT_EQ(got, row["r"][i].get<unsigned long>()) << "call " << i << ": comb" << calls[i].dump();
+        }
+    }
+}
+
+TEST(Comb, EachThreadHasItsOwnMemo) {
+    auto sum_bits = [] {
+        uint64_t total = 0;
+        for (int64_t k = 0; k <= 2000; ++k) {
+            PyResult r = math_comb(PyValue::integer(2000), PyValue::integer(k));
+            if (!r.ok()) return uint64_t{0};
+            total += r.value().is(Tag::BigInt) ? r.value().as_bigint().bit_length() : 1;
+        }
+        return total;
+    };
+    uint64_t a = 0, b = 0;
+    std::thread t1([&] { a = sum_bits(); });
+    std::thread t2([&] { b = sum_bits(); });
+    t1.join();
+    t2.join();
+    EXPECT_GT(a, 0u);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, sum_bits());
+}
+
+TEST(Comb, ArgumentRules) {
+    auto err = [](const PyResult& r) { return r.ok() ? std::string("ok") : py_error_debug(r.error()); };
+    PyValue I5 = PyValue::integer(5);
+    EXPECT_EQ(err(math_comb(PyValue::integer(-1), PyValue::integer(2))), "Value(\"n must be a non-negative integer\")");
+    EXPECT_EQ(err(math_comb(I5, PyValue::integer(-1))), "Value(\"k must be a non-negative integer\")");
+    EXPECT_EQ(err(math_comb(PyValue::real(1.0), PyValue::integer(1))), "Type(\"an integer is required\")");
+    // The kind of n is examined before the kind of k.
+    EXPECT_EQ(err(math_comb(PyValue::real(1.0), normalize_int(ExactInt(1).shl(64)))), "Type(\"an integer is required\")");
+    EXPECT_EQ(err(math_comb(PyValue::integer(-1), PyValue::real(1.0))), "Type(\"an integer is required\")");
+}
+
+// Deliberate: CPython computes these; we refuse integers beyond 64-bit
+// arguments and results too large to be useful, before doing the work.
+TEST(Comb, DeliberateSizeLimits) {
+    auto err = [](const PyResult& r) { return r.ok() ? std::string("ok") : py_error_debug(r.error()); };
+    const std::string refused = "Unsupported(\"an integer beyond 64 bits\")";
+    EXPECT_EQ(err(math_comb(normalize_int(ExactInt(1).shl(64)), PyValue::integer(2))), refused);
+    EXPECT_EQ(err(math_comb(PyValue::integer(5), normalize_int(ExactInt(1).shl(64)))), refused);
+    EXPECT_EQ(err(math_comb(PyValue::integer(1000000), PyValue::integer(300000))), refused);
+    EXPECT_EQ(err(math_comb(PyValue::integer(10000000), PyValue::integer(200000))), refused);
+    EXPECT_EQ(err(math_comb(PyValue::integer(INT64_MAX), PyValue::integer(INT64_MAX / 2))), refused);
+}
+
+// ---- fsum ----
+
+TEST(Fsum, MatchesCPythonTable) {
+    for (const auto& row : testing_fixture::read_jsonl("fsum_cases.jsonl")) {
+        FsumAccumulator acc;
+        for (const auto& x : row["xs"]) {
+            acc.add(from_bits(x.get<std::string>()));
+            if (acc.overflowed()) break;
+        }
+        EXPECT_TRUE(result_matches(acc.result(), row["r"])) << row["xs"].dump();
+    }
+}
+
+TEST(Fsum, ValuesThroughTheRuntime) {
+    std::vector<PyValue> tenths(10, PyValue::real(0.1));
+    PyResult r = math_fsum(make_list(tenths));
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value().as_float(), 1.0);
+    PyResult mixed = math_fsum(make_list({PyValue::integer(1), PyValue::boolean(true),
+                                          make_fraction(Rational::from_i64(1, 2))}));
+    ASSERT_TRUE(mixed.ok());
+    EXPECT_EQ(mixed.value().as_float(), 2.5);
+    PyResult empty = math_fsum(make_list({}));
+    ASSERT_TRUE(empty.ok());
+    EXPECT_EQ(empty.value().as_float(), 0.0);
+    EXPECT_EQ(py_error_debug(math_fsum(make_list({make_str("a")})).error()), "Type(\"a number is required\")");
+    EXPECT_EQ(py_error_debug(math_fsum(PyValue::integer(3)).error()), "Type(\"object is not iterable\")");
+}
+
+// Mended: summing infinities and overflowing finite sums gave NaN; they now
+// follow CPython.
+TEST(Fsum, InfinitiesAndOverflowFollowCPython) {
+    auto sum = [](std::vector<double> xs) {
+        FsumAccumulator acc;
+        for (double x : xs) acc.add(x);
+        return acc.result();
+    };
+    PyResult a = sum({kInf, 1.0});
+    ASSERT_TRUE(a.ok());
+    EXPECT_EQ(a.value().as_float(), kInf);
+    PyResult b = sum({-kInf, 1e308, -kInf});
+    ASSERT_TRUE(b.ok());
+    EXPECT_EQ(b.value().as_float(), -kInf);
+    EXPECT_EQ(py_error_debug(sum({kInf, -kInf}).error()), "Value(\"-inf + inf in fsum\")");
+    EXPECT_EQ(py_error_debug(sum({1e308, 1e308}).error()), "Overflow");
+    // An overflow stops the sum: later items are not converted.
+    PyResult c = math_fsum(make_list({PyValue::real(1e308), PyValue::real(1e308), make_str("a")}));
+    ASSERT_FALSE(c.ok());
+    EXPECT_EQ(c.error().kind, ErrKind::Overflow);
+}
+
+// Deliberate: a sum of negative zeros is -0.0 (CPython 3.11 answers 0.0).
+TEST(Fsum, DeliberateNegativeZeroKept) {
+    PyResult r = math_fsum(make_list({PyValue::real(-0.0)}));
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(std::signbit(r.value().as_float()));
+    PyResult two = math_fsum(make_list({PyValue::real(-0.0), PyValue::real(-0.0)}));
+    ASSERT_TRUE(two.ok());
+    EXPECT_TRUE(std::signbit(two.value().as_float()));
+    PyResult mixed = math_fsum(make_list({PyValue::real(-0.0), PyValue::real(0.0)}));
+    ASSERT_TRUE(mixed.ok());
+    EXPECT_FALSE(std::signbit(mixed.value().as_float()));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,38 @@
+// Mean, spread, binomial point probability and the p-value rule.
+//
+// Every routine computes through the runtime's counted operators and returns
+// the runtime's first error unchanged. Arguments are taken by value.
+#pragma once
+
+#include "runtime/value.h"
+
+namespace qv::stats {
+
+// fsum(values) / len(values): a Float. An empty list fails with ZeroDivision.
+PyResult list_mean(PyValue values);
+
+// fsum of (x - mean) ** 2 over the values, in order: a Float.
+PyResult sum_squared_deviations(PyValue values);
+
+// sum_squared_deviations / (len - ddof); ddof is the Int 1 (sample) or 0
+// (population). A zero divisor fails with ZeroDivision.
+PyResult list_variance(PyValue values, PyValue ddof);
+
+// sqrt(list_variance(values, ddof)).
+PyResult list_stdev(PyValue values, PyValue ddof);
+
+// P(X = k) for X ~ Binomial(n, p), as exp(log C(n,k) + k log p + (n-k) log1p(-p)).
+// k < 0 or k > n gives 0.0 without looking at p; p of 0 or 1 fails with
+// Value "math domain error" (callers pass 0 < p < 1).
+PyResult binomial_pmf(PyValue k, PyValue n, PyValue p);
+
+// The p-value of `statistic` for `alternative`:
+//   "two-sided": min(1.0, 2.0 * min(upper(s), lower(s))), upper called first;
+//   "greater":   upper(s);
+//   anything else: lower(s).
+// upper_tail and lower_tail are one-argument Function values; one that is
+// about to be called and is not a Function fails with Type "object is not callable".
+PyResult p_value_for_alternative(PyValue statistic, PyValue alternative, PyValue upper_tail,
+                                 PyValue lower_tail);
+
+}  // namespace qv::stats

@@ -1,0 +1,25 @@
+// Bracketing root finders that turn a tail probability into a quantile.
+//
+// f is a one-argument Function value (a tail of a distribution living on
+// x >= 0). The bracket (lo, hi] starts at the caller's values, every caller
+// passes 0.0 and 1.0; while f(hi) has not reached the target the bracket
+// moves up to (hi, 2 hi]. Then it is halved, at most 3000 times, until its
+// ends are adjacent doubles, and the midpoint is returned. f is never
+// evaluated at lo.
+//
+// Failures: f not a Function: Type "object is not callable" at the first
+// call; hi passing 1e300 while widening: Other "ArithmeticError" (after 997
+// calls from hi = 1); any error of f or of a comparison, unchanged.
+#pragma once
+
+#include "runtime/value.h"
+
+namespace qv::stats {
+
+// For increasing f: the x where f(x) rises through target.
+PyResult solve_increasing(PyValue f, PyValue target, PyValue lo, PyValue hi);
+
+// For decreasing f: the x where f(x) falls through target.
+PyResult solve_decreasing(PyValue f, PyValue target, PyValue lo, PyValue hi);
+
+}  // namespace qv::stats
