@@ -280,7 +280,8 @@ void formula_label(const Value& condition, const Value* tree, Rgba8 formula_colo
     ImGui::TextUnformatted("•");
     ImGui::PopStyleColor();
     ImGui::SameLine();
-    if (tree != nullptr) {
+    // The caller checks the tree; a tree that fails anyway is shown as text.
+    if (tree != nullptr && check_math_node(*tree)) {
         const float available = column_width();
         const MathFonts fonts = MathFonts::current();
         const MathContext ctx{&fonts, formula_colour, formula_colour};

@@ -37,7 +37,8 @@ inline constexpr float kEquationScriptSize = 13.2f;
 void formula_widget(const json::Value* math, std::span<const FormulaRun> eq, const Palette& palette);
 
 // Draws one condition line: a bullet, then the condition's typeset tree
-// (pass it only when check_math_node accepted it) or, without one, its text.
+// (pass it only when check_math_node accepted it; one that fails is shown
+// as text all the same) or, without one, its text.
 void formula_label(const json::Value& condition, const json::Value* tree, Rgba8 formula_colour,
                    Rgba8 bullet_colour);
 

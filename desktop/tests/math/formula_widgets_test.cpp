@@ -284,6 +284,8 @@ TEST_F(Widgets, DrawInHeadlessFramesAndFallBackToPlainText) {
     EXPECT_GT(with_text, bullet);
     EXPECT_GT(bullet, 0);
     EXPECT_GT(frame(30, [&] { formula_label(node("[1, 2]"), &cond, pal.text, pal.accent); }), bullet);
+    qv::json::Value bad = node(R"j(["g", [["o"]]])j");
+    EXPECT_EQ(frame(500, [&] { formula_label(qv::json::Value("sigma > 0"), &bad, pal.text, pal.accent); }), with_text);
 }
 
 TEST_F(Widgets, PaintingIsClippedTwoPixelsAroundTheClaimedSpace) {

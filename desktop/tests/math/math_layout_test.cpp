@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "headless.h"
 #include "math/math_layout.h"
@@ -321,4 +325,36 @@ TEST(PaintFormula, DrawsEveryKindAndSkipsNonFiniteItems) {
     EXPECT_EQ(dl->VtxBuffer.Size, mid);
     ImGui::End();
     ImGui::Render();
+}
+
+// Every formula and condition tree of the shipped capability files passes
+// validation and lays out to a finite, non-empty box.
+TEST(ShippedFormulas, ValidateAndTypeset) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(QV_TEST_DATA) / ".." / ".." / ".." / "data" / "capabilities";
+    ASSERT_TRUE(fs::is_directory(root)) << root;
+    Headless h;
+    int trees = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto doc = qv::json::parse(text);
+        ASSERT_TRUE(doc.ok()) << entry.path();
+        const qv::json::Value& cap = doc.value();
+        SCOPED_TRACE(entry.path().filename().string());
+        if (const qv::json::Value* math = cap.find("math"); math && !math->is_null()) {
+            TypesetCheck r = can_typeset(h.fonts(), *math, 21.0f);
+            EXPECT_TRUE(r.ok()) << r.error;
+            ++trees;
+        }
+        if (const qv::json::Value* conds = cap.find("cond_math"))
+            for (const qv::json::Value& c : conds->items()) {
+                if (c.is_null()) continue;
+                TypesetCheck r = can_typeset(h.fonts(), c, 15.5f);
+                EXPECT_TRUE(r.ok()) << r.error;
+                ++trees;
+            }
+    }
+    EXPECT_GT(trees, 0);
 }
