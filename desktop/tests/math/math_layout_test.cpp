@@ -179,7 +179,8 @@ TEST(RowLayout, FunctionNameAndPunctuationGaps) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         MathBox box = layout_formula(h.context(), node(c.row), s);
-        const Placed* p = find_text(texts(box), c.text, c.nth);
+        const auto t = texts(box);
+        const Placed* p = find_text(t, c.text, c.nth);
         ASSERT_NE(p, nullptr);
         EXPECT_NEAR(p->pos.x, c.left, kTol);
     }
