@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -375,7 +376,9 @@ TEST_F(Widgets, SamplePicture) {
     SoftCanvas canvas(int(2 * W), int(H), ImVec4(0.5f, 0.5f, 0.5f, 1));
     canvas.draw(ImGui::GetDrawData(), io.Fonts);
     Raster img = canvas.raster();
-    ASSERT_TRUE(write_png("math_samples.png", img));
+    // Beside the test program, in the build folder, wherever the test is run from.
+    const std::filesystem::path out = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "math_samples.png";
+    ASSERT_TRUE(write_png(out.string(), img));
     // Both halves hold ink of their text colour.
     auto count = [&](int x0, int x1, Rgba8 c) {
         int n = 0;
