@@ -82,10 +82,11 @@ PyResult check_poisson_count(const PyValue& k) {
     return PyValue::none();
 }
 
-// The exact hypergeometric sums cost one product of coefficients of up to
-// log2 C(N, n) bits per term: the population is bounded so that the work
-// of a request stays well under a second.
+// The exact hypergeometric sum costs a few passes over a number of up to
+// log2 C(N, n) bits per term. A population of at most 100000, or at most
+// 1000 draws from a larger one, keeps a request well under a second.
 constexpr int64_t kMaxPopulation = 100000;
+constexpr int64_t kMaxDrawsOfLargePopulation = 1000;
 
 // A size or moment too large for a double is the question's property, not a defect.
 bool is_overflow(const PyError& e) { return e.kind == ErrKind::Overflow; }
@@ -233,18 +234,23 @@ PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k) 
             "the successes in the population (K) and the draws (n) cannot exceed the population size (N)");
     QS_TEST(hits_above, op_lt(draws, hits));
     if (hits_above) return value_error("k cannot exceed the number of draws n");
-    QS_TEST(too_large, op_lt(I(kMaxPopulation), pop));
-    if (too_large) return value_error("the population size N must be at most 100000");
+    QS_TEST(large_population, op_lt(I(kMaxPopulation), pop));
+    QS_TEST(many_draws, op_lt(I(kMaxDrawsOfLargePopulation), draws));
+    if (large_population && many_draws)
+        return value_error("with a population size N above 100000, the number of draws n must be at most 1000");
 
     QS_LET(total, math_comb(pop, draws));
     const PyValue term = hypergeometric_term(good, draws, pop, total);
     QS_LET(point, call1(term, hits));
     QS_LET(probability, builtin_float(point));
 
-    // P(X <= k) exactly: every term has the denominator C(N, n), so the sum
-    // of the reduced terms is the sum of the numerators C(K, j) C(N - K, n - j)
-    // over that denominator, one fraction instead of k + 1 reductions. Terms
-    // outside the support are zero and are skipped.
+    // P(X <= k) exactly. Every term has the denominator C(N, n), so the sum
+    // of the reduced terms equals the sum of the numerators
+    // w(j) = C(K, j) C(N - K, n - j) over C(N, n): one fraction at the end
+    // instead of a reduction per term. Terms outside the support are zero.
+    // Within it each numerator follows from the one before by small exact
+    // factors, w(j + 1) = w(j) (K - j) (n - j) / ((j + 1) (N - K - n + j + 1)),
+    // a division without remainder.
     QS_LET(bad, op_sub(pop, good));
     QS_LET(short_fall, op_sub(draws, bad));
     const PyValue lower[2] = {I(0), short_fall};
@@ -256,12 +262,25 @@ PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k) 
     auto hi = to_i64(hi_v);
     if (!hi.ok()) return std::move(hi.error());
     PyValue ways = I(0);
-    for (int64_t j = *lo; j <= *hi; ++j) {
-        QS_LET(c1, math_comb(good, I(j)));
-        QS_LET(rest, op_sub(draws, I(j)));
+    if (*lo <= *hi) {
+        QS_LET(c1, math_comb(good, lo_v));
+        QS_LET(rest, op_sub(draws, lo_v));
         QS_LET(c2, math_comb(bad, rest));
-        QS_LET(both, op_mul(c1, c2));
-        QS_SET(ways, op_add(ways, both));
+        QS_LET(w, op_mul(c1, c2));
+        QS_SET(ways, op_add(ways, w));
+        QS_LET(others, op_sub(bad, draws));  // N - K - n
+        for (int64_t j = *lo; j < *hi; ++j) {
+            const PyValue jv = I(j);
+            QS_LET(a, op_sub(good, jv));
+            QS_LET(b, op_sub(draws, jv));
+            QS_LET(up, op_mul(a, b));
+            QS_LET(c0, op_add(others, jv));
+            QS_LET(c, op_add(c0, I(1)));
+            QS_LET(down, op_mul(I(j + 1), c));
+            QS_SET(w, op_mul(w, up));
+            QS_SET(w, op_floordiv(w, down));
+            QS_SET(ways, op_add(ways, w));
+        }
     }
     const PyValue args[2] = {ways, total};
     QS_LET(sum, fraction_new(args));
