@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <unordered_map>
 
 #include "search/siphash.h"
@@ -173,6 +174,14 @@ void link_index(SearchIndex& index) {
     index.postings.assign(v, {});
     std::unordered_map<std::size_t, float> best;  // vocabulary position -> largest field weight
     for (std::size_t d = 0; d < index.documents.size(); ++d) {
+        SearchDocument& doc = index.documents[d];
+        doc.snippet_words.clear();
+        for (const std::string& text : doc.snippet_texts) {
+            std::vector<std::string> words = content_words(text);
+            std::sort(words.begin(), words.end());
+            words.erase(std::unique(words.begin(), words.end()), words.end());
+            doc.snippet_words.push_back(std::move(words));
+        }
         best.clear();
         for (const IndexField& f : index.documents[d].fields) {
             for (const std::string& w : f.words) {
@@ -255,7 +264,7 @@ uint64_t index_build_count() noexcept { return g_builds.load(std::memory_order_r
 std::shared_ptr<const SearchIndex> index_for_model(const Model& model) {
     const uint64_t fp = model_fingerprint(model.pack);
     IndexCache& cache = index_cache();
-    std::promise<IndexRef> promise;
+    std::optional<std::promise<IndexRef>> promise;  // made only by the caller that builds
     {
         std::unique_lock lock(cache.mutex);
         for (const CacheEntry& e : cache.entries)
@@ -267,7 +276,8 @@ std::shared_ptr<const SearchIndex> index_for_model(const Model& model) {
                 return result.get();
             }
         }
-        cache.pending.push_back(PendingBuild{&model, fp, promise.get_future().share()});
+        promise.emplace();
+        cache.pending.push_back(PendingBuild{&model, fp, promise->get_future().share()});
     }
     auto forget_pending = [&] {
         std::lock_guard lock(cache.mutex);
@@ -278,7 +288,7 @@ std::shared_ptr<const SearchIndex> index_for_model(const Model& model) {
         built = std::make_shared<const SearchIndex>(build_index(model));
     } catch (...) {
         forget_pending();
-        promise.set_exception(std::current_exception());
+        promise->set_exception(std::current_exception());
         throw;
     }
     {
@@ -287,7 +297,7 @@ std::shared_ptr<const SearchIndex> index_for_model(const Model& model) {
         cache.entries.push_back(CacheEntry{&model, fp, built});
         std::erase_if(cache.pending, [&](const PendingBuild& p) { return p.model == &model && p.fingerprint == fp; });
     }
-    promise.set_value(built);
+    promise->set_value(built);
     return built;
 }
 

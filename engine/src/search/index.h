@@ -38,6 +38,9 @@ struct SearchDocument {
     std::vector<std::string> snippet_texts;
     std::string summary;
     std::string kind;   // "procedure" or "formula"
+
+    // Derived by link_index: the content words of each snippet text, sorted.
+    std::vector<std::vector<std::string>> snippet_words;
 };
 
 struct NameWords {
@@ -88,8 +91,9 @@ std::shared_ptr<const SearchIndex> index_for_model(const Model& model);
 SearchIndex build_index(const Model& model);
 SearchIndex build_index(const Pack& pack);
 
-// Fills the derived lookup tables of an index whose documents, vocabulary
-// and idf are set (build_index does this; a hand-made index needs it too).
+// Fills the derived lookup tables (postings, per-word idf, snippet words) of
+// an index whose documents, vocabulary and idf are set (build_index does
+// this; a hand-made index needs it too).
 void link_index(SearchIndex& index);
 
 // One weighted field: the content words of all the texts.

@@ -48,11 +48,14 @@ json::Value rounded_score(float score) {
 
 std::string snippet_of(const SearchDocument& doc, const WordSet& query_terms) {
     const std::string* chosen = &doc.summary;
-    for (const std::string& text : doc.snippet_texts) {
-        bool hit = false;
-        for (const std::string& w : content_words(text))
-            if (query_terms.contains(w)) { hit = true; break; }
-        if (hit) { chosen = &text; break; }
+    const bool linked = doc.snippet_words.size() == doc.snippet_texts.size();
+    for (std::size_t i = 0; i < doc.snippet_texts.size(); ++i) {
+        const std::vector<std::string> words = linked ? std::vector<std::string>{} : content_words(doc.snippet_texts[i]);
+        const std::vector<std::string>& w = linked ? doc.snippet_words[i] : words;
+        if (std::any_of(w.begin(), w.end(), [&](const std::string& x) { return query_terms.contains(x); })) {
+            chosen = &doc.snippet_texts[i];
+            break;
+        }
     }
     if (utf8::count(*chosen) <= kSnippetChars) return *chosen;
     std::string cut = take_chars(*chosen, kSnippetChars);

@@ -26,7 +26,12 @@ const std::array<std::string_view, 110> stop_words = {
 bool is_stop_word(std::string_view word) noexcept {
     // The longest stop word has 9 bytes; most words are rejected here.
     if (word.empty() || word.size() > 9) return false;
-    return std::find(stop_words.begin(), stop_words.end(), word) != stop_words.end();
+    static const std::array<std::string_view, 110> sorted = [] {
+        std::array<std::string_view, 110> s = stop_words;
+        std::sort(s.begin(), s.end());
+        return s;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 // ---- Character classes ----
