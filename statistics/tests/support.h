@@ -1,5 +1,4 @@
-// Helpers shared by the statistics tests: building values, reading results,
-// and skipping what needs runtime pieces that are not in the tree yet.
+// Helpers shared by the statistics tests: building values and reading results.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +11,6 @@
 
 #include "model/coerced_input.h"
 #include "model/pack.h"
-#include "procedures/descriptive.h"
 #include "runtime/builtins.h"
 #include "runtime/iter.h"
 #include "runtime/methods.h"
@@ -52,29 +50,6 @@ inline std::string outcome(const PyResult& r) {
 }
 
 inline std::string value_msg(std::string_view m) { return "Value: " + std::string(m); }
-
-// The runtime pieces the statistics code computes with, present and working.
-inline bool runtime_built() {
-    const PyValue list = make_float_list(std::vector<double>{1.0, 2.0});
-    const PyValue dict = make_dict({{make_str("a"), PyValue::integer(1)}});
-    const PyValue get_args[2] = {make_str("b"), PyValue::integer(2)};
-    return iter_items(make_tuple({})).ok() && getitem(dict, make_str("a")).ok() && builtin_len(list).ok() &&
-           math_call("isfinite", PyValue::real(1.0)).ok() && math_fsum(list).ok() &&
-           call_method(dict, "get", std::span<const PyValue>(get_args, 2)).ok() &&
-           op_lt(PyValue::integer(1), PyValue::real(2.0)).ok() && builtin_sorted(list, false).ok();
-}
-
-// The list statistics and medians that two of the bodies call.
-inline bool numerics_built() {
-    const PyResult r = qv::stats::mean(make_float_list(std::vector<double>{1.0}));
-    return r.ok() || r.error().msg != "not built yet";
-}
-
-#define QS_NEEDS_RUNTIME() \
-    if (!::qv::stats::testing::runtime_built()) GTEST_SKIP() << "runtime operations are not built yet"
-#define QS_NEEDS_NUMERICS()                                                                             \
-    QS_NEEDS_RUNTIME();                                                                                 \
-    if (!::qv::stats::testing::numerics_built()) GTEST_SKIP() << "list statistics are not built yet"
 
 // A ProcedureInputs map from (symbol, coerced value) pairs.
 inline ProcedureInputs inputs(std::initializer_list<std::pair<std::string, CoercedInput>> pairs) {

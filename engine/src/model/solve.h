@@ -20,7 +20,9 @@ namespace qv {
 Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
              const std::optional<std::string>& target);
 
-// A procedure capability: read the inputs, check them, compute, check.
+// A procedure capability: read the inputs, check them, compute, check. A
+// number input that reads as NaN or an infinity is refused before any
+// computation ("{symbol}: {quoted value} is not a finite number.").
 Answer run_procedure(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs);
 
 // A stated quantity split into its number and unit text ("3.5 kg" -> 3.5,

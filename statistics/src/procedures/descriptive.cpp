@@ -7,22 +7,14 @@
 #include <vector>
 
 #include "model/flow.h"
+#include "numerics/list_stats.h"
+#include "numerics/quantiles.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"
-
-// The list statistics and the median routine are built beside these bodies;
-// until they are in the tree the two bodies that need them say so.
-#if __has_include("numerics/list_stats.h") && __has_include("numerics/quantiles.h")
-#include "numerics/list_stats.h"
-#include "numerics/quantiles.h"
-#define QS_HAVE_NUMERICS 1
-#else
-#define QS_HAVE_NUMERICS 0
-#endif
 
 namespace qv::stats {
 
@@ -35,7 +27,7 @@ PyResult read_sample(PyValue x, int64_t minimum) {
     return data;
 }
 
-[[maybe_unused]] PyError sum_overflow() { return value_error("the sum of the values exceeds the largest floating-point number"); }
+PyError sum_overflow() { return value_error("the sum of the values exceeds the largest floating-point number"); }
 
 PyResult extreme(const PyValue& list, bool is_max) { return builtin_min_max(std::span<const PyValue>(&list, 1), is_max); }
 
@@ -49,7 +41,6 @@ PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> 
 }  // namespace
 
 PyResult mean(PyValue x) {
-#if QS_HAVE_NUMERICS
     QS_LET(data, read_sample(std::move(x), 1));
     PyResult m = list_mean(data);
     // Finite values whose exact sum leaves the doubles have no mean to show;
@@ -59,22 +50,13 @@ PyResult mean(PyValue x) {
     QS_LET(n, builtin_len(data));
     QS_LET(sum, math_fsum(data));
     return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum}});
-#else
-    (void)x;
-    return unsupported("not built yet");
-#endif
 }
 
 PyResult median(PyValue x) {
-#if QS_HAVE_NUMERICS
     QS_LET(data, read_sample(std::move(x), 1));
     QS_LET(mid, median_of(data));
     QS_LET(n, builtin_len(data));
     return result_dict({{"median", mid}, {"n", n}});
-#else
-    (void)x;
-    return unsupported("not built yet");
-#endif
 }
 
 PyResult mode(PyValue x) {

@@ -44,7 +44,6 @@ TEST(Constants, ChartFactorTables) {
 }
 
 TEST(Constants, LookupsByKey) {
-    QS_NEEDS_RUNTIME();
     EXPECT_EQ(outcome(getitem(const_b3().value(), I(6))), "ok: 0.03");
     EXPECT_EQ(outcome(getitem(const_b3().value(), I(5))), "ok: 0.0");
     EXPECT_EQ(getitem(const_b3().value(), I(1)).error().kind, ErrKind::Key);

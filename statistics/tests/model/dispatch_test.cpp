@@ -62,7 +62,6 @@ TEST(Dispatch, ArgumentsTakeDefaultsOfTheirKind) {
 }
 
 TEST(Dispatch, WorkedExampleThroughTheSolver) {
-    QS_NEEDS_NUMERICS();
     ProcedureAnswer a = dispatch_procedure("mean", inputs({{"x", CoercedInput::vector({2, 4, 9})}}));
     ASSERT_EQ(a.kind, ProcedureAnswer::Kind::Solved);
     EXPECT_EQ(a.residual, 0.0);

@@ -23,7 +23,6 @@ const double kInf = std::numeric_limits<double>::infinity();
 // ---- compare_results ----
 
 TEST(CompareResults, ShapesTextsAndNumbers) {
-    QS_NEEDS_RUNTIME();
     struct Case {
         const char* what;
         PyValue a, b;
@@ -127,7 +126,6 @@ std::string run_with_debug(const char* debug, const ProcedureEntry& e, const Pro
 const ProcedureInputs kX = inputs({{"x", CoercedInput::vector({1.0, 2.0})}});
 
 TEST(RunProcedureChecked, BadInputIsAnsweredOnceWithTheBodysMessage) {
-    QS_NEEDS_RUNTIME();
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&rejecting>("t", {req("x")}), kX, &a), "");
     EXPECT_EQ(a.kind, ProcedureAnswer::Kind::InvalidInput);
@@ -136,7 +134,6 @@ TEST(RunProcedureChecked, BadInputIsAnsweredOnceWithTheBodysMessage) {
 }
 
 TEST(RunProcedureChecked, InternalFailuresAreNotHandled) {
-    QS_NEEDS_RUNTIME();
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&dividing>("t", {req("x")}), kX, &a), "internal error: ZeroDivision\n");
     EXPECT_EQ(a.kind, ProcedureAnswer::Kind::NotHandled);
@@ -148,7 +145,6 @@ TEST(RunProcedureChecked, InternalFailuresAreNotHandled) {
 }
 
 TEST(RunProcedureChecked, OutputsInDictOrderWithResidual) {
-    QS_NEEDS_RUNTIME();
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&empty>("t", {req("x")}), kX, &a), "");
     EXPECT_EQ(a.kind, ProcedureAnswer::Kind::Solved);
@@ -170,7 +166,6 @@ TEST(RunProcedureChecked, OutputsInDictOrderWithResidual) {
 }
 
 TEST(RunProcedureChecked, ResidualAtTheLimitIsQuiet) {
-    QS_NEEDS_RUNTIME();
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&drifting_1>("t", {req("x")}), kX, &a), "");
     EXPECT_EQ(a.residual, 1e-9);
@@ -184,7 +179,6 @@ TEST(RunProcedureChecked, ResidualAtTheLimitIsQuiet) {
 }
 
 TEST(RunProcedureChecked, FailedSecondRunGivesNaN) {
-    QS_NEEDS_RUNTIME();
     ProcedureAnswer a;
     EXPECT_EQ(run_with_debug("1", entry<&failing_twice>("t", {req("x")}), kX, &a),
               "check error: Value(\"changed its mind\")\ncheck failed: residual NaN\n");
@@ -194,7 +188,6 @@ TEST(RunProcedureChecked, FailedSecondRunGivesNaN) {
 }
 
 TEST(RunProcedureChecked, SecondRunFetchesTheSameParameters) {
-    QS_NEEDS_RUNTIME();
     const ProcedureEntry e = entry<&recording>(
         "t", {req("x"), opt_str("alternative", "two-sided"), opt_float("p", 0.5), opt_none("g3")});
     // "extra" is not a parameter; the optional ones are absent.

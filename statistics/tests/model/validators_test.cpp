@@ -35,7 +35,6 @@ void run_cases(const std::vector<Case>& cases) {
 }
 
 TEST(ScalarChecks, WholeNumbers) {
-    QS_NEEDS_RUNTIME();
     const std::string n_msg = value_msg("n must be a whole number >= 1");
     auto n1 = [](PyValue v) { return [v] { return check_whole_number(v, S("n"), I(1)); }; };
     run_cases({
@@ -58,7 +57,6 @@ TEST(ScalarChecks, WholeNumbers) {
 }
 
 TEST(ScalarChecks, Probabilities) {
-    QS_NEEDS_RUNTIME();
     const std::string strict = value_msg("p must be a probability strictly between 0 and 1");
     const std::string closed = value_msg("p must be a probability between 0 and 1");
     auto p = [](PyValue v, bool s) { return [v, s] { return check_probability(v, S("p"), B(s)); }; };
@@ -83,7 +81,6 @@ TEST(ScalarChecks, Probabilities) {
 }
 
 TEST(ScalarChecks, PositiveConfidenceAlternative) {
-    QS_NEEDS_RUNTIME();
     const std::string sigma = value_msg("sigma must be a positive number");
     const std::string conf = value_msg("the confidence level must be strictly between 0 and 1 (for example 0.95)");
     const std::string alt = value_msg("alternative must be two-sided, greater or less");
@@ -116,7 +113,6 @@ TEST(ScalarChecks, PositiveConfidenceAlternative) {
 }
 
 TEST(ListReaders, FiniteNumbersAndLengths) {
-    QS_NEEDS_RUNTIME();
     const std::string data = value_msg("data must contain finite numbers only");
     auto fin = [](PyValue v) { return [v] { return parse_finite_numbers(v, S("data")); }; };
     run_cases({
@@ -144,7 +140,6 @@ TEST(ListReaders, FiniteNumbersAndLengths) {
 }
 
 TEST(ListReaders, GroupsAndPairs) {
-    QS_NEEDS_RUNTIME();
     run_cases({
         {"one group", [] { return parse_groups(T({L({I(1), I(2)}), None(), None(), None(), None()})); },
          value_msg("at least two groups are required")},
@@ -164,7 +159,6 @@ TEST(ListReaders, GroupsAndPairs) {
 }
 
 TEST(TableReaders, ShapesAndCells) {
-    QS_NEEDS_RUNTIME();
     const std::string rect = value_msg("the table must be rectangular");
     auto tab = [](PyValue v) { return [v] { return parse_table(v, S("the table"), I(2), I(2)); }; };
     const std::string two = value_msg("a 2 x 2 table is required");
@@ -197,7 +191,6 @@ TEST(TableReaders, ShapesAndCells) {
 }
 
 TEST(CompoundChecks, CountsAndProbabilities) {
-    QS_NEEDS_RUNTIME();
     std::vector<PyValue> twenty(20, F(0.5)), twenty_one(21, F(0.5));
     std::vector<PyValue> bad_21 = twenty_one;
     bad_21[3] = F(1.5);
@@ -236,7 +229,6 @@ TEST(CompoundChecks, CountsAndProbabilities) {
 }
 
 TEST(CompoundChecks, EffectsMeansRatesAndSurvival) {
-    QS_NEEDS_RUNTIME();
     const std::string opposite = value_msg("the effect size has the opposite sign of the one-sided alternative");
     const std::string nonzero = value_msg("the effect size must be a non-zero number");
     const std::string either = value_msg("give either the rate or the mean (not both)");
@@ -279,7 +271,6 @@ TEST(CompoundChecks, EffectsMeansRatesAndSurvival) {
 
 // Steps spent by calls that succeed: every < and <= counts one.
 TEST(Validators, WorkSteps) {
-    QS_NEEDS_RUNTIME();
     struct StepCase {
         const char* what;
         std::function<PyResult()> run;
@@ -320,7 +311,6 @@ TEST(Validators, WorkSteps) {
 
 // Under a spent step limit a validator fails with the runtime's error, not a message.
 TEST(Validators, StepLimitPassesThrough) {
-    QS_NEEDS_RUNTIME();
     ScopedWorkLimit limit(0);
     EXPECT_EQ(outcome(check_positive(F(2.0), S("sigma"))), "Unsupported: work limit");
     EXPECT_TRUE(limit.cut_short());

@@ -68,7 +68,6 @@ void expect_int(const PyValue& v, const json::Value& want, const std::string& wh
 }
 
 TEST(Descriptive, ReferenceValues) {
-    QS_NEEDS_NUMERICS();
     ASSERT_GT(reference().get("cases").size(), 20u);
     for (const json::Value& c : reference().get("cases").items()) {
         const std::string name(c.get("name").as_string());
@@ -115,7 +114,6 @@ TEST(Descriptive, ReferenceValues) {
 }
 
 TEST(Descriptive, BadDataMessages) {
-    QS_NEEDS_NUMERICS();
     const std::string finite = value_msg("data must contain finite numbers only");
     const std::string empty = value_msg("the sample needs at least 1 values");
     const struct {
@@ -139,7 +137,6 @@ TEST(Descriptive, BadDataMessages) {
 }
 
 TEST(Descriptive, ModeCountsNumbersByValue) {
-    QS_NEEDS_RUNTIME();
     // 2 and 2.0 are one value; Bools read as numbers.
     EXPECT_EQ(outcome(mode(L({I(2), F(2.0), I(3)}))), "ok: {'modes': [2.0], 'frequency': 2, 'has_mode': 'yes'}");
     EXPECT_EQ(outcome(mode(L({B(true), F(1.0), F(0.5)}))), "ok: {'modes': [1.0], 'frequency': 2, 'has_mode': 'yes'}");
@@ -162,7 +159,6 @@ json::Value answer(std::string_view request) {
 std::string values_text(const json::Value& a) { return json::write(a.get("values")); }
 
 TEST(DescriptiveThroughTheEngine, WorkedExamples) {
-    QS_NEEDS_NUMERICS();
     const struct {
         const char* request;
         const char* value;
@@ -189,7 +185,6 @@ TEST(DescriptiveThroughTheEngine, WorkedExamples) {
 // The engine's reading of the list refuses what it can name; what only the
 // body can see comes back with the procedure's name in front.
 TEST(DescriptiveThroughTheEngine, BadDataIsInvalidInput) {
-    QS_NEEDS_NUMERICS();
     const struct {
         const char* request;
         const char* message;
