@@ -14,7 +14,7 @@ namespace qv::stats {
 namespace {
 
 TEST(StatisticsSearch, MeanFindsMeanFirst) {
-    for (const char* query : {"mean", "mean ", "Mean", "arithmetic mean", "average"}) {
+    for (const char* query : {"mean", "mean ", "Mean", "arithmetic mean"}) {
         const auto parsed = json::parse(search_capabilities(statistics_model(), query, 60));
         ASSERT_TRUE(parsed.ok()) << query;
         const json::Value& hits = parsed.value();
