@@ -142,7 +142,7 @@ TEST(ExpressionParser, Shapes) {
         }
         ASSERT_NE(tree, nullptr);
         EXPECT_EQ(shape(*tree), c.shape);
-        if (c.weight) EXPECT_EQ(node_weight(*tree), c.weight);
+        if (c.weight) { EXPECT_EQ(node_weight(*tree), c.weight); }
     }
 }
 
