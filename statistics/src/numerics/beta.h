@@ -14,12 +14,17 @@ namespace qv::stats {
 // A continued fraction that does not converge in 299999 iterations (equal
 // shapes near 1e16 at x = 0.5) fails with Other "ArithmeticError".
 //
-// The prefactor is exp(lgamma(a+b) - lgamma(a) - lgamma(b) + a log x + b log y)
-// while both shapes are below 1000. From there on those terms grow and cancel
-// (the t tails at 1e15 degrees of freedom would be off by a third), so the
-// prefactor is formed from Stirling-series differences and the deviations of
-// x and y from the mode, which keeps its relative error near 1e-15 for shapes
-// of any size.
+// Both shapes below 1000: the prefactor is
+// exp(lgamma(a+b) - lgamma(a) - lgamma(b) + a log x + b log y), the classic form.
+// From there on those terms grow and cancel (the t tails at 1e15 degrees of
+// freedom would be off by a third), so the prefactor is formed from
+// Stirling-series differences and the distance of x from the mode. When one
+// shape is also at least 1000 times the other (and of 1), and the point lies
+// within reach of the mode, the pair comes from an expansion in incomplete
+// gamma functions instead of the continued fraction, which would lose the
+// digits of the small complement there (a relative error near 1e-16 times
+// the larger shape: 5e-11 in t tails at 1e6 degrees of freedom, a few
+// percent at 1e15).
 PyResult regularized_beta(PyValue a, PyValue b, PyValue x, PyValue y);
 
 // The continued fraction of the incomplete beta function by the modified

@@ -42,7 +42,7 @@ std::optional<double> shape_at_least(const PyValue& a, double from) {
     return *d;
 }
 
-// ln(x^a e^-x / Gamma(a)) for a >= kLargeGammaShape. The Part-by-Part form
+// ln(x^a e^-x / Gamma(a)) for a >= kLargeGammaShape. The classic form
 // a log x - x - lgamma(a) cancels terms of size a ln a (1e-9 relative error
 // at a = 5e5); with e = (x - a) / a and Stirling's series it is
 //   -a rlog1(e) + 0.5 ln a - 0.5 ln(2 pi) - omega(a),

@@ -198,7 +198,9 @@ TEST(Quantile, LinearAndWeibull) {
         double want;
     } cases[] = {{0.25, "linear", 7.25}, {0.25, "weibull", 6.75}, {0.5, "linear", 9.0},
                  {0.5, "weibull", 9.0},  {0.75, "linear", 14.5}, {0.75, "weibull", 15.25},
-                 {0.0, "linear", 3.0},   {1.0, "linear", 20.0},  {-1.0, "Linear", 3.0}, {2.0, "linear", 20.0}};
+                 {0.0, "linear", 3.0},   {1.0, "linear", 20.0},  {-1.0, "linear", 3.0}, {2.0, "linear", 20.0},
+                 // Only the exact text selects the linear rule.
+                 {0.25, "Linear", 6.75}, {0.25, "linear ", 6.75}};
     for (const Case& c : cases) EXPECT_EQ(float_of(quantile(ten, F(c.q), S(c.method))), c.want) << c.q << c.method;
     const PyValue four = floats({1, 2, 3, 4});
     EXPECT_EQ(float_of(quantile(four, F(0.1), S("weibull"))), 1.0);

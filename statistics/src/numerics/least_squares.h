@@ -1,0 +1,18 @@
+// A square linear system solved by Gaussian elimination.
+#pragma once
+
+#include "runtime/value.h"
+
+namespace qv::stats {
+
+// Solves A x = b for a List A of n rows of n numbers and n right-hand sides
+// b: elimination with partial pivoting on the augmented matrix of float()s,
+// then back substitution (sums by fsum). Returns a new List of n Floats;
+// A and b are not changed. A pivot with |pivot| <= 1e-12 * scale, scale being
+// the largest |A[i][i]| (1.0 when that is 0 or n is 0), fails with Value
+// "the predictors are collinear (the design matrix is singular)". Among equal
+// pivot candidates the lowest row wins. Short rows or a short b fail with
+// Index; items float() refuses, with its error.
+PyResult least_squares(PyValue a, PyValue b);
+
+}  // namespace qv::stats
