@@ -336,6 +336,11 @@ def interval_tables():
             cases.append({"name": name, "key": "ci_mean_t", "inputs": {"x": xs, "confidence": conf},
                           "outputs": out([("lower", m - margin), ("upper", m + margin), ("margin_of_error", margin),
                                           ("critical_value", t), ("df", n - 1), ("mean", m)])})
+    for conf in (0.95, 0.8):
+        t = t_crit(conf, 2)
+        cases.append({"name": "equal values", "key": "ci_mean_t", "inputs": {"x": [5.0, 5.0, 5.0], "confidence": conf},
+                      "outputs": out([("lower", 5.0), ("upper", 5.0), ("margin_of_error", 0.0), ("critical_value", t),
+                                      ("df", 2), ("mean", 5.0)])})
     pairs = [([12, 15, 11, 18, 14], [10, 9, 13, 11, 8]), ([5.1, 4.9, 5.6, 5.8], [4.2, 4.8, 4.4, 4.0, 4.6]),
              ([5, 5], [6, 8]), ([21, 24, 19, 23, 22], [18, 20, 17, 19]),
              (SAMPLES["normal 40"], SAMPLES["lognormal 25"])]
@@ -413,9 +418,80 @@ def sampling_tables():
     return [{"name": "sampling and effect sizes", "rel": 1e-12, "abs": 1e-15, "cases": cases}]
 
 
+SQRT2 = 1.4142135623730951
+
+
+def py_mean(xs):
+    return math.fsum(xs) / len(xs)
+
+
+def py_var(xs, ddof):
+    m = py_mean(xs)
+    return math.fsum([(v - m) ** 2 for v in xs]) / (len(xs) - ddof)
+
+
+def py_quantile(xs, q):
+    xs = sorted(xs)
+    n = len(xs)
+    h = (n - 1) * q
+    if h <= 0:
+        return xs[0]
+    if n - 1 <= h:
+        return xs[-1]
+    lo = int(math.floor(h))
+    return xs[lo] + (h - lo) * (xs[lo + 1] - xs[lo])
+
+
+def exact_tables():
+    """Results that depend on the order of the floating-point operations:
+    CPython evaluating the procedures' definitions step by step, compared
+    bit for bit."""
+    cases = []
+    tenths = [0.1, 0.1, 0.1]
+    m = py_mean(tenths)
+    v = py_var(tenths, 1)
+    cases.append({"name": "three tenths", "key": "sample_variance", "inputs": {"x": tenths},
+                  "outputs": out([("mean", m), ("n", 3), ("variance", v), ("standard_deviation", math.sqrt(v))])})
+    mad = math.fsum([abs(x - m) for x in tenths]) / 3
+    cases.append({"name": "three tenths", "key": "mean_absolute_deviation", "inputs": {"x": tenths},
+                  "outputs": out([("mean_absolute_deviation", mad), ("mean", m)])})
+    big = [1e200, 1e200, 1e200]
+    cases.append({"name": "product beyond the doubles", "key": "geometric_mean", "inputs": {"x": big},
+                  "outputs": out([("geometric_mean", math.exp(math.fsum([math.log(x) for x in big]) / 3))])})
+    for name, xs in (("six tenths", [0.1] * 6), ("worked", fl([2, 3, 3, 4, 8, 12, 20])), ("one to four", fl([1, 2, 3, 4]))):
+        n = len(xs)
+        mean = py_mean(xs)
+        m2, m3, m4 = (math.fsum([(x - mean) ** k for x in xs]) / n for k in (2, 3, 4))
+        g1 = m3 / m2 ** 1.5
+        g2 = m4 / m2 ** 2 - 3.0
+        big_g1 = (g1 * math.sqrt(n * (n - 1))) / (n - 2)
+        big_g2 = (((n + 1) * g2 + 6.0) * (n - 1)) / ((n - 2) * (n - 3))
+        cases.append({"name": name, "key": "skewness_kurtosis", "inputs": {"x": xs},
+                      "outputs": out([("skewness", big_g1), ("excess_kurtosis", big_g2), ("skewness_biased", g1),
+                                      ("excess_kurtosis_biased", g2)])})
+    for xs in (fl(list(range(1, 11)) + [100, 100]), fl(list(range(1, 11)) + [16.5])):
+        q1, q3 = py_quantile(xs, 0.25), py_quantile(xs, 0.75)
+        iqr = q3 - q1
+        lo, hi = q1 - 1.5 * iqr, q3 + 1.5 * iqr
+        cases.append({"name": "fences", "key": "iqr_outliers", "inputs": {"x": xs},
+                      "outputs": out([("lower_fence", lo), ("upper_fence", hi),
+                                      ("outliers", sorted(x for x in xs if x < lo or hi < x)), ("q1", q1), ("q3", q3),
+                                      ("iqr", iqr)])})
+    for x, mu, sigma, n in ((60.0, 50.0, 1.0, 1), (97.0, 100.0, 15.0, 1), (52.0, 50.0, 10.0, 25), (97.0, 100.0, 15.0, 36)):
+        z = (x - mu) / (sigma / math.sqrt(n))
+        se = sigma / math.sqrt(n)
+        cases.append({"name": "sample mean", "key": "sample_mean_probability_below",
+                      "inputs": {"x": x, "mu": mu, "sigma": sigma, "n": n},
+                      "outputs": out([("probability", 0.5 * math.erfc(-z / SQRT2)), ("z", z), ("standard_error", se)])})
+        cases.append({"name": "sample mean", "key": "sample_mean_probability_above",
+                      "inputs": {"x": x, "mu": mu, "sigma": sigma, "n": n},
+                      "outputs": out([("probability", 0.5 * math.erfc(z / SQRT2)), ("z", z), ("standard_error", se)])})
+    return [{"name": "exact", "rel": 0.0, "abs": 0.0, "cases": cases}]
+
+
 def main():
-    tables = (spread_tables() + means_tables() + position_tables() + moment_tables() + critical_tables() +
-              interval_tables() + sampling_tables())
+    tables = (exact_tables() + spread_tables() + means_tables() + position_tables() + moment_tables() +
+              critical_tables() + interval_tables() + sampling_tables())
     doc = {"about": "generated by tools/gen_descriptive_fixtures.py from CPython (statistics, fractions), numpy, "
                     "SciPy and mpmath; tolerances per table",
            "tables": tables}
