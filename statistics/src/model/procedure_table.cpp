@@ -3,14 +3,19 @@
 // A new procedure is one line here plus its body; the data test checks the
 // lines against the model data.
 #include "model/dispatch.h"
+#include "procedures/correlation.h"
 #include "procedures/critical_values.h"
 #include "procedures/descriptive.h"
+#include "procedures/design.h"
 #include "procedures/dispersion.h"
 #include "procedures/effect_sizes.h"
 #include "procedures/intervals.h"
 #include "procedures/means.h"
 #include "procedures/moments.h"
 #include "procedures/positions.h"
+#include "procedures/quality.h"
+#include "procedures/regression.h"
+#include "procedures/reliability.h"
 #include "procedures/sampling.h"
 
 namespace qv::stats {
@@ -58,6 +63,38 @@ const std::vector<ProcedureEntry>& procedure_entries() {
         entry<&sample_mean_probability_above>("sample_mean_probability_above", {req("x"), req("mu"), req("sigma"), req("n")}),
         // effect sizes
         entry<&cohens_d>("cohens_d", {req("x"), req("y")}),
+        // experimental design
+        entry<&factorial_2x2_effects>("factorial_2x2_effects", {req("y")}),
+        entry<&factorial_2x2x2_effects>("factorial_2x2x2_effects", {req("y")}),
+        entry<&cronbach_alpha>("cronbach_alpha", {req("data")}),
+        entry<&randomized_block_anova>("randomized_block_anova", {req("data")}),
+        // quality control
+        entry<&c_chart>("c_chart", {req("counts")}),
+        entry<&individuals_moving_range_chart>("individuals_moving_range_chart", {req("x")}),
+        entry<&p_chart>("p_chart", {req("defectives"), req("n")}),
+        entry<&process_capability>("process_capability", {req("mu"), req("sigma"), req("lsl"), req("usl")}),
+        entry<&xbar_r_chart>("xbar_r_chart", {req("data")}),
+        entry<&xbar_s_chart>("xbar_s_chart", {req("data")}),
+        // regression and correlation
+        entry<&correlation_confidence_interval>("correlation_confidence_interval",
+                                                {req("x"), req("y"), req("confidence")}),
+        entry<&covariance>("covariance", {req("x"), req("y")}),
+        entry<&durbin_watson>("durbin_watson", {req("residuals")}),
+        entry<&kendall_tau>("kendall_tau", {req("x"), req("y")}),
+        entry<&multiple_linear_regression>("multiple_linear_regression", {req("X"), req("y")}),
+        entry<&pearson_correlation>("pearson_correlation", {req("x"), req("y")}),
+        entry<&regression_prediction>("regression_prediction", {req("x"), req("y"), req("x0")}),
+        entry<&correlation_t_test>("correlation_t_test", {req("r"), req("n"), opt_str("alternative", "two-sided")}),
+        entry<&simple_linear_regression>("simple_linear_regression", {req("x"), req("y")}),
+        entry<&spearman_correlation>("spearman_correlation", {req("x"), req("y")}),
+        // reliability and survival
+        entry<&exponential_reliability>("exponential_reliability", {req("t"), opt_none("rate"), opt_none("mtbf")}),
+        entry<&k_out_of_n_reliability>("k_out_of_n_reliability", {req("n"), req("k"), req("r")}),
+        entry<&kaplan_meier>("kaplan_meier", {req("times"), req("events"), req("t")}),
+        entry<&log_rank_test>("log_rank_test", {req("times1"), req("events1"), req("times2"), req("events2")}),
+        entry<&parallel_system_reliability>("parallel_system_reliability", {req("r")}),
+        entry<&series_system_reliability>("series_system_reliability", {req("r")}),
+        entry<&weibull_reliability>("weibull_reliability", {req("beta"), req("eta"), req("t")}),
     };
     return *table;
 }

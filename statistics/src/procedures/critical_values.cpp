@@ -7,14 +7,14 @@
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/normal_tails.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
 #include "runtime/ops.h"
 #include "validate/validators.h"
 
 namespace qv::stats {
 
-using body::flt;
-using body::result_dict;
+using tools::flt;
+using tools::result_dict;
 
 PyResult z_critical_value(PyValue alpha, PyValue tails) {
     QS_LET(c, critical_value_for_tails(normal_quantile(), std::move(alpha), std::move(tails)));

@@ -7,7 +7,8 @@
 #include "model/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -17,9 +18,9 @@
 
 namespace qv::stats {
 
-using body::flt;
-using body::num;
-using body::result_dict;
+using tools::flt;
+using tools::num;
+using tools::result_dict;
 
 namespace {
 
@@ -40,7 +41,7 @@ PyResult sample_sd(const PyValue& data) { return list_stdev(data, num(1)); }
 }  // namespace
 
 PyResult variance_summary(PyValue x, PyValue ddof, PyValue sd_first) {
-    return body::overflow_as_input_error(spread(std::move(x), std::move(ddof), std::move(sd_first)));
+    return tools::overflow_as_input_error(spread(std::move(x), std::move(ddof), std::move(sd_first)));
 }
 
 PyResult sample_variance(PyValue x) { return variance_summary(std::move(x), num(1), PyValue::boolean(false)); }
@@ -53,7 +54,7 @@ PyResult population_standard_deviation(PyValue x) {
 namespace {
 
 PyResult standard_error_body(PyValue x) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(s, sample_sd(data));
     QS_LET(n, builtin_len(data));
     QS_LET(root, math_call("sqrt", n));
@@ -62,7 +63,7 @@ PyResult standard_error_body(PyValue x) {
 }
 
 PyResult coefficient_of_variation_body(PyValue x) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(m, list_mean(data));
     QS_TEST(not_positive, op_le(m, num(0)));
     if (not_positive) return value_error("the coefficient of variation needs a positive mean (ratio-scale data)");
@@ -76,16 +77,16 @@ PyResult coefficient_of_variation_body(PyValue x) {
 
 }  // namespace
 
-PyResult standard_error_of_mean(PyValue x) { return body::overflow_as_input_error(standard_error_body(std::move(x))); }
+PyResult standard_error_of_mean(PyValue x) { return tools::overflow_as_input_error(standard_error_body(std::move(x))); }
 
 PyResult coefficient_of_variation(PyValue x) {
-    return body::overflow_as_input_error(coefficient_of_variation_body(std::move(x)));
+    return tools::overflow_as_input_error(coefficient_of_variation_body(std::move(x)));
 }
 
 namespace {
 
 PyResult mean_absolute_deviation_body(PyValue x) {
-    QS_LET(data, body::read_sample(std::move(x), 1));
+    QS_LET(data, tools::read_sample(std::move(x), 1));
     QS_LET(m, list_mean(data));
     std::vector<PyValue> distances;
     distances.reserve(data.list_items().size());
@@ -103,11 +104,11 @@ PyResult mean_absolute_deviation_body(PyValue x) {
 }  // namespace
 
 PyResult mean_absolute_deviation(PyValue x) {
-    return body::overflow_as_input_error(mean_absolute_deviation_body(std::move(x)));
+    return tools::overflow_as_input_error(mean_absolute_deviation_body(std::move(x)));
 }
 
 PyResult median_absolute_deviation(PyValue x) {
-    QS_LET(data, body::read_sample(std::move(x), 1));
+    QS_LET(data, tools::read_sample(std::move(x), 1));
     QS_LET(med, median_of(data));
     std::vector<PyValue> distances;
     distances.reserve(data.list_items().size());

@@ -5,7 +5,7 @@
 
 #include "model/flow.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -14,7 +14,7 @@
 
 namespace qv::stats {
 
-using body::num;
+using tools::num;
 
 namespace {
 
@@ -49,11 +49,11 @@ PyResult cohens_d_body(PyValue x, PyValue y) {
     QS_LET(frac, op_truediv(num(3), den));
     QS_LET(factor, op_sub(num(1), frac));
     QS_LET(g, op_mul(d, factor));
-    return body::result_dict({{"d", d}, {"hedges_g", g}, {"pooled_sd", pooled_sd}});
+    return tools::result_dict({{"d", d}, {"hedges_g", g}, {"pooled_sd", pooled_sd}});
 }
 
 }  // namespace
 
-PyResult cohens_d(PyValue x, PyValue y) { return body::overflow_as_input_error(cohens_d_body(std::move(x), std::move(y))); }
+PyResult cohens_d(PyValue x, PyValue y) { return tools::overflow_as_input_error(cohens_d_body(std::move(x), std::move(y))); }
 
 }  // namespace qv::stats

@@ -10,7 +10,8 @@
 #include "numerics/normal.h"
 #include "numerics/student_t.h"
 #include "numerics/two_sample.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -20,9 +21,9 @@
 
 namespace qv::stats {
 
-using body::flt;
-using body::num;
-using body::result_dict;
+using tools::flt;
+using tools::num;
+using tools::result_dict;
 
 PyResult ci_mean_known_sigma(PyValue xbar, PyValue sigma, PyValue n, PyValue confidence) {
     QS_LET(s, check_positive(std::move(sigma), desc("sigma")));
@@ -46,7 +47,7 @@ PyResult ci_mean_t_summary(PyValue xbar, PyValue s, PyValue n, PyValue confidenc
 namespace {
 
 PyResult ci_mean_t_body(PyValue x, PyValue confidence) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(m, list_mean(data));
     QS_LET(sd, list_stdev(data, num(1)));
     QS_LET(n, builtin_len(data));
@@ -73,28 +74,16 @@ PyResult ci_two_means_body(PyValue x, PyValue y, PyValue confidence, PyValue var
 }  // namespace
 
 PyResult ci_mean_t(PyValue x, PyValue confidence) {
-    return body::overflow_as_input_error(ci_mean_t_body(std::move(x), std::move(confidence)));
+    return tools::overflow_as_input_error(ci_mean_t_body(std::move(x), std::move(confidence)));
 }
 
 PyResult ci_two_means(PyValue x, PyValue y, PyValue confidence, PyValue variance) {
-    return body::overflow_as_input_error(
+    return tools::overflow_as_input_error(
         ci_two_means_body(std::move(x), std::move(y), std::move(confidence), std::move(variance)));
 }
 
-namespace {
-
-// max(0.0, v) and min(1.0, v), the constant first: on a tie the constant wins.
-PyResult clip_low(const PyValue& v) {
-    const PyValue pair[2] = {flt(0.0), v};
-    return builtin_min_max(pair, true);
-}
-PyResult clip_high(const PyValue& v) {
-    const PyValue pair[2] = {flt(1.0), v};
-    return builtin_min_max(pair, false);
-}
-
-}  // namespace
-
+// Limits of a proportion are clipped to [0, 1] with max(0.0, v) and
+// min(1.0, v), the constant first: on a tie the constant wins.
 PyResult wilson_interval(PyValue x, PyValue n, PyValue confidence) {
     QS_LET(counts, check_successes(std::move(x), std::move(n)));
     const PyValue xs = counts.tuple_items()[0];
@@ -123,9 +112,9 @@ PyResult wilson_interval(PyValue x, PyValue n, PyValue confidence) {
     QS_LET(half, op_truediv(z_root, d));
 
     QS_LET(low_raw, op_sub(centre, half));
-    QS_LET(lower, clip_low(low_raw));
+    QS_LET(lower, tools::max2(flt(0.0), low_raw));
     QS_LET(high_raw, op_add(centre, half));
-    QS_LET(upper, clip_high(high_raw));
+    QS_LET(upper, tools::min2(flt(1.0), high_raw));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"center", centre}});
 }
 
@@ -143,16 +132,16 @@ PyResult ci_proportion(PyValue x, PyValue n, PyValue confidence) {
     QS_LET(root, math_call("sqrt", pq_n));
     QS_LET(margin, op_mul(z, root));
     QS_LET(low_raw, op_sub(p, margin));
-    QS_LET(lower, clip_low(low_raw));
+    QS_LET(lower, tools::max2(flt(0.0), low_raw));
     QS_LET(high_raw, op_add(p, margin));
-    QS_LET(upper, clip_high(high_raw));
+    QS_LET(upper, tools::min2(flt(1.0), high_raw));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"margin_of_error", margin}});
 }
 
 namespace {
 
 PyResult ci_variance_body(PyValue x, PyValue confidence) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(n, builtin_len(data));
     QS_LET(s2, list_variance(data, num(1)));
     QS_LET(c, check_confidence(std::move(confidence)));
@@ -174,7 +163,7 @@ PyResult ci_variance_body(PyValue x, PyValue confidence) {
 }  // namespace
 
 PyResult ci_variance(PyValue x, PyValue confidence) {
-    return body::overflow_as_input_error(ci_variance_body(std::move(x), std::move(confidence)));
+    return tools::overflow_as_input_error(ci_variance_body(std::move(x), std::move(confidence)));
 }
 
 }  // namespace qv::stats

@@ -6,7 +6,8 @@
 
 #include "model/flow.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -15,9 +16,9 @@
 
 namespace qv::stats {
 
-using body::flt;
-using body::num;
-using body::result_dict;
+using tools::flt;
+using tools::num;
+using tools::result_dict;
 
 namespace {
 
@@ -54,13 +55,13 @@ PyResult weighted_mean_body(PyValue x, PyValue w) {
 }  // namespace
 
 PyResult weighted_mean(PyValue x, PyValue w) {
-    return body::overflow_as_input_error(weighted_mean_body(std::move(x), std::move(w)));
+    return tools::overflow_as_input_error(weighted_mean_body(std::move(x), std::move(w)));
 }
 
 namespace {
 
 PyResult trimmed_mean_body(PyValue x, PyValue proportion) {
-    QS_LET(data, body::read_sample(std::move(x), 1));
+    QS_LET(data, tools::read_sample(std::move(x), 1));
     QS_TEST(at_least_zero, op_le(num(0), proportion));
     bool in_range = at_least_zero;
     if (in_range) {
@@ -89,7 +90,7 @@ PyResult trimmed_mean_body(PyValue x, PyValue proportion) {
 }  // namespace
 
 PyResult trimmed_mean(PyValue x, PyValue proportion) {
-    return body::overflow_as_input_error(trimmed_mean_body(std::move(x), std::move(proportion)));
+    return tools::overflow_as_input_error(trimmed_mean_body(std::move(x), std::move(proportion)));
 }
 
 PyResult harmonic_mean(PyValue x) {

@@ -7,7 +7,8 @@
 
 #include "model/flow.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/ops.h"
@@ -16,9 +17,9 @@
 
 namespace qv::stats {
 
-using body::flt;
-using body::num;
-using body::result_dict;
+using tools::flt;
+using tools::num;
+using tools::result_dict;
 
 namespace {
 
@@ -56,7 +57,7 @@ PyValue within_range(const PyValue& data) {
 }  // namespace
 
 PyResult skewness_kurtosis(PyValue x) {
-    QS_LET(parsed, body::read_sample(std::move(x), 4));
+    QS_LET(parsed, tools::read_sample(std::move(x), 4));
     const PyValue data = within_range(parsed);
     QS_LET(n, builtin_len(data));
     QS_LET(mean, list_mean(data));
@@ -150,7 +151,7 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
 }  // namespace
 
 PyResult frequency_table_statistics(PyValue x, PyValue f) {
-    return body::overflow_as_input_error(frequency_table_body(std::move(x), std::move(f)));
+    return tools::overflow_as_input_error(frequency_table_body(std::move(x), std::move(f)));
 }
 
 }  // namespace qv::stats

@@ -6,18 +6,19 @@
 
 #include "model/flow.h"
 #include "numerics/quantiles.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
 
 namespace qv::stats {
 
-using body::flt;
-using body::num;
-using body::result_dict;
+using tools::flt;
+using tools::num;
+using tools::result_dict;
 
 PyResult percentile(PyValue x, PyValue p, PyValue method) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_TEST(at_least_zero, op_le(num(0), p));
     bool in_range = at_least_zero;
     if (in_range) {
@@ -31,18 +32,18 @@ PyResult percentile(PyValue x, PyValue p, PyValue method) {
 }
 
 PyResult five_number_summary(PyValue x, PyValue method) {
-    QS_LET(data, body::read_sample(std::move(x), 2));
+    QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(q1, quantile(data, flt(0.25), method));
     QS_LET(med, quantile(data, flt(0.5), method));
     QS_LET(q3, quantile(data, flt(0.75), method));
-    QS_LET(lo, body::extreme(data, false));
-    QS_LET(hi, body::extreme(data, true));
+    QS_LET(lo, tools::extreme(data, false));
+    QS_LET(hi, tools::extreme(data, true));
     QS_LET(iqr, op_sub(q3, q1));
     return result_dict({{"minimum", lo}, {"q1", q1}, {"median", med}, {"q3", q3}, {"maximum", hi}, {"iqr", iqr}});
 }
 
 PyResult iqr_outliers(PyValue x) {
-    QS_LET(data, body::read_sample(std::move(x), 4));
+    QS_LET(data, tools::read_sample(std::move(x), 4));
     const PyValue linear = make_str("linear");
     QS_LET(q1, quantile(data, flt(0.25), linear));
     QS_LET(q3, quantile(data, flt(0.75), linear));

@@ -6,7 +6,7 @@
 #include "model/flow.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
-#include "procedures/body_support.h"
+#include "procedures/body_tools.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"
@@ -22,7 +22,7 @@ PyResult sample_mean_probability(PyValue x, PyValue mu, PyValue sigma, PyValue n
     QS_LET(probability, upper ? normal_sf(z) : normal_cdf(z));
     QS_LET(root, math_call("sqrt", n));
     QS_LET(se, op_truediv(sigma, root));
-    return body::result_dict({{"probability", probability}, {"z", z}, {"standard_error", se}});
+    return tools::result_dict({{"probability", probability}, {"z", z}, {"standard_error", se}});
 }
 
 }  // namespace
