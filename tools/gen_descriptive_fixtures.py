@@ -102,6 +102,36 @@ def f_isf(p, d1, d2):
                        stats.f.isf(p, d1, d2)))
 
 
+def f_ppf(p, d1, d2):
+    a, b = mpmath.mpf(d1), mpmath.mpf(d2)
+    return float(_root(lambda f: mpmath.betainc(a / 2, b / 2, 0, a * f / (a * f + b), regularized=True) - mpmath.mpf(p),
+                       stats.f.ppf(p, d1, d2)))
+
+
+# The quantiles at the probability p as the procedures form it, a double such
+# as 1.0 - alpha / 2.0: above one half the routines search the upper tail for
+# 1.0 - p (exact in doubles), so that is the tail the references invert. With
+# a tiny alpha the rounding of p itself moves the quantile visibly.
+def norm_at(p):
+    return norm_isf(1.0 - p) if p > 0.5 else -norm_isf(p)
+
+
+def t_at(p, df):
+    if p == 0.5:
+        return 0.0
+    if p < 0.5:
+        return -t_at(1.0 - p, df)
+    return t_isf(1.0 - p, df)
+
+
+def chi2_at(p, df):
+    return chi2_ppf(p, df) if p <= 0.5 else chi2_isf(1.0 - p, df)
+
+
+def f_at(p, d1, d2):
+    return f_ppf(p, d1, d2) if p <= 0.5 else f_isf(1.0 - p, d1, d2)
+
+
 def rng_data():
     rng = np.random.default_rng(20240611)
     return {
@@ -173,7 +203,7 @@ def spread_tables():
         medad = float(stats.median_abs_deviation(np.array(xs), scale=1.0))
         cases.append({"name": name, "key": "median_absolute_deviation", "inputs": {"x": xs},
                       "outputs": out([("median_absolute_deviation", medad), ("median", float(np.median(xs)))])})
-    return [{"name": "spread", "rel": 1e-13, "abs": 1e-300, "cases": cases}]
+    return [{"name": "spread", "rel": 1e-14, "abs": 1e-300, "cases": cases}]
 
 
 def means_tables():
@@ -205,7 +235,7 @@ def means_tables():
         g = float(mpmath.exp(mpmath.fsum(mpmath.log(mpmath.mpf(v)) for v in xs) / len(xs)))
         cases.append({"name": name, "key": "harmonic_mean", "inputs": {"x": xs}, "outputs": out([("harmonic_mean", h)])})
         cases.append({"name": name, "key": "geometric_mean", "inputs": {"x": xs}, "outputs": out([("geometric_mean", g)])})
-    return [{"name": "means", "rel": 1e-13, "abs": 1e-300, "cases": cases}]
+    return [{"name": "means", "rel": 1e-14, "abs": 1e-300, "cases": cases}]
 
 
 def position_tables():
@@ -236,7 +266,7 @@ def position_tables():
     xs = fl([15, 20, 35, 40, 50])
     cases.append({"name": "method absent", "key": "percentile", "inputs": {"x": xs, "p": 90},
                   "outputs": out([("percentile", float(np.percentile(xs, 90)))])})
-    return [{"name": "positions", "rel": 1e-13, "abs": 1e-12, "cases": cases}]
+    return [{"name": "positions", "rel": 1e-14, "abs": 1e-14, "cases": cases}]
 
 
 def moment_tables():
@@ -276,38 +306,38 @@ def moment_tables():
         pairs = [("mean", float(m)), ("sample_standard_deviation", float(mpmath.sqrt(mpmath.mpf(ss.numerator) / ss.denominator / (n - 1)))),
                  ("population_standard_deviation", float(mpmath.sqrt(mpmath.mpf(ss.numerator) / ss.denominator / n))), ("n", n)]
         cases.append({"name": "table", "key": "frequency_table_statistics", "inputs": {"x": xs, "f": fs}, "outputs": out(pairs)})
-    return [{"name": "moments", "rel": 1e-12, "abs": 1e-13, "cases": cases}]
+    return [{"name": "moments", "rel": 1e-13, "abs": 1e-14, "cases": cases}]
 
 
 def critical_tables():
     cases = []
     for alpha in (0.05, 0.01, 0.1, 0.5, 0.001, 1e-10, 0.975):
         for tails in ("two-tailed", "right-tailed", "left-tailed"):
-            p = 1 - alpha / 2 if tails == "two-tailed" else 1 - alpha
-            z = norm_isf(alpha / 2 if tails == "two-tailed" else alpha)
+            p = 1.0 - alpha / 2.0 if tails == "two-tailed" else 1.0 - alpha
+            z = norm_at(p)
             cases.append({"name": "z", "key": "z_critical_value", "inputs": {"alpha": alpha, "tails": tails},
                           "outputs": out([("critical_value", -z if tails == "left-tailed" else z)])})
             for df in (1, 2.5, 10, 20, 30, 1000):
-                t = t_isf(alpha / 2 if tails == "two-tailed" else alpha, df)
+                t = t_at(p, df)
                 cases.append({"name": "t", "key": "t_critical_value", "inputs": {"df": df, "alpha": alpha, "tails": tails},
                               "outputs": out([("critical_value", -t if tails == "left-tailed" else t)])})
     for d1, d2, alpha in ((3, 20, 0.05), (5, 10, 0.01), (1, 1, 0.05), (4, 30, 0.1), (2.5, 7.5, 0.05), (12, 200, 0.001),
                           (10, 10, 0.5), (2, 12, 0.9)):
         cases.append({"name": "F", "key": "f_critical_value", "inputs": {"df1": d1, "df2": d2, "alpha": alpha},
-                      "outputs": out([("critical_value", f_isf(alpha, d1, d2))])})
+                      "outputs": out([("critical_value", f_at(1.0 - alpha, d1, d2))])})
     for df, alpha in ((4, 0.05), (10, 0.01), (1, 0.05), (2, 0.5), (7, 0.025), (0.5, 0.1), (100, 0.05), (3.5, 0.001)):
         cases.append({"name": "chi-square", "key": "chi_square_critical_value", "inputs": {"df": df, "alpha": alpha},
-                      "outputs": out([("critical_value", chi2_isf(alpha, df)),
-                                      ("left_critical_value", chi2_ppf(alpha, df))])})
-    return [{"name": "critical values", "rel": 1e-11, "abs": 0.0, "cases": cases}]
+                      "outputs": out([("critical_value", chi2_at(1.0 - alpha, df)),
+                                      ("left_critical_value", chi2_at(alpha, df))])})
+    return [{"name": "critical values", "rel": 5e-13, "abs": 0.0, "cases": cases}]
 
 
 def t_crit(conf, df):
-    return t_isf((1 - conf) / 2, df)
+    return t_at(1.0 - (1.0 - conf) / 2.0, df)
 
 
 def z_crit(conf):
-    return norm_isf((1 - conf) / 2)
+    return norm_at(1.0 - (1.0 - conf) / 2.0)
 
 
 def interval_tables():
@@ -366,7 +396,7 @@ def interval_tables():
                                               ("df", df), ("standard_error", se)])})
     for x, n, conf in ((3, 20, 0.95), (0, 15, 0.9), (20, 20, 0.95), (48, 120, 0.95), (45, 60, 0.99), (1, 2, 0.95),
                        (0, 100, 0.95), (520, 1000, 0.5)):
-        z = mpmath.sqrt(2) * mpmath.erfinv(mpmath.mpf(conf))
+        z = mpmath.mpf(z_crit(conf))
         p = mpmath.mpf(x) / n
         d = 1 + z * z / n
         centre = (p + z * z / (2 * n)) / d
@@ -385,12 +415,12 @@ def interval_tables():
             n = len(xs)
             s2 = exact_var(xs, 1)
             alpha = 1 - conf
-            lo = (n - 1) * s2 / chi2_isf(alpha / 2, n - 1)
-            hi = (n - 1) * s2 / chi2_ppf(alpha / 2, n - 1)
+            lo = (n - 1) * s2 / chi2_at(1 - alpha / 2, n - 1)
+            hi = (n - 1) * s2 / chi2_at(alpha / 2, n - 1)
             cases.append({"name": name, "key": "ci_variance", "inputs": {"x": xs, "confidence": conf},
                           "outputs": out([("variance", s2), ("lower", lo), ("upper", hi), ("sd_lower", math.sqrt(lo)),
                                           ("sd_upper", math.sqrt(hi))])})
-    return [{"name": "intervals", "rel": 1e-11, "abs": 1e-15, "cases": cases}]
+    return [{"name": "intervals", "rel": 1e-13, "abs": 1e-15, "cases": cases}]
 
 
 def sampling_tables():
@@ -415,7 +445,7 @@ def sampling_tables():
         g = d * (1 - mpmath.mpf(3) / (4 * (n1 + n2) - 9))
         cases.append({"name": "effect size", "key": "cohens_d", "inputs": {"x": xs, "y": ys},
                       "outputs": out([("d", float(d)), ("hedges_g", float(g)), ("pooled_sd", float(sp))])})
-    return [{"name": "sampling and effect sizes", "rel": 1e-12, "abs": 1e-15, "cases": cases}]
+    return [{"name": "sampling and effect sizes", "rel": 1e-14, "abs": 1e-16, "cases": cases}]
 
 
 SQRT2 = 1.4142135623730951

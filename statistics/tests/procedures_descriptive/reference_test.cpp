@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -54,7 +55,9 @@ std::string compare(const json::Value& got, const json::Value& want, Tolerance t
     const double g = got.if_number()->to_double(), w = want.if_number()->to_double();
     const double diff = std::fabs(g - w);
     if (diff <= tol.abs || diff <= tol.rel * std::fabs(w)) return "";
-    return "expected " + std::string(want_text) + " (relative error " + std::to_string(diff / std::fabs(w)) + ")";
+    char rel[32];
+    std::snprintf(rel, sizeof rel, "%.3g", diff / std::fabs(w));
+    return "expected " + std::string(want_text) + " (relative error " + rel + ")";
 }
 
 TEST(DescriptiveReference, EveryTableSolvesWithinItsTolerance) {
