@@ -36,12 +36,13 @@ PyResult central_moment(const PyValue& data, const PyValue& mean, const PyValue&
     return op_truediv(total, n);
 }
 
-// The data scaled by a power of two when their magnitude would carry the
-// fourth powers of the deviations out of the doubles (far above 1e30) or
-// into the subnormals (far below 1e-30, where a spread that is not zero
-// could even read as zero). Scaling by 2^k is exact, and the four statistics
-// do not depend on the scale, so scaled data give the very same results that
-// unbounded doubles would. Data of ordinary size are left untouched.
+// Fourth powers of deviations leave the doubles for data beyond about 1e77
+// and sink into the subnormals below about 1e-77, where a spread that is not
+// zero can even come out as zero. Data whose largest magnitude lies outside
+// [2^-100, 2^100] are therefore scaled by a power of two to a largest
+// magnitude in [0.5, 1). The scaling is exact and the four statistics do not
+// depend on the scale, so the results are those that unbounded doubles would
+// give; data of ordinary size are left untouched.
 PyValue within_range(const PyValue& data) {
     double largest = 0.0;
     for (const PyValue& v : data.list_items()) largest = std::fmax(largest, std::fabs(v.as_float()));
