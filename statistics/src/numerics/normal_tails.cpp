@@ -1,20 +1,59 @@
 #include "numerics/normal_tails.h"
 
+#include <utility>
+
+#include "numerics/constants.h"
+#include "numerics/detail.h"
+#include "numerics/normal.h"
+#include "numerics/student_t.h"
+#include "runtime/compare.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
 namespace qv::stats {
 
-PyResult normal_sf(PyValue /*z*/) { return unsupported("not built yet"); }
-PyResult critical_value_for_tails(PyValue /*ppf*/, PyValue /*alpha*/, PyValue /*tails*/) { return unsupported("not built yet"); }
+using detail::flt;
+
+PyResult normal_sf(PyValue z) {
+    // erfc of the positive side directly: 1 - normal_cdf(z) would lose every
+    // digit beyond z of about 8.
+    NUM_LET(sqrt2, const_sqrt2());
+    NUM_LET(v, op_truediv(z, sqrt2));
+    NUM_LET(e, math_call("erfc", v));
+    return op_mul(flt(0.5), e);
+}
+
+PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {
+    NUM_SET(alpha, check_probability(std::move(alpha), make_str("alpha"), PyValue::boolean(true)));
+    if (values_equal(tails, make_str("two-tailed"))) {
+        NUM_LET(half, op_truediv(alpha, flt(2.0)));
+        NUM_LET(p, op_sub(flt(1.0), half));
+        return detail::call_function(ppf, p);
+    }
+    NUM_LET(p, op_sub(flt(1.0), alpha));
+    if (values_equal(tails, make_str("right-tailed"))) return detail::call_function(ppf, p);
+    // "left-tailed", and any text that is not one of the other two.
+    NUM_LET(q, detail::call_function(ppf, p));
+    return op_neg(q);
+}
+
 PyValue normal_lower_tail() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+    return make_function([](std::span<const PyValue> args) -> PyResult { return normal_cdf(detail::first_arg(args)); });
 }
+
 PyValue normal_upper_tail() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+    return make_function([](std::span<const PyValue> args) -> PyResult { return normal_sf(detail::first_arg(args)); });
 }
+
 PyValue normal_quantile() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+    return make_function([](std::span<const PyValue> args) -> PyResult { return normal_ppf(detail::first_arg(args)); });
 }
-PyValue t_quantile(PyValue /*df*/) {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+
+PyValue t_quantile(PyValue df) {
+    return make_function([df = std::move(df)](std::span<const PyValue> args) -> PyResult {
+        return t_ppf(detail::first_arg(args), df);
+    });
 }
 
 }  // namespace qv::stats

@@ -1,20 +1,157 @@
 #include "numerics/poisson.h"
 
+#include <utility>
+#include <vector>
+
+#include "numerics/detail.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+
 namespace qv::stats {
 
-PyResult poisson_pmf(PyValue /*k*/, PyValue /*lam*/) { return unsupported("not built yet"); }
-PyResult poisson_cdf(PyValue /*k*/, PyValue /*lam*/) { return unsupported("not built yet"); }
-PyResult poisson_exactly_f(PyValue /*pack*/) { return unsupported("not built yet"); }
-PyResult poisson_at_most_f(PyValue /*pack*/) { return unsupported("not built yet"); }
-PyResult poisson_at_least_f(PyValue /*pack*/) { return unsupported("not built yet"); }
-PyValue poisson_exactly_function() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+using detail::flt;
+using detail::num;
+
+namespace {
+
+// The correctly rounded sum of the terms so far, as a Float.
+PyResult running_sum(const FsumAccumulator& acc) { return acc.result(); }
+
+PyResult add_term(FsumAccumulator& acc, const PyValue& term) {
+    auto d = to_f64(term);
+    if (!d.ok()) return std::move(d.error());
+    acc.add(*d);
+    return PyValue::none();
 }
-PyValue poisson_at_most_function() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+
+// min(1.0, s): rounding can carry a sum of probabilities just above 1.
+PyResult at_most_one(PyValue s) {
+    const PyValue pair[2] = {flt(1.0), std::move(s)};
+    return builtin_min_max(pair, false);
 }
-PyValue poisson_at_least_function() {
-    return make_function([](std::span<const PyValue>) -> PyResult { return unsupported("not built yet"); });
+
+// The (lam, k) of a local function's argument pack.
+PyOr<std::pair<PyValue, PyValue>> unpack_lam_k(const PyValue& pack) {
+    auto items = iter_items(pack);
+    if (!items.ok()) return std::move(items.error());
+    auto& v = items.value();
+    if (v.empty()) return type_error("f() missing argument lam");
+    if (v.size() == 1) return type_error("f() missing argument k");
+    if (v.size() > 2) return type_error("f() takes fewer positional arguments");
+    return std::make_pair(std::move(v[0]), std::move(v[1]));
 }
+
+PyValue probability_dict(PyValue p) { return make_dict({{make_str("probability"), std::move(p)}}); }
+
+// P(X >= k) for k above lam: the upper tail term by term from k, so that it
+// keeps its relative precision however small it is. The loop ends at the
+// first term below 1e-18 of the sum so far (that term included), or at a
+// term that underflowed to 0.0.
+PyResult upper_tail_sum(const PyValue& k, const PyValue& lam) {
+    FsumAccumulator acc;
+    PyValue i = k;
+    PyValue s;
+    while (true) {
+        NUM_LET(t, poisson_pmf(i, lam));
+        NUM_DO(add_term(acc, t));
+        NUM_SET(s, running_sum(acc));
+        NUM_LET(floor, op_mul(flt(1e-18), s));
+        NUM_TEST(negligible, op_lt(t, floor));
+        if (negligible) break;
+        if (values_equal(t, flt(0.0))) break;
+        NUM_SET(i, op_add(i, num(1)));
+    }
+    return at_most_one(std::move(s));
+}
+
+PyResult at_least(const PyValue& lam, const PyValue& k) {
+    NUM_TEST(none_needed, op_le(k, num(0)));
+    if (none_needed) return flt(1.0);
+    NUM_TEST(complement, op_le(k, lam));
+    if (complement) {
+        NUM_LET(below, op_sub(k, num(1)));
+        NUM_LET(cdf, poisson_cdf(std::move(below), lam));
+        NUM_LET(rest, op_sub(flt(1.0), cdf));
+        const PyValue pair[2] = {flt(0.0), std::move(rest)};
+        return builtin_min_max(pair, true);
+    }
+    return upper_tail_sum(k, lam);
+}
+
+template <class Body>
+PyValue pack_function(Body body) {
+    return make_function([body](std::span<const PyValue> args) -> PyResult {
+        return body(make_tuple(std::vector<PyValue>(args.begin(), args.end())));
+    });
+}
+
+}  // namespace
+
+PyResult poisson_pmf(PyValue k, PyValue lam) {
+    NUM_TEST(in_support, op_le(num(0), k));
+    if (!in_support) return flt(0.0);
+    // Log space: neither k! nor lam ** k is formed, so large k cannot overflow.
+    NUM_LET(log_lam, math_call("log", lam));
+    NUM_LET(a, op_mul(k, log_lam));
+    NUM_LET(b, op_sub(a, lam));
+    NUM_LET(k1, op_add(k, num(1)));
+    NUM_LET(lg, math_call("lgamma", k1));
+    NUM_LET(c, op_sub(b, lg));
+    return math_call("exp", c);
+}
+
+PyResult poisson_cdf(PyValue k, PyValue lam) {
+    NUM_TEST(in_support, op_le(num(0), k));
+    if (!in_support) return flt(0.0);
+    NUM_LET(m, op_add(k, num(1)));
+    if (m.is(Tag::BigInt)) return unsupported("an integer beyond 64 bits");
+    if (!m.is(Tag::Int)) return type_error("an integer is required");
+    const int64_t count = m.as_int();
+
+    // The terms are summed as they come (the correctly rounded sum does not
+    // depend on keeping them). Past the mode the terms only fall, so once
+    // one beyond lam has underflowed to 0.0 every later one is 0.0 as well
+    // and adds nothing: a k far above lam ends there.
+    auto lam_f = to_f64(lam);
+    FsumAccumulator acc;
+    for (int64_t i = 0; i < count; ++i) {
+        NUM_LET(t, poisson_pmf(num(i), lam));
+        NUM_DO(add_term(acc, t));
+        if (lam_f.ok() && t.is(Tag::Float) && t.as_float() == 0.0 && static_cast<double>(i) > *lam_f) break;
+    }
+    NUM_LET(s, running_sum(acc));
+    return at_most_one(std::move(s));
+}
+
+PyResult poisson_exactly_f(PyValue pack) {
+    auto args = unpack_lam_k(pack);
+    if (!args.ok()) return std::move(args.error());
+    auto& [lam, k] = args.value();
+    NUM_LET(p, poisson_pmf(k, lam));
+    return probability_dict(std::move(p));
+}
+
+PyResult poisson_at_most_f(PyValue pack) {
+    auto args = unpack_lam_k(pack);
+    if (!args.ok()) return std::move(args.error());
+    auto& [lam, k] = args.value();
+    NUM_LET(p, poisson_cdf(k, lam));
+    return probability_dict(std::move(p));
+}
+
+PyResult poisson_at_least_f(PyValue pack) {
+    auto args = unpack_lam_k(pack);
+    if (!args.ok()) return std::move(args.error());
+    auto& [lam, k] = args.value();
+    NUM_LET(p, at_least(lam, k));
+    return probability_dict(std::move(p));
+}
+
+PyValue poisson_exactly_function() { return pack_function(poisson_exactly_f); }
+PyValue poisson_at_most_function() { return pack_function(poisson_at_most_f); }
+PyValue poisson_at_least_function() { return pack_function(poisson_at_least_f); }
 
 }  // namespace qv::stats
