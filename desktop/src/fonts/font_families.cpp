@@ -38,8 +38,10 @@ const float kProportionalSizes[] = {12.0f, 13.2f, 13.5f, 14.0f, 14.5f, 20.0f};
 const float kMonospaceSizes[] = {14.0f};
 const float kBoldSizes[] = {11.5f, 14.0f, 15.0f, 17.0f, 19.0f, 22.0f, 24.0f, 26.0f};
 // Formulas shrink continuously (scripts, narrow columns); these are drawn
-// scaled from the nearest size at or above.
-const float kMathSizes[] = {8.0f, 11.0f, 15.5f, 21.0f};
+// scaled from the nearest size at or above. ImGui's size is the face's line
+// height (ascender plus descender, 1.164 em for DejaVu), while formulas are
+// set in ems: these are the em sizes 8, 11, 15.5 and 21 as line heights.
+const float kMathSizes[] = {9.3f, 12.8f, 18.1f, 24.5f};
 
 constexpr std::array<FontFamily, kFamilyCount> kFamilies = {
     FontFamily::Proportional, FontFamily::Monospace, FontFamily::Bold,

@@ -163,7 +163,7 @@ TEST(FontFamilies, MathFamiliesTakeSerifFirstAndSansForWhatSerifLacks) {
     ImFontAtlas reference;
     reference.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     reference.FontBuilderFlags = ctx.atlas()->FontBuilderFlags;
-    const float size = 21.0f;
+    const float size = 24.5f;  // a size the math families are baked at
     ImFont* serif = bake_single(reference, Face::Serif, size);
     ImFont* serif_it = bake_single(reference, Face::SerifItalic, size);
     ImFont* serif_bf = bake_single(reference, Face::SerifBold, size);
@@ -196,7 +196,7 @@ TEST(FontFamilies, FontForPicksTheSizeAtOrAbove) {
     const Case cases[] = {
         {FontFamily::Bold, 17.0f, 17.0f},          {FontFamily::Bold, 16.0f, 17.0f},
         {FontFamily::Bold, 1.0f, 11.5f},           {FontFamily::Bold, 200.0f, 26.0f},
-        {FontFamily::Math, 14.91f, 15.5f},         {FontFamily::Math, 7.75f, 8.0f},
+        {FontFamily::Math, 17.36f, 18.1f},         {FontFamily::Math, 9.0f, 9.3f},
         {FontFamily::Proportional, 14.5f, 14.5f},  {FontFamily::Proportional, 13.2f, 13.2f},
         {FontFamily::Monospace, 14.0f, 14.0f},
     };

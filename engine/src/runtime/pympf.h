@@ -40,7 +40,6 @@ public:
 
 private:
     mpfr_t v_;
-    bool live_ = true;
 };
 
 struct MpfBox final : Shared {

@@ -157,6 +157,9 @@ Expr expr_sub(Expr a, Expr b);
 // Largest exact integer power built by numeric_pow, in bits of the result's
 // numerator or denominator; a larger power stays a Pow node.
 inline constexpr uint64_t kMaxExactPowerBits = 4194304;
+// Largest numerator or denominator, in bits, whose roots numeric_pow takes
+// apart by trial division; the root of a larger rational stays a Pow node.
+inline constexpr uint64_t kMaxRootOperandBits = 65536;
 
 Expr expr_pow(Expr base, Expr exponent);
 // The exact power of two rationals, or nothing when it does not apply.

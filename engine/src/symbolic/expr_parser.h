@@ -46,10 +46,10 @@ struct SyntaxNode {
     ~SyntaxNode();
 };
 
-// Nesting deeper than this (brackets, unary signs, powers, lambdas, ...)
-// fails the parse instead of exhausting the stack. Text of 300 characters
-// never comes near it.
-inline constexpr size_t kMaxParseDepth = 400;
+// Nesting deeper than this fails the parse instead of exhausting the stack.
+// The count grows by three per bracket level and by one per unary sign,
+// power or "not", so text of 300 characters stays below 500.
+inline constexpr size_t kMaxParseDepth = 1000;
 
 std::optional<std::vector<Token>> tokenize_expression(std::string_view text);
 // The whole list must be consumed.

@@ -4,7 +4,12 @@
 // lines against the model data.
 #include "model/dispatch.h"
 #include "procedures/anova.h"
+#include "procedures/correlation.h"
 #include "procedures/descriptive.h"
+#include "procedures/design.h"
+#include "procedures/quality.h"
+#include "procedures/regression.h"
+#include "procedures/reliability.h"
 #include "procedures/tests_categorical.h"
 #include "procedures/tests_nonparametric.h"
 #include "procedures/tests_parametric.h"
@@ -24,6 +29,11 @@ const std::vector<ProcedureEntry>& procedure_entries() {
         entry<&median>("median", {req("x")}),
         entry<&mode>("mode", {req("x")}),
         entry<&range>("range", {req("x")}),
+        // experimental design
+        entry<&factorial_2x2_effects>("factorial_2x2_effects", {req("y")}),
+        entry<&factorial_2x2x2_effects>("factorial_2x2x2_effects", {req("y")}),
+        entry<&cronbach_alpha>("cronbach_alpha", {req("data")}),
+        entry<&randomized_block_anova>("randomized_block_anova", {req("data")}),
         // hypothesis tests
         entry<&bartlett_test>("bartlett_test", {req("g1"), req("g2"), opt_none("g3"), opt_none("g4"), opt_none("g5")}),
         entry<&chi_square_goodness_of_fit>("chi_square_goodness_of_fit", {req("observed"), opt_none("proportions")}),
@@ -56,6 +66,33 @@ const std::vector<ProcedureEntry>& procedure_entries() {
         entry<&wilcoxon_signed_rank_exact>("wilcoxon_signed_rank_exact",
                                            {req("x"), opt_none("y"), opt_str("alternative", "two-sided")}),
         entry<&wilcoxon_signed_rank>("wilcoxon_signed_rank", {req("x"), opt_none("y"), opt_str("alternative", "two-sided")}),
+        // quality control
+        entry<&c_chart>("c_chart", {req("counts")}),
+        entry<&individuals_moving_range_chart>("individuals_moving_range_chart", {req("x")}),
+        entry<&p_chart>("p_chart", {req("defectives"), req("n")}),
+        entry<&process_capability>("process_capability", {req("mu"), req("sigma"), req("lsl"), req("usl")}),
+        entry<&xbar_r_chart>("xbar_r_chart", {req("data")}),
+        entry<&xbar_s_chart>("xbar_s_chart", {req("data")}),
+        // regression and correlation
+        entry<&correlation_confidence_interval>("correlation_confidence_interval",
+                                                {req("x"), req("y"), req("confidence")}),
+        entry<&covariance>("covariance", {req("x"), req("y")}),
+        entry<&durbin_watson>("durbin_watson", {req("residuals")}),
+        entry<&kendall_tau>("kendall_tau", {req("x"), req("y")}),
+        entry<&multiple_linear_regression>("multiple_linear_regression", {req("X"), req("y")}),
+        entry<&pearson_correlation>("pearson_correlation", {req("x"), req("y")}),
+        entry<&regression_prediction>("regression_prediction", {req("x"), req("y"), req("x0")}),
+        entry<&correlation_t_test>("correlation_t_test", {req("r"), req("n"), opt_str("alternative", "two-sided")}),
+        entry<&simple_linear_regression>("simple_linear_regression", {req("x"), req("y")}),
+        entry<&spearman_correlation>("spearman_correlation", {req("x"), req("y")}),
+        // reliability and survival
+        entry<&exponential_reliability>("exponential_reliability", {req("t"), opt_none("rate"), opt_none("mtbf")}),
+        entry<&k_out_of_n_reliability>("k_out_of_n_reliability", {req("n"), req("k"), req("r")}),
+        entry<&kaplan_meier>("kaplan_meier", {req("times"), req("events"), req("t")}),
+        entry<&log_rank_test>("log_rank_test", {req("times1"), req("events1"), req("times2"), req("events2")}),
+        entry<&parallel_system_reliability>("parallel_system_reliability", {req("r")}),
+        entry<&series_system_reliability>("series_system_reliability", {req("r")}),
+        entry<&weibull_reliability>("weibull_reliability", {req("beta"), req("eta"), req("t")}),
     };
     return *table;
 }

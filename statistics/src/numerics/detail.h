@@ -1,8 +1,4 @@
 // Shorthands shared by the numerics sources (not part of their interface).
-//
-// The numerics compute on PyValues through the runtime's counted operators,
-// so nearly every line can fail; these macros unwrap a result or return its
-// error unchanged.
 #pragma once
 
 #include <cstdint>
@@ -10,40 +6,15 @@
 #include <string_view>
 #include <utility>
 
+#include "model/flow.h"
 #include "runtime/value.h"
 
-// PyValue name = value of expr, or return its error.
-#define NUM_LET(name, expr)                                 \
-    PyValue name;                                           \
-    {                                                       \
-        auto num_r_ = (expr);                               \
-        if (!num_r_.ok()) return std::move(num_r_.error()); \
-        name = num_r_.take();                               \
-    }
-
-// Assigns to an existing PyValue, or returns the error.
-#define NUM_SET(name, expr)                                 \
-    {                                                       \
-        auto num_r_ = (expr);                               \
-        if (!num_r_.ok()) return std::move(num_r_.error()); \
-        name = num_r_.take();                               \
-    }
-
-// bool name = outcome of a comparison, or return its error.
-#define NUM_TEST(name, expr)                                \
-    bool name;                                              \
-    {                                                       \
-        auto num_r_ = (expr);                               \
-        if (!num_r_.ok()) return std::move(num_r_.error()); \
-        name = num_r_.value();                              \
-    }
-
-// Runs a call whose success carries nothing worth keeping.
-#define NUM_DO(expr)                                        \
-    {                                                       \
-        auto num_r_ = (expr);                               \
-        if (!num_r_.ok()) return std::move(num_r_.error()); \
-    }
+// The unwrapping shorthands are the statistics library's own (model/flow.h);
+// the numerics keep their short names for them.
+#define NUM_LET(name, expr) QS_LET(name, expr)
+#define NUM_SET(name, expr) QS_SET(name, expr)
+#define NUM_TEST(name, expr) QS_TEST(name, expr)
+#define NUM_DO(expr) QS_DO(expr)
 
 namespace qv::stats::detail {
 

@@ -5,6 +5,8 @@
 // uses only the node forms the typesetter knows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -13,6 +15,7 @@
 #include "../support.h"
 #include "json/json.h"
 #include "model/dispatch.h"
+#include "model/explain.h"
 #include "model/registration.h"
 #include "model/solve.h"
 
@@ -255,11 +258,37 @@ std::string outcome_of(const std::string& answer) {
                   : "unreadable answer";
 }
 
-TEST(ShippedData, WorkedExamplesSolve) {
+Value entry(Value value, Value unit) {
+    Value e = Value::object();
+    e.append("value", std::move(value));
+    e.append("unit", std::move(unit));
+    return e;
+}
+
+// Every worked example solves, and both explanation templates fill from its answer.
+TEST(ShippedData, WorkedExamplesSolveAndExplain) {
     for (const json::Member& m : model_index().get("caps").members()) {
         Value inputs = Value::object();
         for (const json::Member& ex : m.value.get("example").members()) inputs.append(ex.key, ex.value.at(0));
-        EXPECT_EQ(outcome_of(solve_json(statistics_model(), request(m.key, inputs))), "SOLVED ") << m.key;
+        json::ParseResult answer = json::parse(solve_json(statistics_model(), request(m.key, inputs)));
+        ASSERT_TRUE(answer.ok()) << m.key;
+        const Value& a = answer.value();
+        EXPECT_EQ(a.get("outcome").as_string(), "SOLVED") << m.key << " " << a.get("message").as_string();
+
+        Value context = Value::object(), in = Value::object(), out = Value::object();
+        for (const json::Member& i : inputs.members()) in.append(i.key, entry(i.value, Value("")));
+        for (const Value& v : a.get("values").items())
+            out.append(std::string(v.at(0).as_string()), entry(v.at(1), v.at(2)));
+        context.append("inputs", std::move(in));
+        context.append("outputs", std::move(out));
+        const Value* explain = model_index().get("explain").find(m.key);
+        if (explain == nullptr) continue;
+        for (const char* which : {"short", "standard"}) {
+            std::optional<std::string> text = fill_explanation(explain->get(which).as_string(), context);
+            EXPECT_TRUE(text.has_value()) << m.key << " " << which;
+            if (text && std::getenv("QV_SHOW_EXPLANATIONS"))
+                std::fputs((m.key + " " + which + ": " + *text + "\n").c_str(), stdout);
+        }
     }
 }
 

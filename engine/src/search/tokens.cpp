@@ -1,0 +1,342 @@
+#include "search/tokens.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/number_readers.h"
+#include "runtime/methods_unicode.h"
+
+namespace qv {
+
+const std::array<std::string_view, 110> stop_words = {
+    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were",
+    "be", "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what",
+    "which", "who", "whom", "find", "compute", "calculate", "determine", "given", "give", "using",
+    "use", "how", "does", "do", "if", "when", "where", "there", "then", "than", "into", "per", "has",
+    "have", "had", "will", "would", "can", "could", "should", "must", "we", "you", "your", "our", "i",
+    "me", "my", "they", "their", "he", "she", "his", "her", "them", "so", "such", "each", "any", "all",
+    "some", "about", "after", "before", "over", "under", "between", "through", "during", "out", "up",
+    "down", "off", "not", "no", "only", "also", "very", "just", "please", "evaluate", "obtain", "get",
+    "whats", "what's", "let", "suppose", "assume", "consider", "value", "result", "answer",
+};
+
+bool is_stop_word(std::string_view word) noexcept {
+    // The longest stop word has 9 bytes; most words are rejected here.
+    if (word.empty() || word.size() > 9) return false;
+    static const std::array<std::string_view, 110> sorted = [] {
+        std::array<std::string_view, 110> s = stop_words;
+        std::sort(s.begin(), s.end());
+        return s;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
+}
+
+// ---- Character classes ----
+
+bool is_white_space(char32_t c) noexcept { return utf8::is_space(c); }
+
+bool is_letter(char32_t c) noexcept {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (c > 0x10FFFF) return false;
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0;
+}
+
+bool is_unicode_numeric(char32_t c) noexcept {
+    if (c < 0x80) return c >= '0' && c <= '9';
+    if (c > 0x10FFFF) return false;
+    const int8_t t = u_charType(static_cast<UChar32>(c));
+    return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
+}
+
+bool is_upper_case(char32_t c) noexcept {
+    if (c < 0x80) return c >= 'A' && c <= 'Z';
+    if (c > 0x10FFFF) return false;
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE) != 0;
+}
+
+namespace {
+
+bool is_digit(char32_t c) noexcept { return c >= '0' && c <= '9'; }
+
+std::string lower_cps(const std::vector<char32_t>& cps) {
+    std::string out;
+    out.reserve(cps.size());
+    for (std::size_t i = 0; i < cps.size(); ++i) utf8::append_lower(out, cps, i);
+    return out;
+}
+
+std::string encode_range(const std::vector<char32_t>& cps, std::size_t from, std::size_t to) {
+    std::string out;
+    out.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i) utf8::append(out, cps[i]);
+    return out;
+}
+
+// The first 2000 characters with the typographic marks replaced by the plain
+// characters people mean by them.
+std::vector<char32_t> normalise_chars(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(std::min(text.size(), kMaxQuestionChars + 8));
+    std::size_t taken = 0;
+    for (std::size_t i = 0; i < text.size() && taken < kMaxQuestionChars; ++taken) {
+        const char32_t c = utf8::next(text, i);
+        switch (c) {
+            case 0x00A0: out.push_back(' '); break;
+            case 0x00B7: case 0x00D7: case 0x22C5: out.push_back('*'); break;
+            case 0x2212: case 0x2013: case 0x2014: out.push_back('-'); break;
+            case 0x2018: case 0x2019: out.push_back('\''); break;
+            case 0x201C: case 0x201D: out.push_back('"'); break;
+            case 0x2264: out.push_back('<'); out.push_back('='); break;
+            case 0x2265: out.push_back('>'); out.push_back('='); break;
+            default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// A piece of a parenthesised list: [+-]? (digits [. digits?] | . digits) ([eE][+-]?digits)?
+bool is_decimal_piece(const std::vector<char32_t>& s, std::size_t from, std::size_t to) {
+    std::size_t i = from;
+    if (i < to && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t mantissa_digits = 0;
+    while (i < to && is_digit(s[i])) { ++i; ++mantissa_digits; }
+    if (i < to && s[i] == '.') {
+        ++i;
+        while (i < to && is_digit(s[i])) { ++i; ++mantissa_digits; }
+    }
+    if (mantissa_digits == 0) return false;
+    if (i < to && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < to && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exp_digits = 0;
+        while (i < to && is_digit(s[i])) { ++i; ++exp_digits; }
+        if (exp_digits == 0) return false;
+    }
+    return i == to;
+}
+
+// "(1,2.5,-3)" as one list token "(1, 2.5, -3)"; the position after ")" or
+// nothing when the parenthesis opens no such list.
+bool try_paren_list(const std::vector<char32_t>& s, std::size_t open, std::size_t& after, std::string& text) {
+    std::size_t close = open + 1;
+    while (close < s.size() && s[close] != '(' && s[close] != ')') ++close;
+    if (close >= s.size() || s[close] != ')') return false;
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    std::size_t start = open + 1;
+    for (std::size_t i = open + 1; i <= close; ++i) {
+        if (i == close || s[i] == ',') {
+            pieces.emplace_back(start, i);
+            start = i + 1;
+        }
+    }
+    if (pieces.size() < 2 || pieces.size() > 2000) return false;
+    for (auto [from, to] : pieces) {
+        if (from == to) return false;
+        bool has_digit = false;
+        for (std::size_t i = from; i < to; ++i) {
+            const char32_t c = s[i];
+            if (is_digit(c)) has_digit = true;
+            else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
+        }
+        if (!has_digit || !is_decimal_piece(s, from, to)) return false;
+    }
+    std::string rebuilt(1, '(');
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0) rebuilt.append(", ");
+        rebuilt.append(encode_range(s, pieces[k].first, pieces[k].second));
+    }
+    rebuilt.push_back(')');
+    text = std::move(rebuilt);
+    after = close + 1;
+    return true;
+}
+
+// The position just after the "]" that closes the "[" at `open`, or nothing.
+bool find_bracket_close(const std::vector<char32_t>& s, std::size_t open, std::size_t& after) {
+    std::size_t depth = 0;
+    for (std::size_t i = open; i < s.size(); ++i) {
+        if (s[i] == '[') ++depth;
+        else if (s[i] == ']' && --depth == 0) { after = i + 1; return true; }
+    }
+    return false;
+}
+
+bool sign_may_start_number(const std::vector<char32_t>& s, std::size_t i) {
+    const std::size_t n = s.size();
+    const bool digit_follows =
+        i + 1 < n && (is_digit(s[i + 1]) || (s[i + 1] == '.' && i + 2 < n && is_digit(s[i + 2])));
+    if (!digit_follows) return false;
+    if (i == 0) return true;
+    const char32_t b = s[i - 1];
+    if (is_white_space(b)) return true;
+    switch (b) {
+        case '(': case ',': case ':': case ';': case '<': case '=': case '>': case '[': case '{': return true;
+        default: return false;
+    }
+}
+
+// The end of the number that starts at `i` (after its sign, if any).
+std::size_t scan_number(const std::vector<char32_t>& s, std::size_t i) {
+    const std::size_t n = s.size();
+    while (i < n && is_digit(s[i])) ++i;
+    if (i + 1 < n && s[i] == '.' && is_digit(s[i + 1])) {
+        ++i;
+        while (i < n && is_digit(s[i])) ++i;
+    }
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+        const std::size_t digits_from = j;
+        while (j < n && is_digit(s[j])) ++j;
+        // An exponent glued to a letter is not one: "5e3kg" is 5 and "e3kg".
+        if (j > digits_from && (j == n || !is_letter(s[j]))) i = j;
+    }
+    return i;
+}
+
+double number_value(const std::string& text) {
+    if (auto v = parse_float_text(text)) return *v;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+std::vector<QuestionToken> tokenize_question(std::string_view text) {
+    const std::vector<char32_t> s = normalise_chars(text);
+    const std::size_t n = s.size();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<QuestionToken> tokens;
+
+    auto push = [&](std::size_t from, std::string tok_text, std::string lower, double value, QuestionTokenKind kind) {
+        QuestionToken t;
+        t.text = std::move(tok_text);
+        t.lower = std::move(lower);
+        t.value = value;
+        t.space_before = from == 0 || is_white_space(s[from - 1]);
+        t.kind = kind;
+        tokens.push_back(std::move(t));
+    };
+    auto push_range = [&](std::size_t from, std::size_t to, double value, QuestionTokenKind kind) {
+        std::vector<char32_t> cps(s.begin() + static_cast<std::ptrdiff_t>(from), s.begin() + static_cast<std::ptrdiff_t>(to));
+        push(from, utf8::encode(cps), lower_cps(cps), value, kind);
+    };
+
+    std::size_t i = 0;
+    while (i < n) {
+        if (tokens.size() >= kMaxQuestionTokens) break;
+        const char32_t c = s[i];
+        if (is_white_space(c)) { ++i; continue; }
+        if (c == '(') {
+            std::size_t after = 0;
+            std::string list_text;
+            if (try_paren_list(s, i, after, list_text)) {
+                std::string lower = list_text;
+                push(i, std::move(list_text), std::move(lower), nan, QuestionTokenKind::List);
+                i = after;
+                continue;
+            }
+            push_range(i, i + 1, nan, QuestionTokenKind::Symbol);
+            ++i;
+            continue;
+        }
+        if (c == '[') {
+            std::size_t after = 0;
+            if (find_bracket_close(s, i, after)) {
+                push_range(i, after, nan, QuestionTokenKind::List);
+                i = after;
+            } else {
+                push_range(i, i + 1, nan, QuestionTokenKind::Symbol);
+                ++i;
+            }
+            continue;
+        }
+        const bool signed_number = (c == '+' || c == '-') && sign_may_start_number(s, i);
+        const bool plain_number = is_digit(c) || (c == '.' && i + 1 < n && is_digit(s[i + 1]));
+        if (signed_number || plain_number) {
+            const std::size_t end = scan_number(s, signed_number ? i + 1 : i);
+            std::string num_text = encode_range(s, i, end);
+            std::string lower = num_text;  // ASCII: "E" becomes "e"
+            for (char& ch : lower) if (ch == 'E') ch = 'e';
+            const double value = number_value(num_text);
+            push(i, std::move(num_text), std::move(lower), value, QuestionTokenKind::Number);
+            i = end;
+            continue;
+        }
+        if (c == '_' || is_letter(c)) {
+            std::size_t j = i + 1;
+            while (j < n) {
+                const char32_t d = s[j];
+                if (is_letter(d) || is_digit(d) || d == '_' || is_unicode_numeric(d)) { ++j; continue; }
+                if ((d == '-' || d == '\'') && j + 1 < n && is_letter(s[j + 1])) { ++j; continue; }
+                break;
+            }
+            push_range(i, j, nan, QuestionTokenKind::Word);
+            i = j;
+            continue;
+        }
+        push_range(i, i + 1, nan, QuestionTokenKind::Symbol);
+        ++i;
+    }
+    return tokens;
+}
+
+std::string normalize_word(std::string_view word) {
+    if (word == "σ") return "sigma";
+    if (word == "μ" || word == "µ") return "mu";
+    if (word == "λ") return "lambda";
+    if (word == "α") return "alpha";
+    if (word == "β") return "beta";
+    if (word == "ρ") return "rho";
+    if (word == "θ") return "theta";
+    if (word == "ω") return "omega";
+    if (word == "δ" || word == "Δ") return "delta";
+    if (word == "π") return "pi";
+    if (word == "times") return "times";
+    const std::size_t c = char_count(word);
+    if (c >= 5 && word.ends_with("ies")) {
+        std::string out(word.substr(0, word.size() - 3));
+        out += 'y';
+        return out;
+    }
+    if (c >= 4 && word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
+        return std::string(word.substr(0, word.size() - 1));
+    return std::string(word);
+}
+
+std::vector<std::string> content_words(std::string_view text) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : tokenize_question(text)) {
+        if (t.kind != QuestionTokenKind::Word) continue;
+        std::string w;
+        w.reserve(t.lower.size());
+        for (char ch : t.lower) if (ch != '\'') w.push_back(ch);
+        if (is_stop_word(w)) continue;
+        std::string n = normalize_word(w);
+        if (!is_stop_word(n)) out.push_back(std::move(n));
+        if (w.find('-') == std::string::npos) continue;
+        std::size_t from = 0;
+        while (from <= w.size()) {
+            std::size_t dash = w.find('-', from);
+            if (dash == std::string::npos) dash = w.size();
+            const std::string_view piece(w.data() + from, dash - from);
+            if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
+            from = dash + 1;
+        }
+    }
+    return out;
+}
+
+std::string take_chars(std::string_view text, std::size_t n) {
+    return std::string(text.substr(0, utf8::offset_of(text, n)));
+}
+
+std::string lower_text(std::string_view text) { return lower_cps(utf8::decode(text)); }
+
+std::string_view trim_white_space(std::string_view text) noexcept { return utf8::trim(text); }
+
+std::size_t char_count(std::string_view text) noexcept { return utf8::count(text); }
+
+}  // namespace qv

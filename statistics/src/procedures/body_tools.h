@@ -1,0 +1,43 @@
+// Small pieces shared by the regression, quality, reliability and design
+// bodies (not part of any interface).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/value.h"
+
+namespace qv::stats::tools {
+
+inline PyValue flt(double x) noexcept { return PyValue::real(x); }
+inline PyValue num(int64_t i) noexcept { return PyValue::integer(i); }
+
+// A new Dict of Str keys, in the order given (the order of the answer).
+PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs);
+
+// min(a, b) or max(a, b): the first of two equal candidates wins.
+PyResult min2(const PyValue& a, const PyValue& b);
+PyResult max2(const PyValue& a, const PyValue& b);
+// min(items) or max(items) of one iterable.
+PyResult extreme(const PyValue& iterable, bool is_max);
+
+// math.fsum of the values, in order.
+PyResult fsum(std::vector<PyValue> values);
+// math.sqrt(x).
+PyResult sqrt_of(const PyValue& x);
+
+// The items of a List or Tuple (callers pass what a validator returned).
+inline const std::vector<PyValue>& items(const PyValue& v) {
+    return v.is(Tag::Tuple) ? v.tuple_items() : v.list_items();
+}
+
+// Finite data can still hold sums or powers beyond the largest double; the
+// runtime answers those with Overflow, which would reach the user as an
+// engine defect. A body passes its result through here so that the user
+// hears what is wrong with the data instead.
+PyResult overflow_as_input_error(PyResult r);
+
+}  // namespace qv::stats::tools

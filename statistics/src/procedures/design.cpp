@@ -1,0 +1,163 @@
+// Block designs, two-level factorial effects and the internal consistency of
+// a score table.
+#include "procedures/design.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/fisher_f.h"
+#include "numerics/list_stats.h"
+#include "numerics/yates.h"
+#include "procedures/body_tools.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+using tools::flt;
+using tools::num;
+
+namespace {
+
+// The columns of a rectangular table of rows, each a new List.
+std::vector<PyValue> columns_of(const std::vector<PyValue>& rows) {
+    const size_t width = rows.empty() ? 0 : rows[0].list_items().size();
+    std::vector<PyValue> columns;
+    columns.reserve(width);
+    for (size_t j = 0; j < width; ++j) {
+        std::vector<PyValue> column;
+        column.reserve(rows.size());
+        for (const PyValue& row : rows) column.push_back(row.list_items()[j]);
+        columns.push_back(make_list(std::move(column)));
+    }
+    return columns;
+}
+
+// fsum of (m - centre) ** 2 over the means.
+PyResult squared_spread(const std::vector<PyValue>& means, const PyValue& centre) {
+    std::vector<PyValue> squares;
+    squares.reserve(means.size());
+    for (const PyValue& m : means) {
+        QS_LET(d, op_sub(m, centre));
+        QS_LET(d2, op_pow(d, num(2)));
+        squares.push_back(std::move(d2));
+    }
+    return tools::fsum(std::move(squares));
+}
+
+PyResult randomized_block_anova_body(PyValue data) {
+    QS_LET(table, parse_table(std::move(data), desc("the data table"), num(2), num(2)));
+    const std::vector<PyValue>& rows = table.list_items();
+    QS_LET(b, builtin_len(table));
+    QS_LET(t, builtin_len(rows[0]));
+
+    std::vector<PyValue> all;
+    for (const PyValue& row : rows)
+        for (const PyValue& v : row.list_items()) all.push_back(v);
+    QS_LET(grand, list_mean(make_list(std::move(all))));
+
+    std::vector<PyValue> block_means;
+    block_means.reserve(rows.size());
+    for (const PyValue& row : rows) {
+        QS_LET(m, list_mean(row));
+        block_means.push_back(std::move(m));
+    }
+    std::vector<PyValue> treatment_means;
+    for (const PyValue& column : columns_of(rows)) {
+        QS_LET(m, list_mean(column));
+        treatment_means.push_back(std::move(m));
+    }
+
+    // Residuals of the additive model: y - treatment mean - block mean + grand mean.
+    std::vector<PyValue> squares;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<PyValue>& row = rows[i].list_items();
+        for (size_t j = 0; j < row.size() && j < treatment_means.size(); ++j) {
+            QS_LET(a, op_sub(row[j], treatment_means[j]));
+            QS_LET(c, op_sub(a, block_means[i]));
+            QS_LET(e, op_add(c, grand));
+            QS_LET(e2, op_pow(e, num(2)));
+            squares.push_back(std::move(e2));
+        }
+    }
+    QS_LET(ss_error, tools::fsum(std::move(squares)));
+    QS_LET(spread_t, squared_spread(treatment_means, grand));
+    QS_LET(ss_treatment, op_mul(b, spread_t));
+    QS_LET(spread_b, squared_spread(block_means, grand));
+    QS_LET(ss_block, op_mul(t, spread_b));
+    if (values_equal(ss_error, num(0))) return value_error("there is no residual variation");
+
+    QS_LET(df_treatment, op_sub(t, num(1)));
+    QS_LET(df_block, op_sub(b, num(1)));
+    QS_LET(df_error, op_mul(df_treatment, df_block));
+
+    QS_LET(ms_t, op_truediv(ss_treatment, df_treatment));
+    QS_LET(ms_e, op_truediv(ss_error, df_error));
+    QS_LET(f_treatment, op_truediv(ms_t, ms_e));
+    QS_LET(ms_b, op_truediv(ss_block, df_block));
+    QS_LET(ms_e_again, op_truediv(ss_error, df_error));
+    QS_LET(f_block, op_truediv(ms_b, ms_e_again));
+    QS_LET(tails_t, f_tails(f_treatment, df_treatment, df_error));
+    QS_LET(tails_b, f_tails(f_block, df_block, df_error));
+    return tools::result_dict({{"f_treatment", f_treatment},
+                               {"p_treatment", tails_t.tuple_items()[1]},
+                               {"f_block", f_block},
+                               {"p_block", tails_b.tuple_items()[1]},
+                               {"ss_treatment", ss_treatment},
+                               {"ss_block", ss_block},
+                               {"ss_error", ss_error},
+                               {"df_treatment", df_treatment},
+                               {"df_block", df_block},
+                               {"df_error", df_error}});
+}
+
+PyResult cronbach_alpha_body(PyValue data) {
+    QS_LET(table, parse_table(std::move(data), desc("the item table"), num(2), num(2)));
+    const std::vector<PyValue>& rows = table.list_items();
+    QS_LET(k, builtin_len(rows[0]));
+    QS_LET(n, builtin_len(table));
+
+    std::vector<PyValue> item_variances;
+    for (const PyValue& column : columns_of(rows)) {
+        QS_LET(v, list_variance(column, num(1)));
+        item_variances.push_back(std::move(v));
+    }
+    QS_LET(sum_items, tools::fsum(std::move(item_variances)));
+
+    std::vector<PyValue> totals;
+    totals.reserve(rows.size());
+    for (const PyValue& row : rows) {
+        QS_LET(total, math_fsum(row));
+        totals.push_back(std::move(total));
+    }
+    QS_LET(var_total, list_variance(make_list(std::move(totals)), num(1)));
+    if (values_equal(var_total, num(0))) return value_error("the total scores do not vary");
+
+    QS_LET(k1, op_sub(k, num(1)));
+    QS_LET(scale, op_truediv(k, k1));
+    QS_LET(ratio, op_truediv(sum_items, var_total));
+    QS_LET(rest, op_sub(num(1), ratio));
+    QS_LET(alpha, op_mul(scale, rest));
+    return tools::result_dict({{"alpha", alpha}, {"items", k}, {"respondents", n}});
+}
+
+}  // namespace
+
+PyResult randomized_block_anova(PyValue data) {
+    return tools::overflow_as_input_error(randomized_block_anova_body(std::move(data)));
+}
+
+PyResult factorial_2x2_effects(PyValue y) { return tools::overflow_as_input_error(yates_effects(std::move(y), num(2))); }
+
+PyResult factorial_2x2x2_effects(PyValue y) {
+    return tools::overflow_as_input_error(yates_effects(std::move(y), num(3)));
+}
+
+PyResult cronbach_alpha(PyValue data) { return tools::overflow_as_input_error(cronbach_alpha_body(std::move(data))); }
+
+}  // namespace qv::stats

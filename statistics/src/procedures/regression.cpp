@@ -1,0 +1,373 @@
+// Least-squares lines, residual autocorrelation, covariance and multiple
+// regression. Every sum over the data is a correctly rounded fsum, so the
+// results do not depend on the order of the terms.
+#include "procedures/regression.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/fisher_f.h"
+#include "numerics/least_squares.h"
+#include "numerics/list_stats.h"
+#include "numerics/simple_regression.h"
+#include "numerics/student_t.h"
+#include "procedures/body_tools.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+using tools::flt;
+using tools::items;
+using tools::num;
+
+namespace {
+
+// The fit shared with the prediction: (x, y, mean_x, mean_y, sxx, slope, intercept).
+struct LineFit {
+    PyValue x, y, mean_x, mean_y, sxx, slope, intercept;
+};
+
+PyOr<LineFit> fit_line(PyValue x, PyValue y) {
+    PyResult r = simple_regression(std::move(x), std::move(y));
+    if (!r.ok()) return std::move(r.error());
+    const std::vector<PyValue>& t = r.value().tuple_items();
+    return LineFit{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
+}
+
+PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
+    PyOr<LineFit> fit = fit_line(std::move(x_in), std::move(y_in));
+    if (!fit.ok()) return std::move(fit.error());
+    const LineFit& f = fit.value();
+    const std::vector<PyValue>& xs = f.x.list_items();
+    const std::vector<PyValue>& ys = f.y.list_items();
+    QS_LET(n, builtin_len(f.x));
+    const PyValue two = num(2);
+
+    // Residuals e_i = (y_i - b0) - b1 x_i, squared.
+    std::vector<PyValue> squares;
+    squares.reserve(xs.size());
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
+        QS_LET(shifted, op_sub(ys[i], f.intercept));
+        QS_LET(along, op_mul(f.slope, xs[i]));
+        QS_LET(e, op_sub(shifted, along));
+        QS_LET(e2, op_pow(e, two));
+        squares.push_back(std::move(e2));
+    }
+    QS_LET(sse, tools::fsum(std::move(squares)));
+
+    std::vector<PyValue> deviations;
+    deviations.reserve(ys.size());
+    for (const PyValue& yi : ys) {
+        QS_LET(d, op_sub(yi, f.mean_y));
+        QS_LET(d2, op_pow(d, two));
+        deviations.push_back(std::move(d2));
+    }
+    QS_LET(sst, tools::fsum(std::move(deviations)));
+
+    PyValue r_squared = flt(1.0);
+    QS_TEST(varies, op_lt(num(0), sst));
+    if (varies) {
+        QS_LET(share, op_truediv(sse, sst));
+        QS_SET(r_squared, op_sub(num(1), share));
+    }
+
+    QS_LET(df, op_sub(n, two));
+    QS_LET(mse, op_truediv(sse, df));
+    QS_LET(slope_var, op_truediv(mse, f.sxx));
+    QS_LET(slope_se, tools::sqrt_of(slope_var));
+
+    QS_LET(inv_n, op_truediv(num(1), n));
+    QS_LET(mx2, op_mul(f.mean_x, f.mean_x));
+    QS_LET(lever, op_truediv(mx2, f.sxx));
+    QS_LET(factor, op_add(inv_n, lever));
+    QS_LET(icpt_var, op_mul(mse, factor));
+    QS_LET(intercept_se, tools::sqrt_of(icpt_var));
+
+    PyValue p_value = flt(0.0);
+    QS_TEST(has_error, op_lt(num(0), slope_se));
+    if (has_error) {
+        QS_LET(t, op_truediv(f.slope, slope_se));
+        QS_LET(dof, op_sub(n, two));
+        QS_SET(p_value, t_two_sided_p(t, dof));
+    }
+
+    // r from r squared and the sign of the slope (-0.0 counts as zero).
+    PyValue r = flt(0.0);
+    if (!values_equal(f.slope, num(0))) {
+        QS_LET(floor, tools::max2(r_squared, flt(0.0)));
+        QS_LET(root, tools::sqrt_of(floor));
+        QS_SET(r, math_copysign(root, f.slope));
+    }
+
+    QS_LET(residual_se, tools::sqrt_of(mse));
+    return tools::result_dict({{"slope", f.slope},
+                               {"intercept", f.intercept},
+                               {"r", r},
+                               {"r_squared", r_squared},
+                               {"p_value", p_value},
+                               {"slope_se", slope_se},
+                               {"intercept_se", intercept_se},
+                               {"residual_se", residual_se}});
+}
+
+PyResult regression_prediction_body(PyValue x, PyValue y, PyValue x0) {
+    PyOr<LineFit> fit = fit_line(std::move(x), std::move(y));
+    if (!fit.ok()) return std::move(fit.error());
+    const LineFit& f = fit.value();
+    // A NaN x0 would come back as a prediction of NaN.
+    if (x0.is(Tag::Float) && std::isnan(x0.as_float())) return value_error("x0 must be a number");
+    QS_LET(along, op_mul(f.slope, x0));
+    QS_LET(y_hat, op_add(f.intercept, along));
+    return tools::result_dict({{"y_hat", y_hat}, {"slope", f.slope}, {"intercept", f.intercept}});
+}
+
+// Residuals whose largest magnitude lies outside [1e-100, 1e100] are divided
+// by it first: the statistic is a ratio and does not change, while squares of
+// very small residuals would underflow to zero (and be taken for "all zero")
+// and squares of very large ones would overflow.
+constexpr double kSmallestUnscaled = 1e-100;
+constexpr double kLargestUnscaled = 1e100;
+
+PyResult durbin_watson_body(PyValue residuals) {
+    QS_LET(e, parse_finite_numbers(std::move(residuals), desc("residuals")));
+    QS_DO(check_min_length(e, num(2), desc("the residuals")));
+
+    double largest = 0.0;
+    for (const PyValue& v : e.list_items()) largest = std::fmax(largest, std::fabs(v.as_float()));
+    if (largest == 0.0) return value_error("all residuals are zero");
+    if (largest < kSmallestUnscaled || largest > kLargestUnscaled) {
+        std::vector<PyValue> scaled;
+        scaled.reserve(e.list_items().size());
+        for (const PyValue& v : e.list_items()) {
+            QS_LET(s, op_truediv(v, flt(largest)));
+            scaled.push_back(std::move(s));
+        }
+        e = make_list(std::move(scaled));
+    }
+
+    const std::vector<PyValue>& es = e.list_items();
+    std::vector<PyValue> squares;
+    squares.reserve(es.size());
+    for (const PyValue& v : es) {
+        QS_LET(sq, op_mul(v, v));
+        squares.push_back(std::move(sq));
+    }
+    QS_LET(ss, tools::fsum(std::move(squares)));
+    if (values_equal(ss, num(0))) return value_error("all residuals are zero");
+
+    std::vector<PyValue> steps;
+    steps.reserve(es.size());
+    for (size_t i = 1; i < es.size(); ++i) {
+        QS_LET(prev_index, op_sub(num(static_cast<int64_t>(i)), num(1)));
+        QS_LET(prev, getitem(e, prev_index));
+        QS_LET(diff, op_sub(es[i], prev));
+        QS_LET(d2, op_pow(diff, num(2)));
+        steps.push_back(std::move(d2));
+    }
+    QS_LET(d, tools::fsum(std::move(steps)));
+    QS_LET(dw, op_truediv(d, ss));
+    return tools::result_dict({{"durbin_watson", dw}});
+}
+
+PyResult covariance_body(PyValue x_in, PyValue y_in) {
+    QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(2)));
+    const PyValue x = items(pair)[0], y = items(pair)[1];
+    QS_LET(mx, list_mean(x));
+    QS_LET(my, list_mean(y));
+    const std::vector<PyValue>& xs = x.list_items();
+    const std::vector<PyValue>& ys = y.list_items();
+    std::vector<PyValue> products;
+    products.reserve(xs.size());
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
+        QS_LET(dx, op_sub(xs[i], mx));
+        QS_LET(dy, op_sub(ys[i], my));
+        QS_LET(p, op_mul(dx, dy));
+        products.push_back(std::move(p));
+    }
+    QS_LET(s, tools::fsum(std::move(products)));
+    QS_LET(n, builtin_len(x));
+    QS_LET(n1, op_sub(n, num(1)));
+    QS_LET(sample, op_truediv(s, n1));
+    QS_LET(n_again, builtin_len(x));
+    QS_LET(population, op_truediv(s, n_again));
+    return tools::result_dict({{"sample_covariance", sample}, {"population_covariance", population}});
+}
+
+PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
+    QS_LET(X, parse_table(std::move(X_in), desc("the predictor matrix"), num(3), num(1)));
+    QS_LET(y, parse_finite_numbers(std::move(y_in), desc("y")));
+    const std::vector<PyValue>& rows = X.list_items();
+    QS_LET(n, builtin_len(X));
+    QS_LET(k, builtin_len(rows[0]));
+    const size_t cols = rows[0].list_items().size();
+
+    QS_LET(ny, builtin_len(y));
+    if (!values_equal(ny, n)) return value_error("y needs one value per row of the predictor matrix");
+    QS_LET(k1, op_add(k, num(1)));
+    QS_TEST(too_few, op_le(n, k1));
+    if (too_few) return value_error("more observations than predictors + 1 are required");
+
+    // Column means, then the centred rows and responses.
+    std::vector<PyValue> means;
+    means.reserve(cols);
+    for (size_t j = 0; j < cols; ++j) {
+        std::vector<PyValue> column;
+        column.reserve(rows.size());
+        for (const PyValue& row : rows) column.push_back(row.list_items()[j]);
+        QS_LET(m, list_mean(make_list(std::move(column))));
+        means.push_back(std::move(m));
+    }
+    QS_LET(mean_y, list_mean(y));
+
+    std::vector<std::vector<PyValue>> centred;
+    centred.reserve(rows.size());
+    for (const PyValue& row : rows) {
+        std::vector<PyValue> c;
+        c.reserve(cols);
+        for (size_t j = 0; j < cols; ++j) {
+            QS_LET(d, op_sub(row.list_items()[j], means[j]));
+            c.push_back(std::move(d));
+        }
+        centred.push_back(std::move(c));
+    }
+    const std::vector<PyValue>& ys = y.list_items();
+    std::vector<PyValue> centred_y;
+    centred_y.reserve(ys.size());
+    for (const PyValue& v : ys) {
+        QS_LET(d, op_sub(v, mean_y));
+        centred_y.push_back(std::move(d));
+    }
+
+    // Normal equations of the centred predictors.
+    std::vector<PyValue> a_rows;
+    a_rows.reserve(cols);
+    for (size_t a = 0; a < cols; ++a) {
+        std::vector<PyValue> a_row;
+        a_row.reserve(cols);
+        for (size_t b = 0; b < cols; ++b) {
+            std::vector<PyValue> products;
+            products.reserve(centred.size());
+            for (const std::vector<PyValue>& c : centred) {
+                QS_LET(p, op_mul(c[a], c[b]));
+                products.push_back(std::move(p));
+            }
+            QS_LET(s, tools::fsum(std::move(products)));
+            a_row.push_back(std::move(s));
+        }
+        a_rows.push_back(make_list(std::move(a_row)));
+    }
+    std::vector<PyValue> rhs;
+    rhs.reserve(cols);
+    for (size_t a = 0; a < cols; ++a) {
+        std::vector<PyValue> products;
+        products.reserve(centred.size());
+        for (size_t i = 0; i < centred.size() && i < centred_y.size(); ++i) {
+            QS_LET(p, op_mul(centred[i][a], centred_y[i]));
+            products.push_back(std::move(p));
+        }
+        QS_LET(s, tools::fsum(std::move(products)));
+        rhs.push_back(std::move(s));
+    }
+    QS_LET(slopes, least_squares(make_list(std::move(a_rows)), make_list(std::move(rhs))));
+    const std::vector<PyValue>& bs = slopes.list_items();
+
+    std::vector<PyValue> at_means;
+    at_means.reserve(cols);
+    for (size_t j = 0; j < bs.size() && j < means.size(); ++j) {
+        QS_LET(p, op_mul(bs[j], means[j]));
+        at_means.push_back(std::move(p));
+    }
+    QS_LET(along_means, tools::fsum(std::move(at_means)));
+    QS_LET(b0, op_sub(mean_y, along_means));
+
+    // Residuals on the rows as given.
+    std::vector<PyValue> squares;
+    squares.reserve(rows.size());
+    for (size_t i = 0; i < rows.size() && i < ys.size(); ++i) {
+        QS_LET(shifted, op_sub(ys[i], b0));
+        std::vector<PyValue> terms;
+        terms.reserve(cols);
+        const std::vector<PyValue>& row = rows[i].list_items();
+        for (size_t j = 0; j < bs.size() && j < row.size(); ++j) {
+            QS_LET(p, op_mul(bs[j], row[j]));
+            terms.push_back(std::move(p));
+        }
+        QS_LET(fitted, tools::fsum(std::move(terms)));
+        QS_LET(e, op_sub(shifted, fitted));
+        QS_LET(e2, op_mul(e, e));
+        squares.push_back(std::move(e2));
+    }
+    QS_LET(sse, tools::fsum(std::move(squares)));
+    std::vector<PyValue> dev_squares;
+    dev_squares.reserve(centred_y.size());
+    for (const PyValue& d : centred_y) {
+        QS_LET(d2, op_mul(d, d));
+        dev_squares.push_back(std::move(d2));
+    }
+    QS_LET(sst, tools::fsum(std::move(dev_squares)));
+    if (values_equal(sst, num(0))) return value_error("y is constant");
+
+    QS_LET(unexplained, op_truediv(sse, sst));
+    QS_LET(r2, op_sub(num(1), unexplained));
+    QS_LET(nk, op_sub(n, k));
+    QS_LET(df, op_sub(nk, num(1)));
+    QS_LET(rest, op_sub(num(1), r2));
+    QS_LET(n1, op_sub(n, num(1)));
+    QS_LET(scaled, op_mul(rest, n1));
+    QS_LET(shrink, op_truediv(scaled, df));
+    QS_LET(adj, op_sub(num(1), shrink));
+
+    QS_TEST(has_error, op_lt(num(0), sse));
+    PyValue f = flt(std::numeric_limits<double>::infinity());
+    PyValue f_p = flt(0.0);
+    if (has_error) {
+        QS_LET(ssr, op_sub(sst, sse));
+        QS_LET(msr, op_truediv(ssr, k));
+        QS_LET(mse, op_truediv(sse, df));
+        QS_SET(f, op_truediv(msr, mse));
+    }
+
+    QS_LET(coefficients, op_add(make_list({b0}), slopes));
+    if (has_error) {
+        QS_LET(tails, f_tails(f, k, df));
+        f_p = tails.tuple_items()[1];
+    }
+    QS_LET(mse_again, op_truediv(sse, df));
+    QS_LET(residual_se, tools::sqrt_of(mse_again));
+    return tools::result_dict({{"coefficients", coefficients},
+                               {"r_squared", r2},
+                               {"adj_r_squared", adj},
+                               {"f", f},
+                               {"f_p_value", f_p},
+                               {"residual_se", residual_se}});
+}
+
+}  // namespace
+
+PyResult simple_linear_regression(PyValue x, PyValue y) {
+    return tools::overflow_as_input_error(simple_linear_regression_body(std::move(x), std::move(y)));
+}
+
+PyResult regression_prediction(PyValue x, PyValue y, PyValue x0) {
+    return tools::overflow_as_input_error(regression_prediction_body(std::move(x), std::move(y), std::move(x0)));
+}
+
+PyResult durbin_watson(PyValue residuals) { return durbin_watson_body(std::move(residuals)); }
+
+PyResult covariance(PyValue x, PyValue y) {
+    return tools::overflow_as_input_error(covariance_body(std::move(x), std::move(y)));
+}
+
+PyResult multiple_linear_regression(PyValue X, PyValue y) {
+    return tools::overflow_as_input_error(multiple_linear_regression_body(std::move(X), std::move(y)));
+}
+
+}  // namespace qv::stats
