@@ -1,8 +1,8 @@
 // The hypothesis-test bodies at their worked examples and at the size limits
 // of the exact tests, where the exact integer sums cost the most. The limits
-// (100000 discordant pairs, table total or non-zero differences; 60 signed
-// ranks; 30 values per Mann-Whitney sample) keep a checked answer, which runs
-// the body twice, to about a second.
+// (100000 discordant pairs or non-zero differences, a table total of 50000;
+// 60 signed ranks; 30 values per Mann-Whitney sample) keep a checked answer,
+// which runs the body twice, to about a second.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,14 +17,14 @@ namespace {
 
 using qv::PyValue;
 
-PyValue F(double x) { return PyValue::real(x); }
 PyValue floats(std::vector<double> xs) { return qv::make_float_list(xs); }
 PyValue table(double a, double b, double c, double d) { return qv::make_list({floats({a, b}), floats({c, d})}); }
 PyValue two_sided() { return qv::make_str("two-sided"); }
 
 void BM_WelchWorkedExample(benchmark::State& st) {
     for (auto _ : st)
-        benchmark::DoNotOptimize(qv::stats::welch_t_test(floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
+        benchmark::DoNotOptimize(
+            qv::stats::welch_t_test(floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
 }
 BENCHMARK(BM_WelchWorkedExample);
 
@@ -36,7 +36,8 @@ void BM_AnovaWorkedExample(benchmark::State& st) {
 BENCHMARK(BM_AnovaWorkedExample);
 
 void BM_FisherAtTheLimit(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::fisher_exact_test(table(25000, 25000, 25000, 25000), two_sided()));
+    for (auto _ : st)
+        benchmark::DoNotOptimize(qv::stats::fisher_exact_test(table(12500, 12500, 12500, 12500), two_sided()));
 }
 BENCHMARK(BM_FisherAtTheLimit)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,8 @@
 #include "model/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
-#include "procedures/result_dict.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -17,8 +18,9 @@
 
 namespace qv::stats {
 
-PyResult one_way_anova(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
-    QS_LET(parsed, parse_groups(make_tuple({std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)})));
+static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+    QS_LET(parsed,
+           parse_groups(make_tuple({std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)})));
     const std::vector<PyValue> groups = parsed.list_items();
     for (const PyValue& g : groups) QS_DO(check_min_length(g, PyValue::integer(1), desc("each group")));
 
@@ -57,15 +59,23 @@ PyResult one_way_anova(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g
     QS_LET(p_value, getitem(tails, PyValue::integer(1)));
     QS_LET(ss_total, op_add(ss_between, ss_within));
     QS_LET(eta_squared, op_truediv(ss_between, ss_total));
-    return result_dict({{"f", f},
-                        {"p_value", p_value},
-                        {"df_between", df_between},
-                        {"df_within", df_within},
-                        {"ss_between", ss_between},
-                        {"ss_within", ss_within},
-                        {"ms_between", ms_between},
-                        {"ms_within", ms_within},
-                        {"eta_squared", eta_squared}});
+    return tools::result_dict({{"f", f},
+                               {"p_value", p_value},
+                               {"df_between", df_between},
+                               {"df_within", df_within},
+                               {"ss_between", ss_between},
+                               {"ss_within", ss_within},
+                               {"ms_between", ms_between},
+                               {"ms_within", ms_within},
+                               {"eta_squared", eta_squared}});
+}
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult one_way_anova(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+    return extreme_data_as_input_error(
+        one_way_anova_body(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)));
 }
 
 }  // namespace qv::stats

@@ -8,7 +8,8 @@
 
 #include "model/flow.h"
 #include "numerics/gamma_chi2.h"
-#include "procedures/result_dict.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/fraction.h"
@@ -61,7 +62,7 @@ PyOr<bool> above(const PyValue& v, int64_t limit) { return op_lt(num(limit), v);
 
 }  // namespace
 
-PyResult chi_square_independence(PyValue table) {
+static PyResult chi_square_independence_body(PyValue table) {
     QS_LET(t, parse_table(std::move(table), desc("the contingency table"), num(2), num(2)));
     const std::vector<PyValue>& rows = t.list_items();
     std::vector<PyValue> cells;
@@ -112,11 +113,13 @@ PyResult chi_square_independence(PyValue table) {
     QS_LET(c1, op_sub(num(static_cast<int64_t>(c)), num(1)));
     QS_LET(df, op_mul(r1, c1));
     QS_LET(p_value, chi2_sf(chi_square, df));
-    return result_dict(
-        {{"chi_square", chi_square}, {"df", df}, {"p_value", p_value}, {"expected", make_list(std::move(expected_rows))}});
+    return tools::result_dict({{"chi_square", chi_square},
+                               {"df", df},
+                               {"p_value", p_value},
+                               {"expected", make_list(std::move(expected_rows))}});
 }
 
-PyResult chi_square_goodness_of_fit(PyValue observed, PyValue proportions) {
+static PyResult chi_square_goodness_of_fit_body(PyValue observed, PyValue proportions) {
     QS_LET(obs, parse_finite_numbers(std::move(observed), desc("observed counts")));
     QS_DO(check_min_length(obs, num(2), desc("the observed counts")));
     const std::vector<PyValue>& counts = obs.list_items();
@@ -160,11 +163,11 @@ PyResult chi_square_goodness_of_fit(PyValue observed, PyValue proportions) {
     QS_LET(chi_square, math_fsum(make_list(std::move(terms))));
     QS_LET(df, op_sub(num(static_cast<int64_t>(k)), num(1)));
     QS_LET(p_value, chi2_sf(chi_square, df));
-    return result_dict(
+    return tools::result_dict(
         {{"chi_square", chi_square}, {"df", df}, {"p_value", p_value}, {"expected", make_list(std::move(expected))}});
 }
 
-PyResult mcnemar_test(PyValue table) {
+static PyResult mcnemar_test_body(PyValue table) {
     PyOr<Cells> cells = read_2x2(std::move(table));
     if (!cells.ok()) return std::move(cells.error());
     const PyValue& b = cells->b;
@@ -204,13 +207,13 @@ PyResult mcnemar_test(PyValue table) {
     QS_LET(exact, builtin_min_max(candidates, false));
     QS_LET(exact_p_value, builtin_float(exact));
     QS_LET(discordant_again, op_add(b, c));
-    return result_dict({{"chi_square", chi_square},
-                        {"p_value", p_value},
-                        {"exact_p_value", exact_p_value},
-                        {"discordant", discordant_again}});
+    return tools::result_dict({{"chi_square", chi_square},
+                               {"p_value", p_value},
+                               {"exact_p_value", exact_p_value},
+                               {"discordant", discordant_again}});
 }
 
-PyResult fisher_exact_test(PyValue table, PyValue alternative) {
+static PyResult fisher_exact_test_body(PyValue table, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     PyOr<Cells> cells = read_2x2(std::move(table));
     if (!cells.ok()) return std::move(cells.error());
@@ -269,13 +272,15 @@ PyResult fisher_exact_test(PyValue table, PyValue alternative) {
         }
     } else {
         // Tables no more likely than the observed one, with a relative
-        // allowance of 1e-7 so that equally likely tables always count.
+        // allowance of 1e-7 so that equally likely tables always count:
+        // w 10^7 <= w(a) (10^7 + 1). For whole w that is w <= w(a) + w(a) // 10^7,
+        // a bound formed once instead of a product per table.
+        const PyValue& observed_w = weights[static_cast<size_t>(observed - first)];
         QS_LET(scale, op_pow(num(10), num(7)));
-        QS_LET(scale_up, op_add(scale, num(1)));
-        QS_LET(bound, op_mul(weights[static_cast<size_t>(observed - first)], scale_up));
+        QS_LET(allowance, op_floordiv(observed_w, scale));
+        QS_LET(bound, op_add(observed_w, allowance));
         for (const PyValue& w : weights) {
-            QS_LET(scaled, op_mul(w, scale));
-            QS_TEST(in, op_le(scaled, bound));
+            QS_TEST(in, op_le(w, bound));
             if (in) chosen.push_back(w);
         }
     }
@@ -292,7 +297,24 @@ PyResult fisher_exact_test(PyValue table, PyValue alternative) {
         QS_LET(ad, op_mul(a, d));
         QS_SET(odds_ratio, op_truediv(ad, bc));
     }
-    return result_dict({{"p_value", p_value}, {"odds_ratio", odds_ratio}});
+    return tools::result_dict({{"p_value", p_value}, {"odds_ratio", odds_ratio}});
+}
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult chi_square_independence(PyValue table) {
+    return extreme_data_as_input_error(chi_square_independence_body(std::move(table)));
+}
+
+PyResult chi_square_goodness_of_fit(PyValue observed, PyValue proportions) {
+    return extreme_data_as_input_error(chi_square_goodness_of_fit_body(std::move(observed), std::move(proportions)));
+}
+
+PyResult mcnemar_test(PyValue table) { return extreme_data_as_input_error(mcnemar_test_body(std::move(table))); }
+
+PyResult fisher_exact_test(PyValue table, PyValue alternative) {
+    return extreme_data_as_input_error(fisher_exact_test_body(std::move(table), std::move(alternative)));
 }
 
 }  // namespace qv::stats

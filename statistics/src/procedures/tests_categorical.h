@@ -29,6 +29,6 @@ PyResult fisher_exact_test(PyValue table, PyValue alternative);
 // The exact sums grow with the square of the counts; beyond these sizes the
 // tests answer with a message instead of working for minutes.
 inline constexpr int64_t kMaxMcNemarDiscordant = 100000;
-inline constexpr int64_t kMaxFisherTotal = 100000;
+inline constexpr int64_t kMaxFisherTotal = 50000;
 
 }  // namespace qv::stats

@@ -11,7 +11,8 @@
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
 #include "numerics/ranks.h"
-#include "procedures/result_dict.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/fraction.h"
@@ -94,7 +95,7 @@ PyResult chosen_u(const PyValue& alternative, const PyValue& u1, const PyValue& 
 
 }  // namespace
 
-PyResult mann_whitney_u(PyValue x, PyValue y, PyValue alternative) {
+static PyResult mann_whitney_u_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(st, mann_whitney_statistics(std::move(x), std::move(y)));
     const std::vector<PyValue>& s = st.tuple_items();
@@ -125,10 +126,10 @@ PyResult mann_whitney_u(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(tail, normal_sf(z));
     QS_LET(scaled, op_mul(factor, tail));
     QS_LET(p_value, min_of(flt(1.0), scaled));
-    return result_dict({{"u", u1}, {"p_value", p_value}});
+    return tools::result_dict({{"u", u1}, {"p_value", p_value}});
 }
 
-PyResult mann_whitney_exact(PyValue x, PyValue y, PyValue alternative) {
+static PyResult mann_whitney_exact_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(st, mann_whitney_statistics(std::move(x), std::move(y)));
     const std::vector<PyValue>& s = st.tuple_items();
@@ -158,10 +159,10 @@ PyResult mann_whitney_exact(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(ratio_f, builtin_float(ratio));
     QS_LET(scaled, op_mul(factor, ratio_f));
     QS_LET(p_value, min_of(flt(1.0), scaled));
-    return result_dict({{"u", u1}, {"p_value", p_value}});
+    return tools::result_dict({{"u", u1}, {"p_value", p_value}});
 }
 
-PyResult sign_test(PyValue x, PyValue y, PyValue alternative) {
+static PyResult sign_test_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(pd, paired_differences(std::move(x), std::move(y)));
     const PyValue d = pd.tuple_items()[0];
@@ -201,10 +202,10 @@ PyResult sign_test(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(two_sided, min_of(one, doubled));
     QS_LET(p, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(p_value, builtin_float(p));
-    return result_dict({{"positives", positives}, {"n", n}, {"p_value", p_value}});
+    return tools::result_dict({{"positives", positives}, {"n", n}, {"p_value", p_value}});
 }
 
-PyResult wilcoxon_signed_rank(PyValue x, PyValue y, PyValue alternative) {
+static PyResult wilcoxon_signed_rank_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(pd, paired_differences(std::move(x), std::move(y)));
     const PyValue d = pd.tuple_items()[0];
@@ -236,10 +237,10 @@ PyResult wilcoxon_signed_rank(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(two_sided, min_of(flt(1.0), doubled));
     QS_LET(p_value, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(statistic, signed_rank_statistic(alternative, r_plus, r_minus));
-    return result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
+    return tools::result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
 }
 
-PyResult wilcoxon_signed_rank_exact(PyValue x, PyValue y, PyValue alternative) {
+static PyResult wilcoxon_signed_rank_exact_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     const PyValue given = x;
     QS_LET(pd, paired_differences(std::move(x), std::move(y)));
@@ -293,10 +294,10 @@ PyResult wilcoxon_signed_rank_exact(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(p, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(statistic, signed_rank_statistic(alternative, r_plus, r_minus));
     QS_LET(p_value, builtin_float(p));
-    return result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
+    return tools::result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
 }
 
-PyResult kruskal_wallis(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+static PyResult kruskal_wallis_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
     QS_LET(parsed,
            parse_groups(make_tuple({std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)})));
     const std::vector<PyValue> groups = parsed.list_items();
@@ -339,10 +340,10 @@ PyResult kruskal_wallis(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue 
 
     QS_LET(df, op_sub(k, num(1)));
     QS_LET(p_value, chi2_sf(h, df));
-    return result_dict({{"h", h}, {"df", df}, {"p_value", p_value}});
+    return tools::result_dict({{"h", h}, {"df", df}, {"p_value", p_value}});
 }
 
-PyResult friedman_test(PyValue data) {
+static PyResult friedman_test_body(PyValue data) {
     QS_LET(table, parse_table(std::move(data), desc("the data table"), num(2), num(3)));
     const std::vector<PyValue>& rows = table.list_items();
     const PyValue n = num(static_cast<int64_t>(rows.size()));
@@ -392,7 +393,39 @@ PyResult friedman_test(PyValue data) {
     QS_LET(q, op_truediv(raw, correction));
     QS_LET(df, op_sub(k, num(1)));
     QS_LET(p_value, chi2_sf(q, df));
-    return result_dict({{"chi_square", q}, {"df", df}, {"p_value", p_value}});
+    return tools::result_dict({{"chi_square", q}, {"df", df}, {"p_value", p_value}});
 }
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult mann_whitney_u(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(mann_whitney_u_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult mann_whitney_exact(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(mann_whitney_exact_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult sign_test(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(sign_test_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult wilcoxon_signed_rank(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(
+        wilcoxon_signed_rank_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult wilcoxon_signed_rank_exact(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(
+        wilcoxon_signed_rank_exact_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult kruskal_wallis(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+    return extreme_data_as_input_error(
+        kruskal_wallis_body(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)));
+}
+
+PyResult friedman_test(PyValue data) { return extreme_data_as_input_error(friedman_test_body(std::move(data))); }
 
 }  // namespace qv::stats

@@ -9,7 +9,8 @@
 #include "numerics/normal_tails.h"
 #include "numerics/t_tests.h"
 #include "numerics/two_sample.h"
-#include "procedures/result_dict.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -36,7 +37,7 @@ PyResult two_sample_test(PyValue x, PyValue y, PyValue alternative, std::string_
 
 }  // namespace
 
-PyResult z_test_mean(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative) {
+static PyResult z_test_mean_body(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_SET(sigma, check_positive(std::move(sigma), desc("sigma")));
     QS_SET(n, check_whole_number(std::move(n), desc("n"), num(1)));
@@ -45,10 +46,10 @@ PyResult z_test_mean(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValu
     QS_LET(se, op_truediv(sigma, root_n));
     QS_LET(z, op_truediv(d, se));
     QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
-    return result_dict({{"z", z}, {"p_value", p_value}});
+    return tools::result_dict({{"z", z}, {"p_value", p_value}});
 }
 
-PyResult t_test_one_sample(PyValue x, PyValue mu0, PyValue alternative) {
+static PyResult t_test_one_sample_body(PyValue x, PyValue mu0, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(x, num(2), desc("the sample")));
@@ -62,18 +63,18 @@ PyResult t_test_one_sample(PyValue x, PyValue mu0, PyValue alternative) {
     QS_LET(t, op_truediv(d, se));
     QS_LET(df, op_sub(n, num(1)));
     QS_LET(p_value, p_value_for_alternative(t, alternative, sample_t_upper_tail(n), sample_t_lower_tail(n)));
-    return result_dict({{"t", t}, {"df", df}, {"p_value", p_value}, {"mean", m}, {"standard_deviation", s}});
+    return tools::result_dict({{"t", t}, {"df", df}, {"p_value", p_value}, {"mean", m}, {"standard_deviation", s}});
 }
 
-PyResult welch_t_test(PyValue x, PyValue y, PyValue alternative) {
+static PyResult welch_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     return two_sample_test(std::move(x), std::move(y), std::move(alternative), "welch");
 }
 
-PyResult t_test_two_sample_pooled(PyValue x, PyValue y, PyValue alternative) {
+static PyResult t_test_two_sample_pooled_body(PyValue x, PyValue y, PyValue alternative) {
     return two_sample_test(std::move(x), std::move(y), std::move(alternative), "pooled");
 }
 
-PyResult paired_t_test(PyValue x, PyValue y, PyValue alternative) {
+static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(pair, parse_paired(std::move(x), std::move(y), num(2)));
     const PyValue xs = pair.tuple_items()[0];
@@ -99,8 +100,8 @@ PyResult paired_t_test(PyValue x, PyValue y, PyValue alternative) {
     return r;
 }
 
-PyResult t_test_summary_statistics(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
-                                   PyValue variance, PyValue alternative) {
+static PyResult t_test_summary_statistics_body(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
+                                               PyValue variance, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_SET(s1, check_positive(std::move(s1), desc("s1")));
     QS_SET(s2, check_positive(std::move(s2), desc("s2")));
@@ -140,7 +141,7 @@ PyResult t_test_summary_statistics(PyValue m1, PyValue s1, PyValue n1, PyValue m
     return t_test_outputs(difference, se, df, std::move(alternative));
 }
 
-PyResult proportion_z_test(PyValue x, PyValue n, PyValue p0, PyValue alternative) {
+static PyResult proportion_z_test_body(PyValue x, PyValue n, PyValue p0, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(xn, check_successes(std::move(x), std::move(n)));
     x = xn.tuple_items()[0];
@@ -155,10 +156,10 @@ PyResult proportion_z_test(PyValue x, PyValue n, PyValue p0, PyValue alternative
     QS_LET(z, op_truediv(d, se));
     QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
     QS_LET(proportion, op_truediv(x, n));
-    return result_dict({{"z", z}, {"p_value", p_value}, {"proportion", proportion}});
+    return tools::result_dict({{"z", z}, {"p_value", p_value}, {"proportion", proportion}});
 }
 
-PyResult two_proportion_z_test(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative) {
+static PyResult two_proportion_z_test_body(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(first, check_successes(std::move(x1), std::move(n1)));
     x1 = first.tuple_items()[0];
@@ -187,7 +188,50 @@ PyResult two_proportion_z_test(PyValue x1, PyValue n1, PyValue x2, PyValue n2, P
     QS_LET(p1_again, op_truediv(x1, n1));
     QS_LET(p2_again, op_truediv(x2, n2));
     QS_LET(difference, op_sub(p1_again, p2_again));
-    return result_dict({{"z", z}, {"p_value", p_value}, {"pooled_proportion", pooled}, {"difference", difference}});
+    return tools::result_dict(
+        {{"z", z}, {"p_value", p_value}, {"pooled_proportion", pooled}, {"difference", difference}});
+}
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult z_test_mean(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative) {
+    return extreme_data_as_input_error(
+        z_test_mean_body(std::move(xbar), std::move(mu0), std::move(sigma), std::move(n), std::move(alternative)));
+}
+
+PyResult t_test_one_sample(PyValue x, PyValue mu0, PyValue alternative) {
+    return extreme_data_as_input_error(t_test_one_sample_body(std::move(x), std::move(mu0), std::move(alternative)));
+}
+
+PyResult welch_t_test(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(welch_t_test_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult t_test_two_sample_pooled(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(
+        t_test_two_sample_pooled_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult paired_t_test(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(paired_t_test_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult t_test_summary_statistics(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
+                                   PyValue variance, PyValue alternative) {
+    return extreme_data_as_input_error(t_test_summary_statistics_body(std::move(m1), std::move(s1), std::move(n1),
+                                                                         std::move(m2), std::move(s2), std::move(n2),
+                                                                         std::move(variance), std::move(alternative)));
+}
+
+PyResult proportion_z_test(PyValue x, PyValue n, PyValue p0, PyValue alternative) {
+    return extreme_data_as_input_error(
+        proportion_z_test_body(std::move(x), std::move(n), std::move(p0), std::move(alternative)));
+}
+
+PyResult two_proportion_z_test(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative) {
+    return extreme_data_as_input_error(
+        two_proportion_z_test_body(std::move(x1), std::move(n1), std::move(x2), std::move(n2), std::move(alternative)));
 }
 
 }  // namespace qv::stats

@@ -10,7 +10,8 @@
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "procedures/anova.h"
-#include "procedures/result_dict.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -30,8 +31,9 @@ bool is_zero(const PyValue& v) { return values_equal(v, PyValue::integer(0)); }
 
 }  // namespace
 
-PyResult levene_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5, PyValue center) {
-    QS_LET(parsed, parse_groups(groups_tuple(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5))));
+static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5, PyValue center) {
+    QS_LET(parsed,
+           parse_groups(groups_tuple(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5))));
     const std::vector<PyValue> groups = parsed.list_items();
     const PyValue center_of = values_equal(center, make_str("median")) ? median_center() : mean_center();
 
@@ -58,11 +60,12 @@ PyResult levene_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5,
     QS_LET(p_value, getitem(anova, make_str("p_value")));
     QS_LET(df1, getitem(anova, make_str("df_between")));
     QS_LET(df2, getitem(anova, make_str("df_within")));
-    return result_dict({{"w", w}, {"p_value", p_value}, {"df1", df1}, {"df2", df2}});
+    return tools::result_dict({{"w", w}, {"p_value", p_value}, {"df1", df1}, {"df2", df2}});
 }
 
-PyResult bartlett_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
-    QS_LET(parsed, parse_groups(groups_tuple(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5))));
+static PyResult bartlett_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+    QS_LET(parsed,
+           parse_groups(groups_tuple(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5))));
     const std::vector<PyValue> groups = parsed.list_items();
     for (const PyValue& g : groups) QS_DO(check_min_length(g, PyValue::integer(2), desc("each group")));
 
@@ -121,10 +124,10 @@ PyResult bartlett_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g
     QS_LET(statistic, op_truediv(numerator, correction));
     QS_LET(df, op_sub(k, one));
     QS_LET(p_value, chi2_sf(statistic, df));
-    return result_dict({{"statistic", statistic}, {"df", df}, {"p_value", p_value}});
+    return tools::result_dict({{"statistic", statistic}, {"df", df}, {"p_value", p_value}});
 }
 
-PyResult f_test_variances(PyValue x, PyValue y, PyValue alternative) {
+static PyResult f_test_variances_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_SET(x, parse_finite_numbers(std::move(x), desc("x")));
     QS_SET(y, parse_finite_numbers(std::move(y), desc("y")));
@@ -140,10 +143,10 @@ PyResult f_test_variances(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(ny, builtin_len(y));
     QS_LET(df2, op_sub(ny, PyValue::integer(1)));
     QS_LET(p_value, p_value_for_alternative(f, alternative, f_upper_tail(df1, df2), f_lower_tail(df1, df2)));
-    return result_dict({{"f", f}, {"df1", df1}, {"df2", df2}, {"p_value", p_value}});
+    return tools::result_dict({{"f", f}, {"df1", df1}, {"df2", df2}, {"p_value", p_value}});
 }
 
-PyResult chi_square_variance_test(PyValue x, PyValue sigma0, PyValue alternative) {
+static PyResult chi_square_variance_test_body(PyValue x, PyValue sigma0, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(x, PyValue::integer(2), desc("the sample")));
@@ -155,10 +158,33 @@ PyResult chi_square_variance_test(PyValue x, PyValue sigma0, PyValue alternative
     QS_LET(sigma2, op_pow(sigma0, PyValue::integer(2)));
     QS_LET(chi_square, op_truediv(scaled, sigma2));
     QS_LET(df, op_sub(n, PyValue::integer(1)));
-    QS_LET(p_value, p_value_for_alternative(chi_square, alternative, variance_test_upper_tail(n),
-                                            variance_test_lower_tail(n)));
+    QS_LET(p_value,
+           p_value_for_alternative(chi_square, alternative, variance_test_upper_tail(n), variance_test_lower_tail(n)));
     QS_LET(sample_variance, list_variance(x, PyValue::integer(1)));
-    return result_dict({{"chi_square", chi_square}, {"df", df}, {"p_value", p_value}, {"sample_variance", sample_variance}});
+    return tools::result_dict(
+        {{"chi_square", chi_square}, {"df", df}, {"p_value", p_value}, {"sample_variance", sample_variance}});
+}
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult levene_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5, PyValue center) {
+    return extreme_data_as_input_error(
+        levene_test_body(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5), std::move(center)));
+}
+
+PyResult bartlett_test(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5) {
+    return extreme_data_as_input_error(
+        bartlett_test_body(std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)));
+}
+
+PyResult f_test_variances(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(f_test_variances_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult chi_square_variance_test(PyValue x, PyValue sigma0, PyValue alternative) {
+    return extreme_data_as_input_error(
+        chi_square_variance_test_body(std::move(x), std::move(sigma0), std::move(alternative)));
 }
 
 }  // namespace qv::stats

@@ -78,11 +78,14 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
         PyResult got;
         const char* message;
     } cases[] = {
-        {"t: finite before length", t_test_one_sample(Floats({kInf}), F(0), two_sided), "data must contain finite numbers only"},
+        {"t: finite before length", t_test_one_sample(Floats({kInf}), F(0), two_sided),
+         "data must contain finite numbers only"},
         {"t: length", t_test_one_sample(one, F(0), two_sided), "the sample needs at least 2 values"},
-        {"welch: y finite before x length", welch_t_test(one, inf_list, two_sided), "y must contain finite numbers only"},
+        {"welch: y finite before x length", welch_t_test(one, inf_list, two_sided),
+         "y must contain finite numbers only"},
         {"welch: x finite first", welch_t_test(nan_list, inf_list, two_sided), "x must contain finite numbers only"},
-        {"welch: first length", welch_t_test(one, Floats({1, 2}), two_sided), "the first sample needs at least 2 values"},
+        {"welch: first length", welch_t_test(one, Floats({1, 2}), two_sided),
+         "the first sample needs at least 2 values"},
         {"pooled: second length", t_test_two_sample_pooled(Floats({1, 2}), one, two_sided),
          "the second sample needs at least 2 values"},
         {"paired: y finite before lengths", paired_t_test(Floats({1, 2, 3}), Floats({kNaN, 1}), two_sided),
@@ -91,10 +94,12 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
         {"z: sigma before n", z_test_mean(F(52), F(50), F(0), I(0), two_sided), "sigma must be a positive number"},
         {"z: n below 1", z_test_mean(F(52), F(50), F(5), I(0), two_sided), "n must be a whole number >= 1"},
         {"z: infinite sigma", z_test_mean(F(52), F(50), F(kInf), I(4), two_sided), "sigma must be a positive number"},
-        {"summary: s1 before s2", t_test_summary_statistics(F(1), F(-1), I(5), F(1), F(0), I(5), S("pooled"), two_sided),
+        {"summary: s1 before s2",
+         t_test_summary_statistics(F(1), F(-1), I(5), F(1), F(0), I(5), S("pooled"), two_sided),
          "s1 must be a positive number"},
         {"summary: sizes after both deviations",
-         t_test_summary_statistics(F(1), F(1), I(1), F(1), F(kNaN), I(5), S("welch"), two_sided), "s2 must be a positive number"},
+         t_test_summary_statistics(F(1), F(1), I(1), F(1), F(kNaN), I(5), S("welch"), two_sided),
+         "s2 must be a positive number"},
         {"summary: n1", t_test_summary_statistics(F(1), F(1), I(1), F(1), F(1), I(5), S("welch"), two_sided),
          "n1 must be a whole number >= 2"},
         {"summary: n2", t_test_summary_statistics(F(1), F(1), I(5), F(1), F(1), I(1), S("welch"), two_sided),
@@ -107,13 +112,15 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
          "the number of successes x cannot exceed n"},
         {"variance: finite before sigma0", chi_square_variance_test(nan_list, F(0), two_sided),
          "data must contain finite numbers only"},
-        {"variance: length before sigma0", chi_square_variance_test(one, F(0), two_sided), "the sample needs at least 2 values"},
+        {"variance: length before sigma0", chi_square_variance_test(one, F(0), two_sided),
+         "the sample needs at least 2 values"},
         {"f: y finite", f_test_variances(Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
         {"f: one value", f_test_variances(Floats({1, 2}), one, two_sided), "the second sample needs at least 2 values"},
         {"mann-whitney: empty x", mann_whitney_u(empty, one, two_sided), "the first sample needs at least 1 values"},
         {"mann-whitney: y finite before x length", mann_whitney_u(empty, nan_list, two_sided),
          "y must contain finite numbers only"},
-        {"exact mann-whitney: empty y", mann_whitney_exact(one, empty, two_sided), "the second sample needs at least 1 values"},
+        {"exact mann-whitney: empty y", mann_whitney_exact(one, empty, two_sided),
+         "the second sample needs at least 1 values"},
         {"sign: empty", sign_test(empty, None(), two_sided), "all differences are zero"},
         {"sign: zeros of both signs", sign_test(Floats({0.0, -0.0}), None(), two_sided), "all differences are zero"},
         {"sign: y finite", sign_test(Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
@@ -130,16 +137,21 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
         const char* message;
     } cases[] = {
         {"anova: one group", one_way_anova(g, None(), None(), None(), None()), "at least two groups are required"},
-        {"anova: finite", one_way_anova(g, Floats({kNaN, 1}), None(), None(), None()), "each group must contain finite numbers only"},
+        {"anova: finite", one_way_anova(g, Floats({kNaN, 1}), None(), None(), None()),
+         "each group must contain finite numbers only"},
         {"anova: empty group", one_way_anova(g, L({}), None(), None(), None()), "each group needs at least 1 values"},
         {"anova: one value each", one_way_anova(Floats({1}), Floats({2}), None(), None(), None()),
          "more observations than groups are required"},
-        {"kruskal: empty group", kruskal_wallis(g, L({}), None(), None(), None()), "each group needs at least 1 values"},
+        {"kruskal: empty group", kruskal_wallis(g, L({}), None(), None(), None()),
+         "each group needs at least 1 values"},
         {"kruskal: finite before size", kruskal_wallis(L({}), Floats({kInf}), None(), None(), None()),
          "each group must contain finite numbers only"},
-        {"kruskal: one group given", kruskal_wallis(None(), g, None(), None(), None()), "at least two groups are required"},
-        {"levene: one value", levene_test(g, Floats({4}), None(), None(), None(), S("median")), "each group needs at least 2 values"},
-        {"levene: empty", levene_test(g, L({}), None(), None(), None(), S("mean")), "each group needs at least 2 values"},
+        {"kruskal: one group given", kruskal_wallis(None(), g, None(), None(), None()),
+         "at least two groups are required"},
+        {"levene: one value", levene_test(g, Floats({4}), None(), None(), None(), S("median")),
+         "each group needs at least 2 values"},
+        {"levene: empty", levene_test(g, L({}), None(), None(), None(), S("mean")),
+         "each group needs at least 2 values"},
         {"bartlett: size before zero variance", bartlett_test(Floats({5, 5, 5}), Floats({1}), None(), None(), None()),
          "each group needs at least 2 values"},
         {"independence: empty table", chi_square_independence(L({})), "the contingency table must be rectangular"},
@@ -147,15 +159,20 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
          "the contingency table must be rectangular"},
         {"independence: NaN cell", chi_square_independence(L({Floats({1, 2}), Floats({kNaN, 1})})),
          "the contingency table must contain finite numbers only"},
-        {"friedman: ragged", friedman_test(L({Floats({1, 2, 3}), Floats({1, 2})})), "the data table must be rectangular"},
+        {"friedman: ragged", friedman_test(L({Floats({1, 2, 3}), Floats({1, 2})})),
+         "the data table must be rectangular"},
         {"friedman: NaN", friedman_test(L({Floats({1, 2, 3}), Floats({1, kNaN, 3})})),
          "the data table must contain finite numbers only"},
-        {"fit: NaN count", chi_square_goodness_of_fit(Floats({1, kNaN}), None()), "observed counts must contain finite numbers only"},
-        {"fit: one count", chi_square_goodness_of_fit(Floats({4}), None()), "the observed counts needs at least 2 values"},
+        {"fit: NaN count", chi_square_goodness_of_fit(Floats({1, kNaN}), None()),
+         "observed counts must contain finite numbers only"},
+        {"fit: one count", chi_square_goodness_of_fit(Floats({4}), None()),
+         "the observed counts needs at least 2 values"},
         {"fit: NaN proportion", chi_square_goodness_of_fit(Floats({1, 2}), Floats({0.5, kNaN})),
          "expected proportions must contain finite numbers only"},
-        {"mcnemar: 3 rows", mcnemar_test(L({Floats({1, 2}), Floats({3, 4}), Floats({5, 6})})), "a 2 x 2 table is required"},
-        {"fisher: ragged", fisher_exact_test(L({Floats({1, 2}), Floats({3})}), two_sided), "the 2 x 2 table must be rectangular"},
+        {"mcnemar: 3 rows", mcnemar_test(L({Floats({1, 2}), Floats({3, 4}), Floats({5, 6})})),
+         "a 2 x 2 table is required"},
+        {"fisher: ragged", fisher_exact_test(L({Floats({1, 2}), Floats({3})}), two_sided),
+         "the 2 x 2 table must be rectangular"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), value_msg(c.message)) << c.what;
 }
@@ -257,15 +274,17 @@ TEST(HypothesisTestBodies, ExactTestsRefuseWorkBeyondTheirLimits) {
     const PyValue huge = F(9.3e18);
     EXPECT_EQ(outcome(mcnemar_test(L({L({F(1), huge}), Floats({1, 1})}))),
               value_msg("the exact p-value is limited to 100000 discordant pairs (b + c)"));
-    EXPECT_EQ(outcome(fisher_exact_test(L({L({huge, F(1)}), Floats({1, 1})}), two_sided)),
-              value_msg("the exact test is limited to tables with a total of at most 100000 counts; use the chi-square test"));
+    EXPECT_EQ(
+        outcome(fisher_exact_test(L({L({huge, F(1)}), Floats({1, 1})}), two_sided)),
+        value_msg(
+            "the exact test is limited to tables with a total of at most 50000 counts; use the chi-square test"));
 
     // At the limits themselves the exact sums are formed.
     const PyResult m = mcnemar_test(L({Floats({1, 1}), Floats({99999, 1})}));
     EXPECT_EQ(number(m, "exact_p_value"), 0.0);  // 2 (1 + 99999) / 2^100000 underflows
     EXPECT_EQ(repr(member(m, "discordant")), "100000");
-    const PyResult f = fisher_exact_test(L({Floats({1, 0}), Floats({0, 99999})}), two_sided);
-    EXPECT_EQ(number(f, "p_value"), 1e-05);  // only the observed table, weight 1 of C(100000, 1)
+    const PyResult f = fisher_exact_test(L({Floats({1, 0}), Floats({0, 49999})}), two_sided);
+    EXPECT_EQ(number(f, "p_value"), 2e-05);  // only the observed table, weight 1 of C(50000, 1)
     std::vector<double> sixty;
     for (int k = 1; k <= 60; ++k) sixty.push_back(k % 2 ? k : -k);
     const PyResult w = wilcoxon_signed_rank_exact(make_float_list(sixty), None(), two_sided);
