@@ -5,11 +5,19 @@
 #include "model/dispatch.h"
 #include "procedures/anova.h"
 #include "procedures/correlation.h"
+#include "procedures/critical_values.h"
 #include "procedures/descriptive.h"
 #include "procedures/design.h"
+#include "procedures/dispersion.h"
+#include "procedures/effect_sizes.h"
+#include "procedures/intervals.h"
+#include "procedures/means.h"
+#include "procedures/moments.h"
+#include "procedures/positions.h"
 #include "procedures/quality.h"
 #include "procedures/regression.h"
 #include "procedures/reliability.h"
+#include "procedures/sampling.h"
 #include "procedures/tests_categorical.h"
 #include "procedures/tests_nonparametric.h"
 #include "procedures/tests_parametric.h"
@@ -29,6 +37,42 @@ const std::vector<ProcedureEntry>& procedure_entries() {
         entry<&median>("median", {req("x")}),
         entry<&mode>("mode", {req("x")}),
         entry<&range>("range", {req("x")}),
+        entry<&sample_variance>("sample_variance", {req("x")}),
+        entry<&sample_standard_deviation>("sample_standard_deviation", {req("x")}),
+        entry<&population_variance>("population_variance", {req("x")}),
+        entry<&population_standard_deviation>("population_standard_deviation", {req("x")}),
+        entry<&standard_error_of_mean>("standard_error_of_mean", {req("x")}),
+        entry<&coefficient_of_variation>("coefficient_of_variation", {req("x")}),
+        entry<&weighted_mean>("weighted_mean", {req("x"), req("w")}),
+        entry<&trimmed_mean>("trimmed_mean", {req("x"), req("proportion")}),
+        entry<&harmonic_mean>("harmonic_mean", {req("x")}),
+        entry<&geometric_mean>("geometric_mean", {req("x")}),
+        entry<&mean_absolute_deviation>("mean_absolute_deviation", {req("x")}),
+        entry<&median_absolute_deviation>("median_absolute_deviation", {req("x")}),
+        entry<&z_score>("z_score", {req("x"), req("mu"), req("sigma")}),
+        entry<&percentile>("percentile", {req("x"), req("p"), opt_str("method", "linear")}),
+        entry<&five_number_summary>("five_number_summary", {req("x"), opt_str("method", "linear")}),
+        entry<&iqr_outliers>("iqr_outliers", {req("x")}),
+        entry<&skewness_kurtosis>("skewness_kurtosis", {req("x")}),
+        entry<&frequency_table_statistics>("frequency_table_statistics", {req("x"), req("f")}),
+        // confidence intervals and tests
+        entry<&z_critical_value>("z_critical_value", {req("alpha"), req("tails")}),
+        entry<&t_critical_value>("t_critical_value", {req("df"), req("alpha"), req("tails")}),
+        entry<&f_critical_value>("f_critical_value", {req("df1"), req("df2"), req("alpha")}),
+        entry<&chi_square_critical_value>("chi_square_critical_value", {req("df"), req("alpha")}),
+        // confidence intervals
+        entry<&ci_mean_known_sigma>("ci_mean_known_sigma", {req("xbar"), req("sigma"), req("n"), req("confidence")}),
+        entry<&ci_mean_t_summary>("ci_mean_t_summary", {req("xbar"), req("s"), req("n"), req("confidence")}),
+        entry<&ci_mean_t>("ci_mean_t", {req("x"), req("confidence")}),
+        entry<&ci_two_means>("ci_two_means", {req("x"), req("y"), req("confidence"), req("variance")}),
+        entry<&wilson_interval>("wilson_interval", {req("x"), req("n"), req("confidence")}),
+        entry<&ci_proportion>("ci_proportion", {req("x"), req("n"), req("confidence")}),
+        entry<&ci_variance>("ci_variance", {req("x"), req("confidence")}),
+        // sampling distributions
+        entry<&sample_mean_probability_below>("sample_mean_probability_below", {req("x"), req("mu"), req("sigma"), req("n")}),
+        entry<&sample_mean_probability_above>("sample_mean_probability_above", {req("x"), req("mu"), req("sigma"), req("n")}),
+        // effect sizes
+        entry<&cohens_d>("cohens_d", {req("x"), req("y")}),
         // experimental design
         entry<&factorial_2x2_effects>("factorial_2x2_effects", {req("y")}),
         entry<&factorial_2x2x2_effects>("factorial_2x2x2_effects", {req("y")}),
