@@ -18,7 +18,12 @@ namespace {
 // The tail is taken at z directly (not as one minus the other tail), so a
 // far tail keeps its relative precision.
 PyResult sample_mean_probability(PyValue x, PyValue mu, PyValue sigma, PyValue n, bool upper) {
-    QS_LET(z, sample_mean_z(std::move(x), std::move(mu), sigma, n));
+    PyResult zr = sample_mean_z(std::move(x), std::move(mu), sigma, n);
+    // A positive sigma so small that sigma / sqrt(n) rounds to zero leaves no
+    // z to divide out; that is a property of the input, not a defect.
+    if (!zr.ok() && zr.error().kind == ErrKind::ZeroDivision)
+        return value_error("sigma / sqrt(n) is too small for floating-point arithmetic");
+    QS_LET(z, std::move(zr));
     QS_LET(probability, upper ? normal_sf(z) : normal_cdf(z));
     QS_LET(root, math_call("sqrt", n));
     QS_LET(se, op_truediv(sigma, root));

@@ -146,6 +146,8 @@ TEST(DescriptiveMessages, ThroughTheEngine) {
         {R"({"key":"sample_mean_probability_above","inputs":{"x":52,"mu":50,"sigma":-1,"n":25}})",
          "Probability that a sample mean is above a value: sigma must be a positive number."},
         {R"({"key":"cohens_d","inputs":{"x":"1, 1","y":"3, 3"}})", "Cohen's d and Hedges' g: both samples have zero variance."},
+        {R"({"key":"sample_mean_probability_below","inputs":{"x":1,"mu":0,"sigma":1e-320,"n":100000000}})",
+         "Probability that a sample mean is below a value: sigma / sqrt(n) is too small for floating-point arithmetic."},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome_and_message(c.request), std::string("INVALID_INPUT ") + c.expected) << c.request;
 }
