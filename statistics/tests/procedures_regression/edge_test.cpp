@@ -196,6 +196,9 @@ TEST(RegressionProceduresBoundaries, ExactValuesThroughTheEngine) {
         {"simple_linear_regression", R"({"x":"1, 2, 3","y":"5, 5, 5"})",
          R"([["slope",0.0,""],["intercept",5.0,""],["r",0.0,""],["r_squared",1.0,""],["p_value",0.0,""],)"
          R"(["slope_se",0.0,""],["intercept_se",0.0,""],["residual_se",0.0,""]])"},
+        {"multiple_linear_regression", R"({"X":"[[1], [2], [3]]","y":"2, 4, 6"})",
+         R"([["coefficients",[0.0,2.0],""],["r_squared",1.0,""],["adj_r_squared",1.0,""],["f",null,""],)"
+         R"(["f_p_value",0.0,""],["residual_se",0.0,""]])"},
         {"pearson_correlation", R"({"x":"1, 2, 3","y":"3, 5, 7"})",
          R"([["r",1.0,""],["r_squared",1.0,""],["p_value",0.0,""],["n",3,""]])"},
         {"pearson_correlation", R"({"x":"1, 2, 3","y":"7, 5, 3"})",
@@ -270,6 +273,24 @@ TEST(RegressionProceduresBoundaries, ExactValuesThroughTheEngine) {
         ASSERT_EQ(outcome(a), "SOLVED") << c.key << " " << c.inputs;
         EXPECT_EQ(json::write(a.get("values")), c.values) << c.key << " " << c.inputs;
     }
+}
+
+TEST(RegressionProceduresBoundaries, AFlatLineThroughScatteredPoints) {
+    // The slope comes out exactly zero while the residuals do not: t is 0.
+    const json::Value a = answer(request("simple_linear_regression", R"({"x":"1, 2, 3","y":"1, 0, 1"})"));
+    ASSERT_EQ(outcome(a), "SOLVED");
+    EXPECT_EQ(json::write(output(a, "slope")), "0.0");
+    EXPECT_EQ(json::write(output(a, "r")), "0.0");
+    EXPECT_EQ(json::write(output(a, "p_value")), "1.0");
+}
+
+// The engine's declared lengths refuse these before the body is reached.
+TEST(RegressionProceduresBoundaries, DeclaredLengthsComeFirst) {
+    for (const char* r : {R"({"key":"individuals_moving_range_chart","inputs":{"x":"10.2"}})",
+                          R"({"key":"factorial_2x2_effects","inputs":{"y":"1, 2, 3"}})",
+                          R"({"key":"factorial_2x2x2_effects","inputs":{"y":"1, 2, 3"}})",
+                          R"({"key":"series_system_reliability","inputs":{"r":"0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5"}})"})
+        EXPECT_EQ(answer(r).get("outcome").as_string(), "INVALID_INPUT") << r;
 }
 
 TEST(RegressionProceduresBoundaries, ValuesBeyondTheDoubles) {
@@ -359,6 +380,9 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"NaN mission time", exponential_reliability(F(nan), F(0.1), None()), value_msg("t must be >= 0")},
         {"NaN process mean", process_capability(F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
         {"NaN x0", regression_prediction(Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
+        {"NaN item", pearson_correlation(Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
+        {"infinite item", spearman_correlation(Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
+         value_msg("y must contain finite numbers only")},
         {"NaN r", correlation_t_test(F(nan), I(10), S("two-sided")), value_msg("r must be strictly between -1 and 1")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), c.expected) << c.what;

@@ -1,0 +1,129 @@
+// Weighted, trimmed, harmonic and geometric means of one list of numbers.
+#include "procedures/means.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/list_stats.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
+#include "runtime/builtins.h"
+#include "runtime/iter.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+using tools::flt;
+using tools::num;
+using tools::result_dict;
+
+namespace {
+
+PyResult weighted_mean_body(PyValue x, PyValue w) {
+    QS_LET(values, parse_finite_numbers(std::move(x), desc("values")));
+    QS_LET(weights, parse_finite_numbers(std::move(w), desc("weights")));
+    const std::vector<PyValue>& xs = values.list_items();
+    const std::vector<PyValue>& ws = weights.list_items();
+    if (xs.size() != ws.size()) return value_error("values and weights must have the same length");
+
+    bool negative = false;
+    for (const PyValue& wi : ws) {
+        QS_TEST(below, op_lt(wi, num(0)));
+        negative = negative || below;
+    }
+    QS_LET(total, math_fsum(weights));
+    if (!negative) {
+        QS_TEST(no_weight, op_le(total, num(0)));
+        negative = no_weight;
+    }
+    if (negative) return value_error("weights must be non-negative with a positive sum");
+
+    std::vector<PyValue> products;
+    products.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(p, op_mul(xs[i], ws[i]));
+        products.push_back(std::move(p));
+    }
+    QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
+    QS_LET(mean, op_truediv(weighted_sum, total));
+    return result_dict({{"weighted_mean", mean}, {"total_weight", total}});
+}
+
+}  // namespace
+
+PyResult weighted_mean(PyValue x, PyValue w) {
+    return tools::overflow_as_input_error(weighted_mean_body(std::move(x), std::move(w)));
+}
+
+namespace {
+
+PyResult trimmed_mean_body(PyValue x, PyValue proportion) {
+    QS_LET(data, tools::read_sample(std::move(x), 1));
+    QS_TEST(at_least_zero, op_le(num(0), proportion));
+    bool in_range = at_least_zero;
+    if (in_range) {
+        QS_TEST(below_half, op_lt(proportion, flt(0.5)));
+        in_range = below_half;
+    }
+    if (!in_range) return value_error("the proportion cut from each end must be at least 0 and below 0.5");
+
+    QS_LET(n, builtin_len(data));
+    // The small constant absorbs the rounding of the product: 0.29 * 100 is
+    // 28.999999999999996, and 29 values are meant.
+    QS_LET(product, op_mul(proportion, n));
+    QS_LET(nudged, op_add(product, flt(1e-12)));
+    QS_LET(k, builtin_int(nudged));
+    // A proportion within rounding of 0.5 must still leave a value to average:
+    // for an even count the nudge could otherwise remove all of them.
+    const int64_t count = n.as_int();
+    if (k.as_int() > (count - 1) / 2) k = num((count - 1) / 2);
+
+    QS_LET(sorted, builtin_sorted(data, false));
+    QS_LET(kept, getslice(sorted, k.as_int(), count - k.as_int()));
+    QS_LET(mean, list_mean(kept));
+    return result_dict({{"trimmed_mean", mean}, {"removed_each_end", k}});
+}
+
+}  // namespace
+
+PyResult trimmed_mean(PyValue x, PyValue proportion) {
+    return tools::overflow_as_input_error(trimmed_mean_body(std::move(x), std::move(proportion)));
+}
+
+PyResult harmonic_mean(PyValue x) {
+    QS_LET(data, check_all_positive(std::move(x)));
+    QS_DO(check_min_length(data, num(1), desc("the sample")));
+    std::vector<PyValue> reciprocals;
+    reciprocals.reserve(data.list_items().size());
+    for (const PyValue& v : data.list_items()) {
+        QS_LET(r, op_truediv(flt(1.0), v));
+        reciprocals.push_back(std::move(r));
+    }
+    QS_LET(s, math_fsum(make_list(std::move(reciprocals))));
+    QS_LET(n, builtin_len(data));
+    QS_LET(h, op_truediv(n, s));
+    return result_dict({{"harmonic_mean", h}});
+}
+
+PyResult geometric_mean(PyValue x) {
+    QS_LET(data, check_all_positive(std::move(x)));
+    QS_DO(check_min_length(data, num(1), desc("the sample")));
+    // The mean of the logarithms, never the product: a product of many values
+    // overflows or underflows long before their geometric mean does.
+    std::vector<PyValue> logs;
+    logs.reserve(data.list_items().size());
+    for (const PyValue& v : data.list_items()) {
+        QS_LET(l, math_call("log", v));
+        logs.push_back(std::move(l));
+    }
+    QS_LET(total, math_fsum(make_list(std::move(logs))));
+    QS_LET(n, builtin_len(data));
+    QS_LET(mean_log, op_truediv(total, n));
+    QS_LET(g, math_call("exp", mean_log));
+    return result_dict({{"geometric_mean", g}});
+}
+
+}  // namespace qv::stats

@@ -1,0 +1,158 @@
+// Skewness and kurtosis, and the statistics of a frequency table.
+#include "procedures/moments.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/list_stats.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+using tools::flt;
+using tools::num;
+using tools::result_dict;
+
+namespace {
+
+// fsum((v - mean) ** power) / n over the data, in order.
+PyResult central_moment(const PyValue& data, const PyValue& mean, const PyValue& n, int64_t power) {
+    std::vector<PyValue> terms;
+    terms.reserve(data.list_items().size());
+    for (const PyValue& v : data.list_items()) {
+        QS_LET(d, op_sub(v, mean));
+        QS_LET(t, op_pow(d, num(power)));
+        terms.push_back(std::move(t));
+    }
+    QS_LET(total, math_fsum(make_list(std::move(terms))));
+    return op_truediv(total, n);
+}
+
+// Fourth powers of deviations leave the doubles for data beyond about 1e77
+// and sink into the subnormals below about 1e-77, where a spread that is not
+// zero can even come out as zero. Data whose largest magnitude lies outside
+// [2^-100, 2^100] are therefore scaled by a power of two to a largest
+// magnitude in [0.5, 1). The scaling is exact and the four statistics do not
+// depend on the scale, so the results are those that unbounded doubles would
+// give; data of ordinary size are left untouched.
+PyValue within_range(const PyValue& data) {
+    double largest = 0.0;
+    for (const PyValue& v : data.list_items()) largest = std::fmax(largest, std::fabs(v.as_float()));
+    if (largest == 0.0 || (largest <= 0x1p100 && largest >= 0x1p-100)) return data;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    std::vector<double> scaled;
+    scaled.reserve(data.list_items().size());
+    for (const PyValue& v : data.list_items()) scaled.push_back(std::ldexp(v.as_float(), -exponent));
+    return make_float_list(scaled);
+}
+
+}  // namespace
+
+PyResult skewness_kurtosis(PyValue x) {
+    QS_LET(parsed, tools::read_sample(std::move(x), 4));
+    const PyValue data = within_range(parsed);
+    QS_LET(n, builtin_len(data));
+    QS_LET(mean, list_mean(data));
+    QS_LET(m2, central_moment(data, mean, n, 2));
+    QS_LET(m3, central_moment(data, mean, n, 3));
+    QS_LET(m4, central_moment(data, mean, n, 4));
+    if (values_equal(m2, num(0))) return value_error("all values are equal: skewness and kurtosis are undefined");
+
+    QS_LET(m2_15, op_pow(m2, flt(1.5)));
+    QS_LET(g1, op_truediv(m3, m2_15));
+    QS_LET(m2_sq, op_pow(m2, num(2)));
+    QS_LET(ratio, op_truediv(m4, m2_sq));
+    QS_LET(g2, op_sub(ratio, flt(3.0)));
+
+    QS_LET(n1, op_sub(n, num(1)));
+    QS_LET(n2, op_sub(n, num(2)));
+    QS_LET(n3, op_sub(n, num(3)));
+    QS_LET(np1, op_add(n, num(1)));
+
+    QS_LET(pairs, op_mul(n, n1));
+    QS_LET(root, math_call("sqrt", pairs));
+    QS_LET(g1_root, op_mul(g1, root));
+    QS_LET(big_g1, op_truediv(g1_root, n2));
+
+    QS_LET(a, op_mul(np1, g2));
+    QS_LET(b, op_add(a, flt(6.0)));
+    QS_LET(c, op_mul(b, n1));
+    QS_LET(den, op_mul(n2, n3));
+    QS_LET(big_g2, op_truediv(c, den));
+
+    return result_dict(
+        {{"skewness", big_g1}, {"excess_kurtosis", big_g2}, {"skewness_biased", g1}, {"excess_kurtosis_biased", g2}});
+}
+
+namespace {
+
+PyResult frequency_table_body(PyValue x, PyValue f) {
+    QS_LET(values, parse_finite_numbers(std::move(x), desc("values")));
+    QS_LET(freqs, parse_finite_numbers(std::move(f), desc("frequencies")));
+    if (values.list_items().size() != freqs.list_items().size())
+        return value_error("values and frequencies must have the same length");
+
+    bool bad = false;
+    for (const PyValue& fi : freqs.list_items()) {
+        QS_TEST(negative, op_lt(fi, num(0)));
+        bool flag = negative;
+        if (!flag) {
+            QS_LET(whole, builtin_int(fi));
+            flag = !values_equal(fi, whole);
+        }
+        bad = bad || flag;
+    }
+    if (bad) return value_error("frequencies must be whole numbers >= 0");
+
+    QS_LET(total, math_fsum(freqs));
+    QS_LET(n, builtin_int(total));
+    QS_TEST(too_few, op_lt(n, num(2)));
+    if (too_few) return value_error("the table needs a total frequency of at least 2");
+
+    const std::vector<PyValue>& xs = values.list_items();
+    const std::vector<PyValue>& fs = freqs.list_items();
+    std::vector<PyValue> products;
+    products.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(p, op_mul(xs[i], fs[i]));
+        products.push_back(std::move(p));
+    }
+    QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
+    QS_LET(mean, op_truediv(weighted_sum, n));
+
+    std::vector<PyValue> squares;
+    squares.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(d, op_sub(xs[i], mean));
+        QS_LET(sq, op_pow(d, num(2)));
+        QS_LET(t, op_mul(fs[i], sq));
+        squares.push_back(std::move(t));
+    }
+    QS_LET(ss, math_fsum(make_list(std::move(squares))));
+    QS_LET(n1, op_sub(n, num(1)));
+    QS_LET(sample_var, op_truediv(ss, n1));
+    QS_LET(sample_sd, math_call("sqrt", sample_var));
+    QS_LET(pop_var, op_truediv(ss, n));
+    QS_LET(pop_sd, math_call("sqrt", pop_var));
+    return result_dict({{"mean", mean},
+                        {"sample_standard_deviation", sample_sd},
+                        {"population_standard_deviation", pop_sd},
+                        {"n", n}});
+}
+
+}  // namespace
+
+PyResult frequency_table_statistics(PyValue x, PyValue f) {
+    return tools::overflow_as_input_error(frequency_table_body(std::move(x), std::move(f)));
+}
+
+}  // namespace qv::stats

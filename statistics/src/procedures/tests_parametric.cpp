@@ -1,0 +1,237 @@
+// Tests about means and proportions.
+#include "procedures/tests_parametric.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/flow.h"
+#include "numerics/list_stats.h"
+#include "numerics/normal_tails.h"
+#include "numerics/t_tests.h"
+#include "numerics/two_sample.h"
+#include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/methods.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "validate/validators.h"
+
+namespace qv::stats {
+
+namespace {
+
+PyValue num(int64_t i) { return PyValue::integer(i); }
+
+bool is_zero(const PyValue& v) { return values_equal(v, num(0)); }
+
+// The raw-data two-sample tests differ only in the standard error and df.
+PyResult two_sample_test(PyValue x, PyValue y, PyValue alternative, std::string_view method) {
+    QS_DO(check_alternative(alternative));
+    QS_LET(parts, two_sample_t(std::move(x), std::move(y), make_str(method)));
+    const std::vector<PyValue>& t = parts.tuple_items();
+    return t_test_outputs(t[0], t[1], t[2], std::move(alternative));
+}
+
+}  // namespace
+
+static PyResult z_test_mean_body(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_SET(sigma, check_positive(std::move(sigma), desc("sigma")));
+    QS_SET(n, check_whole_number(std::move(n), desc("n"), num(1)));
+    QS_LET(d, op_sub(xbar, mu0));
+    QS_LET(root_n, math_call("sqrt", n));
+    QS_LET(se, op_truediv(sigma, root_n));
+    QS_LET(z, op_truediv(d, se));
+    QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
+    return tools::result_dict({{"z", z}, {"p_value", p_value}});
+}
+
+static PyResult t_test_one_sample_body(PyValue x, PyValue mu0, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
+    QS_DO(check_min_length(x, num(2), desc("the sample")));
+    QS_LET(s, list_stdev(x, num(1)));
+    if (is_zero(s)) return value_error("all values are equal: the t statistic is undefined");
+    QS_LET(n, builtin_len(x));
+    QS_LET(m, list_mean(x));
+    QS_LET(d, op_sub(m, mu0));
+    QS_LET(root_n, math_call("sqrt", n));
+    QS_LET(se, op_truediv(s, root_n));
+    QS_LET(t, op_truediv(d, se));
+    QS_LET(df, op_sub(n, num(1)));
+    QS_LET(p_value, p_value_for_alternative(t, alternative, sample_t_upper_tail(n), sample_t_lower_tail(n)));
+    return tools::result_dict({{"t", t}, {"df", df}, {"p_value", p_value}, {"mean", m}, {"standard_deviation", s}});
+}
+
+static PyResult welch_t_test_body(PyValue x, PyValue y, PyValue alternative) {
+    return two_sample_test(std::move(x), std::move(y), std::move(alternative), "welch");
+}
+
+static PyResult t_test_two_sample_pooled_body(PyValue x, PyValue y, PyValue alternative) {
+    return two_sample_test(std::move(x), std::move(y), std::move(alternative), "pooled");
+}
+
+static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_LET(pair, parse_paired(std::move(x), std::move(y), num(2)));
+    const PyValue xs = pair.tuple_items()[0];
+    const PyValue ys = pair.tuple_items()[1];
+    std::vector<PyValue> diffs;
+    diffs.reserve(xs.list_items().size());
+    for (size_t i = 0; i < xs.list_items().size(); ++i) {
+        QS_LET(d, op_sub(xs.list_items()[i], ys.list_items()[i]));
+        diffs.push_back(std::move(d));
+    }
+    const PyValue d = make_list(std::move(diffs));
+    QS_LET(s_d, list_stdev(d, num(1)));
+    if (is_zero(s_d)) return value_error("all differences are equal: the t statistic is undefined");
+    QS_LET(n, builtin_len(d));
+    QS_LET(m, list_mean(d));
+    QS_LET(root_n, math_call("sqrt", n));
+    QS_LET(se, op_truediv(s_d, root_n));
+    QS_LET(df, op_sub(n, num(1)));
+    QS_LET(r, t_test_outputs(m, se, df, std::move(alternative)));
+    const PyValue key = make_str("difference");
+    QS_LET(mean_difference, call_method(r, "pop", std::span<const PyValue>(&key, 1)));
+    QS_DO(setitem(r, make_str("mean_difference"), std::move(mean_difference)));
+    return r;
+}
+
+static PyResult t_test_summary_statistics_body(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
+                                               PyValue variance, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_SET(s1, check_positive(std::move(s1), desc("s1")));
+    QS_SET(s2, check_positive(std::move(s2), desc("s2")));
+    QS_SET(n1, check_whole_number(std::move(n1), desc("n1"), num(2)));
+    QS_SET(n2, check_whole_number(std::move(n2), desc("n2"), num(2)));
+    QS_LET(v1, op_mul(s1, s1));
+    QS_LET(v2, op_mul(s2, s2));
+    QS_LET(n1m, op_sub(n1, num(1)));
+    QS_LET(n2m, op_sub(n2, num(1)));
+    PyValue se, df;
+    if (values_equal(variance, make_str("pooled"))) {
+        QS_LET(sum_n, op_add(n1, n2));
+        QS_SET(df, op_sub(sum_n, num(2)));
+        QS_LET(w1, op_mul(n1m, v1));
+        QS_LET(w2, op_mul(n2m, v2));
+        QS_LET(w, op_add(w1, w2));
+        QS_LET(sp2, op_truediv(w, df));
+        QS_LET(r1, op_truediv(num(1), n1));
+        QS_LET(r2, op_truediv(num(1), n2));
+        QS_LET(r, op_add(r1, r2));
+        QS_LET(var, op_mul(sp2, r));
+        QS_SET(se, math_call("sqrt", var));
+    } else {
+        QS_LET(a, op_truediv(v1, n1));
+        QS_LET(b, op_truediv(v2, n2));
+        QS_LET(ab, op_add(a, b));
+        QS_SET(se, math_call("sqrt", ab));
+        QS_LET(top, op_pow(ab, num(2)));
+        QS_LET(aa, op_mul(a, a));
+        QS_LET(pa, op_truediv(aa, n1m));
+        QS_LET(bb, op_mul(b, b));
+        QS_LET(pb, op_truediv(bb, n2m));
+        QS_LET(bottom, op_add(pa, pb));
+        QS_SET(df, op_truediv(top, bottom));
+    }
+    QS_LET(difference, op_sub(m1, m2));
+    return t_test_outputs(difference, se, df, std::move(alternative));
+}
+
+static PyResult proportion_z_test_body(PyValue x, PyValue n, PyValue p0, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_LET(xn, check_successes(std::move(x), std::move(n)));
+    x = xn.tuple_items()[0];
+    n = xn.tuple_items()[1];
+    QS_SET(p0, check_probability(std::move(p0), desc("p0"), PyValue::boolean(true)));
+    QS_LET(phat, op_truediv(x, n));
+    QS_LET(d, op_sub(phat, p0));
+    QS_LET(q0, op_sub(num(1), p0));
+    QS_LET(pq, op_mul(p0, q0));
+    QS_LET(var, op_truediv(pq, n));
+    QS_LET(se, math_call("sqrt", var));
+    QS_LET(z, op_truediv(d, se));
+    QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
+    QS_LET(proportion, op_truediv(x, n));
+    return tools::result_dict({{"z", z}, {"p_value", p_value}, {"proportion", proportion}});
+}
+
+static PyResult two_proportion_z_test_body(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative) {
+    QS_DO(check_alternative(alternative));
+    QS_LET(first, check_successes(std::move(x1), std::move(n1)));
+    x1 = first.tuple_items()[0];
+    n1 = first.tuple_items()[1];
+    QS_LET(second, check_successes(std::move(x2), std::move(n2)));
+    x2 = second.tuple_items()[0];
+    n2 = second.tuple_items()[1];
+    QS_LET(xs, op_add(x1, x2));
+    QS_LET(ns, op_add(n1, n2));
+    QS_LET(pooled, op_truediv(xs, ns));
+    QS_TEST(degenerate, op_in(make_tuple({PyValue::real(0.0), PyValue::real(1.0)}), pooled));
+    if (degenerate) return value_error("the pooled proportion is 0 or 1: the test is undefined");
+
+    QS_LET(p1, op_truediv(x1, n1));
+    QS_LET(p2, op_truediv(x2, n2));
+    QS_LET(d, op_sub(p1, p2));
+    QS_LET(q, op_sub(num(1), pooled));
+    QS_LET(pq, op_mul(pooled, q));
+    QS_LET(r1, op_truediv(num(1), n1));
+    QS_LET(r2, op_truediv(num(1), n2));
+    QS_LET(r, op_add(r1, r2));
+    QS_LET(var, op_mul(pq, r));
+    QS_LET(se, math_call("sqrt", var));
+    QS_LET(z, op_truediv(d, se));
+    QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
+    QS_LET(p1_again, op_truediv(x1, n1));
+    QS_LET(p2_again, op_truediv(x2, n2));
+    QS_LET(difference, op_sub(p1_again, p2_again));
+    return tools::result_dict(
+        {{"z", z}, {"p_value", p_value}, {"pooled_proportion", pooled}, {"difference", difference}});
+}
+
+// Finite data of extreme magnitude can still leave the doubles on the way;
+// the user hears that about the data rather than an internal error.
+
+PyResult z_test_mean(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative) {
+    return extreme_data_as_input_error(
+        z_test_mean_body(std::move(xbar), std::move(mu0), std::move(sigma), std::move(n), std::move(alternative)));
+}
+
+PyResult t_test_one_sample(PyValue x, PyValue mu0, PyValue alternative) {
+    return extreme_data_as_input_error(t_test_one_sample_body(std::move(x), std::move(mu0), std::move(alternative)));
+}
+
+PyResult welch_t_test(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(welch_t_test_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult t_test_two_sample_pooled(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(
+        t_test_two_sample_pooled_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult paired_t_test(PyValue x, PyValue y, PyValue alternative) {
+    return extreme_data_as_input_error(paired_t_test_body(std::move(x), std::move(y), std::move(alternative)));
+}
+
+PyResult t_test_summary_statistics(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
+                                   PyValue variance, PyValue alternative) {
+    return extreme_data_as_input_error(t_test_summary_statistics_body(std::move(m1), std::move(s1), std::move(n1),
+                                                                         std::move(m2), std::move(s2), std::move(n2),
+                                                                         std::move(variance), std::move(alternative)));
+}
+
+PyResult proportion_z_test(PyValue x, PyValue n, PyValue p0, PyValue alternative) {
+    return extreme_data_as_input_error(
+        proportion_z_test_body(std::move(x), std::move(n), std::move(p0), std::move(alternative)));
+}
+
+PyResult two_proportion_z_test(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative) {
+    return extreme_data_as_input_error(
+        two_proportion_z_test_body(std::move(x1), std::move(n1), std::move(x2), std::move(n2), std::move(alternative)));
+}
+
+}  // namespace qv::stats
