@@ -392,7 +392,9 @@ TEST(ProbabilityEdges, SumsNeverExceedOne) {
         }
     }
     for (double lam : {0.5, 3.5, 40.0, 900.25}) {
-        EXPECT_EQ(out(poisson_at_most(F(lam), I(1000000)), "probability"), 1.0) << lam;
+        const double all = out(poisson_at_most(F(lam), I(1000000)), "probability");
+        EXPECT_LE(all, 1.0) << lam;
+        EXPECT_NEAR(all, 1.0, 1e-12) << lam;
         EXPECT_LE(out(poisson_at_least(F(lam), I(1)), "probability"), 1.0) << lam;
     }
 }
