@@ -295,22 +295,23 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     const auto& ps = probs.list_items();
     if (xs.size() != ps.size()) return value_error("values and probabilities must have the same length");
 
-    bool negative = false;
+    bool refused = false;
     for (const PyValue& q : ps) {
         QS_TEST(below, op_lt(q, I(0)));
         if (below) {
-            negative = true;
+            refused = true;
             break;
         }
     }
-    if (!negative) {
+    if (!refused) {
+        // Used as given, not rescaled: only rounding may separate the sum from 1.
         QS_LET(total, math_fsum(probs));
         QS_LET(gap, op_sub(total, F(1.0)));
         QS_LET(dist, builtin_abs(gap));
         QS_TEST(off, op_lt(F(1e-9), dist));
-        negative = off;
+        refused = off;
     }
-    if (negative) return value_error("probabilities must be non-negative and sum to 1");
+    if (refused) return value_error("probabilities must be non-negative and sum to 1");
 
     std::vector<PyValue> products;
     products.reserve(xs.size());
