@@ -1,6 +1,6 @@
 // format(value, spec) for the replacement fields of formatted strings.
 //
-// Only the one-letter integer presentation types are read from the spec
+// Only the one-letter integer presentation types are read from the format
 // text; fill, alignment and width are set by callers through FormatSpec.
 #pragma once
 
@@ -21,8 +21,8 @@ struct FormatSpec {
     size_t width = 0;          // minimum number of characters
 };
 
-// format(v, spec): Bool "True"/"False"; Int by the spec (d n x X o b c, the
-// empty spec decimal; any other spec gives the float text of the integer);
+// format(v, spec): Bool "True"/"False"; Int by its type letter (d n x X o b c,
+// an empty format text decimal; any other text gives the float text of the integer);
 // BigInt its decimal text or the digit-limit error; Float float_repr; Str
 // itself; everything else value_to_string. Fails with Value
 // "%c arg not in range(0x110000)" for c outside the Unicode scalar values.
