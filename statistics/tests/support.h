@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "json/json.h"
 #include "model/coerced_input.h"
 #include "model/pack.h"
 #include "runtime/builtins.h"
@@ -20,6 +23,17 @@
 #include "runtime/value.h"
 
 namespace qv::stats::testing {
+
+// A JSON fixture of the calling test program's folder; null (and a failed
+// expectation) when it does not read.
+inline json::Value read_json_fixture(const std::string& file) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/" + file);
+    std::stringstream s;
+    s << in.rdbuf();
+    json::ParseResult r = json::parse(s.str());
+    EXPECT_TRUE(r.ok()) << file << ": " << (r.ok() ? "" : r.error().describe());
+    return r.ok() ? std::move(r).value() : json::Value();
+}
 
 inline PyValue F(double x) { return PyValue::real(x); }
 inline PyValue I(int64_t i) { return PyValue::integer(i); }

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support.h"
 #include "json/json.h"
 #include "model/registration.h"
 #include "model/solve.h"
@@ -18,14 +19,7 @@ namespace qv::stats {
 namespace {
 
 const json::Value& reference() {
-    static const json::Value doc = [] {
-        std::ifstream in(std::string(QV_TEST_DATA) + "/reference.json");
-        std::stringstream s;
-        s << in.rdbuf();
-        json::ParseResult r = json::parse(s.str());
-        EXPECT_TRUE(r.ok()) << "reference.json: " << (r.ok() ? "" : r.error().describe());
-        return r.ok() ? std::move(r).value() : json::Value();
-    }();
+    static const json::Value doc = testing::read_json_fixture("reference.json");
     return doc;
 }
 
