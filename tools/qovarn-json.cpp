@@ -17,10 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "compute/solve_json.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "model/registration.h"
 #include "model/solve_test_model.h"
+#include "stats_model/registration.h"
 
 namespace {
 

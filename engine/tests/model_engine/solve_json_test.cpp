@@ -1,6 +1,7 @@
 // The JSON compute entry and the per-thread last-answer cell.
 #include <thread>
 
+#include "compute/solve_json.h"
 #include "figures/last_answer.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"

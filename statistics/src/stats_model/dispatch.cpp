@@ -1,9 +1,10 @@
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 
 #include <array>
 
-#include "model/runner.h"
+#include "compute/input_value.h"
 #include "runtime/json_form.h"
+#include "stats_model/runner.h"
 
 namespace qv::stats {
 
