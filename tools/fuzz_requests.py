@@ -68,6 +68,8 @@ FORMULA_KEYS = {
     "heating": ["T2", "T1", "dT", "temperature difference", "temperature_difference", "absolute temperature"],
 }
 KEYS.update(FORMULA_KEYS)
+FORMULA_UNITS = ["kg", "g", "t", "N", "kN", "m/s^2", "km/h/s", "m", "km", "cm", "s", "min", "h", "m/s", "km/h",
+                 "°C", "degC", "K", "m^2", "m²", "1", "", "%", "J", "kg*m/s^2", "m/s/s", "(m/s)^2"]
 
 # Values that the test model's inputs can read, so that many requests get
 # past the input checks into the computing roads.
@@ -200,6 +202,40 @@ def plausible(r, name):
     return rnd_value(r)
 
 
+# The units that fit each formula symbol, so that many requests get past
+# the unit checks into the solver.
+FORCE, MASS, ACC, LEN = ["N", "kN", "kg*m/s^2"], ["kg", "g", "t"], ["m/s^2", "km/h/s", "m/s/s"], ["m", "km", "cm"]
+TEMP = ["°C", "degC", "K"]
+FORMULA_SYMBOL_UNITS = {
+    "newton_second_law": {"F": FORCE, "m": MASS, "a": ACC},
+    "weight": {"W": FORCE, "m": MASS, "g": ACC},
+    "projectile_height": {"h": LEN, "v": ["m/s", "km/h"], "t": ["s", "min"], "g": ACC},
+    "exponential_growth": {"N": ["1", ""], "N0": ["1", ""], "r": ["1", "", "%"]},
+    "length_difference": {"d": LEN, "a": LEN, "b": LEN},
+    "square_side": {"A": ["m^2", "m²", "(km)^2"], "s": LEN},
+    "heating": {"T2": TEMP, "T1": TEMP, "dT": TEMP},
+}
+
+
+def formula_value(r, key, name):
+    """Mostly a number with a unit that fits the symbol, or any unit."""
+    c = r.random()
+    fitting = FORMULA_SYMBOL_UNITS.get(key, {}).get(name)
+    if c < 0.45 and fitting:
+        x = r.choice([r.uniform(-100, 100), r.uniform(0, 50), r.randint(-5, 50), r.choice(
+            [0, 1e-310, 1e308, -1e308, 1e-300, 1.0000000000001, 1e300, 710, -745])])
+        return ("str", "%r %s" % (x, r.choice(fitting)))
+    if c < 0.6:
+        x = r.choice([r.uniform(-100, 100), r.uniform(0, 1e3), r.randint(-5, 50), r.choice(
+            [0, 1e-310, 1e308, -1e308, 1e-300, 1.0000000000001, 1e300, 710, -745])])
+        unit = r.choice(FORMULA_UNITS)
+        text = "%r%s%s" % (x, r.choice([" ", "", "  "]), unit)
+        return ("str", text.strip())
+    if c < 0.7:
+        return ("num", rnd_number(r))
+    return plausible(r, name)
+
+
 def rnd_request(r):
     key = r.choice(list(KEYS))
     symbols = KEYS[key]
@@ -210,14 +246,18 @@ def rnd_request(r):
         members.append('"key":' + json.dumps(key))
     if key in FORMULA_KEYS:
         # A few of the names, so that some requests are complete and some not.
-        names = r.sample(symbols, r.randrange(0, min(4, len(symbols)) + 1))
+        pool = list(FORMULA_SYMBOL_UNITS[key]) if r.random() < 0.7 else symbols
+        names = r.sample(pool, r.randrange(0, min(4, len(pool)) + 1))
     else:
         names = [s for s in symbols if r.random() < 0.85]
     if r.random() < 0.2:
         names.append(rnd_symbol(r))
     if r.random() < 0.1 and names:
         names.append(r.choice(names))
-    vals = [(n, plausible(r, n)) for n in names]
+    if key in FORMULA_KEYS:
+        vals = [(n, formula_value(r, key, n)) for n in names]
+    else:
+        vals = [(n, plausible(r, n)) for n in names]
     c = r.random()
     if c < 0.75:
         members.append('"inputs":{' + ",".join(json.dumps(n) + ":" + enc(v) for n, v in vals) + "}")

@@ -131,6 +131,10 @@ e1000 = mp.mpf(1000) / mp.log(10)
 case("exponential_growth", {"N0": 1, "r": 1000}, "OUT_OF_SCOPE",
      message=EG + ": with these inputs, final amount (N) comes out at about 1e%d, larger than the largest number "
      "this program can represent (about 1e308)." % int(mp.floor(e1000)))
+case("exponential_growth", {"N0": 1, "r": 1e300}, "OUT_OF_SCOPE",
+     message=EG + ": with these inputs, final amount (N) comes out at about 1e%d, larger than the largest number "
+     "this program can represent (about 1e308)." % int(math.floor(1e300 / 2.302585092994046)),
+     note="an exponent beyond 64-bit integers")
 case("exponential_growth", {"N0": 1, "r": -1000}, "OUT_OF_SCOPE",
      message=EG + ": with these inputs, final amount (N) comes out at about 1e%d, smaller than the smallest "
      "number this program can represent (about 1e-308): it is effectively zero." % int(mp.floor(-e1000)))
@@ -235,6 +239,11 @@ for y in [1e10, 1e14, 4.0]:
 solve_values["log10 e^1000"] = float(mp.mpf(1000) / mp.log(10))
 solve_values["log10 e^-1000"] = float(mp.mpf(-1000) / mp.log(10))
 solve_values["log10 1e-310"] = float(mp.log10(mp.mpf(1e-310)))
+# The decimal exponent of e^(1e300) as the engine forms it (one division of
+# doubles), and every digit of its floor as a message writes it.
+huge = 1e300 / 2.302585092994046
+solve_values["log10 e^1e300"] = huge
+solve_values["floor log10 e^1e300"] = str(int(math.floor(huge)))
 with open(SOLVE_OUT, "w", encoding="utf-8") as f:
     json.dump(solve_values, f, indent=1)
     f.write("\n")

@@ -1,6 +1,7 @@
 // Formula answers: a failure becomes a sentence naming the quantity in the
 // user's words; a value is checked once more against the relation and for
 // loss of significance before it is reported.
+#include <charconv>
 #include <cmath>
 
 #include "model/formula.h"
@@ -49,11 +50,14 @@ std::string requirement(const FormulaSymbol* s) {
     return "valid";
 }
 
-// floor(e) with no decimals.
+// floor(e) with no decimals, every digit written out: exponents reach far
+// beyond a 64-bit integer (exp(1e300) is about 1e(4.3e299)).
 std::string whole(double e) {
-    const double f = std::floor(e);
+    const double f = std::floor(e) + 0.0;
     if (!std::isfinite(f)) return format_sig(f, 6);
-    return std::to_string(static_cast<long long>(f));
+    char buf[400];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f, std::chars_format::fixed, 0);
+    return ec == std::errc() ? std::string(buf, end) : format_sig(f, 6);
 }
 
 std::string outcome_of(K kind) {

@@ -88,6 +88,14 @@ TEST(FormulaAnswer, FailureMessages) {
     };
     for (const Case& c : cases) EXPECT_EQ(failure_message(f.symbols, m.pack.kinds, c.failure, shown), c.text);
 
+    // An exponent beyond 64-bit integers is written with all its digits.
+    const json::Value ref = test::parse_json(test::read_fixture("solve_values.json"));
+    const double huge = ref.get("log10 e^1e300").if_number()->to_double();
+    EXPECT_EQ(failure_message(f.symbols, m.pack.kinds, fail(K::OutOfRange, "T", {}, huge), shown),
+              "with these inputs, length (T) comes out at about 1e" +
+                  std::string(ref.get("floor log10 e^1e300").as_string()) +
+                  " m, larger than the largest number this program can represent (about 1e308).");
+
     EXPECT_EQ(value_with_unit(1234.5678, f.symbols[0], m.pack.kinds), "1235 m");
     EXPECT_EQ(value_with_unit(0.0001, f.symbols[2], m.pack.kinds), "0.0001");
     EXPECT_EQ(value_with_unit(std::nan(""), f.symbols[3], m.pack.kinds), "nan");
