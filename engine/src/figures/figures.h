@@ -43,6 +43,16 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
 // The figure list text of one request text (see above).
 std::string figures_json(const Model& model, std::string_view request_text);
 
+// What the calling thread's last plan spent: its re-solves, its wall time,
+// and how far its slowest re-solve ran past the plan's 250 ms (0 when none
+// did). For tests and benchmarks.
+struct PlanStats {
+    uint64_t solves = 0;
+    int64_t elapsed_us = 0;
+    int64_t worst_overrun_us = 0;
+};
+const PlanStats& last_plan_stats() noexcept;
+
 // The figure list as JSON text: members slug, title, svg, caption.
 std::string figure_list_json(const std::vector<Figure>& figures);
 

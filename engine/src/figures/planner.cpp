@@ -147,6 +147,16 @@ std::string plan_input_note(const std::vector<NamedInput>& inputs) {
 
 bool is_whole_input(const SweepCandidate& c) { return c.kind == SweepCandidate::Whole && !c.text; }
 
+thread_local PlanStats tls_plan_stats;
+
+// Records what the plan spent when it ends, whichever way it ends.
+struct StatsOnExit {
+    const FigureBudget& budget;
+    ~StatsOnExit() {
+        tls_plan_stats = PlanStats{budget.solves, elapsed_micros(budget), budget.worst_overrun_us};
+    }
+};
+
 }  // namespace
 
 std::vector<Figure> plan_figures(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
@@ -154,6 +164,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
                                  std::optional<uint64_t> budget_cap, std::optional<GivenAnswer> given) {
     FigureBudget budget =
         make_figure_budget(model, std::string(key), target, ms, budget_cap, std::chrono::steady_clock::now());
+    StatsOnExit stats{budget};
     std::vector<Figure> figures;
     std::optional<Answer> answer;
     if (given && given->answer.outcome == kSolved) {
@@ -240,6 +251,8 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     }
     return figures;
 }
+
+const PlanStats& last_plan_stats() noexcept { return tls_plan_stats; }
 
 std::string figure_list_json(const std::vector<Figure>& figures) {
     json::Value list = json::Value::array();
