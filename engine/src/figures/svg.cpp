@@ -47,6 +47,8 @@ constexpr std::string_view kDot[4] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
 constexpr std::string_view kBar[4] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
 constexpr std::string_view kShade[4] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
 
+constexpr std::size_t kNoteFitChars = 46;
+
 int32_t saturate_i32(double x) noexcept {
     if (std::isnan(x)) return 0;
     if (x >= 2147483647.0) return INT32_MAX;
@@ -214,7 +216,13 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
 
 void draw_corner_note(std::string& body, std::string_view note) {
     if (note.empty()) return;
-    body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\">" + xml_escape(note) + "</text>";
+    // The note's monospace face is about 9 units a character; a note longer
+    // than the 424 units from its start to the document's edge is pressed
+    // into the frame's width instead of running off the figure.
+    const std::string fit = char_count(note) > kNoteFitChars
+                                ? " textLength=\"408\" lengthAdjust=\"spacingAndGlyphs\""
+                                : std::string();
+    body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\"" + fit + ">" + xml_escape(note) + "</text>";
 }
 
 }  // namespace qv
