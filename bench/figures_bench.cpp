@@ -86,7 +86,9 @@ void BM_RasterizeWorkedExampleFigure(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         if (svgs.empty()) break;
-        benchmark::DoNotOptimize(qv::desktop::rasterize_svg(svgs[i++ % svgs.size()], (i & 1) != 0, 2.0f));
+        const bool dark = (i & 1) != 0;
+        benchmark::DoNotOptimize(qv::desktop::rasterize_svg(svgs[i % svgs.size()], dark, 2.0f));
+        ++i;
     }
     state.SetLabel(std::to_string(svgs.size()) + " figures, scale 2");
 }

@@ -367,6 +367,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
     struct Vec {
         std::string name;
         double x, y;
+        bool from_answer = false;
     };
     std::vector<Vec> vectors;
     std::optional<std::pair<std::string, std::vector<std::pair<double, double>>>> point_matrix;
@@ -377,7 +378,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         CoerceResult r = coerce_inputs(*info->declaration, in.value);
         if (!r.is_value()) continue;
         if (r.value().kind() == CoercedInput::Kind::Vector && r.value().as_vector().size() == 2) {
-            vectors.push_back(Vec{in.symbol, r.value().as_vector()[0], r.value().as_vector()[1]});
+            vectors.push_back(Vec{in.symbol, r.value().as_vector()[0], r.value().as_vector()[1], false});
         } else if (r.value().kind() == CoercedInput::Kind::Matrix) {
             const auto& rows = r.value().as_matrix();
             if (!point_matrix && !rows.empty() && rows.front().size() == 2 && rows.size() >= 3 && rows.size() <= 400) {
@@ -391,9 +392,82 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
         if (info && info->type == "edges") return std::nullopt;
     }
-    // Without a point matrix this would be the vectors form, which no
-    // shipped capability reaches.
-    if (!point_matrix) return std::nullopt;
+    if (!point_matrix) {
+        // The vectors form: arrows from the origin, the answer's in the series colours.
+        for (const FigureValue& v : ctx.values) {
+            const json::Array* a = v.value.if_array();
+            if (!a || a->size() != 2) continue;
+            if (auto xs = finite_numbers(*a)) vectors.push_back(Vec{v.name, (*xs)[0], (*xs)[1], true});
+        }
+        auto unit_of = [&](const Vec& v) -> std::string {
+            if (v.from_answer) {
+                const FigureValue* f = find_value(ctx.values, v.name);
+                return f ? f->unit : std::string();
+            }
+            const InputInfo* i = find_info(ctx.inputs_info, v.name);
+            return i ? i->unit : std::string();
+        };
+        std::vector<Vec> kept;
+        auto first_answer = std::find_if(vectors.begin(), vectors.end(), [](const Vec& v) { return v.from_answer; });
+        if (first_answer != vectors.end()) {
+            const std::string u = unit_of(*first_answer);
+            for (const Vec& v : vectors)
+                if (unit_of(v) == u) kept.push_back(v);
+        } else {
+            kept = vectors;
+        }
+        if (kept.empty()) return std::nullopt;
+        std::vector<std::string> zero;
+        std::vector<Vec> drawn;
+        for (const Vec& v : kept) {
+            if (v.x == 0 && v.y == 0) zero.push_back(v.name);
+            else drawn.push_back(v);
+        }
+        const bool any_answer = std::any_of(drawn.begin(), drawn.end(), [](const Vec& v) { return v.from_answer; });
+        if (drawn.size() < 2 || !any_answer) return std::nullopt;
+        if (drawn.size() > 5) drawn.resize(5);
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (const Vec& v : drawn) {
+            if (!std::isnan(v.x)) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x);
+            if (!std::isnan(v.y)) ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
+        }
+        double span = std::max(xmax - xmin, ymax - ymin);
+        if (!(span >= 1e-300)) span = 1e-300;
+        const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, half = 0.58 * span, hw = half * 408 / 234;
+        double lx = cx - hw, hx = cx + hw, ly = cy - half, hy = cy + half;
+        for (double* p : {&lx, &ly}) {
+            double& lo = *p;
+            double& hi = p == &lx ? hx : hy;
+            if (!(lo < hi) || !std::isfinite(hi - lo)) {
+                const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+                lo -= pad;
+                hi += pad;
+            }
+        }
+        const AxisScale xa{lx, hx, 96, 504, false}, ya{ly, hy, 278, 44, false};
+        std::string body;
+        draw_axes(body, xa, ya, "First entry", "Second entry", ctx.summary);
+        const std::string ox = fixed1(axis_position(xa, 0)), oy = fixed1(axis_position(ya, 0));
+        std::vector<std::string> parts;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const Vec& v = drawn[k];
+            const double px = axis_position(xa, v.x), py = axis_position(ya, v.y);
+            const std::string lc = v.from_answer ? std::string(line_class(k % 3)) : "qvp-c4";
+            const std::string dc = v.from_answer ? std::string(dot_class(k % 3)) : "qvp-d4";
+            const std::string text = v.name + " (" + sig4(v.x) + ", " + sig4(v.y) + ")";
+            body += "<line class=\"" + lc + "\" x1=\"" + ox + "\" y1=\"" + oy + "\" x2=\"" + fixed1(px) + "\" y2=\"" +
+                    fixed1(py) + "\"/><circle class=\"" + dc + "\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
+                    "\" r=\"4.5\"/><text class=\"qvp-bt\" x=\"" + fixed1(px + 7) + "\" y=\"" + fixed1(py - 7) + "\">" +
+                    xml_escape(text) + "</text>";
+            parts.push_back(v.name + " = (" + sig4(v.x) + ", " + sig4(v.y) + ")");
+        }
+        FigureContent out;
+        out.body = std::move(body);
+        out.title = "The vectors in the plane";
+        out.caption = "Each vector drawn from the origin: " + join(parts, ", ") + " (answers drawn bold).";
+        if (!zero.empty()) out.caption += " Zero (not drawn): " + join(zero, ", ") + ".";
+        return out;
+    }
     const std::size_t n = point_matrix->second.size();
 
     // Classes: an answer list with one label per row, else a numeric input vector.
@@ -573,7 +647,143 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
 std::optional<FigureContent> truth_table_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
 std::optional<FigureContent> network_figure(const PlanContext&) { return std::nullopt; }
 std::optional<FigureContent> roots_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
-std::optional<FigureContent> letter_shift_figure(const PlanContext&) { return std::nullopt; }
-std::optional<FigureContent> prefix_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
+std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
+    auto letters = [](std::string_view t) {
+        std::string out;
+        for (char c : t)
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+        return out;
+    };
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || info->type != "text") continue;
+        std::optional<std::string> text = input_text(in.value);
+        if (!text) return std::nullopt;
+        const std::string a = letters(*text);
+        for (const FigureValue& v : ctx.values) {
+            const std::string* out = v.value.if_string();
+            if (!out) continue;
+            const std::string b = letters(*out);
+            const std::size_t n = a.size();
+            if (b.size() != n || n < 2 || n > 400) continue;
+            std::vector<std::string> labels;
+            BarSeries shifts{"", {}};
+            for (std::size_t i = 0; i < n && labels.size() < 40; ++i) {
+                labels.push_back(std::string{a[i], b[i]});
+                shifts.values.push_back(static_cast<double>(((upper(b[i]) - upper(a[i])) % 26 + 26) % 26));
+            }
+            if (labels.size() < 2) continue;
+            FigureContent f;
+            f.body = bar_chart(labels, {shifts}, {}, "Letter (in, out)", "Shift in the alphabet", ctx.summary);
+            f.title = "How far each letter of " + in.symbol + " moves";
+            f.caption = "For each letter of " + in.symbol + " and the same position of " + v.name +
+                        ": how many places along the alphabet (A to Z, wrapping round) it moved" +
+                        (n > 40 ? " (first 40 letters)" : "") + ".";
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m) {
+    std::vector<std::size_t> out;
+    if (m >= n) {
+        for (std::size_t i = 1; i <= n; ++i) out.push_back(i);
+    } else if (m > 1) {
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t l = 1 + i * (n - 1) / (m - 1);
+            if (out.empty() || out.back() != l) out.push_back(l);
+        }
+    } else {
+        out.push_back(n);
+    }
+    return out;
+}
+
+std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx) {
+    if (ctx.series.empty()) return std::nullopt;
+    struct TextIn {
+        std::string symbol;
+        std::vector<char32_t> chars;
+    };
+    std::vector<TextIn> texts;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || info->type != "text") continue;
+        if (auto t = input_text(in.value)) texts.push_back(TextIn{in.symbol, utf8::decode(*t)});
+    }
+    if (texts.empty()) return std::nullopt;
+    const SeriesRef& S = ctx.series.front();
+    const auto own = series_is_number(ctx.values, S);
+    if (!own.first) return std::nullopt;
+    const std::string label = series_label(ctx.values, S);
+    auto prefix = [](const TextIn& t, std::size_t l) {
+        return utf8::encode(std::vector<char32_t>(t.chars.begin(), t.chars.begin() + static_cast<std::ptrdiff_t>(l)));
+    };
+    auto value_at = [&](const std::vector<NamedInput>& inputs) -> std::optional<double> {
+        std::optional<Answer> a = solve_within_budget(budget, inputs);
+        if (!a) return std::nullopt;
+        const auto v = series_is_number(answer_values(*budget.model, budget.key, *a), S);
+        return v.first ? std::optional<double>(v.second) : std::nullopt;
+    };
+    if (texts.size() != 2) {
+        const TextIn& T = texts.front();
+        const std::size_t n = T.chars.size();
+        if (n == 0) return std::nullopt;
+        std::vector<ChartPoint> pts;
+        double mn = NAN, mx = NAN;
+        std::size_t found = 0;
+        for (std::size_t l : prefix_lengths(n, std::min<uint64_t>(budget_remaining(budget), 40))) {
+            const std::optional<double> v = l == n ? std::optional<double>(own.second)
+                                                   : value_at(inputs_with_text(ctx.inputs, T.symbol, prefix(T, l)));
+            pts.push_back(ChartPoint{v.has_value(), static_cast<double>(l), v.value_or(0.0)});
+            if (!v) continue;
+            ++found;
+            mn = std::isnan(mn) ? *v : std::min(mn, *v);
+            mx = std::isnan(mx) ? *v : std::max(mx, *v);
+        }
+        if (found < 3 || !(mx - mn > 1e-12 * std::max(std::fabs(mn), std::fabs(mx)))) return std::nullopt;
+        FigureContent f;
+        f.body = line_chart({ChartSeries{"", pts}}, {}, "Length of the prefix of " + T.symbol, 1,
+                            static_cast<double>(n), label, ChartMark{true, static_cast<double>(n), own.second},
+                            "your full input", ctx.summary, true, false);
+        f.title = shorten(strip_parenthetical(label), 50) + " for growing prefixes of " + T.symbol;
+        f.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + T.symbol +
+                    "; the last point is your full input (" + series_name(S) + " = " + sig4(own.second) + ").";
+        return f;
+    }
+    const TextIn& A = texts[0];
+    const TextIn& B = texts[1];
+    const uint64_t side = static_cast<uint64_t>(std::floor(std::sqrt(static_cast<double>(budget_remaining(budget)))));
+    if (side <= 2 || A.chars.empty() || B.chars.empty()) return std::nullopt;
+    const std::size_t k = std::min<uint64_t>(side, 10);
+    const std::vector<std::size_t> rows = prefix_lengths(A.chars.size(), k), cols = prefix_lengths(B.chars.size(), k);
+    std::vector<std::vector<double>> grid(rows.size(), std::vector<double>(cols.size(), NAN));
+    std::size_t finite = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < cols.size(); ++j) {
+            std::optional<double> v;
+            if (rows[i] == A.chars.size() && cols[j] == B.chars.size())
+                v = own.second;
+            else
+                v = value_at(inputs_with_text(inputs_with_text(ctx.inputs, A.symbol, prefix(A, rows[i])), B.symbol,
+                                              prefix(B, cols[j])));
+            if (v) {
+                grid[i][j] = *v;
+                ++finite;
+            }
+        }
+    if (finite < 4) return std::nullopt;
+    std::vector<std::string> row_labels, col_labels;
+    for (std::size_t l : rows) row_labels.push_back(clip_text_tail(prefix(A, l), 6));
+    for (std::size_t l : cols) col_labels.push_back(clip_text_tail(prefix(B, l), 6));
+    FigureContent f;
+    f.body = heat_map_body(grid, row_labels, col_labels, ctx.summary);
+    f.title = shorten(strip_parenthetical(label), 50) + " for the prefixes of " + A.symbol + " and " + B.symbol;
+    f.caption = "Each cell: " + lowercase_initial(strip_parenthetical(label)) + " for the first letters of " + A.symbol +
+                " (row, its last letters shown) and of " + B.symbol +
+                " (column); the bottom-right cell is your full input.";
+    return f;
+}
 
 }  // namespace qv

@@ -6,6 +6,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "figures/budget.h"
 #include "figures/records.h"
@@ -19,9 +22,12 @@ std::optional<FigureContent> record_values_figure(const PlanContext& ctx, std::s
 std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::size_t min_count);
 std::optional<FigureContent> plane_figure(const PlanContext& ctx);
 
-// The kinds that serve models with text, boolean-formula, genotype, edge-list
-// or complex-valued inputs and outputs; the statistics model has none of
-// these, and they give no figure here yet.
+// Kinds for models with text inputs: letter shifts and prefix charts.
+std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);
+
+// The kinds that serve models with boolean-formula, genotype, edge-list or
+// complex-valued inputs and outputs; the statistics model has none of these,
+// and they give no figure yet.
 std::optional<FigureContent> truth_table_figure(FigureBudget& budget, const PlanContext& ctx);
 std::optional<FigureContent> network_figure(const PlanContext& ctx);
 std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContext& ctx);

@@ -182,7 +182,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
             const double X = axis_position(xa, mark.x), Y = axis_position(*ya, mark.y);
             if (std::isfinite(X) && std::isfinite(Y)) {
                 const std::string t = shorten(mark_label, 40);
-                const double w = 9.0 * static_cast<double>(char_count(t));
+                const double w = 9.0 * static_cast<double>(scalar_count(t));
                 std::string anchor;
                 double tx;
                 if (X + 10 + w <= 504) {

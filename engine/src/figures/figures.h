@@ -53,6 +53,11 @@ struct PlanStats {
 };
 const PlanStats& last_plan_stats() noexcept;
 
+// Sweep sizes from the re-solves the budget still admits: the first sweep
+// (at most 41 points) and a further one (at most 29; 0 when under 5).
+uint64_t first_sweep_points(uint64_t remaining) noexcept;
+uint64_t further_sweep_points(uint64_t remaining) noexcept;
+
 // The figure list as JSON text: members slug, title, svg, caption.
 std::string figure_list_json(const std::vector<Figure>& figures);
 

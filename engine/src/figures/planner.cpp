@@ -74,7 +74,7 @@ std::string plan_summary(const std::vector<FigureValue>& values, const std::stri
             if (v.name == head->name) continue;
             std::optional<std::string> st = value_statement(v);
             if (!st) continue;
-            if (char_count(headline) <= 34 && char_count(headline) + char_count(*st) <= 55)
+            if (scalar_count(headline) <= 34 && scalar_count(headline) + scalar_count(*st) <= 55)
                 return headline + ";  " + *st;
             return headline;
         }
@@ -92,7 +92,7 @@ std::string plan_summary(const std::vector<FigureValue>& values, const std::stri
             }
         if (other) {
             const std::string st = value_statement(*other).value_or("");
-            text = char_count(headline) + char_count(st) < 61 ? headline + ";  " + st : st + ";  " + headline;
+            text = scalar_count(headline) + scalar_count(st) < 61 ? headline + ";  " + st : st + ";  " + headline;
         } else {
             text = rule_one();
         }
@@ -159,6 +159,15 @@ struct StatsOnExit {
 
 }  // namespace
 
+uint64_t first_sweep_points(uint64_t remaining) noexcept {
+    return std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(remaining, 9), remaining * 2 / 5));
+}
+
+uint64_t further_sweep_points(uint64_t remaining) noexcept {
+    const uint64_t points = std::max<uint64_t>(std::min<uint64_t>(remaining, 9), remaining * 3 / 5);
+    return points >= 5 ? std::min<uint64_t>(points, 29) : 0;
+}
+
 std::vector<Figure> plan_figures(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
                                  const std::optional<std::string>& target, std::optional<double> ms,
                                  std::optional<uint64_t> budget_cap, std::optional<GivenAnswer> given) {
@@ -199,8 +208,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     // 1. The first sweep.
     bool first_swept = false;
     if (budget_admits_solve(budget) && !candidates.empty()) {
-        const uint64_t n = budget_remaining(budget);
-        const uint64_t points = std::min<uint64_t>(41, std::max<uint64_t>(std::min<uint64_t>(n, 9), n * 2 / 5));
+        const uint64_t points = first_sweep_points(budget_remaining(budget));
         const std::size_t before = figures.size();
         add(sweep_figure(budget, ctx, candidates.front(), points));
         first_swept = figures.size() > before;
@@ -230,15 +238,13 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     // 7. A further sweep.
     const std::size_t next = first_swept ? 1 : 0;
     if (next < candidates.size() && figures.size() < 3) {
-        uint64_t n = budget_remaining(budget);
-        uint64_t points = std::max<uint64_t>(std::min<uint64_t>(n, 9), n * 3 / 5);
-        if (points >= 5) {
+        uint64_t points = further_sweep_points(budget_remaining(budget));
+        if (points > 0) {
             const std::size_t before = figures.size();
-            add(sweep_figure(budget, ctx, candidates[next], std::min<uint64_t>(points, 29)));
+            add(sweep_figure(budget, ctx, candidates[next], points));
             if (figures.size() == before && next + 1 < candidates.size() && figures.size() < 3) {
-                n = budget_remaining(budget);
-                points = std::max<uint64_t>(std::min<uint64_t>(n, 9), n * 3 / 5);
-                if (points >= 5) add(sweep_figure(budget, ctx, candidates[next + 1], std::min<uint64_t>(points, 29)));
+                points = further_sweep_points(budget_remaining(budget));
+                if (points > 0) add(sweep_figure(budget, ctx, candidates[next + 1], points));
             }
         }
     }

@@ -206,7 +206,7 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
         const LegendEntry& e = entries[i];
         if (e.label.empty()) continue;
         const std::string c = shorten(e.label, 22);
-        x -= 7.0 * static_cast<double>(char_count(c)) + 22;
+        x -= 7.0 * static_cast<double>(scalar_count(c)) + 22;
         row += "<rect class=\"" + e.cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
         row += "<text class=\"qvp-lt\" x=\"" + fixed1(x + 16) + "\" y=\"37\">" + xml_escape(c) + "</text>";
         ++drawn;
@@ -219,7 +219,7 @@ void draw_corner_note(std::string& body, std::string_view note) {
     // The note's monospace face is about 9 units a character; a note longer
     // than the 424 units from its start to the document's edge is pressed
     // into the frame's width instead of running off the figure.
-    const std::string fit = char_count(note) > kNoteFitChars
+    const std::string fit = scalar_count(note) > kNoteFitChars
                                 ? " textLength=\"408\" lengthAdjust=\"spacingAndGlyphs\""
                                 : std::string();
     body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\"" + fit + ">" + xml_escape(note) + "</text>";

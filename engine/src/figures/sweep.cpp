@@ -634,7 +634,7 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
     if (!lines.empty()) {
         if (c.series.size() == 1 || lines.size() == 1) {
             const std::string l = series_label(ctx.values, c.series.front());
-            y_label = char_count(l) < 35 ? l : first_name + unit_part(c.series.front());
+            y_label = scalar_count(l) < 35 ? l : first_name + unit_part(c.series.front());
         } else {
             y_label = "Value";
             const SeriesRef& s = c.series.front();

@@ -70,7 +70,7 @@ std::optional<std::vector<double>> finite_numbers(std::span<const json::Value> i
 std::optional<std::string> value_short_text(const json::Value& v) {
     if (const bool* b = v.if_bool()) return std::string(*b ? "yes" : "no");
     if (const std::string* s = v.if_string()) {
-        const std::size_t n = char_count(*s);
+        const std::size_t n = scalar_count(*s);
         if (n >= 1 && n <= 48) return *s;
     }
     return std::nullopt;
@@ -196,10 +196,10 @@ std::vector<std::string> number_labels(std::span<const double> xs) {
 
 // ---- Texts ----
 
-std::size_t char_count(std::string_view s) noexcept { return utf8::count(s); }
+std::size_t scalar_count(std::string_view s) noexcept { return utf8::count(s); }
 
 std::string shorten(std::string_view s, std::size_t max_chars) {
-    if (char_count(s) <= max_chars) return std::string(s);
+    if (scalar_count(s) <= max_chars) return std::string(s);
     const std::size_t keep = max_chars >= 3 ? max_chars - 3 : 0;
     std::string_view cut = s.substr(0, utf8::offset_of(s, keep));
     cut = utf8::trim_right(cut);
@@ -207,7 +207,7 @@ std::string shorten(std::string_view s, std::size_t max_chars) {
 }
 
 std::string clip_text_tail(std::string_view s, std::size_t max_chars) {
-    const std::size_t n = char_count(s);
+    const std::size_t n = scalar_count(s);
     if (n <= max_chars) return std::string(s);
     const std::size_t keep = max_chars >= 2 ? max_chars - 2 : 0;
     return ".." + std::string(s.substr(utf8::offset_of(s, n - keep)));

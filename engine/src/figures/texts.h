@@ -51,7 +51,7 @@ std::vector<std::string> number_labels(std::span<const double> xs);
 
 // ---- Texts ----
 
-std::size_t char_count(std::string_view s) noexcept;
+std::size_t scalar_count(std::string_view s) noexcept;
 // Cut to max - 3 characters, trailing white space removed, "..." appended.
 std::string shorten(std::string_view s, std::size_t max_chars);
 // ".." and the last max - 2 characters when longer than max.

@@ -206,6 +206,28 @@ TEST(Planner, SweepChoiceChartAndCaptions) {
     EXPECT_NE(figs[0].caption.find(" Marked: your x = 2 gives y = 4."), std::string::npos);
 }
 
+TEST(Planner, SweepSizesFromTheRemainingBudget) {
+    struct Case {
+        uint64_t remaining, first, further;
+    } cases[] = {{400, 41, 29}, {100, 40, 29}, {20, 9, 12}, {6, 6, 6}, {5, 5, 5}, {4, 4, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(first_sweep_points(c.remaining), c.first) << c.remaining;
+        EXPECT_EQ(further_sweep_points(c.remaining), c.further) << c.remaining;
+    }
+}
+
+// With the wall clock spent before the first sweep, figures that need no
+// solve still appear.
+TEST(Planner, SpentClockLeavesTheFiguresThatNeedNoSolve) {
+    Answer a = solve(model(), "fig_power", ins({{"x", "2"}}), std::nullopt);
+    ASSERT_EQ(a.outcome, "SOLVED");
+    FigureBudget b = fresh("fig_power");
+    b.start -= std::chrono::milliseconds(300);
+    EXPECT_EQ(budget_remaining(b), 0u);
+    EXPECT_FALSE(solve_within_budget(b, ins({{"x", "3"}})));
+    EXPECT_EQ(b.solves, 0u);
+}
+
 TEST(Planner, NoFiguresWithoutAnAnswer) {
     EXPECT_TRUE(plan_figures(model(), "fig_power", ins({{"x", "-1"}}), std::nullopt, std::nullopt, std::nullopt,
                              std::nullopt)
@@ -388,6 +410,92 @@ TEST(Figures, SweepCaptionPieces) {
     EXPECT_FALSE(sweep_chart(ctx, c, {pt(1, 1, std::nullopt), pt(2, 4, std::nullopt)}, {}));
     c.integer = true;
     EXPECT_TRUE(sweep_chart(ctx, c, {pt(1, 1, std::nullopt), pt(2, 4, std::nullopt)}, {}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+PlanContext text_context(const std::string& in, const std::string& out) {
+    static ProcedureInput decl = [] {
+        ProcedureInput d;
+        d.symbol = "s";
+        d.type = "text";
+        return d;
+    }();
+    PlanContext ctx;
+    ctx.inputs = {{"s", InputValue::text(in)}};
+    InputInfo info;
+    info.symbol = "s";
+    info.type = "text";
+    info.declaration = &decl;
+    ctx.inputs_info = {info};
+    ctx.values = {{"result", "", "", json::Value(out)}};
+    return ctx;
+}
+
+TEST(Figures, LetterShifts) {
+    auto f = letter_shift_figure(text_context("abc", "BCD"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "How far each letter of s moves");
+    EXPECT_EQ(count(f->body, "<text class=\"qvp-bt\"[^>]*>1</text>"), 3u);
+    EXPECT_NE(f->body.find(">aB</text>"), std::string::npos);
+    EXPECT_NE(f->body.find(">cD</text>"), std::string::npos);
+    f = letter_shift_figure(text_context("b, 1 b", "a a"));
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->body.find(">25</text>"), std::string::npos);
+    f = letter_shift_figure(text_context(std::string(41, 'a'), std::string(41, 'b')));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\""), 40u);
+    EXPECT_TRUE(f->caption.ends_with(" (first 40 letters)."));
+    EXPECT_FALSE(letter_shift_figure(text_context("abc", "ab")));
+    EXPECT_FALSE(letter_shift_figure(text_context("a", "b")));
+}
+
+TEST(Figures, PrefixLengths) {
+    using V = std::vector<std::size_t>;
+    EXPECT_EQ(prefix_lengths(5, 10), (V{1, 2, 3, 4, 5}));
+    EXPECT_EQ(prefix_lengths(10, 1), (V{10}));
+    EXPECT_EQ(prefix_lengths(10, 4), (V{1, 4, 7, 10}));
+    EXPECT_EQ(prefix_lengths(3, 3), (V{1, 2, 3}));
+    EXPECT_EQ(prefix_lengths(100, 10), (V{1, 12, 23, 34, 45, 56, 67, 78, 89, 100}));
+    EXPECT_EQ(prefix_lengths(25, 12).size(), 12u);
+}
+
+TEST(Figures, PlaneVectors) {
+    static ProcedureInput decl = [] {
+        ProcedureInput d;
+        d.symbol = "u";
+        d.type = "vector";
+        return d;
+    }();
+    PlanContext ctx;
+    InputInfo info;
+    info.symbol = "u";
+    info.type = "vector";
+    info.declaration = &decl;
+    ctx.inputs_info = {info};
+    ctx.inputs = {{"u", InputValue::text("3, 4")}};
+    json::Value v = json::Value::array();
+    v.push_back(1.0);
+    v.push_back(2.0);
+    ctx.values = {{"w", "", "", v}};
+    auto f = plane_figure(ctx);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The vectors in the plane");
+    EXPECT_EQ(f->caption, "Each vector drawn from the origin: u = (3, 4), w = (1, 2) (answers drawn bold).");
+    EXPECT_NE(f->body.find("<line class=\"qvp-c4\""), std::string::npos);
+    EXPECT_NE(f->body.find("<circle class=\"qvp-d2\""), std::string::npos);
+    ctx.values[0].unit = "m";  // another unit than the input's: only the answer's is left
+    EXPECT_FALSE(plane_figure(ctx));
+    ctx.values[0].unit = "";
+    ctx.inputs = {{"u", InputValue::text("0, 0")}};
+    ctx.values.push_back(FigureValue{"z", "", "", v});
+    f = plane_figure(ctx);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->caption.ends_with(" Zero (not drawn): u.")) << f->caption;
 }
 
 }  // namespace
