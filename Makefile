@@ -4,6 +4,7 @@
 #   make test SANITIZE=1 the same with AddressSanitizer and UBSan
 #   make bench           build and run the benchmarks
 #   make fuzz            pipe random and mutated requests through tools/qovarn-json
+#   make fuzz-ask        the same with questions through the driver's ask op
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -18,7 +19,7 @@ endif
 
 LAUNCHER := $(shell command -v ccache 2>/dev/null)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz fuzz-ask clean
 
 deps:
 	@tools/install-deps
@@ -49,6 +50,12 @@ FUZZ_MODEL ?= test
 fuzz: build
 	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
 	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
+
+# Questions through the ask op of the statistics model (ASK_FUZZ_MODEL=test: the test model).
+ASK_FUZZ_MODEL ?= statistics
+fuzz-ask: build
+	@/usr/bin/python3 tools/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	  $(if $(filter test,$(ASK_FUZZ_MODEL)),--test-model,--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:
 	rm -rf build build-sanitize

@@ -54,7 +54,7 @@ OFF_TOPIC = [
 
 def label(meaning):
     """A short phrase for an input, from its meaning."""
-    m = re.split(r"\s*\(|,|\s+as a\s+|\s+instead\b", meaning)[0].strip()
+    m = re.split(r"\s*\(|\s*\[|:|,|\s+as a\s+|\s+instead\b", meaning)[0].strip()
     m = re.sub(r"^(the|a|an)\s+", "", m)
     return m
 
@@ -91,15 +91,25 @@ def matrix_brackets(m):
     return "[" + ", ".join("[" + ", ".join(fmt_num(x) for x in row) + "]" for row in m) + "]"
 
 
+# Common misspellings of the words people type most.
+MISSPELLINGS = {
+    "average": "avrage", "standard": "standerd", "deviation": "deviaton", "median": "medain",
+    "variance": "varience", "probability": "probablity", "confidence": "confidance", "interval": "intervel",
+    "correlation": "corelation", "regression": "regresion", "covariance": "covarience",
+    "coefficient": "coefficent", "skewness": "skewnes", "geometric": "geometic", "percentile": "percentil",
+    "outliers": "outlyers", "ANOVA": "annova", "McNemar": "mcnemars",
+}
+
+
 def misspell(phrase):
+    """A common misspelling of one word, else the phrase typed sloppily:
+    lower case, without apostrophes and hyphens."""
     words = phrase.split(" ")
-    i = max(range(len(words)), key=lambda k: len(re.sub(r"\W", "", words[k])))
-    w = words[i]
-    if len(w) >= 5:
-        j = len(w) // 2
-        w = w[:j] + w[j + 1:]  # drop a letter
-    words[i] = w
-    return " ".join(words)
+    for i, w in enumerate(words):
+        if w in MISSPELLINGS:
+            words[i] = MISSPELLINGS[w]
+            return " ".join(words)
+    return phrase.lower().replace("'", "").replace("-", " ")
 
 
 def main():
@@ -130,6 +140,8 @@ def main():
                         return f"{sym} = [{list_text(xs)}]"
                     return f"{lab}: {list_text(xs)}"
                 if typ == "matrix":
+                    if how == "symbol":
+                        return f"{sym} = {matrix_brackets(expected[sym])}"
                     if how == "semicolon":
                         return f"{lab} {matrix_semicolons(expected[sym])}"
                     return f"{lab} {matrix_brackets(expected[sym])}"

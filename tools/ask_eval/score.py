@@ -79,6 +79,9 @@ def main():
             inp_ok = None
         else:
             cap_ok = r.get("capability") == c["key"]
+            if c["style"] == "missing" and r.get("reading") == "form" and r.get("capability") is None:
+                # A documented question that leaves the input out names no capability.
+                cap_ok = r.get("outcome") == "NEEDS_INPUT"
             out_ok = r.get("outcome") == c["outcome"]
             inp_ok = None
             if c["outcome"] == "SOLVED":

@@ -30,6 +30,7 @@ bool is_negation(std::string_view w) {
 struct MatchEntry {
     const DocumentedForm* form;
     std::vector<NamedInput> inputs;
+    bool exact = false;  // the form's own question, token for token
 };
 
 bool same_inputs(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
@@ -53,7 +54,12 @@ std::string form_text(const Model& model, const DocumentedForm& f) {
     return "!" + f.outcome;
 }
 
-json::Value answer_form(const Model& model, Tokens tokens, const std::vector<MatchEntry>& matches) {
+json::Value answer_form(const Model& model, Tokens tokens, std::vector<MatchEntry> matches) {
+    // A question that is word for word one documented question (say the
+    // refused "[2, -8]") is that question, even where another form's slot
+    // reads it as well.
+    if (std::any_of(matches.begin(), matches.end(), [](const MatchEntry& m) { return m.exact; }))
+        std::erase_if(matches, [](const MatchEntry& m) { return !m.exact; });
     std::vector<std::string> texts;
     for (const MatchEntry& m : matches) texts.push_back(form_text(model, *m.form));
     sort_strings(texts);
@@ -147,7 +153,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     for (const DocumentedForm& f : index.forms) {
         if (f.tokens.size() != stripped.size()) continue;
         if (auto read = match_form(f, stripped)) {
-            matches.push_back(MatchEntry{&f, std::move(*read)});
+            matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, stripped)});
             if (matches.size() >= kMaxFormMatches) break;
         }
     }

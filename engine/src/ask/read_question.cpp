@@ -214,16 +214,19 @@ void read_lists(ReadState& s) {
         if (t.kind != QuestionTokenKind::Number || s.used[i] || !has_list_input) continue;
         std::vector<std::size_t> run{i};
         std::size_t j = i;
+        // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
+        // run, as long as the run has no comma.
+        bool blank_run = true;
         while (true) {
             std::size_t k = j + 1;
             bool comma = false;
-            if (k < s.n && s.tokens[k].text == ",") { comma = true; ++k; }
+            if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 after_and = true;
-            } else if (!comma) {
+            } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;

@@ -30,7 +30,8 @@ inline constexpr std::string_view kFixtureDocument = R"json({
   {"q": "Calculate the arithmetic mean.", "outcome": "NEEDS_INPUT"},
   {"q": "Summon the ghost.", "outcome": "SOLVED", "key": "ghost", "inputs": {}},
   {"q": "Weigh the parcel of 3 kg.", "outcome": "SOLVED", "key": "weigh", "inputs": {"m": "3 kg"},
-   "checks": [{"q": "Weigh the parcel of 4 kg.", "inputs": {"m": "4 kg"}}]}
+   "checks": [{"q": "Weigh the parcel of 4 kg.", "inputs": {"m": "4 kg"}}]},
+  {"q": "Weigh the parcel of -2 kg.", "outcome": "INVALID_INPUT"}
 ],
 "procedures": [
  {"key": "mean", "name": "Arithmetic mean", "primary": "mean", "topic": "descriptive statistics", "native": true,

@@ -90,6 +90,8 @@ TEST(AnswerQuestion, DocumentedForms) {
         {"Run the paired t test of the fixture.", "SOLVED", "paired_t", R"({"x":[1,2,3],"y":[4,5,6]})",
          "Paired t test.", "form"},
         {"Weigh the parcel of 5 kg.", "SOLVED", "weigh", R"({"m":"5 kg"})", "Parcel weight.", "form"},
+        // The documented question itself wins over another form's slot.
+        {"Weigh the parcel of -2 kg.", "INVALID_INPUT", "null", "{}", kNotAnswered, "form"},
     };
     for (const EntryCase& c : cases) check(fixture_model(), c);
 
@@ -226,6 +228,12 @@ TEST(ReadQuestion, PlacesValues) {
         {"paired_t", "men: 1, 2, 3; women: 4, 5, 6", R"({"x":[1.0,2.0,3.0],"y":[4.0,5.0,6.0]})", 0, nullptr},
         {"matrix_trace", "the diagonal 1, 2, 3", R"({"d":[1.0,2.0,3.0]})", 0, nullptr},
         {"matrix_trace", "[[1, 2], [3, 4]] and [1, 2]", R"({"a":[[1,2],[3,4]],"d":[1,2]})", 0, nullptr},
+        // Numbers separated by blanks only, and tables written row by row.
+        {"mean", "mean of 3 9 4 1", R"({"x":[3.0,9.0,4.0,1.0]})", 0, nullptr},
+        {"mean", "mean of 3, 9 4", R"({})", 3, nullptr},
+        {"matrix_trace", "[1, 2; 3, 4] and [5, 6]", R"({"a":[[1.0,2.0],[3.0,4.0]],"d":[5,6]})", 0, nullptr},
+        {"matrix_trace", "[1 2\n 3 4] and [5, 6]", R"({"a":[[1.0,2.0],[3.0,4.0]],"d":[5,6]})", 0, nullptr},
+        {"matrix_trace", "[1, 2; 3] and [5, 6]", R"({"d":[5,6]})", 0, "a list that is not a list of numbers"},
         // Free numbers.
         {"binomial", "12 trials with success probability 0.25", R"({"n":12,"p":0.25})", 0, nullptr},
         {"binomial", "7.5 trials", R"({})", 1, nullptr},
