@@ -17,8 +17,7 @@
 namespace {
 
 std::vector<std::string> evaluation_questions() {
-    std::string path(__FILE__);
-    path = path.substr(0, path.rfind('/')) + "/../tools/ask_eval/questions.jsonl";
+    const std::string path = std::string(QV_SOURCE_DIR) + "/tools/ask_eval/questions.jsonl";
     std::ifstream in(path);
     std::vector<std::string> out;
     std::string line;
