@@ -8,6 +8,7 @@
 
 #include "model/coerce.h"
 #include "model/coerce_text.h"
+#include "model/formula.h"
 #include "model/number_readers.h"
 #include "model/units.h"
 #include "text/number.h"
@@ -142,12 +143,10 @@ Answer cannot_read_with_unit(std::string_view symbol, const InputValue& value, c
 
 Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
              const std::optional<std::string>& target) {
-    (void)target;  // procedures always answer for their primary output
+    // Procedures always answer for their primary output; the target only
+    // matters to formulas.
     if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
-    if (find_formula(model.pack, key)) {
-        // Formula capabilities do not load in this build (see formula_from_json).
-        return internal_error_answer();
-    }
+    if (const Formula* f = find_formula(model.pack, key)) return answer_formula(model, *f, inputs, target);
     return outcome_answer(std::string(kInvalidInput), "unknown capability '" + std::string(key) + "'");
 }
 
