@@ -23,8 +23,8 @@ import tempfile
 
 # Bottom first. A library may use every library listed before it.
 LAYERS = [
-    ("engine", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "figures",
-                "compute", ""]),
+    ("engine", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "compute",
+                "figures", ""]),
     ("statistics", ["base", "validate", "numerics", "procedures", "stats_model"]),
     ("desktop", ["fonts", "raster", "shell", "ui", "math", ""]),
 ]

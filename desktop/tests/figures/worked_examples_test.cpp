@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "compute/last_answer.h"
 #include "compute/solve_json.h"
 #include "figures/figures.h"
-#include "figures/last_answer.h"
 #include "json/json.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"

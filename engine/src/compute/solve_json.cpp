@@ -1,7 +1,7 @@
 // The JSON compute entry at the desktop boundary.
 #include "compute/solve_json.h"
 
-#include "figures/last_answer.h"
+#include "compute/last_answer.h"
 #include "runtime/budget.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "compute/solve_json.h"
-#include "figures/last_answer.h"
+#include "compute/last_answer.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"
 #include "runtime/budget.h"
