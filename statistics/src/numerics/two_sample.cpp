@@ -21,35 +21,6 @@ namespace {
 
 PyError zero_variance() { return value_error("both samples have zero variance"); }
 
-// The Welch-Satterthwaite degrees of freedom
-//   (a1 + a2)^2 / (a1^2 / (nx - 1) + a2^2 / (ny - 1)).
-// When both spreads are tiny (below about 1e-81) the squares underflow; the
-// same value is then taken as 1 / (r^2 / (nx - 1) + (1 - r)^2 / (ny - 1))
-// with r = a1 / (a1 + a2), which has no underflow to suffer.
-PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const PyValue& ny) {
-    NUM_LET(sum, op_add(a1, a2));
-    NUM_LET(num_, op_pow(sum, num(2)));
-    NUM_LET(nx1, op_sub(nx, num(1)));
-    NUM_LET(ny1, op_sub(ny, num(1)));
-    NUM_LET(sq1, op_mul(a1, a1));
-    NUM_LET(part1, op_truediv(sq1, nx1));
-    NUM_LET(sq2, op_mul(a2, a2));
-    NUM_LET(part2, op_truediv(sq2, ny1));
-    NUM_LET(den, op_add(part1, part2));
-    auto den_f = to_f64(den);
-    if (!den_f.ok()) return std::move(den_f.error());
-    if (!(*den_f < 2.2250738585072014e-308)) return op_truediv(num_, den);
-
-    NUM_LET(r, op_truediv(a1, sum));
-    NUM_LET(rest, op_sub(flt(1.0), r));
-    NUM_LET(r2, op_pow(r, num(2)));
-    NUM_LET(share1, op_truediv(r2, nx1));
-    NUM_LET(rest2, op_pow(rest, num(2)));
-    NUM_LET(share2, op_truediv(rest2, ny1));
-    NUM_LET(shares, op_add(share1, share2));
-    return op_truediv(flt(1.0), shares);
-}
-
 // sqrt(sxx * syy), the product under one root. For data beyond about 1e77
 // in magnitude the product overflows (r would come out 0.0), below about
 // 1e-77 it underflows (r would divide by zero); only then is it taken as
@@ -75,6 +46,40 @@ PyOr<std::vector<PyValue>> items_of(const PyValue& v) {
 
 }  // namespace
 
+PyResult pooled_variance(const PyValue& vx, const PyValue& nx, const PyValue& vy, const PyValue& ny,
+                         const PyValue& df) {
+    NUM_LET(nx1, op_sub(nx, num(1)));
+    NUM_LET(wx, op_mul(nx1, vx));
+    NUM_LET(ny1, op_sub(ny, num(1)));
+    NUM_LET(wy, op_mul(ny1, vy));
+    NUM_LET(w, op_add(wx, wy));
+    return op_truediv(w, df);
+}
+
+PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const PyValue& ny) {
+    NUM_LET(sum, op_add(a1, a2));
+    NUM_LET(num_, op_pow(sum, num(2)));
+    NUM_LET(nx1, op_sub(nx, num(1)));
+    NUM_LET(ny1, op_sub(ny, num(1)));
+    NUM_LET(sq1, op_mul(a1, a1));
+    NUM_LET(part1, op_truediv(sq1, nx1));
+    NUM_LET(sq2, op_mul(a2, a2));
+    NUM_LET(part2, op_truediv(sq2, ny1));
+    NUM_LET(den, op_add(part1, part2));
+    auto den_f = to_f64(den);
+    if (!den_f.ok()) return std::move(den_f.error());
+    if (!(*den_f < 2.2250738585072014e-308)) return op_truediv(num_, den);
+
+    NUM_LET(r, op_truediv(a1, sum));
+    NUM_LET(rest, op_sub(flt(1.0), r));
+    NUM_LET(r2, op_pow(r, num(2)));
+    NUM_LET(share1, op_truediv(r2, nx1));
+    NUM_LET(rest2, op_pow(rest, num(2)));
+    NUM_LET(share2, op_truediv(rest2, ny1));
+    NUM_LET(shares, op_add(share1, share2));
+    return op_truediv(flt(1.0), shares);
+}
+
 PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
     NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
     NUM_SET(y, parse_finite_numbers(std::move(y), make_str("y")));
@@ -92,12 +97,7 @@ PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
     if (values_equal(method, make_str("pooled"))) {
         NUM_LET(sizes, op_add(nx, ny));
         NUM_LET(df, op_sub(sizes, num(2)));
-        NUM_LET(nx1, op_sub(nx, num(1)));
-        NUM_LET(wx, op_mul(nx1, vx));
-        NUM_LET(ny1, op_sub(ny, num(1)));
-        NUM_LET(wy, op_mul(ny1, vy));
-        NUM_LET(w, op_add(wx, wy));
-        NUM_LET(sp2, op_truediv(w, df));
+        NUM_LET(sp2, pooled_variance(vx, nx, vy, ny, df));
         NUM_LET(inv_x, op_truediv(num(1), nx));
         NUM_LET(inv_y, op_truediv(num(1), ny));
         NUM_LET(inv, op_add(inv_x, inv_y));

@@ -5,6 +5,7 @@
 
 #include "base/flow.h"
 #include "numerics/list_stats.h"
+#include "numerics/two_sample.h"
 #include "procedures/body_tools.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -28,14 +29,9 @@ PyResult cohens_d_body(PyValue x, PyValue y) {
 
     QS_LET(var_x, list_variance(xs, num(1)));
     QS_LET(var_y, list_variance(ys, num(1)));
-    QS_LET(n1m, op_sub(n1, num(1)));
-    QS_LET(wx, op_mul(n1m, var_x));
-    QS_LET(n2m, op_sub(n2, num(1)));
-    QS_LET(wy, op_mul(n2m, var_y));
-    QS_LET(w, op_add(wx, wy));
     QS_LET(both, op_add(n1, n2));
     QS_LET(df, op_sub(both, num(2)));
-    QS_LET(pooled_var, op_truediv(w, df));
+    QS_LET(pooled_var, pooled_variance(var_x, n1, var_y, n2, df));
     QS_LET(pooled_sd, math_call("sqrt", pooled_var));
     if (values_equal(pooled_sd, num(0))) return value_error("both samples have zero variance");
 

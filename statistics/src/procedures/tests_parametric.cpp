@@ -109,16 +109,11 @@ static PyResult t_test_summary_statistics_body(PyValue m1, PyValue s1, PyValue n
     QS_SET(n2, check_whole_number(std::move(n2), desc("n2"), num(2)));
     QS_LET(v1, op_mul(s1, s1));
     QS_LET(v2, op_mul(s2, s2));
-    QS_LET(n1m, op_sub(n1, num(1)));
-    QS_LET(n2m, op_sub(n2, num(1)));
     PyValue se, df;
     if (values_equal(variance, make_str("pooled"))) {
         QS_LET(sum_n, op_add(n1, n2));
         QS_SET(df, op_sub(sum_n, num(2)));
-        QS_LET(w1, op_mul(n1m, v1));
-        QS_LET(w2, op_mul(n2m, v2));
-        QS_LET(w, op_add(w1, w2));
-        QS_LET(sp2, op_truediv(w, df));
+        QS_LET(sp2, pooled_variance(v1, n1, v2, n2, df));
         QS_LET(r1, op_truediv(num(1), n1));
         QS_LET(r2, op_truediv(num(1), n2));
         QS_LET(r, op_add(r1, r2));
@@ -129,13 +124,7 @@ static PyResult t_test_summary_statistics_body(PyValue m1, PyValue s1, PyValue n
         QS_LET(b, op_truediv(v2, n2));
         QS_LET(ab, op_add(a, b));
         QS_SET(se, math_call("sqrt", ab));
-        QS_LET(top, op_pow(ab, num(2)));
-        QS_LET(aa, op_mul(a, a));
-        QS_LET(pa, op_truediv(aa, n1m));
-        QS_LET(bb, op_mul(b, b));
-        QS_LET(pb, op_truediv(bb, n2m));
-        QS_LET(bottom, op_add(pa, pb));
-        QS_SET(df, op_truediv(top, bottom));
+        QS_SET(df, welch_df(a, b, n1, n2));
     }
     QS_LET(difference, op_sub(m1, m2));
     return t_test_outputs(difference, se, df, std::move(alternative));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support.h"
+#include "numerics/list_stats.h"
 #include "procedures/anova.h"
 #include "procedures/tests_categorical.h"
 #include "procedures/tests_nonparametric.h"
@@ -127,6 +128,27 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
         {"wilcoxon: x finite", wilcoxon_signed_rank(inf_list, None(), two_sided), "x must contain finite numbers only"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), value_msg(c.message)) << c.what;
+}
+
+// Spreads of 1e-90: the squared variance shares underflow, and both roads
+// take the Welch degrees of freedom by the same rescaled formula (the
+// summary road once refused these as too small).
+TEST(HypothesisTestBodies, SummaryAndRawWelchAgreeOnTinySpreads) {
+    for (double scale : {1e-90, 1.0}) {
+        SCOPED_TRACE(scale);
+        const PyValue x = Floats({1 * scale, 2 * scale, 4 * scale});
+        const PyValue y = Floats({3 * scale, 5 * scale, 6 * scale, 9 * scale});
+        const PyResult raw = welch_t_test(x, y, two_sided);
+        const PyResult summary = t_test_summary_statistics(list_mean(x).value(), list_stdev(x, I(1)).value(), I(3),
+                                                           list_mean(y).value(), list_stdev(y, I(1)).value(), I(4),
+                                                           S("welch"), two_sided);
+        ASSERT_TRUE(raw.ok()) << outcome(raw);
+        ASSERT_TRUE(summary.ok()) << outcome(summary);
+        for (const char* key : {"t", "df", "p_value"}) {
+            const double a = number(raw, key), b = number(summary, key);
+            EXPECT_NEAR(a, b, 1e-12 * std::fabs(a)) << key;
+        }
+    }
 }
 
 TEST(HypothesisTestBodies, GroupsAndTables) {
