@@ -25,7 +25,7 @@
 #include "ask/ask.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve_test_model.h"
 
 namespace {
