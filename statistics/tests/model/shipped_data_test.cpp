@@ -16,7 +16,6 @@
 #include "compute/solve_json.h"
 #include "json/json.h"
 #include "model/explain.h"
-#include "model/explain.h"
 #include "model/solve.h"
 #include "stats_model/dispatch.h"
 #include "stats_model/registration.h"
