@@ -2,6 +2,7 @@
 // with two forms and their variants, and an overflow found by estimate.
 #include <benchmark/benchmark.h>
 
+#include "compute/solve_json.h"
 #include "model/formula.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"
