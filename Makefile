@@ -6,6 +6,7 @@
 #   make fuzz            pipe random and mutated requests through tools/qovarn-json
 #   make fuzz-figures    20,000 figure requests through the driver's figures op
 #   make gallery         every worked example's figures as PNG files in build/gallery
+#   make fuzz-ask        the same with questions through the driver's ask op
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -20,7 +21,7 @@ endif
 
 LAUNCHER := $(shell command -v ccache 2>/dev/null)
 
-.PHONY: deps configure build run test bench fuzz fuzz-figures gallery clean
+.PHONY: deps configure build run test bench fuzz fuzz-figures fuzz-ask gallery clean
 
 deps:
 	@tools/install-deps
@@ -62,6 +63,12 @@ fuzz-figures: build
 gallery: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target figure_gallery
 	@$(BUILD_DIR)/tools/figure_gallery $(BUILD_DIR)/gallery
+
+# Questions through the ask op of the statistics model (ASK_FUZZ_MODEL=test: the test model).
+ASK_FUZZ_MODEL ?= statistics
+fuzz-ask: build
+	@/usr/bin/python3 tools/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	  $(if $(filter test,$(ASK_FUZZ_MODEL)),--test-model,--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:
 	rm -rf build build-sanitize
