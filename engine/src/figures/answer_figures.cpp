@@ -9,6 +9,7 @@
 #include "figures/texts.h"
 #include "model/coerce.h"
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 
 namespace qv {
 
