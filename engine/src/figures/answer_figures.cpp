@@ -9,6 +9,7 @@
 #include "figures/texts.h"
 #include "model/coerce.h"
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 
 namespace qv {
 
@@ -646,7 +647,6 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
 
 std::optional<FigureContent> truth_table_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
 std::optional<FigureContent> network_figure(const PlanContext&) { return std::nullopt; }
-std::optional<FigureContent> roots_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
 std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
     auto letters = [](std::string_view t) {
         std::string out;

@@ -30,7 +30,6 @@ std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);
 // and they give no figure yet.
 std::optional<FigureContent> truth_table_figure(FigureBudget& budget, const PlanContext& ctx);
 std::optional<FigureContent> network_figure(const PlanContext& ctx);
-std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContext& ctx);
 std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx);
 std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 
 namespace qv {
 

@@ -222,7 +222,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     // 5. Of seven kinds, the first two that exist.
     {
         std::optional<FigureContent> kinds[] = {network_figure(ctx),          plane_figure(ctx),
-                                                roots_figure(budget, ctx),    series_figure(ctx),
+                                                roots_figure(budget, ctx, candidates),    series_figure(ctx),
                                                 matrix_heat_map_figure(ctx), record_values_figure(ctx, 2),
                                                 letter_shift_figure(ctx)};
         int added = 0;

@@ -216,12 +216,15 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
 
 void draw_corner_note(std::string& body, std::string_view note) {
     if (note.empty()) return;
-    // The note's monospace face is about 9 units a character; a note longer
-    // than the 424 units from its start to the document's edge is pressed
-    // into the frame's width instead of running off the figure.
-    const std::string fit = scalar_count(note) > kNoteFitChars
-                                ? " textLength=\"408\" lengthAdjust=\"spacingAndGlyphs\""
-                                : std::string();
+    // The note's monospace face is about 0.6 em a character: at its 15px a
+    // note of more than 46 characters would run past the document's edge
+    // (424 units from its start), so a longer one is set smaller to fit.
+    std::string fit;
+    const std::size_t chars = scalar_count(note);
+    if (chars > kNoteFitChars) {
+        const double size = std::max(std::floor(4240.0 / (0.61 * static_cast<double>(chars))) / 10.0, 9.0);
+        fit = " style=\"font-size:" + fixed1(size) + "px\"";
+    }
     body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\"" + fit + ">" + xml_escape(note) + "</text>";
 }
 

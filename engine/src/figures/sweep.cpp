@@ -770,4 +770,113 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
     return out;
 }
 
+// ---- Roots in the complex plane ----
+
+std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContext& ctx,
+                                          const std::vector<SweepCandidate>& candidates) {
+    std::vector<std::string> outputs;
+    for (const FigureValue& v : ctx.values)
+        if (outputs.size() < 4 && v.value.find("re") && v.value.find("im")) outputs.push_back(v.name);
+    if (outputs.empty()) return std::nullopt;
+    struct Marker {
+        std::string name;
+        double re, im;
+    };
+    std::vector<Marker> markers;
+    for (const std::string& o : outputs)
+        if (auto c = complex_parts(find_value(ctx.values, o)->value)) markers.push_back(Marker{o, c->first, c->second});
+    struct Record {
+        double x;
+        std::vector<std::optional<std::pair<double, double>>> at;
+    };
+    std::vector<Record> records;
+    const SweepCandidate* C = candidates.empty() ? nullptr : &candidates.front();
+    if (C) {
+        const uint64_t n = budget_remaining(budget);
+        uint64_t p = std::max<uint64_t>(std::min<uint64_t>(n, 9), n * 3 / 10);
+        if (p < 3) p = 2;
+        p = std::min<uint64_t>(p, 31);
+        const std::vector<double> xs = sweep_values(*C, p);
+        for (std::size_t i : refinement_order(xs.size())) {
+            if (!budget_admits_solve(budget)) break;
+            std::optional<Answer> a = solve_within_budget(budget, inputs_with_value(ctx.inputs, *C, xs[i]));
+            if (!a) continue;
+            const std::vector<FigureValue> vals = answer_values(*budget.model, budget.key, *a);
+            Record r{xs[i], {}};
+            for (const std::string& o : outputs) {
+                const FigureValue* v = find_value(vals, o);
+                r.at.push_back(v ? complex_parts(v->value) : std::nullopt);
+            }
+            records.push_back(std::move(r));
+        }
+        std::stable_sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+            if (std::isnan(a.x)) return false;
+            if (std::isnan(b.x)) return true;
+            return a.x < b.x;
+        });
+    }
+    bool circle = false;
+    for (const FigureValue& v : ctx.values)
+        circle = circle || v.name == "radius" || v.meaning.find("radius") != std::string::npos;
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    auto take = [&](double x, double y) {
+        xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    };
+    for (const Record& r : records)
+        for (const auto& c : r.at)
+            if (c) take(c->first, c->second);
+    for (const Marker& m : markers) take(m.re, m.im);
+    if (circle) take(-1, -1), take(1, 1);
+    double span = std::max(xmax - xmin, ymax - ymin);
+    if (!(span >= 1e-300)) span = 1e-300;
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, h = 0.58 * span, w = h * 408 / 234;
+    double x0 = cx - w, x1 = cx + w, y0 = cy - h, y1 = cy + h;
+    for (auto [lo, hi] : {std::pair<double*, double*>{&x0, &x1}, {&y0, &y1}})
+        if (!(*hi > *lo) || !std::isfinite(*hi - *lo)) {
+            const double pad = *lo == 0 ? 1.0 : std::fabs(*lo) * 0.1;
+            *lo -= pad;
+            *hi += pad;
+        }
+    const AxisScale xa{x0, x1, 96, 504, false}, ya{y0, y1, 278, 44, false};
+    std::string body;
+    draw_axes(body, xa, ya, "Real part", "Imaginary part", ctx.summary);
+    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
+            "<g clip-path=\"url(#CLIPID)\">";
+    if (circle)
+        body += "<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"" + fixed1(axis_position(xa, 0)) + "\" cy=\"" +
+                fixed1(axis_position(ya, 0)) + "\" r=\"" +
+                fixed1(std::fabs(axis_position(xa, 1) - axis_position(xa, 0))) + "\"/>";
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        std::vector<ChartPoint> pts;
+        for (const Record& r : records)
+            if (r.at[i]) pts.push_back(ChartPoint{true, r.at[i]->first, r.at[i]->second});
+        const std::string d = path_data(pts, xa, ya);
+        if (!d.empty()) body += "<path class=\"" + std::string(line_class(i)) + "\" d=\"" + d + "\"/>";
+    }
+    body += "</g>";
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const Marker& m = markers[i];
+        const double px = axis_position(xa, m.re), py = axis_position(ya, m.im);
+        const std::string t = m.name + " = " + complex_text(m.re, m.im);
+        body += "<circle class=\"qvp-m\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
+                "\" r=\"6\"/><text class=\"qvp-mt\" x=\"" + fixed1(px + 9) + "\" y=\"" +
+                fixed1(py + 16.0 * static_cast<double>(i) - 8) + "\">" + xml_escape(t) + "</text>";
+        texts.push_back(t);
+    }
+    FigureContent f;
+    f.body = std::move(body);
+    f.title = C ? "The roots in the complex plane as " + candidate_label(*C) + " varies" : "The roots in the complex plane";
+    std::string joined;
+    for (std::size_t i = 0; i < texts.size(); ++i) joined += (i ? ", " : "") + texts[i];
+    f.caption = "Your inputs give " + joined + ".";
+    if (C) {
+        const auto [lo, hi] = sweep_range(*C);
+        f.caption += " The lines trace each root as " + candidate_label(*C) + " runs from " + sig4(lo) + " to " +
+                     sig4(hi) + " (the other inputs as entered).";
+    }
+    if (circle) f.caption += " Dashed: the unit circle.";
+    return f;
+}
+
 }  // namespace qv

@@ -42,4 +42,9 @@ std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContex
 std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& first,
                                          const SweepCandidate& second);
 
+// The user's complex outputs as dots, with their paths as the first
+// candidate sweeps.
+std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContext& ctx,
+                                          const std::vector<SweepCandidate>& candidates);
+
 }  // namespace qv

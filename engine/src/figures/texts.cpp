@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 #include "runtime/text.h"
 #include "text/number.h"
 

@@ -56,8 +56,11 @@ TEST(Axes, FrameTitlesClippingAndNote) {
     EXPECT_NE(body.find(">y &lt;&amp;&gt; &quot;q&quot;</text>"), std::string::npos);
     EXPECT_NE(body.find("<text class=\"qvp-mt\" x=\"96\" y=\"20\">a &amp; b</text>"), std::string::npos);
     body.clear();
-    draw_corner_note(body, std::string(47, 'n'));  // too wide for the figure: pressed to the frame's width
-    EXPECT_NE(body.find("y=\"20\" textLength=\"408\" lengthAdjust=\"spacingAndGlyphs\">"), std::string::npos);
+    draw_corner_note(body, std::string(64, 'n'));  // too wide for the figure at 15px: set smaller
+    EXPECT_NE(body.find("y=\"20\" style=\"font-size:10.8px\">"), std::string::npos);
+    body.clear();
+    draw_corner_note(body, std::string(46, 'n'));
+    EXPECT_NE(body.find("y=\"20\">"), std::string::npos);
     body.clear();
     draw_axes(body, std::nullopt, std::nullopt, "", std::string(40, 'y'), "");
     EXPECT_NE(body.find(">" + std::string(31, 'y') + "...</text>"), std::string::npos);

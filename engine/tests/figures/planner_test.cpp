@@ -501,3 +501,37 @@ TEST(Figures, PlaneVectors) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(Figures, RootsInTheComplexPlane) {
+    PlanContext ctx;
+    json::Value z = json::Value::object();
+    z.append("re", 0.5);
+    z.append("im", -1.0);
+    ctx.values = {{"z", "", "", z}};
+    FigureBudget b = fresh("fig_power");
+    auto f = roots_figure(b, ctx, {});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The roots in the complex plane");
+    EXPECT_EQ(f->caption, "Your inputs give z = 0.5 - 1i.");
+    EXPECT_EQ(count(f->body, "<circle class=\"qvp-m\""), 1u);
+    EXPECT_EQ(f->body.find("<path"), std::string::npos);
+    ctx.values.push_back(FigureValue{"r", "", "the radius", json::Value(1.0)});
+    f = roots_figure(b, ctx, {});
+    EXPECT_TRUE(f->caption.ends_with(" Dashed: the unit circle."));
+    EXPECT_NE(f->body.find("stroke-dasharray=\"5 4\""), std::string::npos);
+    // All roots at the origin: the dots sit at the centre of the plot area.
+    json::Value o = json::Value::object();
+    o.append("re", 0.0);
+    o.append("im", 0.0);
+    ctx.values = {{"a", "", "", o}, {"b", "", "", o}, {"c", "", "", o}, {"d", "", "", o}, {"e", "", "", o}};
+    f = roots_figure(b, ctx, {});
+    EXPECT_EQ(count(f->body, "<circle class=\"qvp-m\" cx=\"300.0\" cy=\"161.0\""), 4u);  // the first four only
+    ctx.values = {{"x", "", "", json::Value(1.0)}};
+    EXPECT_FALSE(roots_figure(b, ctx, {}));
+}
+
+}  // namespace
+}  // namespace qv
