@@ -1,11 +1,11 @@
-// The question reader: time to read one question of the evaluation set
+// The question reader: CPU time to read one question of the evaluation set
 // (median and worst over the set, each question read whole through
 // answer_question, the solve included), and the first question of a model,
 // which builds the model's search index.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +15,14 @@
 #include "stats_model/registration.h"
 
 namespace {
+
+// The calling thread's CPU time in milliseconds: on a shared machine the
+// wall clock measures the neighbours as much as the reader.
+double thread_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 std::vector<std::string> evaluation_questions() {
     const std::string path = std::string(QV_SOURCE_DIR) + "/tools/ask_eval/questions.jsonl";
@@ -40,10 +48,9 @@ void BM_AskEvaluationSet(benchmark::State& state) {
     for (auto _ : state) {
         ms.clear();
         for (const std::string& q : questions) {
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = thread_ms();
             benchmark::DoNotOptimize(qv::answer_question(model, q));
-            const auto t1 = std::chrono::steady_clock::now();
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            ms.push_back(thread_ms() - t0);
         }
     }
     std::stable_sort(ms.begin(), ms.end());
@@ -65,6 +72,6 @@ void BM_AskFirstQuestion(benchmark::State& state) {
         benchmark::DoNotOptimize(qv::answer_question(fresh, "Find the median of 7, 1, 5, 3 and 9."));
     }
 }
-BENCHMARK(BM_AskFirstQuestion)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AskFirstQuestion)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime();
 
 }  // namespace

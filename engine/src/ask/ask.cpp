@@ -207,6 +207,11 @@ json::Value answer_question(const Model& model, std::string_view question) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
+    return choose_reading(model, readings);
+}
+
+json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {
+    if (readings.empty()) return outcome_record(kOutOfScope, "No capability of this model reads this question.");
     // 17.
     std::vector<std::size_t> complete;
     for (std::size_t i = 0; i < readings.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/json.h"
 #include "model/pack.h"
@@ -16,6 +17,12 @@ inline constexpr std::size_t kMaxFormMatches = 17;
 
 // Never fails: every problem is an outcome inside the object.
 json::Value answer_question(const Model& model, std::string_view question);
+
+struct Reading;
+// The outcome of ranked readings (at least one, best first): the best
+// complete reading solved, the top reading's needs, or AMBIGUOUS between
+// close readings.
+json::Value choose_reading(const Model& model, const std::vector<Reading>& readings);
 
 // The JSON driver's ask op: the request {"op":"ask","question":"..."} in,
 // the outcome object as compact JSON text out. A request without a text

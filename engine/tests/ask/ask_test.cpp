@@ -419,3 +419,56 @@ TEST(AnswerRecord, IncompleteAndSolvedRecords) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+Reading ranked(std::string key, float score, std::vector<NamedInput> inputs, std::vector<std::string> needs = {}) {
+    Reading r;
+    r.key = std::move(key);
+    r.score = score;
+    r.inputs = std::move(inputs);
+    r.needs = std::move(needs);
+    return r;
+}
+
+TEST(ChooseReading, BestCompleteTopIncompleteAndCloseReadings) {
+    const Model& m = ask_test::fixture_model();
+    const std::vector<NamedInput> v{{"v", InputValue::real(4.0)}};
+    const std::vector<NamedInput> z{{"successes", InputValue::integer(3)}, {"trials", InputValue::integer(9)}};
+
+    // An incomplete top reading 1.5 times ahead of the complete one: choose.
+    json::Value r = choose_reading(m, {ranked("binomial", 6.0f, {}, {"n", "p", "k"}), ranked("lone", 4.0f, v)});
+    EXPECT_EQ(field(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(field(r, "capability"), "binomial");
+    EXPECT_EQ(field(r, "message"), "This could be Binomial probability or Lone value doubling: choose one.");
+    EXPECT_EQ(field(r, "needs"), R"(["n","p","k"])");
+    EXPECT_EQ(field(r, "alternatives"), R"([{"capability":"lone","name":"Lone value doubling"}])");
+    EXPECT_EQ(field(r, "answer"), "<absent>");
+
+    // Less than 1.5 times ahead: the complete reading is answered.
+    r = choose_reading(m, {ranked("binomial", 5.9f, {}, {"n"}), ranked("lone", 4.0f, v)});
+    EXPECT_EQ(field(r, "outcome"), "SOLVED");
+    EXPECT_EQ(field(r, "capability"), "lone");
+
+    // Two complete readings within a factor 1.2.
+    r = choose_reading(m, {ranked("lone", 10.0f, v), ranked("z_proportion", 8.4f, z)});
+    EXPECT_EQ(field(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(field(r, "capability"), "lone");
+    EXPECT_EQ(field(r, "message"), "This question can be read by several capabilities (lone, z_proportion): choose one.");
+    EXPECT_EQ(field(r, "alternatives"), R"([{"capability":"z_proportion","name":"Proportion z test"}])");
+    EXPECT_EQ(field(r, "answer"), "<absent>");
+
+    r = choose_reading(m, {ranked("lone", 10.0f, v), ranked("z_proportion", 8.0f, z)});
+    EXPECT_EQ(field(r, "outcome"), "SOLVED");
+    EXPECT_EQ(field(r, "capability"), "lone");
+    EXPECT_EQ(field(r, "alternatives"), "<absent>");
+
+    // No complete reading: the top one with its needs, the others as alternatives.
+    r = choose_reading(m, {ranked("binomial", 3.0f, {}, {"n"}), ranked("mean", 2.0f, {}, {"x"})});
+    EXPECT_EQ(field(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(field(r, "alternatives"), R"([{"capability":"mean","name":"Arithmetic mean"}])");
+}
+
+}  // namespace
+}  // namespace qv
