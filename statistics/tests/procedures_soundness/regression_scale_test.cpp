@@ -56,6 +56,27 @@ TEST(RegressionScale, LongleyMeetsTheCertifiedValues) {
     EXPECT_GE(digits(se, std::stod(std::string(certified.get("residual_se").as_string()))), 12.0) << se;
 }
 
+// R's lm on badly scaled data where its own fit stays finite
+// (reference.json, tools/gen_soundness_fixtures.R): relative 1e-9, as lm
+// itself loses digits to an offset it does not remove.
+TEST(RegressionScale, AgreesWithR) {
+    const json::Value fixture = read_json_fixture("reference.json");
+    ASSERT_GT(fixture.get("cases").size(), 0u);
+    for (const json::Value& c : fixture.get("cases").items()) {
+        const std::string label = std::string(c.get("name").as_string());
+        const json::Value a = answer(request(std::string(c.get("key").as_string()), json::write(c.get("inputs"))));
+        ASSERT_EQ(outcome(a), "SOLVED") << label << ": " << json::write(a);
+        for (const json::Value& o : c.get("outputs").items()) {
+            const std::string symbol(o.at(0).as_string());
+            std::vector<double> want = numbers(o.at(1));
+            std::vector<double> got = numbers(output(a, symbol));
+            ASSERT_EQ(got.size(), want.size()) << label << " " << symbol;
+            for (size_t i = 0; i < want.size(); ++i)
+                EXPECT_NEAR(got[i], want[i], 1e-9 * std::fabs(want[i])) << label << " " << symbol << "[" << i << "]";
+        }
+    }
+}
+
 // The same design with y scaled by powers of ten: r squared, F and its
 // p-value stay, the coefficients scale with y.
 TEST(RegressionScale, MultipleRegressionIgnoresTheScaleOfY) {
