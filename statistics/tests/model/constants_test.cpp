@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "../support.h"
+#include "base/constants.h"
 #include "json/json.h"
-#include "model/constants.h"
 
 namespace qv::stats {
 namespace {
