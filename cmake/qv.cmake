@@ -27,7 +27,8 @@ endfunction()
 
 # qv_add_test_folders(<prefix> <tests dir> <libs...>): one test program per
 # sub-folder of <tests dir>, each linked with GoogleTest's main. Fixture files
-# are read from the source tree through QV_TEST_DATA.
+# are read from the source tree through QV_TEST_DATA; files a test writes for
+# people to look at go to the build folder, QV_TEST_OUT.
 function(qv_add_test_folders prefix dir)
   file(GLOB subdirs LIST_DIRECTORIES true "${dir}/*")
   foreach(sub ${subdirs})
@@ -38,9 +39,10 @@ function(qv_add_test_folders prefix dir)
         set(t "${prefix}_${name}_test")
         add_executable(${t} ${srcs})
         target_link_libraries(${t} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main Threads::Threads)
-        target_compile_definitions(${t} PRIVATE QV_TEST_DATA="${sub}")
-        add_test(NAME ${t} COMMAND ${t} --gtest_brief=1)
-        set_tests_properties(${t} PROPERTIES TIMEOUT 900)
+        target_compile_definitions(${t} PRIVATE QV_TEST_DATA="${sub}" QV_TEST_OUT="${CMAKE_CURRENT_BINARY_DIR}")
+        # A skipped case shows as a skipped program (tools/run-gtest), never as a pass.
+        add_test(NAME ${t} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-gtest $<TARGET_FILE:${t}> --gtest_brief=1)
+        set_tests_properties(${t} PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
       endif()
     endif()
   endforeach()

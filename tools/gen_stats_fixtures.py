@@ -3,7 +3,8 @@
 
 Writes statistics/tests/procedures/descriptive_reference.json: data sets with
 the mean, sum, median, modes and range that CPython's statistics and math
-modules give for them (statistics.fmean, math.fsum, statistics.median,
+modules give for them (statistics.mean, the exact sum divided by n and
+rounded once; math.fsum, statistics.median,
 statistics.multimode, min, max). Floats are written with repr, so every
 value reads back to the same double.
 
@@ -44,7 +45,7 @@ def reference(name, xs):
     return {
         "name": name,
         "x": xs,
-        "mean": None if total is None else statistics.fmean(xs),
+        "mean": None if total is None else float(statistics.mean(xs)),
         "n": len(xs),
         "sum": total,
         "median": median(xs),

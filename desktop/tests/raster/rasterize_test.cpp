@@ -164,7 +164,7 @@ TEST(Rasterize, SampleFigureInBothThemes) {
         EXPECT_GT(ink(*r), 20000u);
         // The page shows figures on cards; a copy on the card colour lets a
         // person look at what the page will show.
-        std::string path = std::string("figure_sample_") + (dark ? "dark" : "light") + ".png";
+        std::string path = std::string(QV_TEST_OUT) + "/figure_sample_" + (dark ? "dark" : "light") + ".png";
         Raster on_card = *r;
         const std::uint8_t card[3] = {static_cast<std::uint8_t>(dark ? 0x1d : 0xff),
                                       static_cast<std::uint8_t>(dark ? 0x1c : 0xff),

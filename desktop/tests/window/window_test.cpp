@@ -159,8 +159,10 @@ private:
 }  // namespace
 
 TEST(Window, IdlesUntilAWorkerAsksForARepaint) {
+    if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display;
-    if (!display.ready()) GTEST_SKIP() << "Xvfb is not installed";
+    // Installed but not starting is a failure, not a reason to skip.
+    ASSERT_TRUE(display.ready()) << "Xvfb is installed but did not start";
     ::unsetenv("QOVARN_SMOKE_FRAMES");
     WakeResults results;
     std::atomic<bool> finished{false};
@@ -215,8 +217,10 @@ private:
 };
 
 TEST(Window, ClosingWhileWorkersRunIsSafe) {
+    if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display;
-    if (!display.ready()) GTEST_SKIP() << "Xvfb is not installed";
+    // Installed but not starting is a failure, not a reason to skip.
+    ASSERT_TRUE(display.ready()) << "Xvfb is installed but did not start";
     ::unsetenv("QOVARN_SMOKE_FRAMES");
     static std::atomic<bool> stop{false};  // outlives the detached workers
     static std::atomic<long> requests{0};

@@ -15,15 +15,15 @@
 
 namespace qv::test {
 
-// The float text reader and the re module are built by their own owners;
-// until they are, the tests that need them report themselves skipped.
+// The tests that read floats or patterns fail, rather than skip, when the
+// float text reader or the re module does not work.
 inline bool float_reader_built() { return parse_float_text("1").has_value(); }
 inline bool re_built() { return re_compile("a", 0).ok(); }
 #define QV_NEEDS_FLOAT_READER() \
-    if (!::qv::test::float_reader_built()) GTEST_SKIP() << "the float text reader is not built yet"
+    ASSERT_TRUE(::qv::test::float_reader_built()) << "the float text reader does not read \"1\""
 #define QV_NEEDS_RE()            \
     QV_NEEDS_FLOAT_READER();     \
-    if (!::qv::test::re_built()) GTEST_SKIP() << "the re module is not built yet"
+    ASSERT_TRUE(::qv::test::re_built()) << "the re module does not compile \"a\""
 
 inline json::Value parse_json(std::string_view text) {
     json::ParseOptions opts;

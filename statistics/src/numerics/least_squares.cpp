@@ -1,9 +1,11 @@
 #include "numerics/least_squares.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "numerics/detail.h"
+#include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -130,6 +132,175 @@ PyResult least_squares(PyValue a, PyValue b) {
         NUM_DO(setitem(x, row_index, std::move(xi)));
     }
     return x;
+}
+
+namespace {
+
+using Column = std::vector<double>;
+
+PyOr<std::vector<double>> doubles_of(const PyValue& list) {
+    auto items = iter_items(list);
+    if (!items.ok()) return std::move(items.error());
+    std::vector<double> out;
+    out.reserve(items.value().size());
+    for (const PyValue& v : items.value()) {
+        auto d = to_f64(v);
+        if (!d.ok()) return std::move(d.error());
+        out.push_back(d.value());
+    }
+    return out;
+}
+
+// sum a_i b_i from index `from`, each product split exactly (fma) and the
+// parts summed without rounding until the end.
+PyResult exact_dot(const Column& a, const Column& b, size_t from) {
+    FsumAccumulator acc;
+    for (size_t i = from; i < a.size() && i < b.size(); ++i) {
+        if (!count_work_step()) return work_limit_error();
+        double p = a[i] * b[i];
+        acc.add(p);
+        acc.add(std::fma(a[i], b[i], -p));
+    }
+    return acc.result();
+}
+
+PyOr<double> dot(const Column& a, const Column& b, size_t from) {
+    PyResult r = exact_dot(a, b, from);
+    if (!r.ok()) return std::move(r.error());
+    return r.value().as_float();
+}
+
+// Q^T applied to z in place, by the stored reflections.
+PyOr<bool> apply_reflections(const std::vector<Column>& reflections, const std::vector<double>& weights, Column& z) {
+    for (size_t j = 0; j < reflections.size(); ++j) {
+        auto d = dot(reflections[j], z, j);
+        if (!d.ok()) return std::move(d.error());
+        const double s = d.value() / weights[j];
+        for (size_t i = j; i < z.size(); ++i) {
+            if (!count_work_step()) return work_limit_error();
+            z[i] -= s * reflections[j][i];
+        }
+    }
+    return true;
+}
+
+// Back substitution R c = z[0..k).
+std::vector<double> back_substitute(const std::vector<Column>& r, const Column& z) {
+    const size_t k = r.size();
+    std::vector<double> c(k, 0.0);
+    for (size_t i = k; i-- > 0;) {
+        FsumAccumulator acc;
+        acc.add(z[i]);
+        for (size_t j = i + 1; j < k; ++j) {
+            double p = r[j][i] * c[j];
+            acc.add(-p);
+            acc.add(-std::fma(r[j][i], c[j], -p));
+        }
+        PyResult s = acc.result();
+        c[i] = (s.ok() ? s.value().as_float() : NAN) / r[i][i];
+    }
+    return c;
+}
+
+}  // namespace
+
+PyResult qr_least_squares(PyValue columns, PyValue b) {
+    auto col_items = iter_items(columns);
+    if (!col_items.ok()) return std::move(col_items.error());
+    std::vector<Column> a;
+    for (const PyValue& c : col_items.value()) {
+        auto d = doubles_of(c);
+        if (!d.ok()) return std::move(d.error());
+        a.push_back(std::move(d.value()));
+    }
+    auto rhs = doubles_of(b);
+    if (!rhs.ok()) return std::move(rhs.error());
+    const Column y = rhs.value();
+    const size_t n = y.size(), k = a.size();
+    for (const Column& c : a)
+        if (c.size() != n) return value_error("y needs one value per row of the predictor matrix");
+    if (n <= k) return value_error("more observations than predictors are required");
+    const PyError collinear = value_error("the predictors are collinear (the design matrix is singular)");
+
+    // Householder: column j keeps R's column in its first j + 1 entries, and
+    // the reflection vectors are kept apart for Q^T.
+    std::vector<Column> reflections;
+    std::vector<double> weights;
+    // Each column's own norm, fixed before the reflections touch it.
+    std::vector<double> own_norm(k);
+    for (size_t j = 0; j < k; ++j) {
+        auto d = dot(a[j], a[j], 0);
+        if (!d.ok()) return std::move(d.error());
+        own_norm[j] = std::sqrt(d.value());
+    }
+    for (size_t j = 0; j < k; ++j) {
+        auto sq = dot(a[j], a[j], j);
+        if (!sq.ok()) return std::move(sq.error());
+        const double norm = std::sqrt(sq.value());
+        if (!(norm > 1e-7 * own_norm[j])) return collinear;
+        const double alpha = a[j][j] > 0 ? -norm : norm;
+        Column v(n, 0.0);
+        for (size_t i = j; i < n; ++i) v[i] = a[j][i];
+        v[j] -= alpha;
+        auto w = dot(v, v, j);
+        if (!w.ok()) return std::move(w.error());
+        const double weight = w.value() / 2.0;
+        for (size_t c = j + 1; c < k; ++c) {
+            auto d = dot(v, a[c], j);
+            if (!d.ok()) return std::move(d.error());
+            const double s = d.value() / weight;
+            for (size_t i = j; i < n; ++i) {
+                if (!count_work_step()) return work_limit_error();
+                a[c][i] -= s * v[i];
+            }
+        }
+        a[j][j] = alpha;
+        for (size_t i = j + 1; i < n; ++i) a[j][i] = 0.0;
+        reflections.push_back(std::move(v));
+        weights.push_back(weight);
+    }
+
+    Column z = y;
+    auto applied = apply_reflections(reflections, weights, z);
+    if (!applied.ok()) return std::move(applied.error());
+    std::vector<double> c = back_substitute(a, z);
+
+    // One refinement step on residuals formed exactly from the data.
+    std::vector<Column> original;
+    for (const PyValue& col : col_items.value()) original.push_back(doubles_of(col).value());
+    auto residuals = [&](const std::vector<double>& coef) -> PyOr<Column> {
+        Column r(n);
+        for (size_t i = 0; i < n; ++i) {
+            FsumAccumulator acc;
+            acc.add(y[i]);
+            for (size_t j = 0; j < k; ++j) {
+                if (!count_work_step()) return work_limit_error();
+                double p = original[j][i] * coef[j];
+                acc.add(-p);
+                acc.add(-std::fma(original[j][i], coef[j], -p));
+            }
+            PyResult s = acc.result();
+            if (!s.ok()) return std::move(s.error());
+            r[i] = s.value().as_float();
+        }
+        return r;
+    };
+    auto r0 = residuals(c);
+    if (!r0.ok()) return std::move(r0.error());
+    Column dz = r0.value();
+    auto applied2 = apply_reflections(reflections, weights, dz);
+    if (!applied2.ok()) return std::move(applied2.error());
+    std::vector<double> delta = back_substitute(a, dz);
+    for (size_t j = 0; j < k; ++j) c[j] += delta[j];
+
+    auto r1 = residuals(c);
+    if (!r1.ok()) return std::move(r1.error());
+    auto sse = dot(r1.value(), r1.value(), 0);
+    if (!sse.ok()) return std::move(sse.error());
+    std::vector<PyValue> coef;
+    coef.reserve(k);
+    for (double v : c) coef.push_back(flt(v));
+    return make_tuple({make_list(std::move(coef)), flt(sse.value())});
 }
 
 }  // namespace qv::stats

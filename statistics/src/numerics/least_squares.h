@@ -15,4 +15,14 @@ namespace qv::stats {
 // Index; items float() refuses, with its error.
 PyResult least_squares(PyValue a, PyValue b);
 
+// The least-squares solution of A c ~ b by Householder QR, for the columns of
+// A given as a List of k Lists of n finite numbers (n > k) and b a List of n
+// numbers. Callers pass columns of comparable size (centred and scaled); a
+// column whose part outside the span of the earlier ones has a norm of at most
+// 1e-7 times its own norm fails with Value "the predictors are collinear (the
+// design matrix is singular)". One step of refinement with exactly summed
+// residuals follows. Returns the Tuple (c, sse): the List of k Floats and the
+// Float residual sum of squares. Counts one work step per multiply-add.
+PyResult qr_least_squares(PyValue columns, PyValue b);
+
 }  // namespace qv::stats

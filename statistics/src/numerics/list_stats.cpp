@@ -1,25 +1,117 @@
 #include "numerics/list_stats.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "numerics/detail.h"
+#include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
+#include "exact/exact.h"
 
 namespace qv::stats {
 
 using detail::flt;
 using detail::num;
 
+namespace {
+
+// An exact sum of products of finite doubles, held as num * 2^exp.
+class ExactSum {
+public:
+    void add(double a, double b) {
+        if (a == 0.0 || b == 0.0) return;
+        int ea = 0, eb = 0;
+        ExactInt ma(static_cast<int64_t>(std::ldexp(std::frexp(a, &ea), 53)));
+        ExactInt mb(static_cast<int64_t>(std::ldexp(std::frexp(b, &eb), 53)));
+        add_scaled(ma * mb, static_cast<int64_t>(ea) + eb - 106);
+    }
+    bool is_zero() const { return num_.is_zero(); }
+    // this / other, rounded once; other is not zero.
+    double ratio(const ExactSum& other) const {
+        ExactInt n = num_, d = other.num_;
+        if (d.sign() < 0) {
+            n = -n;
+            d = -d;
+        }
+        if (exp_ >= other.exp_) return exact_ratio_to_double(n.shl(static_cast<uint64_t>(exp_ - other.exp_)), d);
+        return exact_ratio_to_double(n, d.shl(static_cast<uint64_t>(other.exp_ - exp_)));
+    }
+
+private:
+    void add_scaled(ExactInt m, int64_t at) {
+        if (num_.is_zero()) {
+            num_ = std::move(m);
+            exp_ = at;
+        } else if (at >= exp_) {
+            num_ = num_ + m.shl(static_cast<uint64_t>(at - exp_));
+        } else {
+            num_ = num_.shl(static_cast<uint64_t>(exp_ - at)) + m;
+            exp_ = at;
+        }
+    }
+    ExactInt num_;
+    int64_t exp_ = 0;
+};
+
+// sum(w * x) / sum(w) over finite doubles, rounded once; nullopt when an item
+// is not finite or a sum is zero (the caller keeps its float rules then).
+PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, const std::vector<PyValue>* ws) {
+    ExactSum top, bottom;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        auto x = to_f64(xs[i]);
+        if (!x.ok()) return std::move(x.error());
+        double w = 1.0;
+        if (ws) {
+            auto wi = to_f64((*ws)[i]);
+            if (!wi.ok()) return std::move(wi.error());
+            w = wi.value();
+        }
+        if (!std::isfinite(x.value()) || !std::isfinite(w)) return std::optional<double>();
+        top.add(x.value(), w);
+        bottom.add(w, 1.0);
+    }
+    if (top.is_zero() || bottom.is_zero()) return std::optional<double>();
+    return std::optional<double>(top.ratio(bottom));
+}
+
+}  // namespace
+
 PyResult list_mean(PyValue values) {
-    // Correctly rounded sum first: a running float sum loses whole digits
-    // on data such as [1e16, 1.0, -1e16].
+    // The exact sum of the doubles divided by n, rounded once: the mean of
+    // equal values is that value, so deviations from it are exactly zero.
+    auto items = iter_items(values);
+    if (!items.ok()) return std::move(items.error());
+    auto exact = exact_weighted_mean(items.value(), nullptr);
+    if (!exact.ok()) return std::move(exact.error());
+    if (exact.value()) {
+        // The one division counts one step, as the float division would.
+        if (!count_work_step()) return work_limit_error();
+        return flt(*exact.value());
+    }
+    // Empty, zero, infinite or NaN: fsum's rules, then the division.
     NUM_LET(s, math_fsum(values));
     NUM_LET(n, builtin_len(values));
     return op_truediv(s, n);
+}
+
+PyResult exact_weighted_mean(PyValue values, PyValue weights) {
+    auto xs = iter_items(values);
+    if (!xs.ok()) return std::move(xs.error());
+    auto ws = iter_items(weights);
+    if (!ws.ok()) return std::move(ws.error());
+    if (xs.value().size() != ws.value().size()) return value_error("values and weights must have the same length");
+    auto exact = exact_weighted_mean(xs.value(), &ws.value());
+    if (!exact.ok()) return std::move(exact.error());
+    if (exact.value()) return flt(*exact.value());
+    return PyValue();
 }
 
 PyResult sum_squared_deviations(PyValue values) {
@@ -45,6 +137,60 @@ PyResult list_variance(PyValue values, PyValue ddof) {
 PyResult list_stdev(PyValue values, PyValue ddof) {
     NUM_LET(v, list_variance(std::move(values), std::move(ddof)));
     return math_call("sqrt", v);
+}
+
+Expected<bool> essentially_constant(PyValue se, PyValue scale) {
+    auto s = to_f64(se);
+    if (!s.ok()) return std::move(s.error());
+    auto m = to_f64(scale);
+    if (!m.ok()) return std::move(m.error());
+    // NaN spread (from infinite data) is left to the caller's own checks.
+    bool constant = s.value() == 0.0 || s.value() < 10.0 * DBL_EPSILON * std::fabs(m.value());
+    return constant;
+}
+
+Expected<bool> list_is_constant(PyValue values) {
+    PyResult mean = list_mean(values);
+    if (!mean.ok()) return std::move(mean.error());
+    const PyValue m = mean.take();
+    auto items = iter_items(values);
+    if (!items.ok()) return std::move(items.error());
+    auto centre = to_f64(m);
+    if (!centre.ok()) return std::move(centre.error());
+    // Deviations scaled by a power of two, so that their squares neither
+    // overflow nor vanish whatever the size of the data.
+    std::vector<double> d;
+    d.reserve(items.value().size());
+    double largest = 0.0;
+    for (const PyValue& item : items.value()) {
+        if (!count_work_step()) return work_limit_error();
+        auto x = to_f64(item);
+        if (!x.ok()) return std::move(x.error());
+        d.push_back(x.value() - centre.value());
+        largest = std::fmax(largest, std::fabs(d.back()));
+    }
+    const size_t n = d.size();
+    if (n < 2 || !std::isfinite(largest)) return false;
+    if (largest == 0.0) return true;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    FsumAccumulator acc;
+    for (double v : d) {
+        const double u = std::ldexp(v, -exponent);
+        acc.add(u * u);
+    }
+    PyResult sum = acc.result();
+    if (!sum.ok()) return std::move(sum.error());
+    const PyValue ss = sum.take();
+    const double n_d = static_cast<double>(n);
+    const double se = std::ldexp(std::sqrt(ss.as_float() / (n_d - 1.0) / n_d), exponent);
+    return essentially_constant(flt(se), m);
+}
+
+PyError constant_data_error(std::string_view subject, std::string_view consequence) {
+    std::string msg = "the values of ";
+    msg.append(subject).append(" are constant: ").append(consequence);
+    return value_error(std::move(msg));
 }
 
 PyResult binomial_pmf(PyValue k, PyValue n, PyValue p) {

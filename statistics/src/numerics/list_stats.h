@@ -4,12 +4,21 @@
 // the runtime's first error unchanged. Arguments are taken by value.
 #pragma once
 
+#include <string_view>
+
 #include "runtime/value.h"
 
 namespace qv::stats {
 
-// fsum(values) / len(values): a Float. An empty list fails with ZeroDivision.
+// The correctly rounded mean: the exact sum of the values as doubles divided by
+// len(values), rounded once; a Float. Infinite or NaN items follow fsum's rules.
+// An empty list fails with ZeroDivision.
 PyResult list_mean(PyValue values);
+
+// sum(w * x) / sum(w) with both sums exact, rounded once: a Float, or None when
+// an item is infinite or NaN or a sum is exactly zero (callers fall back to
+// their float arithmetic then). Lists of unequal length fail with Value.
+PyResult exact_weighted_mean(PyValue values, PyValue weights);
 
 // fsum of (x - mean) ** 2 over the values, in order: a Float.
 PyResult sum_squared_deviations(PyValue values);
@@ -20,6 +29,19 @@ PyResult list_variance(PyValue values, PyValue ddof);
 
 // sqrt(list_variance(values, ddof)).
 PyResult list_stdev(PyValue values, PyValue ddof);
+
+// R's rule for data that are essentially constant: true when the
+// standard error `se` is zero or below 10 * DBL_EPSILON * `scale` (the largest
+// absolute mean involved). Both are numbers.
+Expected<bool> essentially_constant(PyValue se, PyValue scale);
+
+// True when the values (two or more) are constant by that rule: the standard
+// error of their mean against their own mean.
+Expected<bool> list_is_constant(PyValue values);
+
+// The refusal of constant data: Value "the values of <subject> are constant:
+// <consequence>", e.g. "the t statistic is undefined".
+PyError constant_data_error(std::string_view subject, std::string_view consequence);
 
 // P(X = k) for X ~ Binomial(n, p), as exp(log C(n,k) + k log p + (n-k) log1p(-p)).
 // k < 0 or k > n gives 0.0 without looking at p; p of 0 or 1 fails with

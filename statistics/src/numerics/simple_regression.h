@@ -7,10 +7,17 @@ namespace qv::stats {
 
 // The Tuple (x, y, mean_x, mean_y, sxx, slope, intercept) of the line
 // y = intercept + slope x. x and y go through parse_paired(x, y, 3) and come
-// back as its Lists of Floats; sxx = fsum of (x_i - mean_x) ** 2; sxx == 0
-// fails with Value "all x values are equal: the slope is undefined";
-// slope = sxy / sxx with sxy the fsum of the cross products;
-// intercept = mean_y - slope * mean_x.
+// back as its Lists of Floats; sxx = the sum of (x_i - mean_x) ** 2 (formed
+// from the scaled values; infinite when it leaves the doubles). Equal x
+// values fail with Value
+// "the values of x are constant: the slope is undefined". The slope is
+// suv / suu over the centred values scaled by powers of two (see below),
+// times the ratio of the scales; intercept = mean_y - slope * mean_x.
 PyResult simple_regression(PyValue x, PyValue y);
+
+// The Tuple (deviations, scale): the List of (v - centre) / scale over the
+// values, scale being the power of two (a Float) that brings the largest
+// |deviation| into [0.5, 1), or 1.0 when all deviations are zero.
+PyResult scaled_deviations(PyValue values, PyValue centre);
 
 }  // namespace qv::stats

@@ -19,7 +19,16 @@ using detail::num;
 
 namespace {
 
-PyError zero_variance() { return value_error("both samples have zero variance"); }
+// R's rule for essentially constant data, against the larger |mean|.
+Expected<bool> constant_samples(const PyValue& se, const PyValue& mx, const PyValue& my) {
+    NUM_LET(ax, builtin_abs(mx));
+    NUM_LET(ay, builtin_abs(my));
+    const PyValue pair[2] = {ax, ay};
+    NUM_LET(scale, builtin_min_max(pair, true));
+    return essentially_constant(se, scale);
+}
+
+PyError zero_variance() { return constant_data_error("x and of y", "the t statistic is undefined"); }
 
 // sqrt(sxx * syy), the product under one root. For data beyond about 1e77
 // in magnitude the product overflows (r would come out 0.0), below about
@@ -103,7 +112,8 @@ PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
         NUM_LET(inv, op_add(inv_x, inv_y));
         NUM_LET(var, op_mul(sp2, inv));
         NUM_LET(se, math_call("sqrt", var));
-        if (values_equal(se, num(0))) return zero_variance();
+        NUM_TEST(constant, constant_samples(se, mx, my));
+        if (constant) return zero_variance();
         return make_tuple({std::move(difference), std::move(se), std::move(df)});
     }
 
@@ -111,7 +121,8 @@ PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
     NUM_LET(a2, op_truediv(vy, ny));
     NUM_LET(var, op_add(a1, a2));
     NUM_LET(se, math_call("sqrt", var));
-    if (values_equal(se, num(0))) return zero_variance();
+    NUM_TEST(constant, constant_samples(se, mx, my));
+    if (constant) return zero_variance();
     NUM_LET(df, welch_df(a1, a2, nx, ny));
     return make_tuple({std::move(difference), std::move(se), std::move(df)});
 }
@@ -145,9 +156,16 @@ PyResult pearson_r(PyValue x, PyValue y) {
     };
     NUM_LET(sxx, squares_about(x, mx));
     NUM_LET(syy, squares_about(y, my));
-    if (values_equal(sxx, num(0)) || values_equal(syy, num(0))) {
-        return value_error("a variable is constant: the correlation is undefined");
+    bool constant = values_equal(sxx, num(0)) || values_equal(syy, num(0));
+    NUM_LET(n, builtin_len(x));
+    NUM_TEST(several, op_lt(num(1), n));
+    if (!constant && several) {
+        // Spread at the rounding level of the values is no spread either.
+        NUM_TEST(cx, list_is_constant(x));
+        NUM_TEST(cy, list_is_constant(y));
+        constant = cx || cy;
     }
+    if (constant) return value_error("a variable is constant: the correlation is undefined");
     NUM_LET(root, spread_product_root(sxx, syy));
     NUM_LET(r, op_truediv(sxy, root));
     const PyValue upper[2] = {flt(1.0), r};

@@ -10,6 +10,7 @@
 #include "numerics/list_stats.h"
 #include "procedures/body_tools.h"
 #include "procedures/tests_guard.h"
+#include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -34,9 +35,12 @@ static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
 
     QS_LET(grand, list_mean(make_list(std::move(pooled))));
     std::vector<PyValue> between_terms, within_terms;
+    PyValue largest_mean = PyValue::real(0.0);
     for (const PyValue& g : groups) {
         QS_LET(n_i, builtin_len(g));
         QS_LET(m_i, list_mean(g));
+        QS_LET(a_i, builtin_abs(m_i));
+        QS_SET(largest_mean, tools::max2(largest_mean, a_i));
         QS_LET(d, op_sub(m_i, grand));
         QS_LET(d2, op_pow(d, PyValue::integer(2)));
         QS_LET(term, op_mul(n_i, d2));
@@ -48,12 +52,16 @@ static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
         within_terms.push_back(std::move(ss));
     }
     QS_LET(ss_within, math_fsum(make_list(std::move(within_terms))));
-    if (values_equal(ss_within, PyValue::integer(0))) return value_error("there is no variation within the groups");
 
     QS_LET(df_between, op_sub(k, PyValue::integer(1)));
     QS_LET(df_within, op_sub(n_total, k));
     QS_LET(ms_between, op_truediv(ss_between, df_between));
     QS_LET(ms_within, op_truediv(ss_within, df_within));
+    // Within-group spread at the rounding level of the means is no spread.
+    QS_LET(v_mean, op_truediv(ms_within, n_total));
+    QS_LET(se, math_call("sqrt", v_mean));
+    QS_TEST(constant, essentially_constant(se, largest_mean));
+    if (constant) return constant_data_error("each group", "the F statistic is undefined");
     QS_LET(f, op_truediv(ms_between, ms_within));
     QS_LET(tails, f_tails(f, df_between, df_within));
     QS_LET(p_value, getitem(tails, PyValue::integer(1)));

@@ -102,9 +102,24 @@ PyResult pearson_correlation_body(PyValue x_in, PyValue y_in) {
     return tools::result_dict({{"r", r}, {"r_squared", r2}, {"p_value", p}, {"n", n}});
 }
 
+// Values equal but for rounding (R's rule for essentially constant data) have
+// ranks, but no correlation worth a p-value.
+Expected<bool> either_constant(const PyValue& x, const PyValue& y) {
+    auto cx = list_is_constant(x);
+    if (!cx.ok() || cx.value()) return cx;
+    return list_is_constant(y);
+}
+
+PyResult refuse_constant(const PyValue& x, const PyValue& y) {
+    QS_TEST(constant, either_constant(x, y));
+    if (constant) return value_error("a variable is constant: the correlation is undefined");
+    return PyValue();
+}
+
 PyResult spearman_correlation_body(PyValue x_in, PyValue y_in) {
     QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(3)));
     const PyValue x = items(pair)[0], y = items(pair)[1];
+    QS_DO(refuse_constant(x, y));
     QS_LET(rx, rank_with_ties(x));
     QS_LET(ry, rank_with_ties(y));
     QS_LET(rho, pearson_r(rx, ry));
@@ -134,6 +149,8 @@ PyResult pairs_in(const PyValue& t) {
 PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
     QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(3)));
     const PyValue x = items(pair)[0], y = items(pair)[1];
+    QS_TEST(constant, either_constant(x, y));
+    if (constant) return value_error("a variable is constant: Kendall's tau is undefined");
     const std::vector<PyValue>& xs = x.list_items();
     const std::vector<PyValue>& ys = y.list_items();
     QS_LET(n, builtin_len(x));

@@ -49,8 +49,11 @@ PyResult mean(PyValue x) {
     if (!m.ok() && m.error().kind == ErrKind::Overflow) return sum_overflow();
     if (!m.ok()) return std::move(m.error());
     QS_LET(n, builtin_len(data));
-    QS_LET(sum, math_fsum(data));
-    return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum}});
+    PyResult sum = math_fsum(data);
+    // The mean of such values is finite, but the sum the answer shows is not.
+    if (!sum.ok() && sum.error().kind == ErrKind::Overflow) return sum_overflow();
+    if (!sum.ok()) return std::move(sum.error());
+    return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum.take()}});
 }
 
 PyResult median(PyValue x) {

@@ -59,7 +59,10 @@ PyResult randomized_block_anova_body(PyValue data) {
     std::vector<PyValue> all;
     for (const PyValue& row : rows)
         for (const PyValue& v : row.list_items()) all.push_back(v);
-    QS_LET(grand, list_mean(make_list(std::move(all))));
+    const PyValue all_values = make_list(std::move(all));
+    QS_TEST(constant_table, list_is_constant(all_values));
+    if (constant_table) return constant_data_error("the data table", "the F statistics are undefined");
+    QS_LET(grand, list_mean(all_values));
 
     std::vector<PyValue> block_means;
     block_means.reserve(rows.size());
@@ -95,6 +98,22 @@ PyResult randomized_block_anova_body(PyValue data) {
     QS_LET(df_treatment, op_sub(t, num(1)));
     QS_LET(df_block, op_sub(b, num(1)));
     QS_LET(df_error, op_mul(df_treatment, df_block));
+    {
+        // A residual spread at the rounding level of the means is none either.
+        PyValue largest = flt(0.0);
+        for (const std::vector<PyValue>* means : {&treatment_means, &block_means}) {
+            for (const PyValue& m : *means) {
+                QS_LET(a, builtin_abs(m));
+                QS_SET(largest, tools::max2(largest, a));
+            }
+        }
+        QS_LET(cells, op_mul(b, t));
+        QS_LET(ms, op_truediv(ss_error, df_error));
+        QS_LET(v_mean, op_truediv(ms, cells));
+        QS_LET(se, tools::sqrt_of(v_mean));
+        QS_TEST(constant, essentially_constant(se, largest));
+        if (constant) return value_error("there is no residual variation");
+    }
 
     QS_LET(ms_t, op_truediv(ss_treatment, df_treatment));
     QS_LET(ms_e, op_truediv(ss_error, df_error));
@@ -135,8 +154,10 @@ PyResult cronbach_alpha_body(PyValue data) {
         QS_LET(total, math_fsum(row));
         totals.push_back(std::move(total));
     }
-    QS_LET(var_total, list_variance(make_list(std::move(totals)), num(1)));
-    if (values_equal(var_total, num(0))) return value_error("the total scores do not vary");
+    const PyValue total_list = make_list(std::move(totals));
+    QS_LET(var_total, list_variance(total_list, num(1)));
+    QS_TEST(constant, list_is_constant(total_list));
+    if (constant) return constant_data_error("the total scores", "alpha is undefined");
 
     QS_LET(k1, op_sub(k, num(1)));
     QS_LET(scale, op_truediv(k, k1));

@@ -7,6 +7,7 @@
 #include "numerics/list_stats.h"
 #include "numerics/two_sample.h"
 #include "procedures/body_tools.h"
+#include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -33,10 +34,18 @@ PyResult cohens_d_body(PyValue x, PyValue y) {
     QS_LET(df, op_sub(both, num(2)));
     QS_LET(pooled_var, pooled_variance(var_x, n1, var_y, n2, df));
     QS_LET(pooled_sd, math_call("sqrt", pooled_var));
-    if (values_equal(pooled_sd, num(0))) return value_error("both samples have zero variance");
-
     QS_LET(mx, list_mean(xs));
     QS_LET(my, list_mean(ys));
+    {
+        // A pooled spread at the rounding level of the means is no spread.
+        QS_LET(ax, builtin_abs(mx));
+        QS_LET(ay, builtin_abs(my));
+        QS_LET(scale, tools::max2(ax, ay));
+        QS_LET(v_mean, op_truediv(pooled_var, both));
+        QS_LET(se, math_call("sqrt", v_mean));
+        QS_TEST(constant, essentially_constant(se, scale));
+        if (constant) return constant_data_error("x and of y", "Cohen's d is undefined");
+    }
     QS_LET(diff, op_sub(mx, my));
     QS_LET(d, op_truediv(diff, pooled_sd));
 

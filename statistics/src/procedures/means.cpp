@@ -49,6 +49,9 @@ PyResult weighted_mean_body(PyValue x, PyValue w) {
     }
     QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
     QS_LET(mean, op_truediv(weighted_sum, total));
+    // Both sums exact and one rounding, where the data allow it.
+    QS_LET(exact, exact_weighted_mean(values, weights));
+    if (!exact.is(Tag::None)) mean = exact;
     return result_dict({{"weighted_mean", mean}, {"total_weight", total}});
 }
 

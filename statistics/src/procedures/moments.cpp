@@ -65,7 +65,8 @@ PyResult skewness_kurtosis(PyValue x) {
     QS_LET(m2, central_moment(data, mean, n, 2));
     QS_LET(m3, central_moment(data, mean, n, 3));
     QS_LET(m4, central_moment(data, mean, n, 4));
-    if (values_equal(m2, num(0))) return value_error("all values are equal: skewness and kurtosis are undefined");
+    QS_TEST(constant, list_is_constant(data));
+    if (constant) return constant_data_error("x", "skewness and kurtosis are undefined");
 
     QS_LET(m2_15, op_pow(m2, flt(1.5)));
     QS_LET(g1, op_truediv(m3, m2_15));
@@ -128,6 +129,8 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
     }
     QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
     QS_LET(mean, op_truediv(weighted_sum, n));
+    QS_LET(exact, exact_weighted_mean(values, freqs));
+    if (!exact.is(Tag::None)) mean = exact;
 
     std::vector<PyValue> squares;
     squares.reserve(xs.size());

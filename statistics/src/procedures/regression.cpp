@@ -15,6 +15,7 @@
 #include "numerics/simple_regression.h"
 #include "numerics/student_t.h"
 #include "procedures/body_tools.h"
+#include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -46,55 +47,68 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
     PyOr<LineFit> fit = fit_line(std::move(x_in), std::move(y_in));
     if (!fit.ok()) return std::move(fit.error());
     const LineFit& f = fit.value();
-    const std::vector<PyValue>& xs = f.x.list_items();
-    const std::vector<PyValue>& ys = f.y.list_items();
     QS_LET(n, builtin_len(f.x));
     const PyValue two = num(2);
+    QS_TEST(constant_y, list_is_constant(f.y));
+    if (constant_y) return constant_data_error("y", "the correlation and the p-value are undefined");
 
-    // Residuals e_i = (y_i - b0) - b1 x_i, squared.
+    // Every sum is formed on the centred values scaled by powers of two (u for
+    // x, v for y), so an offset or the units of the data change nothing but
+    // the rounding; the scales come back in at the end.
+    QS_LET(sx, scaled_deviations(f.x, f.mean_x));
+    QS_LET(sy, scaled_deviations(f.y, f.mean_y));
+    const std::vector<PyValue>& u = sx.tuple_items()[0].list_items();
+    const std::vector<PyValue>& v = sy.tuple_items()[0].list_items();
+    const PyValue scale_x = sx.tuple_items()[1], scale_y = sy.tuple_items()[1];
+    std::vector<PyValue> uu, uv, vv;
+    for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
+        QS_LET(a, op_mul(u[i], u[i]));
+        uu.push_back(std::move(a));
+        QS_LET(b, op_mul(u[i], v[i]));
+        uv.push_back(std::move(b));
+        QS_LET(c, op_mul(v[i], v[i]));
+        vv.push_back(std::move(c));
+    }
+    QS_LET(suu, tools::fsum(std::move(uu)));
+    QS_LET(suv, tools::fsum(std::move(uv)));
+    QS_LET(svv, tools::fsum(std::move(vv)));
+    QS_LET(unit_slope, op_truediv(suv, suu));
+
+    // Residuals e_i = v_i - b u_i in the scaled units, squared.
     std::vector<PyValue> squares;
-    squares.reserve(xs.size());
-    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
-        QS_LET(shifted, op_sub(ys[i], f.intercept));
-        QS_LET(along, op_mul(f.slope, xs[i]));
-        QS_LET(e, op_sub(shifted, along));
+    squares.reserve(u.size());
+    for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
+        QS_LET(along, op_mul(unit_slope, u[i]));
+        QS_LET(e, op_sub(v[i], along));
         QS_LET(e2, op_pow(e, two));
         squares.push_back(std::move(e2));
     }
     QS_LET(sse, tools::fsum(std::move(squares)));
 
-    std::vector<PyValue> deviations;
-    deviations.reserve(ys.size());
-    for (const PyValue& yi : ys) {
-        QS_LET(d, op_sub(yi, f.mean_y));
-        QS_LET(d2, op_pow(d, two));
-        deviations.push_back(std::move(d2));
-    }
-    QS_LET(sst, tools::fsum(std::move(deviations)));
-
-    PyValue r_squared = flt(1.0);
-    QS_TEST(varies, op_lt(num(0), sst));
-    if (varies) {
-        QS_LET(share, op_truediv(sse, sst));
-        QS_SET(r_squared, op_sub(num(1), share));
-    }
+    QS_LET(share, op_truediv(sse, svv));
+    QS_LET(r_squared, op_sub(num(1), share));
 
     QS_LET(df, op_sub(n, two));
     QS_LET(mse, op_truediv(sse, df));
-    QS_LET(slope_var, op_truediv(mse, f.sxx));
-    QS_LET(slope_se, tools::sqrt_of(slope_var));
+    QS_LET(unit_slope_var, op_truediv(mse, suu));
+    QS_LET(unit_slope_se, tools::sqrt_of(unit_slope_var));
+    QS_LET(units, op_truediv(scale_y, scale_x));
+    QS_LET(slope_se, op_mul(unit_slope_se, units));
 
+    QS_LET(root_mse, tools::sqrt_of(mse));
+    QS_LET(residual_se, op_mul(root_mse, scale_y));
     QS_LET(inv_n, op_truediv(num(1), n));
-    QS_LET(mx2, op_mul(f.mean_x, f.mean_x));
-    QS_LET(lever, op_truediv(mx2, f.sxx));
+    QS_LET(mx_units, op_truediv(f.mean_x, scale_x));
+    QS_LET(mx2, op_mul(mx_units, mx_units));
+    QS_LET(lever, op_truediv(mx2, suu));
     QS_LET(factor, op_add(inv_n, lever));
-    QS_LET(icpt_var, op_mul(mse, factor));
-    QS_LET(intercept_se, tools::sqrt_of(icpt_var));
+    QS_LET(root_factor, tools::sqrt_of(factor));
+    QS_LET(intercept_se, op_mul(residual_se, root_factor));
 
     PyValue p_value = flt(0.0);
-    QS_TEST(has_error, op_lt(num(0), slope_se));
+    QS_TEST(has_error, op_lt(num(0), unit_slope_se));
     if (has_error) {
-        QS_LET(t, op_truediv(f.slope, slope_se));
+        QS_LET(t, op_truediv(unit_slope, unit_slope_se));
         QS_LET(dof, op_sub(n, two));
         QS_SET(p_value, t_two_sided_p(t, dof));
     }
@@ -107,7 +121,6 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
         QS_SET(r, math_copysign(root, f.slope));
     }
 
-    QS_LET(residual_se, tools::sqrt_of(mse));
     return tools::result_dict({{"slope", f.slope},
                                {"intercept", f.intercept},
                                {"r", r},
@@ -215,69 +228,39 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_TEST(too_few, op_le(n, k1));
     if (too_few) return value_error("more observations than predictors + 1 are required");
 
-    // Column means, then the centred rows and responses.
-    std::vector<PyValue> means;
+    // Column means, then each centred column scaled by a power of two, so
+    // that neither offsets nor units decide whether the design is singular.
+    std::vector<PyValue> means, scales, columns;
     means.reserve(cols);
     for (size_t j = 0; j < cols; ++j) {
         std::vector<PyValue> column;
         column.reserve(rows.size());
         for (const PyValue& row : rows) column.push_back(row.list_items()[j]);
-        QS_LET(m, list_mean(make_list(std::move(column))));
+        const PyValue values = make_list(std::move(column));
+        QS_LET(m, list_mean(values));
+        QS_LET(scaled, scaled_deviations(values, m));
+        columns.push_back(scaled.tuple_items()[0]);
+        scales.push_back(scaled.tuple_items()[1]);
         means.push_back(std::move(m));
     }
     QS_LET(mean_y, list_mean(y));
+    QS_LET(scaled_y, scaled_deviations(y, mean_y));
+    const PyValue v = scaled_y.tuple_items()[0];
+    const PyValue scale_y = scaled_y.tuple_items()[1];
 
-    std::vector<std::vector<PyValue>> centred;
-    centred.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        std::vector<PyValue> c;
-        c.reserve(cols);
-        for (size_t j = 0; j < cols; ++j) {
-            QS_LET(d, op_sub(row.list_items()[j], means[j]));
-            c.push_back(std::move(d));
-        }
-        centred.push_back(std::move(c));
+    QS_LET(solved, qr_least_squares(make_list(columns), v));
+    QS_TEST(constant_y, list_is_constant(y));
+    if (constant_y) return constant_data_error("y", "r squared is undefined");
+    const std::vector<PyValue>& unit_slopes = solved.tuple_items()[0].list_items();
+    const PyValue sse = solved.tuple_items()[1];
+    std::vector<PyValue> bs;
+    bs.reserve(cols);
+    for (size_t j = 0; j < unit_slopes.size() && j < scales.size(); ++j) {
+        QS_LET(units, op_truediv(scale_y, scales[j]));
+        QS_LET(b, op_mul(unit_slopes[j], units));
+        bs.push_back(std::move(b));
     }
-    const std::vector<PyValue>& ys = y.list_items();
-    std::vector<PyValue> centred_y;
-    centred_y.reserve(ys.size());
-    for (const PyValue& v : ys) {
-        QS_LET(d, op_sub(v, mean_y));
-        centred_y.push_back(std::move(d));
-    }
-
-    // Normal equations of the centred predictors.
-    std::vector<PyValue> a_rows;
-    a_rows.reserve(cols);
-    for (size_t a = 0; a < cols; ++a) {
-        std::vector<PyValue> a_row;
-        a_row.reserve(cols);
-        for (size_t b = 0; b < cols; ++b) {
-            std::vector<PyValue> products;
-            products.reserve(centred.size());
-            for (const std::vector<PyValue>& c : centred) {
-                QS_LET(p, op_mul(c[a], c[b]));
-                products.push_back(std::move(p));
-            }
-            QS_LET(s, tools::fsum(std::move(products)));
-            a_row.push_back(std::move(s));
-        }
-        a_rows.push_back(make_list(std::move(a_row)));
-    }
-    std::vector<PyValue> rhs;
-    rhs.reserve(cols);
-    for (size_t a = 0; a < cols; ++a) {
-        std::vector<PyValue> products;
-        products.reserve(centred.size());
-        for (size_t i = 0; i < centred.size() && i < centred_y.size(); ++i) {
-            QS_LET(p, op_mul(centred[i][a], centred_y[i]));
-            products.push_back(std::move(p));
-        }
-        QS_LET(s, tools::fsum(std::move(products)));
-        rhs.push_back(std::move(s));
-    }
-    QS_LET(slopes, least_squares(make_list(std::move(a_rows)), make_list(std::move(rhs))));
-    const std::vector<PyValue>& bs = slopes.list_items();
+    const PyValue slopes = make_list(bs);
 
     std::vector<PyValue> at_means;
     at_means.reserve(cols);
@@ -288,32 +271,14 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_LET(along_means, tools::fsum(std::move(at_means)));
     QS_LET(b0, op_sub(mean_y, along_means));
 
-    // Residuals on the rows as given.
-    std::vector<PyValue> squares;
-    squares.reserve(rows.size());
-    for (size_t i = 0; i < rows.size() && i < ys.size(); ++i) {
-        QS_LET(shifted, op_sub(ys[i], b0));
-        std::vector<PyValue> terms;
-        terms.reserve(cols);
-        const std::vector<PyValue>& row = rows[i].list_items();
-        for (size_t j = 0; j < bs.size() && j < row.size(); ++j) {
-            QS_LET(p, op_mul(bs[j], row[j]));
-            terms.push_back(std::move(p));
-        }
-        QS_LET(fitted, tools::fsum(std::move(terms)));
-        QS_LET(e, op_sub(shifted, fitted));
-        QS_LET(e2, op_mul(e, e));
-        squares.push_back(std::move(e2));
-    }
-    QS_LET(sse, tools::fsum(std::move(squares)));
+    // Sums of squares in the scaled units of y: their ratios do not change.
     std::vector<PyValue> dev_squares;
-    dev_squares.reserve(centred_y.size());
-    for (const PyValue& d : centred_y) {
+    dev_squares.reserve(v.list_items().size());
+    for (const PyValue& d : v.list_items()) {
         QS_LET(d2, op_mul(d, d));
         dev_squares.push_back(std::move(d2));
     }
     QS_LET(sst, tools::fsum(std::move(dev_squares)));
-    if (values_equal(sst, num(0))) return value_error("y is constant");
 
     QS_LET(unexplained, op_truediv(sse, sst));
     QS_LET(r2, op_sub(num(1), unexplained));
@@ -341,7 +306,8 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
         f_p = tails.tuple_items()[1];
     }
     QS_LET(mse_again, op_truediv(sse, df));
-    QS_LET(residual_se, tools::sqrt_of(mse_again));
+    QS_LET(root_mse, tools::sqrt_of(mse_again));
+    QS_LET(residual_se, op_mul(root_mse, scale_y));
     return tools::result_dict({{"coefficients", coefficients},
                                {"r_squared", r2},
                                {"adj_r_squared", adj},
@@ -352,12 +318,13 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
 
 }  // namespace
 
+// A slope or an intercept beyond the doubles is refused as such, not shown.
 PyResult simple_linear_regression(PyValue x, PyValue y) {
-    return tools::overflow_as_input_error(simple_linear_regression_body(std::move(x), std::move(y)));
+    return extreme_data_as_input_error(simple_linear_regression_body(std::move(x), std::move(y)));
 }
 
 PyResult regression_prediction(PyValue x, PyValue y, PyValue x0) {
-    return tools::overflow_as_input_error(regression_prediction_body(std::move(x), std::move(y), std::move(x0)));
+    return extreme_data_as_input_error(regression_prediction_body(std::move(x), std::move(y), std::move(x0)));
 }
 
 PyResult durbin_watson(PyValue residuals) { return durbin_watson_body(std::move(residuals)); }

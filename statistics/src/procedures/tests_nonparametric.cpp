@@ -7,6 +7,7 @@
 
 #include "base/flow.h"
 #include "numerics/gamma_chi2.h"
+#include "numerics/list_stats.h"
 #include "numerics/mann_whitney.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
@@ -114,7 +115,7 @@ static PyResult mann_whitney_u_body(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(inner, op_sub(n_plus, tie_share));
     QS_LET(var, op_mul(scale, inner));
     QS_LET(sigma, math_call("sqrt", var));
-    if (values_equal(sigma, num(0))) return value_error("all values are tied");
+    if (values_equal(sigma, num(0))) return constant_data_error("x and of y", "the U statistic is undefined");
 
     QS_LET(choice, chosen_u(alternative, u1, u2));
     const PyValue u = choice.tuple_items()[0];
@@ -337,7 +338,7 @@ static PyResult kruskal_wallis_body(PyValue g1, PyValue g2, PyValue g3, PyValue 
     QS_LET(span, op_sub(cube, n_total));
     QS_LET(share, op_truediv(ties, span));
     QS_LET(correction, op_sub(num(1), share));
-    if (values_equal(correction, num(0))) return value_error("all values are tied");
+    if (values_equal(correction, num(0))) return constant_data_error("every group", "the H statistic is undefined");
     QS_SET(h, op_truediv(h, correction));
 
     QS_LET(df, op_sub(k, num(1)));
@@ -373,7 +374,7 @@ static PyResult friedman_test_body(PyValue data) {
     QS_LET(span, op_mul(kkk, n));
     QS_LET(share, op_truediv(ties, span));
     QS_LET(correction, op_sub(num(1), share));
-    if (values_equal(correction, num(0))) return value_error("every block is fully tied");
+    if (values_equal(correction, num(0))) return constant_data_error("every block", "the statistic is undefined");
 
     QS_LET(columns, builtin_zip(rank_rows));
     std::vector<PyValue> squares;

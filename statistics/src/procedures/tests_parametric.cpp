@@ -25,8 +25,6 @@ namespace {
 
 PyValue num(int64_t i) { return PyValue::integer(i); }
 
-bool is_zero(const PyValue& v) { return values_equal(v, num(0)); }
-
 // The raw-data two-sample tests differ only in the standard error and df.
 PyResult two_sample_test(PyValue x, PyValue y, PyValue alternative, std::string_view method) {
     QS_DO(check_alternative(alternative));
@@ -54,12 +52,13 @@ static PyResult t_test_one_sample_body(PyValue x, PyValue mu0, PyValue alternati
     QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(x, num(2), desc("the sample")));
     QS_LET(s, list_stdev(x, num(1)));
-    if (is_zero(s)) return value_error("all values are equal: the t statistic is undefined");
     QS_LET(n, builtin_len(x));
     QS_LET(m, list_mean(x));
     QS_LET(d, op_sub(m, mu0));
     QS_LET(root_n, math_call("sqrt", n));
     QS_LET(se, op_truediv(s, root_n));
+    QS_TEST(constant, essentially_constant(se, m));
+    if (constant) return constant_data_error("x", "the t statistic is undefined");
     QS_LET(t, op_truediv(d, se));
     QS_LET(df, op_sub(n, num(1)));
     QS_LET(p_value, p_value_for_alternative(t, alternative, sample_t_upper_tail(n), sample_t_lower_tail(n)));
@@ -87,11 +86,20 @@ static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     }
     const PyValue d = make_list(std::move(diffs));
     QS_LET(s_d, list_stdev(d, num(1)));
-    if (is_zero(s_d)) return value_error("all differences are equal: the t statistic is undefined");
     QS_LET(n, builtin_len(d));
     QS_LET(m, list_mean(d));
     QS_LET(root_n, math_call("sqrt", n));
     QS_LET(se, op_truediv(s_d, root_n));
+    // Judged against the larger of the two sample means, as R does.
+    QS_LET(mx, list_mean(xs));
+    QS_LET(my, list_mean(ys));
+    QS_LET(ax, builtin_abs(mx));
+    QS_LET(ay, builtin_abs(my));
+    QS_LET(scale, tools::max2(ax, ay));
+    QS_LET(scale_d, builtin_abs(m));
+    QS_SET(scale, tools::max2(scale, scale_d));
+    QS_TEST(constant, essentially_constant(se, scale));
+    if (constant) return constant_data_error("the differences x - y", "the t statistic is undefined");
     QS_LET(df, op_sub(n, num(1)));
     QS_LET(r, t_test_outputs(m, se, df, std::move(alternative)));
     const PyValue key = make_str("difference");

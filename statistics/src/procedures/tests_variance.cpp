@@ -27,8 +27,6 @@ PyValue groups_tuple(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5)
     return make_tuple({std::move(g1), std::move(g2), std::move(g3), std::move(g4), std::move(g5)});
 }
 
-bool is_zero(const PyValue& v) { return values_equal(v, PyValue::integer(0)); }
-
 }  // namespace
 
 static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue g5, PyValue center) {
@@ -55,7 +53,31 @@ static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4,
     for (const PyValue& d : deviations) QS_DO(check_min_length(d, PyValue::integer(2), desc("each group")));
 
     deviations.resize(5);  // the groups not given are None
-    QS_LET(anova, one_way_anova(deviations[0], deviations[1], deviations[2], deviations[3], deviations[4]));
+    const PyError constant =
+        constant_data_error("the absolute deviations within each group", "the W statistic is undefined");
+    PyResult fit = one_way_anova(deviations[0], deviations[1], deviations[2], deviations[3], deviations[4]);
+    // The analysis of variance speaks of its own groups; here they are deviations.
+    if (!fit.ok() && fit.error().kind == ErrKind::Value &&
+        fit.error().msg == constant_data_error("each group", "the F statistic is undefined").msg)
+        return constant;
+    QS_LET(anova, std::move(fit));
+    {
+        // Deviations at the rounding level of the data are no spread.
+        PyValue largest = PyValue::real(0.0);
+        for (const PyValue& g : groups) {
+            QS_LET(m, list_mean(g));
+            QS_LET(a, builtin_abs(m));
+            QS_SET(largest, tools::max2(largest, a));
+        }
+        QS_LET(ms, getitem(anova, make_str("ms_within")));
+        QS_LET(df_within, getitem(anova, make_str("df_within")));
+        QS_LET(k, builtin_len(parsed));
+        QS_LET(n_total, op_add(df_within, k));
+        QS_LET(v_mean, op_truediv(ms, n_total));
+        QS_LET(se, math_call("sqrt", v_mean));
+        QS_TEST(constant_spread, essentially_constant(se, largest));
+        if (constant_spread) return constant;
+    }
     QS_LET(w, getitem(anova, make_str("f")));
     QS_LET(p_value, getitem(anova, make_str("p_value")));
     QS_LET(df1, getitem(anova, make_str("df_between")));
@@ -74,9 +96,10 @@ static PyResult bartlett_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
         QS_LET(v, list_variance(g, PyValue::integer(1)));
         variances.push_back(std::move(v));
     }
-    bool any_zero = false;
-    for (const PyValue& v : variances) any_zero = any_zero || is_zero(v);
-    if (any_zero) return value_error("a group has zero variance");
+    for (const PyValue& g : groups) {
+        QS_TEST(constant, list_is_constant(g));
+        if (constant) return constant_data_error("a group", "Bartlett's statistic is undefined");
+    }
 
     const PyValue one = PyValue::integer(1);
     const PyValue k = PyValue::integer(static_cast<int64_t>(groups.size()));
@@ -135,7 +158,10 @@ static PyResult f_test_variances_body(PyValue x, PyValue y, PyValue alternative)
     QS_DO(check_min_length(y, PyValue::integer(2), desc("the second sample")));
     QS_LET(vx, list_variance(x, PyValue::integer(1)));
     QS_LET(vy, list_variance(y, PyValue::integer(1)));
-    if (is_zero(vx) || is_zero(vy)) return value_error("a sample has zero variance");
+    QS_TEST(constant_x, list_is_constant(x));
+    if (constant_x) return constant_data_error("x", "the F statistic is undefined");
+    QS_TEST(constant_y, list_is_constant(y));
+    if (constant_y) return constant_data_error("y", "the F statistic is undefined");
 
     QS_LET(f, op_truediv(vx, vy));
     QS_LET(nx, builtin_len(x));

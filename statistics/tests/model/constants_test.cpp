@@ -1,30 +1,32 @@
 // The per-thread constant tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <thread>
 
 #include "../support.h"
 #include "base/constants.h"
+#include "json/json.h"
 
 namespace qv::stats {
 namespace {
 
 using namespace testing;
 
+// The tables are the published three-decimal factors; each entry lies within
+// 0.001 of the factor derived from the normal distribution (chart_factors.json,
+// tools/gen_chart_factors.py). The published D4 for n = 3 is 2.574, where the
+// derived 2.57459 rounds to 2.575: the tables were built from rounded d2 and d3.
 TEST(Constants, ChartFactorTables) {
+    const json::Value derived = read_json_fixture("chart_factors.json");
+    ASSERT_EQ(derived.get("sizes").size(), 9u);
     struct Row {
         PyResult (*table)();
         const char* name;
-        double factors[9];
     };
-    const Row rows[] = {
-        {&const_a2, "A2", {1.88, 1.023, 0.729, 0.577, 0.483, 0.419, 0.373, 0.337, 0.308}},
-        {&const_d3, "D3", {0.0, 0.0, 0.0, 0.0, 0.0, 0.076, 0.136, 0.184, 0.223}},
-        {&const_d4, "D4", {3.267, 2.574, 2.282, 2.114, 2.004, 1.924, 1.864, 1.816, 1.777}},
-        {&const_a3, "A3", {2.659, 1.954, 1.628, 1.427, 1.287, 1.182, 1.099, 1.032, 0.975}},
-        {&const_b3, "B3", {0.0, 0.0, 0.0, 0.0, 0.03, 0.118, 0.185, 0.239, 0.284}},
-        {&const_b4, "B4", {3.267, 2.568, 2.266, 2.089, 1.97, 1.882, 1.815, 1.761, 1.716}},
-    };
+    const Row rows[] = {{&const_a2, "A2"}, {&const_d3, "D3"}, {&const_d4, "D4"},
+                        {&const_a3, "A3"}, {&const_b3, "B3"}, {&const_b4, "B4"}};
     for (const Row& row : rows) {
         PyResult t = row.table();
         ASSERT_TRUE(t.ok()) << row.name;
@@ -35,12 +37,21 @@ TEST(Constants, ChartFactorTables) {
             const auto& [key, value] = pairs[n - 2];
             EXPECT_TRUE(key.is(Tag::Int) && key.as_int() == n) << row.name;
             ASSERT_TRUE(value.is(Tag::Float)) << row.name << " n=" << n;  // 0.0, never the Int 0
-            EXPECT_EQ(value.as_float(), row.factors[n - 2]) << row.name << " n=" << n;
+            const json::Value& size = derived.get("sizes").at(n - 2);
+            ASSERT_EQ(json::write(size.get("n")), std::to_string(n));
+            const double want = std::stod(std::string(size.get(row.name).as_string()));
+            EXPECT_NEAR(value.as_float(), want, 1e-3) << row.name << " n=" << n;
+            // Three decimals, as published: a zero lower factor stays exactly zero.
+            EXPECT_EQ(value.as_float(), std::round(value.as_float() * 1000.0) / 1000.0) << row.name << " n=" << n;
+            if (want == 0.0) {
+                EXPECT_EQ(value.as_float(), 0.0) << row.name << " n=" << n;
+            }
         }
     }
+    // E2 = 3 / d2(2), published with two decimals.
     PyResult e2 = const_e2();
     ASSERT_TRUE(e2.ok() && e2.value().is(Tag::Float));
-    EXPECT_EQ(e2.value().as_float(), 2.66);
+    EXPECT_NEAR(e2.value().as_float(), std::stod(std::string(derived.get("E2").as_string())), 5e-3);
 }
 
 TEST(Constants, LookupsByKey) {

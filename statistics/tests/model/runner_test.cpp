@@ -61,6 +61,16 @@ TEST(CompareResults, ShapesTextsAndNumbers) {
     for (const Case& c : cases) EXPECT_EQ(outcome(compare_results(c.a, c.b)), c.expected) << c.what;
 }
 
+// The absolute tolerance is 1e-15 exactly: a looser one would let every
+// result near zero pass the self-check whatever its second run gave.
+TEST(CompareResults, AbsoluteToleranceIsOneEMinus15) {
+    EXPECT_EQ(outcome(compare_results(F(0.0), F(1e-15))), "ok: 0.0");
+    EXPECT_EQ(outcome(compare_results(F(0.0), F(2e-15))), "ok: 1.0");
+    EXPECT_EQ(outcome(compare_results(F(1e-14), F(0.0))), "ok: 1.0");
+    EXPECT_EQ(outcome(compare_results(F(1e-3), F(0.0))), "ok: 1.0");
+    EXPECT_EQ(outcome(compare_results(F(1e-15), F(3e-15))), "ok: " + repr(F(std::fabs(1e-15 - 3e-15) / 3e-15)));
+}
+
 TEST(ResidualText, ShortestWithoutExponent) {
     EXPECT_EQ(residual_text(1.0), "1");
     EXPECT_EQ(residual_text(0.0), "0");

@@ -30,8 +30,9 @@ inline bool runtime_ready() {
            builtin_sorted(list, false).ok() && getitem(list, PyValue::integer(0)).ok();
 }
 
+// A missing runtime operation is a failure, never a skip.
 #define NUMERICS_NEEDS_RUNTIME() \
-    if (!::qv::stats::testing::runtime_ready()) GTEST_SKIP() << "runtime operations are not built yet"
+    ASSERT_TRUE(::qv::stats::testing::runtime_ready()) << "runtime operations the numerics need are missing"
 
 inline constexpr double kInf = std::numeric_limits<double>::infinity();
 

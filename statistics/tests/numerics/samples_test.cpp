@@ -42,7 +42,7 @@ TEST(TwoSampleT, ZeroVarianceAndOneConstantSample) {
     NUMERICS_NEEDS_RUNTIME();
     for (const char* method : {"pooled", "welch"})
         expect_error(two_sample_t(floats({3, 3, 3}), floats({5, 5}), S(method)), ErrKind::Value,
-                     "both samples have zero variance");
+                     "the values of x and of y are constant: the t statistic is undefined");
     // A constant x leaves the other sample's n - 1 degrees of freedom.
     EXPECT_TRUE(close(item_of(two_sample_t(floats({2, 2, 2, 2}), floats({1, 4, 2, 8, 5, 7}), S("welch")), 2), 5.0,
                       1e-15));

@@ -103,17 +103,29 @@ TEST(LeastSquares, ReferenceTable) {
 
 // ---- Simple regression ----
 
+// Five points against exact rational arithmetic (CPython's fractions and
+// statistics.mean): mean_y 6.02, sxx 10, slope 1.99 and intercept
+// 0.04999999999999982 (6.02 - 1.99 * 3.0), each to a few units in the last place.
+TEST(SimpleRegression, FivePointsAgainstExactArithmetic) {
+    const PyResult r = simple_regression(Ints({1, 2, 3, 4, 5}), Floats({2.1, 3.9, 6.2, 7.8, 10.1}));
+    ASSERT_TRUE(r.ok());
+    const std::vector<PyValue>& t = r.value().tuple_items();
+    ASSERT_EQ(t.size(), 7u);
+    EXPECT_EQ(t[2].as_float(), 3.0);
+    EXPECT_EQ(t[3].as_float(), 6.02);  // the correctly rounded mean
+    EXPECT_EQ(t[4].as_float(), 10.0);
+    EXPECT_NEAR(t[5].as_float(), 1.99, 4 * kEps * 1.99);
+    EXPECT_NEAR(t[6].as_float(), 0.04999999999999982, 8 * kEps * 6.02);
+}
+
 TEST(SimpleRegression, WorkedValues) {
     run_cases({
         {"three points", [] { return simple_regression(Ints({1, 2, 3}), Ints({2, 4, 7})); },
          "ok: ([1.0, 2.0, 3.0], [2.0, 4.0, 7.0], 2.0, 4.333333333333333, 2.0, 2.5, -0.666666666666667)"},
-        {"five points", [] { return simple_regression(Ints({1, 2, 3, 4, 5}), Floats({2.1, 3.9, 6.2, 7.8, 10.1})); },
-         "ok: ([1.0, 2.0, 3.0, 4.0, 5.0], [2.1, 3.9, 6.2, 7.8, 10.1], 3.0, 6.0200000000000005, 10.0, "
-         "1.9899999999999998, 0.0500000000000016)"},
         {"Ints become Floats", [] { return simple_regression(L({I(1), I(2), F(3)}), Ints({1, 1, 1})); },
          "ok: ([1.0, 2.0, 3.0], [1.0, 1.0, 1.0], 2.0, 1.0, 2.0, 0.0, 1.0)"},
         {"constant x", [] { return simple_regression(Ints({2, 2, 2}), Ints({1, 5, 3})); },
-         "Value: all x values are equal: the slope is undefined"},
+         "Value: the values of x are constant: the slope is undefined"},
         {"two pairs", [] { return simple_regression(Ints({1, 2}), Ints({1, 2})); },
          "Value: the paired data needs at least 3 values"},
         {"lengths before the minimum", [] { return simple_regression(Ints({1, 2, 3, 4}), Ints({1, 2, 3})); },

@@ -36,12 +36,14 @@ TEST(RegressionProceduresMessages, InvalidInputThroughTheEngine) {
         const char* message;
     } cases[] = {
         // least-squares line and prediction
-        {"simple_linear_regression", R"({"x":"2, 2, 2","y":"65, 70, 75"})", "all x values are equal: the slope is undefined"},
+        {"simple_linear_regression", R"({"x":"2, 2, 2","y":"65, 70, 75"})", "the values of x are constant: the slope is undefined"},
         {"simple_linear_regression", R"({"x":"1, 2","y":"3, 4"})", "the paired data needs at least 3 values"},
         {"simple_linear_regression", R"({"x":"1, 2, 3","y":"1, 2"})", "x and y must have the same number of values (paired data)"},
-        {"simple_linear_regression", R"({"x":"1e200, 2e200, 3e200","y":"1, 2, 4"})",
+        {"simple_linear_regression", R"({"x":"1e-300, 2e-300, 3e-300","y":"1e300, 2e300, 4e300"})",
          "the values are too large in magnitude for floating-point arithmetic"},
-        {"regression_prediction", R"({"x":"2, 2, 2","y":"1, 5, 3","x0":"7"})", "all x values are equal: the slope is undefined"},
+        {"simple_linear_regression", R"({"x":"1, 2, 3","y":"5, 5, 5"})",
+         "the values of y are constant: the correlation and the p-value are undefined"},
+        {"regression_prediction", R"({"x":"2, 2, 2","y":"1, 5, 3","x0":"7"})", "the values of x are constant: the slope is undefined"},
         {"regression_prediction", R"({"x":"1, 2","y":"2, 4","x0":"3"})", "the paired data needs at least 3 values"},
         {"durbin_watson", R"({"residuals":"0, 0, 0"})", "all residuals are zero"},
         {"covariance", R"({"x":"2, 4, 6","y":"1, 3"})", "x and y must have the same number of values (paired data)"},
@@ -58,7 +60,7 @@ TEST(RegressionProceduresMessages, InvalidInputThroughTheEngine) {
          "the predictors are collinear (the design matrix is singular)"},
         {"multiple_linear_regression", R"({"X":"[[1, 2], [2, 4], [3, 6], [4, 8]]","y":"2, 2, 2, 2"})",
          "the predictors are collinear (the design matrix is singular)"},
-        {"multiple_linear_regression", R"({"X":"[[1, 2], [2, 1], [3, 5], [4, 3]]","y":"2, 2, 2, 2"})", "y is constant"},
+        {"multiple_linear_regression", R"({"X":"[[1, 2], [2, 1], [3, 5], [4, 3]]","y":"2, 2, 2, 2"})", "the values of y are constant: r squared is undefined"},
         // correlation
         {"correlation_t_test", R"({"r":"1.2","n":"30","alternative":"two-sided"})", "r must be strictly between -1 and 1"},
         {"correlation_t_test", R"({"r":"1","n":"30"})", "r must be strictly between -1 and 1"},
@@ -146,9 +148,9 @@ TEST(RegressionProceduresMessages, InvalidInputThroughTheEngine) {
         {"randomized_block_anova", R"({"data":"[[12, 14, 15]]"})", "the data table needs at least 2 rows and 2 columns"},
         {"randomized_block_anova", R"({"data":"[[1], [2], [3]]"})", "the data table needs at least 2 rows and 2 columns"},
         {"randomized_block_anova", R"({"data":"[[1, 2], [3, 4]]"})", "there is no residual variation"},
-        {"randomized_block_anova", R"({"data":"[[5, 5, 5], [5, 5, 5]]"})", "there is no residual variation"},
-        {"cronbach_alpha", R"({"data":"[[3, 3], [3, 3], [3, 3]]"})", "the total scores do not vary"},
-        {"cronbach_alpha", R"({"data":"[[1, 2], [2, 1]]"})", "the total scores do not vary"},
+        {"randomized_block_anova", R"({"data":"[[5, 5, 5], [5, 5, 5]]"})", "the values of the data table are constant: the F statistics are undefined"},
+        {"cronbach_alpha", R"({"data":"[[3, 3], [3, 3], [3, 3]]"})", "the values of the total scores are constant: alpha is undefined"},
+        {"cronbach_alpha", R"({"data":"[[1, 2], [2, 1]]"})", "the values of the total scores are constant: alpha is undefined"},
         {"cronbach_alpha", R"({"data":"[[4, 5, 4]]"})", "the item table needs at least 2 rows and 2 columns"},
         {"cronbach_alpha", R"({"data":"[[4], [3], [5]]"})", "the item table needs at least 2 rows and 2 columns"},
     };
@@ -192,9 +194,6 @@ TEST(RegressionProceduresBoundaries, ExactValuesThroughTheEngine) {
          R"(["slope_se",0.0,""],["intercept_se",0.0,""],["residual_se",0.0,""]])"},
         {"simple_linear_regression", R"({"x":"1, 2, 3","y":"6, 4, 2"})",
          R"([["slope",-2.0,""],["intercept",8.0,""],["r",-1.0,""],["r_squared",1.0,""],["p_value",0.0,""],)"
-         R"(["slope_se",0.0,""],["intercept_se",0.0,""],["residual_se",0.0,""]])"},
-        {"simple_linear_regression", R"({"x":"1, 2, 3","y":"5, 5, 5"})",
-         R"([["slope",0.0,""],["intercept",5.0,""],["r",0.0,""],["r_squared",1.0,""],["p_value",0.0,""],)"
          R"(["slope_se",0.0,""],["intercept_se",0.0,""],["residual_se",0.0,""]])"},
         {"multiple_linear_regression", R"({"X":"[[1], [2], [3]]","y":"2, 4, 6"})",
          R"([["coefficients",[0.0,2.0],""],["r_squared",1.0,""],["adj_r_squared",1.0,""],["f",null,""],)"
@@ -322,12 +321,16 @@ TEST(RegressionProceduresBoundaries, ValuesBeyondTheDoubles) {
     // it is beyond the doubles and reported as infinite (null).
     const json::Value small = answer(request("weibull_reliability", R"({"beta":"0.005","eta":"1e-100","t":"1e-100"})"));
     ASSERT_EQ(outcome(small), "SOLVED");
-    const double mttf = output(small, "mttf").if_number()->to_double();
+    const json::Value mttf_value = output(small, "mttf");
+    ASSERT_TRUE(mttf_value.is_number()) << json::write(small);
+    const double mttf = mttf_value.if_number()->to_double();
     EXPECT_NEAR(mttf / 7.886578673647905e274, 1.0, 1e-12);
     const json::Value smaller = answer(request("weibull_reliability", R"({"beta":"0.001","eta":"1000","t":"500"})"));
     ASSERT_EQ(outcome(smaller), "SOLVED");
     EXPECT_TRUE(output(smaller, "mttf").is_null());
-    EXPECT_GT(output(smaller, "reliability").if_number()->to_double(), 0.36);
+    const json::Value reliability = output(smaller, "reliability");
+    ASSERT_TRUE(reliability.is_number()) << json::write(smaller);
+    EXPECT_GT(reliability.if_number()->to_double(), 0.36);
 }
 
 // ---- What only a direct call can reach (the engine refuses it first) ----
@@ -439,7 +442,9 @@ TEST(RegressionProceduresInvariances, NegatingYSwapsKendallsCounts) {
     EXPECT_EQ(json::write(output(up, "discordant")), "6");
     EXPECT_EQ(json::write(output(down, "concordant")), "6");
     EXPECT_EQ(json::write(output(down, "discordant")), "2");
-    EXPECT_EQ(output(up, "tau").if_number()->to_double(), -output(down, "tau").if_number()->to_double());
+    const json::Value tau_up = output(up, "tau"), tau_down = output(down, "tau");
+    ASSERT_TRUE(tau_up.is_number() && tau_down.is_number()) << json::write(up) << json::write(down);
+    EXPECT_EQ(tau_up.if_number()->to_double(), -tau_down.if_number()->to_double());
     EXPECT_EQ(json::write(output(up, "p_value")), json::write(output(down, "p_value")));
 }
 

@@ -221,34 +221,36 @@ TEST(HypothesisTestBodies, LeveneCentre) {
     EXPECT_EQ(outcome(levene_test(g1, g2, None(), None(), None(), S("Median"))), outcome(mean));
     EXPECT_EQ(outcome(levene_test(g1, g2, None(), None(), None(), None())), outcome(mean));
     EXPECT_NE(outcome(levene_test(g1, g2, None(), None(), None(), S("median"))), outcome(mean));
-    // Deviations that differ only by rounding pass the exact zero test.
-    const PyResult tiny = levene_test(Floats({0.1, 0.7}), Floats({0.2, 0.5}), None(), None(), None(), S("median"));
-    EXPECT_GT(number(tiny, "w"), 1e10);
-    EXPECT_LT(number(tiny, "p_value"), 1e-5);
+    // Deviations that differ only by rounding are no spread.
+    EXPECT_EQ(outcome(levene_test(Floats({0.1, 0.7}), Floats({0.2, 0.5}), None(), None(), None(), S("median"))),
+              value_msg("the values of the absolute deviations within each group are constant: "
+                        "the W statistic is undefined"));
 }
 
-// Zero tests compare with 0 exactly: data equal only up to rounding pass.
-TEST(HypothesisTestBodies, ZeroSpreadIsTestedExactly) {
+// A spread of zero, or of the size of the rounding of the means (R's rule for
+// essentially constant data), is refused; the correctly rounded mean makes
+// equal values deviate by exactly zero.
+TEST(HypothesisTestBodies, SpreadAtTheRoundingLevelIsRefused) {
     const PyValue tenths = Floats({0.1, 0.1, 0.1});
-    const PyResult t = t_test_one_sample(tenths, F(0.1), two_sided);
-    EXPECT_NEAR(number(t, "t"), 1.4142135623730951, 1e-9);
-    EXPECT_EQ(repr(member(t, "df")), "2");
-    EXPECT_NEAR(number(t, "p_value"), 0.29289321881345254, 1e-9);
-    EXPECT_EQ(outcome(t_test_one_sample(Floats({5, 5, 5}), F(5), two_sided)),
-              value_msg("all values are equal: the t statistic is undefined"));
+    const std::string constant_x = value_msg("the values of x are constant: the t statistic is undefined");
+    EXPECT_EQ(outcome(t_test_one_sample(tenths, F(0.1), two_sided)), constant_x);
+    EXPECT_EQ(outcome(t_test_one_sample(tenths, F(0.0), two_sided)), constant_x);
+    EXPECT_EQ(outcome(t_test_one_sample(Floats({5, 5, 5}), F(5), two_sided)), constant_x);
 
-    const PyResult paired = paired_t_test(Floats({0.3, 0.7, 1.1}), Floats({0.2, 0.6, 1.0}), two_sided);
-    EXPECT_GT(std::fabs(number(paired, "t")), 1e14);
-    EXPECT_LT(number(paired, "p_value"), 1e-25);
+    // Differences 0.09999999999999998, 0.09999999999999998, 0.10000000000000009.
+    EXPECT_EQ(outcome(paired_t_test(Floats({0.3, 0.7, 1.1}), Floats({0.2, 0.6, 1.0}), two_sided)),
+              value_msg("the values of the differences x - y are constant: the t statistic is undefined"));
 
-    EXPECT_TRUE(welch_t_test(tenths, Floats({0.1, 0.1}), two_sided).ok());
-    EXPECT_EQ(outcome(welch_t_test(Floats({3, 3}), Floats({5, 5, 5}), two_sided)),
-              value_msg("both samples have zero variance"));
+    const std::string constant_xy = value_msg("the values of x and of y are constant: the t statistic is undefined");
+    EXPECT_EQ(outcome(welch_t_test(tenths, Floats({0.1, 0.1}), two_sided)), constant_xy);
+    EXPECT_EQ(outcome(welch_t_test(Floats({3, 3}), Floats({5, 5, 5}), two_sided)), constant_xy);
+    // One constant sample beside a varying one is a sound test.
+    EXPECT_TRUE(welch_t_test(tenths, Floats({0.1, 0.2}), two_sided).ok());
 
-    const PyResult bartlett = bartlett_test(tenths, Floats({1, 2, 3}), None(), None(), None());
-    EXPECT_GT(number(bartlett, "statistic"), 100.0);
+    const std::string constant_group = value_msg("the values of a group are constant: Bartlett's statistic is undefined");
+    EXPECT_EQ(outcome(bartlett_test(tenths, Floats({1, 2, 3}), None(), None(), None())), constant_group);
     EXPECT_EQ(outcome(bartlett_test(Floats({21, 21, 21}), Floats({22, 23, 22}), None(), None(), None())),
-              value_msg("a group has zero variance"));
+              constant_group);
 }
 
 TEST(HypothesisTestBodies, KindsOfTheOutputs) {
