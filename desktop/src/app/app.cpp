@@ -193,14 +193,19 @@ void update(App& app, GuiContext& ctx) {
         bool visible = ImGui::Begin(title.c_str(), &open,
                                     ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
-        if (heading) ImGui::PopFont();
         if (visible) {
+            // The title is in Heading style, the content in body text; a
+            // font is popped in the window that pushed it.
+            ImFont* body = text_style_font(TextStyle::Body);
+            if (body) ImGui::PushFont(body);
             app.drawn.push_back("about");
             about_window(p.muted, p.accent);
             // Esc closes the About window like its close control.
             if (ImGui::IsWindowFocused() && pressed_once(ImGui::GetKeyIndex(ImGuiKey_Escape))) open = false;
+            if (body) ImGui::PopFont();
         }
         ImGui::End();
+        if (heading) ImGui::PopFont();
         app.about_open = open;
     }
     if (take_repaint_request()) ctx.request_repaint();

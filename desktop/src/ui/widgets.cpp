@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -16,9 +17,17 @@ struct OpenFrame {
     FrameStyle style;
     ImVec2 start;
     float width;
-    ImDrawListSplitter splitter;
+    ImDrawListSplitter* splitter;
     ImDrawList* draw_list;
 };
+
+// One splitter per nesting depth, kept for reuse. ImGui's vectors copy
+// their elements bytewise, so a splitter is never copied or moved.
+ImDrawListSplitter* splitter_at(std::size_t depth) {
+    static thread_local std::vector<std::unique_ptr<ImDrawListSplitter>> pool;
+    while (pool.size() <= depth) pool.push_back(std::make_unique<ImDrawListSplitter>());
+    return pool[depth].get();
+}
 
 // Right edges (screen x) of the open frames and regions, innermost last.
 std::vector<float>& right_edges() {
@@ -109,10 +118,11 @@ void begin_frame(const FrameStyle& style) {
     float avail = avail_width();
     float width = style.width > 0 ? style.width : avail;
     ImDrawList* dl = ImGui::GetWindowDrawList();
-    open_frames().push_back({style, ImGui::GetCursorScreenPos(), width, ImDrawListSplitter(), dl});
+    ImDrawListSplitter* splitter = splitter_at(open_frames().size());
+    open_frames().push_back({style, ImGui::GetCursorScreenPos(), width, splitter, dl});
     OpenFrame& f = open_frames().back();
-    f.splitter.Split(dl, 2);
-    f.splitter.SetCurrentChannel(dl, 1);
+    f.splitter->Split(dl, 2);
+    f.splitter->SetCurrentChannel(dl, 1);
     ImGui::SetCursorScreenPos(ImVec2(f.start.x + style.left, f.start.y + style.top));
     right_edges().push_back(f.start.x + width - style.right);
     ImGui::BeginGroup();
@@ -126,15 +136,14 @@ void end_frame(ImVec2* out_min, ImVec2* out_max) {
     ImGui::PopTextWrapPos();
     ImGui::EndGroup();
     right_edges().pop_back();
-    OpenFrame f = std::move(open_frames().back());
+    OpenFrame f = open_frames().back();
     open_frames().pop_back();
     ImVec2 end(f.start.x + f.width, ImGui::GetItemRectMax().y + f.style.bottom);
-    f.splitter.SetCurrentChannel(f.draw_list, 0);
+    f.splitter->SetCurrentChannel(f.draw_list, 0);
     if (f.style.fill.a > 0) f.draw_list->AddRectFilled(f.start, end, col(f.style.fill), f.style.radius);
     if (f.style.border)
         f.draw_list->AddRect(f.start, end, col(f.style.border_colour), f.style.radius, 0, 1.0f);
-    f.splitter.Merge(f.draw_list);
-    f.splitter.ClearFreeMemory();
+    f.splitter->Merge(f.draw_list);
     ImGui::SetCursorScreenPos(f.start);
     ImGui::Dummy(ImVec2(f.width, end.y - f.start.y));
     if (f.style.space_after > 0) space(f.style.space_after);
@@ -324,11 +333,13 @@ int rich_text(const char* id, std::span<const RichRun> runs, float wrap) {
         ascent[0] = sf.font->Ascent * sf.size / sf.font->FontSize;
         descent[0] = -sf.font->Descent * sf.size / sf.font->FontSize;
     }
+    // A little leading between wrapped lines keeps long runs readable.
+    constexpr float kLeading = 2.0f;
     std::vector<float> top(lines, 0.0f);
     float h = 0;
     for (int i = 0; i < lines; ++i) {
         top[i] = h;
-        h += ascent[i] + descent[i];
+        h += ascent[i] + descent[i] + (i + 1 < lines ? kLeading : 0.0f);
     }
     ImVec2 origin = ImGui::GetCursorScreenPos();
     ImGuiID gid = ImGui::GetID(id);

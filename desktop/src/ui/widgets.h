@@ -38,7 +38,7 @@ float begin_side_panel(const char* id, float y, float height, float default_widt
 // corner radius, outer width (<= 0: the available width) and space below.
 // Boxes nest. Always pair with end_frame().
 struct FrameStyle {
-    Rgba8 fill;
+    Rgba8 fill{0, 0, 0, 0};  // transparent: no fill
     bool border = false;
     Rgba8 border_colour;
     float left = 0, right = 0, top = 0, bottom = 0;

@@ -189,9 +189,11 @@ TEST(About, NumbersAndModelLine) {
 TEST(ReadingCards, OtherReadingsAndStatedInputs) {
     Routed r;
     r.hit.key = "welch_t_test";
+    r.hit.model = kStatisticsModel;
     r.alternatives.resize(2);
     r.alternatives[0].key = "t_test_two_sample_pooled";
     r.alternatives[1].key = "mann_whitney_u";
+    for (SearchHit& h : r.alternatives) h.model = kStatisticsModel;
     r.inputs = {{"x", "1, 2", ""}, {"m", "3", "kg"}};
     auto on_own = same_reading(r, "statistics", "welch_t_test");
     ASSERT_EQ(on_own.size(), 2u);
@@ -350,6 +352,7 @@ TEST(Keyboard, CtrlKFocusesTheSearchBoxWithoutTypingK) {
 TEST(SearchPanel, ArrowsMoveTheHighlightWithinTheResults) {
     Headless h;
     TestApp t;
+    h.frame(t.app);
     t.app.focus_search = true;
     h.frame(t.app);
     h.frame(t.app);
@@ -389,6 +392,7 @@ TEST(SearchPanel, ArrowsMoveTheHighlightWithinTheResults) {
 TEST(SearchPanel, EscEmptiesTheBoxAndShowsTheBrowser) {
     Headless h;
     TestApp t;
+    h.frame(t.app);
     t.app.focus_search = true;
     h.frame(t.app);
     h.frame(t.app);
@@ -474,6 +478,7 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     TestApp t;
     Routed r;
     r.hit.key = "z_score";
+    r.hit.model = kStatisticsModel;
     r.hit.title = "z-score of a value";
     r.inputs = {{"x", "90", ""}, {"mu", "70", ""}};
     r.needs = {"sigma"};
@@ -495,4 +500,20 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     t.app.reading->inputs.push_back({"sigma", "10", ""});
     reset_form(t.app, h.gui(), "statistics", "z_score");
     EXPECT_EQ(t.app.request_counter, 1u);
+}
+
+TEST(About, OpensAndClosesWithEsc) {
+    Headless h;
+    TestApp t;
+    h.frame(t.app);
+    t.app.about_open = true;
+    h.frame(t.app);
+    h.frame(t.app);
+    EXPECT_TRUE(drew(t.app, "about"));
+    h.io().KeysDown[kEscape] = true;
+    h.frame(t.app);
+    h.io().KeysDown[kEscape] = false;
+    EXPECT_FALSE(t.app.about_open);
+    h.frame(t.app);
+    EXPECT_FALSE(drew(t.app, "about"));
 }

@@ -256,7 +256,18 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     s.xdo("mousemove 700 600");
     for (int i = 0; i < 10; ++i) s.xdo("click 5");  // scroll down to the figures
     s.shot("1320x860_scrolled");
-    // Switching the theme redraws the figures in the new theme.
+    // The theme button sits at the right end of the top bar; switching
+    // redraws the figures (when there are any) in the new theme.
+    s.xdo("mousemove 1275 22");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    s.xdo("click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) {
+        const Value* p = page(v);
+        bool light = !v.find("dark")->as_bool();
+        bool figures = p && p->find("figures")->if_number()->text() != "0";
+        return light && (!figures || !p->find("dark")->as_bool());
+    }));
+    s.shot("1320x860_light");
     s.resize(760, 520);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     s.shot("760x520", 760, 520);
@@ -284,7 +295,9 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     Session s(*display_, "about", {"--theme", "dark"});
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
     // The About button sits at the right end of the top bar.
-    s.xdo("mousemove 1235 22 click 1");
+    s.xdo("mousemove 1200 22");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }, 5.0));
     s.shot("open");
     s.xdo("key Escape");
