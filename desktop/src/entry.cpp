@@ -10,6 +10,7 @@
 #include "shell/png_image.h"
 #include "shell/window.h"
 #include "app/app.h"
+#include "data/catalogue.h"
 
 namespace qv::desktop {
 
@@ -32,8 +33,8 @@ bool has_arg(const std::vector<std::string>& args, std::string_view a, std::stri
 }  // namespace
 
 std::string window_title() {
-    // The display name of the statistics entry of the built-in catalogue.
-    return "QOVARN Statistics";
+    const IndexModel* entry = find_catalogue_entry(load_catalogue(), kModelId);
+    return entry ? "QOVARN " + entry->display : "QOVARN";
 }
 
 std::string app_id() { return "qovarn-" + std::string(kModelId); }
