@@ -7,7 +7,7 @@
 #include "runtime/text.h"
 #include "runtime/value.h"
 #include "symbolic/exact.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace {
 

@@ -3,9 +3,12 @@
 //
 //   {"op":"compute","key":"...","inputs":{...},"target":"..."}
 //   {"op":"search","query":"...","limit":N}
+//   {"op":"ask","question":"..."}
+//   {"op":"figures","key":"...","inputs":{...}[,"target":...][,"ms":N][,"budget":N]}
 //
 // A search line gets the desktop search bridge's hits, best first, as an
 // array of {"model","key","name","topic","score"} (limit 60 when not given).
+// A figures line gets the figure list (slug, title, svg, caption per figure).
 //
 // A compute line is handed to the engine's compute entry exactly as it
 // stands (the "op" member is ignored there like any other member), and so is
@@ -23,6 +26,8 @@
 #include <string>
 #include <string_view>
 
+#include "figures/figures.h"
+#include "ask/ask.h"
 #include "json/json.h"
 #include "model/solve.h"
 #include "model/registration.h"
@@ -41,7 +46,7 @@ std::string refusal(std::string_view message) {
 }
 
 std::string unknown_op(std::string_view op) {
-    return refusal("unknown op '" + std::string(op) + "'; this driver answers \"compute\" and \"search\"");
+    return refusal("unknown op '" + std::string(op) + "'; this driver answers \"compute\", \"search\", \"ask\" and \"figures\"");
 }
 
 // The hits of the search bridge as JSON; the score keeps its shortest
@@ -80,6 +85,8 @@ std::string answer_line(const qv::Model& model, std::string_view line, bool test
     if (parsed.ok()) {
         const qv::json::Value* op = parsed.value().find("op");
         if (op && op->is_string() && op->as_string() == "search") return search_line(parsed.value(), test_model);
+        if (op && op->is_string() && op->as_string() == "figures") return qv::figures_json(model, line);
+        if (op && op->is_string() && op->as_string() == "ask") return qv::ask_json(model, parsed.value());
         if (op && !(op->is_string() && op->as_string() == "compute")) {
             return unknown_op(op->is_string() ? op->as_string() : std::string_view(qv::json::write(*op)));
         }

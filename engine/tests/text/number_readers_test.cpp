@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "model/number_readers.h"
+#include "text/number.h"
 
 namespace qv {
 namespace {
