@@ -13,7 +13,7 @@
 #include "data/model_index.h"
 #include "json/value.h"
 #include "model/pack.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 

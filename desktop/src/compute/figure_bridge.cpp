@@ -1,14 +1,12 @@
 #include "compute/figure_bridge.h"
 
+#include "figures/figures.h"
 #include "json/json.h"
 
 namespace qv::desktop {
 
 std::string figure_list_json(const Model& model, std::string_view request_text) {
-    // The figure generator is not part of the engine yet: no figures.
-    (void)model;
-    (void)request_text;
-    return "[]";
+    return figures_json(model, request_text);
 }
 
 std::vector<FigureImage> figures_from_list(std::string_view list_text, bool dark, float scale) {

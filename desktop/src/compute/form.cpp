@@ -1,6 +1,6 @@
 #include "compute/form.h"
 
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 

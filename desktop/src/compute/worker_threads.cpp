@@ -3,7 +3,7 @@
 #include <exception>
 #include <utility>
 
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/scored_search.h"
 #include "shell/workers.h"
 

@@ -6,7 +6,7 @@
 
 #include "data/record_reader.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 extern "C" {
 extern const unsigned char qv_catalogue_json[];

@@ -5,7 +5,7 @@
 
 #include "data/record_reader.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 

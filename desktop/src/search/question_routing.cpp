@@ -4,7 +4,7 @@
 
 #include "data/text.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/question_reader.h"
 #include "search/scored_search.h"
 #include "shell/workers.h"

@@ -5,7 +5,7 @@
 
 #include "data/catalogue.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/scored_search.h"
 
 namespace qv::desktop {

@@ -13,7 +13,7 @@
 
 #include "data/catalogue.h"
 #include "data/model_index.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/question_routing.h"
 
 namespace qv::desktop {

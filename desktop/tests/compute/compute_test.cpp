@@ -9,7 +9,7 @@
 #include "compute/form.h"
 #include "figures/last_answer.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 namespace {
@@ -271,6 +271,32 @@ TEST(FigureBridge, ListsAreReadAndDrawn) {
     // A copy shares the image.
     FigureImage copy = figs[0];
     EXPECT_EQ(copy.image.get(), figs[0].image.get());
+}
+
+}  // namespace
+}  // namespace qv::desktop
+
+namespace qv::desktop {
+namespace {
+
+TEST(FigureBridge, ASolvedComputeIsDrawnInEitherTheme) {
+    ComputeResult r = compute_answer(stats::statistics_registration(), compute_request(*build_form("z_score")));
+    ASSERT_TRUE(r.outcome.solved);
+    std::vector<FigureImage> light = draw_figures(stats::statistics_registration().accessor, r.request_text, false, 1.0f);
+    std::vector<FigureImage> dark = draw_figures(stats::statistics_registration().accessor, r.request_text, true, 2.0f);
+    ASSERT_FALSE(light.empty());
+    ASSERT_EQ(light.size(), dark.size());
+    for (std::size_t i = 0; i < light.size(); ++i) {
+        EXPECT_FALSE(light[i].slug.empty());
+        EXPECT_EQ(light[i].slug, dark[i].slug);
+        EXPECT_EQ(light[i].svg, dark[i].svg);
+        ASSERT_NE(light[i].image, nullptr) << light[i].slug;
+        ASSERT_NE(dark[i].image, nullptr) << dark[i].slug;
+        EXPECT_EQ(light[i].image->width, 520u);
+        EXPECT_EQ(dark[i].image->width, 1040u);
+    }
+    // A request that does not parse draws nothing.
+    EXPECT_TRUE(draw_figures(stats::statistics_registration().accessor, "{", false, 1.0f).empty());
 }
 
 }  // namespace

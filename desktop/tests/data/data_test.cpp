@@ -7,7 +7,7 @@
 #include "data/catalogue.h"
 #include "data/model_index.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 namespace {

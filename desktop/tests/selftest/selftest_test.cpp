@@ -8,7 +8,7 @@
 #include <string>
 
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "selftest/selftest.h"
 
 namespace qv::desktop {

@@ -12,7 +12,7 @@
 
 #include "compute/form.h"
 #include "compute/worker_threads.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/search_bridge.h"
 
 namespace qv::desktop {
