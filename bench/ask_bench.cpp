@@ -12,7 +12,7 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "runtime/compare.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 #include "text/number.h"
 
 namespace {

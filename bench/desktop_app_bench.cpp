@@ -20,7 +20,7 @@
 #include "compute/form.h"
 #include "compute/worker_threads.h"
 #include "data/catalogue.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 
 namespace {

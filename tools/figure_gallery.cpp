@@ -13,7 +13,7 @@
 #include "figures/figures.h"
 #include "figures/texts.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"
 #include "shell/png_image.h"

@@ -30,7 +30,7 @@
 #include "ask/ask.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve_test_model.h"
 #include "search/search_bridge.h"
 

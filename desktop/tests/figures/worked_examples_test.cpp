@@ -12,7 +12,7 @@
 #include "figures/figures.h"
 #include "figures/last_answer.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"
 #include "runtime/budget.h"

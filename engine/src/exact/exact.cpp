@@ -3,7 +3,7 @@
 // Every operation first tries the inline 64-bit path and falls back to GMP
 // only when an operand is already big or the result would overflow. GMP's
 // own conversions to double truncate, so rounding to nearest is done here.
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 #include <charconv>
 #include <cmath>

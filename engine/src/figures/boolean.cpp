@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 
 namespace qv {
 
@@ -109,7 +110,7 @@ std::optional<BooleanFormula> parse_boolean_formula(std::string_view text) {
         }
         std::size_t j = i;
         const char32_t cp = utf8::next(text, j);
-        if (utf8::is_space(cp) || cp == '(' || cp == ')') {
+        if (utf8::is_white_space(cp) || cp == '(' || cp == ')') {
             i = j;
             continue;
         }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "figures/texts.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 

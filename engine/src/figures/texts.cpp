@@ -8,8 +8,9 @@
 #include <limits>
 
 #include "runtime/methods_unicode.h"
+#include "text/utf8.h"
 #include "runtime/text.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 
@@ -240,7 +241,7 @@ std::string lowercase_initial(std::string_view s) {
     // Skip leading white space to find the first word.
     while (i < s.size()) {
         std::size_t j = i;
-        if (!utf8::is_space(utf8::next(s, j))) break;
+        if (!utf8::is_white_space(utf8::next(s, j))) break;
         i = j;
     }
     const std::size_t word_start = i;
@@ -253,7 +254,7 @@ std::string lowercase_initial(std::string_view s) {
     while (j < s.size()) {
         std::size_t k = j;
         const char32_t c = utf8::next(s, k);
-        if (utf8::is_space(c)) break;
+        if (utf8::is_white_space(c)) break;
         if (!u_islower(static_cast<UChar32>(c))) rest_lower = false;
         ++chars;
         j = k;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/formula.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 

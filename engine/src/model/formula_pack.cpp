@@ -48,7 +48,7 @@ std::variant<SymbolDefault, std::string> read_default(const json::Value& d, cons
         const json::DoubleRead r = n->read_double();
         out.value = (r.range == json::Range::Overflow || !std::isfinite(r.value)) ? 0.0 : r.value;
     } else if (const std::string* t = value.if_string()) {
-        const std::string_view trimmed = text_util::trim_ws(*t);
+        const std::string_view trimmed = utf8::trim(*t);
         if (trimmed.empty()) return std::string("cannot parse float from empty string");
         auto x = read_default_text(trimmed);
         if (!x) return std::string("invalid float literal");

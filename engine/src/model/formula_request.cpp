@@ -9,7 +9,7 @@
 #include "model/solve.h"
 #include "model/units.h"
 #include "runtime/text.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 
@@ -78,7 +78,7 @@ std::optional<std::string> resolve_symbol(const std::vector<FormulaSymbol>& symb
         return only_one(symbols, [&](const FormulaSymbol& s) { return s.kind == kind && s.role == role; });
     }
 
-    const std::string W = underscores_as_blanks(text_util::lower_full(text_util::trim_ws(name)));
+    const std::string W = underscores_as_blanks(text_util::lower_full(utf8::trim(name)));
     std::string K = W;
     for (char& c : K)
         if (c == ' ') c = '_';
@@ -132,7 +132,7 @@ Answer answer_formula(const Model& model, const Formula& formula, const std::vec
                            kind->unit + ", not '" + q->unit + "'.");
         bind(*s, unit_to_si(u.unit(), q->number, kind->difference));
         req.shown.insert_or_assign(
-            *s, std::string(text_util::trim_ws(format_sig(q->number, 6) + " " + q->unit)));
+            *s, std::string(utf8::trim(format_sig(q->number, 6) + " " + q->unit)));
     }
 
     std::optional<std::string> chosen;

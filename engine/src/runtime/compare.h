@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 
 #include "runtime/iter.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

@@ -16,7 +16,7 @@
 #include "runtime/budget.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // Symbolic values in the runtime: conversions, the operator hook, the
 // symbolic library calls and the methods of Expr and Poly values.
-#include "runtime/pysym.h"
+#include "symbolic/pysym.h"
 
 #include <array>
 #include <cmath>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 namespace {

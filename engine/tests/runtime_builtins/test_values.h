@@ -14,7 +14,7 @@
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv::testing {
 

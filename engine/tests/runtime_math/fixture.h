@@ -16,7 +16,7 @@
 
 #include "runtime/ops.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv::testing_fixture {
 

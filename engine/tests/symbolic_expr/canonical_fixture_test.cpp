@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "runtime/methods.h"
-#include "runtime/pysym.h"
+#include "symbolic/pysym.h"
 #include "runtime/text.h"
 
 namespace qv {

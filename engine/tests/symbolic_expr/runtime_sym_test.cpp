@@ -13,7 +13,7 @@
 #include "runtime/json_form.h"
 #include "runtime/methods.h"
 #include "runtime/ops.h"
-#include "runtime/pysym.h"
+#include "symbolic/pysym.h"
 #include "runtime/text.h"
 #include "symbolic/expr_text.h"
 

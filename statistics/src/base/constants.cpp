@@ -1,4 +1,4 @@
-#include "model/constants.h"
+#include "base/constants.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "runtime/builtins.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "procedures/body_tools.h"
 #include "procedures/tests_guard.h"

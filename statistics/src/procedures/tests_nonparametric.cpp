@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/mann_whitney.h"
 #include "numerics/normal.h"

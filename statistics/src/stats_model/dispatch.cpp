@@ -1,8 +1,8 @@
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 
 #include <array>
 
-#include "model/runner.h"
+#include "stats_model/runner.h"
 #include "runtime/json_form.h"
 
 namespace qv::stats {

@@ -2,7 +2,7 @@
 // input order (required, or optional with its default) and compute body.
 // A new procedure is one line here plus its body; the data test checks the
 // lines against the model data.
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 #include "procedures/anova.h"
 #include "procedures/correlation.h"
 #include "procedures/critical_values.h"

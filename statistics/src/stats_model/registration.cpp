@@ -1,4 +1,4 @@
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 #include <atomic>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 
 // The documents assembled from data/ at build time and linked in by qv_embed.
 extern "C" {

@@ -1,4 +1,4 @@
-#include "model/runner.h"
+#include "stats_model/runner.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 #include "model/pack.h"
 #include "runtime/value.h"
 

@@ -7,7 +7,7 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/values.h"
 
 namespace qv::stats {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../support.h"
-#include "model/dispatch.h"
-#include "model/runner.h"
+#include "stats_model/dispatch.h"
+#include "stats_model/runner.h"
 #include "json/json.h"
 
 namespace qv::stats {

@@ -14,9 +14,9 @@
 
 #include "../support.h"
 #include "json/json.h"
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 #include "model/explain.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 
 namespace qv::stats {

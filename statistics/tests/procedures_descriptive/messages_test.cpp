@@ -10,7 +10,7 @@
 
 #include "../support.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "procedures/critical_values.h"
 #include "procedures/dispersion.h"

@@ -12,7 +12,7 @@
 
 #include "../support.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 
 namespace qv::stats {

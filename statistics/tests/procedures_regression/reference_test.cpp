@@ -11,7 +11,7 @@
 
 #include "../support.h"
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "road.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 
 namespace qv::stats::testing {

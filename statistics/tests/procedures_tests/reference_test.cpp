@@ -10,7 +10,7 @@
 #include <string>
 
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "model/solve.h"
 
 namespace qv::stats {

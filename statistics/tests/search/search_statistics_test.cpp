@@ -4,7 +4,7 @@
 #include <string>
 
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 #include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
