@@ -2,9 +2,12 @@
 // standard input, one reply per line on standard output.
 //
 //   {"op":"compute","key":"...","inputs":{...},"target":"..."}
+//   {"op":"search","query":"...","limit":N}
 //   {"op":"ask","question":"..."}
 //   {"op":"figures","key":"...","inputs":{...}[,"target":...][,"ms":N][,"budget":N]}
 //
+// A search line gets the desktop search bridge's hits, best first, as an
+// array of {"model","key","name","topic","score"} (limit 60 when not given).
 // A figures line gets the figure list (slug, title, svg, caption per figure).
 //
 // A compute line is handed to the engine's compute entry exactly as it
@@ -15,9 +18,11 @@
 //
 // The model is the statistics model, or with --test-model the engine's test
 // model (the one the engine tests and the fuzzer use).
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,24 +33,59 @@
 #include "model/solve.h"
 #include "model/solve_test_model.h"
 #include "stats_model/registration.h"
+#include "search/search_bridge.h"
 
 namespace {
 
 constexpr std::string_view kUsage = "usage: qovarn-json [--test-model] < requests > replies\n";
 
-std::string unknown_op(std::string_view op) {
+std::string refusal(std::string_view message) {
     std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
-    qv::json::write_string("unknown op '" + std::string(op) + "'; this driver answers \"compute\"", out);
+    qv::json::write_string(message, out);
     out += '}';
     return out;
 }
 
-std::string answer_line(const qv::Model& model, std::string_view line) {
+std::string unknown_op(std::string_view op) {
+    return refusal("unknown op '" + std::string(op) + "'; this driver answers \"compute\", \"search\", \"ask\" and \"figures\"");
+}
+
+// The hits of the search bridge as JSON; the score keeps its shortest
+// single-precision text.
+std::string search_line(const qv::json::Value& request, bool test_model) {
+    if (test_model) return refusal("search answers the statistics model only");
+    const qv::json::Value& query = request.get("query");
+    if (!query.is_string()) return refusal("a search needs \"query\" as a string");
+    std::uint64_t limit = 60;
+    if (const qv::json::Value* l = request.find("limit")) {
+        const qv::json::Number* n = l->if_number();
+        std::optional<std::uint64_t> v = n ? n->to_uint64() : std::nullopt;
+        if (!v) return refusal("\"limit\" must be a whole number from 0 up");
+        limit = *v;
+    }
+    qv::json::Value hits = qv::json::Value::array();
+    for (const qv::desktop::SearchHit& h : qv::desktop::search_model(query.as_string(), limit)) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, h.score);
+        qv::json::Value hit = qv::json::Value::object();
+        hit.append("model", h.model);
+        hit.append("key", h.key);
+        hit.append("name", h.title);
+        hit.append("topic", h.topic);
+        hit.append("score", ec == std::errc() ? *qv::json::Value::from_number_text(std::string_view(buf, end - buf))
+                                              : qv::json::Value(0));
+        hits.push_back(std::move(hit));
+    }
+    return qv::json::write(hits);
+}
+
+std::string answer_line(const qv::Model& model, std::string_view line, bool test_model) {
     qv::json::ParseOptions opts;
     opts.duplicate_keys = qv::json::DuplicateKeys::LastWins;
     qv::json::ParseResult parsed = qv::json::parse(line, opts);
     if (parsed.ok()) {
         const qv::json::Value* op = parsed.value().find("op");
+        if (op && op->is_string() && op->as_string() == "search") return search_line(parsed.value(), test_model);
         if (op && op->is_string() && op->as_string() == "figures") return qv::figures_json(model, line);
         if (op && op->is_string() && op->as_string() == "ask") return qv::ask_json(model, parsed.value());
         if (op && !(op->is_string() && op->as_string() == "compute")) {
@@ -78,7 +118,7 @@ int main(int argc, char** argv) {
     std::string line;
     std::string reply;
     while (std::getline(std::cin, line)) {
-        reply = answer_line(model, line);
+        reply = answer_line(model, line, use_test_model);
         reply += '\n';
         std::fwrite(reply.data(), 1, reply.size(), stdout);
         std::fflush(stdout);

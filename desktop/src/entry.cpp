@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "fonts/embedded_fonts.h"
+#include "selftest/selftest.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
-#include "ui/home_frame.h"
+#include "app/app.h"
+#include "data/catalogue.h"
 
 namespace qv::desktop {
 
@@ -31,8 +33,8 @@ bool has_arg(const std::vector<std::string>& args, std::string_view a, std::stri
 }  // namespace
 
 std::string window_title() {
-    // The display name of the statistics entry of the built-in catalogue.
-    return "QOVARN Statistics";
+    const IndexModel* entry = find_catalogue_entry(load_catalogue(), kModelId);
+    return entry ? "QOVARN " + entry->display : "QOVARN";
 }
 
 std::string app_id() { return "qovarn-" + std::string(kModelId); }
@@ -58,10 +60,7 @@ int program_main(const std::vector<std::string>& args) {
                                " | --selftest | --version");
         return 0;
     }
-    if (has_arg(args, "--selftest")) {
-        write_line(stderr, "QOVARN: the self-test is not built yet.");
-        return 1;
-    }
+    if (has_arg(args, "--selftest")) return run_selftest();
     StartOptions start = parse_start_options(args);
     return run_app_window(start);
 }
@@ -80,7 +79,7 @@ WindowOptions main_window_options() {
 
 int run_app_window(const StartOptions& start) {
     auto error = run_window(window_title(), main_window_options(), [&start](GuiContext& ctx) {
-        return create_home_frame_app(ctx, start.theme);
+        return create_app(ctx, start.open, start.theme, start.ask);
     });
     if (error) {
         write_line(stderr, "QOVARN could not open its window: " + *error);

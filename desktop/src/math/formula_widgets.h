@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "data/model_index.h"
 #include "json/value.h"
 #include "math/math_layout.h"
 #include "ui/theme.h"
 
 namespace qv::desktop {
 
-// One run of a capability's plain-text formula (the model index's `eq`):
-// level 1 is raised, 2 lowered, anything else on the line.
-struct FormulaRun {
-    std::string text;
-    int level = 0;
-    bool operator==(const FormulaRun&) const = default;
-};
+// The runs of a capability's plain-text formula are the model index's
+// FormulaRun: level 1 is raised, 2 lowered, anything else on the line.
 
 inline constexpr float kFormulaSize = 21.0f;
 inline constexpr float kConditionSize = 15.5f;

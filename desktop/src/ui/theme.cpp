@@ -118,4 +118,10 @@ void apply_theme(ImGuiContext* ctx, bool dark) {
         ctx->IO.FontDefault = body;
 }
 
+bool settle_theme(const std::optional<std::string>& theme, bool desktop_dark) {
+    if (theme && *theme == "dark") return true;
+    if (theme && *theme == "light") return false;
+    return desktop_dark;
+}
+
 }  // namespace qv::desktop

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "fonts/font_families.h"
 
@@ -79,5 +81,9 @@ void text_styles(ImGuiStyle& style);
 void apply_theme(ImGuiContext* ctx, bool dark);
 
 ImVec4 to_vec4(Rgba8 c);
+
+// The theme flag for a --theme value: exact "dark" or "light", otherwise
+// the desktop's preference.
+bool settle_theme(const std::optional<std::string>& theme, bool desktop_dark);
 
 }  // namespace qv::desktop

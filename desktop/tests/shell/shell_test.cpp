@@ -14,7 +14,7 @@
 #include "shell/png_image.h"
 #include "shell/window.h"
 #include "shell/workers.h"
-#include "ui/home_frame.h"
+#include "ui/theme.h"
 
 using namespace qv::desktop;
 

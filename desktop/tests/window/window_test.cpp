@@ -260,9 +260,9 @@ TEST(Window, OpensDrawsAndClosesInBothThemes) {
         const Palette& p = palette_for(dark);
         EXPECT_EQ(at(*img, 1200, 800), p.background);  // central panel, below the cards
         EXPECT_EQ(at(*img, 150, 600), p.panel);        // search panel
-        EXPECT_EQ(at(*img, 700, 20), p.panel);         // top bar
+        EXPECT_EQ(at(*img, 700, 4), p.panel);          // top bar, above the ask box
 
-        // The sample card holds text: many colours, and rows of ink spread
+        // The home page holds text: many colours, and rows of ink spread
         // over its height.
         std::set<std::uint32_t> colours;
         int inked_rows = 0;

@@ -1,0 +1,248 @@
+#include "app/app.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/pages.h"
+#include "fonts/font_families.h"
+#include "json/write.h"
+#include "shell/workers.h"
+#include "ui/widgets.h"
+
+namespace qv::desktop {
+
+namespace {
+
+constexpr float kTopBarHeight = kInteractHeight + 2 * 9.0f;
+constexpr float kMaxColumn = 1180.0f;
+constexpr int kKeyK = 'K';  // GLFW's key code of K is its ASCII letter
+
+int enter_index() { return ImGui::GetKeyIndex(ImGuiKey_Enter); }
+
+bool pressed_once(int index) { return index >= 0 && ImGui::IsKeyPressed(index, false); }
+
+// Takes a key press out of this frame's input, so that no widget sees it.
+void swallow(int index) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (index < 0 || index >= IM_ARRAYSIZE(io.KeysDown)) return;
+    io.KeysDown[index] = false;
+    io.KeysDownDuration[index] = -1.0f;
+}
+
+}  // namespace
+
+App::App() : App(make_channel<WorkerMessage>()) {}
+
+App::App(std::pair<Sender<WorkerMessage>, Receiver<WorkerMessage>> channel)
+    : result_tx(std::move(channel.first)),
+      result_rx(std::move(channel.second)),
+      start_compute_job([](ComputeJob job) { start_compute_worker(std::move(job)); }),
+      start_redraw_job([](RedrawJob job) { start_redraw_worker(std::move(job)); }) {}
+
+App::~App() = default;
+
+void App::update(GuiContext& ctx) {
+    qv::desktop::update(*this, ctx);
+    if (const char* path = std::getenv("QOVARN_STATE_DUMP"); path && *path) {
+        std::string text = state_dump(*this);
+        std::string tmp = std::string(path) + ".tmp";
+        if (std::FILE* f = std::fopen(tmp.c_str(), "wb")) {
+            std::fwrite(text.data(), 1, text.size(), f);
+            std::fclose(f);
+            std::rename(tmp.c_str(), path);
+        }
+    }
+}
+
+std::unique_ptr<App> create_app(GuiContext& ctx, const std::optional<std::string>& open,
+                                const std::optional<std::string>& theme, const std::optional<std::string>& ask) {
+    install_fonts(ctx.imgui());
+    bool dark = settle_theme(theme, ctx.prefers_dark());
+    apply_theme(ctx.imgui(), dark);
+    auto app = std::make_unique<App>();
+    app->dark = dark;
+    start_warmup_worker();
+    if (ask) {
+        app->ask_text = *ask;
+        ask_question(*app, ctx);
+    } else if (open) {
+        std::string_view o = *open;
+        std::size_t slash = o.find('/');
+        std::string_view model = o.substr(0, slash);
+        std::string_view key = slash == std::string_view::npos ? std::string_view() : o.substr(slash + 1);
+        if (model == "statistics") {
+            if (key.empty())
+                app->view = ViewModelHome{"statistics"};
+            else
+                open_capability(*app, ctx, model, key, true);
+        }
+    }
+    return app;
+}
+
+void drain_results(App& app, GuiContext& ctx) {
+    CapabilityPage* page = app.page();
+    const std::uint64_t current = app.request_counter;
+    bool redraw = false;
+    while (auto msg = app.result_rx.try_recv()) {
+        if (!page) continue;
+        if (auto* done = std::get_if<ComputeDone>(&*msg)) {
+            if (done->request_number != current) continue;
+            page->busy = false;
+            page->last_outcome = std::move(done->outcome);
+            page->figures = make_figure_textures(std::move(done->figures));
+            page->dark = done->dark;
+            redraw = true;
+        } else if (auto* redrawn = std::get_if<FiguresRedrawn>(&*msg)) {
+            if (redrawn->request_number != current) continue;
+            page->figures = make_figure_textures(std::move(redrawn->images));
+            page->dark = redrawn->dark;
+        }
+    }
+    // The theme may have changed while the worker drew: draw its figures
+    // again in the theme now shown.
+    if (redraw) start_redraw(app, ctx);
+}
+
+std::vector<FigureTexture> make_figure_textures(std::vector<FigureImage> figures) {
+    std::vector<FigureTexture> out;
+    out.reserve(figures.size());
+    for (FigureImage& f : figures) {
+        FigureTexture ft;
+        // Only with a GL context: tests build pages without one.
+        if (f.image && ImGui::GetCurrentContext() && ImGui::GetIO().BackendRendererUserData) {
+            if (auto tex = Texture::upload(*f.image)) ft.texture = std::make_shared<Texture>(std::move(*tex));
+        }
+        ft.figure = std::move(f);
+        out.push_back(std::move(ft));
+    }
+    return out;
+}
+
+void keyboard_shortcuts(App& app, GuiContext& ctx) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (io.KeyCtrl && pressed_once(kKeyK)) {
+        swallow(kKeyK);
+        // A backend may also have queued the letter.
+        auto& q = io.InputQueueCharacters;
+        for (int i = q.Size - 1; i >= 0; --i)
+            if (q[i] == 'k' || q[i] == 'K' || q[i] == 0x0B) q.erase(q.Data + i);
+        app.focus_search = true;
+    }
+    bool focused = io.WantTextInput || ImGui::GetActiveID() != 0;
+    int enter = enter_index();
+    // Repeats of a held Enter are not new presses: one held key, one compute.
+    if (io.KeyCtrl && pressed_once(enter)) {
+        swallow(enter);
+        start_compute(app, ctx);
+    } else if (app.page() && !focused && pressed_once(enter)) {
+        start_compute(app, ctx);
+    }
+}
+
+Column page_column(float available) {
+    float w = std::min(available - 14.0f, kMaxColumn);
+    float g = std::max((available - w) * 0.5f, 0.0f);
+    return {w, g};
+}
+
+void update(App& app, GuiContext& ctx) {
+    app.drawn.clear();
+    drain_results(app, ctx);
+    const Palette& p = palette_for(app.dark);
+    keyboard_shortcuts(app, ctx);
+
+    const ImGuiViewport* vp = ImGui::GetMainViewport();
+    float w = vp->WorkSize.x, h = vp->WorkSize.y;
+
+    begin_panel("top_bar", 0, 0, w, kTopBarHeight, p.panel, &p.card_border, {14, 9});
+    top_bar(app, ctx, p.accent);
+    end_panel();
+
+    float side = begin_side_panel("search_panel", kTopBarHeight - 1.0f, h - kTopBarHeight + 1.0f, 330.0f, 250.0f,
+                                  560.0f, p.panel, p.card_border, {12, 12});
+    search_panel(app, ctx, p);
+    end_panel();
+
+    if (app.scroll_to_top) {
+        if (ImGuiWindow* cw = ImGui::FindWindowByName("central_panel")) {
+            cw->Scroll.y = 0.0f;
+            cw->ScrollTarget.y = FLT_MAX;
+        }
+        app.scroll_to_top = false;
+    }
+    begin_panel("central_panel", side, kTopBarHeight, w - side, h - kTopBarHeight, p.background, nullptr, {20, 14});
+    Column c = page_column(ImGui::GetContentRegionAvail().x);
+    page_body(app, ctx, p, c.gap, c.width);
+    end_panel();
+
+    if (app.about_open) {
+        bool open = app.about_open;
+        ImGui::SetNextWindowSize(ImVec2(420.0f, 0.0f), ImGuiCond_Appearing);
+        ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + w * 0.5f, vp->WorkPos.y + h * 0.35f), ImGuiCond_Appearing,
+                                ImVec2(0.5f, 0.5f));
+        ImGui::SetNextWindowFocus();
+        ImFont* heading = text_style_font(TextStyle::Heading);
+        if (heading) ImGui::PushFont(heading);
+        std::string title = "About " + ctx.app_name() + "###about";
+        bool visible = ImGui::Begin(title.c_str(), &open,
+                                    ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
+                                        ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+        if (visible) {
+            // The title is in Heading style, the content in body text; a
+            // font is popped in the window that pushed it.
+            ImFont* body = text_style_font(TextStyle::Body);
+            if (body) ImGui::PushFont(body);
+            app.drawn.push_back("about");
+            about_window(p.muted, p.accent);
+            // Esc closes the About window like its close control.
+            if (ImGui::IsWindowFocused() && pressed_once(ImGui::GetKeyIndex(ImGuiKey_Escape))) open = false;
+            if (body) ImGui::PopFont();
+        }
+        ImGui::End();
+        if (heading) ImGui::PopFont();
+        app.about_open = open;
+    }
+    if (take_repaint_request()) ctx.request_repaint();
+}
+
+std::string state_dump(const App& app) {
+    json::Value d = json::Value::object();
+    const char* view = std::holds_alternative<ViewHome>(app.view)        ? "home"
+                       : std::holds_alternative<ViewModelHome>(app.view) ? "model_home"
+                                                                          : "page";
+    d.append("view", view);
+    d.append("dark", app.dark);
+    d.append("request_counter", app.request_counter);
+    d.append("search_text", app.search_text);
+    d.append("search_selected", static_cast<std::uint64_t>(app.search_selected));
+    d.append("ask_text", app.ask_text);
+    d.append("about_open", app.about_open);
+    d.append("reading", app.reading ? json::Value(app.reading->hit.key) : json::Value());
+    d.append("unread", app.unread ? json::Value(app.unread->message) : json::Value());
+    if (const auto* vp = std::get_if<ViewPage>(&app.view); vp && vp->page) {
+        const CapabilityPage& pg = *vp->page;
+        json::Value page = json::Value::object();
+        page.append("key", pg.key);
+        page.append("title", pg.title);
+        page.append("busy", pg.busy);
+        page.append("dark", pg.dark);
+        page.append("outcome", pg.last_outcome ? json::Value(pg.last_outcome->outcome) : json::Value());
+        page.append("figures", static_cast<std::uint64_t>(pg.figures.size()));
+        json::Value inputs = json::Value::object();
+        for (const FormInput& in : pg.form.inputs) inputs.append(in.symbol, in.value);
+        page.append("inputs", std::move(inputs));
+        d.append("page", std::move(page));
+    }
+    json::Value drawn = json::Value::array();
+    for (const std::string& s : app.drawn) drawn.push_back(s);
+    d.append("drawn", std::move(drawn));
+    return json::write(d);
+}
+
+}  // namespace qv::desktop

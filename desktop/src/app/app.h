@@ -1,0 +1,122 @@
+// The application record: which page shows, the open capability page, the
+// result channel, the search and ask boxes and the one-shot requests that
+// one operation sets and the drawing that serves it clears.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/bridge.h"
+#include "shell/channel.h"
+#include "shell/texture.h"
+#include "shell/window.h"
+#include "ui/theme.h"
+
+namespace qv::desktop {
+
+// One figure of a page ready to paint.
+struct FigureTexture {
+    std::shared_ptr<Texture> texture;  // none without a raster image
+    FigureImage figure;
+};
+
+struct CapabilityPage {
+    std::string key;
+    std::string title;
+    std::string topic;
+    CapabilityForm form;
+    std::vector<FigureTexture> figures;
+    std::optional<ComputeOutcome> last_outcome;
+    const ModelRegistration* model = nullptr;
+    const CapData* cap_data = nullptr;
+    bool dark = false;  // the theme the figures were drawn in
+    bool busy = false;
+};
+
+struct ViewHome {};
+struct ViewModelHome {
+    std::string model;
+};
+struct ViewPage {
+    std::unique_ptr<CapabilityPage> page;
+};
+using View = std::variant<ViewHome, ViewModelHome, ViewPage>;
+
+using CapRef = std::pair<std::string, std::string>;  // model id, capability key
+
+class App : public ShellApp {
+public:
+    App();
+    ~App() override;
+    void update(GuiContext& ctx) override;
+
+    CapabilityPage* page() {
+        auto* p = std::get_if<ViewPage>(&view);
+        return p ? p->page.get() : nullptr;
+    }
+
+    View view = ViewHome{};
+    Sender<WorkerMessage> result_tx;
+    Receiver<WorkerMessage> result_rx;
+    std::string search_text;
+    std::string ask_text;
+    std::optional<Routed> reading;
+    std::optional<NotRead> unread;
+    std::optional<std::string> focus_input;
+    std::optional<CapRef> reading_for;
+    std::optional<CapRef> last_opened;
+    std::size_t search_selected = 0;
+    std::uint64_t request_counter = 0;
+    bool dark = false;
+    bool focus_search = false;
+    bool about_open = false;
+    bool scroll_to_top = false;
+
+    // For tests and the scenario runner: the cards drawn in the last frame,
+    // in order (not part of the application's state proper).
+    std::vector<std::string> drawn;
+    // Start the workers; tests put collectors here.
+    std::function<void(ComputeJob)> start_compute_job;
+    std::function<void(RedrawJob)> start_redraw_job;
+
+private:
+    App(std::pair<Sender<WorkerMessage>, Receiver<WorkerMessage>> channel);
+};
+
+// Builds the App: fonts, theme, channel, warm-up worker, then --ask or --open.
+std::unique_ptr<App> create_app(GuiContext& ctx, const std::optional<std::string>& open,
+                                const std::optional<std::string>& theme, const std::optional<std::string>& ask);
+
+// The frame update, the drain of the result channel and the keyboard step
+// apart, so that tests can run them on a headless context.
+void update(App& app, GuiContext& ctx);
+void drain_results(App& app, GuiContext& ctx);
+void keyboard_shortcuts(App& app, GuiContext& ctx);
+std::vector<FigureTexture> make_figure_textures(std::vector<FigureImage> figures);
+
+// The operations that open pages and start work.
+void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute);
+void start_compute(App& app, GuiContext& ctx);
+void ask_question(App& app, GuiContext& ctx);
+void reset_form(App& app, GuiContext& ctx, std::string_view model, std::string_view key);
+// The theme button's action: flip, re-apply, redraw figures drawn in the other theme.
+void switch_theme(App& app, GuiContext& ctx);
+// Draws the page's figures again when they are in another theme than the app.
+void start_redraw(App& app, GuiContext& ctx);
+
+// The column of the page: width W and left gap G for an available width.
+struct Column {
+    float width, gap;
+};
+Column page_column(float available);
+
+// The state the scenario tests read: view, page, outcome, cards drawn.
+std::string state_dump(const App& app);
+
+}  // namespace qv::desktop

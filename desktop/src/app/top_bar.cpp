@@ -1,0 +1,106 @@
+// The top bar (brand word, ask box, About, theme switch) and the About window.
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "app/pages.h"
+#include "entry.h"
+#include "ui/widgets.h"
+
+namespace qv::desktop {
+
+std::string about_number(std::uint64_t n) {
+    std::string digits = std::to_string(n);
+    std::string out;
+    int count = 0;
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (count > 0 && count % 3 == 0) out.push_back(',');
+        out.push_back(*it);
+        ++count;
+    }
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+std::string about_model_line(const std::vector<IndexModel>& catalogue) {
+    std::uint64_t n = 0;
+    for (const IndexModel& m : catalogue)
+        for (const IndexTopic& t : m.topics) n += t.caps.size();
+    if (catalogue.size() == 1)
+        return about_number(n) + " capabilities in " + std::to_string(catalogue[0].topics.size()) +
+               " topics (model version " + catalogue[0].version + ").";
+    return std::to_string(catalogue.size()) + " models, " + about_number(n) + " capabilities.";
+}
+
+void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
+    ButtonLook brand;
+    brand.family = FontFamily::Bold;
+    brand.size = 19.0f;
+    brand.text = accent;
+    brand.frameless = true;
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 2.0f));
+    float y0 = ImGui::GetCursorPosY();
+    ImGui::SetCursorPosY(y0 - 2.0f);
+    bool home = button("QOVARN", brand);
+    ImGui::PopStyleVar();
+    hover_text("Home");
+    if (home) {
+        app.view = ViewHome{};
+        app.reading.reset();
+    }
+    ImGui::SameLine(0.0f, 10.0f);
+    ImGui::SetCursorPosY(y0);
+    float avail = ImGui::GetContentRegionAvail().x;
+    float width = std::max(avail - 190.0f, 160.0f) - 70.0f;
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
+    ImGui::SetNextItemWidth(width);
+    ImGui::InputTextWithHint("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
+                             &app.ask_text);
+    bool ask = enter_ended_edit();
+    ImGui::PopStyleVar();
+    ImGui::SameLine();
+    if (button("Ask", ButtonLook{}, !trim(app.ask_text).empty())) ask = true;
+    if (ask) ask_question(app, ctx);
+    ImGui::SameLine();
+    theme_and_about(app, ctx);
+}
+
+void theme_and_about(App& app, GuiContext& ctx) {
+    // The two buttons sit at the right end of the bar.
+    const char* theme_text = app.dark ? "\xe2\x98\x80 Light" : "\xe2\x98\xbe Dark";
+    ImGuiStyle& st = ImGui::GetStyle();
+    float w_about = ImGui::CalcTextSize("About").x + 2 * st.FramePadding.x;
+    float w_theme = ImGui::CalcTextSize(theme_text).x + 2 * st.FramePadding.x;
+    float right = ImGui::GetWindowContentRegionMax().x;
+    float x = right - w_about - w_theme - st.ItemSpacing.x;
+    if (x > ImGui::GetCursorPosX()) ImGui::SetCursorPosX(x);
+    if (button("About", ButtonLook{})) app.about_open = true;
+    ImGui::SameLine();
+    if (button(theme_text, ButtonLook{})) switch_theme(app, ctx);
+    hover_text("Switch theme");
+}
+
+void about_window(Rgba8 muted, Rgba8 accent) {
+    const auto& catalogue = load_catalogue();
+    float wrap = 388.0f;
+    label(window_title(), FontFamily::Bold, 24.0f, accent);
+    ImVec4 tc = ImGui::GetStyle().Colors[ImGuiCol_Text];
+    Rgba8 text{static_cast<std::uint8_t>(tc.x * 255 + 0.5f), static_cast<std::uint8_t>(tc.y * 255 + 0.5f),
+               static_cast<std::uint8_t>(tc.z * 255 + 0.5f), 255};
+    ImGui::TextUnformatted("Version 1.2.0");
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + wrap);
+    ImGui::TextUnformatted(about_model_line(catalogue).c_str());
+    space(6.0f);
+    ImGui::TextUnformatted("Everything is computed on this computer. The app makes no network connection.");
+    ImGui::PopTextWrapPos();
+    space(6.0f);
+    label("Keyboard: Ctrl+K search \xc2\xb7 Enter compute \xc2\xb7 \xe2\x86\x91 \xe2\x86\x93 choose a search result "
+          "\xc2\xb7 Esc clear the search",
+          TextStyle::Small, text, wrap);
+    space(6.0f);
+    label("Questions and reports: the QOVARN project.", TextStyle::Small, text, wrap);
+    label("\xc2\xa9 The QOVARN authors. Fonts: DejaVu (Bitstream Vera licence).", TextStyle::Small, muted, wrap);
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,316 @@
+// The program as a user meets it: started under a virtual X server, driven
+// by real X input events (xdotool), photographed (ImageMagick's import) into
+// the build folder, and checked through the pixels and the state the
+// program writes each frame (QOVARN_STATE_DUMP).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "json/parse.h"
+#include "shell/png_image.h"
+
+namespace {
+
+bool on_path(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        std::size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+std::string missing_tool() {
+    for (const char* t : {"Xvfb", "xdotool", "import"})
+        if (!on_path(t)) return t;
+    return {};
+}
+
+// An Xvfb server of our own; it picks a free display number.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::close(fds[0]);
+            std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ::close(fds[1]);
+        char c;
+        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
+        ::close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool ready() const { return !number_.empty(); }
+    std::string name() const { return ":" + number_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string number_;
+};
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+using qv::json::Value;
+
+bool drew(const Value& s, std::string_view card) {
+    const Value* d = s.find("drawn");
+    if (!d || !d->is_array()) return false;
+    for (const Value& v : d->items())
+        if (v.is_string() && v.as_string() == card) return true;
+    return false;
+}
+
+std::string text(const Value& s, std::string_view key) {
+    const Value* v = s.find(key);
+    return v && v->is_string() ? std::string(v->as_string()) : std::string();
+}
+
+const Value* page(const Value& s) {
+    const Value* p = s.find("page");
+    return p && p->is_object() ? p : nullptr;
+}
+
+// One run of the program on the display.
+class Session {
+public:
+    Session(const VirtualDisplay& display, const std::string& name, std::vector<std::string> args)
+        : display_(display.name()), name_(name) {
+        dump_ = std::string(QV_SCENARIO_DIR) + "/scenario_" + name + ".json";
+        std::remove(dump_.c_str());
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            ::setenv("DISPLAY", display_.c_str(), 1);
+            ::setenv("QOVARN_STATE_DUMP", dump_.c_str(), 1);
+            ::setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+            ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            ::unsetenv("QOVARN_SMOKE_FRAMES");
+            std::vector<char*> argv;
+            std::string program = QV_PROGRAM;
+            argv.push_back(program.data());
+            for (std::string& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+    ~Session() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    std::optional<Value> state() const {
+        auto r = qv::json::parse(read_file(dump_));
+        if (!r.ok()) return std::nullopt;
+        return std::move(r).value();
+    }
+
+    // Polls the state until `ok` holds; the last state read is kept.
+    bool wait_for(const std::function<bool(const Value&)>& ok, double seconds = 20.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (auto s = state()) {
+                last_ = *s;
+                if (ok(*s)) return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    const Value& last() const { return last_; }
+
+    // xdotool with the given arguments on this display.
+    void xdo(const std::string& args) const {
+        std::string cmd = "DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1";
+        (void)std::system(cmd.c_str());
+    }
+    void key(const std::string& keys) const {
+        xdo("mousemove 700 600");
+        xdo("key --delay 60 " + keys);
+    }
+    void resize(int w, int h) const {
+        xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
+    }
+    // Saves the window's area of the screen; returns the decoded picture.
+    std::optional<qv::desktop::Raster> shot(const std::string& label, int w = 1320, int h = 860) const {
+        // A frame or two after the last state change.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::string path = std::string(QV_SCENARIO_DIR) + "/scenario_" + name_ + "_" + label + ".png";
+        std::string cmd = "import -display " + display_ + " -window root -crop " + std::to_string(w) + "x" +
+                          std::to_string(h) + "+0+0 +repage '" + path + "' >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) != 0) return std::nullopt;
+        std::string bytes = read_file(path);
+        return qv::desktop::decode_png(std::vector<unsigned char>(bytes.begin(), bytes.end()));
+    }
+    bool alive() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    std::string display_, name_, dump_;
+    pid_t pid_ = -1;
+    Value last_;
+};
+
+std::array<std::uint8_t, 3> pixel(const qv::desktop::Raster& r, std::uint32_t x, std::uint32_t y) {
+    const std::uint8_t* p = r.pixels.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tool = missing_tool();
+        if (!tool.empty()) GTEST_SKIP() << tool << " is not installed; the end-to-end scenarios need Xvfb, xdotool and ImageMagick";
+        display_.emplace();
+        if (!display_->ready()) GTEST_SKIP() << "Xvfb did not start";
+    }
+    std::optional<VirtualDisplay> display_;
+};
+
+bool on_page(const Value& s, std::string_view key) {
+    const Value* p = page(s);
+    return p && text(*p, "key") == key;
+}
+
+bool answered(const Value& s) {
+    const Value* p = page(s);
+    return p && p->find("busy") && !p->find("busy")->as_bool() && p->find("outcome") && !p->find("outcome")->is_null();
+}
+
+}  // namespace
+
+TEST_F(Scenario, StartsOnTheHomePageInBothThemes) {
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        Session s(*display_, std::string("home_") + theme, {"--theme", theme});
+        ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+        EXPECT_EQ(text(s.last(), "view"), "home");
+        auto big = s.shot("1320x860");
+        ASSERT_TRUE(big);
+        // The top bar's fill is the theme's panel colour.
+        auto top = pixel(*big, 700, 3);
+        if (std::string(theme) == "dark")
+            EXPECT_LT(top[0] + top[1] + top[2], 150);
+        else
+            EXPECT_GT(top[0] + top[1] + top[2], 600);
+        s.resize(760, 520);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(s.shot("760x520", 760, 520));
+    }
+}
+
+TEST_F(Scenario, CtrlKThenMeanThenEnterOpensTheMeanPage) {
+    Session s(*display_, "search_mean", {"--theme", "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    s.key("ctrl+k");
+    s.xdo("type --delay 80 mean");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "mean" && drew(v, "results"); }))
+        << "typed text: " << text(s.last(), "search_text");
+    s.shot("results");
+    s.key("Return");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return on_page(v, "mean") && answered(v); }));
+    EXPECT_TRUE(drew(s.last(), "answer"));
+    EXPECT_EQ(s.last().find("request_counter")->if_number()->text(), "1") << "one Enter, one compute";
+    s.shot("page");
+}
+
+TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
+    Session s(*display_, "open_anova", {"--open", "statistics/one_way_anova", "--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return on_page(v, "one_way_anova") && answered(v); }));
+    const Value& v = s.last();
+    for (const char* card : {"header", "inputs", "answer", "explanation"}) EXPECT_TRUE(drew(v, card)) << card;
+    EXPECT_TRUE(drew(v, "figures") || drew(v, "no_figure"));
+    s.shot("1320x860");
+    s.xdo("mousemove 700 600");
+    for (int i = 0; i < 10; ++i) s.xdo("click 5");  // scroll down to the figures
+    s.shot("1320x860_scrolled");
+    // The theme button sits at the right end of the top bar; switching
+    // redraws the figures (when there are any) in the new theme.
+    s.xdo("mousemove 1275 22");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    s.xdo("click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) {
+        const Value* p = page(v);
+        bool light = !v.find("dark")->as_bool();
+        bool figures = p && p->find("figures")->if_number()->text() != "0";
+        return light && (!figures || !p->find("dark")->as_bool());
+    }));
+    s.shot("1320x860_light");
+    s.resize(760, 520);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    s.shot("760x520", 760, 520);
+}
+
+TEST_F(Scenario, AskTheWorkedZScoreQuestion) {
+    Session s(*display_, "ask_z",
+              {"--ask", "Find the z-score of x = 85 when the mean = 70 and the standard deviation = 10.", "--theme",
+               "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return (on_page(v, "z_score") && answered(v)) || drew(v, "unread"); }));
+    s.shot("1320x860");
+    if (drew(s.last(), "unread")) GTEST_SKIP() << "the question reader is not in this build; the not-read card shows";
+    EXPECT_TRUE(drew(s.last(), "reading"));
+    EXPECT_TRUE(drew(s.last(), "answer"));
+}
+
+TEST_F(Scenario, AnOffTopicQuestionShowsTheNotReadCard) {
+    Session s(*display_, "ask_off_topic", {"--ask", "What is the capital of France?", "--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "unread"); }));
+    EXPECT_EQ(text(s.last(), "view"), "home");
+    s.shot("1320x860");
+}
+
+TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
+    Session s(*display_, "about", {"--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    // The About button sits at the right end of the top bar.
+    s.xdo("mousemove 1200 22");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    s.xdo("click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }, 5.0));
+    s.shot("open");
+    s.xdo("key Escape");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }, 5.0));
+    s.shot("closed");
+}
+
+TEST_F(Scenario, ClosingWhileAComputeRunsEndsCleanly) {
+    // The window closes after two frames while the worked example computes.
+    std::string cmd = "DISPLAY=" + display_->name() +
+                      " QOVARN_SMOKE_FRAMES=2 LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 '" + QV_PROGRAM +
+                      "' --open statistics/multiple_linear_regression >/dev/null 2>&1";
+    int raw = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+}
