@@ -17,7 +17,6 @@ namespace qv::desktop {
 namespace {
 
 constexpr std::string_view kAppVersion = "1.2.0";
-constexpr std::string_view kModelId = "statistics";
 
 void write_line(std::FILE* f, const std::string& s) {
     std::fwrite(s.data(), 1, s.size(), f);
@@ -31,13 +30,6 @@ bool has_arg(const std::vector<std::string>& args, std::string_view a, std::stri
 }
 
 }  // namespace
-
-std::string window_title() {
-    const IndexModel* entry = find_catalogue_entry(load_catalogue(), kModelId);
-    return entry ? "QOVARN " + entry->display : "QOVARN";
-}
-
-std::string app_id() { return "qovarn-" + std::string(kModelId); }
 
 std::optional<std::string> option_value(const std::vector<std::string>& args, const std::string& name) {
     auto it = std::find(args.begin(), args.end(), name);

@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace qv::desktop {
+#include "data/program_names.h"  // window_title, app_id
 
-std::string window_title();
-std::string app_id();
+namespace qv::desktop {
 
 // The three start options handed to the window, each optional.
 struct StartOptions {

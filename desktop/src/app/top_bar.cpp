@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/pages.h"
-#include "entry.h"
+#include "data/program_names.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "compute/solve_json.h"
 #include "data/text.h"
 #include "json/json.h"
 #include "model/explain.h"

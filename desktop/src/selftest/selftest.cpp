@@ -15,7 +15,7 @@
 #include "compute/compute_bridge.h"
 #include "compute/figure_bridge.h"
 #include "compute/form.h"
-#include "entry.h"
+#include "data/program_names.h"
 #include "fonts/font_families.h"
 #include "math/math_layout.h"
 #include "shell/workers.h"
