@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "exact/exact.h"
 #include "runtime/compare.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
-#include "exact/exact.h"
 #include "text/number.h"
 
 namespace {

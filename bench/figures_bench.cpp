@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "compute/solve_json.h"
 #include "figures/figures.h"
 #include "json/json.h"
-#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"
+#include "stats_model/registration.h"
 
 namespace {
 

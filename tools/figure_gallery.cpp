@@ -10,13 +10,14 @@
 #include <fstream>
 #include <string>
 
+#include "compute/solve_json.h"
 #include "figures/figures.h"
 #include "figures/texts.h"
 #include "json/json.h"
-#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"
 #include "shell/png_image.h"
+#include "stats_model/registration.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

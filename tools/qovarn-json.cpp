@@ -26,13 +26,14 @@
 #include <string>
 #include <string_view>
 
-#include "figures/figures.h"
 #include "ask/ask.h"
+#include "compute/solve_json.h"
+#include "figures/figures.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "stats_model/registration.h"
 #include "model/solve_test_model.h"
 #include "search/search_bridge.h"
+#include "stats_model/registration.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "compute/compute_bridge.h"
 #include "compute/figure_bridge.h"
 #include "compute/form.h"
-#include "figures/last_answer.h"
+#include "compute/last_answer.h"
 #include "json/json.h"
 #include "stats_model/registration.h"
 

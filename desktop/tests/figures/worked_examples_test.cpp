@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "compute/last_answer.h"
+#include "compute/solve_json.h"
 #include "figures/figures.h"
-#include "figures/last_answer.h"
 #include "json/json.h"
-#include "stats_model/registration.h"
 #include "model/solve.h"
 #include "raster/rasterize.h"
 #include "runtime/budget.h"
+#include "stats_model/registration.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The JSON compute entry at the desktop boundary.
-#include "figures/last_answer.h"
-#include "model/solve.h"
+#include "compute/solve_json.h"
+
+#include "compute/last_answer.h"
 #include "runtime/budget.h"
 
 namespace qv {

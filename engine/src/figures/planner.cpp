@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compute/last_answer.h"
+#include "compute/solve_json.h"
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
 #include "figures/figures.h"
-#include "figures/last_answer.h"
 #include "figures/svg.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"

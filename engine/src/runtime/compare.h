@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
-#include "runtime/value.h"
 #include "exact/exact.h"
+#include "runtime/value.h"
 
 namespace qv {
 

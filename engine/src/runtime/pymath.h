@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/value.h"
 #include "exact/exact.h"
+#include "runtime/value.h"
 
 namespace qv {
 

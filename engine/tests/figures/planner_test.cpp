@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "compute/last_answer.h"
+#include "compute/solve_json.h"
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
 #include "figures/figures.h"
-#include "figures/last_answer.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
 #include "json/json.h"

@@ -3,6 +3,7 @@
 // with mpmath (tools/gen_formula_fixtures.py).
 #include <cmath>
 
+#include "compute/solve_json.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"
 #include "support.h"

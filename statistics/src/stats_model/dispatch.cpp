@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "stats_model/runner.h"
+#include "compute/input_value.h"
 #include "runtime/json_form.h"
+#include "stats_model/runner.h"
 
 namespace qv::stats {
 

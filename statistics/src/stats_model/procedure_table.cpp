@@ -2,7 +2,6 @@
 // input order (required, or optional with its default) and compute body.
 // A new procedure is one line here plus its body; the data test checks the
 // lines against the model data.
-#include "stats_model/dispatch.h"
 #include "procedures/anova.h"
 #include "procedures/correlation.h"
 #include "procedures/critical_values.h"
@@ -24,6 +23,7 @@
 #include "procedures/tests_nonparametric.h"
 #include "procedures/tests_parametric.h"
 #include "procedures/tests_variance.h"
+#include "stats_model/dispatch.h"
 
 namespace qv::stats {
 

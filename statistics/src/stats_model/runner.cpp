@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/flow.h"
+#include "compute/input_value.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"

@@ -9,9 +9,9 @@
 
 #include <string>
 
-#include "stats_model/dispatch.h"
 #include "model/pack.h"
 #include "runtime/value.h"
+#include "stats_model/dispatch.h"
 
 namespace qv::stats {
 

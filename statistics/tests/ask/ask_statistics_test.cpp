@@ -7,8 +7,8 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
-#include "stats_model/registration.h"
 #include "search/values.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

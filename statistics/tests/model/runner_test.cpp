@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../support.h"
+#include "json/json.h"
 #include "stats_model/dispatch.h"
 #include "stats_model/runner.h"
-#include "json/json.h"
 
 namespace qv::stats {
 namespace {

@@ -1,5 +1,5 @@
 // The per-thread last-answer cell.
-#include "figures/last_answer.h"
+#include "compute/last_answer.h"
 
 #include <optional>
 
