@@ -26,7 +26,7 @@ LAYERS = [
     ("engine", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "compute",
                 "figures", ""]),
     ("statistics", ["base", "validate", "numerics", "procedures", "stats_model"]),
-    ("desktop", ["fonts", "raster", "shell", "ui", "math", ""]),
+    ("desktop", ["fonts", "raster", "shell", "data", "compute", "search", "ui", "math", "selftest", "app", ""]),
 ]
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)

@@ -15,7 +15,6 @@
 #include "compute/compute_bridge.h"
 #include "compute/figure_bridge.h"
 #include "compute/form.h"
-#include "entry.h"
 #include "fonts/font_families.h"
 #include "math/math_layout.h"
 #include "shell/workers.h"
@@ -335,9 +334,9 @@ int run_selftest_on(const SelftestSetup& setup) {
     return pass ? 0 : 1;
 }
 
-int run_selftest() {
+int run_selftest(const std::string& title) {
     SelftestSetup setup;
-    setup.title = window_title();
+    setup.title = title;
     for (const stats::ModelRegistration& reg : stats::model_registrations()) {
         SelftestModel m;
         m.registration = &reg;
