@@ -8,7 +8,7 @@
 #include "data/text.h"
 #include "json/json.h"
 #include "model/explain.h"
-#include "model/solve.h"
+#include "compute/solve_json.h"
 
 namespace qv::desktop {
 

@@ -36,7 +36,8 @@ struct SelftestRow {
 
 // The shipped run: the registered models, the embedded catalogue and model
 // indexes, the question router; prints to stdout (stderr for verbose lines).
-int run_selftest();
+// `title` is the window title the report starts with.
+int run_selftest(const std::string& title);
 
 // What one run works on; run_selftest fills it with the shipped parts.
 struct SelftestModel {
@@ -45,7 +46,7 @@ struct SelftestModel {
     std::optional<std::string> index_error;  // the index did not read: the run fails
 };
 struct SelftestSetup {
-    std::string title;  // window_title()
+    std::string title;  // the window title
     std::vector<SelftestModel> models;
     const Catalogue* catalogue = nullptr;
     std::function<AskResult(std::string_view)> route;
