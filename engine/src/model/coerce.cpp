@@ -59,7 +59,7 @@ CoerceResult coerce_text(const ProcedureInput& decl, const InputValue& value) {
         return CoercedInput::text(t);
     }
     if (is_json_string(value)) return CoercedInput::text(*value.as_json().if_string());
-    return msg(prefix(decl) + "expected text, got " + shown_text(value));
+    return msg(prefix(decl) + "expected text, got " + clipped_text(shown_text(value)));
 }
 
 std::string folded(const InputValue& value) { return text_util::lower_full(trim_ws(shown_text(value))); }

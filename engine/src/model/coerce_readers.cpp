@@ -250,9 +250,39 @@ std::string shown_text(const InputValue& value) {
     return {};
 }
 
+namespace {
+
+// Byte length of the first `count` code points of text (all of it when shorter).
+std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen == count) return i;
+        ++seen;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::string clipped_text(std::string_view text) {
+    const std::size_t keep = prefix_bytes(text, kQuotedCharacters);
+    if (keep == text.size()) return std::string(text);
+    std::string out(text.substr(0, keep));
+    out += "\u2026";
+    return out;
+}
+
 std::string quoted_text(const InputValue& value) {
-    if (value.is_text()) return str_repr(value.as_text());
-    return shown_text(value);
+    if (value.is_text()) {
+        const std::string_view text = value.as_text();
+        const std::size_t keep = prefix_bytes(text, kQuotedCharacters);
+        if (keep == text.size()) return str_repr(text);
+        std::string r = str_repr(text.substr(0, keep));
+        r.insert(r.size() - 1, "\u2026");
+        return r;
+    }
+    return clipped_text(shown_text(value));
 }
 
 std::string list_text(const std::vector<InputValue>& values) {

@@ -89,8 +89,19 @@ PyResult normal_ppf(PyValue p) {
         NUM_LET(u1, op_mul(e, s));
         NUM_LET(xx, op_mul(x, x));
         NUM_LET(h, op_truediv(xx, flt(2.0)));
-        NUM_LET(g, math_call("exp", h));
-        NUM_LET(u, op_mul(u1, g));
+        PyValue u;
+        if (detail::peek(h) > 700.0) {
+            // Deep in the tail e^(x^2/2) overflows while p e^(x^2/2) does
+            // not: take the error relative to p and fold p into the power.
+            NUM_LET(rel, op_truediv(u1, p));
+            NUM_LET(lp, math_call("log", p));
+            NUM_LET(hp, op_add(h, lp));
+            NUM_LET(g, math_call("exp", hp));
+            NUM_SET(u, op_mul(rel, g));
+        } else {
+            NUM_LET(g, math_call("exp", h));
+            NUM_SET(u, op_mul(u1, g));
+        }
         NUM_LET(xu, op_mul(x, u));
         NUM_LET(t, op_truediv(xu, flt(2.0)));
         NUM_LET(den, op_add(flt(1.0), t));
