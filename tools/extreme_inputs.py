@@ -47,28 +47,30 @@ PENDING = {
     "linear_correlation_and_regression": "least-squares fit: centring and scaling land with the regression fix",
 }
 
-# Outputs whose null stands for an infinity the capability answers with.
-NULL_MEANS_INFINITY = {
+# Outputs whose null is the capability's own answer (an infinity, or no value).
+SPECIFIED_NULLS = {
     ("weibull_reliability", "hazard_rate"): "a hazard beyond the doubles (or at t = 0 with beta < 1) is infinite",
     ("weibull_reliability", "mttf"): "a mean life beyond the doubles is infinite",
     ("multiple_linear_regression", "f"): "an exact fit has an infinite F statistic",
+    ("fisher_exact_test", "odds_ratio"): "the odds ratio is empty when b c = 0",
 }
 
 TINY = "5e-324"
 LAST_BELOW_ONE = "0.9999999999999999"
 HUGE_INT = "1" + "0" * 400
 
-SCALAR_EXTREMES = ["1e308", "-1e308", TINY, "-" + TINY, "1e-320", "1e-300", "2.2250738585072014e-308",
-                   HUGE_INT, "-" + HUGE_INT, "1e300", "1e-12", "1e15", "0", "1", LAST_BELOW_ONE,
-                   "1.1102230246251565e-16", "9007199254740993"]
+SCALAR_EXTREMES = ["1e308", "-1e308", TINY, "-" + TINY, "1e-320", "1e-300", "-1e-300", "2.2250738585072014e-308",
+                   HUGE_INT, "-" + HUGE_INT, "1e300", "1e160", "1e-160", "1e-12", "1e15", "-1e15", "0", "1",
+                   LAST_BELOW_ONE, "1.1102230246251565e-16", "9007199254740993", "1e6", "-1"]
 
 SCALED_LABELS = ("scaled 1e-300", "offset 1e15")
 
-P_VALUE_NAMES = ("p_value", "p_value_two_sided", "p_value_one_sided", "p", "exact_p_value", "probability")
+P_VALUE_NAMES = ("p_value", "exact_p_value", "f_p_value", "p_block", "p_treatment", "probability", "power",
+                 "proportion", "pooled_proportion")
 SPREAD_NAMES = ("standard_deviation", "variance", "standard_error", "margin_of_error", "iqr", "range",
-                "mean_absolute_deviation", "median_absolute_deviation", "sd", "se", "pooled_sd",
-                "sigma", "residual_standard_error", "mse", "sample_standard_deviation",
-                "population_standard_deviation", "standard_error_of_mean", "cv")
+                "mean_absolute_deviation", "median_absolute_deviation", "pooled_sd", "sigma", "residual_se",
+                "sample_standard_deviation", "population_standard_deviation", "sample_variance", "intercept_se",
+                "slope_se", "sd_lower", "sd_upper", "mean_moving_range", "mean_range", "mean_sd", "ss_error")
 
 
 def fmt(x):
@@ -115,13 +117,18 @@ def scaled(xs, k):
 
 def vector_variants(xs):
     out = [("scaled 1e-300", scaled(xs, 1e-300)), ("scaled 1e154", scaled(xs, 1e154)),
+           ("scaled 1e-160", scaled(xs, 1e-160)), ("scaled 1e160", scaled(xs, 1e160)),
            ("scaled 1e300", scaled(xs, 1e300)), ("offset 1e15", [x + 1e15 for x in xs]),
+           ("offset -1e15", [x - 1e15 for x in xs]),
            ("all 1e308", [1e308] * len(xs)), ("all -1e308", [-1e308] * len(xs)),
            ("alternating 1e308", [1e308 if i % 2 == 0 else -1e308 for i in range(len(xs))]),
            ("all tiny", [5e-324] * len(xs))]
     for v in SCALAR_EXTREMES:
         out.append(("first " + v[:12], [v] + xs[1:]))
         out.append(("last " + v[:12], xs[:-1] + [v]))
+        if len(xs) > 2:
+            middle = len(xs) // 2
+            out.append(("middle " + v[:12], xs[:middle] + [v] + xs[middle + 1:]))
     return out
 
 
@@ -155,9 +162,14 @@ def input_variants(spec, value):
 
 
 def worked_examples(cap):
+    """The example's inputs, then those of each solved question form and of its checks."""
+    candidates = [cap.get("example")]
+    for form in cap.get("forms", []):
+        if form.get("outcome") == "SOLVED" and form.get("key") == cap["key"]:
+            candidates.append(form.get("inputs"))
+            candidates.extend(c.get("inputs") for c in form.get("checks", []))
     seen = []
-    for inputs in [cap.get("example")] + [f.get("inputs") for f in cap.get("forms", [])
-                                           if f.get("outcome") == "SOLVED" and f.get("key") == cap["key"]]:
+    for inputs in candidates:
         if isinstance(inputs, dict) and inputs not in seen:
             seen.append(inputs)
     return seen
@@ -248,7 +260,7 @@ def collapsed_spreads(base, reply):
     problems = []
     for name, v in reply_values(reply).items():
         was = base.get(name)
-        if name in SPREAD_NAMES and name != "variance" and isinstance(was, (int, float)) and was > 0 and v == 0:
+        if name in SPREAD_NAMES and "variance" not in name and isinstance(was, (int, float)) and was > 0 and v == 0:
             problems.append("%s collapsed to 0 (worked example: %r)" % (name, was))
     return problems
 
@@ -257,10 +269,10 @@ def strict_problems(reply, key=None):
     problems = []
     if reply.get("outcome") != "SOLVED":
         return problems
-    if "value" in reply and reply["value"] is None and (key, reply.get("solved_for")) not in NULL_MEANS_INFINITY:
+    if "value" in reply and reply["value"] is None and (key, reply.get("solved_for")) not in SPECIFIED_NULLS:
         problems.append("null value")
     for name, v in reply_values(reply).items():
-        if (key, name) in NULL_MEANS_INFINITY:
+        if (key, name) in SPECIFIED_NULLS:
             continue
         if v is None or isinstance(v, list) and None in v:
             problems.append("null " + name)
@@ -394,7 +406,7 @@ def main():
         requests = random.Random(args.seed).sample(requests, args.limit)
     for key in sorted(PENDING):
         print("pending: %s: %s" % (key, PENDING[key]))
-    for (key, name), why in sorted(NULL_MEANS_INFINITY.items()):
+    for (key, name), why in sorted(SPECIFIED_NULLS.items()):
         print("null allowed: %s %s: %s" % (key, name, why))
     counts = {}
     bad = 0

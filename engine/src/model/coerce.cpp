@@ -89,7 +89,7 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
     const std::string not_exact = prefix(decl) + "expected a whole number written exactly, got ";
     int64_t n = 0;
     if (value.is_json() && value.as_json().is_bool()) {
-        return msg(prefix(decl) + "expected a whole number, got " + value_display(value.as_json()));
+        return msg(prefix(decl) + "expected a whole number, got " + clipped_text(value_display(value.as_json())));
     } else if (value.is_int()) {
         n = value.as_int();
     } else if (value.is_text() && looks_like_whole_number(value.as_text())) {
@@ -191,12 +191,12 @@ CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
     bool some_plain = false;
     for (const auto& item : items) {
         if (item.size() != 2 && item.size() != 3)
-            return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + list_text(item));
+            return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + clipped_text(list_text(item)));
         Edge e;
         e.u = std::string(trim_ws(shown_text(item[0])));
         e.v = std::string(trim_ws(shown_text(item[1])));
         if (e.u.empty() || e.v.empty())
-            return msg(prefix(decl) + "an edge needs two node names; got " + list_text(item));
+            return msg(prefix(decl) + "an edge needs two node names; got " + clipped_text(list_text(item)));
         if (item.size() == 3) {
             auto w = number_error(item[2], decl.symbol);
             if (w.index() == 1) return msg(std::get<1>(std::move(w)));

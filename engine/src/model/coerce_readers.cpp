@@ -70,14 +70,14 @@ std::variant<double, std::string> number_error(const InputValue& value, std::str
                 x = std::get<0>(r);
                 break;
             }
-            if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + value_display(j);
+            if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + clipped_text(value_display(j));
             if (const json::Number* n = j.if_number()) {
                 json::DoubleRead d = n->read_double();
                 if (d.range == json::Range::Overflow || !std::isfinite(d.value))
-                    return not_a_number(symbol, value_display(j));
+                    return not_a_number(symbol, clipped_text(value_display(j)));
                 return d.value;
             }
-            return not_a_number(symbol, value_display(j));
+            return not_a_number(symbol, clipped_text(value_display(j)));
         }
     }
     if (!std::isfinite(x)) return std::string(symbol) + ": " + quoted_text(value) + " is not a finite number";
