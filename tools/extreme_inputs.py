@@ -11,7 +11,10 @@ inside. Every request line goes to one driver process, and each reply must:
   is restarted for the rest);
 - not be INTERNAL_ERROR;
 - when SOLVED, hold no null among its values, no p-value outside [0, 1] and
-  no negative spread.
+  no negative spread, and no spread of 0 where the unscaled data have one;
+
+and the driver must write nothing on standard error (a sanitizer build
+reports there).
 
 The findings table (tools/extreme_findings.json) runs first: each row is one
 request and the outcome it must get, with the values it must hold. Expected
@@ -36,6 +39,7 @@ import select
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 # Capabilities whose fitting code is being rebuilt elsewhere: their replies
@@ -203,11 +207,17 @@ class Driver:
         self.command = command
         self.proc = None
         self.buf = b""
+        self.errors = tempfile.TemporaryFile()
 
     def start(self):
         self.proc = subprocess.Popen(self.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL)
+                                     stderr=self.errors)
         self.buf = b""
+
+    def standard_error(self):
+        """What the driver wrote on standard error (sanitizer reports land there)."""
+        self.errors.seek(0)
+        return self.errors.read()
 
     def stop(self):
         if self.proc:
@@ -447,6 +457,10 @@ def main():
                 print("FAIL %s [%s]: %s\n  %s\n  %s" % (key, label, "; ".join(problems), line[:300],
                                                        (raw or b"")[:300].decode("utf-8", "replace")))
     driver.stop()
+    errors = driver.standard_error()
+    if errors:
+        failures += 1
+        print("the driver wrote on standard error:\n" + errors[:4000].decode("utf-8", "replace"))
     print("%d of %d generated requests, %d failed, %d pending; slowest reply %.3f s; outcomes: %s" % (
         len(requests), total, bad, pending_seen, slowest, ", ".join("%s %d" % kv for kv in sorted(counts.items()))))
     failures += bad
