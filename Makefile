@@ -5,6 +5,9 @@
 #   make bench           build and run the benchmarks
 #   make fuzz            pipe random and mutated requests through tools/qovarn-json,
 #                        then every extreme-input request (EXTREME_LIMIT=N samples N)
+#   make fuzz-figures    20,000 figure requests through the driver's figures op
+#   make gallery         every worked example's figures as PNG files in build/gallery
+#   make fuzz-ask        the same with questions through the driver's ask op
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -19,7 +22,7 @@ endif
 
 LAUNCHER := $(shell command -v ccache 2>/dev/null)
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build run test bench fuzz fuzz-figures fuzz-ask gallery clean
 
 deps:
 	@tools/install-deps
@@ -54,6 +57,23 @@ fuzz: build
 	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 	@/usr/bin/python3 tools/extreme_inputs.py --driver $(BUILD_DIR)/tools/qovarn-json --data data/capabilities \
 	  --findings tools/extreme_findings.json --limit $(EXTREME_LIMIT) --seed $(FUZZ_SEED) --timeout $(EXTREME_TIMEOUT)
+
+# 20,000 figure requests near and far from the worked examples.
+FUZZ_FIGURE_LINES ?= 20000
+fuzz-figures: build
+	@/usr/bin/python3 tools/fuzz_figures.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_FIGURE_LINES) \
+	  --seed $(FUZZ_SEED) --model-data $(BUILD_DIR)/statistics/statistics_model_data.json
+
+# Every worked example's figures as PNG files (light and dark) with an index page.
+gallery: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target figure_gallery
+	@$(BUILD_DIR)/tools/figure_gallery $(BUILD_DIR)/gallery
+
+# Questions through the ask op of the statistics model (ASK_FUZZ_MODEL=test: the test model).
+ASK_FUZZ_MODEL ?= statistics
+fuzz-ask: build
+	@/usr/bin/python3 tools/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	  $(if $(filter test,$(ASK_FUZZ_MODEL)),--test-model,--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:
 	rm -rf build build-sanitize

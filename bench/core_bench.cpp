@@ -3,11 +3,11 @@
 
 #include <cmath>
 
+#include "exact/exact.h"
 #include "runtime/compare.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The engine's compute entry and expression trees on the engine's test model.
 #include <benchmark/benchmark.h>
 
+#include "compute/solve_json.h"
 #include "json/json.h"
 #include "model/expr_tree.h"
 #include "model/solve.h"

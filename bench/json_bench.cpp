@@ -48,6 +48,32 @@ void BM_JsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParse);
 
+// A compute request whose data are one long text of numbers, the common shape.
+void BM_JsonParseNumberText(benchmark::State& state) {
+    std::string text = R"({"op":"compute","key":"mean","inputs":{"x":")";
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i * 0.37) + ", ";
+    text += "1\"}}";
+    for (auto _ : state) {
+        auto r = qv::json::parse(text);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonParseNumberText);
+
+// The same data as a JSON array of numbers.
+void BM_JsonParseNumberArray(benchmark::State& state) {
+    std::string text = R"({"op":"compute","key":"mean","inputs":{"x":[)";
+    for (int i = 0; i < 100000; ++i) text += std::to_string(i * 0.37) + ",";
+    text += "1]}}";
+    for (auto _ : state) {
+        auto r = qv::json::parse(text);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_JsonParseNumberArray);
+
 void BM_JsonWrite(benchmark::State& state) {
     const qv::json::Value doc = qv::json::parse(model_like_document()).value();
     std::size_t bytes = 0;

@@ -1,5 +1,5 @@
 // Regression, correlation and survival bodies at the sizes a pasted column
-// of data reaches: the quadratic pair count of Kendall's tau, the sorted
+// of data reaches: the sorted pair count of Kendall's tau, the sorted
 // sweeps of the survival estimates, and the normal equations of a multiple
 // regression.
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void BM_KendallTau(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(qv::stats::kendall_tau(x, y));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_KendallTau)->Arg(100)->Arg(1000)->Arg(3000)->Complexity(benchmark::oNSquared);
+BENCHMARK(BM_KendallTau)->Arg(100)->Arg(1000)->Arg(100000)->Complexity(benchmark::oNLogN);
 
 void BM_SimpleLinearRegression(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "json/json.h"
-#include "model/registration.h"
 #include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
+#include "stats_model/registration.h"
 
 namespace {
 

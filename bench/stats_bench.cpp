@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "model/registration.h"
+#include "compute/solve_json.h"
 #include "model/solve.h"
+#include "stats_model/registration.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "runtime/ops.h"
 #include "runtime/pympf.h"
-#include "runtime/pysym.h"
 #include "symbolic/calculus.h"
 #include "symbolic/expr_text.h"
+#include "symbolic/pysym.h"
 #include "symbolic/sympify.h"
 
 namespace qv {

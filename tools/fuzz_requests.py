@@ -55,6 +55,22 @@ KEYS = {
     "no_such_thing": ["q"],
 }
 
+# The test model's formula capabilities: each with its symbols and other
+# names a user may state them by (kinds, descriptions, kind/role).
+FORMULA_KEYS = {
+    "newton_second_law": ["F", "m", "a", "force", "mass", "acceleration", "Mass ", "mass/plain", "mass/initial",
+                          "FORCE"],
+    "weight": ["W", "m", "g", "weight", "gravitational acceleration", "force"],
+    "projectile_height": ["h", "v", "t", "g", "height", "launch speed", "time of flight", "length"],
+    "exponential_growth": ["N", "N0", "r", "final amount", "number"],
+    "length_difference": ["d", "a", "b", "length", "difference"],
+    "square_side": ["A", "s", "area", "side"],
+    "heating": ["T2", "T1", "dT", "temperature difference", "temperature_difference", "absolute temperature"],
+}
+KEYS.update(FORMULA_KEYS)
+FORMULA_UNITS = ["kg", "g", "t", "N", "kN", "m/s^2", "km/h/s", "m", "km", "cm", "s", "min", "h", "m/s", "km/h",
+                 "°C", "degC", "K", "m^2", "m²", "1", "", "%", "J", "kg*m/s^2", "m/s/s", "(m/s)^2"]
+
 # Values that the test model's inputs can read, so that many requests get
 # past the input checks into the computing roads.
 PLAUSIBLE = {
@@ -71,8 +87,21 @@ PLAUSIBLE = {
     "s": ["abc", "Hello", "", "añb", "x" * 25], "case": ["upper", "lower", "Title", "UPPER ", "both"],
     "reverse": ["yes", "no", "true", "0", "1"], "repeat": ["1", "3", "0", "1e3", "1001"],
     "g": ["A-B 4; B-C 2.5", "A B", "A-B 4, B-C", "A-B-C", "x y 1e3"],
-    "r": ["0", "1e-9", "1.0000000001e-9", "0.5"],
+    "r": ["0", "1e-9", "1.0000000001e-9", "0.5", "1000", "-1000", "710", "-745"],
+    "F": ["6 N", "1 kN", "-2 N", "0 N", "1e308 N", "6 kg"],
+    "W": ["19.6133 N", "0 N", "-5 N"],
+    "h": ["10 m", "-10 m", "30 m", "0", "1e300 m"],
+    "t": ["2 s", "0 s", "-1 s", "1 min", "1e-320 s"],
+    "N": ["10", "-1", "0", "1e308", "2.5"],
+    "N0": ["1", "-1", "2", "0", "1e-300"],
+    "A": ["-4 m^2", "16 m^2", "2 m²", "0 m^2", "1e-320 m^2", "1 ha"],
+    "T2": ["25 °C", "300 K", "-300 °C", "0 K"],
 }
+for _name, _values in [("m", ["-3 kg", "0 kg", "3 s"]), ("a", ["2 m/s^2", "0 m/s^2", "1.00000000001 m", "2 km"]),
+                       ("b", ["1 m", "1.0000000000001 m"]), ("d", ["500 m", "-1 m"]),
+                       ("s", ["3 cm", "-2 m", "4 m"]), ("v", ["20 m/s", "0 m/s"]),
+                       ("g", ["9.81 m/s^2", "1.62 m/s^2", "-1 m/s^2", "0 m/s^2", "32 ft/s^2"])]:
+    PLAUSIBLE.setdefault(_name, []).extend(_values)
 JSON_PLAUSIBLE = {
     "x": ["[1, 2, 3]", "[1.5, -2]", "[[\"A\", \"B\", 2]]", "[\"AB\", \"CD\"]"],
     "a": ["[[1, 2], [3, 4]]", "[[1, 2, 3]]", "[\"12\", \"34\"]", "[[1], [2, 3]]"],
@@ -173,6 +202,40 @@ def plausible(r, name):
     return rnd_value(r)
 
 
+# The units that fit each formula symbol, so that many requests get past
+# the unit checks into the solver.
+FORCE, MASS, ACC, LEN = ["N", "kN", "kg*m/s^2"], ["kg", "g", "t"], ["m/s^2", "km/h/s", "m/s/s"], ["m", "km", "cm"]
+TEMP = ["°C", "degC", "K"]
+FORMULA_SYMBOL_UNITS = {
+    "newton_second_law": {"F": FORCE, "m": MASS, "a": ACC},
+    "weight": {"W": FORCE, "m": MASS, "g": ACC},
+    "projectile_height": {"h": LEN, "v": ["m/s", "km/h"], "t": ["s", "min"], "g": ACC},
+    "exponential_growth": {"N": ["1", ""], "N0": ["1", ""], "r": ["1", "", "%"]},
+    "length_difference": {"d": LEN, "a": LEN, "b": LEN},
+    "square_side": {"A": ["m^2", "m²", "(km)^2"], "s": LEN},
+    "heating": {"T2": TEMP, "T1": TEMP, "dT": TEMP},
+}
+
+
+def formula_value(r, key, name):
+    """Mostly a number with a unit that fits the symbol, or any unit."""
+    c = r.random()
+    fitting = FORMULA_SYMBOL_UNITS.get(key, {}).get(name)
+    if c < 0.45 and fitting:
+        x = r.choice([r.uniform(-100, 100), r.uniform(0, 50), r.randint(-5, 50), r.choice(
+            [0, 1e-310, 1e308, -1e308, 1e-300, 1.0000000000001, 1e300, 710, -745])])
+        return ("str", "%r %s" % (x, r.choice(fitting)))
+    if c < 0.6:
+        x = r.choice([r.uniform(-100, 100), r.uniform(0, 1e3), r.randint(-5, 50), r.choice(
+            [0, 1e-310, 1e308, -1e308, 1e-300, 1.0000000000001, 1e300, 710, -745])])
+        unit = r.choice(FORMULA_UNITS)
+        text = "%r%s%s" % (x, r.choice([" ", "", "  "]), unit)
+        return ("str", text.strip())
+    if c < 0.7:
+        return ("num", rnd_number(r))
+    return plausible(r, name)
+
+
 def rnd_request(r):
     key = r.choice(list(KEYS))
     symbols = KEYS[key]
@@ -181,12 +244,20 @@ def rnd_request(r):
         members.append('"op":"compute"')
     if r.random() < 0.95:
         members.append('"key":' + json.dumps(key))
-    names = [s for s in symbols if r.random() < 0.85]
+    if key in FORMULA_KEYS:
+        # A few of the names, so that some requests are complete and some not.
+        pool = list(FORMULA_SYMBOL_UNITS[key]) if r.random() < 0.7 else symbols
+        names = r.sample(pool, r.randrange(0, min(4, len(pool)) + 1))
+    else:
+        names = [s for s in symbols if r.random() < 0.85]
     if r.random() < 0.2:
         names.append(rnd_symbol(r))
     if r.random() < 0.1 and names:
         names.append(r.choice(names))
-    vals = [(n, plausible(r, n)) for n in names]
+    if key in FORMULA_KEYS:
+        vals = [(n, formula_value(r, key, n)) for n in names]
+    else:
+        vals = [(n, plausible(r, n)) for n in names]
     c = r.random()
     if c < 0.75:
         members.append('"inputs":{' + ",".join(json.dumps(n) + ":" + enc(v) for n, v in vals) + "}")
@@ -206,7 +277,8 @@ def rnd_request(r):
     elif c < 0.95:
         members.append('"inputs":' + enc(rnd_value(r)))
     if r.random() < 0.3:
-        members.append('"target":' + enc(r.choice([("str", r.choice(symbols or ["t"])), rnd_value(r)])))
+        members.append('"target":' + enc(r.choice([("str", r.choice((symbols or ["t"]) + ["zz", "", "Mass"])),
+                                                   rnd_value(r)])))
     if r.random() < 0.05:
         members.append('"op":' + enc(rnd_value(r)))
     r.shuffle(members) if r.random() < 0.3 else None

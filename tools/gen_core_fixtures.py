@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Reference tables for the exact integers and rationals, from CPython.
 
-Writes engine/tests/symbolic/exact_cases.txt: one case per line,
+Writes engine/tests/exact/exact_cases.txt: one case per line,
 "op operand... -> result...", integers in decimal, doubles as the 16 hex
 digits of their IEEE bits. Python's int and fractions.Fraction are the
 reference; float(int) and int / int are correctly rounded (ties to even,
@@ -14,7 +14,7 @@ from fractions import Fraction
 from math import gcd, isqrt
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "engine", "tests", "symbolic", "exact_cases.txt")
+OUT = os.path.join(HERE, "..", "engine", "tests", "exact", "exact_cases.txt")
 
 rng = random.Random(20240611)
 

@@ -2,6 +2,10 @@
 // standard input, one reply per line on standard output.
 //
 //   {"op":"compute","key":"...","inputs":{...},"target":"..."}
+//   {"op":"ask","question":"..."}
+//   {"op":"figures","key":"...","inputs":{...}[,"target":...][,"ms":N][,"budget":N]}
+//
+// A figures line gets the figure list (slug, title, svg, caption per figure).
 //
 // A compute line is handed to the engine's compute entry exactly as it
 // stands (the "op" member is ignored there like any other member), and so is
@@ -25,11 +29,14 @@
 
 #include <unistd.h>
 
+#include "ask/ask.h"
+#include "compute/solve_json.h"
+#include "figures/figures.h"
 #include "json/json.h"
 #include "model/number_readers.h"
 #include "model/solve.h"
-#include "model/registration.h"
 #include "model/solve_test_model.h"
+#include "stats_model/registration.h"
 
 namespace {
 
@@ -126,6 +133,8 @@ std::string answer_line(const qv::Model& model, std::string_view line) {
     qv::json::ParseResult parsed = qv::json::parse(line, opts);
     if (parsed.ok()) {
         const qv::json::Value* op = parsed.value().find("op");
+        if (op && op->is_string() && op->as_string() == "figures") return qv::figures_json(model, line);
+        if (op && op->is_string() && op->as_string() == "ask") return qv::ask_json(model, parsed.value());
         if (op && !(op->is_string() && op->as_string() == "compute")) {
             return unknown_op(op->is_string() ? op->as_string() : std::string_view(qv::json::write(*op)));
         }

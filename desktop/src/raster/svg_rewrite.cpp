@@ -4,8 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
+
+#include "text/number.h"
 
 namespace qv::desktop {
 
@@ -167,57 +168,7 @@ std::string trim_number(double x) {
     return s;
 }
 
-std::optional<double> read_svg_number(std::string_view token) {
-    std::string_view body = token;
-    bool negative = false;
-    if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
-        negative = body[0] == '-';
-        body.remove_prefix(1);
-    }
-    // The grammar is checked here; from_chars alone would accept "inf",
-    // "nan" and hexadecimal forms.
-    std::size_t i = 0, digits = 0;
-    while (i < body.size() && is_digit(body[i])) ++i, ++digits;
-    if (i < body.size() && body[i] == '.') {
-        ++i;
-        while (i < body.size() && is_digit(body[i])) ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    std::size_t mantissa_end = i;
-    long exponent = 0;
-    if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
-        ++i;
-        bool exp_negative = false;
-        if (i < body.size() && (body[i] == '+' || body[i] == '-')) exp_negative = body[i++] == '-';
-        std::size_t exp_digits = 0;
-        while (i < body.size() && is_digit(body[i])) {
-            if (exponent < 100000) exponent = exponent * 10 + (body[i] - '0');
-            ++i, ++exp_digits;
-        }
-        if (exp_digits == 0) return std::nullopt;
-        if (exp_negative) exponent = -exponent;
-    }
-    if (i != body.size()) return std::nullopt;
-
-    double value = 0.0;
-    auto res = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Decimal exponent of the leading digit decides overflow or underflow.
-        std::string_view mant = body.substr(0, mantissa_end);
-        std::size_t point = mant.find('.');
-        if (point == std::string_view::npos) point = mant.size();
-        std::size_t first = mant.find_first_of("123456789");
-        if (first == std::string_view::npos) {
-            value = 0.0;
-        } else {
-            long lead = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
-            value = lead + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-    } else if (res.ec != std::errc() || res.ptr != body.data() + body.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
+std::optional<double> read_svg_number(std::string_view token) { return decimal_value(token); }
 
 std::string clamp_numbers(std::string_view value) {
     std::string out;

@@ -13,9 +13,10 @@ namespace qv::desktop {
 // "0" when nothing or only "-" is left. 12.5 -> "12.5", -0.001 -> "-0".
 std::string trim_number(double x);
 
-// Reads a number the way the figure texts write it: optional sign, digits
-// with an optional point, optional exponent; the whole text must be used.
-// Overflow gives an infinity, underflow a zero.
+// Reads a number the way the figure texts write it: the text layer's
+// decimal grammar (optional sign, digits with an optional point, optional
+// exponent), the whole text used. Overflow gives an infinity, underflow a
+// zero.
 std::optional<double> read_svg_number(std::string_view token);
 
 // Every number token of an attribute value limited to ±100000; a token that

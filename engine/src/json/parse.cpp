@@ -1,4 +1,7 @@
-// The reader drives nlohmann-json's SAX parser and builds Values from its
+// Most documents are read by the single-pass reader of parse_fast.cpp; the
+// strict reader below reads the ones it gives up on, and words the fault.
+//
+// The strict reader drives nlohmann-json's SAX parser and builds Values from its
 // events. nlohmann does the lexing and the grammar; three things it does not
 // do the way we need are handled around it:
 //
@@ -20,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/parse_fast.h"
 #include "json/write.h"
 
 namespace qv::json {
@@ -330,6 +334,15 @@ std::string ParseError::describe() const {
 }
 
 ParseResult parse(std::string_view text, const ParseOptions& options) {
+    try {
+        if (auto fast = parse_fast(text, options)) return std::move(*fast);
+    } catch (const std::bad_alloc&) {
+        return ParseError{"out of memory while reading JSON", 0, Location{}};
+    }
+    return parse_strict(text, options);
+}
+
+ParseResult parse_strict(std::string_view text, const ParseOptions& options) {
     try {
         if (text.substr(0, 3) == "\xEF\xBB\xBF")
             return ParseError{"unexpected byte order mark", 0, Location{}};

@@ -61,6 +61,7 @@ public:
 
 private:
     friend class Value;
+    friend class FastReader;
     explicit Number(std::string text) : text_(std::move(text)) {}
     std::string text_;
 };
@@ -169,7 +170,8 @@ public:
     friend bool operator==(const Value& a, const Value& b) noexcept;
 
 private:
-    friend class SaxBuilder;  // the parser records source offsets
+    friend class SaxBuilder;  // the readers record source offsets
+    friend class FastReader;
     Array& ensure_array();
     Object& ensure_object();
 

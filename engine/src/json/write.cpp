@@ -1,7 +1,8 @@
 #include "json/write.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "text/number.h"
 
 namespace qv::json {
 
@@ -143,46 +144,8 @@ std::string quote(std::string_view s) {
 }
 
 std::string double_repr(double d, NegativeZero nz) {
-    if (std::isnan(d)) return "nan";
-    if (std::isinf(d)) return d < 0 ? "-inf" : "inf";
     if (d == 0.0 && nz == NegativeZero::AsZero) d = 0.0;
-
-    // Shortest round-trip digits, as "[-]d[.ddd]e(+|-)dd[d]".
-    char buf[40];
-    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
-    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
-    const std::size_t e = sci.find('e');
-    int exp = 0;
-    const char* exp_begin = sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0);
-    std::from_chars(exp_begin, sci.data() + sci.size(), exp);
-
-    // Python switches to the exponent form below 1e-4 and from 1e16 on.
-    if (exp < -4 || exp >= 16) return std::string(sci);
-
-    const bool neg = sci[0] == '-';
-    std::string digits;
-    for (char ch : sci.substr(neg ? 1 : 0, e - (neg ? 1 : 0)))
-        if (ch != '.') digits.push_back(ch);
-
-    std::string out;
-    if (neg) out.push_back('-');
-    if (exp >= 0) {
-        const auto int_len = static_cast<std::size_t>(exp) + 1;
-        if (digits.size() <= int_len) {
-            out += digits;
-            out.append(int_len - digits.size(), '0');
-            out += ".0";
-        } else {
-            out.append(digits, 0, int_len);
-            out.push_back('.');
-            out.append(digits, int_len);
-        }
-    } else {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exp - 1), '0');
-        out += digits;
-    }
-    return out;
+    return shortest_double_text(d);
 }
 
 std::string double_json(double d, NegativeZero nz) {

@@ -10,13 +10,12 @@
 #include "model/display.h"
 #include "model/pack.h"
 #include "runtime/text.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 
 namespace {
 
-using text_util::trim_ws;
 
 std::string prefix(const ProcedureInput& decl) { return decl.symbol + ": "; }
 
@@ -37,7 +36,7 @@ std::vector<InputValue> characters(std::string_view s) {
     std::vector<InputValue> out;
     for (size_t pos = 0; pos < s.size();) {
         size_t start = pos;
-        text_util::next_code_point(s, pos);
+        utf8::next(s, pos);
         out.push_back(InputValue::text(std::string(s.substr(start, pos - start))));
     }
     return out;
@@ -55,14 +54,14 @@ bool is_json_string(const InputValue& v) { return v.is_json() && v.as_json().is_
 CoerceResult coerce_text(const ProcedureInput& decl, const InputValue& value) {
     if (value.is_text()) {
         const std::string& t = value.as_text();
-        if (auto m = count_message(decl, text_util::code_point_count(t))) return msg(std::move(*m));
+        if (auto m = count_message(decl, utf8::count(t))) return msg(std::move(*m));
         return CoercedInput::text(t);
     }
     if (is_json_string(value)) return CoercedInput::text(*value.as_json().if_string());
     return msg(prefix(decl) + "expected text, got " + clipped_text(shown_text(value)));
 }
 
-std::string folded(const InputValue& value) { return text_util::lower_full(trim_ws(shown_text(value))); }
+std::string folded(const InputValue& value) { return text_util::lower_full(utf8::trim(shown_text(value))); }
 
 CoerceResult coerce_choice(const ProcedureInput& decl, const InputValue& value) {
     std::string t = folded(value);
@@ -93,7 +92,7 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
     } else if (value.is_int()) {
         n = value.as_int();
     } else if (value.is_text() && looks_like_whole_number(value.as_text())) {
-        std::string digits = text_util::replace_all(trim_ws(value.as_text()), "\u2212", "-");
+        std::string digits = text_util::replace_all(utf8::trim(value.as_text()), "\u2212", "-");
         std::erase(digits, ',');
         std::erase(digits, '_');
         auto read = text_util::parse_i64_strict(digits);
@@ -193,8 +192,8 @@ CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
         if (item.size() != 2 && item.size() != 3)
             return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + clipped_text(list_text(item)));
         Edge e;
-        e.u = std::string(trim_ws(shown_text(item[0])));
-        e.v = std::string(trim_ws(shown_text(item[1])));
+        e.u = std::string(utf8::trim(shown_text(item[0])));
+        e.v = std::string(utf8::trim(shown_text(item[1])));
         if (e.u.empty() || e.v.empty())
             return msg(prefix(decl) + "an edge needs two node names; got " + clipped_text(list_text(item)));
         if (item.size() == 3) {

@@ -15,9 +15,7 @@ namespace qv {
 namespace {
 
 using text_util::is_ascii_digit;
-using text_util::is_white_space;
-using text_util::next_code_point;
-using text_util::trim_ws;
+using utf8::is_white_space;
 
 constexpr std::string_view kMinusSign = "\u2212";
 
@@ -85,7 +83,7 @@ std::variant<double, std::string> number_error(const InputValue& value, std::str
 }
 
 bool looks_like_whole_number(std::string_view text) {
-    std::string_view t = trim_ws(text);
+    std::string_view t = utf8::trim(text);
     if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
         t.remove_prefix(1);
     } else if (t.substr(0, kMinusSign.size()) == kMinusSign) {
@@ -98,14 +96,14 @@ bool looks_like_whole_number(std::string_view text) {
 }
 
 std::vector<std::string> split_entries(std::string_view text) {
-    std::string_view t = trim_ws(text);
+    std::string_view t = utf8::trim(text);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
     std::vector<std::string> pieces;
     size_t start = 0;
     size_t pos = 0;
     while (pos < t.size()) {
         size_t at = pos;
-        char32_t c = next_code_point(t, pos);
+        char32_t c = utf8::next(t, pos);
         if (c == ',' || c == ';' || is_white_space(c)) {
             if (at > start) pieces.emplace_back(t.substr(start, at - start));
             start = pos;
@@ -116,10 +114,10 @@ std::vector<std::string> split_entries(std::string_view text) {
 }
 
 std::vector<std::string> split_matrix_rows(std::string_view text) {
-    std::string_view t = trim_ws(text);
+    std::string_view t = utf8::trim(text);
     std::vector<std::string> rows;
     auto keep = [&rows](std::string_view row) {
-        if (!trim_ws(row).empty()) rows.emplace_back(row);
+        if (!utf8::trim(row).empty()) rows.emplace_back(row);
     };
     if (t.substr(0, 2) == "[[") {
         size_t first = t.find_first_not_of("[]");
@@ -135,7 +133,7 @@ std::vector<std::string> split_matrix_rows(std::string_view text) {
             auto skip = [&] {
                 while (p < t.size()) {
                     size_t q = p;
-                    if (!is_white_space(next_code_point(t, q))) break;
+                    if (!is_white_space(utf8::next(t, q))) break;
                     p = q;
                 }
             };
@@ -177,14 +175,14 @@ std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view 
     PyResult spaced = re_compile(kSpaced, 0);
     if (!sep.ok() || !dashed.ok() || !spaced.ok()) return WrongForm{};
 
-    PyResult pieces = re_split(pattern_of(sep.value()), trim_ws(text), 0);
+    PyResult pieces = re_split(pattern_of(sep.value()), utf8::trim(text), 0);
     if (!pieces.ok() || !pieces.value().is(Tag::List)) return WrongForm{};
 
     EdgeItems edges;
     for (const PyValue& piece : pieces.value().list_items()) {
         if (!piece.is(Tag::Str)) return WrongForm{};
         const std::string& s = piece.as_str();
-        std::string_view trimmed = trim_ws(s);
+        std::string_view trimmed = utf8::trim(s);
         if (trimmed.empty()) continue;
         PyResult m = re_search(pattern_of(dashed.value()), "fullmatch", piece, 0);
         if (!m.ok()) return WrongForm{};

@@ -1,50 +1,11 @@
 #include "model/coerce_text.h"
 
-#include "runtime/methods_unicode.h"
-
 #include <unicode/uchar.h>
 #include <unicode/ucasemap.h>
 
 #include <memory>
 
 namespace qv::text_util {
-
-char32_t next_code_point(std::string_view s, size_t& pos) noexcept {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char b0 = byte(pos);
-    if (b0 < 0x80) { ++pos; return b0; }
-    int extra = 0;
-    char32_t c = 0;
-    char32_t min = 0;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; c = b0 & 0x1F; min = 0x80; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; c = b0 & 0x0F; min = 0x800; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; c = b0 & 0x07; min = 0x10000; }
-    else { ++pos; return 0xFFFD; }
-    if (pos + extra >= s.size()) { ++pos; return 0xFFFD; }
-    for (int i = 1; i <= extra; ++i) {
-        unsigned char b = byte(pos + i);
-        if ((b & 0xC0) != 0x80) { ++pos; return 0xFFFD; }
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) { ++pos; return 0xFFFD; }
-    pos += extra + 1;
-    return c;
-}
-
-void append_utf8(std::string& out, char32_t c) { utf8::append(out, c); }
-
-size_t code_point_count(std::string_view s) noexcept {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size();) { next_code_point(s, i); ++n; }
-    return n;
-}
-
-bool is_white_space(char32_t c) noexcept {
-    if (c <= 0x20) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
-    if (c < 0x85) return false;
-    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
 
 bool is_alphabetic(char32_t c) noexcept {
     if (c < 0x80) return is_ascii_letter(c);
@@ -55,21 +16,6 @@ bool is_numeric(char32_t c) noexcept {
     if (c < 0x80) return is_ascii_digit(c);
     int8_t t = u_charType(static_cast<UChar32>(c));
     return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
-}
-
-std::string_view trim_ws(std::string_view s) noexcept {
-    size_t start = 0;
-    while (start < s.size()) {
-        size_t p = start;
-        if (!is_white_space(next_code_point(s, p))) break;
-        start = p;
-    }
-    size_t end = start;  // end of the last non-white character
-    for (size_t p = start; p < s.size();) {
-        char32_t c = next_code_point(s, p);
-        if (!is_white_space(c)) end = p;
-    }
-    return s.substr(start, end - start);
 }
 
 std::string lower_full(std::string_view s) {

@@ -6,7 +6,7 @@
 
 #include "json/value.h"
 #include "json/write.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 

@@ -193,14 +193,6 @@ TextResult<Model> load_pack(std::string_view document) {
     return model;
 }
 
-// Formula capabilities need the symbolic solver, which this build does not
-// carry yet: a model that declares relations does not load, rather than
-// loading with capabilities that cannot answer.
-TextResult<Formula> formula_from_json(const json::Value& relation) {
-    std::string key = pack_opt_str(relation, "key");
-    return TextResult<Formula>::fail("relation '" + key + "': formula capabilities are not supported by this build");
-}
-
 const Procedure* find_procedure(const Pack& pack, std::string_view key) noexcept {
     for (const Procedure& p : pack.procedures)
         if (p.key == key) return &p;

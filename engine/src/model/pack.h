@@ -128,6 +128,10 @@ struct Formula {
 
 // ---- The pack and the model ----
 
+using KindMap = std::unordered_map<std::string, Kind>;
+// Label text to (kind, role).
+using LabelMap = std::unordered_map<std::string, std::pair<std::string, std::string>>;
+
 struct Pack {
     std::string model;
     std::string distribution;
@@ -136,8 +140,8 @@ struct Pack {
     std::vector<Procedure> procedures;
     std::vector<json::Value> forms;  // kept as parsed, for the question reader
     json::Value terms;               // kept as parsed; null when missing
-    std::unordered_map<std::string, Kind> kinds;
-    std::unordered_map<std::string, std::pair<std::string, std::string>> labels;
+    KindMap kinds;
+    LabelMap labels;
 };
 
 // The inputs of one native call, coerced, by symbol.
@@ -185,7 +189,11 @@ struct Model {
 // message with " at line {} column {}").
 TextResult<Model> load_pack(std::string_view document);
 
-// One relation of the document as a formula capability.
+// One relation of the document as a formula capability, or the text of the
+// first failure: "no symbols", "{key}: bad default", "cannot parse float
+// from empty string", "invalid float literal", "no forms", "bad forms",
+// "expected a list", an expression reader's text, or an "order" entry that
+// names no symbol.
 TextResult<Formula> formula_from_json(const json::Value& relation);
 
 // Member readers shared with the formula reader. A value that is not an

@@ -8,37 +8,16 @@
 
 #include "model/coerce.h"
 #include "model/coerce_text.h"
+#include "model/formula.h"
 #include "model/number_readers.h"
 #include "model/units.h"
+#include "text/number.h"
 
 namespace qv {
 
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-using text_util::is_ascii_digit;
-
-// [+-]? (digits (. digits*)? | . digits) ([eE] [+-]? digits)?
-bool is_decimal_text(std::string_view s) {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t int_digits = 0, frac_digits = 0;
-    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++int_digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++frac_digits;
-    }
-    if (int_digits == 0 && frac_digits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        size_t exp_digits = 0;
-        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++exp_digits;
-        if (exp_digits == 0) return false;
-    }
-    return i == s.size();
-}
 
 // A decimal number, or a signed inf, infinity or nan in any letter case.
 std::optional<double> read_general_number(std::string_view s) {
@@ -57,8 +36,8 @@ std::optional<double> read_number_text(std::string_view text) {
     bool letter = false;
     for (size_t pos = 0; pos < text.size();) {
         const size_t start = pos;
-        const char32_t c = text_util::next_code_point(text, pos);
-        if (text_util::is_white_space(c)) continue;
+        const char32_t c = utf8::next(text, pos);
+        if (utf8::is_white_space(c)) continue;
         if (c < 0x80 ? (text_util::is_ascii_letter(c) && c != 'e' && c != 'E') : text_util::is_alphabetic(c))
             letter = true;
         compact.append(text.substr(start, pos - start));
@@ -143,35 +122,16 @@ std::optional<QuantityText> split_quantity_text(const InputValue& value, std::st
     size_t pos = 0;
     while (pos < t.size()) {
         size_t next = pos;
-        if (!text_util::is_white_space(text_util::next_code_point(t, next))) break;
+        if (!utf8::is_white_space(utf8::next(t, next))) break;
         pos = next;
     }
-    if (pos == t.size()) return std::nullopt;
     const size_t start = pos;
-    if (t[pos] == '+' || t[pos] == '-') ++pos;
-    size_t int_digits = 0, frac_digits = 0;
-    while (pos < t.size() && is_ascii_digit(t[pos])) ++pos, ++int_digits;
-    if (int_digits > 0) {
-        if (pos < t.size() && t[pos] == '.') {
-            ++pos;
-            while (pos < t.size() && is_ascii_digit(t[pos])) ++pos;
-        }
-    } else {
-        if (pos >= t.size() || t[pos] != '.') return std::nullopt;
-        ++pos;
-        while (pos < t.size() && is_ascii_digit(t[pos])) ++pos, ++frac_digits;
-        if (frac_digits == 0) return std::nullopt;
-    }
-    if (pos < t.size() && (t[pos] == 'e' || t[pos] == 'E')) {
-        size_t e = pos + 1;
-        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
-        size_t d = e;
-        while (d < t.size() && is_ascii_digit(t[d])) ++d;
-        if (d > e) pos = d;
-    }
-    auto number = parse_float_text(std::string_view(t).substr(start, pos - start));
+    const size_t length = scan_decimal(t, start);
+    if (length == 0) return std::nullopt;
+    pos = start + length;
+    auto number = parse_float_text(std::string_view(t).substr(start, length));
     if (!number) return std::nullopt;
-    std::string_view rest = text_util::trim_ws(std::string_view(t).substr(pos));
+    std::string_view rest = utf8::trim(std::string_view(t).substr(pos));
     return QuantityText{*number, rest.empty() ? std::string(unit) : std::string(rest)};
 }
 
@@ -183,12 +143,10 @@ Answer cannot_read_with_unit(std::string_view symbol, const InputValue& value, c
 
 Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
              const std::optional<std::string>& target) {
-    (void)target;  // procedures always answer for their primary output
+    // Procedures always answer for their primary output; the target only
+    // matters to formulas.
     if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
-    if (find_formula(model.pack, key)) {
-        // Formula capabilities do not load in this build (see formula_from_json).
-        return internal_error_answer();
-    }
+    if (const Formula* f = find_formula(model.pack, key)) return answer_formula(model, *f, inputs, target);
     return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
 }
 

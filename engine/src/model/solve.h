@@ -66,16 +66,4 @@ Answer check_result(const Procedure& procedure, std::vector<AnswerValue> values,
                     const std::vector<std::string>& number_order, double residual, const Bindings& bindings,
                     const std::unordered_map<std::string, std::string>& text_inputs, const Model& model);
 
-// ---- JSON compute entry ----
-
-// Request text in ("key", "inputs" as an object or an array of pairs,
-// optional "target"), answer JSON text out; never fails. A SOLVED answer is
-// left in the thread's last-answer cell for the figure step; any other
-// outcome empties it. A text that is not JSON gets the two-member
-// UNRECOGNIZED_FORMAT answer and leaves the cell alone.
-std::string solve_json(const Model& model, std::string_view request_text);
-
-// The NamedInputs of a parsed request's "inputs" member.
-std::vector<NamedInput> request_inputs(const json::Value& request);
-
 }  // namespace qv

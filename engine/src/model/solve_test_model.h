@@ -2,7 +2,8 @@
 // does not take: measured quantities with units and offsets, whole-number
 // kinds, conditions, equations, output expressions, and text, choice,
 // boolean, integer, vector, matrix and edge-list inputs answered by a fake
-// native solver. The JSON driver answers through it until the statistics
+// native solver; and formula capabilities (relations) for the formula road.
+// The JSON driver answers through it until the statistics
 // model is built, and the fuzzer drives it.
 #pragma once
 

@@ -65,13 +65,12 @@ std::optional<DimRatio> dim_mul(DimRatio a, DimRatio b) noexcept {
 
 std::optional<DimRatio> parse_rational_text(std::string_view text) noexcept {
     using text_util::parse_i64_strict;
-    using text_util::trim_ws;
-    std::string_view t = trim_ws(text);
+    std::string_view t = utf8::trim(text);
     if (t.empty()) return std::nullopt;
 
     if (size_t slash = t.find('/'); slash != std::string_view::npos) {
-        auto n = parse_i64_strict(trim_ws(t.substr(0, slash)));
-        auto d = parse_i64_strict(trim_ws(t.substr(slash + 1)));
+        auto n = parse_i64_strict(utf8::trim(t.substr(0, slash)));
+        auto d = parse_i64_strict(utf8::trim(t.substr(slash + 1)));
         if (!n || !d || *d == 0) return std::nullopt;
         return dim_ratio(*n, *d);
     }
@@ -210,7 +209,7 @@ UnitResult lookup_word(std::string_view word) {
     if (word == "rev") return base_unit(Dim::Rad, 6.283185307179586);
     if (word == "\u00B0C" || word == "degC") return base_unit(Dim::K, 1.0, 273.15);
 
-    if (text_util::code_point_count(word) >= 2) {
+    if (utf8::count(word) >= 2) {
         for (const Prefix& p : kPrefixes) {
             if (word.substr(0, p.text.size()) != p.text) continue;
             const UnitEntry* e = unit_by_name(word.substr(p.text.size()));

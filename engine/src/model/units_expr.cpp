@@ -13,8 +13,7 @@ namespace {
 
 using text_util::is_ascii_digit;
 using text_util::is_ascii_letter;
-using text_util::is_white_space;
-using text_util::next_code_point;
+using utf8::is_white_space;
 
 constexpr size_t kMaxUnitChars = 60;
 
@@ -26,13 +25,13 @@ bool starts_word(char32_t c) noexcept {
 
 char32_t peek(std::string_view s, size_t pos) noexcept {
     if (pos >= s.size()) return 0;
-    return next_code_point(s, pos);
+    return utf8::next(s, pos);
 }
 
 size_t skip_ws(std::string_view s, size_t pos) noexcept {
     while (pos < s.size()) {
         size_t p = pos;
-        if (!is_white_space(next_code_point(s, p))) break;
+        if (!is_white_space(utf8::next(s, p))) break;
         pos = p;
     }
     return pos;
@@ -77,7 +76,7 @@ std::string prepare(std::string_view text) {
     out.reserve(text.size() + 8);
     for (size_t i = 0; i < text.size();) {
         size_t start = i;
-        char32_t c = next_code_point(text, i);
+        char32_t c = utf8::next(text, i);
         switch (c) {
             case 0x00B2: out += "^2"; break;
             case 0x00B3: out += "^3"; break;
@@ -126,7 +125,7 @@ std::optional<std::vector<UnitToken>> tokenize_unit(std::string_view s) {
         pos = skip_ws(s, pos);
         if (pos >= s.size()) break;
         size_t next = pos;
-        char32_t c = next_code_point(s, next);
+        char32_t c = utf8::next(s, next);
         switch (c) {
             case '(': tokens.push_back({UnitTokenKind::Open, "("}); pos = next; continue;
             case ')': tokens.push_back({UnitTokenKind::Close, ")"}); pos = next; continue;
@@ -148,7 +147,7 @@ std::optional<std::vector<UnitToken>> tokenize_unit(std::string_view s) {
             size_t end = next;
             while (end < s.size()) {
                 size_t p = end;
-                if (!starts_word(next_code_point(s, p))) break;
+                if (!starts_word(utf8::next(s, p))) break;
                 end = p;
             }
             tokens.push_back({UnitTokenKind::Word, std::string(s.substr(pos, end - pos))});
@@ -238,8 +237,8 @@ UnitResult lookup_unit(const std::vector<UnitToken>& tokens, size_t& pos, std::s
 
 UnitResult parse_unit(std::string_view text) {
     std::string prepared = prepare(text);
-    std::string_view trimmed = text_util::trim_ws(prepared);
-    if (trimmed.empty() || text_util::code_point_count(trimmed) > kMaxUnitChars)
+    std::string_view trimmed = utf8::trim(prepared);
+    if (trimmed.empty() || utf8::count(trimmed) > kMaxUnitChars)
         return UnitResult::fail("empty or oversized unit");
     auto tokens = tokenize_unit(trimmed);
     if (!tokens) return UnitResult::fail(not_a_unit(text));

@@ -9,13 +9,13 @@
 #include <optional>
 #include <utility>
 
-#include "model/number_readers.h"
 #include "runtime/builtins_sort.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
-#include "runtime/methods_unicode.h"
 #include "runtime/ops.h"
 #include "runtime/text.h"
+#include "text/number.h"
+#include "text/utf8.h"
 
 namespace qv {
 

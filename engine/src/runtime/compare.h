@@ -8,8 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "exact/exact.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv {
 

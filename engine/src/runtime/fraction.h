@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
+#include "exact/exact.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-// Coerced inputs to values, and values to JSON.
+// Values to JSON.
 #include "runtime/json_form.h"
 
 #include <cmath>
@@ -60,38 +60,9 @@ json::Value symbolic_json(const PyValue& v) {
     return json::Value(std::move(form.text));
 }
 
-PyValue float_list(const std::vector<double>& xs) { return make_float_list(xs); }
-
 }  // namespace
 
 void register_symbolic_json_hook(SymbolicJsonHook hook) noexcept { g_symbolic_json = hook; }
-
-PyValue input_to_value(const CoercedInput& in) {
-    switch (in.kind()) {
-        case CoercedInput::Kind::Number: return PyValue::real(in.as_number());
-        case CoercedInput::Kind::Integer: return PyValue::integer(in.as_integer());
-        case CoercedInput::Kind::Text: return make_str(in.as_text());
-        case CoercedInput::Kind::Boolean: return PyValue::boolean(in.as_boolean());
-        case CoercedInput::Kind::Vector: return float_list(in.as_vector());
-        case CoercedInput::Kind::Matrix: {
-            std::vector<PyValue> rows;
-            rows.reserve(in.as_matrix().size());
-            for (const auto& row : in.as_matrix()) rows.push_back(float_list(row));
-            return make_list(std::move(rows));
-        }
-        case CoercedInput::Kind::Edges: {
-            std::vector<PyValue> edges;
-            edges.reserve(in.as_edges().size());
-            for (const Edge& e : in.as_edges()) {
-                std::vector<PyValue> t{make_str(e.u), make_str(e.v)};
-                if (e.weight) t.push_back(PyValue::real(*e.weight));
-                edges.push_back(make_tuple(std::move(t)));
-            }
-            return make_list(std::move(edges));
-        }
-    }
-    return PyValue::none();
-}
 
 json::Value json_array(std::span<const PyValue> items) { return items_json(items); }
 

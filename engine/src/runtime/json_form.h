@@ -1,20 +1,15 @@
-// The runtime's boundary with the engine: coerced request inputs become
-// values, and result values become JSON.
+// Result values become JSON.
 #pragma once
 
 #include <optional>
 #include <span>
 #include <string>
 
-#include "model/coerced_input.h"
 #include "runtime/value.h"
 
 namespace qv::json { class Value; }
 
 namespace qv {
-
-// A new value for a coerced input; never fails.
-PyValue input_to_value(const CoercedInput& in);
 
 // The JSON form of a value; never fails. Values with no JSON form
 // (non-finite doubles, callables, patterns, integers past the text limit)

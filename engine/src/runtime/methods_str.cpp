@@ -156,11 +156,11 @@ PyResult str_split(const std::string& s, std::span<const PyValue> args) {
         std::size_t i = 0;
         while (i < v.size()) {
             std::size_t j = i;
-            if (utf8::is_space(utf8::next(v, j))) { i = j; continue; }
+            if (utf8::is_white_space(utf8::next(v, j))) { i = j; continue; }
             const std::size_t start = i;
             while (i < v.size()) {
                 j = i;
-                if (utf8::is_space(utf8::next(v, j))) break;
+                if (utf8::is_white_space(utf8::next(v, j))) break;
                 i = j;
             }
             parts.push_back(make_str(v.substr(start, i - start)));

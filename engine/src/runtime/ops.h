@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "exact/exact.h"
 #include "runtime/budget.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv {
 

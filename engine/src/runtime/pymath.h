@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/exact.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv {
 

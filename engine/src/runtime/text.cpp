@@ -1,7 +1,7 @@
 // Text forms of values: str and repr.
 //
-// Doubles go through std::to_chars (shortest round-trip digits, no locale);
-// the layout around the digits is Python's.
+// Floats are written by the text layer's shortest_double_text (Python's
+// repr); integers by std::to_chars.
 #include "runtime/text.h"
 
 #include <charconv>
@@ -11,39 +11,16 @@
 #include "runtime/compare.h"
 #include "runtime/kind_hooks.h"
 #include "runtime/pyre.h"
+#include "text/number.h"
 
 namespace qv {
 
 namespace {
 
-// Shortest round-trip digits of |x| (finite, non-zero) and the decimal
-// exponent of the first digit.
-void shortest_digits(double x, std::string& digits, int& exp10) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
-    const char* p = buf;
-    const char* end = r.ptr;
-    digits.clear();
-    while (p < end && *p != 'e') {
-        if (*p != '.') digits += *p;
-        ++p;
-    }
-    ++p;  // 'e'
-    if (p < end && *p == '+') ++p;
-    std::from_chars(p, end, exp10);
-}
-
 void append_int(std::string& out, long long v) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, r.ptr);
-}
-
-void append_exponent(std::string& out, int e) {
-    out += e < 0 ? '-' : '+';
-    int a = e < 0 ? -e : e;
-    if (a < 10) out += '0';
-    append_int(out, a);
 }
 
 void repr_into(std::string& out, const PyValue& v);
@@ -168,39 +145,7 @@ void repr_into(std::string& out, const PyValue& v) {
 
 }  // namespace
 
-std::string float_repr(double x) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    if (x == 0) return std::signbit(x) ? "-0.0" : "0.0";
-    std::string digits;
-    int e = 0;
-    shortest_digits(x, digits, e);
-    const int n = static_cast<int>(digits.size());
-    std::string out;
-    if (x < 0) out += '-';
-    if (e < -4 || e >= 16) {
-        out += digits[0];
-        if (n > 1) {
-            out += '.';
-            out.append(digits, 1);
-        }
-        out += 'e';
-        append_exponent(out, e);
-    } else if (e < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-e - 1), '0');
-        out += digits;
-    } else if (e + 1 < n) {
-        out.append(digits, 0, static_cast<size_t>(e + 1));
-        out += '.';
-        out.append(digits, static_cast<size_t>(e + 1));
-    } else {
-        out += digits;
-        out.append(static_cast<size_t>(e + 1 - n), '0');
-        out += ".0";
-    }
-    return out;
-}
+std::string float_repr(double x) { return shortest_double_text(x); }
 
 std::string complex_part_text(double x) {
     std::string t = float_repr(x);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/exact.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv {
 

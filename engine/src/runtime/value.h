@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

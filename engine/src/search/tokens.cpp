@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/number_readers.h"
 #include "runtime/methods_unicode.h"
+#include "text/number.h"
 
 namespace qv {
 
@@ -36,7 +36,7 @@ bool is_stop_word(std::string_view word) noexcept {
 
 // ---- Character classes ----
 
-bool is_white_space(char32_t c) noexcept { return utf8::is_space(c); }
+bool is_white_space(char32_t c) noexcept { return utf8::is_white_space(c); }
 
 bool is_letter(char32_t c) noexcept {
     if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

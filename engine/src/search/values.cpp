@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/number_readers.h"
-#include "runtime/methods_unicode.h"
+#include "text/number.h"
+#include "text/utf8.h"
 
 namespace qv {
 

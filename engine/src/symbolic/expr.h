@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

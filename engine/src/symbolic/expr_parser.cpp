@@ -10,8 +10,8 @@
 
 #include <unicode/uchar.h>
 
-#include "model/number_readers.h"
-#include "runtime/methods_unicode.h"
+#include "text/number.h"
+#include "text/utf8.h"
 
 namespace qv {
 

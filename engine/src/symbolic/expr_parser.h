@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 #include "symbolic/expr.h"
 
 namespace qv {

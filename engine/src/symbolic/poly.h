@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "symbolic/exact.h"
+#include "exact/exact.h"
 #include "symbolic/expr.h"
 
 namespace qv {

@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "runtime/fraction.h"
-#include "runtime/methods_unicode.h"
 #include "runtime/pyre.h"
 #include "runtime/text.h"
 #include "symbolic/calculus.h"
 #include "symbolic/poly.h"
+#include "text/utf8.h"
 
 namespace qv {
 

@@ -135,11 +135,6 @@ TEST(LoadPack, ProceduresLabelsTermsForms) {
     EXPECT_EQ(find_procedure(m.pack, "Q"), nullptr);
 }
 
-TEST(LoadPack, RelationsAreRefusedClearly) {
-    std::string e = load_error("{\"kinds\": {}, \"relations\": [{\"key\": \"ohm\"}]}");
-    EXPECT_EQ(e, "relation 'ohm': formula capabilities are not supported by this build");
-}
-
 TEST(LoadPack, TestModelLoads) {
     const Model& m = test_model();
     EXPECT_EQ(m.pack.model, "engine-test");

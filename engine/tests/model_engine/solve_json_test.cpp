@@ -1,7 +1,8 @@
 // The JSON compute entry and the per-thread last-answer cell.
 #include <thread>
 
-#include "figures/last_answer.h"
+#include "compute/solve_json.h"
+#include "compute/last_answer.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"
 #include "runtime/budget.h"

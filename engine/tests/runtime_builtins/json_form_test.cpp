@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "compute/input_value.h"
 #include "json/json.h"
 #include "runtime/builtins.h"
 #include "runtime/iter.h"

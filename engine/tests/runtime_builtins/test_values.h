@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exact/exact.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv::testing {
 

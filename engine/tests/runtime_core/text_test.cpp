@@ -16,7 +16,7 @@
 #include "runtime/format.h"
 #include "runtime/text.h"
 #include "runtime/value.h"
-#include "symbolic/number_text.h"
+#include "text/number.h"
 
 namespace qv {
 namespace {

@@ -14,9 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "exact/exact.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
-#include "symbolic/exact.h"
 
 namespace qv::testing_fixture {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/methods.h"
-#include "runtime/pysym.h"
 #include "runtime/text.h"
+#include "symbolic/pysym.h"
 
 namespace qv {
 namespace {

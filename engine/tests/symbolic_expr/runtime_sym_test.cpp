@@ -13,9 +13,9 @@
 #include "runtime/json_form.h"
 #include "runtime/methods.h"
 #include "runtime/ops.h"
-#include "runtime/pysym.h"
 #include "runtime/text.h"
 #include "symbolic/expr_text.h"
+#include "symbolic/pysym.h"
 
 namespace qv {
 namespace {

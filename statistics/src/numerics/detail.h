@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "runtime/value.h"
 
 // The unwrapping shorthands are the statistics library's own (model/flow.h);

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"

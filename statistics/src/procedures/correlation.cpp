@@ -5,14 +5,16 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
+#include "numerics/pair_order.h"
 #include "numerics/ranks.h"
 #include "numerics/student_t.h"
 #include "numerics/two_sample.h"
 #include "procedures/body_tools.h"
+#include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -136,18 +138,34 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
     const std::vector<PyValue>& ys = y.list_items();
     QS_LET(n, builtin_len(x));
 
-    // Every pair once; the sign of the product of the differences decides.
+    // Every pair is classified by the sign of the product of its differences;
+    // counted by sorting, or pair by pair where a product could underflow.
     PyValue concordant = num(0), discordant = num(0);
-    const PyValue zero = num(0);
+    std::vector<double> xd(xs.size()), yd(ys.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        for (size_t j = i + 1; j < xs.size(); ++j) {
-            QS_LET(dx, op_sub(xs[i], xs[j]));
-            QS_LET(dy, op_sub(ys[i], ys[j]));
-            QS_LET(s, op_mul(dx, dy));
-            QS_TEST(up, op_lt(zero, s));
-            QS_TEST(down, op_lt(s, zero));
-            QS_SET(concordant, op_add(concordant, PyValue::boolean(up)));
-            QS_SET(discordant, op_add(discordant, PyValue::boolean(down)));
+        Expected<double> xi = to_f64(xs[i]), yi = to_f64(ys[i]);
+        if (!xi) return xi.error();
+        if (!yi) return yi.error();
+        xd[i] = *xi;
+        yd[i] = *yi;
+    }
+    const PairOrderCounts counts = count_pair_orders(xd, yd);
+    if (counts.status == PairOrderCounts::Status::WorkLimit) return work_limit_error();
+    if (counts.status == PairOrderCounts::Status::Counted) {
+        concordant = num(counts.concordant);
+        discordant = num(counts.discordant);
+    } else {
+        const PyValue zero = num(0);
+        for (size_t i = 0; i < xs.size(); ++i) {
+            for (size_t j = i + 1; j < xs.size(); ++j) {
+                QS_LET(dx, op_sub(xs[i], xs[j]));
+                QS_LET(dy, op_sub(ys[i], ys[j]));
+                QS_LET(s, op_mul(dx, dy));
+                QS_TEST(up, op_lt(zero, s));
+                QS_TEST(down, op_lt(s, zero));
+                QS_SET(concordant, op_add(concordant, PyValue::boolean(up)));
+                QS_SET(discordant, op_add(discordant, PyValue::boolean(down)));
+            }
         }
     }
 

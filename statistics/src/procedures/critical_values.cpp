@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/normal_tails.h"

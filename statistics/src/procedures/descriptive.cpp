@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "runtime/builtins.h"
@@ -15,6 +15,7 @@
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"
+#include "runtime/budget.h"
 
 namespace qv::stats {
 
@@ -69,6 +70,7 @@ PyResult mode(PyValue x) {
     std::unordered_map<double, size_t> where;
     const PyValue one = PyValue::integer(1);
     for (const PyValue& v : data.list_items()) {
+        if (!count_work_step()) return work_limit_error();
         const double key = v.as_float() == 0.0 ? 0.0 : v.as_float();
         auto [it, fresh] = where.try_emplace(key, table.size());
         if (fresh) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
 #include "numerics/yates.h"

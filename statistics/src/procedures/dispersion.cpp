@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "procedures/body_tools.h"

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "procedures/body_tools.h"
 #include "runtime/compare.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/normal.h"
 #include "numerics/z_power.h"
 #include "runtime/builtins.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/exact_terms.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/constants.h"
-#include "model/flow.h"
+#include "base/constants.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/least_squares.h"
 #include "numerics/list_stats.h"

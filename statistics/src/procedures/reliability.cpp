@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/beta.h"
 #include "numerics/gamma_chi2.h"
 #include "procedures/body_tools.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "runtime/value.h"
 #include "validate/validators.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
 #include "procedures/body_tools.h"

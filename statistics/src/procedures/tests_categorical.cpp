@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "procedures/body_tools.h"
 #include "procedures/tests_guard.h"
@@ -17,6 +17,7 @@
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"
+#include "runtime/budget.h"
 
 namespace qv::stats {
 
@@ -195,6 +196,7 @@ static PyResult mcnemar_test_body(PyValue table) {
     std::vector<PyValue> terms;
     terms.reserve(static_cast<size_t>(last) + 1);
     for (int64_t i = 0; i <= last; ++i) {
+        if (!count_work_step()) return work_limit_error();
         QS_LET(term, math_comb(discordant, num(i)));
         terms.push_back(std::move(term));
     }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/mann_whitney.h"
 #include "numerics/normal.h"
@@ -21,6 +21,7 @@
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"
+#include "runtime/budget.h"
 
 namespace qv::stats {
 
@@ -185,6 +186,7 @@ static PyResult sign_test_body(PyValue x, PyValue y, PyValue alternative) {
     std::vector<PyValue> terms;
     terms.reserve(static_cast<size_t>(pos) + 1);
     for (int64_t i = 0; i <= pos; ++i) {
+        if (!count_work_step()) return work_limit_error();
         QS_LET(c, math_comb(n, num(i)));
         terms.push_back(std::move(c));
     }

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal_tails.h"
 #include "numerics/t_tests.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/list_stats.h"

@@ -2,7 +2,7 @@
 // levels and the alternative of a test.
 #include <cmath>
 
-#include "model/flow.h"
+#include "base/flow.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/ops.h"

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "../support.h"
-#include "model/constants.h"
+#include "base/constants.h"
 
 namespace qv::stats {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support.h"
-#include "model/dispatch.h"
+#include "stats_model/dispatch.h"
 
 namespace qv::stats {
 namespace {

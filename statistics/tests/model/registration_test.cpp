@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "json/json.h"
-#include "model/registration.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

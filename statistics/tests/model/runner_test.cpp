@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../support.h"
-#include "model/dispatch.h"
-#include "model/runner.h"
 #include "json/json.h"
+#include "stats_model/dispatch.h"
+#include "stats_model/runner.h"
 
 namespace qv::stats {
 namespace {

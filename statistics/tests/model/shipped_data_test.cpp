@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "../support.h"
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/dispatch.h"
 #include "model/explain.h"
-#include "model/registration.h"
+#include "model/explain.h"
 #include "model/solve.h"
+#include "stats_model/dispatch.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "../support.h"
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
 #include "procedures/critical_values.h"
 #include "procedures/dispersion.h"
@@ -20,6 +20,7 @@
 #include "procedures/moments.h"
 #include "procedures/positions.h"
 #include "procedures/sampling.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

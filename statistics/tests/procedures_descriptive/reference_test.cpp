@@ -11,9 +11,10 @@
 #include <string>
 
 #include "../support.h"
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

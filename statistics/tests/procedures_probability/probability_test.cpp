@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "../support.h"
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
 #include "procedures/power.h"
 #include "procedures/probability.h"
 #include "runtime/budget.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

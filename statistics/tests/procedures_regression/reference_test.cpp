@@ -11,9 +11,9 @@
 
 #include "../support.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
 #include "road.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats::testing {
 

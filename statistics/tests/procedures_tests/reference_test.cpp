@@ -9,9 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include "compute/solve_json.h"
 #include "json/json.h"
-#include "model/registration.h"
 #include "model/solve.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

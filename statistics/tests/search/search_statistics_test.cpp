@@ -4,11 +4,11 @@
 #include <string>
 
 #include "json/json.h"
-#include "model/registration.h"
 #include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
 #include "search/values.h"
+#include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {

@@ -1,0 +1,254 @@
+#include "ask/ask.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "ask/read_question.h"
+#include "ask/readings.h"
+#include "ask/words.h"
+#include "search/form_match.h"
+#include "search/index.h"
+#include "search/scored_search.h"
+#include "search/values.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kNegationWords[] = {
+    "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore", "rather",
+    "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt", "omitting",
+    "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise"};
+
+bool is_negation(std::string_view w) {
+    for (std::string_view n : kNegationWords)
+        if (n == w) return true;
+    return false;
+}
+
+struct MatchEntry {
+    const DocumentedForm* form;
+    std::vector<NamedInput> inputs;
+    bool exact = false;  // the form's own question, token for token
+};
+
+bool same_inputs(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].symbol != b[i].symbol) return false;
+        if (!json_equal(input_value_to_json(a[i].value), input_value_to_json(b[i].value))) return false;
+    }
+    return true;
+}
+
+bool is_capability(const Model& model, std::string_view key) {
+    return find_capability(model.pack.procedures, key) || find_capability(model.pack.formulas, key);
+}
+
+// A documented form whose outcome is SOLVED but that names no capability of
+// the model is read as an unrecognised question, never as SOLVED.
+std::string form_text(const Model& model, const DocumentedForm& f) {
+    if (!f.key.empty() && is_capability(model, f.key)) return f.key;
+    if (!f.key.empty() || f.outcome == kSolved || f.outcome.empty()) return "!" + std::string(kUnrecognizedFormat);
+    return "!" + f.outcome;
+}
+
+json::Value answer_form(const Model& model, Tokens tokens, std::vector<MatchEntry> matches) {
+    // A question that is word for word one documented question (say the
+    // refused "[2, -8]") is that question, even where another form's slot
+    // reads it as well.
+    if (std::any_of(matches.begin(), matches.end(), [](const MatchEntry& m) { return m.exact; }))
+        std::erase_if(matches, [](const MatchEntry& m) { return !m.exact; });
+    std::vector<std::string> texts;
+    for (const MatchEntry& m : matches) texts.push_back(form_text(model, *m.form));
+    sort_strings(texts);
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    const MatchEntry& first = matches.front();
+    bool agree = texts.size() == 1;
+    for (std::size_t i = 1; agree && i < matches.size(); ++i)
+        agree = matches[i].form->target == first.form->target && same_inputs(matches[i].inputs, first.inputs);
+    if (agree) {
+        if (!texts[0].starts_with("!")) {
+            Reading r;
+            r.key = first.form->key;
+            r.inputs = clone_named_inputs(first.inputs);
+            r.target = first.form->target;
+            if (const Procedure* p = find_capability(model.pack.procedures, r.key))
+                r.target = read_asked_output(*p, tokens);
+            return answer_record(model, r, "form", json::Value::array());
+        }
+        json::Value rec = outcome_record(std::string_view(texts[0]).substr(1),
+                                         "This documented question is not answered by the package: see the "
+                                         "capability's guide for what it computes.");
+        rec.set("reading", "form");
+        return rec;
+    }
+    std::erase_if(texts, [](const std::string& t) { return t.starts_with("!"); });
+    json::Value rec = outcome_record(kAmbiguous,
+                                     "This question matches documented questions of different capabilities, or "
+                                     "reads its values differently: choose one.");
+    rec.set("alternatives", alternatives_list(model, texts));
+    rec.set("reading", "form");
+    return rec;
+}
+
+bool trace_on() {
+    const char* v = std::getenv("QV_ASK_DEBUG");
+    return v && std::string_view(v) == "1";
+}
+
+std::string quoted_list(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += json::quote(items[i]);
+    }
+    out += ']';
+    return out;
+}
+
+void trace(const std::vector<Reading>& readings) {
+    for (const Reading& r : readings) {
+        std::string key = r.key;
+        if (char_count(key) < 40) key.append(40 - char_count(key), ' ');
+        char score[32];
+        std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+        std::string line = key + " score " + score + " complete " + (r.complete() ? "true" : "false") + " needs " +
+                           quoted_list(r.needs) + " unread " + std::to_string(r.unread) + " doubt " +
+                           quoted_list(r.doubts) + " target " +
+                           (r.target ? "Some(" + json::quote(*r.target) + ")" : std::string("None")) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
+}
+
+std::string join_keys(const std::vector<std::string>& keys) {
+    std::string out;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += keys[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+json::Value answer_question(const Model& model, std::string_view question) {
+    // 1.-2. Limits and tokens.
+    if (char_count(question) > kMaxQuestionChars)
+        return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+    const std::vector<QuestionToken> all = tokenize_question(question);
+    if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
+    if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+    const Tokens tokens(all);
+
+    // 3. The shared index and the stripped range.
+    const std::shared_ptr<const SearchIndex> shared = index_for_model(model);
+    const SearchIndex& index = *shared;
+    const TokenRange range = strip_request_words(tokens);
+    const Tokens stripped = token_span(tokens, range);
+
+    // 4.-7. Documented forms first.
+    std::vector<MatchEntry> matches;
+    for (const DocumentedForm& f : index.forms) {
+        if (f.tokens.size() != stripped.size()) continue;
+        if (auto read = match_form(f, stripped)) {
+            matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, stripped)});
+            if (matches.size() >= kMaxFormMatches) break;
+        }
+    }
+    if (!matches.empty()) return answer_form(model, tokens, matches);
+
+    // 8.-9. Content words.
+    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));
+    if (scores.empty())
+        return outcome_record(kUnrecognizedFormat,
+                              "No capability of this model matches these words. Search the capabilities or use "
+                              "one of the documented examples.");
+
+    // 10.-11. Readings of the best candidates (no formula reading in this build).
+    std::vector<Reading> readings;
+    const float threshold = scores.front().score * 0.3f;
+    for (std::size_t i = 0; i < scores.size() && i < kMaxCandidateReadings; ++i) {
+        if (scores[i].score < threshold) break;
+        const SearchDocument& doc = index.documents[scores[i].document];
+        const Procedure* p = find_capability(model.pack.procedures, doc.key);
+        if (!p) continue;
+        Reading r = read_question(model, index, *p, tokens);
+        r.score = scores[i].score + r.own_score;
+        readings.push_back(std::move(r));
+    }
+    // 12.
+    if (readings.size() >= 2) sort_readings(readings);
+    // 13. Negation.
+    for (const std::string& w : question_words(tokens)) {
+        if (!is_negation(w)) continue;
+        const std::string d = "the word '" + w + "' changes the meaning in a way this reader does not read";
+        for (Reading& r : readings) r.doubts.push_back(d);
+        break;
+    }
+    // 14.
+    if (!model.pack.formulas.empty()) {
+        const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+            return r.complete() && find_capability(model.pack.formulas, r.key);
+        });
+        if (complete_formula) keep_formula_readings(readings, model.pack.formulas);
+    }
+    // 15.
+    if (trace_on()) trace(readings);
+
+    // 16.
+    if (readings.empty()) {
+        json::Value rec = outcome_record(kOutOfScope,
+                                         "No capability of this model reads this question. Search the "
+                                         "capabilities, or use a documented example.");
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < scores.size() && i < 4; ++i) keys.push_back(index.documents[scores[i].document].key);
+        rec.set("alternatives", alternatives_list(model, keys));
+        return rec;
+    }
+    // 17.
+    std::vector<std::size_t> complete;
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        if (readings[i].complete()) complete.push_back(i);
+    const Reading& top = readings.front();
+    if (complete.empty()) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 1; i < readings.size(); ++i)
+            if (readings[i].key != top.key) keys.push_back(readings[i].key);
+        return answer_record(model, top, "reader", alternatives_list(model, keys));
+    }
+    // 18.
+    const Reading& best = readings[complete.front()];
+    std::vector<Reading> later;
+    for (std::size_t i = 1; i < complete.size(); ++i) later.push_back(readings[complete[i]]);
+    const std::vector<std::size_t> close = close_readings(model, best, later);
+    if (!close.empty()) {
+        std::vector<std::string> keys;
+        for (std::size_t i : close) keys.push_back(later[i].key);
+        json::Value rec = answer_record(model, best, "reader", alternatives_list(model, keys));
+        rec.set("outcome", kAmbiguous);
+        rec.erase("answer");
+        std::vector<std::string> all_keys{best.key};
+        all_keys.insert(all_keys.end(), keys.begin(), keys.end());
+        rec.set("message", "This question can be read by several capabilities (" + join_keys(all_keys) + "): choose one.");
+        return rec;
+    }
+    if (top.key == best.key || best.score * 1.5f > top.score)
+        return answer_record(model, best, "reader", json::Value::array());
+    json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
+    rec.set("outcome", kAmbiguous);
+    rec.erase("answer");
+    rec.set("message", "This could be " + capability_kind(model, top.key).first + " or " +
+                           capability_kind(model, best.key).first + ": choose one.");
+    return rec;
+}
+
+std::string ask_json(const Model& model, const json::Value& request) {
+    const json::Value* q = request.find("question");
+    if (!q || !q->is_string())
+        return json::write(outcome_record(kInvalidInput, "An ask request needs a \"question\" text."));
+    return json::write(answer_question(model, q->as_string()));
+}
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+// The question reader's entry: a question in words becomes one outcome
+// object, a filled and solved request of one capability or the reasons why
+// the question cannot be read so.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "json/json.h"
+#include "model/pack.h"
+
+namespace qv {
+
+inline constexpr std::size_t kMaxCandidateReadings = 12;
+inline constexpr std::size_t kMaxFormMatches = 17;
+
+// Never fails: every problem is an outcome inside the object.
+json::Value answer_question(const Model& model, std::string_view question);
+
+// The JSON driver's ask op: the request {"op":"ask","question":"..."} in,
+// the outcome object as compact JSON text out. A request without a text
+// "question" gets an INVALID_INPUT outcome record.
+std::string ask_json(const Model& model, const json::Value& request);
+
+}  // namespace qv

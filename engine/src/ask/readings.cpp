@@ -1,0 +1,179 @@
+#include "ask/readings.h"
+
+#include <algorithm>
+
+#include "model/solve.h"
+#include "search/index.h"
+#include "search/values.h"
+
+namespace qv {
+
+std::vector<NamedInput> clone_named_inputs(const std::vector<NamedInput>& inputs) { return inputs; }
+
+namespace {
+
+// Score descending, then key in byte order; a score that is not a number last.
+bool reading_before(const Reading& a, const Reading& b) {
+    const bool an = a.score == a.score, bn = b.score == b.score;
+    if (an != bn) return an;
+    if (an && a.score != b.score) return a.score > b.score;
+    return bytes_before(a.key, b.key);
+}
+
+}  // namespace
+
+void sort_readings(std::vector<Reading>& readings) { std::stable_sort(readings.begin(), readings.end(), reading_before); }
+
+void sort_strings(std::vector<std::string>& texts) {
+    std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) { return bytes_before(a, b); });
+}
+
+std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
+    std::vector<std::vector<WordMatch>> out;
+    WordSet seen;
+    for (const QuestionToken& t : range) {
+        if (out.size() >= 60) break;
+        if (!is_word(t)) continue;
+        std::string n = normalize_word(without_apostrophes(t.lower));
+        if (is_stop_word(n) || seen.contains(n)) continue;
+        seen.insert(n);
+        out.push_back({WordMatch{std::move(n), 1.0f}});
+    }
+    return out;
+}
+
+std::vector<std::string> question_words(Tokens tokens) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        for (const std::string& part : split_at(t.lower, '-'))
+            if (!part.empty()) out.push_back(without_apostrophes(part));
+    }
+    return out;
+}
+
+void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas) {
+    std::erase_if(readings, [&](const Reading& r) { return find_capability(formulas, r.key) == nullptr; });
+}
+
+std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
+                                                             const Reading& reading) {
+    const Procedure* p = find_capability(procedures, reading.key);
+    if (!p || p->outputs.empty() || !reading.target) return std::nullopt;
+    const ProcedureOutput* out = nullptr;
+    for (const ProcedureOutput& o : p->outputs)
+        if (o.symbol == *reading.target) { out = &o; break; }
+    if (!out) return std::nullopt;
+    const auto toks = tokenize_question(out->meaning);
+    std::vector<std::string> head = quantity_phrase(toks, toks.size(), 0, toks.size()).head;
+    if (head.empty()) return std::nullopt;
+    for (std::string& w : head) w = normalize_word(w);
+    return head;
+}
+
+std::vector<std::size_t> close_readings(const Model& model, const Reading& best, const std::vector<Reading>& later) {
+    std::vector<std::size_t> out;
+    std::optional<std::optional<std::vector<std::string>>> best_words;
+    for (std::size_t i = 0; i < later.size(); ++i) {
+        const Reading& r = later[i];
+        const float r12 = r.score * 1.2f;
+        if (r12 >= best.score) { out.push_back(i); continue; }
+        const float r2 = r.score * 2.0f;
+        if (best.target && r.target) {
+            if (*best.target == *r.target) {
+                if (r2 >= best.score) out.push_back(i);
+                continue;
+            }
+        }
+        auto rw = target_meaning_words(model.pack.procedures, r);
+        if (!rw) continue;
+        if (!best_words) best_words = target_meaning_words(model.pack.procedures, best);
+        if (*best_words && **best_words == *rw && r2 >= best.score) out.push_back(i);
+    }
+    return out;
+}
+
+std::pair<std::string, std::string> capability_kind(const Model& model, std::string_view key) {
+    if (const Formula* f = find_capability(model.pack.formulas, key)) return {f->name, "formula"};
+    if (const Procedure* p = find_capability(model.pack.procedures, key)) return {p->name, "procedure"};
+    return {"", ""};
+}
+
+json::Value alternatives_list(const Model& model, const std::vector<std::string>& keys) {
+    json::Value out = json::Value::array();
+    for (const std::string& k : keys) {
+        json::Value a = json::Value::object();
+        a.append("capability", k);
+        a.append("name", capability_kind(model, k).first);
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+json::Value outcome_record(std::string_view outcome, std::string_view message) {
+    json::Value r = json::Value::object();
+    r.append("outcome", outcome);
+    r.append("capability", nullptr);
+    r.append("inputs", json::Value::object());
+    r.append("target", nullptr);
+    r.append("message", message);
+    return r;
+}
+
+namespace {
+
+std::string join(const std::vector<std::string>& parts, std::string_view sep) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += sep;
+        out += parts[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+json::Value answer_record(const Model& model, const Reading& reading, std::string_view label,
+                          const json::Value& alternatives) {
+    const auto [name, kind] = capability_kind(model, reading.key);
+    const bool formula = kind == "formula";
+
+    json::Value inputs = json::Value::object();
+    for (const NamedInput& in : reading.inputs) inputs.set(in.symbol, input_value_to_json(in.value));
+    json::Value request = json::Value::object();
+    request.append("key", reading.key);
+    request.append("inputs", inputs);
+    request.append("target", formula && reading.target ? json::Value(*reading.target) : json::Value(nullptr));
+
+    json::Value r = json::Value::object();
+    r.append("capability", reading.key);
+    r.append("name", name);
+    r.append("kind", kind);
+    r.append("inputs", std::move(inputs));
+    r.append("target", reading.target ? json::Value(*reading.target) : json::Value(nullptr));
+    r.append("request", std::move(request));
+    r.append("reading", label);
+    if (alternatives.size() > 0) r.append("alternatives", alternatives);
+
+    if (!reading.complete()) {
+        std::vector<std::string> reasons;
+        if (!reading.needs.empty()) reasons.push_back("it needs: " + join(reading.needs, ", "));
+        if (reading.unread > 0) reasons.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+        reasons.insert(reasons.end(), reading.doubts.begin(), reading.doubts.end());
+        json::Value needs = json::Value::array();
+        for (const std::string& n : reading.needs) needs.push_back(n);
+        r.append("outcome", kNeedsInput);
+        r.append("needs", std::move(needs));
+        r.append("message", "This looks like " + name + ", but the question could not be read completely (" +
+                                join(reasons, "; ") + "). Check the inputs and solve it from the form.");
+        return r;
+    }
+    const std::optional<std::string> target = formula ? reading.target : std::nullopt;
+    const Answer answer = solve(model, reading.key, reading.inputs, target);
+    r.append("outcome", answer.outcome);
+    r.append("message", answer.outcome == kSolved ? name + "." : answer.message);
+    r.append("answer", answer_json_object(answer));
+    return r;
+}
+
+}  // namespace qv

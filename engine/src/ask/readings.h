@@ -1,0 +1,56 @@
+// Readings of a question, their order, the alternatives of an outcome, and
+// the answer record of one chosen reading.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/words.h"
+#include "json/json.h"
+#include "model/answer.h"
+#include "model/pack.h"
+#include "search/expand.h"
+
+namespace qv {
+
+// One scored reading of a question by one capability.
+struct Reading {
+    std::string key;
+    std::vector<NamedInput> inputs;
+    std::vector<std::string> needs;
+    std::vector<std::string> doubts;
+    std::optional<std::string> target;
+    std::size_t unread = 0;
+    float score = 0.0f;
+    float own_score = 0.0f;
+
+    bool complete() const noexcept { return needs.empty() && doubts.empty() && unread == 0; }
+};
+
+std::vector<NamedInput> clone_named_inputs(const std::vector<NamedInput>& inputs);
+
+void sort_readings(std::vector<Reading>& readings);
+void sort_strings(std::vector<std::string>& texts);
+std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range);
+std::vector<std::string> question_words(Tokens tokens);
+void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas);
+std::vector<std::size_t> close_readings(const Model& model, const Reading& best, const std::vector<Reading>& later);
+std::optional<std::vector<std::string>> target_meaning_words(const std::vector<Procedure>& procedures,
+                                                             const Reading& reading);
+// The capability's name and kind ("formula", "procedure", or both empty).
+std::pair<std::string, std::string> capability_kind(const Model& model, std::string_view key);
+json::Value alternatives_list(const Model& model, const std::vector<std::string>& keys);
+
+// The failure record: outcome, capability null, inputs {}, target null, message.
+json::Value outcome_record(std::string_view outcome, std::string_view message);
+
+// The answer record of a chosen reading: NEEDS_INPUT with its reasons, or
+// the engine's answer of the one solve.
+json::Value answer_record(const Model& model, const Reading& reading, std::string_view label,
+                          const json::Value& alternatives);
+
+}  // namespace qv

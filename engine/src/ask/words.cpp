@@ -1,0 +1,473 @@
+#include "ask/words.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+template <std::size_t N>
+bool in_table(const std::array<std::string_view, N>& table, std::string_view w) noexcept {
+    for (std::string_view t : table)
+        if (t == w) return true;
+    return false;
+}
+
+constexpr std::array<std::string_view, 26> kGenericDataWords = {
+    "set", "data", "list", "item", "value", "given", "score", "point", "these", "those", "above", "below", "entry",
+    "group", "sample", "number", "series", "result", "figure", "record", "dataset", "reading", "following",
+    "collection", "observation", "measurement"};
+
+constexpr std::array<std::string_view, 50> kCheckWords = {
+    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do", "can", "will",
+    "would", "should", "could", "if", "given", "suppose", "assume", "consider", "let", "use", "using", "with",
+    "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
+    "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
+
+constexpr std::array<std::string_view, 55> kPhraseStopWords = {
+    "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from", "of",
+    "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than", "and", "or",
+    "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must", "has",
+    "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
+    "onto", "through"};
+
+constexpr std::array<std::string_view, 14> kQuestionVerbs = {
+    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
+    "evaluate", "calculate", "determine"};
+
+constexpr std::array<std::string_view, 29> kLeadingFillerWords = {
+    "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
+    "their", "these", "would", "value", "exact", "total", "values", "needed", "required", "expected",
+    "resulting", "numerical", "approximate", "corresponding"};
+
+constexpr std::array<std::string_view, 5> kQualifierWords = {"of", "in", "for", "about", "around"};
+
+constexpr std::array<std::string_view, 10> kQualifierFillers = {"a",    "an",   "of",    "the",   "its",
+                                                                 "for", "this", "each", "these", "their"};
+
+bool is_sentence_mark(std::string_view raw) noexcept {
+    return raw == "." || raw == "?" || raw == "!" || raw == ";" || raw == ",";
+}
+
+bool is_clause_end(std::string_view raw) noexcept { return raw == "." || raw == "?" || raw == "!" || raw == ";"; }
+
+}  // namespace
+
+bool is_generic_data_word(std::string_view w) noexcept { return in_table(kGenericDataWords, w); }
+bool is_check_word(std::string_view w) noexcept { return in_table(kCheckWords, w); }
+bool is_phrase_stop_word(std::string_view w) noexcept { return in_table(kPhraseStopWords, w); }
+bool is_question_verb(std::string_view w) noexcept { return in_table(kQuestionVerbs, w); }
+bool is_leading_filler_word(std::string_view w) noexcept { return in_table(kLeadingFillerWords, w); }
+bool is_qualifier_word(std::string_view w) noexcept { return in_table(kQualifierWords, w); }
+bool is_qualifier_filler(std::string_view w) noexcept { return in_table(kQualifierFillers, w); }
+
+std::string without_apostrophes(std::string_view w) {
+    std::string out;
+    out.reserve(w.size());
+    for (char c : w)
+        if (c != '\'') out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> split_at(std::string_view w, char sep) {
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = w.find(sep, from);
+        if (at == std::string_view::npos) {
+            out.emplace_back(w.substr(from));
+            return out;
+        }
+        out.emplace_back(w.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+bool is_word(const QuestionToken& t) noexcept { return t.kind == QuestionTokenKind::Word; }
+
+std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
+    if (tokens.empty()) return {0, 0};
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower)) start = i;
+    std::size_t end = tokens.size();
+    for (std::size_t i = start + 1; i < tokens.size(); ++i) {
+        if (tokens[i].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i].text)) {
+            end = i;
+            break;
+        }
+    }
+    return {start, end};
+}
+
+QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t start, std::size_t end) {
+    QuantityPhrase out;
+    const std::size_t stop = std::min({count, end, tokens.size()});
+    std::size_t i = start;
+    bool ended = false;
+    for (; i < stop; ++i) {
+        const QuestionToken& t = tokens[i];
+        if (out.head.size() >= 8) { ended = true; break; }
+        if (is_word(t)) {
+            std::string w = without_apostrophes(t.lower);
+            if (out.head.empty()) {
+                if (is_leading_filler_word(w)) continue;
+                out.head.push_back(std::move(w));
+            } else {
+                if (is_phrase_stop_word(w)) { ended = true; break; }
+                out.head.push_back(std::move(w));
+            }
+            continue;
+        }
+        if (!out.head.empty()) { ended = true; break; }
+        if (t.kind == QuestionTokenKind::Number || t.text == "'" || t.text == "%") continue;
+        ended = true;
+        break;
+    }
+    if (!ended || i >= stop || !is_qualifier_word(tokens[i].lower)) return out;
+    for (std::size_t j = i + 1; j < stop && out.qualifier.size() < 6; ++j) {
+        const QuestionToken& t = tokens[j];
+        if (!is_word(t)) break;
+        std::string w = without_apostrophes(t.lower);
+        if (is_qualifier_filler(w)) continue;
+        if (is_phrase_stop_word(w)) break;
+        out.qualifier.push_back(std::move(w));
+    }
+    return out;
+}
+
+std::vector<std::string> asked_quantity_words(Tokens tokens) {
+    if (tokens.empty()) return {};
+    const auto [start, end] = question_verb_span(tokens);
+    if (is_word(tokens[start]) && is_question_verb(tokens[start].lower))
+        return quantity_phrase(tokens, tokens.size(), start + 1, end).head;
+    if (is_word(tokens[0]) && !is_check_word(tokens[0].lower))
+        return quantity_phrase(tokens, tokens.size(), 0, end).head;
+    return {};
+}
+
+namespace {
+
+// Whether a token stops the walk for context words.
+bool stops_context(const QuestionToken& t) {
+    if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return true;
+    if (t.kind == QuestionTokenKind::Symbol) return is_sentence_mark(t.text);
+    return t.lower == "and";
+}
+
+void add_context_parts(const QuestionToken& t, float weight, std::vector<WeightedWord>& out) {
+    for (const std::string& part : split_at(t.lower, '-')) {
+        std::string n = normalize_word(without_apostrophes(part));
+        if (n.empty() || is_stop_word(n)) continue;
+        out.push_back({std::move(n), weight});
+    }
+}
+
+}  // namespace
+
+std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::size_t index, std::size_t extra) {
+    std::vector<WeightedWord> out;
+    count = std::min(count, tokens.size());
+    std::size_t taken = 0;
+    for (std::size_t j = index; j > 0 && taken < 6;) {
+        --j;
+        const QuestionToken& t = tokens[j];
+        if (stops_context(t)) break;
+        if (t.kind == QuestionTokenKind::Symbol) continue;
+        add_context_parts(t, taken < 2 ? 1.0f : 0.8f, out);
+        ++taken;
+    }
+    taken = 0;
+    for (std::size_t j = index + extra + 1; j < count && taken < 3; ++j) {
+        const QuestionToken& t = tokens[j];
+        if (stops_context(t)) break;
+        if (t.kind == QuestionTokenKind::Symbol) continue;
+        add_context_parts(t, taken == 0 ? 1.5f : 0.5f, out);
+        ++taken;
+    }
+    return out;
+}
+
+WordSet input_words(const ProcedureInput& input) {
+    WordSet out;
+    for (std::string& w : content_words(input.meaning)) out.insert(std::move(w));
+    for (const std::string& part : split_at(lower_text(input.symbol), '_'))
+        if (!part.empty()) out.insert(normalize_word(part));
+    return out;
+}
+
+std::vector<std::string> phrase_words(std::string_view text) {
+    std::string s = lower_text(text);
+    for (char& c : s)
+        if (c == '-' || c == '_') c = ' ';
+    std::vector<std::string> out;
+    for (const QuestionToken& t : tokenize_question(s)) {
+        if (!is_word(t)) continue;
+        for (const std::string& part : split_at(t.lower, '-'))
+            if (!part.empty()) out.push_back(without_apostrophes(part));
+    }
+    return out;
+}
+
+std::vector<std::string> hyphen_parts(std::string_view word) {
+    std::vector<std::string> out;
+    for (const std::string& part : split_at(word, '-')) out.push_back(normalize_word(part));
+    return out;
+}
+
+WordSet distinctive_word_set(std::string_view text) {
+    WordSet out;
+    for (std::string& w : content_words(text)) {
+        if (char_count(w) < 3 || w.find('-') != std::string::npos || is_generic_data_word(w)) continue;
+        out.insert(std::move(w));
+    }
+    return out;
+}
+
+void add_distinctive_word(WordSet& set, std::string_view word) {
+    std::string n = normalize_word(word);
+    if (is_stop_word(n) || is_generic_data_word(n)) return;
+    set.insert(std::move(n));
+}
+
+std::optional<std::string> next_distinctive_word(const std::vector<std::string>& words, std::size_t& pos,
+                                                 const WordSet& exclusion) {
+    while (pos < words.size()) {
+        const std::string& w = words[pos++];
+        if (char_count(w) < 3 || is_stop_word(w) || is_generic_data_word(w) || exclusion.contains(w)) continue;
+        return w;
+    }
+    return std::nullopt;
+}
+
+std::size_t overlap_count(const WordSet& a, const WordSet& b) {
+    const WordSet& small = a.size() <= b.size() ? a : b;
+    const WordSet& large = a.size() <= b.size() ? b : a;
+    std::size_t n = 0;
+    for (const std::string& w : small)
+        if (large.contains(w)) ++n;
+    return n;
+}
+
+bool word_in_groups(const std::vector<SearchDocument>& records, std::size_t index, std::string_view word) {
+    if (index >= records.size()) return false;
+    for (const IndexField& f : records[index].fields)
+        if (f.words.contains(word)) return true;
+    return false;
+}
+
+namespace {
+
+template <class Pred>
+std::vector<const ProcedureInput*> unfilled(const std::vector<ProcedureInput>& inputs, const PlacedInputs& placed,
+                                            Pred in_group) {
+    std::vector<const ProcedureInput*> out;
+    for (const ProcedureInput& in : inputs)
+        if (in_group(in.type) && !placed.contains(in.symbol)) out.push_back(&in);
+    return out;
+}
+
+}  // namespace
+
+std::vector<const ProcedureInput*> unfilled_list_inputs(const std::vector<ProcedureInput>& inputs,
+                                                        const PlacedInputs& placed) {
+    return unfilled(inputs, placed,
+                    [](const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; });
+}
+
+std::vector<const ProcedureInput*> unfilled_number_inputs(const std::vector<ProcedureInput>& inputs,
+                                                          const PlacedInputs& placed) {
+    return unfilled(inputs, placed, [](const std::string& t) { return t == "number" || t == "integer" || t.empty(); });
+}
+
+std::vector<const ProcedureInput*> unfilled_choice_inputs(const std::vector<ProcedureInput>& inputs,
+                                                          const PlacedInputs& placed) {
+    return unfilled(inputs, placed, [](const std::string& t) { return t == "choice"; });
+}
+
+bool bytes_before(std::string_view a, std::string_view b) noexcept {
+    // string_view compares as unsigned bytes (char_traits<char>::compare uses memcmp).
+    return a.compare(b) < 0;
+}
+
+void sort_text_refs(std::vector<std::string_view>& texts) {
+    std::stable_sort(texts.begin(), texts.end(), [](std::string_view a, std::string_view b) { return bytes_before(a, b); });
+}
+
+// ---- Word alignment ----
+
+float context_score(const std::vector<WeightedWord>& words, const WordSet& set, const WeightMap& weights) {
+    float score = 0.0f;
+    if (words.empty() || set.empty()) return score;
+    WordSet counted;
+    for (const WeightedWord& w : words) {
+        if (!set.contains(w.word) || counted.contains(w.word)) continue;
+        counted.insert(w.word);
+        float factor = 1.0f;
+        if (auto it = weights.find(w.word); it != weights.end()) factor = std::max(it->second, 0.5f);
+        const float product = factor * w.weight;
+        score += product;
+    }
+    return score;
+}
+
+Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio) {
+    Alignment out;
+    const std::size_t rows = matrix.size();
+    const std::size_t cols = rows == 0 ? 0 : matrix[0].size();
+    std::vector<bool> row_open(rows, true), row_blocked(rows, false), col_open(cols, true), col_blocked(cols, false);
+    auto cell = [&](std::size_t r, std::size_t c) { return c < matrix[r].size() ? matrix[r][c] : 0.0f; };
+    if (rows > 0 && cols > 0) {
+        while (true) {
+            bool found = false;
+            std::size_t br = 0, bc = 0;
+            float best = 0.0f;
+            for (std::size_t r = 0; r < rows; ++r) {
+                if (!row_open[r] || row_blocked[r]) continue;
+                for (std::size_t c = 0; c < cols; ++c) {
+                    if (!col_open[c] || col_blocked[c]) continue;
+                    const float s = cell(r, c);
+                    if (!(s > 0.0f)) continue;
+                    if (!found || s > best) { found = true; best = s; br = r; bc = c; }
+                }
+            }
+            if (!found) break;
+            float row_rival = 0.0f, col_rival = 0.0f;
+            for (std::size_t c = 0; c < cols; ++c)
+                if (c != bc && cell(br, c) > row_rival) row_rival = cell(br, c);
+            for (std::size_t r = 0; r < rows; ++r)
+                if (r != br && cell(r, bc) > col_rival) col_rival = cell(r, bc);
+            const float row_product = row_rival * ratio;
+            const float col_product = col_rival * ratio;
+            if (row_product > best) {
+                row_blocked[br] = true;
+            } else if (col_product > best) {
+                col_blocked[bc] = true;
+            } else {
+                row_open[br] = false;
+                col_open[bc] = false;
+                out.pairs.emplace_back(br, bc);
+            }
+        }
+    }
+    for (std::size_t r = 0; r < rows; ++r)
+        if (row_open[r]) out.open_rows.push_back(r);
+    for (std::size_t c = 0; c < cols; ++c)
+        if (col_open[c]) out.open_columns.push_back(c);
+    return out;
+}
+
+// ---- The asked output ----
+
+namespace {
+
+// The normalised last head word of a text's quantity phrase, or empty.
+std::string last_head_word(std::string_view text) {
+    const auto toks = tokenize_question(text);
+    const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
+    return p.head.empty() ? std::string() : normalize_word(p.head.back());
+}
+
+}  // namespace
+
+std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens) {
+    // 1. Query words.
+    std::vector<std::string> query;
+    for (const std::string& w : asked_quantity_words(tokens)) {
+        std::vector<std::string> produced{normalize_word(w)};
+        if (w.find('-') != std::string::npos)
+            for (const std::string& part : split_at(w, '-'))
+                if (!part.empty()) produced.push_back(normalize_word(part));
+        for (std::string& p : produced)
+            if (!is_stop_word(p) && !is_generic_data_word(p)) query.push_back(std::move(p));
+    }
+    const auto& outputs = procedure.outputs;
+    // 2. Output word sets.
+    std::vector<WordSet> sets;
+    sets.reserve(outputs.size());
+    for (const ProcedureOutput& o : outputs) {
+        WordSet s;
+        for (std::string& w : content_words(o.meaning)) s.insert(std::move(w));
+        const std::string lower = lower_text(o.symbol);
+        for (const std::string& part : split_at(lower, '_'))
+            if (!part.empty()) s.insert(normalize_word(part));
+        s.insert(normalize_word(lower));
+        sets.push_back(std::move(s));
+    }
+    bool clause = query.empty();
+    std::string focus;
+    if (!clause) {
+        // 4. Focus word.
+        if (query.size() == 1) {
+            focus = query[0];
+        } else {
+            for (auto it = query.rbegin(); it != query.rend(); ++it)
+                if (char_count(*it) >= 2) { focus = *it; break; }
+            if (focus.empty()) clause = true;
+        }
+    }
+    if (!clause) {
+        // 5. Named outputs.
+        std::vector<std::size_t> candidates;
+        for (std::size_t k = 0; k < outputs.size(); ++k) {
+            bool named = last_head_word(outputs[k].meaning) == focus && !focus.empty();
+            if (!named) {
+                for (const std::string& part : split_at(lower_text(outputs[k].symbol), '_'))
+                    if (normalize_word(part) == focus) { named = true; break; }
+            }
+            if (named) candidates.push_back(k);
+        }
+        if (candidates.empty())
+            for (std::size_t k = 0; k < outputs.size(); ++k) candidates.push_back(k);
+        // 6.-7. Scores.
+        bool any = false;
+        std::size_t best = 0, best_count = 0, best_at = 0;
+        for (std::size_t k : candidates) {
+            if (!sets[k].contains(focus)) continue;
+            std::size_t score = 0;
+            for (const std::string& q : query)
+                if (sets[k].contains(q)) ++score;
+            if (!any || score > best) { any = true; best = score; best_count = 1; best_at = k; }
+            else if (score == best) ++best_count;
+        }
+        if (any) {
+            if (best_count == 1) return outputs[best_at].symbol;
+            return std::nullopt;
+        }
+        // 8. Name fallback.
+        if (outputs.empty() || last_head_word(procedure.name) != focus) return std::nullopt;
+        for (const ProcedureOutput& o : outputs)
+            if (o.symbol == procedure.primary) return o.symbol;
+        if (outputs.size() == 1) return outputs[0].symbol;
+        return std::nullopt;
+    }
+    // 9. Clause overlap.
+    const auto [start, end] = question_verb_span(tokens);
+    WordSet clause_set;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        std::string n = normalize_word(without_apostrophes(tokens[i].lower));
+        if (is_stop_word(n) || is_generic_data_word(n)) continue;
+        clause_set.insert(std::move(n));
+    }
+    // 10.
+    if (outputs.empty()) return std::nullopt;
+    std::vector<std::pair<std::size_t, std::size_t>> records;  // (overlap, output)
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        WordSet s;
+        for (std::string& w : content_words(outputs[k].meaning)) s.insert(std::move(w));
+        s.insert(normalize_word(lower_text(outputs[k].symbol)));
+        records.emplace_back(overlap_count(clause_set, s), k);
+    }
+    if (records.size() == 1) {
+        if (records[0].first > 0) return outputs[0].symbol;
+        return std::nullopt;
+    }
+    std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (records[0].first > 0 && records[0].first > records[1].first) return outputs[records[0].second].symbol;
+    return std::nullopt;
+}
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// The word toolkit of the question reader: where the asked clause of a
+// question lies, which phrase names the asked quantity, the words around a
+// stated value, and the word sets of inputs and texts.
+//
+// Token fields: `lower` is the token's lower-case text, `text` the text as
+// written. Every function here is pure.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/answer.h"
+#include "model/pack.h"
+#include "search/index.h"
+#include "search/tokens.h"
+
+namespace qv {
+
+using Tokens = std::span<const QuestionToken>;
+
+struct WeightedWord {
+    std::string word;  // normalised
+    float weight = 0.0f;
+};
+
+struct QuantityPhrase {
+    std::vector<std::string> head;       // at most 8 words
+    std::vector<std::string> qualifier;  // at most 6 words
+};
+
+// ---- Word tables ----
+bool is_generic_data_word(std::string_view w) noexcept;
+bool is_check_word(std::string_view w) noexcept;
+bool is_phrase_stop_word(std::string_view w) noexcept;
+bool is_question_verb(std::string_view w) noexcept;
+bool is_leading_filler_word(std::string_view w) noexcept;
+bool is_qualifier_word(std::string_view w) noexcept;
+bool is_qualifier_filler(std::string_view w) noexcept;
+
+// ---- Small helpers ----
+std::string without_apostrophes(std::string_view w);
+std::vector<std::string> split_at(std::string_view w, char sep);  // empty parts kept
+bool is_word(const QuestionToken& t) noexcept;
+
+// ---- Operations ----
+std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens);
+QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t start, std::size_t end);
+std::vector<std::string> asked_quantity_words(Tokens tokens);
+std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::size_t index, std::size_t extra);
+WordSet input_words(const ProcedureInput& input);
+std::vector<std::string> phrase_words(std::string_view text);
+std::vector<std::string> hyphen_parts(std::string_view word);
+WordSet distinctive_word_set(std::string_view text);
+void add_distinctive_word(WordSet& set, std::string_view word);
+// Takes words from `words` starting at `pos` (advanced past what it takes).
+std::optional<std::string> next_distinctive_word(const std::vector<std::string>& words, std::size_t& pos,
+                                                 const WordSet& exclusion);
+std::size_t overlap_count(const WordSet& a, const WordSet& b);
+bool word_in_groups(const std::vector<SearchDocument>& records, std::size_t index, std::string_view word);
+
+// Placed inputs: symbol -> value.
+using PlacedInputs = std::unordered_map<std::string, InputValue>;
+std::vector<const ProcedureInput*> unfilled_list_inputs(const std::vector<ProcedureInput>& inputs,
+                                                        const PlacedInputs& placed);
+std::vector<const ProcedureInput*> unfilled_number_inputs(const std::vector<ProcedureInput>& inputs,
+                                                          const PlacedInputs& placed);
+std::vector<const ProcedureInput*> unfilled_choice_inputs(const std::vector<ProcedureInput>& inputs,
+                                                          const PlacedInputs& placed);
+
+// Ascending byte order, stable.
+bool bytes_before(std::string_view a, std::string_view b) noexcept;
+void sort_text_refs(std::vector<std::string_view>& texts);
+
+// ---- Word alignment ----
+struct Alignment {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::size_t> open_rows;
+    std::vector<std::size_t> open_columns;
+};
+using WeightMap = std::map<std::string, float, std::less<>>;
+float context_score(const std::vector<WeightedWord>& words, const WordSet& set, const WeightMap& weights);
+Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio);
+
+// ---- The asked output ----
+std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens);
+
+}  // namespace qv

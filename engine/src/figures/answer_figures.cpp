@@ -1,0 +1,789 @@
+// Figures drawn from the user's own answer.
+#include "figures/answer_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/charts.h"
+#include "figures/svg.h"
+#include "figures/texts.h"
+#include "model/coerce.h"
+#include "runtime/methods_unicode.h"
+
+namespace qv {
+
+namespace {
+
+std::string lower_ascii_trimmed(std::string_view s) {
+    std::string out(utf8::trim(s));
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return out;
+}
+
+std::string join(const std::vector<std::string>& xs, std::string_view sep) {
+    std::string out;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (i) out += sep;
+        out += xs[i];
+    }
+    return out;
+}
+
+// One answer value read as a list of 2 to 400 finite numbers.
+struct NumberList {
+    const FigureValue* value;
+    std::vector<double> xs;
+};
+
+bool is_whole_list(const std::vector<double>& xs) {
+    for (double x : xs)
+        if (!std::isfinite(x) || x - std::trunc(x) != 0) return false;
+    return true;
+}
+
+bool symbols_alike(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    if (a.size() < 3 && b.size() < 3) return true;
+    std::size_t lead = 0;
+    while (lead < a.size() && lead < b.size() && a[lead] == b[lead]) ++lead;
+    std::size_t tail = 0;
+    while (tail < a.size() && tail < b.size() && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+    return lead > 2 || tail > 2;
+}
+
+// The lists that may share the reference's chart, in order, at most `limit`.
+std::vector<const NumberList*> matching_series(const std::vector<NumberList>& lists, const NumberList& ref,
+                                               std::size_t limit) {
+    std::vector<const NumberList*> out;
+    const bool ref_whole = is_whole_list(ref.xs);
+    for (const NumberList& l : lists) {
+        if (out.size() >= limit) break;
+        if (l.xs.size() != ref.xs.size()) continue;
+        if (l.value->unit != ref.value->unit) continue;
+        if (is_whole_list(l.xs) != ref_whole) continue;
+        if (!symbols_alike(l.value->name, ref.value->name)) continue;
+        out.push_back(&l);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string value_axis_label(const std::vector<FigureValue>& values, std::string_view name,
+                             std::optional<std::size_t> entry) {
+    const FigureValue* v = find_value(values, name);
+    const std::string base = (v && !v->meaning.empty()) ? v->meaning : std::string(name);
+    std::string out = shorten(capitalize_first(base), 48);
+    if (entry) out += ", entry " + std::to_string(*entry + 1);
+    if (v && !v->unit.empty() && v->unit != "1") out += " (" + v->unit + ")";
+    return out;
+}
+
+// ---- Choice chart ----
+
+std::optional<FigureContent> choice_chart(FigureBudget& budget, const PlanContext& ctx) {
+    if (ctx.series.empty() || ctx.inputs.empty()) return std::nullopt;
+    const SeriesRef& first = ctx.series.front();
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || (info->type != "boolean" && info->type != "choice")) continue;
+        const std::size_t k = info->choices.size();
+        if (k < 2 || k > 12) continue;
+        if (budget_remaining(budget) < k - 1) continue;
+        const std::string user = lower_ascii_trimmed(input_text(in.value).value_or(""));
+        std::vector<std::optional<double>> values;
+        std::optional<std::size_t> highlight;
+        for (std::size_t i = 0; i < k; ++i) {
+            const std::string& choice = info->choices[i];
+            if (lower_ascii_trimmed(choice) == user && utf8::trim(choice).size() == choice.size()) {
+                const auto own = series_is_number(ctx.values, first);
+                values.push_back(own.first ? std::optional<double>(own.second) : std::nullopt);
+                highlight = i;
+                continue;
+            }
+            std::optional<Answer> a = solve_within_budget(budget, inputs_with_text(ctx.inputs, in.symbol, choice));
+            if (!a) {
+                values.push_back(std::nullopt);
+                continue;
+            }
+            const auto got = series_is_number(answer_values(*budget.model, budget.key, *a), first);
+            values.push_back(got.first ? std::optional<double>(got.second) : std::nullopt);
+        }
+        double mn = NAN, mx = NAN;
+        std::size_t found = 0;
+        for (const auto& v : values) {
+            if (!v) continue;
+            ++found;
+            if (std::isnan(mn) || *v < mn) mn = *v;
+            if (std::isnan(mx) || *v > mx) mx = *v;
+        }
+        if (found < 2 || !(mx - mn > 1e-12 * std::max(std::fabs(mn), std::fabs(mx)))) continue;
+        const std::string S = series_label(ctx.values, first);
+        const std::string& M = info->meaning;
+        std::vector<std::size_t> hl;
+        if (highlight) hl.push_back(*highlight);
+        FigureContent out;
+        out.body = bar_chart(info->choices, {BarSeries{"", values}}, hl, capitalize_first(shorten(M, 50)), S,
+                             ctx.summary);
+        out.title = shorten(strip_parenthetical(S), 60) + " for each choice of " + lowercase_initial(shorten(M, 50));
+        out.caption = capitalize_first(strip_parenthetical(S)) + " for every choice of " + in.symbol +
+                      ", every other input as you entered it (highlighted: your choice). " +
+                      join(answer_lines(info->choices, values), "; ") + ".";
+        return out;
+    }
+    return std::nullopt;
+}
+
+// ---- Matrix heat map ----
+
+std::optional<FigureContent> matrix_heat_map_figure(const PlanContext& ctx) {
+    for (const FigureValue& v : ctx.values) {
+        if (v.name.find("edge") != std::string::npos) continue;
+        auto m = output_matrix(v.value);
+        if (!m || m->size() * m->front().size() < 2) continue;
+        std::vector<std::string> rows, cols;
+        for (std::size_t i = 0; i < m->size(); ++i) rows.push_back(std::to_string(i + 1));
+        for (std::size_t i = 0; i < m->front().size(); ++i) cols.push_back(std::to_string(i + 1));
+        const std::string L = v.meaning.empty() ? v.name : v.meaning;
+        FigureContent out;
+        out.body = heat_map_body(*m, rows, cols, ctx.summary);
+        out.title = computed_label(shorten(L, 60)) + " (" + std::to_string(m->size()) + " x " +
+                    std::to_string(m->front().size()) + ")";
+        out.caption = "Each cell is one entry of " + v.name +
+                      " for your inputs (row by row; shade by size and sign).";
+        return out;
+    }
+    return std::nullopt;
+}
+
+// ---- Series ----
+
+std::optional<FigureContent> series_figure(const PlanContext& ctx) {
+    std::vector<NumberList> lists;
+    for (const FigureValue& v : ctx.values) {
+        const json::Array* a = v.value.if_array();
+        if (!a || a->size() < 2 || a->size() > 400) continue;
+        auto xs = finite_numbers(*a);
+        if (!xs) continue;
+        lists.push_back(NumberList{&v, std::move(*xs)});
+    }
+    if (lists.empty()) return std::nullopt;
+    // An increasing x list with a fractional y list of the same length.
+    for (const NumberList& x : lists) {
+        if (x.xs.size() <= 3) continue;
+        bool increasing = true;
+        for (std::size_t i = 1; i < x.xs.size(); ++i) increasing = increasing && x.xs[i] > x.xs[i - 1];
+        if (!increasing) continue;
+        std::vector<const NumberList*> ys;
+        for (const NumberList& y : lists) {
+            if (ys.size() >= 3) break;
+            if (y.value->name == x.value->name || y.xs.size() != x.xs.size()) continue;
+            bool fractional = false;
+            for (double v : y.xs) fractional = fractional || v - std::trunc(v) != 0;
+            if (fractional) ys.push_back(&y);
+        }
+        if (ys.empty()) continue;
+        double xlo = x.xs.front(), xhi = x.xs.back();
+        auto pad = [](double& lo, double& hi) {
+            if (lo >= hi || !std::isfinite(hi - lo)) {
+                const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+                lo -= d;
+                hi += d;
+            }
+            const double p = (hi - lo) * 0.06;
+            lo -= p;
+            hi += p;
+        };
+        pad(xlo, xhi);
+        double ylo = 0, yhi = 0;
+        for (const NumberList* y : ys)
+            for (double v : y->xs) {
+                ylo = std::min(ylo, v);
+                yhi = std::max(yhi, v);
+            }
+        pad(ylo, yhi);
+        const AxisScale xa{xlo, xhi, 96, 504, false}, ya{ylo, yhi, 278, 44, false};
+        const std::string x_title = value_axis_label(ctx.values, x.value->name, std::nullopt);
+        const std::string y_title =
+            ys.size() == 1 ? value_axis_label(ctx.values, ys.front()->value->name, std::nullopt) : "Value";
+        std::string body;
+        draw_axes(body, xa, ya, x_title, y_title, ctx.summary);
+        const std::string y0 = fixed1(axis_position(ya, 0.0));
+        std::vector<std::string> names;
+        std::vector<LegendEntry> legend;
+        for (std::size_t k = 0; k < ys.size(); ++k) {
+            std::vector<ChartPoint> pts;
+            for (std::size_t i = 0; i < x.xs.size(); ++i) pts.push_back(ChartPoint{true, x.xs[i], ys[k]->xs[i]});
+            const std::string p = path_data(pts, xa, ya);
+            if (!p.empty()) body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"" + p + "\"/>";
+            for (std::size_t i = 0; i < pts.size() && i < 200; ++i) {
+                const std::string X = fixed1(axis_position(xa, pts[i].x)), Y = fixed1(axis_position(ya, pts[i].y));
+                if (x.xs.size() <= 40)
+                    body += "<line class=\"qvp-g\" x1=\"" + X + "\" y1=\"" + y0 + "\" x2=\"" + X + "\" y2=\"" + Y + "\"/>";
+                body += "<circle class=\"" + std::string(dot_class(k)) + "\" cx=\"" + X + "\" cy=\"" + Y +
+                        "\" r=\"3.5\"/>";
+            }
+            names.push_back(ys[k]->value->name);
+            legend.push_back(LegendEntry{ys[k]->value->name, std::string(bar_class(k))});
+        }
+        if (ys.size() > 1) draw_legend(body, legend);
+        FigureContent out;
+        out.body = std::move(body);
+        out.title = shorten(strip_parenthetical(y_title), 50) + " against " +
+                    lowercase_initial(shorten(strip_parenthetical(x_title), 50));
+        out.caption = "The computed " + join(names, " and ") + " plotted against " + x.value->name + " (" +
+                      std::to_string(x.xs.size()) + " points, from your inputs).";
+        return out;
+    }
+    // The entry figure of the first list.
+    const NumberList& ref = lists.front();
+    const std::size_t n = ref.xs.size();
+    const std::vector<const NumberList*> series = matching_series(lists, ref, 3);
+    std::vector<std::string> labels;
+    for (const FigureValue& v : ctx.values) {
+        const json::Array* a = v.value.if_array();
+        if (!a || a->size() != n) continue;
+        bool strings = true;
+        for (const json::Value& e : *a) strings = strings && e.is_string();
+        if (!strings) continue;
+        for (const json::Value& e : *a) labels.push_back(shorten(e.as_string(), 10));
+        break;
+    }
+    if (labels.empty())
+        for (std::size_t i = 0; i < n; ++i) labels.push_back(std::to_string(i + 1));
+    const std::string& unit = ref.value->unit;
+    const std::string y_title = series.size() == 1 ? value_axis_label(ctx.values, ref.value->name, std::nullopt)
+                                                   : "Value" + ((unit.empty() || unit == "1") ? "" : " (" + unit + ")");
+    std::vector<std::string> names;
+    for (const NumberList* s : series) names.push_back(s->value->name);
+    FigureContent out;
+    if (n > 40) {
+        std::vector<ChartSeries> cs;
+        for (const NumberList* s : series) {
+            ChartSeries c{s->value->name, {}};
+            for (std::size_t k = 0; k < n; ++k) c.points.push_back(ChartPoint{true, static_cast<double>(k + 1), s->xs[k]});
+            cs.push_back(std::move(c));
+        }
+        out.body = line_chart(cs, {}, "Entry", 1, static_cast<double>(n), y_title, ChartMark{}, "", ctx.summary, true,
+                              false);
+    } else {
+        std::vector<BarSeries> bs;
+        for (const NumberList* s : series) {
+            BarSeries b{s->value->name, {}};
+            for (double v : s->xs) b.values.push_back(v);
+            bs.push_back(std::move(b));
+        }
+        out.body = bar_chart(labels, bs, {}, "Entry", y_title, ctx.summary);
+    }
+    out.title = series.size() == 1 ? computed_label(strip_parenthetical(y_title)) : "The computed " + join(names, ", ");
+    std::vector<std::string> firsts;
+    for (std::size_t i = 0; i < std::min<std::size_t>(n, 8); ++i) firsts.push_back(sig4(ref.xs[i]));
+    out.caption = "Every entry of " + join(names, ", ") + " as computed for your inputs (" + std::to_string(n) +
+                  " entries" + (series.size() > 1 ? ", " + ref.value->name + " first" : std::string()) + ": " +
+                  join(firsts, ", ") + (n >= 9 ? ", ..." : "") + ").";
+    return out;
+}
+
+// ---- Record members and answers side by side ----
+
+std::optional<FigureContent> record_values_figure(const PlanContext& ctx, std::size_t min_count) {
+    for (const FigureValue& v : ctx.values) {
+        const json::Object* o = v.value.if_object();
+        if (!o) continue;
+        if (v.value.find("re") && v.value.find("im")) continue;
+        if (o->size() < min_count || o->size() > 30) continue;
+        std::vector<std::string> keys;
+        std::vector<double> nums;
+        for (const json::Member& m : *o) {
+            if (auto x = finite_number(m.value)) {
+                keys.push_back(m.key);
+                nums.push_back(*x);
+            }
+        }
+        if (keys.size() < min_count || keys.empty()) continue;
+        std::vector<std::string> cats;
+        BarSeries s{v.name, {}};
+        std::vector<std::string> parts;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            cats.push_back(shorten(keys[i], 10));
+            s.values.push_back(nums[i]);
+            parts.push_back(keys[i] + " " + sig4(nums[i]));
+        }
+        const std::string Y = value_axis_label(ctx.values, v.name, std::nullopt);
+        FigureContent out;
+        out.body = bar_chart(cats, {s}, {}, "", Y, ctx.summary);
+        out.title = computed_label(strip_parenthetical(Y));
+        out.caption = capitalize_first(strip_parenthetical(Y)) + " for your inputs: " + join(parts, ", ") + ".";
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::size_t min_count) {
+    std::vector<std::pair<const FigureValue*, double>> scalars;
+    for (const FigureValue& v : ctx.values)
+        if (auto x = finite_number(v.value)) scalars.emplace_back(&v, *x);
+    if (scalars.empty()) return std::nullopt;
+    std::vector<std::string> units;
+    for (const auto& s : scalars)
+        if (std::find(units.begin(), units.end(), s.first->unit) == units.end()) units.push_back(s.first->unit);
+    std::string best;
+    std::size_t best_n = 0;
+    for (const std::string& u : units) {
+        const std::size_t n = static_cast<std::size_t>(
+            std::count_if(scalars.begin(), scalars.end(), [&](const auto& s) { return s.first->unit == u; }));
+        if (n > best_n) {
+            best_n = n;
+            best = u;
+        }
+    }
+    if (best_n < min_count || best_n == 0) return std::nullopt;
+    std::vector<std::string> cats, parts;
+    BarSeries series{"", {}};
+    const FigureValue* only = nullptr;
+    for (const auto& s : scalars) {
+        if (s.first->unit != best || cats.size() >= 12) continue;
+        only = s.first;
+        cats.push_back(shorten(s.first->name, 12));
+        series.values.push_back(s.second);
+        const std::string shown = s.first->meaning.empty() ? s.first->name : s.first->meaning;
+        parts.push_back(s.first->name + " (" + shown + ") = " + sig4(s.second));
+    }
+    const std::string y = (best.empty() || best == "1") ? std::string("Value") : "Value (" + best + ")";
+    FigureContent out;
+    out.body = bar_chart(cats, {series}, {}, "", y, ctx.summary);
+    out.title = best_n == 1 ? computed_label(strip_parenthetical(value_axis_label(ctx.values, only->name, std::nullopt)))
+                            : std::string("The computed values side by side");
+    out.caption = std::string(best_n == 1 ? "The answer" : "Every answer of one unit") + " for your inputs: " +
+                  join(parts, "; ") + ".";
+    return out;
+}
+
+// ---- Points in the plane ----
+
+std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
+    if (ctx.inputs.empty() || ctx.inputs_info.empty()) return std::nullopt;
+    struct Vec {
+        std::string name;
+        double x, y;
+        bool from_answer = false;
+    };
+    std::vector<Vec> vectors;
+    std::optional<std::pair<std::string, std::vector<std::pair<double, double>>>> point_matrix;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || !info->declaration) continue;
+        if (info->type == "edges") return std::nullopt;
+        CoerceResult r = coerce_inputs(*info->declaration, in.value);
+        if (!r.is_value()) continue;
+        if (r.value().kind() == CoercedInput::Kind::Vector && r.value().as_vector().size() == 2) {
+            vectors.push_back(Vec{in.symbol, r.value().as_vector()[0], r.value().as_vector()[1], false});
+        } else if (r.value().kind() == CoercedInput::Kind::Matrix) {
+            const auto& rows = r.value().as_matrix();
+            if (!point_matrix && !rows.empty() && rows.front().size() == 2 && rows.size() >= 3 && rows.size() <= 400) {
+                std::vector<std::pair<double, double>> pts;
+                for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
+                point_matrix.emplace(in.symbol, std::move(pts));
+            }
+        }
+    }
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (info && info->type == "edges") return std::nullopt;
+    }
+    if (!point_matrix) {
+        // The vectors form: arrows from the origin, the answer's in the series colours.
+        for (const FigureValue& v : ctx.values) {
+            const json::Array* a = v.value.if_array();
+            if (!a || a->size() != 2) continue;
+            if (auto xs = finite_numbers(*a)) vectors.push_back(Vec{v.name, (*xs)[0], (*xs)[1], true});
+        }
+        auto unit_of = [&](const Vec& v) -> std::string {
+            if (v.from_answer) {
+                const FigureValue* f = find_value(ctx.values, v.name);
+                return f ? f->unit : std::string();
+            }
+            const InputInfo* i = find_info(ctx.inputs_info, v.name);
+            return i ? i->unit : std::string();
+        };
+        std::vector<Vec> kept;
+        auto first_answer = std::find_if(vectors.begin(), vectors.end(), [](const Vec& v) { return v.from_answer; });
+        if (first_answer != vectors.end()) {
+            const std::string u = unit_of(*first_answer);
+            for (const Vec& v : vectors)
+                if (unit_of(v) == u) kept.push_back(v);
+        } else {
+            kept = vectors;
+        }
+        if (kept.empty()) return std::nullopt;
+        std::vector<std::string> zero;
+        std::vector<Vec> drawn;
+        for (const Vec& v : kept) {
+            if (v.x == 0 && v.y == 0) zero.push_back(v.name);
+            else drawn.push_back(v);
+        }
+        const bool any_answer = std::any_of(drawn.begin(), drawn.end(), [](const Vec& v) { return v.from_answer; });
+        if (drawn.size() < 2 || !any_answer) return std::nullopt;
+        if (drawn.size() > 5) drawn.resize(5);
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        for (const Vec& v : drawn) {
+            if (!std::isnan(v.x)) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x);
+            if (!std::isnan(v.y)) ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
+        }
+        double span = std::max(xmax - xmin, ymax - ymin);
+        if (!(span >= 1e-300)) span = 1e-300;
+        const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, half = 0.58 * span, hw = half * 408 / 234;
+        double lx = cx - hw, hx = cx + hw, ly = cy - half, hy = cy + half;
+        for (double* p : {&lx, &ly}) {
+            double& lo = *p;
+            double& hi = p == &lx ? hx : hy;
+            if (!(lo < hi) || !std::isfinite(hi - lo)) {
+                const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+                lo -= pad;
+                hi += pad;
+            }
+        }
+        const AxisScale xa{lx, hx, 96, 504, false}, ya{ly, hy, 278, 44, false};
+        std::string body;
+        draw_axes(body, xa, ya, "First entry", "Second entry", ctx.summary);
+        const std::string ox = fixed1(axis_position(xa, 0)), oy = fixed1(axis_position(ya, 0));
+        std::vector<std::string> parts;
+        for (std::size_t k = 0; k < drawn.size(); ++k) {
+            const Vec& v = drawn[k];
+            const double px = axis_position(xa, v.x), py = axis_position(ya, v.y);
+            const std::string lc = v.from_answer ? std::string(line_class(k % 3)) : "qvp-c4";
+            const std::string dc = v.from_answer ? std::string(dot_class(k % 3)) : "qvp-d4";
+            const std::string text = v.name + " (" + sig4(v.x) + ", " + sig4(v.y) + ")";
+            body += "<line class=\"" + lc + "\" x1=\"" + ox + "\" y1=\"" + oy + "\" x2=\"" + fixed1(px) + "\" y2=\"" +
+                    fixed1(py) + "\"/><circle class=\"" + dc + "\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
+                    "\" r=\"4.5\"/><text class=\"qvp-bt\" x=\"" + fixed1(px + 7) + "\" y=\"" + fixed1(py - 7) + "\">" +
+                    xml_escape(text) + "</text>";
+            parts.push_back(v.name + " = (" + sig4(v.x) + ", " + sig4(v.y) + ")");
+        }
+        FigureContent out;
+        out.body = std::move(body);
+        out.title = "The vectors in the plane";
+        out.caption = "Each vector drawn from the origin: " + join(parts, ", ") + " (answers drawn bold).";
+        if (!zero.empty()) out.caption += " Zero (not drawn): " + join(zero, ", ") + ".";
+        return out;
+    }
+    const std::size_t n = point_matrix->second.size();
+
+    // Classes: an answer list with one label per row, else a numeric input vector.
+    std::optional<std::pair<std::string, std::vector<std::string>>> classes;
+    for (const FigureValue& v : ctx.values) {
+        const json::Array* a = v.value.if_array();
+        if (!a || a->size() != n) continue;
+        bool ok = true;
+        for (const json::Value& e : *a) ok = ok && (e.is_string() || e.is_number());
+        if (!ok) continue;
+        std::vector<std::string> labels;
+        for (const json::Value& e : *a)
+            labels.push_back(e.is_string() ? std::string(e.as_string()) : sig4(finite_number(e).value_or(0.0)));
+        classes.emplace(v.name, std::move(labels));
+        break;
+    }
+    if (!classes) {
+        for (const NamedInput& in : ctx.inputs) {
+            const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+            if (!info || !info->declaration) continue;
+            CoerceResult r = coerce_inputs(*info->declaration, in.value);
+            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
+            if (r.value().as_vector().size() != n) continue;
+            classes.emplace(in.symbol, number_labels(r.value().as_vector()));
+            break;
+        }
+    }
+    // Square sets: two-column answer matrices, then small two-column matrix inputs.
+    std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> squares;
+    for (const FigureValue& v : ctx.values) {
+        auto m = output_matrix(v.value);
+        if (!m || m->front().size() != 2) continue;
+        std::vector<std::pair<double, double>> pts;
+        for (const auto& row : *m) pts.emplace_back(row[0], row[1]);
+        squares.emplace_back(v.name, std::move(pts));
+    }
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || !info->declaration || in.symbol == point_matrix->first) continue;
+        CoerceResult r = coerce_inputs(*info->declaration, in.value);
+        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
+        const auto& rows = r.value().as_matrix();
+        if (rows.empty() || rows.front().size() != 2 || rows.size() > 20) continue;
+        std::vector<std::pair<double, double>> pts;
+        for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
+        squares.emplace_back(in.symbol, std::move(pts));
+    }
+    std::vector<Vec> stars;
+    std::optional<Vec> w;
+    for (const Vec& v : vectors) {
+        if (v.name == "w") {
+            if (!w) w = v;
+        } else {
+            stars.push_back(v);
+        }
+    }
+    std::optional<double> b;
+    if (w) {
+        for (const NamedInput& in : ctx.inputs) {
+            if (in.symbol != "b") continue;
+            if (auto t = input_text(in.value))
+                if (auto p = parse_number_unit(*t)) b = p->first;
+            break;
+        }
+    }
+    // The box: square in data units, centred on the points.
+    double xmin = NAN, xmax = NAN, ymin = NAN, ymax = NAN;
+    auto take = [&](double x, double y) {
+        if (!std::isnan(x)) {
+            xmin = std::isnan(xmin) ? x : std::min(xmin, x);
+            xmax = std::isnan(xmax) ? x : std::max(xmax, x);
+        }
+        if (!std::isnan(y)) {
+            ymin = std::isnan(ymin) ? y : std::min(ymin, y);
+            ymax = std::isnan(ymax) ? y : std::max(ymax, y);
+        }
+    };
+    for (const auto& p : point_matrix->second) take(p.first, p.second);
+    for (const auto& s : squares)
+        for (const auto& p : s.second) take(p.first, p.second);
+    for (const Vec& s : stars) take(s.x, s.y);
+    const double ex = xmax - xmin, ey = ymax - ymin;
+    double span = std::isnan(ex) ? ey : std::isnan(ey) ? ex : std::max(ex, ey);
+    if (!(span >= 1e-300)) span = 1e-300;
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    const double half = 0.58 * span, half_w = half * 408 / 234;
+    auto widen = [](double& lo, double& hi) {
+        if (!(lo < hi) || !std::isfinite(hi - lo)) {
+            const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+            lo -= pad;
+            hi += pad;
+        }
+    };
+    double lx = cx - half_w, hx = cx + half_w, ly = cy - half, hy = cy + half;
+    widen(lx, hx);
+    widen(ly, hy);
+    const AxisScale xa{lx, hx, 96, 504, false}, ya{ly, hy, 278, 44, false};
+    auto px = [&](double x) { return axis_position(xa, x); };
+    auto py = [&](double y) { return axis_position(ya, y); };
+
+    std::string body;
+    draw_axes(body, xa, ya, "First column", "Second column", ctx.summary);
+    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
+            "<g clip-path=\"url(#CLIPID)\">";
+    bool line_drawn = false;
+    if (w && b) {
+        double x1, y1, x2, y2;
+        bool ok = true;
+        if (std::fabs(w->y) > 1e-300) {
+            x1 = lx;
+            y1 = -(w->x * lx + *b) / w->y;
+            x2 = hx;
+            y2 = -(w->x * hx + *b) / w->y;
+        } else if (std::fabs(w->x) > 1e-300) {
+            x1 = x2 = -*b / w->x;
+            y1 = ly;
+            y2 = hy;
+        } else {
+            ok = false;
+            x1 = y1 = x2 = y2 = 0;
+        }
+        if (ok) {
+            body += "<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + fixed1(px(x1)) + "\" y1=\"" +
+                    fixed1(py(y1)) + "\" x2=\"" + fixed1(px(x2)) + "\" y2=\"" + fixed1(py(y2)) + "\"/>";
+            line_drawn = true;
+        }
+    }
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = point_matrix->second[i];
+        std::string_view cls = "qvp-d";
+        if (classes) {
+            const std::string& label = classes->second[i];
+            auto it = std::find(seen.begin(), seen.end(), label);
+            if (it == seen.end()) {
+                seen.push_back(label);
+                it = seen.end() - 1;
+            }
+            cls = dot_class(static_cast<std::size_t>(it - seen.begin()));
+        }
+        body += "<circle class=\"" + std::string(cls) + "\" cx=\"" + fixed1(px(p.first)) + "\" cy=\"" +
+                fixed1(py(p.second)) + "\" r=\"5\"/>";
+    }
+    for (const auto& s : squares)
+        for (std::size_t i = 0; i < s.second.size() && i < 40; ++i)
+            body += "<rect class=\"qvp-k\" x=\"" + fixed1(px(s.second[i].first) - 6) + "\" y=\"" +
+                    fixed1(py(s.second[i].second) - 6) + "\" width=\"12\" height=\"12\"/>";
+    for (const Vec& s : stars) {
+        const double X = px(s.x), Y = py(s.y);
+        body += "<path class=\"qvp-m\" d=\"M" + fixed1(X) + "," + fixed1(Y - 9) + " L" + fixed1(X + 8) + "," +
+                fixed1(Y + 6) + " L" + fixed1(X - 8) + "," + fixed1(Y - 3) + " L" + fixed1(X + 8) + "," +
+                fixed1(Y - 3) + " L" + fixed1(X - 8) + "," + fixed1(Y + 6) + " Z\"/>";
+    }
+    body += "</g>";
+    if (classes && !seen.empty() && seen.size() <= 4) {
+        std::vector<LegendEntry> legend;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            legend.push_back(LegendEntry{classes->first + " " + seen[i], std::string(dot_class(i))});
+        draw_legend(body, legend);
+    }
+    FigureContent out;
+    out.body = std::move(body);
+    out.title = "The points of " + point_matrix->first + " in the plane";
+    std::string cap = "The " + std::to_string(n) + " rows of " + point_matrix->first +
+                      " as points (first column across, second up)";
+    if (classes) cap += ", coloured by " + classes->first;
+    cap += ".";
+    for (const auto& s : squares) cap += " Squares: " + s.first + " (" + std::to_string(s.second.size()) + " points).";
+    for (const Vec& s : stars) cap += " Star: " + s.name + " = (" + sig4(s.x) + ", " + sig4(s.y) + ").";
+    if (line_drawn) cap += " Line: where w.x + b = 0.";
+    out.caption = std::move(cap);
+    return out;
+}
+
+// ---- Kinds for other models ----
+
+std::optional<FigureContent> truth_table_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
+std::optional<FigureContent> network_figure(const PlanContext&) { return std::nullopt; }
+std::optional<FigureContent> roots_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
+std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
+    auto letters = [](std::string_view t) {
+        std::string out;
+        for (char c : t)
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += c;
+        return out;
+    };
+    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || info->type != "text") continue;
+        std::optional<std::string> text = input_text(in.value);
+        if (!text) return std::nullopt;
+        const std::string a = letters(*text);
+        for (const FigureValue& v : ctx.values) {
+            const std::string* out = v.value.if_string();
+            if (!out) continue;
+            const std::string b = letters(*out);
+            const std::size_t n = a.size();
+            if (b.size() != n || n < 2 || n > 400) continue;
+            std::vector<std::string> labels;
+            BarSeries shifts{"", {}};
+            for (std::size_t i = 0; i < n && labels.size() < 40; ++i) {
+                labels.push_back(std::string{a[i], b[i]});
+                shifts.values.push_back(static_cast<double>(((upper(b[i]) - upper(a[i])) % 26 + 26) % 26));
+            }
+            if (labels.size() < 2) continue;
+            FigureContent f;
+            f.body = bar_chart(labels, {shifts}, {}, "Letter (in, out)", "Shift in the alphabet", ctx.summary);
+            f.title = "How far each letter of " + in.symbol + " moves";
+            f.caption = "For each letter of " + in.symbol + " and the same position of " + v.name +
+                        ": how many places along the alphabet (A to Z, wrapping round) it moved" +
+                        (n > 40 ? " (first 40 letters)" : "") + ".";
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m) {
+    std::vector<std::size_t> out;
+    if (m >= n) {
+        for (std::size_t i = 1; i <= n; ++i) out.push_back(i);
+    } else if (m > 1) {
+        for (std::size_t i = 0; i < m; ++i) {
+            const std::size_t l = 1 + i * (n - 1) / (m - 1);
+            if (out.empty() || out.back() != l) out.push_back(l);
+        }
+    } else {
+        out.push_back(n);
+    }
+    return out;
+}
+
+std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx) {
+    if (ctx.series.empty()) return std::nullopt;
+    struct TextIn {
+        std::string symbol;
+        std::vector<char32_t> chars;
+    };
+    std::vector<TextIn> texts;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || info->type != "text") continue;
+        if (auto t = input_text(in.value)) texts.push_back(TextIn{in.symbol, utf8::decode(*t)});
+    }
+    if (texts.empty()) return std::nullopt;
+    const SeriesRef& S = ctx.series.front();
+    const auto own = series_is_number(ctx.values, S);
+    if (!own.first) return std::nullopt;
+    const std::string label = series_label(ctx.values, S);
+    auto prefix = [](const TextIn& t, std::size_t l) {
+        return utf8::encode(std::vector<char32_t>(t.chars.begin(), t.chars.begin() + static_cast<std::ptrdiff_t>(l)));
+    };
+    auto value_at = [&](const std::vector<NamedInput>& inputs) -> std::optional<double> {
+        std::optional<Answer> a = solve_within_budget(budget, inputs);
+        if (!a) return std::nullopt;
+        const auto v = series_is_number(answer_values(*budget.model, budget.key, *a), S);
+        return v.first ? std::optional<double>(v.second) : std::nullopt;
+    };
+    if (texts.size() != 2) {
+        const TextIn& T = texts.front();
+        const std::size_t n = T.chars.size();
+        if (n == 0) return std::nullopt;
+        std::vector<ChartPoint> pts;
+        double mn = NAN, mx = NAN;
+        std::size_t found = 0;
+        for (std::size_t l : prefix_lengths(n, std::min<uint64_t>(budget_remaining(budget), 40))) {
+            const std::optional<double> v = l == n ? std::optional<double>(own.second)
+                                                   : value_at(inputs_with_text(ctx.inputs, T.symbol, prefix(T, l)));
+            pts.push_back(ChartPoint{v.has_value(), static_cast<double>(l), v.value_or(0.0)});
+            if (!v) continue;
+            ++found;
+            mn = std::isnan(mn) ? *v : std::min(mn, *v);
+            mx = std::isnan(mx) ? *v : std::max(mx, *v);
+        }
+        if (found < 3 || !(mx - mn > 1e-12 * std::max(std::fabs(mn), std::fabs(mx)))) return std::nullopt;
+        FigureContent f;
+        f.body = line_chart({ChartSeries{"", pts}}, {}, "Length of the prefix of " + T.symbol, 1,
+                            static_cast<double>(n), label, ChartMark{true, static_cast<double>(n), own.second},
+                            "your full input", ctx.summary, true, false);
+        f.title = shorten(strip_parenthetical(label), 50) + " for growing prefixes of " + T.symbol;
+        f.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + T.symbol +
+                    "; the last point is your full input (" + series_name(S) + " = " + sig4(own.second) + ").";
+        return f;
+    }
+    const TextIn& A = texts[0];
+    const TextIn& B = texts[1];
+    const uint64_t side = static_cast<uint64_t>(std::floor(std::sqrt(static_cast<double>(budget_remaining(budget)))));
+    if (side <= 2 || A.chars.empty() || B.chars.empty()) return std::nullopt;
+    const std::size_t k = std::min<uint64_t>(side, 10);
+    const std::vector<std::size_t> rows = prefix_lengths(A.chars.size(), k), cols = prefix_lengths(B.chars.size(), k);
+    std::vector<std::vector<double>> grid(rows.size(), std::vector<double>(cols.size(), NAN));
+    std::size_t finite = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < cols.size(); ++j) {
+            std::optional<double> v;
+            if (rows[i] == A.chars.size() && cols[j] == B.chars.size())
+                v = own.second;
+            else
+                v = value_at(inputs_with_text(inputs_with_text(ctx.inputs, A.symbol, prefix(A, rows[i])), B.symbol,
+                                              prefix(B, cols[j])));
+            if (v) {
+                grid[i][j] = *v;
+                ++finite;
+            }
+        }
+    if (finite < 4) return std::nullopt;
+    std::vector<std::string> row_labels, col_labels;
+    for (std::size_t l : rows) row_labels.push_back(clip_text_tail(prefix(A, l), 6));
+    for (std::size_t l : cols) col_labels.push_back(clip_text_tail(prefix(B, l), 6));
+    FigureContent f;
+    f.body = heat_map_body(grid, row_labels, col_labels, ctx.summary);
+    f.title = shorten(strip_parenthetical(label), 50) + " for the prefixes of " + A.symbol + " and " + B.symbol;
+    f.caption = "Each cell: " + lowercase_initial(strip_parenthetical(label)) + " for the first letters of " + A.symbol +
+                " (row, its last letters shown) and of " + B.symbol +
+                " (column); the bottom-right cell is your full input.";
+    return f;
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The figure kinds drawn from the user's own answer (and, for the choice
+// chart, one re-solve per choice): charts per choice, series of list
+// outputs, matrix heat maps, record members, answers side by side and
+// points in the plane.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figures/budget.h"
+#include "figures/records.h"
+
+namespace qv {
+
+std::optional<FigureContent> choice_chart(FigureBudget& budget, const PlanContext& ctx);
+std::optional<FigureContent> matrix_heat_map_figure(const PlanContext& ctx);
+std::optional<FigureContent> series_figure(const PlanContext& ctx);
+std::optional<FigureContent> record_values_figure(const PlanContext& ctx, std::size_t min_count);
+std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::size_t min_count);
+std::optional<FigureContent> plane_figure(const PlanContext& ctx);
+
+// Kinds for models with text inputs: letter shifts and prefix charts.
+std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);
+
+// The kinds that serve models with boolean-formula, genotype, edge-list or
+// complex-valued inputs and outputs; the statistics model has none of these,
+// and they give no figure yet.
+std::optional<FigureContent> truth_table_figure(FigureBudget& budget, const PlanContext& ctx);
+std::optional<FigureContent> network_figure(const PlanContext& ctx);
+std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContext& ctx);
+std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx);
+std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx);
+
+// The name of an answer value for an axis: its meaning or name, capitalised
+// and cut to 48 characters, ", entry {}" for an entry, " ({unit})".
+std::string value_axis_label(const std::vector<FigureValue>& values, std::string_view name,
+                             std::optional<std::size_t> entry);
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+// The chart bodies: lines over a shared x axis, grouped bars, and heat maps.
+// Each gives the SVG body that svg_document frames.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figures/svg.h"
+
+namespace qv {
+
+struct ChartSeries {
+    std::string name;  // legend text, may be empty
+    std::vector<ChartPoint> points;
+};
+
+struct ChartSample {
+    double x = 0.0;
+    std::optional<std::string> band;
+};
+
+struct ChartMark {
+    bool present = false;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+std::string line_chart(const std::vector<ChartSeries>& series, const std::vector<ChartSample>& samples,
+                       std::string_view x_title, double x_lo, double x_hi, std::string_view y_title,
+                       const ChartMark& mark, std::string_view mark_label, std::string_view note,
+                       bool marked_points, bool log_x_allowed);
+
+struct BarSeries {
+    std::string name;
+    std::vector<std::optional<double>> values;  // one per category; may be shorter
+};
+
+// Empty when there is no category or no present value.
+std::string bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                      const std::vector<std::size_t>& highlighted, std::string_view x_title,
+                      std::string_view y_title, std::string_view note);
+
+std::string heat_map_body(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
+                          const std::vector<std::string>& column_labels, std::string_view note);
+
+// The ascending stable order used by the charts (NaN last).
+void sort_ascending(std::vector<double>& xs);
+
+}  // namespace qv

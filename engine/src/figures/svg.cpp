@@ -1,0 +1,228 @@
+// The SVG figure document and the drawing primitives.
+#include "figures/svg.h"
+
+#include <climits>
+#include <cmath>
+
+#include "figures/texts.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view kStyle =
+    ".qvp-g{stroke:#8a879455;stroke-width:1}"
+    ".qvp-f{fill:none;stroke:#8a8794}"
+    ".qvp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".qvp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+    ".qvp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
+    ".qvp-c2,.qvp-c3,.qvp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
+    ".qvp-c2{stroke:#18a874}"
+    ".qvp-c3{stroke:#7a5cf0}"
+    ".qvp-c4{stroke:#8a8794;stroke-width:1.8}"
+    ".qvp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
+    ".qvp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".qvp-d{fill:#e0306f}"
+    ".qvp-d2{fill:#18a874}"
+    ".qvp-d3{fill:#7a5cf0}"
+    ".qvp-d4{fill:#8a8794}"
+    ".qvp-b{fill:#e0306f99}"
+    ".qvp-b2{fill:#18a87499}"
+    ".qvp-b3{fill:#7a5cf099}"
+    ".qvp-b4{fill:#8a879473}"
+    ".qvp-s{fill:#e0306f40}"
+    ".qvp-s2{fill:#18a87440}"
+    ".qvp-s3{fill:#7a5cf040}"
+    ".qvp-s4{fill:#8a879440}"
+    ".qvp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
+    ".qvp-lt{fill:#7f7c8a;font-size:13px}"
+    ".qvp-k{fill:none;stroke:#8a8794;stroke-width:2}"
+    ".qvp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".qvp-hp{fill:#e0306f}"
+    ".qvp-hn{fill:#7a5cf0}"
+    ".qvp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+
+constexpr std::string_view kLine[4] = {"qvp-c", "qvp-c2", "qvp-c3", "qvp-c4"};
+constexpr std::string_view kDot[4] = {"qvp-d", "qvp-d2", "qvp-d3", "qvp-d4"};
+constexpr std::string_view kBar[4] = {"qvp-b", "qvp-b2", "qvp-b3", "qvp-b4"};
+constexpr std::string_view kShade[4] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
+
+constexpr std::size_t kNoteFitChars = 46;
+
+int32_t saturate_i32(double x) noexcept {
+    if (std::isnan(x)) return 0;
+    if (x >= 2147483647.0) return INT32_MAX;
+    if (x <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(x);
+}
+
+double pow10_int(int64_t p) noexcept {
+    const bool neg = p < 0;
+    uint64_t e = neg ? static_cast<uint64_t>(-p) : static_cast<uint64_t>(p);
+    double result = 1.0, base = 10.0;
+    while (e) {
+        if (e & 1) result *= base;
+        base *= base;
+        e >>= 1;
+    }
+    return neg ? 1.0 / result : result;
+}
+
+}  // namespace
+
+std::string_view figure_style_sheet() noexcept { return kStyle; }
+
+std::string_view line_class(std::size_t k) noexcept { return kLine[k % 4]; }
+std::string_view dot_class(std::size_t k) noexcept { return kDot[k % 4]; }
+std::string_view bar_class(std::size_t k) noexcept { return kBar[k % 4]; }
+std::string_view shade_class(std::size_t k) noexcept { return kShade[k % 4]; }
+
+void svg_document(std::string_view input_note, std::string_view slug_stem, std::vector<Figure>& figures,
+                  std::optional<FigureContent> content) {
+    if (!content) return;
+    std::string caption = content->caption + std::string(input_note);
+    if (figures.size() >= kMaxFigures) return;
+    const std::string number = std::to_string(figures.size() + 1);
+    const std::string id = "qvr-" + std::string(slug_stem) + "-" + number;
+    std::string body = std::move(content->body);
+    const std::string clip = id + "-k";
+    for (std::size_t at = body.find("CLIPID"); at != std::string::npos; at = body.find("CLIPID", at + clip.size()))
+        body.replace(at, 6, clip);
+    std::string svg;
+    svg.reserve(body.size() + kStyle.size() + 600);
+    svg += "<svg class=\"qvp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"" + id +
+           "-t\" aria-describedby=\"" + id +
+           "-d\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" font-size=\"12\" "
+           "width=\"520\" height=\"340\">";
+    svg += "<style>";
+    svg += kStyle;
+    svg += "</style>";
+    svg += "<title id=\"" + id + "-t\">" + xml_escape(content->title) + "</title>";
+    svg += "<desc id=\"" + id + "-d\">" + xml_escape(caption) + "</desc>";
+    svg += body;
+    svg += "</svg>";
+    figures.push_back(Figure{std::string(slug_stem) + "-live-" + number, std::move(content->title),
+                             std::move(caption), std::move(svg)});
+}
+
+double axis_position(const AxisScale& a, double v) noexcept {
+    if (a.log) return a.from + (std::log10(v) - std::log10(a.lo)) / (std::log10(a.hi) - std::log10(a.lo)) * (a.to - a.from);
+    return a.from + (v - a.lo) / (a.hi - a.lo) * (a.to - a.from);
+}
+
+std::vector<double> axis_ticks(const AxisScale& a) {
+    std::vector<double> out;
+    if (a.log) {
+        const int32_t lo = saturate_i32(std::ceil(std::log10(a.lo)));
+        const int32_t hi = saturate_i32(std::floor(std::log10(a.hi)));
+        const int64_t k = std::max<int64_t>(int64_t{hi} - lo + 1, 1);
+        const int64_t stride = std::max<int64_t>((k + 5) / 6, 1);
+        if (hi < lo) {
+            out.push_back(std::sqrt(a.hi / a.lo) * a.lo);
+            return out;
+        }
+        for (int64_t p = lo; p <= hi; p += stride) out.push_back(pow10_int(p));
+        return out;
+    }
+    const double span = a.hi - a.lo;
+    if (!(std::isfinite(span) && span > 0)) {
+        out.push_back(a.lo);
+        return out;
+    }
+    const double raw = span / 5;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / magnitude;
+    const double nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
+    const double step = magnitude * nice;
+    double t = std::ceil(a.lo / step) * step;
+    const double eps = step * 1e-9;
+    while (t <= a.hi + eps && out.size() < 12) {
+        out.push_back(std::fabs(t) < eps ? 0.0 : t);
+        t = t + step;
+    }
+    return out;
+}
+
+void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
+               std::string_view x_title, std::string_view y_title, std::string_view note) {
+    if (x) {
+        for (double v : axis_ticks(*x)) {
+            const std::string px = fixed1(axis_position(*x, v));
+            body += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
+            body += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(sig4(v)) +
+                    "</text>";
+        }
+    }
+    if (y) {
+        for (double v : axis_ticks(*y)) {
+            const double py = axis_position(*y, v);
+            body += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + fixed1(py) + "\" x2=\"504\" y2=\"" + fixed1(py) + "\"/>";
+            body += "<text class=\"qvp-t\" x=\"90\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" +
+                    xml_escape(sig4(v)) + "</text>";
+        }
+    }
+    body += "<rect class=\"qvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+    if (!x_title.empty())
+        body += "<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
+                xml_escape(shorten(x_title, 62)) + "</text>";
+    if (!y_title.empty())
+        body += "<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
+                xml_escape(shorten(y_title, 34)) + "</text>";
+    draw_corner_note(body, note);
+}
+
+std::string path_data(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y) {
+    std::string out;
+    bool pen_down = false;
+    double prev_y = 0.0, prev_py = 0.0;
+    for (const ChartPoint& p : points) {
+        if (!p.present || (y.log && !(p.y > 0)) || (x.log && !(p.x > 0))) {
+            pen_down = false;
+            continue;
+        }
+        const double px = axis_position(x, p.x);
+        const double py = axis_position(y, p.y);
+        if (!std::isfinite(px) || !std::isfinite(py)) {
+            pen_down = false;
+            continue;
+        }
+        bool move = !pen_down;
+        if (pen_down && prev_y * p.y < 0 && std::fabs(py - prev_py) > 140.4) move = true;
+        out += move ? "M" : "L";
+        out += fixed1(px) + "," + fixed1(py) + " ";
+        pen_down = true;
+        prev_y = p.y;
+        prev_py = py;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+    double x = 504;
+    std::size_t drawn = 0;
+    std::string row;
+    for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
+        const LegendEntry& e = entries[i];
+        if (e.label.empty()) continue;
+        const std::string c = shorten(e.label, 22);
+        x -= 7.0 * static_cast<double>(scalar_count(c)) + 22;
+        row += "<rect class=\"" + e.cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
+        row += "<text class=\"qvp-lt\" x=\"" + fixed1(x + 16) + "\" y=\"37\">" + xml_escape(c) + "</text>";
+        ++drawn;
+    }
+    body += row;
+}
+
+void draw_corner_note(std::string& body, std::string_view note) {
+    if (note.empty()) return;
+    // The note's monospace face is about 9 units a character; a note longer
+    // than the 424 units from its start to the document's edge is pressed
+    // into the frame's width instead of running off the figure.
+    const std::string fit = scalar_count(note) > kNoteFitChars
+                                ? " textLength=\"408\" lengthAdjust=\"spacingAndGlyphs\""
+                                : std::string();
+    body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\"" + fit + ">" + xml_escape(note) + "</text>";
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The SVG figure document and the drawing primitives every chart shares:
+// the fixed plot frame (x 96..504, y 44..278 of a 520 x 340 document), the
+// tick rule, grid and axis titles, path data, the legend row and the note
+// above the frame. Bodies are one text without white space between elements.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "figures/records.h"
+
+namespace qv {
+
+inline constexpr std::size_t kMaxFigures = 4;
+
+// The style sheet written into every document (30 rules).
+std::string_view figure_style_sheet() noexcept;
+
+// Frames a figure content and appends it to the list, unless the content is
+// absent or the list already holds 4 figures.
+void svg_document(std::string_view input_note, std::string_view slug_stem, std::vector<Figure>& figures,
+                  std::optional<FigureContent> content);
+
+struct AxisScale {
+    double lo = 0.0;
+    double hi = 1.0;
+    double from = 0.0;  // document coordinate of lo
+    double to = 1.0;    // document coordinate of hi
+    bool log = false;
+};
+
+double axis_position(const AxisScale& a, double v) noexcept;
+
+struct ChartPoint {
+    bool present = false;
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct LegendEntry {
+    std::string label;
+    std::string cls;
+};
+
+std::vector<double> axis_ticks(const AxisScale& a);
+void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
+               std::string_view x_title, std::string_view y_title, std::string_view note);
+// "M96.0,278.0 L..." ; a run restarts at gaps and at sign jumps over 140.4 units.
+std::string path_data(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y);
+void draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
+void draw_corner_note(std::string& body, std::string_view note);
+
+// The class families by series index (mod 4).
+std::string_view line_class(std::size_t k) noexcept;
+std::string_view dot_class(std::size_t k) noexcept;
+std::string_view bar_class(std::size_t k) noexcept;
+std::string_view shade_class(std::size_t k) noexcept;
+
+}  // namespace qv

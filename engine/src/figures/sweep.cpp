@@ -1,0 +1,773 @@
+// Sweep candidates and probing, sweep sampling and drawing, and the grid
+// over two inputs.
+#include "figures/sweep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <limits>
+
+#include "figures/boolean.h"
+#include "figures/charts.h"
+#include "figures/texts.h"
+#include "model/coerce.h"
+
+namespace qv {
+
+namespace {
+
+double round_half_away(double x) noexcept { return std::round(x); }
+
+bool near_value(double x, double v) noexcept { return std::fabs(x - v) <= std::max(std::fabs(v), 1e-300) * 1e-12; }
+
+// A stable ascending sort of doubles; straight insertion for short lists.
+void sort_values(std::vector<double>& xs) { sort_ascending(xs); }
+
+void sort_points(std::vector<SweepPoint>& ps) {
+    auto less = [](const SweepPoint& a, const SweepPoint& b) { return a.x < b.x; };
+    if (ps.size() <= 20) {
+        for (std::size_t i = 1; i < ps.size(); ++i)
+            for (std::size_t j = i; j > 0 && less(ps[j], ps[j - 1]); --j) std::swap(ps[j], ps[j - 1]);
+        return;
+    }
+    std::stable_sort(ps.begin(), ps.end(), less);
+}
+
+struct ProbeSet {
+    std::optional<double> step;
+    std::vector<double> values;
+    enum Kind { Relative, Wide, Logarithmic, Offsets } kind = Relative;
+};
+
+// The probe range: the range rules with the step, wide and logarithmic flags clear.
+std::pair<double, double> probe_range(const SweepCandidate& c) {
+    SweepCandidate plain = c;
+    plain.step.reset();
+    plain.wide = false;
+    plain.logarithmic = false;
+    plain.points.reset();
+    return sweep_range(plain);
+}
+
+std::vector<std::string> watched_text_outputs(const PlanContext& ctx) {
+    std::vector<std::string> out;
+    if (ctx.text_output) out.push_back(*ctx.text_output);
+    for (const FigureValue& v : ctx.values) {
+        if (out.size() >= 4) break;
+        if (!value_short_text(v.value)) continue;
+        if (v.name.size() >= 6 && v.name.compare(v.name.size() - 6, 6, "_exact") == 0) continue;
+        if (std::find(out.begin(), out.end(), v.name) != out.end()) continue;
+        out.push_back(v.name);
+    }
+    return out;
+}
+
+std::optional<std::string> short_text_of(const std::vector<FigureValue>& values, const std::string& name) {
+    const FigureValue* v = find_value(values, name);
+    if (!v) return std::nullopt;
+    return value_short_text(v->value);
+}
+
+}  // namespace
+
+// ---- Collecting ----
+
+std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t remaining) {
+    std::vector<SweepCandidate> scalars, secondary, matrices;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info) continue;
+        const std::string label = info->meaning.empty() ? info->symbol : info->meaning;
+        SweepCandidate base;
+        base.symbol = in.symbol;
+        base.label = label;
+        if (info->type == "number" || info->type == "integer") {
+            std::optional<std::string> t = input_text(in.value);
+            if (!t) continue;
+            auto parsed = parse_number_unit(*t);
+            if (!parsed) continue;
+            SweepCandidate c = base;
+            c.value = parsed->first;
+            c.min = info->min;
+            c.max = info->max;
+            if (info->type == "number") {
+                c.value_unit = parsed->second;
+                c.unit = parsed->second.empty() ? info->unit : parsed->second;
+            } else {
+                if (!(std::fabs(c.value) <= 1e15) || c.value != std::trunc(c.value)) continue;
+                c.integer = true;
+            }
+            scalars.push_back(std::move(c));
+        } else if (info->type == "vector") {
+            if (!info->declaration) continue;
+            CoerceResult r = coerce_inputs(*info->declaration, in.value);
+            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
+            const std::vector<double>& xs = r.value().as_vector();
+            if (xs.empty() || xs.size() > 64) continue;
+            for (std::size_t i = 0; i < std::min<std::size_t>(6, xs.size()); ++i) {
+                SweepCandidate c = base;
+                c.kind = SweepCandidate::Entry;
+                c.index = i;
+                c.label = label + ", entry " + std::to_string(i + 1);
+                c.unit = info->unit;
+                c.vector = xs;
+                c.value = xs[i];
+                secondary.push_back(std::move(c));
+            }
+        } else if (info->type == "matrix") {
+            if (!info->declaration) continue;
+            CoerceResult r = coerce_inputs(*info->declaration, in.value);
+            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
+            const auto& rows = r.value().as_matrix();
+            if (rows.empty()) continue;
+            const std::size_t cols = rows.front().size();
+            if (cols == 0 || rows.size() * cols > 400) continue;
+            std::vector<double> flat;
+            for (const auto& row : rows) flat.insert(flat.end(), row.begin(), row.end());
+            for (std::size_t i = 0; i < std::min<std::size_t>(4, flat.size()); ++i) {
+                SweepCandidate c = base;
+                c.kind = SweepCandidate::Entry;
+                c.index = i;
+                c.matrix = true;
+                c.columns = cols;
+                c.label = label + ", row " + std::to_string(i / cols + 1) + " column " + std::to_string(i % cols + 1);
+                c.unit = info->unit;
+                c.vector = flat;
+                c.value = flat[i];
+                matrices.push_back(std::move(c));
+            }
+        } else if (info->type == "text") {
+            std::optional<std::string> t = input_text(in.value);
+            if (!t || t->size() > 400) continue;
+            if (parse_truth_assignment(*t) || parse_boolean_formula(*t)) continue;
+            const std::string& s = *t;
+            int taken = 0;
+            for (std::size_t i = 0; i < s.size() && taken < 2;) {
+                if (!(s[i] >= '0' && s[i] <= '9')) {
+                    ++i;
+                    continue;
+                }
+                std::size_t j = i;
+                while (j < s.size() && s[j] >= '0' && s[j] <= '9') ++j;
+                const bool after_point = i > 0 && s[i - 1] == '.';
+                const bool before_fraction = j + 1 < s.size() && s[j] == '.' && s[j + 1] >= '0' && s[j + 1] <= '9';
+                if (j - i <= 6 && !after_point && !before_fraction) {
+                    SweepCandidate c = base;
+                    c.integer = true;
+                    c.min = 0.0;
+                    c.value = std::stod(s.substr(i, j - i));
+                    c.text = s;
+                    c.span = {i, j};
+                    c.label = "the number " + s.substr(i, j - i) + " in " + in.symbol + " (" + shorten(s, 24) + ")";
+                    secondary.push_back(std::move(c));
+                    ++taken;
+                }
+                i = j;
+            }
+        }
+    }
+    std::vector<SweepCandidate> merged = std::move(scalars);
+    if (merged.size() < 10) {
+        const std::size_t take = std::min<std::size_t>(10 - merged.size(), 8);
+        for (std::size_t i = 0; i < take && i < secondary.size(); ++i) merged.push_back(std::move(secondary[i]));
+    }
+    if (merged.size() > 10) merged.resize(10);
+    if (merged.empty()) {
+        merged = std::move(matrices);
+        if (merged.size() > 10) merged.resize(10);
+    }
+    // Numbers that name nodes of an edge list are not swept.
+    std::vector<std::string> nodes;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (!info || info->type != "edges" || !info->declaration) continue;
+        CoerceResult r = coerce_inputs(*info->declaration, in.value);
+        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Edges) continue;
+        const auto& edges = r.value().as_edges();
+        for (std::size_t i = 0; i < edges.size() && i < 200; ++i)
+            for (const std::string* n : {&edges[i].u, &edges[i].v})
+                if (std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);
+    }
+    if (!nodes.empty()) {
+        std::vector<SweepCandidate> kept;
+        for (SweepCandidate& c : merged)
+            if (candidate_not_node(nodes, ctx.inputs_info, c)) kept.push_back(std::move(c));
+        merged = std::move(kept);
+    }
+    const std::size_t cap = std::max<uint64_t>(1, remaining / 10);
+    if (merged.size() > cap) merged.resize(cap);
+    return merged;
+}
+
+// ---- Probing ----
+
+std::vector<SweepCandidate> sweep_candidates(FigureBudget& budget, const PlanContext& ctx) {
+    std::vector<SweepCandidate> list = collect_candidates(ctx, budget_remaining(budget));
+    if (list.empty()) return list;
+    if (budget_remaining(budget) < 10) {
+        SweepCandidate c = std::move(list.front());
+        list.clear();
+        c.series = ctx.series;
+        c.text_output = ctx.text_output;
+        const uint64_t rem = budget_remaining(budget);
+        if (c.kind == SweepCandidate::Whole && c.integer && c.value >= 16 && !c.text && rem <= 2) {
+            std::vector<double> pts;
+            const double lower = c.min.value_or(0.0);
+            for (double f : {0.5, 0.25, 0.75, 0.125, 0.375, 0.0625, 0.875, 0.03125}) {
+                const double r = round_half_away(c.value * f);
+                if (lower <= r && r < c.value && std::find(pts.begin(), pts.end(), r) == pts.end()) pts.push_back(r);
+            }
+            c.points = std::move(pts);
+            c.logarithmic = true;
+        } else if (!c.integer && c.value != 0 && rem < 6) {
+            c.points = std::vector<double>{0.7 * c.value, 1.3 * c.value};
+        }
+        list.push_back(std::move(c));
+        return list;
+    }
+
+    const std::vector<std::string> watched = watched_text_outputs(ctx);
+    std::vector<std::optional<std::string>> own_texts;
+    for (const std::string& w : watched) own_texts.push_back(short_text_of(ctx.values, w));
+    std::vector<std::pair<bool, double>> own_series;
+    for (const SeriesRef& s : ctx.series) own_series.push_back(series_is_number(ctx.values, s));
+
+    std::vector<std::pair<double, SweepCandidate>> kept;
+    for (std::size_t ci = 0; ci < list.size(); ++ci) {
+        if (budget_remaining(budget) < 3) break;
+        SweepCandidate& c = list[ci];
+        const double v = c.value;
+        const auto [lo, hi] = probe_range(c);
+        std::vector<ProbeSet> sets;
+        if (c.integer) {
+            const double s = std::max(round_half_away(0.4 * std::fabs(v)), 1.0);
+            for (double d : {s, 1.0, 2.0, 3.0, 4.0, 6.0}) sets.push_back(ProbeSet{std::nullopt, {v - d, v + d}});
+            if (std::fabs(v) >= 10 && c.kind == SweepCandidate::Whole && !c.text) {
+                ProbeSet off{std::nullopt, {}, ProbeSet::Offsets};
+                for (int k = 1; k <= 40; ++k) {
+                    off.values.push_back(v - k);
+                    off.values.push_back(v + k);
+                }
+                sets.push_back(std::move(off));
+            }
+        } else {
+            if (v != 0) {
+                sets.push_back(ProbeSet{std::nullopt, {0.6 * v, 1.4 * v}});
+                sets.push_back(ProbeSet{std::nullopt, {0.9 * v, 1.1 * v}});
+                sets.push_back(ProbeSet{std::nullopt, {0.99 * v, 1.01 * v}});
+            } else {
+                sets.push_back(ProbeSet{std::nullopt, {-0.5, 0.5}});
+                sets.push_back(ProbeSet{std::nullopt, {-0.05, 0.05}});
+            }
+            if (c.kind == SweepCandidate::Whole && !c.text && std::fabs(v) <= 50 && 2 * v == std::trunc(2 * v)) {
+                sets.push_back(ProbeSet{0.5, {v - 0.5, v + 0.5}});
+                sets.push_back(ProbeSet{1.0, {v - 1, v + 1}});
+            }
+            const double h = v == 0 ? 3.0 : 2 * std::fabs(v);
+            sets.push_back(ProbeSet{std::nullopt, {v - h, v + h}, ProbeSet::Wide});
+            if (v > 0 && !c.text && !c.matrix)
+                sets.push_back(ProbeSet{std::nullopt, {v / 10, 10 * v, v / 3, 3 * v}, ProbeSet::Logarithmic});
+        }
+        std::size_t tried = 0;
+        bool accepted = false;
+        for (const ProbeSet& set : sets) {
+            if (budget_remaining(budget) < 3) break;
+            if (tried >= 14 && set.kind != ProbeSet::Offsets) break;
+            // Per series, the largest change; and whether a watched text changed.
+            std::vector<double> change(ctx.series.size(), 0.0);
+            bool text_changed = false;
+            std::size_t answered = 0;
+            std::optional<std::size_t> changed_text;
+            for (double x : set.values) {
+                if (set.kind == ProbeSet::Offsets) {
+                    if (answered >= 8 || budget_remaining(budget) < 3) break;
+                    if ((c.min && x < *c.min) || (c.max && x > *c.max)) continue;
+                } else if (c.integer && (x < lo || x > hi || x == v)) {
+                    continue;
+                }
+                ++tried;
+                std::optional<Answer> a = solve_within_budget(budget, inputs_with_value(ctx.inputs, c, x));
+                if (!a) continue;
+                ++answered;
+                const std::vector<FigureValue> vals = answer_values(*budget.model, budget.key, *a);
+                for (std::size_t si = 0; si < ctx.series.size(); ++si) {
+                    const auto probe = series_is_number(vals, ctx.series[si]);
+                    if (!own_series[si].first || !probe.first) continue;
+                    const double a0 = own_series[si].second, b0 = probe.second;
+                    const double ch = std::fabs(a0 - b0) / (std::fabs(a0) + std::fabs(b0) + 1e-300);
+                    if (std::isfinite(ch) && ch > change[si]) change[si] = ch;
+                }
+                for (std::size_t wi = 0; wi < watched.size(); ++wi) {
+                    if (short_text_of(vals, watched[wi]) != own_texts[wi]) {
+                        text_changed = true;
+                        if (!changed_text) changed_text = wi;
+                    }
+                }
+            }
+            double score = 0.0;
+            for (double ch : change) score = std::max(score, ch);
+            if (text_changed) score += 1.0;
+            if (!(score > 1e-9)) continue;
+            c.wide = set.kind == ProbeSet::Wide;
+            c.logarithmic = set.kind == ProbeSet::Logarithmic;
+            c.offsets = set.kind == ProbeSet::Offsets;
+            c.step = set.step;
+            c.series.clear();
+            if (!change.empty() && change[0] > 1e-9) {
+                c.series = ctx.series;
+            } else {
+                std::size_t best = 0;
+                for (std::size_t si = 1; si < change.size(); ++si)
+                    if (change[si] > change[best]) best = si;
+                if (!change.empty() && change[best] > 1e-9) c.series = {ctx.series[best]};
+            }
+            c.text_output = changed_text ? std::optional<std::string>(watched[*changed_text]) : ctx.text_output;
+            kept.emplace_back(score, std::move(c));
+            accepted = true;
+            break;
+        }
+        (void)accepted;
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        if (std::isnan(a.first)) return false;
+        if (std::isnan(b.first)) return true;
+        return a.first > b.first;
+    });
+    std::vector<SweepCandidate> out;
+    for (auto& k : kept) out.push_back(std::move(k.second));
+    return out;
+}
+
+// ---- Ranges and values ----
+
+std::pair<double, double> sweep_range(const SweepCandidate& c) {
+    const double v = c.value;
+    double lo, hi;
+    if (c.step) {
+        lo = v - 8 * *c.step;
+        hi = v + 8 * *c.step;
+    } else if (c.logarithmic && v > 0) {
+        lo = v / 10;
+        hi = v * 10;
+    } else if (c.wide) {
+        const double w = v == 0 ? 3.0 : 2 * std::fabs(v);
+        lo = v - w;
+        hi = v + w;
+    } else if (c.integer && v >= 10) {
+        lo = v - 20;
+        hi = v + 20;
+    } else if (c.integer) {
+        const double w = std::max(std::ceil(0.75 * std::fabs(v)), 4.0);
+        lo = v >= 0 ? std::max(v - w, 0.0) : v - w;
+        hi = v + w;
+    } else if (v == 0) {
+        lo = -1;
+        hi = 1;
+    } else {
+        lo = std::min(0.25 * v, 1.75 * v);
+        hi = std::max(0.25 * v, 1.75 * v);
+    }
+    if (c.min) lo = std::max(lo, *c.min);
+    if (c.max) hi = std::min(hi, *c.max);
+    if (!(lo < hi)) hi = lo + (c.integer ? 4.0 : 1.0);
+    return {lo, hi};
+}
+
+std::vector<double> sweep_values(const SweepCandidate& c, std::size_t n) {
+    n = std::max<std::size_t>(n, 2);
+    std::vector<double> out;
+    const double v = c.value;
+    if (c.points) {
+        for (double x : *c.points) {
+            if (out.size() >= 64) break;
+            if (std::isfinite(x)) out.push_back(x);
+        }
+    } else {
+        const auto [lo, hi] = sweep_range(c);
+        if (c.step) {
+            const int64_t h = std::clamp<int64_t>(static_cast<int64_t>(n / 2), 1, 8);
+            for (int64_t i = -h; i <= h; ++i) {
+                const double x = v + static_cast<double>(i) * *c.step;
+                if (x >= lo && x <= hi) out.push_back(x);
+            }
+        } else if (c.integer) {
+            const double span = hi - lo;
+            uint64_t count = span >= 1.8e19 ? std::numeric_limits<uint64_t>::max() - 1
+                                            : (span > 0 ? static_cast<uint64_t>(span) : 0);
+            count += 1;
+            const uint64_t stride = std::max<uint64_t>((count + n - 1) / n, 1);
+            for (uint64_t k = 0; k * stride < count && out.size() < 4096; ++k)
+                out.push_back(lo + static_cast<double>(k * stride));
+        } else if (c.logarithmic && lo > 0) {
+            for (std::size_t i = 0; i < n; ++i)
+                out.push_back(lo * std::pow(hi / lo, static_cast<double>(i) / static_cast<double>(n - 1)));
+        } else {
+            for (std::size_t i = 0; i < n; ++i)
+                out.push_back(lo + (static_cast<double>(i) * (hi - lo)) / static_cast<double>(n - 1));
+        }
+    }
+    bool has = false;
+    for (double x : out) has = has || near_value(x, v);
+    if (!has && std::isfinite(v)) {
+        out.push_back(v);
+        sort_values(out);
+    }
+    return out;
+}
+
+std::vector<double> even_sample(const std::vector<double>& xs, std::size_t n) {
+    const std::size_t L = xs.size();
+    if (n >= L || n < 2) return xs;
+    std::vector<double> out;
+    for (std::size_t i = 0; i < n; ++i) out.push_back(xs[i * (L - 1) / (n - 1)]);
+    return out;
+}
+
+std::vector<std::size_t> refinement_order(std::size_t n) {
+    std::vector<std::size_t> out;
+    if (n == 0) return out;
+    out.push_back(0);
+    if (n == 1) return out;
+    out.push_back(n - 1);
+    std::deque<std::pair<std::size_t, std::size_t>> queue{{0, n - 1}};
+    while (!queue.empty()) {
+        const auto [a, b] = queue.front();
+        queue.pop_front();
+        const std::size_t m = (a + b) / 2;
+        if (m != a && m != b) {
+            out.push_back(m);
+            queue.emplace_back(a, m);
+            queue.emplace_back(m, b);
+        }
+    }
+    return out;
+}
+
+// ---- Sampling ----
+
+bool SweepPoint::valid() const noexcept {
+    if (text) return true;
+    for (const auto& s : series)
+        if (s.first) return true;
+    return false;
+}
+
+namespace {
+
+SweepPoint point_from(const std::vector<FigureValue>& values, const SweepCandidate& c, double x) {
+    SweepPoint p;
+    p.x = x;
+    for (const SeriesRef& s : c.series) p.series.push_back(series_is_number(values, s));
+    if (c.text_output) p.text = short_text_of(values, *c.text_output);
+    return p;
+}
+
+struct Sampler {
+    FigureBudget& budget;
+    const PlanContext& ctx;
+    const SweepCandidate& c;
+    std::vector<SweepPoint> points;
+    std::vector<double> slow;
+
+    void solve_at(double x) {
+        std::optional<Answer> a = solve_within_budget(budget, inputs_with_value(ctx.inputs, c, x));
+        if (!a) {
+            if (budget.limit_hit) {
+                slow.push_back(x);
+                return;
+            }
+            SweepPoint p;
+            p.x = x;
+            p.series.assign(c.series.size(), {false, 0.0});
+            points.push_back(std::move(p));
+            return;
+        }
+        points.push_back(point_from(answer_values(*budget.model, budget.key, *a), c, x));
+    }
+
+    bool sampled(double x) const {
+        for (const SweepPoint& p : points)
+            if (p.x == x) return true;
+        return std::find(slow.begin(), slow.end(), x) != slow.end();
+    }
+
+    void pass(const std::vector<double>& xs) {
+        for (std::size_t i : refinement_order(xs.size())) {
+            const double x = xs[i];
+            if (sampled(x)) continue;
+            if (near_value(x, c.value)) {
+                points.push_back(point_from(ctx.values, c, x));
+                continue;
+            }
+            if (!budget_admits_solve(budget)) continue;
+            solve_at(x);
+        }
+        if (points.size() >= 2) sort_points(points);
+    }
+};
+
+}  // namespace
+
+std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& c,
+                                          std::size_t n) {
+    if (c.series.empty() && !c.text_output) return std::nullopt;
+    Sampler s{budget, ctx, c, {}, {}};
+    if (c.offsets) {
+        s.points.push_back(point_from(ctx.values, c, c.value));
+        const std::size_t max_attempts = 4 * std::max<std::size_t>(n, 24);
+        std::size_t attempts = 0;
+        bool stop = false;
+        for (int k = 1; k <= 400 && !stop; ++k) {
+            for (double x : {c.value - k, c.value + k}) {
+                std::size_t valid = 0;
+                for (const SweepPoint& p : s.points) valid += p.valid() ? 1 : 0;
+                if (valid >= 16 || !budget_admits_solve(budget)) {
+                    stop = true;
+                    break;
+                }
+                if ((c.min && x < *c.min) || (c.max && x > *c.max)) continue;
+                s.solve_at(x);
+                if (++attempts >= max_attempts) {
+                    stop = true;
+                    break;
+                }
+            }
+        }
+        if (s.points.size() >= 2) sort_points(s.points);
+    } else {
+        s.pass(sweep_values(c, std::max<std::size_t>(n, 3)));
+        const bool continuous = !c.step && !c.points && !c.integer;
+        std::size_t valid = 0;
+        for (const SweepPoint& p : s.points) valid += p.valid() ? 1 : 0;
+        if (continuous && valid >= 1 && 2 * valid < s.points.size() && budget_remaining(budget) >= 8) {
+            std::size_t first = 0, last = 0;
+            bool seen = false;
+            for (std::size_t i = 0; i < s.points.size(); ++i) {
+                if (!s.points[i].valid()) continue;
+                if (!seen) first = i;
+                last = i;
+                seen = true;
+            }
+            const std::size_t lo = first == 0 ? 0 : first - 1;
+            const std::size_t hi = last + 1 < s.points.size() ? last + 1 : last;
+            const double a = s.points[lo].x, b = s.points[hi].x;
+            const uint64_t m = budget_remaining(budget);
+            const uint64_t k = std::min<uint64_t>(std::max<uint64_t>(std::min<uint64_t>(m, 8), m / 2), 25);
+            std::vector<double> xs;
+            for (uint64_t i = 1; i + 1 <= k && k >= 2; ++i)
+                xs.push_back(a + static_cast<double>(i) * (b - a) / static_cast<double>(k));
+            s.pass(xs);
+        }
+    }
+    return sweep_chart(ctx, c, s.points, s.slow);
+}
+
+// ---- Drawing ----
+
+std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCandidate& c,
+                                         const std::vector<SweepPoint>& points, const std::vector<double>& slow) {
+    std::vector<const SweepPoint*> valid;
+    for (const SweepPoint& p : points)
+        if (p.valid()) valid.push_back(&p);
+    const std::size_t needed = (c.step || c.integer) ? 2 : 3;
+    if (valid.size() < needed) return std::nullopt;
+
+    std::vector<std::string> texts, distinct;
+    for (const SweepPoint* p : valid) {
+        if (!p->text) continue;
+        texts.push_back(*p->text);
+        if (std::find(distinct.begin(), distinct.end(), *p->text) == distinct.end()) distinct.push_back(*p->text);
+    }
+    bool neighbours_differ = false;
+    for (std::size_t i = 1; i < texts.size(); ++i) neighbours_differ = neighbours_differ || texts[i] != texts[i - 1];
+    const bool texts_change = distinct.size() <= 4 && neighbours_differ;
+
+    double ymin = NAN, ymax = NAN;
+    for (const SweepPoint& p : points)
+        for (const auto& s : p.series) {
+            if (!s.first) continue;
+            if (std::isnan(ymin) || s.second < ymin) ymin = s.second;
+            if (std::isnan(ymax) || s.second > ymax) ymax = s.second;
+        }
+    const bool flat = std::isnan(ymin) || std::max(std::fabs(ymax), std::fabs(ymin)) * 1e-12 >= ymax - ymin;
+    if (!texts_change && flat) return std::nullopt;
+
+    double x_min = valid.front()->x, x_max = valid.front()->x;
+    for (const SweepPoint* p : valid) {
+        x_min = std::min(x_min, p->x);
+        x_max = std::max(x_max, p->x);
+    }
+    double lo = x_min, hi = x_max;
+    if (!std::isnan(c.value)) {
+        lo = std::min(lo, c.value);
+        hi = std::max(hi, c.value);
+    }
+    std::vector<const SweepPoint*> in_range;
+    for (const SweepPoint& p : points)
+        if (p.x >= lo && p.x <= hi) in_range.push_back(&p);
+
+    std::vector<ChartSeries> lines;
+    if (!flat) {
+        for (std::size_t si = 0; si < c.series.size(); ++si) {
+            ChartSeries cs;
+            cs.name = series_name(c.series[si]);
+            std::size_t found = 0;
+            for (const SweepPoint* p : in_range) {
+                const bool f = si < p->series.size() && p->series[si].first;
+                cs.points.push_back(ChartPoint{f, p->x, f ? p->series[si].second : 0.0});
+                found += f ? 1 : 0;
+            }
+            if (found > 1) lines.push_back(std::move(cs));
+        }
+    }
+    std::vector<ChartSample> bands;
+    if (texts_change)
+        for (const SweepPoint* p : in_range) bands.push_back(ChartSample{p->x, p->text});
+
+    const std::string first_name = c.series.empty() ? std::string() : series_name(c.series.front());
+    auto unit_part = [&](const SeriesRef& s) -> std::string {
+        const FigureValue* v = find_value(ctx.values, s.name);
+        if (v && !v->unit.empty() && v->unit != "1") return " (" + v->unit + ")";
+        return {};
+    };
+    std::string y_label;
+    if (!lines.empty()) {
+        if (c.series.size() == 1 || lines.size() == 1) {
+            const std::string l = series_label(ctx.values, c.series.front());
+            y_label = scalar_count(l) < 35 ? l : first_name + unit_part(c.series.front());
+        } else {
+            y_label = "Value";
+            const SeriesRef& s = c.series.front();
+            const FigureValue* v = find_value(ctx.values, s.name);
+            if (!s.is_entry() && v && !v->unit.empty() && v->unit != "1") y_label = "Value (" + v->unit + ")";
+        }
+    }
+    const std::string x_label = candidate_axis_label(c);
+    const std::pair<bool, double> own =
+        c.series.empty() ? std::pair<bool, double>{false, 0.0} : series_is_number(ctx.values, c.series.front());
+    ChartMark mark;
+    if (!flat && own.first) mark = ChartMark{true, c.value, own.second};
+    const std::string label = candidate_label(c);
+    const std::string mark_label = mark.present
+                                       ? first_name + " = " + sig4(own.second) + " at " + label + " = " + sig4(c.value)
+                                       : "your " + label + " = " + sig4(c.value);
+    std::string subject;
+    if (!flat && !c.series.empty()) subject = series_label(ctx.values, c.series.front());
+    else if (c.text_output) subject = value_display_name(ctx.values, *c.text_output);
+
+    FigureContent out;
+    out.title = capitalize_first(shorten(strip_parenthetical(subject), 60)) + " as " +
+                lowercase_initial(shorten(label, 50)) + " varies";
+    const std::string unit = (c.unit.empty() || c.unit == "1") ? std::string() : " " + c.unit;
+    std::string cap = capitalize_first(strip_parenthetical(subject)) + " as " + label + " runs from " + sig4(x_min) +
+                      " to " + sig4(x_max) + unit + ", every other input as you entered it (" +
+                      std::to_string(valid.size()) + " solutions).";
+    const std::size_t invalid = in_range.size() - std::count_if(in_range.begin(), in_range.end(),
+                                                                [](const SweepPoint* p) { return p->valid(); });
+    if (invalid > 0)
+        cap += " Values in this range where the inputs admit no answer (" + std::to_string(invalid) + " of " +
+               std::to_string(in_range.size()) + ") are left out.";
+    std::size_t slow_in = 0;
+    for (double x : slow) slow_in += (x >= lo && x <= hi) ? 1 : 0;
+    if (slow_in > 0)
+        cap += " " + std::to_string(slow_in) + " value" + (slow_in == 1 ? "" : "s") +
+               " that would take too long to compute here " + (slow_in == 1 ? "is" : "are") + " left out.";
+    if (mark.present)
+        cap += " Marked: your " + label + " = " + sig4(c.value) + unit + " gives " + first_name + " = " +
+               sig4(own.second) + ".";
+    if (texts_change) {
+        std::string joined;
+        for (std::size_t i = 0; i < distinct.size() && i < 4; ++i) joined += (i ? ", " : "") + distinct[i];
+        cap += " Shaded by " +
+               lowercase_initial(value_display_name(ctx.values, c.text_output.value_or(std::string()))) + ": " +
+               joined + ".";
+    }
+    out.caption = std::move(cap);
+    out.body = line_chart(lines, bands, x_label, lo, hi, y_label, mark, mark_label, ctx.summary,
+                          c.integer || c.step.has_value(), c.logarithmic);
+    return out;
+}
+
+// ---- The grid over two inputs ----
+
+std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& first,
+                                         const SweepCandidate& second) {
+    if (!first.text_output) return std::nullopt;
+    const std::string& output = *first.text_output;
+    const uint64_t u = budget_remaining(budget);
+    const uint64_t cells = std::max<uint64_t>(static_cast<uint64_t>(std::floor(0.6 * static_cast<double>(u))),
+                                              std::min<uint64_t>(u, 25));
+    const std::size_t m = static_cast<std::size_t>(std::floor(std::sqrt(static_cast<double>(std::min<uint64_t>(cells, 121)))));
+    if (m <= 4) return std::nullopt;
+    const std::vector<double> as = even_sample(sweep_values(first, m - 1), m);
+    const std::vector<double> bs = even_sample(sweep_values(second, m - 1), m);
+    struct Cell {
+        std::size_t col, row, text;
+    };
+    std::vector<Cell> recorded;
+    std::vector<std::string> distinct;
+    for (std::size_t r = 0; r < bs.size(); ++r) {
+        for (std::size_t k = 0; k < as.size(); ++k) {
+            std::vector<NamedInput> in = inputs_with_value(inputs_with_value(ctx.inputs, first, as[k]), second, bs[r]);
+            std::optional<Answer> a = solve_within_budget(budget, in);
+            if (!a) continue;
+            const std::vector<FigureValue> vals = answer_values(*budget.model, budget.key, *a);
+            std::optional<std::string> t = short_text_of(vals, output);
+            if (!t) continue;
+            auto it = std::find(distinct.begin(), distinct.end(), *t);
+            if (it == distinct.end()) {
+                if (distinct.size() >= 4) return std::nullopt;
+                distinct.push_back(*t);
+                it = distinct.end() - 1;
+            }
+            recorded.push_back(Cell{k, r, static_cast<std::size_t>(it - distinct.begin())});
+        }
+    }
+    if (distinct.size() < 2 || recorded.size() < 8) return std::nullopt;
+    auto axis = [](const std::vector<double>& xs, double from, double to) {
+        double lo = xs.front(), hi = xs.back();
+        if (!(lo < hi) || !std::isfinite(hi - lo)) {
+            const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+            lo -= d;
+            hi += d;
+        }
+        const double p = (hi - lo) * 0.06;
+        return AxisScale{lo - p, hi + p, from, to, false};
+    };
+    const AxisScale xa = axis(as, 96, 504), ya = axis(bs, 278, 44);
+    auto edges = [](const std::vector<double>& xs, std::size_t i) {
+        const std::size_t n = xs.size();
+        double left = i > 0 ? (xs[i] + xs[i - 1]) / 2 : (n > 1 ? xs[0] - (xs[1] - xs[0]) / 2 : xs[0]);
+        double right = i + 1 < n ? (xs[i] + xs[i + 1]) / 2 : (n > 1 ? xs[n - 1] + (xs[n - 1] - xs[n - 2]) / 2 : xs[i]);
+        return std::pair{left, right};
+    };
+    std::string body;
+    for (const Cell& cell : recorded) {
+        const auto [x0, x1] = edges(as, cell.col);
+        const auto [y0, y1] = edges(bs, cell.row);
+        const double left = std::max(axis_position(xa, x0), 96.0), right = std::min(axis_position(xa, x1), 504.0);
+        const double top = std::max(axis_position(ya, y1), 44.0), bottom = std::min(axis_position(ya, y0), 278.0);
+        if (right > left && bottom > top)
+            body += "<rect class=\"" + std::string(bar_class(cell.text)) + "\" x=\"" + fixed1(left) + "\" y=\"" +
+                    fixed1(top) + "\" width=\"" + fixed1(right - left) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
+    }
+    draw_axes(body, xa, ya, candidate_axis_label(first), candidate_axis_label(second), ctx.summary);
+    const std::string X = fixed1(axis_position(xa, first.value)), Y = fixed1(axis_position(ya, second.value));
+    body += "<circle class=\"qvp-k\" cx=\"" + X + "\" cy=\"" + Y + "\" r=\"8\"/><circle class=\"qvp-m\" cx=\"" + X +
+            "\" cy=\"" + Y + "\" r=\"4\"/>";
+    std::vector<LegendEntry> legend;
+    for (std::size_t t = 0; t < distinct.size(); ++t) legend.push_back(LegendEntry{distinct[t], std::string(bar_class(t))});
+    draw_legend(body, legend);
+    const std::string d = value_display_name(ctx.values, output);
+    FigureContent out;
+    out.title = shorten(capitalize_first(d), 50) + " over " + candidate_label(first) + " and " + candidate_label(second);
+    out.caption = capitalize_first(d) + " for " + std::to_string(recorded.size()) + " " + std::to_string(as.size()) +
+                  " x " + std::to_string(bs.size()) + " combinations of " + candidate_label(first) + " and " +
+                  candidate_label(second) +
+                  " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
+                  named_value_text(ctx.values, output).value_or("") + ". Blank cells admit no answer.";
+    out.body = std::move(body);
+    return out;
+}
+
+}  // namespace qv

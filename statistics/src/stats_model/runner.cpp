@@ -1,0 +1,211 @@
+#include "stats_model/runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/flow.h"
+#include "compute/input_value.h"
+#include "runtime/builtins.h"
+#include "runtime/compare.h"
+#include "runtime/iter.h"
+#include "runtime/json_form.h"
+#include "runtime/methods.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
+#include "runtime/text.h"
+
+namespace qv::stats {
+
+namespace {
+
+constexpr double kPassResidual = 1e-9;
+
+// One whole line per call, so lines of several threads never interleave.
+void debug_line(std::string_view head, std::string_view detail) {
+    std::string line;
+    line.reserve(head.size() + detail.size() + 1);
+    line.append(head).append(detail).push_back('\n');
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// A conversion failure that makes two results incomparable rather than broken.
+bool incomparable(const PyError& e) {
+    return e.kind == ErrKind::Value || e.kind == ErrKind::Type ||
+           (e.kind == ErrKind::Other && e.msg == "TypeError");
+}
+
+bool is_sequence(const PyValue& v) { return v.is(Tag::List) || v.is(Tag::Tuple); }
+
+const std::vector<PyValue>& sequence_items(const PyValue& v) {
+    return v.is(Tag::List) ? v.list_items() : v.tuple_items();
+}
+
+// The largest residual of the parts by max() (the first of equals wins), 0.0 for none.
+PyResult largest(std::vector<PyValue> parts) {
+    if (parts.empty()) return PyValue::real(0.0);
+    PyValue list = make_list(std::move(parts));
+    return builtin_min_max(std::span<const PyValue>(&list, 1), true);
+}
+
+bool non_finite_float(const PyValue& v) { return v.is(Tag::Float) && !std::isfinite(v.as_float()); }
+
+// Outputs whose infinity is an answer in its own right (an exact fit's F,
+// a Weibull hazard or mean life beyond the doubles).
+bool infinity_is_an_answer(std::string_view key, std::string_view output) {
+    return (key == "multiple_linear_regression" && output == "f") ||
+           (key == "weibull_reliability" && (output == "hazard_rate" || output == "mttf"));
+}
+
+// A Float output (or an item of a List output) that is infinite or NaN where
+// the true value is a number: the data carried an intermediate beyond the
+// doubles, which the user hears as such rather than as a null.
+bool has_unplanned_non_finite(const PyValue& result, std::string_view key) {
+    for (const auto& [name, value] : result.dict_items()) {
+        if (!name.is(Tag::Str) || infinity_is_an_answer(key, name.as_str())) continue;
+        if (non_finite_float(value)) return true;
+        if (is_sequence(value))
+            for (const PyValue& item : sequence_items(value))
+                if (non_finite_float(item)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool debug_enabled() noexcept { return std::getenv("QV_DEBUG") != nullptr; }
+
+std::string residual_text(double residual) {
+    if (std::isnan(residual)) return "NaN";
+    if (std::isinf(residual)) return residual > 0 ? "inf" : "-inf";
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, residual, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+PyResult compare_results(PyValue a, PyValue b) {
+    // Dicts: the same keys in the same order, then the worst member.
+    if (a.is(Tag::Dict) || b.is(Tag::Dict)) {
+        if (!(a.is(Tag::Dict) && b.is(Tag::Dict))) return PyValue::real(1.0);
+        QS_LET(keys_a, call_method(a, "keys", {}));
+        QS_LET(keys_b, call_method(b, "keys", {}));
+        if (!values_equal(keys_a, keys_b)) return PyValue::real(1.0);
+        std::vector<PyValue> parts;
+        for (const PyValue& k : keys_a.list_items()) {
+            QS_LET(va, getitem(a, k));
+            QS_LET(vb, getitem(b, k));
+            QS_LET(r, compare_results(std::move(va), std::move(vb)));
+            parts.push_back(std::move(r));
+        }
+        return largest(std::move(parts));
+    }
+    // Lists and Tuples (either with either): member by member.
+    if (is_sequence(a) || is_sequence(b)) {
+        if (!(is_sequence(a) && is_sequence(b))) return PyValue::real(1.0);
+        const auto& ia = sequence_items(a);
+        const auto& ib = sequence_items(b);
+        if (ia.size() != ib.size()) return PyValue::real(1.0);
+        std::vector<PyValue> parts;
+        parts.reserve(ia.size());
+        for (size_t i = 0; i < ia.size(); ++i) {
+            QS_LET(r, compare_results(ia[i], ib[i]));
+            parts.push_back(std::move(r));
+        }
+        return largest(std::move(parts));
+    }
+    if (a.is(Tag::None) || b.is(Tag::None)) return PyValue::real(a.is(Tag::None) && b.is(Tag::None) ? 0.0 : 1.0);
+    if (a.is(Tag::Str) || b.is(Tag::Str)) return PyValue::real(values_equal(a, b) ? 0.0 : 1.0);
+
+    PyResult fx = builtin_float(a);
+    if (!fx.ok()) return incomparable(fx.error()) ? PyResult(PyValue::real(1.0)) : fx;
+    PyResult fy = builtin_float(b);
+    if (!fy.ok()) return incomparable(fy.error()) ? PyResult(PyValue::real(1.0)) : fy;
+    PyValue x = fx.take();
+    PyValue y = fy.take();
+
+    QS_LET(x_finite, math_call("isfinite", x));
+    bool both_finite = truthy(x_finite);
+    if (both_finite) {
+        QS_LET(y_finite, math_call("isfinite", y));
+        both_finite = truthy(y_finite);
+    }
+    if (!both_finite) return PyValue::real(values_equal(x, y) ? 0.0 : 1.0);
+
+    QS_LET(diff, op_sub(x, y));
+    QS_LET(d, builtin_abs(diff));
+    QS_TEST(tiny, op_le(d, PyValue::real(1e-15)));
+    if (tiny) return PyValue::real(0.0);
+    QS_LET(ax, builtin_abs(x));
+    QS_LET(ay, builtin_abs(y));
+    PyValue pair[2] = {std::move(ax), std::move(ay)};
+    QS_LET(scale, builtin_min_max(std::span<const PyValue>(pair, 2), true));
+    return op_truediv(d, scale);
+}
+
+namespace {
+
+// The second run: parameters fetched from a Dict of freshly converted
+// inputs, the body run again, and the two results compared.
+PyResult second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry& entry, const PyValue& first) {
+    std::vector<std::pair<PyValue, PyValue>> pairs;
+    pairs.reserve(inputs.size());
+    for (const auto& [symbol, value] : inputs) pairs.emplace_back(make_str(symbol), input_to_value(value));
+    PyValue fresh = make_dict(std::move(pairs));
+
+    std::vector<PyValue> args;
+    args.reserve(entry.params.size());
+    for (const ProcedureParam& p : entry.params) {
+        PyValue key = make_str(p.symbol);
+        if (p.required()) {
+            QS_LET(v, getitem(fresh, key));
+            args.push_back(std::move(v));
+        } else {
+            PyValue get_args[2] = {std::move(key), p.default_value()};
+            QS_LET(v, call_method(fresh, "get", std::span<const PyValue>(get_args, 2)));
+            args.push_back(std::move(v));
+        }
+    }
+    QS_LET(second, entry.body(std::span<PyValue>(args)));
+    return compare_results(std::move(second), first);
+}
+
+}  // namespace
+
+ProcedureAnswer run_procedure_checked(ComputeResult first, const ProcedureInputs& inputs,
+                                      const ProcedureEntry& entry) {
+    if (!first.ok()) {
+        const PyError& e = first.error();
+        if (e.kind == ErrKind::Value) return ProcedureAnswer::invalid_input(e.msg);
+        if (debug_enabled()) debug_line("internal error: ", py_error_debug(e));
+        return ProcedureAnswer::not_handled();
+    }
+    PyValue result = first.take();
+    if (!result.is(Tag::Dict)) return ProcedureAnswer::not_handled();
+    if (has_unplanned_non_finite(result, entry.key))
+        return ProcedureAnswer::invalid_input("the values are too large in magnitude for floating-point arithmetic");
+
+    std::vector<OutputValue> outputs;
+    outputs.reserve(result.dict_items().size());
+    for (const auto& [key, value] : result.dict_items()) outputs.push_back({value_to_string(key), value_to_json(value)});
+
+    double residual = std::nan("");
+    PyResult compared = second_run_residual(inputs, entry, result);
+    if (compared.ok()) {
+        Expected<double> r = to_f64(compared.value());
+        if (r.ok()) {
+            residual = *r;
+        } else if (debug_enabled()) {
+            debug_line("check error: ", py_error_debug(r.error()));
+        }
+    } else if (debug_enabled()) {
+        debug_line("check error: ", py_error_debug(compared.error()));
+    }
+    if (!(residual <= kPassResidual) && debug_enabled()) debug_line("check failed: residual ", residual_text(residual));
+    return ProcedureAnswer::solved(std::move(outputs), residual);
+}
+
+}  // namespace qv::stats
