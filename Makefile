@@ -3,7 +3,8 @@
 #   make test            install dependencies, build, run every test
 #   make test SANITIZE=1 the same with AddressSanitizer and UBSan
 #   make bench           build and run the benchmarks
-#   make fuzz            pipe random and mutated requests through tools/qovarn-json
+#   make fuzz            pipe random and mutated requests through tools/qovarn-json,
+#                        then every extreme-input request (EXTREME_LIMIT=N samples N)
 #   make fuzz-figures    20,000 figure requests through the driver's figures op
 #   make gallery         every worked example's figures as PNG files in build/gallery
 #   make fuzz-ask        the same with questions through the driver's ask op
@@ -49,9 +50,13 @@ bench: build
 FUZZ_LINES ?= 100000
 FUZZ_SEED ?= 1
 FUZZ_MODEL ?= test
+EXTREME_LIMIT ?= 0
+EXTREME_TIMEOUT ?= $(if $(filter 1,$(SANITIZE)),20,2)
 fuzz: build
 	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
 	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
+	@/usr/bin/python3 tools/extreme_inputs.py --driver $(BUILD_DIR)/tools/qovarn-json --data data/capabilities \
+	  --findings tools/extreme_findings.json --limit $(EXTREME_LIMIT) --seed $(FUZZ_SEED) --timeout $(EXTREME_TIMEOUT)
 
 # 20,000 figure requests near and far from the worked examples.
 FUZZ_FIGURE_LINES ?= 20000

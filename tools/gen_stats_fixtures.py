@@ -10,6 +10,7 @@ value reads back to the same double.
 
     /usr/bin/python3 tools/gen_stats_fixtures.py
 """
+import fractions
 import json
 import math
 import os
@@ -21,11 +22,9 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "statistics", "tests", "proc
 
 
 def median(xs):
-    try:
-        m = float(statistics.median(xs))
-    except OverflowError:
-        return None
-    return None if math.isinf(m) else m
+    # The exact middle, rounded once: a middle pair whose float sum would
+    # overflow still has a median.
+    return float(statistics.median([fractions.Fraction(v) for v in xs]))
 
 
 def reference(name, xs):

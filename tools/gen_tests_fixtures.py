@@ -658,8 +658,6 @@ INVALID = [
     ("exact wilcoxon 61 with a tie", "wilcoxon_signed_rank_exact", {"x": ", ".join(str(k + 1) for k in range(60)) + ", -7"},
      "the exact test needs no zero differences and no tied absolute differences"),
     # Finite data of extreme magnitude that leaves the doubles on the way.
-    ("t huge values", "t_test_one_sample", {"x": "1e200, -1e200, 3", "mu0": "0"},
-     "the values are too large in magnitude for floating-point arithmetic"),
     ("paired infinite differences", "paired_t_test", {"x": "1e308, -1e308", "y": "-1e308, 1e308"},
      "the values are too large in magnitude for floating-point arithmetic"),
     ("anova huge values", "one_way_anova", {"g1": "1e200, -1e200", "g2": "1, 2"},

@@ -14,22 +14,32 @@
 // stands (the "op" member is ignored there like any other member), and so is
 // a line that is not JSON or has no "op", so that a malformed line gets the
 // engine's own UNRECOGNIZED_FORMAT answer. Every line gets exactly one reply
-// line, whatever it holds.
+// line, whatever it holds: a line longer than 256 MiB is not read but
+// refused with one UNRECOGNIZED_FORMAT reply, and a line whose answer runs
+// out of memory gets one INTERNAL_ERROR reply; the next line is read as
+// usual after either. When the replies cannot be written (a full disk, a
+// closed pipe) the driver says so on standard error and exits with 1.
 //
 // The model is the statistics model, or with --test-model the engine's test
 // model (the one the engine tests and the fuzzer use).
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <unistd.h>
 
 #include "ask/ask.h"
 #include "compute/solve_json.h"
 #include "figures/figures.h"
 #include "json/json.h"
+#include "model/number_readers.h"
 #include "model/solve.h"
 #include "model/solve_test_model.h"
 #include "stats_model/registration.h"
@@ -37,7 +47,85 @@
 
 namespace {
 
-constexpr std::string_view kUsage = "usage: qovarn-json [--test-model] < requests > replies\n";
+constexpr std::string_view kUsage =
+    "usage: qovarn-json [--test-model] < requests > replies\n"
+    "one JSON request per line (at most 256 MiB a line), one reply line each\n";
+
+constexpr std::size_t kMaxLineBytes = std::size_t{256} << 20;
+
+constexpr std::string_view kTooLong =
+    "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":\"not a JSON request: the line is longer than 256 MiB\"}";
+constexpr std::string_view kOutOfMemory =
+    "{\"outcome\":\"INTERNAL_ERROR\",\"message\":\"Internal error: answering this line needed more memory than "
+    "is available.\",\"value\":null,\"unit\":null}";
+
+// Lines of standard input, each read only up to kMaxLineBytes: the rest of
+// a longer line is skipped, so its size never reaches memory.
+class LineReader {
+public:
+    enum class Got { Line, TooLong, NoMemory, End };
+
+    Got next(std::string& line) {
+        line.clear();
+        bool any = false;
+        Got kind = Got::Line;
+        for (;;) {
+            if (pos_ == end_ && !fill()) return any ? kind : Got::End;
+            any = true;
+            const char* start = buf_.data() + pos_;
+            const void* nl = std::memchr(start, '\n', end_ - pos_);
+            const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : end_ - pos_;
+            if (kind == Got::Line) kind = keep(line, start, n);
+            pos_ += n + (nl ? 1 : 0);
+            if (nl) return kind;
+        }
+    }
+
+private:
+    // read(2), not fread: a line must be answered as soon as it arrives.
+    bool fill() {
+        pos_ = 0;
+        end_ = 0;
+        for (;;) {
+            const ssize_t got = ::read(STDIN_FILENO, buf_.data(), buf_.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            end_ = static_cast<std::size_t>(got);
+            return true;
+        }
+    }
+
+    static Got keep(std::string& line, const char* start, std::size_t n) {
+        if (line.size() + n > kMaxLineBytes) {
+            std::string().swap(line);
+            return Got::TooLong;
+        }
+        try {
+            line.append(start, n);
+        } catch (const std::bad_alloc&) {
+            std::string().swap(line);
+            return Got::NoMemory;
+        }
+        return Got::Line;
+    }
+
+    std::vector<char> buf_ = std::vector<char>(std::size_t{1} << 16);
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+};
+
+// One reply line on standard output; false when it could not be written.
+bool write_reply(std::string_view reply) {
+    if (std::fwrite(reply.data(), 1, reply.size(), stdout) != reply.size()) return false;
+    if (std::fputc('\n', stdout) == EOF) return false;
+    return std::fflush(stdout) == 0;
+}
+
+int write_failed() {
+    const int err = errno;
+    std::fprintf(stderr, "qovarn-json: cannot write the replies: %s\n", err ? std::strerror(err) : "write error");
+    return 1;
+}
 
 std::string refusal(std::string_view message) {
     std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
@@ -47,7 +135,7 @@ std::string refusal(std::string_view message) {
 }
 
 std::string unknown_op(std::string_view op) {
-    return refusal("unknown op '" + std::string(op) + "'; this driver answers \"compute\", \"search\", \"ask\" and \"figures\"");
+    return refusal("unknown op '" + qv::clipped_text(op) + "'; this driver answers \"compute\", \"search\", \"ask\" and \"figures\"");
 }
 
 // The hits of the search bridge as JSON; the score keeps its shortest
@@ -114,14 +202,29 @@ int main(int argc, char** argv) {
     }
     const qv::Model& model = use_test_model ? qv::test_model() : qv::stats::statistics_model();
 
-    std::ios::sync_with_stdio(false);
+    LineReader reader;
     std::string line;
     std::string reply;
-    while (std::getline(std::cin, line)) {
-        reply = answer_line(model, line, use_test_model);
-        reply += '\n';
-        std::fwrite(reply.data(), 1, reply.size(), stdout);
-        std::fflush(stdout);
+    for (;;) {
+        const LineReader::Got got = reader.next(line);
+        if (got == LineReader::Got::End) break;
+        bool written = false;
+        if (got == LineReader::Got::TooLong) {
+            written = write_reply(kTooLong);
+        } else if (got == LineReader::Got::NoMemory) {
+            written = write_reply(kOutOfMemory);
+        } else {
+            bool answered = true;
+            try {
+                reply = answer_line(model, line, use_test_model);
+            } catch (const std::bad_alloc&) {
+                std::string().swap(reply);
+                answered = false;
+            }
+            written = write_reply(answered ? std::string_view(reply) : kOutOfMemory);
+        }
+        if (!written) return write_failed();
     }
+    if (std::fclose(stdout) != 0) return write_failed();
     return 0;
 }

@@ -58,7 +58,7 @@ CoerceResult coerce_text(const ProcedureInput& decl, const InputValue& value) {
         return CoercedInput::text(t);
     }
     if (is_json_string(value)) return CoercedInput::text(*value.as_json().if_string());
-    return msg(prefix(decl) + "expected text, got " + shown_text(value));
+    return msg(prefix(decl) + "expected text, got " + clipped_text(shown_text(value)));
 }
 
 std::string folded(const InputValue& value) { return text_util::lower_full(utf8::trim(shown_text(value))); }
@@ -88,7 +88,7 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
     const std::string not_exact = prefix(decl) + "expected a whole number written exactly, got ";
     int64_t n = 0;
     if (value.is_json() && value.as_json().is_bool()) {
-        return msg(prefix(decl) + "expected a whole number, got " + value_display(value.as_json()));
+        return msg(prefix(decl) + "expected a whole number, got " + clipped_text(value_display(value.as_json())));
     } else if (value.is_int()) {
         n = value.as_int();
     } else if (value.is_text() && looks_like_whole_number(value.as_text())) {
@@ -190,12 +190,12 @@ CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
     bool some_plain = false;
     for (const auto& item : items) {
         if (item.size() != 2 && item.size() != 3)
-            return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + list_text(item));
+            return msg(prefix(decl) + "each edge is (u, v) or (u, v, weight); got " + clipped_text(list_text(item)));
         Edge e;
         e.u = std::string(utf8::trim(shown_text(item[0])));
         e.v = std::string(utf8::trim(shown_text(item[1])));
         if (e.u.empty() || e.v.empty())
-            return msg(prefix(decl) + "an edge needs two node names; got " + list_text(item));
+            return msg(prefix(decl) + "an edge needs two node names; got " + clipped_text(list_text(item)));
         if (item.size() == 3) {
             auto w = number_error(item[2], decl.symbol);
             if (w.index() == 1) return msg(std::get<1>(std::move(w)));

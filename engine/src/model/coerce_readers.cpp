@@ -68,14 +68,14 @@ std::variant<double, std::string> number_error(const InputValue& value, std::str
                 x = std::get<0>(r);
                 break;
             }
-            if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + value_display(j);
+            if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + clipped_text(value_display(j));
             if (const json::Number* n = j.if_number()) {
                 json::DoubleRead d = n->read_double();
                 if (d.range == json::Range::Overflow || !std::isfinite(d.value))
-                    return not_a_number(symbol, value_display(j));
+                    return not_a_number(symbol, clipped_text(value_display(j)));
                 return d.value;
             }
-            return not_a_number(symbol, value_display(j));
+            return not_a_number(symbol, clipped_text(value_display(j)));
         }
     }
     if (!std::isfinite(x)) return std::string(symbol) + ": " + quoted_text(value) + " is not a finite number";
@@ -248,9 +248,39 @@ std::string shown_text(const InputValue& value) {
     return {};
 }
 
+namespace {
+
+// Byte length of the first `count` code points of text (all of it when shorter).
+std::size_t prefix_bytes(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen == count) return i;
+        ++seen;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::string clipped_text(std::string_view text) {
+    const std::size_t keep = prefix_bytes(text, kQuotedCharacters);
+    if (keep == text.size()) return std::string(text);
+    std::string out(text.substr(0, keep));
+    out += "\u2026";
+    return out;
+}
+
 std::string quoted_text(const InputValue& value) {
-    if (value.is_text()) return str_repr(value.as_text());
-    return shown_text(value);
+    if (value.is_text()) {
+        const std::string_view text = value.as_text();
+        const std::size_t keep = prefix_bytes(text, kQuotedCharacters);
+        if (keep == text.size()) return str_repr(text);
+        std::string r = str_repr(text.substr(0, keep));
+        r.insert(r.size() - 1, "\u2026");
+        return r;
+    }
+    return clipped_text(shown_text(value));
 }
 
 std::string list_text(const std::vector<InputValue>& values) {

@@ -60,6 +60,13 @@ std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::ve
 // float_repr; a JSON value by value_display.
 std::string shown_text(const InputValue& value);
 std::string quoted_text(const InputValue& value);
+
+// A message quotes at most this many characters of what the user gave.
+inline constexpr std::size_t kQuotedCharacters = 80;
+
+// text cut to its first kQuotedCharacters code points followed by "…" when
+// it is longer; unchanged otherwise. A cut never splits a UTF-8 sequence.
+std::string clipped_text(std::string_view text);
 // "[" + the quoted texts joined by ", " + "]".
 std::string list_text(const std::vector<InputValue>& values);
 

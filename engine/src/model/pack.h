@@ -155,11 +155,12 @@ struct OutputValue {
 
 // What a native solver answers.
 struct ProcedureAnswer {
-    enum class Kind : uint8_t { Solved, InvalidInput, NotHandled };
+    enum class Kind : uint8_t { Solved, InvalidInput, NotHandled, NeedsInput };
     Kind kind = Kind::NotHandled;
     std::vector<OutputValue> outputs;  // Solved, in the order of the compute result
     double residual = 0.0;             // Solved: 0 when both runs agree; NaN when the check failed
     std::string message;               // InvalidInput
+    std::vector<std::string> wanted;   // NeedsInput: inputs of which one is to be given
 
     static ProcedureAnswer solved(std::vector<OutputValue> outs, double residual) {
         ProcedureAnswer a; a.kind = Kind::Solved; a.outputs = std::move(outs); a.residual = residual; return a;
@@ -168,6 +169,9 @@ struct ProcedureAnswer {
         ProcedureAnswer a; a.kind = Kind::InvalidInput; a.message = std::move(message); return a;
     }
     static ProcedureAnswer not_handled() { return ProcedureAnswer{}; }
+    static ProcedureAnswer needs_input(std::vector<std::string> one_of) {
+        ProcedureAnswer a; a.kind = Kind::NeedsInput; a.wanted = std::move(one_of); return a;
+    }
 };
 
 using NativeSolver = std::function<ProcedureAnswer(std::string_view key, const ProcedureInputs& inputs)>;

@@ -147,12 +147,12 @@ Answer solve(const Model& model, std::string_view key, const std::vector<NamedIn
     // matters to formulas.
     if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
     if (const Formula* f = find_formula(model.pack, key)) return answer_formula(model, *f, inputs, target);
-    return outcome_answer(std::string(kInvalidInput), "unknown capability '" + std::string(key) + "'");
+    return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
 }
 
 Answer run_procedure(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs) {
     const Procedure* proc = find_procedure(model.pack, key);
-    if (!proc) return outcome_answer(std::string(kInvalidInput), "unknown capability '" + std::string(key) + "'");
+    if (!proc) return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
     ProcedureRun run;
     run.procedure = proc;
 
@@ -166,7 +166,7 @@ Answer run_procedure(const Model& model, std::string_view key, const std::vector
                 if (!takes.empty()) takes += ", ";
                 takes += d.symbol + " (" + d.meaning + ")";
             }
-            return outcome_answer(std::string(kInvalidInput), "'" + stated.symbol + "' is not an input of " +
+            return outcome_answer(std::string(kInvalidInput), "'" + clipped_text(stated.symbol) + "' is not an input of " +
                                                                   proc->key + ". It takes: " + takes + ".");
         }
         if (decl->type.empty() || decl->type == "number") {

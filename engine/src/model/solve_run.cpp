@@ -30,6 +30,19 @@ const ProcedureOutput* declared_output(const Procedure& p, std::string_view symb
     return nullptr;
 }
 
+// "{key} needs rate or mean ({meaning}; {meaning}). Example: {example}."
+Answer needs_one_of_answer(const Procedure& proc, const std::vector<std::string>& wanted) {
+    std::string symbols, meanings;
+    for (const std::string& w : wanted) {
+        if (!symbols.empty()) { symbols += " or "; meanings += "; "; }
+        symbols += w;
+        for (const ProcedureInput& d : proc.inputs)
+            if (d.symbol == w) meanings += d.meaning;
+    }
+    return outcome_answer(std::string(kNeedsInput),
+                          proc.key + " needs " + symbols + " (" + meanings + "). Example: " + proc.structured_example + ".");
+}
+
 Answer native_road(const Model& model, ProcedureRun& run) {
     const Procedure& proc = *run.procedure;
     if (!model.native) return internal_error_answer();
@@ -37,6 +50,7 @@ Answer native_road(const Model& model, ProcedureRun& run) {
     switch (pa.kind) {
     case ProcedureAnswer::Kind::InvalidInput: return invalid_input_answer(proc, run.si, std::move(pa.message));
     case ProcedureAnswer::Kind::NotHandled: return internal_error_answer();
+    case ProcedureAnswer::Kind::NeedsInput: return needs_one_of_answer(proc, pa.wanted);
     case ProcedureAnswer::Kind::Solved: break;
     }
     std::vector<AnswerValue> values = output_answer_values(std::move(pa.outputs), proc, model);

@@ -1,5 +1,9 @@
 #include "numerics/detail.h"
 
+#include <cmath>
+
+#include "runtime/compare.h"
+
 namespace qv::stats::detail {
 
 PyResult call_function(const PyValue& f, const PyValue& x) {
@@ -8,5 +12,10 @@ PyResult call_function(const PyValue& f, const PyValue& x) {
 }
 
 PyError arithmetic_error() { return other_error("ArithmeticError"); }
+
+double peek(const PyValue& v) {
+    auto d = to_f64(v);
+    return d.ok() ? *d : std::nan("");
+}
 
 }  // namespace qv::stats::detail

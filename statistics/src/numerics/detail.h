@@ -30,4 +30,8 @@ PyResult call_function(const PyValue& f, const PyValue& x);
 // Other "ArithmeticError": numerical non-convergence treated as failure.
 PyError arithmetic_error();
 
+// The double of a number value, read without a work step; NaN for anything
+// that has none. For guards that must not change a routine's step count.
+double peek(const PyValue& v);
+
 }  // namespace qv::stats::detail

@@ -9,7 +9,9 @@
 namespace qv::stats {
 
 // The Tuple (P(F <= f), P(F > f)): regularized_beta(d1/2, d2/2, d1 f / den,
-// d2 / den) with den = d1 f + d2; f <= 0 gives (0.0, 1.0).
+// d2 / den) with den = d1 f + d2; f <= 0 gives (0.0, 1.0). Where den
+// overflows or d2 / den falls below the normal doubles, the upper tail is
+// its leading term y^(d2/2) / ((d2/2) B(d2/2, d1/2)) through logarithms.
 PyResult f_tails(PyValue f, PyValue d1, PyValue d2);
 
 // The p-quantile of F: solve_increasing on the lower tail for p <= 0.5,

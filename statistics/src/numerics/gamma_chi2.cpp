@@ -158,6 +158,16 @@ PyResult regularized_gamma(PyValue a, PyValue x) {
         // P by its power series: sum of x^n / (a (a+1) ... (a+n)).
         PyValue ap = a;
         NUM_LET(delta, op_truediv(flt(1.0), a));
+        if (std::isinf(detail::peek(delta))) {
+            // 1 / a overflows: start the series at 1 and divide the front
+            // by a instead, as x^a e^-x / Gamma(a + 1).
+            delta = flt(1.0);
+            NUM_LET(log_x, math_call("log", x));
+            NUM_LET(a_log_x, op_mul(a, log_x));
+            NUM_LET(less_x, op_sub(a_log_x, x));
+            NUM_LET(lg, math_call("lgamma", a1));
+            NUM_SET(lp, op_sub(less_x, lg));
+        }
         PyValue total = delta;
         for (int n = 0; n < kSeriesTerms; ++n) {
             NUM_SET(ap, op_add(ap, flt(1.0)));
@@ -248,10 +258,17 @@ PyResult chi2_ppf(PyValue p, PyValue df) {
     NUM_TEST(below_one, op_lt(p, flt(1.0)));
     if (!below_one) return probability_required();
     NUM_TEST(lower_half, op_le(p, flt(0.5)));
-    if (lower_half) return solve_increasing(chi2_lower_tail(std::move(df)), std::move(p), flt(0.0), flt(1.0));
-    PyValue tail = chi2_upper_tail(std::move(df));
-    NUM_LET(t, op_sub(flt(1.0), p));
-    return solve_decreasing(std::move(tail), std::move(t), flt(0.0), flt(1.0));
+    PyValue x;
+    if (lower_half) {
+        NUM_SET(x, solve_increasing(chi2_lower_tail(std::move(df)), std::move(p), flt(0.0), flt(1.0)));
+    } else {
+        PyValue tail = chi2_upper_tail(std::move(df));
+        NUM_LET(t, op_sub(flt(1.0), p));
+        NUM_SET(x, solve_decreasing(std::move(tail), std::move(t), flt(0.0), flt(1.0)));
+    }
+    // Below the normal doubles x / 2 loses its digits and the bisection ends
+    // on an artefact; a quantile there is zero to every digit shown.
+    return detail::peek(x) < 2.2250738585072014e-308 ? flt(0.0) : x;
 }
 
 }  // namespace qv::stats

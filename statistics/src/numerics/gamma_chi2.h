@@ -28,7 +28,8 @@ PyResult chi2_sf(PyValue x, PyValue df);
 
 // The x with chi2_cdf(x, df) = p: the root finders on the lower tail for
 // p <= 0.5, on the upper tail with 1.0 - p otherwise. p outside (0, 1) fails
-// with Value "a probability strictly between 0 and 1 is required".
+// with Value "a probability strictly between 0 and 1 is required". A root
+// below the normal doubles is 0.0 (tiny df: the quantile underflows).
 PyResult chi2_ppf(PyValue p, PyValue df);
 
 // One-argument tail Function values (they use their first argument x):

@@ -134,9 +134,55 @@ PyResult list_variance(PyValue values, PyValue ddof) {
     return op_truediv(ss, den);
 }
 
+bool spread_needs_scaling(const PyResult& variance) {
+    if (!variance.ok()) return variance.error().kind == ErrKind::Overflow;
+    const PyValue& v = variance.value();
+    if (!v.is(Tag::Float)) return false;
+    const double d = v.as_float();
+    return !(d >= kSmallestUnscaledVariance) || !std::isfinite(d);
+}
+
+PyResult scaled_root_mean_square(const std::vector<PyValue>& deviations, const std::vector<PyValue>& weights,
+                                 const PyValue& divisor) {
+    PyValue largest = flt(0.0);
+    for (const PyValue& d : deviations) {
+        NUM_LET(mag, builtin_abs(d));
+        NUM_TEST(larger, op_lt(largest, mag));
+        if (larger) largest = mag;
+    }
+    NUM_TEST(all_zero, op_le(largest, flt(0.0)));
+    if (all_zero) return flt(0.0);
+    std::vector<PyValue> squares;
+    squares.reserve(deviations.size());
+    for (size_t i = 0; i < deviations.size(); ++i) {
+        NUM_LET(q, op_truediv(deviations[i], largest));
+        NUM_LET(sq, op_mul(q, q));
+        if (!weights.empty()) NUM_SET(sq, op_mul(weights[i], sq));
+        squares.push_back(std::move(sq));
+    }
+    NUM_LET(total, math_fsum(make_list(std::move(squares))));
+    NUM_LET(mean_square, op_truediv(total, divisor));
+    NUM_LET(root, math_call("sqrt", mean_square));
+    return op_mul(largest, root);
+}
+
 PyResult list_stdev(PyValue values, PyValue ddof) {
-    NUM_LET(v, list_variance(std::move(values), std::move(ddof)));
-    return math_call("sqrt", v);
+    PyResult v = list_variance(values, ddof);
+    if (!spread_needs_scaling(v)) {
+        if (!v.ok()) return v;
+        return math_call("sqrt", v.value());
+    }
+    NUM_LET(m, list_mean(values));
+    auto it = make_iter(values);
+    if (!it.ok()) return std::move(it.error());
+    std::vector<PyValue> deviations;
+    while (OptValue x = iter_next(it.value())) {
+        NUM_LET(d, op_sub(*x, m));
+        deviations.push_back(std::move(d));
+    }
+    NUM_LET(n, builtin_len(values));
+    NUM_LET(den, op_sub(n, ddof));
+    return scaled_root_mean_square(deviations, {}, den);
 }
 
 Expected<bool> essentially_constant(PyValue se, PyValue scale) {

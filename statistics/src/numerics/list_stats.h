@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "runtime/value.h"
 
@@ -27,7 +28,9 @@ PyResult sum_squared_deviations(PyValue values);
 // (population). A zero divisor fails with ZeroDivision.
 PyResult list_variance(PyValue values, PyValue ddof);
 
-// sqrt(list_variance(values, ddof)).
+// sqrt(list_variance(values, ddof)); where that variance is below
+// kSmallestUnscaledVariance (its squares lose digits to underflow) or
+// overflows, the deviations are scaled first (scaled_root_mean_square).
 PyResult list_stdev(PyValue values, PyValue ddof);
 
 // R's rule for data that are essentially constant: true when the
@@ -42,6 +45,19 @@ Expected<bool> list_is_constant(PyValue values);
 // The refusal of constant data: Value "the values of <subject> are constant:
 // <consequence>", e.g. "the t statistic is undefined".
 PyError constant_data_error(std::string_view subject, std::string_view consequence);
+
+// Below this a variance formed from squares has lost digits to underflow.
+inline constexpr double kSmallestUnscaledVariance = 1e-280;
+
+// Whether a variance (or its failure) calls for the scaled root: an
+// Overflow, a non-finite value or one below kSmallestUnscaledVariance.
+bool spread_needs_scaling(const PyResult& variance);
+
+// sqrt(fsum(w_i d_i^2) / divisor) as m sqrt(fsum(w_i (d_i / m)^2) / divisor),
+// m the largest |d_i|, so that no square underflows or overflows; 0.0 when
+// every deviation is 0. Empty weights: every weight is 1.
+PyResult scaled_root_mean_square(const std::vector<PyValue>& deviations, const std::vector<PyValue>& weights,
+                                 const PyValue& divisor);
 
 // P(X = k) for X ~ Binomial(n, p), as exp(log C(n,k) + k log p + (n-k) log1p(-p)).
 // k < 0 or k > n gives 0.0 without looking at p; p of 0 or 1 fails with

@@ -34,6 +34,34 @@ PyResult horner(const double* coef, int count, const PyValue& x) {
     return acc;
 }
 
+constexpr double kSmallestNormal = 2.2250738585072014e-308;
+
+// Two Newton steps on log Phi(z) = log p for z below -37, with
+//   log Phi(z) = -z^2/2 - log(-z) - log(2 pi)/2 + log S,
+//   S = 1 - 1/z^2 + 3/z^4 - 15/z^6 + 105/z^8 - 945/z^10 (next term below 1e-17),
+// and d/dz log Phi = phi / Phi = -z / S.
+PyResult refine_on_log_tail(PyValue z, const PyValue& p) {
+    constexpr double kSeries[6] = {-945.0, 105.0, -15.0, 3.0, -1.0, 1.0};
+    NUM_LET(log_p, math_call("log", p));
+    for (int i = 0; i < 2; ++i) {
+        NUM_LET(zz, op_mul(z, z));
+        NUM_LET(w, op_truediv(flt(1.0), zz));
+        NUM_LET(s, horner(kSeries, 6, w));
+        NUM_LET(half_zz, op_mul(flt(0.5), zz));
+        NUM_LET(neg_z, op_neg(z));
+        NUM_LET(log_neg_z, math_call("log", neg_z));
+        NUM_LET(log_s, math_call("log", s));
+        NUM_LET(a, op_add(half_zz, log_neg_z));
+        NUM_LET(b, op_add(a, flt(0.9189385332046728)));
+        NUM_LET(log_phi, op_sub(log_s, b));
+        NUM_LET(gap, op_sub(log_phi, log_p));
+        NUM_LET(scaled, op_mul(gap, s));
+        NUM_LET(step, op_truediv(scaled, z));
+        NUM_SET(z, op_add(z, step));
+    }
+    return z;
+}
+
 }  // namespace
 
 PyResult normal_cdf(PyValue z) {
@@ -89,14 +117,28 @@ PyResult normal_ppf(PyValue p) {
         NUM_LET(u1, op_mul(e, s));
         NUM_LET(xx, op_mul(x, x));
         NUM_LET(h, op_truediv(xx, flt(2.0)));
-        NUM_LET(g, math_call("exp", h));
-        NUM_LET(u, op_mul(u1, g));
+        PyValue u;
+        if (detail::peek(h) > 700.0) {
+            // Deep in the tail e^(x^2/2) overflows while p e^(x^2/2) does
+            // not: take the error relative to p and fold p into the power.
+            NUM_LET(rel, op_truediv(u1, p));
+            NUM_LET(lp, math_call("log", p));
+            NUM_LET(hp, op_add(h, lp));
+            NUM_LET(g, math_call("exp", hp));
+            NUM_SET(u, op_mul(rel, g));
+        } else {
+            NUM_LET(g, math_call("exp", h));
+            NUM_SET(u, op_mul(u1, g));
+        }
         NUM_LET(xu, op_mul(x, u));
         NUM_LET(t, op_truediv(xu, flt(2.0)));
         NUM_LET(den, op_add(flt(1.0), t));
         NUM_LET(step, op_truediv(u, den));
         NUM_SET(x, op_sub(x, step));
     }
+    // Below the normal doubles the cdf carries too few digits for Halley's
+    // steps; there the tail is refined on log Phi instead.
+    if (detail::peek(p) < kSmallestNormal) return refine_on_log_tail(x, p);
     return x;
 }
 

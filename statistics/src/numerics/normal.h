@@ -11,7 +11,8 @@ PyResult normal_cdf(PyValue z);
 // The z with P(Z <= z) = p: Acklam's rational approximation refined by three
 // Halley steps (relative error near 1e-15). p outside (0, 1), or NaN, fails
 // with Value "a probability strictly between 0 and 1 is required". p above
-// 0.5 is reflected: -normal_ppf(1.0 - p).
+// 0.5 is reflected: -normal_ppf(1.0 - p). A p below the normal doubles gets
+// two more Newton steps on log Phi from its asymptotic series.
 PyResult normal_ppf(PyValue p);
 
 // normal_ppf(1.0 - (1.0 - c) / 2.0) after check_confidence(confidence).

@@ -1,5 +1,7 @@
 #include "numerics/quantiles.h"
 
+#include <cmath>
+
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
@@ -39,6 +41,13 @@ PyResult quantile(PyValue values, PyValue q, PyValue method) {
     NUM_LET(next, getitem(xs, lo1));
     NUM_LET(base_again, getitem(xs, lo));
     NUM_LET(gap, op_sub(next, base_again));
+    if (std::isinf(detail::peek(gap))) {
+        // Neighbours further apart than the largest double: weigh each end.
+        NUM_LET(rest, op_sub(flt(1.0), weight));
+        NUM_LET(low_part, op_mul(rest, base));
+        NUM_LET(high_part, op_mul(weight, next));
+        return op_add(low_part, high_part);
+    }
     NUM_LET(step, op_mul(weight, gap));
     return op_add(base, step);
 }
@@ -53,7 +62,11 @@ PyResult median_of(PyValue values) {
     NUM_LET(lower, getitem(xs, below));
     NUM_LET(upper, getitem(xs, half));
     NUM_LET(sum, op_add(lower, upper));
-    return op_truediv(sum, flt(2.0));
+    if (!std::isinf(detail::peek(sum))) return op_truediv(sum, flt(2.0));
+    // The pair's sum leaves the doubles; their halves do not.
+    NUM_LET(half_lower, op_truediv(lower, flt(2.0)));
+    NUM_LET(half_upper, op_truediv(upper, flt(2.0)));
+    return op_add(half_lower, half_upper);
 }
 
 PyValue mean_center() {

@@ -5,11 +5,12 @@
 // passes 0.0 and 1.0; while f(hi) has not reached the target the bracket
 // moves up to (hi, 2 hi]. Then it is halved, at most 3000 times, until its
 // ends are adjacent doubles, and the midpoint is returned. f is never
-// evaluated at lo.
+// evaluated at lo. Past 1e300 the bracket's last top is the largest double.
 //
 // Failures: f not a Function: Type "object is not callable" at the first
-// call; hi passing 1e300 while widening: Other "ArithmeticError" (after 997
-// calls from hi = 1); any error of f or of a comparison, unchanged.
+// call; f(largest double) still short of the target: Value "the result is
+// too large in magnitude for floating-point arithmetic"; any error of f or
+// of a comparison, unchanged.
 #pragma once
 
 #include "runtime/value.h"

@@ -8,7 +8,9 @@
 namespace qv::stats {
 
 // P(|T| >= |t|) for T with df degrees of freedom:
-// regularized_beta(df / 2.0, 0.5, df / (df + t*t), t*t / (df + t*t))[0].
+// regularized_beta(df / 2.0, 0.5, df / (df + t*t), t*t / (df + t*t))[0];
+// where t*t overflows or df / (df + t*t) falls below the normal doubles,
+// the tail's leading term 2 c df^((df-1)/2) |t|^-df through logarithms.
 PyResult t_two_sided_p(PyValue t, PyValue df);
 
 // P(T <= t) and P(T >= t). t == 0 (0, 0.0 or -0.0) gives the Float 0.5

@@ -3,7 +3,9 @@
 #include <array>
 #include <span>
 
+#include "base/flow.h"
 #include "runtime/builtins.h"
+#include "runtime/ops.h"
 #include "runtime/pymath.h"
 
 namespace qv::stats::tools {
@@ -32,6 +34,33 @@ PyResult extreme(const PyValue& iterable, bool is_max) {
 PyResult fsum(std::vector<PyValue> values) { return math_fsum(make_list(std::move(values))); }
 
 PyResult sqrt_of(const PyValue& x) { return math_call("sqrt", x); }
+
+// fsum(products) / total, or where a product or the sum leaves the doubles,
+// fsum(x_i * (w_i / total)): the average itself lies within the values.
+PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
+                          const PyValue& total) {
+    PyResult sum = math_fsum(make_list(std::move(products)));
+    if (!sum.ok() && sum.error().kind != ErrKind::Overflow) return sum;
+    if (sum.ok()) {
+        QS_LET(finite, math_call("isfinite", sum.value()));
+        if (truthy(finite)) return op_truediv(sum.value(), total);
+    }
+    std::vector<PyValue> parts;
+    parts.reserve(xs.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        QS_LET(share, op_truediv(ws[i], total));
+        QS_LET(part, op_mul(xs[i], share));
+        parts.push_back(std::move(part));
+    }
+    return math_fsum(make_list(std::move(parts)));
+}
+
+PyResult product_over(const PyValue& a, const PyValue& b, const PyValue& ab, const PyValue& d) {
+    QS_LET(finite, math_call("isfinite", ab));
+    if (truthy(finite)) return op_truediv(ab, d);
+    QS_LET(bd, op_truediv(b, d));
+    return op_mul(a, bd);
+}
 
 PyResult overflow_as_input_error(PyResult r) {
     if (!r.ok() && r.error().kind == ErrKind::Overflow)

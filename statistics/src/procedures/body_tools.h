@@ -34,6 +34,15 @@ inline const std::vector<PyValue>& items(const PyValue& v) {
     return v.is(Tag::Tuple) ? v.tuple_items() : v.list_items();
 }
 
+// fsum(products) / total, or where a product or that sum leaves the
+// doubles, fsum(x_i * (w_i / total)). products are the x_i * w_i in order.
+PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
+                          const PyValue& total);
+
+// ab / d, where ab is a * b as computed; when that product overflowed,
+// a * (b / d) instead.
+PyResult product_over(const PyValue& a, const PyValue& b, const PyValue& ab, const PyValue& d);
+
 // Finite data can still hold sums or powers beyond the largest double; the
 // runtime answers those with Overflow, which would reach the user as an
 // engine defect. A body passes its result through here so that the user

@@ -32,7 +32,7 @@ PyResult f_critical_value(PyValue df1, PyValue df2, PyValue alpha) {
     QS_LET(d2, check_positive(std::move(df2), desc("df2")));
     QS_LET(a, check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true)));
     QS_LET(p, op_sub(flt(1.0), a));
-    QS_LET(c, f_ppf(p, d1, d2));
+    QS_LET(c, tools::overflow_as_input_error(f_ppf(p, d1, d2)));
     return result_dict({{"critical_value", c}});
 }
 

@@ -31,7 +31,7 @@ PyResult spread(PyValue x, PyValue ddof, PyValue sd_first) {
     QS_LET(v, list_variance(data, ddof));
     QS_LET(m, list_mean(data));
     QS_LET(n, builtin_len(data));
-    QS_LET(sd, math_call("sqrt", v));
+    QS_LET(sd, list_stdev(data, ddof));
     if (truthy(sd_first)) return result_dict({{"mean", m}, {"n", n}, {"standard_deviation", sd}, {"variance", v}});
     return result_dict({{"mean", m}, {"n", n}, {"variance", v}, {"standard_deviation", sd}});
 }

@@ -31,7 +31,7 @@ PyResult ci_mean_known_sigma(PyValue xbar, PyValue sigma, PyValue n, PyValue con
     QS_LET(z, z_critical(confidence));
     QS_LET(zs, op_mul(z, s));
     QS_LET(root, math_call("sqrt", count));
-    QS_LET(margin, op_truediv(zs, root));
+    QS_LET(margin, tools::product_over(z, s, zs, root));
     QS_LET(lower, op_sub(xbar, margin));
     QS_LET(upper, op_add(xbar, margin));
     QS_LET(critical, z_critical(confidence));
@@ -157,6 +157,17 @@ PyResult ci_variance_body(PyValue x, PyValue confidence) {
     QS_LET(upper, op_truediv(scaled, q_low));
     QS_LET(sd_lower, math_call("sqrt", lower));
     QS_LET(sd_upper, math_call("sqrt", upper));
+    if (spread_needs_scaling(s2)) {
+        // The variance's square underflows (or overflows); s itself and
+        // s sqrt(df / q) do not.
+        QS_LET(s, list_stdev(data, num(1)));
+        QS_LET(ratio_low, op_truediv(df, q_high));
+        QS_LET(root_low, math_call("sqrt", ratio_low));
+        QS_SET(sd_lower, op_mul(s, root_low));
+        QS_LET(ratio_high, op_truediv(df, q_low));
+        QS_LET(root_high, math_call("sqrt", ratio_high));
+        QS_SET(sd_upper, op_mul(s, root_high));
+    }
     return result_dict({{"variance", s2}, {"lower", lower}, {"upper", upper}, {"sd_lower", sd_lower}, {"sd_upper", sd_upper}});
 }
 

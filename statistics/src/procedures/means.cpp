@@ -47,8 +47,7 @@ PyResult weighted_mean_body(PyValue x, PyValue w) {
         QS_LET(p, op_mul(xs[i], ws[i]));
         products.push_back(std::move(p));
     }
-    QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
-    QS_LET(mean, op_truediv(weighted_sum, total));
+    QS_LET(mean, tools::weighted_average(xs, ws, std::move(products), total));
     // Both sums exact and one rounding, where the data allow it.
     QS_LET(exact, exact_weighted_mean(values, weights));
     if (!exact.is(Tag::None)) mean = exact;
@@ -96,6 +95,25 @@ PyResult trimmed_mean(PyValue x, PyValue proportion) {
     return tools::overflow_as_input_error(trimmed_mean_body(std::move(x), std::move(proportion)));
 }
 
+namespace {
+
+// n / sum(1 / x) as m n / sum(m / x), m the smallest value, for values so
+// small that their reciprocals leave the doubles.
+PyResult scaled_harmonic_mean(const PyValue& data, const PyValue& n) {
+    QS_LET(m, tools::extreme(data, false));
+    std::vector<PyValue> ratios;
+    ratios.reserve(data.list_items().size());
+    for (const PyValue& v : data.list_items()) {
+        QS_LET(r, op_truediv(m, v));
+        ratios.push_back(std::move(r));
+    }
+    QS_LET(s, math_fsum(make_list(std::move(ratios))));
+    QS_LET(share, op_truediv(n, s));
+    return op_mul(m, share);
+}
+
+}  // namespace
+
 PyResult harmonic_mean(PyValue x) {
     QS_LET(data, check_all_positive(std::move(x)));
     QS_DO(check_min_length(data, num(1), desc("the sample")));
@@ -105,9 +123,17 @@ PyResult harmonic_mean(PyValue x) {
         QS_LET(r, op_truediv(flt(1.0), v));
         reciprocals.push_back(std::move(r));
     }
-    QS_LET(s, math_fsum(make_list(std::move(reciprocals))));
+    PyResult s = math_fsum(make_list(std::move(reciprocals)));
+    if (!s.ok() && s.error().kind != ErrKind::Overflow) return std::move(s.error());
     QS_LET(n, builtin_len(data));
-    QS_LET(h, op_truediv(n, s));
+    if (s.ok()) {
+        QS_LET(finite, math_call("isfinite", s.value()));
+        if (truthy(finite)) {
+            QS_LET(h, op_truediv(n, s.value()));
+            return result_dict({{"harmonic_mean", h}});
+        }
+    }
+    QS_LET(h, scaled_harmonic_mean(data, n));
     return result_dict({{"harmonic_mean", h}});
 }
 

@@ -2,6 +2,7 @@
 #include "procedures/moments.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -127,25 +128,34 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
         QS_LET(p, op_mul(xs[i], fs[i]));
         products.push_back(std::move(p));
     }
-    QS_LET(weighted_sum, math_fsum(make_list(std::move(products))));
-    QS_LET(mean, op_truediv(weighted_sum, n));
+    QS_LET(mean, tools::weighted_average(xs, fs, std::move(products), n));
+    // Both sums exact and one rounding, where the data allow it.
     QS_LET(exact, exact_weighted_mean(values, freqs));
     if (!exact.is(Tag::None)) mean = exact;
 
+    std::vector<PyValue> deviations;
     std::vector<PyValue> squares;
     squares.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         QS_LET(d, op_sub(xs[i], mean));
-        QS_LET(sq, op_pow(d, num(2)));
-        QS_LET(t, op_mul(fs[i], sq));
+        deviations.push_back(d);
+        PyResult sq = op_pow(d, num(2));
+        if (!sq.ok() && sq.error().kind != ErrKind::Overflow) return std::move(sq.error());
+        QS_LET(t, op_mul(fs[i], sq.ok() ? sq.value() : flt(std::numeric_limits<double>::infinity())));
         squares.push_back(std::move(t));
     }
-    QS_LET(ss, math_fsum(make_list(std::move(squares))));
+    PyResult ss = math_fsum(make_list(std::move(squares)));
     QS_LET(n1, op_sub(n, num(1)));
-    QS_LET(sample_var, op_truediv(ss, n1));
-    QS_LET(sample_sd, math_call("sqrt", sample_var));
-    QS_LET(pop_var, op_truediv(ss, n));
-    QS_LET(pop_sd, math_call("sqrt", pop_var));
+    PyValue sample_sd, pop_sd;
+    PyResult sample_var = ss.ok() ? op_truediv(ss.value(), n1) : ss;
+    if (spread_needs_scaling(sample_var)) {
+        QS_SET(sample_sd, scaled_root_mean_square(deviations, fs, n1));
+        QS_SET(pop_sd, scaled_root_mean_square(deviations, fs, n));
+    } else {
+        QS_SET(sample_sd, math_call("sqrt", sample_var.value()));
+        QS_LET(pop_var, op_truediv(ss.value(), n));
+        QS_SET(pop_sd, math_call("sqrt", pop_var));
+    }
     return result_dict({{"mean", mean},
                         {"sample_standard_deviation", sample_sd},
                         {"population_standard_deviation", pop_sd},

@@ -298,7 +298,9 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     bool refused = false;
     for (const PyValue& q : ps) {
         QS_TEST(below, op_lt(q, I(0)));
-        if (below) {
+        // Above 1 no sum can come to 1; refused before the sum can overflow.
+        QS_TEST(above, op_lt(I(1), q));
+        if (below || above) {
             refused = true;
             break;
         }
@@ -328,9 +330,11 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     // Weighted squared deviations from the mean, not E[X^2] - mean^2, so
     // that no cancellation can make the variance negative.
     std::vector<PyValue> squares;
+    std::vector<PyValue> deviations;
     squares.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         QS_LET(dev, op_sub(xs[i], mean));
+        deviations.push_back(dev);
         PyResult sq = op_pow(dev, I(2));
         if (!sq.ok() && is_overflow(sq.error())) return variance_too_large();
         if (!sq.ok()) return std::move(sq.error());
@@ -343,7 +347,12 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     const PyValue variance = var.take();
     QS_LET(finite, math_call("isfinite", variance));
     if (!truthy(finite)) return variance_too_large();
-    QS_LET(sd, math_call("sqrt", variance));
+    PyValue sd;
+    if (spread_needs_scaling(variance)) {
+        QS_SET(sd, scaled_root_mean_square(deviations, ps, I(1)));
+    } else {
+        QS_SET(sd, math_call("sqrt", variance));
+    }
     return result_dict({{"expected_value", mean}, {"variance", variance}, {"standard_deviation", sd}});
 }
 

@@ -39,6 +39,20 @@ PyResult power_or_infinity(const PyValue& base, const PyValue& exponent) {
     return r;
 }
 
+// exp(lead + exponent * (log t - log eta)) for t > 0: (t / eta) ** exponent
+// (times e^lead) where t / eta itself leaves the doubles; +infinity when
+// the result does.
+PyResult scaled_power(const PyValue& t, const PyValue& eta, const PyValue& exponent, const PyValue& lead) {
+    QS_LET(log_t, math_call("log", t));
+    QS_LET(log_eta, math_call("log", eta));
+    QS_LET(log_ratio, op_sub(log_t, log_eta));
+    QS_LET(scaled, op_mul(exponent, log_ratio));
+    QS_LET(with_lead, op_add(scaled, lead));
+    PyResult r = math_call("exp", with_lead);
+    if (!r.ok() && r.error().kind == ErrKind::Overflow) return flt(kInf);
+    return r;
+}
+
 // "t must be >= 0" unless 0 <= t; so a NaN time is refused as well.
 PyResult check_time(const PyValue& t) {
     QS_TEST(ok, op_le(num(0), t));
@@ -52,7 +66,13 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
     QS_DO(check_time(t));
 
     QS_LET(ratio, op_truediv(t, eta));
-    QS_LET(z, power_or_infinity(ratio, beta));
+    QS_LET(ratio_finite, math_call("isfinite", ratio));
+    PyValue z;
+    if (truthy(ratio_finite)) {
+        QS_SET(z, power_or_infinity(ratio, beta));
+    } else {
+        QS_SET(z, scaled_power(t, eta, beta, flt(0.0)));
+    }
     QS_LET(minus_z, op_neg(z));
     QS_LET(reliability, math_call("exp", minus_z));
     QS_LET(minus_z_again, op_neg(z));
@@ -72,6 +92,14 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
         QS_LET(e, op_sub(beta, num(1)));
         QS_LET(w, power_or_infinity(p, e));
         QS_SET(hazard, op_mul(q, w));
+        QS_LET(hazard_finite, math_call("isfinite", hazard));
+        if (!truthy(hazard_finite) && later) {
+            // (beta / eta) (t / eta)^(beta - 1), all of it through logarithms.
+            QS_LET(log_beta, math_call("log", beta));
+            QS_LET(log_eta, math_call("log", eta));
+            QS_LET(lead, op_sub(log_beta, log_eta));
+            QS_SET(hazard, scaled_power(t, eta, e, lead));
+        }
     }
 
     QS_LET(a, op_truediv(num(1), beta));
@@ -84,8 +112,9 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
         // A very small shape: Gamma(1 + 1/beta) leaves the doubles, while
         // eta times it may not; take the product through logarithms.
         QS_LET(log_eta, math_call("log", eta));
-        QS_LET(log_g, math_call("lgamma", b));
-        QS_LET(log_mttf, op_add(log_eta, log_g));
+        PyResult log_g = math_call("lgamma", b);
+        if (!log_g.ok() && log_g.error().kind != ErrKind::Overflow) return std::move(log_g.error());
+        QS_LET(log_mttf, op_add(log_eta, log_g.ok() ? log_g.value() : flt(kInf)));
         PyResult e = math_call("exp", log_mttf);
         mttf = e.ok() ? e.value() : flt(kInf);
         if (!e.ok() && e.error().kind != ErrKind::Overflow) return std::move(e.error());

@@ -38,6 +38,24 @@ const KeyIndex& key_index() {
     return *index;
 }
 
+// Procedures that take one of two inputs: with neither stated the question
+// lacks an input rather than holding a bad one.
+struct AlternativePair {
+    std::string_view key, first, second;
+};
+constexpr AlternativePair kAlternativePairs[] = {
+    {"exponential_probability_above", "rate", "mean"},
+    {"exponential_probability_below", "rate", "mean"},
+    {"exponential_reliability", "rate", "mtbf"},
+};
+
+const AlternativePair* missing_alternative(std::string_view key, const ProcedureInputs& inputs) {
+    for (const AlternativePair& p : kAlternativePairs)
+        if (p.key == key && !inputs.contains(std::string(p.first)) && !inputs.contains(std::string(p.second)))
+            return &p;
+    return nullptr;
+}
+
 }  // namespace
 
 const ProcedureEntry* find_procedure_entry(std::string_view key) noexcept {
@@ -66,6 +84,8 @@ std::optional<std::vector<PyValue>> procedure_arguments(const ProcedureEntry& en
 ProcedureAnswer dispatch_procedure(std::string_view key, const ProcedureInputs& inputs) {
     const ProcedureEntry* entry = find_procedure_entry(key);
     if (entry == nullptr) return ProcedureAnswer::not_handled();
+    if (const AlternativePair* p = missing_alternative(key, inputs))
+        return ProcedureAnswer::needs_input({std::string(p->first), std::string(p->second)});
     std::optional<std::vector<PyValue>> args = procedure_arguments(*entry, inputs);
     if (!args) return ProcedureAnswer::not_handled();
     ComputeResult first = entry->body(std::span<PyValue>(*args));

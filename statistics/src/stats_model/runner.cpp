@@ -52,6 +52,29 @@ PyResult largest(std::vector<PyValue> parts) {
     return builtin_min_max(std::span<const PyValue>(&list, 1), true);
 }
 
+bool non_finite_float(const PyValue& v) { return v.is(Tag::Float) && !std::isfinite(v.as_float()); }
+
+// Outputs whose infinity is an answer in its own right (an exact fit's F,
+// a Weibull hazard or mean life beyond the doubles).
+bool infinity_is_an_answer(std::string_view key, std::string_view output) {
+    return (key == "multiple_linear_regression" && output == "f") ||
+           (key == "weibull_reliability" && (output == "hazard_rate" || output == "mttf"));
+}
+
+// A Float output (or an item of a List output) that is infinite or NaN where
+// the true value is a number: the data carried an intermediate beyond the
+// doubles, which the user hears as such rather than as a null.
+bool has_unplanned_non_finite(const PyValue& result, std::string_view key) {
+    for (const auto& [name, value] : result.dict_items()) {
+        if (!name.is(Tag::Str) || infinity_is_an_answer(key, name.as_str())) continue;
+        if (non_finite_float(value)) return true;
+        if (is_sequence(value))
+            for (const PyValue& item : sequence_items(value))
+                if (non_finite_float(item)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool debug_enabled() noexcept { return std::getenv("QV_DEBUG") != nullptr; }
@@ -162,6 +185,8 @@ ProcedureAnswer run_procedure_checked(ComputeResult first, const ProcedureInputs
     }
     PyValue result = first.take();
     if (!result.is(Tag::Dict)) return ProcedureAnswer::not_handled();
+    if (has_unplanned_non_finite(result, entry.key))
+        return ProcedureAnswer::invalid_input("the values are too large in magnitude for floating-point arithmetic");
 
     std::vector<OutputValue> outputs;
     outputs.reserve(result.dict_items().size());

@@ -53,8 +53,10 @@ TEST(Roots, TargetNeverReachedFailsAfterTheCeiling) {
         ++calls;
         return F(0.0);
     });
-    expect_error(solve_increasing(zero, F(0.5), F(0.0), F(1.0)), ErrKind::Other, "ArithmeticError");
-    EXPECT_EQ(calls, 997);
+    // Doubling passes 1e300 after 997 calls; the last try is the largest double.
+    expect_error(solve_increasing(zero, F(0.5), F(0.0), F(1.0)), ErrKind::Value,
+                 "the result is too large in magnitude for floating-point arithmetic");
+    EXPECT_EQ(calls, 998);
 }
 
 TEST(Roots, NotAFunctionAndFunctionErrors) {

@@ -229,7 +229,9 @@ TEST(Median, OddEvenAndOverflow) {
     const PyResult one = median_of(ints({4}));
     ASSERT_TRUE(one.ok());
     EXPECT_EQ(one.value().as_int(), 4);
-    EXPECT_EQ(float_of(median_of(floats({1e308, 1.7e308}))), kInf);
+    // A middle pair whose sum overflows is halved first.
+    EXPECT_EQ(float_of(median_of(floats({1e308, 1.7e308}))), 1.35e308);
+    EXPECT_EQ(float_of(median_of(floats({-1.7e308, -1e308}))), -1.35e308);
     expect_error(median_of(floats({})), ErrKind::Index, "");
     const PyResult mixed = median_of(make_list({F(1.0), S("a")}));
     ASSERT_FALSE(mixed.ok());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <cmath>
 #include <string>
 
 #include "../support.h"
@@ -171,7 +172,11 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     const std::string too_large = value_msg("the values are too large in magnitude for floating-point arithmetic");
     EXPECT_EQ(outcome(sample_variance(Floats({1e200, -1e200, 3.0}))), too_large);
     EXPECT_EQ(outcome(population_standard_deviation(Floats({1e308, 1.7e308}))), too_large);
-    EXPECT_EQ(outcome(frequency_table_statistics(Floats({1e300, 0.0}), Floats({1.0, 1.0}))), too_large);
+    // Squares beyond the doubles, spreads within them: scaled first.
+    const PyResult table = frequency_table_statistics(Floats({1e300, 0.0}), Floats({1.0, 1.0}));
+    ASSERT_TRUE(table.ok());
+    EXPECT_EQ(table.value().dict_items()[1].second.as_float(), 5e299 * std::sqrt(2.0));
+    EXPECT_EQ(table.value().dict_items()[2].second.as_float(), 5e299);
     EXPECT_EQ(outcome(cohens_d(Floats({1e160, -1e160}), Floats({1.0, 2.0}))), too_large);
     EXPECT_EQ(outcome(ci_variance(Floats({1e160, -1e160}), F(0.95))), too_large);
 

@@ -190,8 +190,6 @@ TEST(ProbabilityMessages, InvalidInputThroughTheEngine) {
          "Exponential probability above a value: the mean must be a positive number."},
         {R"({"key":"exponential_probability_below","inputs":{"x":3,"rate":0.1,"mean":10}})",
          "Exponential probability below a value: give either the rate or the mean (not both)."},
-        {R"({"key":"exponential_probability_below","inputs":{"x":3}})",
-         "Exponential probability below a value: give either the rate or the mean (not both)."},
         {R"({"key":"exponential_probability_below","inputs":{"x":-1,"rate":2}})",
          "Exponential probability below a value: x must be >= 0."},
         {R"({"key":"exponential_probability_above","inputs":{"x":-1,"rate":-2}})",

@@ -125,7 +125,6 @@ TEST(RegressionProceduresMessages, InvalidInputThroughTheEngine) {
          "give either the failure rate or the MTBF (not both)"},
         {"exponential_reliability", R"({"t":"1000","rate":"-1","mtbf":"5000"})",
          "give either the failure rate or the MTBF (not both)"},
-        {"exponential_reliability", R"({"t":"-1"})", "give either the failure rate or the MTBF (not both)"},
         {"exponential_reliability", R"({"t":"1000","rate":"0"})", "the failure rate must be a positive number"},
         {"exponential_reliability", R"({"t":"1000","mtbf":"0"})", "the MTBF must be a positive number"},
         {"exponential_reliability", R"({"t":"-1","rate":"0.5"})", "t must be >= 0"},
@@ -175,6 +174,9 @@ TEST(RegressionProceduresMessages, MissingRequiredInputsAreAskedFor) {
         {"weibull_reliability", R"({"beta":"2","t":"500"})"},
         {"log_rank_test", R"({"times1":"6, 7","events1":"1, 1"})"},
         {"correlation_confidence_interval", R"({"x":"1, 2, 3, 4","y":"2, 1, 4, 3"})"},
+        // neither of the two alternatives: one is missing, not wrong
+        {"exponential_reliability", R"({"t":"-1"})"},
+        {"exponential_probability_below", R"({"x":"3"})"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(answer(request(c.key, c.inputs)).get("outcome").as_string(), "NEEDS_INPUT") << c.key;
