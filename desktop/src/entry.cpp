@@ -52,7 +52,7 @@ int program_main(const std::vector<std::string>& args) {
                                " | --selftest | --version");
         return 0;
     }
-    if (has_arg(args, "--selftest")) return run_selftest(window_title());
+    if (has_arg(args, "--selftest")) return run_selftest();
     StartOptions start = parse_start_options(args);
     return run_app_window(start);
 }

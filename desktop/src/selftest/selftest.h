@@ -36,8 +36,8 @@ struct SelftestRow {
 
 // The shipped run: the registered models, the embedded catalogue and model
 // indexes, the question router; prints to stdout (stderr for verbose lines).
-// `title` is the window title the report starts with.
-int run_selftest(const std::string& title);
+// The report starts with the window title.
+int run_selftest();
 
 // What one run works on; run_selftest fills it with the shipped parts.
 struct SelftestModel {
