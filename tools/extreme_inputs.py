@@ -42,14 +42,9 @@ import sys
 import tempfile
 import time
 
-# Capabilities whose fitting code is being rebuilt elsewhere: their replies
-# are still checked for hangs; internal errors, nulls and out-of-range values
-# are printed as pending, not counted.
-PENDING = {
-    "simple_linear_regression": "least-squares fit: centring and scaling of the columns land with the regression fix",
-    "multiple_linear_regression": "least-squares fit: centring and scaling of the columns land with the regression fix",
-    "linear_correlation_and_regression": "least-squares fit: centring and scaling land with the regression fix",
-}
+# Capabilities whose failures are printed as pending, not counted, while a
+# fix is on its way (each with its reason). None at present.
+PENDING = {}
 
 # Outputs whose null is the capability's own answer (an infinity, or no value).
 SPECIFIED_NULLS = {

@@ -167,7 +167,7 @@ public:
     // Saves the window's area of the screen; returns the decoded picture.
     std::optional<qv::desktop::Raster> shot(const std::string& label, int w = 1320, int h = 860) const {
         // A frame or two after the last state change.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         std::string path = std::string(QV_SCENARIO_DIR) + "/scenario_" + name_ + "_" + label + ".png";
         std::string cmd = "import -display " + display_ + " -window root -crop " + std::to_string(w) + "x" +
                           std::to_string(h) + "+0+0 +repage '" + path + "' >/dev/null 2>&1";
@@ -226,7 +226,7 @@ TEST_F(Scenario, StartsOnTheHomePageInBothThemes) {
         else
             EXPECT_GT(top[0] + top[1] + top[2], 600);
         s.resize(760, 520);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
         EXPECT_TRUE(s.shot("760x520", 760, 520));
     }
 }
@@ -259,7 +259,7 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     // The theme button sits at the right end of the top bar; switching
     // redraws the figures (when there are any) in the new theme.
     s.xdo("mousemove 1275 22");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) {
         const Value* p = page(v);
@@ -269,7 +269,7 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     }));
     s.shot("1320x860_light");
     s.resize(760, 520);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     s.shot("760x520", 760, 520);
 }
 
@@ -296,12 +296,12 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
     // The About button sits at the right end of the top bar.
     s.xdo("mousemove 1200 22");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     s.xdo("click 1");
-    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }, 5.0));
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
     s.shot("open");
     s.xdo("key Escape");
-    ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }, 5.0));
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
     s.shot("closed");
 }
 

@@ -1,5 +1,6 @@
 #include "numerics/simple_regression.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -36,7 +37,9 @@ PyResult scaled_deviations(PyValue values, PyValue centre) {
     if (largest > 0.0 && std::isfinite(largest)) {
         int exponent = 0;
         std::frexp(largest, &exponent);
-        scale = std::ldexp(1.0, exponent);
+        // 2^1024 is past the doubles; the largest power of two still leaves
+        // every scaled deviation below 2.
+        scale = std::ldexp(1.0, std::min(exponent, 1023));
     }
     const PyValue s = flt(scale);
     for (PyValue& d : deviations) NUM_SET(d, op_truediv(d, s));

@@ -2,6 +2,7 @@
 // a score table.
 #include "procedures/design.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -135,8 +136,32 @@ PyResult randomized_block_anova_body(PyValue data) {
                                {"df_error", df_error}});
 }
 
+// Alpha is unchanged when every score is multiplied by one power of two, so
+// tiny scores are first brought near 1, where their variances cannot underflow.
+PyResult rescaled_if_tiny(const PyValue& table) {
+    double largest = 0.0;
+    for (const PyValue& row : table.list_items()) {
+        for (const PyValue& item : row.list_items()) {
+            Expected<double> x = to_f64(item);
+            if (!x) return x.error();
+            largest = std::fmax(largest, std::fabs(*x));
+        }
+    }
+    if (!(largest > 0.0) || largest >= 1e-100) return table;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    std::vector<PyValue> rows;
+    for (const PyValue& row : table.list_items()) {
+        std::vector<double> scaled;
+        for (const PyValue& item : row.list_items()) scaled.push_back(std::ldexp(*to_f64(item), -exponent));
+        rows.push_back(make_float_list(scaled));
+    }
+    return make_list(std::move(rows));
+}
+
 PyResult cronbach_alpha_body(PyValue data) {
-    QS_LET(table, parse_table(std::move(data), desc("the item table"), num(2), num(2)));
+    QS_LET(parsed, parse_table(std::move(data), desc("the item table"), num(2), num(2)));
+    QS_LET(table, rescaled_if_tiny(parsed));
     const std::vector<PyValue>& rows = table.list_items();
     QS_LET(k, builtin_len(rows[0]));
     QS_LET(n, builtin_len(table));

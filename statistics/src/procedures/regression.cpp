@@ -333,8 +333,13 @@ PyResult covariance(PyValue x, PyValue y) {
     return tools::overflow_as_input_error(covariance_body(std::move(x), std::move(y)));
 }
 
+// An infinite F is the answer for a perfect fit, so only the sums that left
+// the doubles are refused here.
 PyResult multiple_linear_regression(PyValue X, PyValue y) {
-    return tools::overflow_as_input_error(multiple_linear_regression_body(std::move(X), std::move(y)));
+    PyResult r = multiple_linear_regression_body(std::move(X), std::move(y));
+    if (!r.ok() && r.error().kind == ErrKind::Value && r.error().msg == "-inf + inf in fsum")
+        return tools::overflow_as_input_error(overflow_error());
+    return tools::overflow_as_input_error(std::move(r));
 }
 
 }  // namespace qv::stats
