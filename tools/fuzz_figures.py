@@ -22,7 +22,6 @@ import argparse
 import json
 import random
 import re
-import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
@@ -148,21 +147,7 @@ def main():
     exs = examples(args.model_data)
     fr.use_model_data(args.model_data)
     lines = generate(r, args.lines, exs)
-    proc = subprocess.run([args.driver], input=b"\n".join(lines) + b"\n", stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE)
-    failures = 0
-    if proc.returncode != 0:
-        print("driver exited with status %d" % proc.returncode)
-        failures += 1
-    if proc.stderr:
-        print("driver wrote on standard error:\n" + proc.stderr.decode("utf-8", "replace")[:4000])
-        failures += 1
-    replies = proc.stdout.split(b"\n")
-    if replies and replies[-1] == b"":
-        replies.pop()
-    if len(replies) != len(lines):
-        print("%d request lines but %d reply lines" % (len(lines), len(replies)))
-        failures += 1
+    replies, failures = fr.run_driver([args.driver], lines)
     counts = {}
     for i, (req, rep) in enumerate(zip(lines, replies)):
         try:

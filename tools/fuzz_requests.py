@@ -402,22 +402,11 @@ def use_model_data(path):
     KEYS["no_such_thing"] = ["q"]
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--driver", required=True)
-    ap.add_argument("--lines", type=int, default=100000)
-    ap.add_argument("--seed", type=int, default=1)
-    ap.add_argument("--model-data")
-    args = ap.parse_args()
-    if args.model_data:
-        use_model_data(args.model_data)
-
-    r = random.Random(args.seed)
-    random.seed(args.seed)
-    lines = generate(r, args.lines)
-    data = b"\n".join(lines) + b"\n"
-    command = [args.driver] if args.model_data else [args.driver, "--test-model"]
-    proc = subprocess.run(command, input=data, stdout=subprocess.PIPE,
+def run_driver(command, lines):
+    """Pipes the request lines through the driver; returns its reply lines and
+    the number of faults of the run as a whole (exit status, anything on
+    standard error, a reply count that differs), each printed."""
+    proc = subprocess.run(command, input=b"\n".join(lines) + b"\n", stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
     failures = 0
     if proc.returncode != 0:
@@ -432,6 +421,24 @@ def main():
     if len(replies) != len(lines):
         print("%d request lines but %d reply lines" % (len(lines), len(replies)))
         failures += 1
+    return replies, failures
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--driver", required=True)
+    ap.add_argument("--lines", type=int, default=100000)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--model-data")
+    args = ap.parse_args()
+    if args.model_data:
+        use_model_data(args.model_data)
+
+    r = random.Random(args.seed)
+    random.seed(args.seed)
+    lines = generate(r, args.lines)
+    command = [args.driver] if args.model_data else [args.driver, "--test-model"]
+    replies, failures = run_driver(command, lines)
     counts = {}
     for i, (req, rep) in enumerate(zip(lines, replies)):
         try:
