@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "../desktop/tests/virtual_display.h"
 #include "compute/form.h"
 #include "compute/worker_threads.h"
 #include "data/catalogue.h"
@@ -26,41 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class Xvfb {
-public:
-    Xvfb() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ::close(fds[1]);
-        char c;
-        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
-        ::close(fds[0]);
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool ready() const { return !number_.empty(); }
-    std::string name() const { return ":" + number_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string number_;
-};
-
-Xvfb& display() {
-    static Xvfb x;
+qv::desktop::test_display::VirtualDisplay& display() {
+    static qv::desktop::test_display::VirtualDisplay x;
     return x;
 }
 

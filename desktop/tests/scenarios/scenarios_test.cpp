@@ -18,63 +18,20 @@
 #include <thread>
 #include <vector>
 
+#include "../virtual_display.h"
 #include "json/parse.h"
 #include "shell/png_image.h"
 
 namespace {
 
-bool on_path(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        if (::access((dirs.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
+using qv::desktop::test_display::on_path;
+using qv::desktop::test_display::VirtualDisplay;
 
 std::string missing_tool() {
     for (const char* t : {"Xvfb", "xdotool", "import"})
         if (!on_path(t)) return t;
     return {};
 }
-
-// An Xvfb server of our own; it picks a free display number.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            ::close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ::close(fds[1]);
-        char c;
-        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number_ += c;
-        ::close(fds[0]);
-    }
-    ~VirtualDisplay() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool ready() const { return !number_.empty(); }
-    std::string name() const { return ":" + number_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string number_;
-};
 
 std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -194,7 +151,7 @@ protected:
         std::string tool = missing_tool();
         if (!tool.empty()) GTEST_SKIP() << tool << " is not installed; the end-to-end scenarios need Xvfb, xdotool and ImageMagick";
         display_.emplace();
-        if (!display_->ready()) GTEST_SKIP() << "Xvfb did not start";
+        if (!display_->ready()) GTEST_FAIL() << "Xvfb is installed but did not start";
     }
     std::optional<VirtualDisplay> display_;
 };

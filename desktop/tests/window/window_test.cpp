@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../virtual_display.h"
 #include "shell/channel.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
@@ -29,19 +30,8 @@ using namespace qv::desktop;
 
 namespace {
 
-bool on_path(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        std::size_t end = dirs.find(':', start);
-        if (end == std::string::npos) end = dirs.size();
-        std::string candidate = dirs.substr(start, end - start) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
+using qv::desktop::test_display::on_path;
+using qv::desktop::test_display::VirtualDisplay;
 
 struct RunResult {
     int status = -1;
@@ -70,51 +60,6 @@ Rgba8 at(const Raster& r, std::uint32_t x, std::uint32_t y) {
     const std::uint8_t* p = r.pixels.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
-
-// An Xvfb server of our own for tests that open a window in this process;
-// it picks a free display number and tells it through a pipe.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        if (!on_path("Xvfb")) return;
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
-            ::close(fds[0]);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ::close(fds[1]);
-        std::string number;
-        char c;
-        while (pid_ > 0 && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-        ::close(fds[0]);
-        if (number.empty()) return;
-        const char* old = std::getenv("DISPLAY");
-        if (old) saved_ = old;
-        had_display_ = old != nullptr;
-        ::setenv("DISPLAY", (":" + number).c_str(), 1);
-        ready_ = true;
-    }
-    ~VirtualDisplay() {
-        if (had_display_) ::setenv("DISPLAY", saved_.c_str(), 1); else ::unsetenv("DISPLAY");
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    bool ready() const { return ready_; }
-
-private:
-    pid_t pid_ = -1;
-    bool ready_ = false;
-    bool had_display_ = false;
-    std::string saved_;
-};
 
 struct WakeResults {
     std::atomic<int> frames{0};
@@ -161,6 +106,7 @@ private:
 TEST(Window, IdlesUntilAWorkerAsksForARepaint) {
     if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display;
+    display.export_display();
     // Installed but not starting is a failure, not a reason to skip.
     ASSERT_TRUE(display.ready()) << "Xvfb is installed but did not start";
     ::unsetenv("QOVARN_SMOKE_FRAMES");
@@ -219,6 +165,7 @@ private:
 TEST(Window, ClosingWhileWorkersRunIsSafe) {
     if (!on_path("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display;
+    display.export_display();
     // Installed but not starting is a failure, not a reason to skip.
     ASSERT_TRUE(display.ready()) << "Xvfb is installed but did not start";
     ::unsetenv("QOVARN_SMOKE_FRAMES");
