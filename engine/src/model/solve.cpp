@@ -71,12 +71,12 @@ std::variant<double, Answer> read_measured(std::string_view symbol, const InputV
     if (!q) return cannot_read_with_unit(symbol, value, kind);
     UnitResult u = parse_unit(q->unit);
     if (!u.ok()) return cannot_read_with_unit(symbol, value, kind);
-    if (!same_dimension(u.unit().dim, kind.dim))
+    if (!same_dimension(u.value().dim, kind.dim))
         return outcome_answer(std::string(kInvalidInput), std::string(symbol) + " is a " + kind_words(kind.name) +
                                                                ": its unit must be like " + kind.unit + ", not '" +
                                                                q->unit + "'.");
-    double v = q->number * u.unit().scale;
-    if (!kind.difference) v += u.unit().offset;
+    double v = q->number * u.value().scale;
+    if (!kind.difference) v += u.value().offset;
     return v;
 }
 

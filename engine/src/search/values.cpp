@@ -138,7 +138,7 @@ std::optional<UnitText> read_unit_text(std::span<const QuestionToken> tokens, st
         const char last = buffer.back();
         if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
         UnitResult u = parse_unit(buffer);
-        if (u.ok()) result = UnitText{buffer, k, u.unit()};
+        if (u.ok()) result = UnitText{buffer, k, u.value()};
     }
     return result;
 }
