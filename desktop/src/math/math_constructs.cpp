@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "text/utf8.h"
+
 namespace qv::desktop {
 
 namespace {
@@ -186,12 +188,7 @@ MathBox large_operator(const MathContext& ctx, std::string_view op, const Value*
     if (lower) lo = layout_formula(ctx, *lower, small);
     if (upper) up = layout_formula(ctx, *upper, small);
     const bool integral = is_integral_sign(op);
-    const bool named = op.size() > 0 && [&] {
-        // Two or more characters: "min", "max", "lim".
-        std::size_t chars = 0;
-        for (unsigned char c : op) chars += (c & 0xC0) != 0x80;
-        return chars >= 2;
-    }();
+    const bool named = utf8::count(op) >= 2;  // a name such as "min", "max", "lim"
 
     MathBox sym;
     bool above_below;
