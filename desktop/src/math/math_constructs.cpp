@@ -14,6 +14,17 @@ using json::Value;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// body between the delimiter boxes L and R, `gap` from each.
+MathBox fenced(const MathBox& L, const MathBox& body, const MathBox& R, float gap) {
+    MathBox box;
+    push_fragment(box, L, 0.0f, 0.0f);
+    push_fragment(box, body, L.width + gap, 0.0f);
+    const float right = L.width + gap + body.width + gap;
+    push_fragment(box, R, right, 0.0f);
+    box.width = right + R.width;
+    return box;
+}
+
 bool is_prime_mark(const Value& node) {
     if (node_tag(node) != "r") return false;
     std::string_view t = node_text(node, 1);
@@ -171,13 +182,7 @@ MathBox delimited_node(const MathContext& ctx, std::string_view open, std::strin
     const float c = (stretch ? 0.10f : 0.04f) * F;
     const MathBox L = side(open);
     const MathBox R = side(close);
-    MathBox box;
-    push_fragment(box, L, 0.0f, 0.0f);
-    push_fragment(box, body, L.width + c, 0.0f);
-    const float right = L.width + c + body.width + c;
-    push_fragment(box, R, right, 0.0f);
-    box.width = right + R.width;
-    return box;
+    return fenced(L, body, R, c);
 }
 
 MathBox large_operator(const MathContext& ctx, std::string_view op, const Value* lower, const Value* upper,
@@ -409,13 +414,7 @@ MathBox matrix_node(const MathContext& ctx, const Value& rows, std::string_view 
     const float gap = 0.18f * F;
     MathBox L = open.empty() ? MathBox{} : delimiter_glyph(ctx, open, a, d, F, ctx.math_colour);
     MathBox R = close.empty() ? MathBox{} : delimiter_glyph(ctx, close, a, d, F, ctx.math_colour);
-    MathBox box;
-    push_fragment(box, L, 0.0f, 0.0f);
-    push_fragment(box, body, L.width + gap, 0.0f);
-    const float right = L.width + gap + body.width + gap;
-    push_fragment(box, R, right, 0.0f);
-    box.width = right + R.width;
-    return box;
+    return fenced(L, body, R, gap);
 }
 
 }  // namespace qv::desktop
