@@ -15,6 +15,7 @@ Usage: tools/gen_tail_fixtures.py [output path]
 """
 import json
 import math
+import random
 import sys
 from fractions import Fraction
 
@@ -253,6 +254,12 @@ def fisher_rows():
               [[12400, 12600], [12600, 12400]], [[12000, 13000], [13000, 12000]], [[100, 20000], [50, 29850]],
               [[0, 25000], [25000, 0]], [[3, 24997], [24990, 10]], [[40, 10], [10, 40]],
               [[1000, 2000], [3000, 4000]], [[7, 17000], [30, 17000]], [[20000, 1], [1, 20000]]]
+    rng = random.Random(21)
+    for _ in range(60):
+        total = rng.choice([10, 100, 1000, 10000, 50000])
+        cuts = sorted(rng.randint(0, total) for _ in range(3))
+        a, b, c, d = cuts[0], cuts[1] - cuts[0], cuts[2] - cuts[1], total - cuts[2]
+        tables.append([[a, b], [c, d]])
     rows = []
     for t in tables:
         for alternative in ("two-sided", "greater", "less"):

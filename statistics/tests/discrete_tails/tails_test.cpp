@@ -155,6 +155,40 @@ TEST(DiscreteTails, McNemarFromTheHalfRows) {
     }
 }
 
+// The sign test's p-values from the same rows: k positive differences of n,
+// "less" the lower tail, "greater" the upper one, "two-sided" twice the
+// smaller capped at 1. Lists of up to 1000 differences, and one at the limit.
+TEST(DiscreteTails, SignTestFromTheHalfRows) {
+    Tally tally{"sign test"};
+    const json& rows = grid()["binomial"];
+    auto want_of = [&](int64_t n, int64_t k, const char* tail) {
+        for (const json& r : rows)
+            if (r[0] == n && r[1] == k && r[2] == 0.5 && r[3] == tail) return number(r[4]);
+        return -1.0;
+    };
+    for (const json& r : rows) {
+        const int64_t n = r[0], k = r[1];
+        if (r[2] != 0.5 || r[3] != "at_most" || (n > 1000 && !(n == 100000 && k == 50000))) continue;
+        std::vector<double> d(static_cast<size_t>(n), -1.0);
+        std::fill(d.begin(), d.begin() + k, 1.0);
+        const PyValue x = make_float_list(d);
+        const double lower = number(r[4]), upper = want_of(n, k, "at_least");
+        ASSERT_GE(upper, 0.0) << "no upper tail for n " << n << " k " << k;
+        for (const auto& [alternative, want] :
+             {std::pair<const char*, double>{"less", lower}, {"greater", upper},
+              {"two-sided", std::min(1.0, 2.0 * std::min(lower, upper))}}) {
+            const PyResult res = sign_test(x, PyValue::none(), make_str(alternative));
+            PyOr<double> got = -1.0;
+            if (!res.ok())
+                got = res.error();
+            else
+                for (const auto& [key, v] : res.value().dict_items())
+                    if (key.as_str() == "p_value") got = v.as_float();
+            EXPECT_TRUE(tally.check(got, want)) << "n " << n << " positives " << k << " " << alternative;
+        }
+    }
+}
+
 // Each term ticks the work budget, and a walk ends where its terms leave
 // the normal doubles (relative to the first).
 TEST(DiscreteTails, WorkIsCountedAndBounded) {
