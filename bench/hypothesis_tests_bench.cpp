@@ -1,8 +1,7 @@
 // The hypothesis-test bodies at their worked examples and at the size limits
-// of the exact tests, where the exact integer sums cost the most. The limits
-// (100000 discordant pairs or non-zero differences, a table total of 50000;
-// 60 signed ranks; 30 values per Mann-Whitney sample) keep a checked answer,
-// which runs the body twice, to about a second.
+// of the exact tests, where the exact sums cost the most: 100000 discordant
+// pairs or non-zero differences, a table total of 50000 (the binomial and
+// hypergeometric tails), 60 signed ranks, 30 values per Mann-Whitney sample.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,9 +1,10 @@
 // The longest computations of the probability and sample-size procedures,
-// at the limits that bound them: the binomial tails at 100000 trials, the
-// Poisson sums at k = 1000000, the exact hypergeometric sum over the largest
-// accepted population, and the bisection of the two-group sample size. One
-// iteration is one run of the body (a request runs it twice). The work-step
-// count of one call is reported beside the time.
+// at the limits that bound them: the binomial tails at 100000 trials (all of
+// them, and the lower half), the Poisson sums at k = 1000000, the
+// hypergeometric sum over the largest accepted population, and the bisection
+// of the two-group sample size. One iteration is one run of the body (a
+// request runs it twice). The work-step count of one call is reported beside
+// the time.
 #include <benchmark/benchmark.h>
 
 #include "procedures/power.h"
@@ -26,10 +27,16 @@ void run(benchmark::State& st, Fn fn) {
     for (auto _ : st) benchmark::DoNotOptimize(fn());
 }
 
+// Args: n, k.
 void BM_BinomialAtMost(benchmark::State& st) {
-    run(st, [&] { return qv::stats::binomial_at_most(I(st.range(0)), I(st.range(0)), F(0.5)); });
+    run(st, [&] { return qv::stats::binomial_at_most(I(st.range(0)), I(st.range(1)), F(0.5)); });
 }
-BENCHMARK(BM_BinomialAtMost)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BinomialAtMost)
+    ->Args({100, 100})
+    ->Args({100000, 100000})
+    ->Args({100, 50})
+    ->Args({100000, 50000})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PoissonAtMost(benchmark::State& st) {
     run(st, [&] { return qv::stats::poisson_at_most(F(static_cast<double>(st.range(0))), I(st.range(0))); });

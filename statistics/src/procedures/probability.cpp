@@ -1,16 +1,18 @@
 // Probabilities of the common discrete and continuous distributions.
 //
-// Point probabilities are formed in log space, sums of probabilities are
-// correctly rounded sums capped at 1.0, and the hypergeometric distribution
-// is computed exactly. Every input that would make a sum run long is refused
-// with a message before the sum starts.
+// Point probabilities are formed in log space; the tail sums of the
+// binomial, Poisson and hypergeometric distributions come from
+// numerics/discrete_tails. Every input that would make a sum run long is
+// refused with a message before the sum starts.
 #include "procedures/probability.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "base/flow.h"
-#include "numerics/exact_terms.h"
+#include "numerics/discrete_tails.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
@@ -41,28 +43,17 @@ PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> 
 // The items of a validator's Tuple, in order.
 PyOr<std::vector<PyValue>> unpack(const PyValue& tuple) { return iter_items(tuple); }
 
-// min(1.0, total) with 1.0 the first candidate: a rounded sum of
-// probabilities may land just above 1.
-PyResult at_most_one(PyValue total) {
-    const PyValue pair[2] = {F(1.0), std::move(total)};
-    return builtin_min_max(pair, false);
-}
-
-// The correctly rounded sum of binomial_pmf(i, n, p) for i = lo .. hi, each
-// term on its own, capped at 1.0.
-PyResult binomial_sum(const PyValue& n, const PyValue& p, const PyValue& lo, const PyValue& hi) {
-    auto first = to_i64(lo);
-    if (!first.ok()) return std::move(first.error());
-    auto last = to_i64(hi);
-    if (!last.ok()) return std::move(last.error());
-    std::vector<PyValue> terms;
-    if (*last >= *first) terms.reserve(static_cast<size_t>(*last - *first + 1));
-    for (int64_t i = *first; i <= *last; ++i) {
-        QS_LET(t, binomial_pmf(I(i), n, p));
-        terms.push_back(std::move(t));
-    }
-    QS_LET(total, math_fsum(make_list(std::move(terms))));
-    return at_most_one(std::move(total));
+// P(X <= k) or P(X >= k) for X ~ Binomial(n, p), from validated inputs.
+PyResult binomial_tail_of(const std::vector<PyValue>& v, DiscreteTail tail) {
+    auto n = to_i64(v[0]);
+    if (!n.ok()) return std::move(n.error());
+    auto k = to_i64(v[1]);
+    if (!k.ok()) return std::move(k.error());
+    auto p = to_f64(v[2]);
+    if (!p.ok()) return std::move(p.error());
+    auto probability = binomial_tail(*n, *k, *p, tail);
+    if (!probability.ok()) return std::move(probability.error());
+    return F(*probability);
 }
 
 // The validated (n, k, p) of the binomial probability procedures.
@@ -82,9 +73,20 @@ PyResult check_poisson_count(const PyValue& k) {
     return PyValue::none();
 }
 
-// The exact hypergeometric sum costs a few passes over a number of up to
-// log2 C(N, n) bits per term. A population of at most 100000, or at most
-// 1000 draws from a larger one, keeps a request well under a second.
+// {"probability": P(X <= k) or P(X >= k)} for the validated (lam, k); nothing
+// when lam has no finite double, which the term-by-term road answers.
+std::optional<PyResult> poisson_tail_of(const PyValue& pack, DiscreteTail tail) {
+    const auto& items = pack.tuple_items();
+    auto lam = to_f64(items[0]);
+    auto k = to_i64(items[1]);
+    if (!lam.ok() || !std::isfinite(*lam) || !k.ok()) return std::nullopt;
+    auto probability = poisson_tail(*lam, *k, tail);
+    if (!probability.ok()) return PyResult(std::move(probability.error()));
+    return PyResult(result_dict({{"probability", F(*probability)}}));
+}
+
+// The limits of the population and the draws, kept from the exact sums
+// (whose work grew with log2 C(N, n) bits per term) as the procedure's rule.
 constexpr int64_t kMaxPopulation = 100000;
 constexpr int64_t kMaxDrawsOfLargePopulation = 1000;
 
@@ -108,20 +110,14 @@ PyResult binomial_exactly(PyValue n, PyValue k, PyValue p) {
 PyResult binomial_at_most(PyValue n, PyValue k, PyValue p) {
     auto in = binomial_inputs(std::move(n), std::move(k), std::move(p));
     if (!in.ok()) return std::move(in.error());
-    const auto& v = in.value();
-    const PyValue upper[2] = {v[1], v[0]};
-    QS_LET(hi, builtin_min_max(upper, false));
-    QS_LET(probability, binomial_sum(v[0], v[2], I(0), hi));
+    QS_LET(probability, binomial_tail_of(in.value(), DiscreteTail::AtMost));
     return result_dict({{"probability", probability}});
 }
 
 PyResult binomial_at_least(PyValue n, PyValue k, PyValue p) {
     auto in = binomial_inputs(std::move(n), std::move(k), std::move(p));
     if (!in.ok()) return std::move(in.error());
-    const auto& v = in.value();
-    const PyValue lower[2] = {v[1], I(0)};
-    QS_LET(lo, builtin_min_max(lower, true));
-    QS_LET(probability, binomial_sum(v[0], v[2], lo, v[0]));
+    QS_LET(probability, binomial_tail_of(in.value(), DiscreteTail::AtLeast));
     return result_dict({{"probability", probability}});
 }
 
@@ -164,12 +160,14 @@ PyResult poisson_exactly(PyValue lam, PyValue k) {
 PyResult poisson_at_most(PyValue lam, PyValue k) {
     QS_LET(pack, check_poisson_inputs(std::move(lam), std::move(k)));
     QS_DO(check_poisson_count(pack.tuple_items()[1]));
+    if (auto p = poisson_tail_of(pack, DiscreteTail::AtMost)) return std::move(*p);
     return poisson_at_most_f(std::move(pack));
 }
 
 PyResult poisson_at_least(PyValue lam, PyValue k) {
     QS_LET(pack, check_poisson_inputs(std::move(lam), std::move(k)));
     QS_DO(check_poisson_count(pack.tuple_items()[1]));
+    if (auto p = poisson_tail_of(pack, DiscreteTail::AtLeast)) return std::move(*p);
     return poisson_at_least_f(std::move(pack));
 }
 
@@ -239,52 +237,22 @@ PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k) 
     if (large_population && many_draws)
         return value_error("with a population size N above 100000, the number of draws n must be at most 1000");
 
-    QS_LET(total, math_comb(pop, draws));
-    const PyValue term = hypergeometric_term(good, draws, pop, total);
-    QS_LET(point, call1(term, hits));
-    QS_LET(probability, builtin_float(point));
-
-    // P(X <= k) exactly. Every term has the denominator C(N, n), so the sum
-    // of the reduced terms equals the sum of the numerators
-    // w(j) = C(K, j) C(N - K, n - j) over C(N, n): one fraction at the end
-    // instead of a reduction per term. Terms outside the support are zero.
-    // Within it each numerator follows from the one before by small exact
-    // factors, w(j + 1) = w(j) (K - j) (n - j) / ((j + 1) (N - K - n + j + 1)),
-    // a division without remainder.
-    QS_LET(bad, op_sub(pop, good));
-    QS_LET(short_fall, op_sub(draws, bad));
-    const PyValue lower[2] = {I(0), short_fall};
-    QS_LET(lo_v, builtin_min_max(lower, true));
-    const PyValue upper[2] = {hits, good};
-    QS_LET(hi_v, builtin_min_max(upper, false));
-    auto lo = to_i64(lo_v);
-    if (!lo.ok()) return std::move(lo.error());
-    auto hi = to_i64(hi_v);
-    if (!hi.ok()) return std::move(hi.error());
-    PyValue ways = I(0);
-    if (*lo <= *hi) {
-        QS_LET(c1, math_comb(good, lo_v));
-        QS_LET(rest, op_sub(draws, lo_v));
-        QS_LET(c2, math_comb(bad, rest));
-        QS_LET(w, op_mul(c1, c2));
-        QS_SET(ways, op_add(ways, w));
-        QS_LET(others, op_sub(bad, draws));  // N - K - n
-        for (int64_t j = *lo; j < *hi; ++j) {
-            const PyValue jv = I(j);
-            QS_LET(a, op_sub(good, jv));
-            QS_LET(b, op_sub(draws, jv));
-            QS_LET(up, op_mul(a, b));
-            QS_LET(c0, op_add(others, jv));
-            QS_LET(c, op_add(c0, I(1)));
-            QS_LET(down, op_mul(I(j + 1), c));
-            QS_SET(w, op_mul(w, up));
-            QS_SET(w, op_floordiv(w, down));
-            QS_SET(ways, op_add(ways, w));
-        }
+    // Every count below is at most N; a population beyond 64 bits fails in
+    // math_comb as it always has.
+    auto population = to_i64(pop);
+    if (!population.ok()) {
+        QS_DO(math_comb(pop, draws));
+        return std::move(population.error());
     }
-    const PyValue args[2] = {ways, total};
-    QS_LET(sum, fraction_new(args));
-    QS_LET(cumulative, builtin_float(sum));
+    auto successes = to_i64(good);
+    auto sample = to_i64(draws);
+    auto observed = to_i64(hits);
+    if (!successes.ok() || !sample.ok() || !observed.ok()) return unsupported("an integer beyond 64 bits");
+    const double point = hypergeometric_point(*population, *successes, *sample, *observed);
+    auto below = hypergeometric_tail(*population, *successes, *sample, *observed, DiscreteTail::AtMost);
+    if (!below.ok()) return std::move(below.error());
+    const PyValue probability = F(point);
+    const PyValue cumulative = F(*below);
     return result_dict({{"probability", probability}, {"cumulative", cumulative}});
 }
 

@@ -2,11 +2,13 @@
 // tests of 2 x 2 tables in integer arithmetic.
 #include "procedures/tests_categorical.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/flow.h"
+#include "numerics/discrete_tails.h"
 #include "numerics/gamma_chi2.h"
 #include "procedures/body_tools.h"
 #include "procedures/tests_guard.h"
@@ -187,27 +189,12 @@ static PyResult mcnemar_test_body(PyValue table) {
     QS_LET(chi_square, op_truediv(sq, discordant));
     QS_LET(p_value, chi2_sf(chi_square, num(1)));
 
-    // 2 P(X <= min(b, c)) for X ~ Binomial(b + c, 1/2), summed exactly.
+    // min(1, 2 P(X <= min(b, c))) for X ~ Binomial(b + c, 1/2).
     const PyValue pair[2] = {b, c};
     QS_LET(k, builtin_min_max(pair, false));
-    const PyValue unit = PyValue::integer(1);
-    QS_LET(one, fraction_new(std::span<const PyValue>(&unit, 1)));
-    const int64_t last = k.as_int();
-    std::vector<PyValue> terms;
-    terms.reserve(static_cast<size_t>(last) + 1);
-    for (int64_t i = 0; i <= last; ++i) {
-        if (!count_work_step()) return work_limit_error();
-        QS_LET(term, math_comb(discordant, num(i)));
-        terms.push_back(std::move(term));
-    }
-    QS_LET(sum, builtin_sum(make_list(std::move(terms)), num(0)));
-    QS_LET(power, op_pow(num(2), discordant));
-    const PyValue parts[2] = {sum, power};
-    QS_LET(tail, fraction_new(parts));
-    QS_LET(doubled, op_mul(num(2), tail));
-    const PyValue candidates[2] = {one, doubled};
-    QS_LET(exact, builtin_min_max(candidates, false));
-    QS_LET(exact_p_value, builtin_float(exact));
+    auto tail = binomial_tail(discordant.as_int(), k.as_int(), 0.5, DiscreteTail::AtMost);
+    if (!tail.ok()) return std::move(tail.error());
+    const PyValue exact_p_value = PyValue::real(std::min(1.0, 2.0 * *tail));
     QS_LET(discordant_again, op_add(b, c));
     return tools::result_dict({{"chi_square", chi_square},
                                {"p_value", p_value},
@@ -230,68 +217,19 @@ static PyResult fisher_exact_test_body(PyValue table, PyValue alternative) {
         return value_error("the exact test is limited to tables with a total of at most " +
                            std::to_string(kMaxFisherTotal) + " counts; use the chi-square test");
 
-    // Every value from here fits an Int: n is at most the limit.
-    QS_LET(shortfall, op_sub(c1, r2));
-    const PyValue lo_pair[2] = {num(0), shortfall};
-    QS_LET(lo, builtin_min_max(lo_pair, true));
-    const PyValue hi_pair[2] = {r1, c1};
-    QS_LET(hi, builtin_min_max(hi_pair, false));
-
-    // w(x) = C(r1, x) C(r2, c1 - x) for every table x = lo .. hi with the
-    // margins. Each weight follows from its neighbour,
-    //   w(x + 1) = w(x) (r1 - x)(c1 - x) / ((x + 1)(r2 - c1 + x + 1)),
-    // an exact division by a small integer, so no coefficient is built from
-    // scratch after the first.
-    std::vector<PyValue> weights;
-    {
-        const int64_t first_x = lo.as_int();
-        QS_LET(left, math_comb(r1, lo));
-        QS_LET(rest, op_sub(c1, lo));
-        QS_LET(right, math_comb(r2, rest));
-        QS_LET(w, op_mul(left, right));
-        const int64_t r1i = r1.as_int(), r2i = r2.as_int(), c1i = c1.as_int();
-        weights.push_back(w);
-        for (int64_t x = first_x; x < hi.as_int(); ++x) {
-            QS_LET(up, op_mul(num((r1i - x) * (c1i - x)), w));
-            QS_SET(w, op_floordiv(up, num((x + 1) * (r2i - c1i + x + 1))));
-            weights.push_back(w);
-        }
-    }
-    QS_LET(total, math_comb(n, c1));
-
-    const int64_t first = lo.as_int();
-    const int64_t observed = a.as_int();
-    std::vector<PyValue> chosen;
-    if (values_equal(alternative, make_str("greater"))) {
-        for (size_t i = 0; i < weights.size(); ++i) {
-            QS_TEST(in, op_le(a, num(first + static_cast<int64_t>(i))));
-            if (in) chosen.push_back(weights[i]);
-        }
-    } else if (values_equal(alternative, make_str("less"))) {
-        for (size_t i = 0; i < weights.size(); ++i) {
-            QS_TEST(in, op_le(num(first + static_cast<int64_t>(i)), a));
-            if (in) chosen.push_back(weights[i]);
-        }
-    } else {
-        // Tables no more likely than the observed one, with a relative
-        // allowance of 1e-7 so that equally likely tables always count:
-        // w 10^7 <= w(a) (10^7 + 1). For whole w that is w <= w(a) + w(a) // 10^7,
-        // a bound formed once instead of a product per table.
-        const PyValue& observed_w = weights[static_cast<size_t>(observed - first)];
-        QS_LET(scale, op_pow(num(10), num(7)));
-        QS_LET(allowance, op_floordiv(observed_w, scale));
-        QS_LET(bound, op_add(observed_w, allowance));
-        for (const PyValue& w : weights) {
-            QS_TEST(in, op_le(w, bound));
-            if (in) chosen.push_back(w);
-        }
-    }
-    QS_LET(s, builtin_sum(make_list(std::move(chosen)), num(0)));
-    const PyValue parts[2] = {s, total};
-    QS_LET(ratio, fraction_new(parts));
-    QS_LET(ratio_f, builtin_float(ratio));
-    const PyValue candidates[2] = {PyValue::real(1.0), ratio_f};
-    QS_LET(p_value, builtin_min_max(candidates, false));
+    // Every count fits an Int: n is at most the limit. The tables with
+    // these margins are hypergeometric in their top-left cell x: x of the
+    // c1 draws from n items fall among the r1 of the first row.
+    const int64_t total = n.as_int(), row = r1.as_int(), column = c1.as_int(), observed = a.as_int();
+    PyOr<double> p = 0.0;
+    if (values_equal(alternative, make_str("greater")))
+        p = hypergeometric_tail(total, row, column, observed, DiscreteTail::AtLeast);
+    else if (values_equal(alternative, make_str("less")))
+        p = hypergeometric_tail(total, row, column, observed, DiscreteTail::AtMost);
+    else
+        p = hypergeometric_no_more_likely(total, row, column, observed);
+    if (!p.ok()) return std::move(p.error());
+    const PyValue p_value = PyValue::real(std::min(1.0, *p));
 
     PyValue odds_ratio;
     QS_LET(bc, op_mul(b, c));

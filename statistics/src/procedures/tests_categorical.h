@@ -26,8 +26,9 @@ PyResult mcnemar_test(PyValue table);
 // p_value, odds_ratio (None when b c = 0).
 PyResult fisher_exact_test(PyValue table, PyValue alternative);
 
-// The exact sums grow with the square of the counts; beyond these sizes the
-// tests answer with a message instead of working for minutes.
+// Beyond these sizes the exact tests answer with a message. The limits date
+// from exact integer sums whose work grew with the square of the counts; the
+// tail sums of numerics/discrete_tails no longer need them.
 inline constexpr int64_t kMaxMcNemarDiscordant = 100000;
 inline constexpr int64_t kMaxFisherTotal = 50000;
 

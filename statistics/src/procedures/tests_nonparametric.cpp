@@ -1,11 +1,13 @@
 // Rank and sign tests.
 #include "procedures/tests_nonparametric.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/flow.h"
+#include "numerics/discrete_tails.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/list_stats.h"
 #include "numerics/mann_whitney.h"
@@ -180,31 +182,15 @@ static PyResult sign_test_body(PyValue x, PyValue y, PyValue alternative) {
     }
     QS_LET(positives, builtin_sum(make_list(std::move(ones)), num(0)));
 
-    // P(K <= positives) and P(K >= positives) for K ~ Binomial(n, 1/2): the
-    // integer sums of C(n, i) over 2 ** n. The upper sum is 2 ** n less the
-    // lower one, plus the shared term C(n, positives).
-    const int64_t pos = positives.as_int();
-    std::vector<PyValue> terms;
-    terms.reserve(static_cast<size_t>(pos) + 1);
-    for (int64_t i = 0; i <= pos; ++i) {
-        if (!count_work_step()) return work_limit_error();
-        QS_LET(c, math_comb(n, num(i)));
-        terms.push_back(std::move(c));
-    }
-    const PyValue shared = terms.back();
-    QS_LET(low_sum, builtin_sum(make_list(std::move(terms)), num(0)));
-    QS_LET(total, op_pow(num(2), n));
-    QS_LET(rest, op_sub(total, low_sum));
-    QS_LET(high_sum, op_add(rest, shared));
-    QS_LET(lower, fraction_of(low_sum, total));
-    QS_LET(upper, fraction_of(high_sum, total));
-
-    QS_LET(smaller, min_of(lower, upper));
-    QS_LET(doubled, op_mul(num(2), smaller));
-    QS_LET(one, fraction_one());
-    QS_LET(two_sided, min_of(one, doubled));
-    QS_LET(p, by_alternative(alternative, upper, lower, two_sided));
-    QS_LET(p_value, builtin_float(p));
+    // P(K <= positives) and P(K >= positives) for K ~ Binomial(n, 1/2).
+    auto low = binomial_tail(n.as_int(), positives.as_int(), 0.5, DiscreteTail::AtMost);
+    if (!low.ok()) return std::move(low.error());
+    auto high = binomial_tail(n.as_int(), positives.as_int(), 0.5, DiscreteTail::AtLeast);
+    if (!high.ok()) return std::move(high.error());
+    const PyValue lower = flt(*low);
+    const PyValue upper = flt(*high);
+    const PyValue two_sided = flt(std::min(1.0, 2.0 * std::min(*low, *high)));
+    QS_LET(p_value, by_alternative(alternative, upper, lower, two_sided));
     return tools::result_dict({{"positives", positives}, {"n", n}, {"p_value", p_value}});
 }
 

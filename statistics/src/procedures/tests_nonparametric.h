@@ -36,7 +36,8 @@ PyResult kruskal_wallis(PyValue g1, PyValue g2, PyValue g3, PyValue g4, PyValue 
 // chi-square(k - 1): chi_square, df, p_value.
 PyResult friedman_test(PyValue data);
 
-// The exact binomial sums of the sign test grow with the square of n.
+// The sign test's limit on n, from the days of exact integer sums whose work
+// grew with the square of n; the tail sums no longer need it.
 inline constexpr int64_t kMaxSignTestDifferences = 100000;
 
 }  // namespace qv::stats
