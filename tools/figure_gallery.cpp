@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -68,6 +69,19 @@ std::vector<Example> fixture_examples() {
                 inputs.append((*it)[1].str(), (*it)[2].str());
         out.push_back(Example{p.key, request_text(p.key, std::move(inputs))});
     }
+    // Shapes the worked examples do not show: Karnaugh maps of five and six
+    // variables, and a network of 17 nodes (the smaller dots).
+    auto extra = [&](const char* key, std::initializer_list<std::pair<const char*, const char*>> xs) {
+        qv::json::Value inputs = qv::json::Value::object();
+        for (const auto& [k, v] : xs) inputs.append(k, v);
+        out.push_back(Example{key, request_text(key, std::move(inputs))});
+    };
+    extra("satisfiable", {{"f", "(a and b) or (c xor d) or not e"}});
+    extra("truth_value", {{"f", "a and b or c and d or e xor f"}, {"at", "a=1 b=0 c=1 d=0 e=1 f=0"}});
+    extra("shortest_path", {{"g", "1-2 3; 2-3 1; 3-4 2; 4-5 1; 5-6 4; 6-7 1; 7-8 2; 8-9 1; 9-10 3; 10-11 1; 11-12 2; "
+                                  "12-13 1; 13-14 2; 14-15 1; 15-16 3; 16-17 1; 17-1 2; 1-9 7"},
+                            {"from", "1"},
+                            {"to", "12"}});
     return out;
 }
 
@@ -105,6 +119,7 @@ int main(int argc, char** argv) {
         "width:520px}img{border:1px solid #ccc}.dark{background:#1e1d24}figcaption{font-size:12px}</style>";
     int failures = 0, count = 0;
     std::size_t capabilities = 0;
+    std::map<std::string, int> seen;
     struct Section {
         const qv::Model& model;
         std::vector<Example> examples;
@@ -115,6 +130,7 @@ int main(int argc, char** argv) {
         if (section.heading) html += std::string("<h1>") + section.heading + "</h1>";
         for (const Example& ex : section.examples) {
             ++capabilities;
+            ++seen[ex.key];
             qv::solve_json(section.model, ex.request);
             qv::json::ParseResult list = qv::json::parse(qv::figures_json(section.model, ex.request));
             html += "<h2 id=\"" + ex.key + "\">" + qv::xml_escape(ex.key) + "</h2>";
@@ -123,7 +139,10 @@ int main(int argc, char** argv) {
                 continue;
             }
             for (const qv::json::Value& fig : list.value().items()) {
-                const std::string slug(fig.get("slug").as_string());
+                std::string slug(fig.get("slug").as_string());
+                // A key drawn twice (an extra example) keeps its files apart.
+                if (const std::size_t at = slug.rfind("-live"); seen[ex.key] > 1 && at != std::string::npos)
+                    slug = slug.substr(0, at) + "-" + std::to_string(seen[ex.key]) + slug.substr(at);
                 const std::string svg(fig.get("svg").as_string());
                 html += "<figure><b>" + qv::xml_escape(fig.get("title").as_string()) + "</b><br>";
                 for (const char* theme : {"light", "dark"}) {

@@ -219,7 +219,7 @@ TEST(NetworkFigure, StatedEdgesOnTheEllipse) {
     EXPECT_EQ(f->title, "The network of g (3 nodes, 3 edges)");
     EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle.");
     EXPECT_NE(f->body.find("<circle class=\"qvp-d4\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/>"
-                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\">a</text>"),
+                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#1e1d24\">a</text>"),
               std::string::npos);
     EXPECT_NE(f->body.find("cx=\"418.0\" cy=\"219.5\""), std::string::npos);
     EXPECT_NE(f->body.find("cx=\"182.0\" cy=\"219.5\""), std::string::npos);
@@ -334,7 +334,7 @@ TEST(NetworkFigure, NamesAndCoordinates) {
     f = network_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find("<circle class=\"qvp-d\" cx=\"300.0\" cy=\"56.0\" r=\"13\"/>"
-                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\">a...</text>"),
+                           "<text class=\"qvp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\" style=\"fill:#1e1d24\">a...</text>"),
               std::string::npos);
 }
 
