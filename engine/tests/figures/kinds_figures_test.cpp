@@ -338,6 +338,21 @@ TEST(NetworkFigure, NamesAndCoordinates) {
               std::string::npos);
 }
 
+// A user's text with a control character reaches the captions and the SVG's
+// description: the document must stay XML (which has no form for it at all).
+TEST(FixtureFigures, ControlCharactersInATextKeepTheDocumentXml) {
+    EXPECT_EQ(xml_escape(std::string("a\0b\x1f\t\n\r<\xEF\xBF\xBE\xEF\xBF\xBF\xEF\xBF\xBD\x7f", 18)),
+              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\t\n\r&lt;\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\x7f");
+    EXPECT_EQ(xml_escape("\xEF\xBF"), "\xEF\xBF");  // a cut sequence is left as it is
+    const std::vector<Figure> figs = plan_figures(test_model(), "prefix_code", ins({{"text", std::string("ab\0\x01c", 5)}}),
+                                                  std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    ASSERT_FALSE(figs.empty());
+    for (const Figure& f : figs) {
+        for (char c : f.svg) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << f.slug;
+        EXPECT_NE(f.caption.find(std::string("ab\0\x01c", 5)), std::string::npos);  // the caption keeps the text
+    }
+}
+
 // ---- Every fixture capability gets a figure of its kind through the planner ----
 
 TEST(FixtureFigures, EachKindIsPlanned) {
