@@ -30,6 +30,7 @@ KINDS = {
     "prefix_code": "for growing prefixes of text",
     "truth_value": "Truth table: value for every value of p, q, r",
     "satisfiable": "Truth table of f over p, q",
+    "equivalent": "Truth table of f and g over p, q",
     "genetic_cross": "for each genotype of each gene of p2",
     "shortest_path": "The network of g (5 nodes, 6 edges)",
     "vector_sum": "The vectors in the plane",

@@ -304,6 +304,16 @@ constexpr std::string_view kDocument = R"json({
               {"symbol": "models", "kind": "number", "meaning": "number of assignments that make it true"},
               {"symbol": "witness", "kind": "number", "meaning": "the first assignment that makes it true"}]},
 
+ {"key": "equivalent", "name": "Equivalence of two boolean formulas", "method": "every assignment tried",
+  "primary": "equivalent", "native": true, "topic": "figures",
+  "structured_example": "solve('equivalent', f='not (p and q)', g='not p or q')",
+  "inputs": [{"symbol": "f", "kind": "number", "meaning": "the first formula", "type": "text",
+              "min_length": 1, "max_length": 400},
+             {"symbol": "g", "kind": "number", "meaning": "the second formula", "type": "text",
+              "min_length": 1, "max_length": 400}],
+  "outputs": [{"symbol": "equivalent", "kind": "number", "meaning": "Both formulas agree everywhere"},
+              {"symbol": "differ", "kind": "number", "meaning": "number of assignments where they differ"}]},
+
  {"key": "genetic_cross", "name": "Cross of two genotypes", "method": "independent assortment",
   "primary": "p_dominant", "native": true, "topic": "figures",
   "structured_example": "solve('genetic_cross', p1='AaBb', p2='aabb')",
@@ -753,6 +763,23 @@ ProcedureAnswer solve_satisfiable(const ProcedureInputs& in) {
                                    0.0);
 }
 
+ProcedureAnswer solve_equivalent(const ProcedureInputs& in) {
+    Logic f(find(in, "f")->as_text()), g(find(in, "g")->as_text());
+    std::vector<std::string> vars;
+    if (std::string e = f.scan(vars); !e.empty()) return ProcedureAnswer::invalid_input("f: " + e);
+    if (std::string e = g.scan(vars); !e.empty()) return ProcedureAnswer::invalid_input("g: " + e);
+    if (vars.size() > 12) return ProcedureAnswer::invalid_input("at most 12 variables, got " + std::to_string(vars.size()));
+    uint64_t differ = 0;
+    for (uint64_t r = 0; r < (uint64_t{1} << vars.size()); ++r) {
+        std::vector<bool> values;
+        for (std::size_t i = 0; i < vars.size(); ++i) values.push_back((r >> (vars.size() - 1 - i)) & 1u);
+        const std::optional<bool> a = f.eval(vars, values), b = g.eval(vars, values);
+        if (!a || !b) return ProcedureAnswer::invalid_input("the work limit was reached");
+        differ += *a != *b;
+    }
+    return ProcedureAnswer::solved({{"equivalent", json::Value(differ == 0)}, {"differ", json::Value(differ)}}, 0.0);
+}
+
 // Letter pairs, one gene each ("AaBb"); both parents over the same genes.
 ProcedureAnswer solve_genetic_cross(const ProcedureInputs& in) {
     std::string p[2];
@@ -869,6 +896,7 @@ ProcedureAnswer test_model_solver(std::string_view key, const ProcedureInputs& i
     if (key == "prefix_code") return solve_prefix_code(inputs);
     if (key == "truth_value") return solve_truth_value(inputs);
     if (key == "satisfiable") return solve_satisfiable(inputs);
+    if (key == "equivalent") return solve_equivalent(inputs);
     if (key == "genetic_cross") return solve_genetic_cross(inputs);
     if (key == "shortest_path") return solve_shortest_path(inputs);
     if (key == "vector_sum") return solve_vector_sum(inputs);

@@ -136,6 +136,25 @@ TEST(TruthTableFigure, FormulaModeColumnsAndRing) {
     EXPECT_EQ(p.budget.solves, 0u);
 }
 
+TEST(TruthTableFigure, TwoFormulasAndTheAnswerColumn) {
+    Plan p = plan("equivalent", ins({{"f", "not (p and q)"}, {"g", "not p or q"}}));
+    auto f = truth_table_figure(p.budget, p.ctx);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "Truth table of f and g over p, q");
+    EXPECT_EQ(f->caption,
+              "Every assignment of true (1) and false (0) to p, q (4 rows), each computed with the variables of f and g "
+              "replaced by those values. Columns f, g: each formula's value in that row; column equivalent (both "
+              "formulas agree everywhere): the answer for that row's values alone; 2 of 4 rows give true.");
+    // Probe, two usage tests, two formula columns and the answer column.
+    EXPECT_EQ(p.budget.solves, 1u + 2u + 4u + 4u + 4u);
+    // Headers p, q, f, g, equivalent (cut to fit its column), no ring.
+    EXPECT_NE(f->body.find(">f</text>"), std::string::npos);
+    EXPECT_NE(f->body.find(">g</text>"), std::string::npos);
+    EXPECT_EQ(f->body.find("qvp-k"), std::string::npos);
+    // Cells: f 1110, g 1101, equivalent 1100: eight true cells in all.
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" "), 8u);
+}
+
 TEST(TruthTableFigure, NoLogicNoTable) {
     Plan p = plan("shift_cipher", ins({{"text", "abc"}, {"shift", "1"}}));
     EXPECT_FALSE(truth_table_figure(p.budget, p.ctx));
@@ -285,6 +304,17 @@ TEST(NetworkFigure, MarksFromTheAnswerAndTheInputs) {
         << f->caption;
     EXPECT_NE(f->body.find(">3.14</text>"), std::string::npos);
     EXPECT_EQ(f->body.find(">9</text>"), std::string::npos);
+    // An input of type vector names nodes too; a list with one stranger names none.
+    InputInfo v;
+    v.symbol = "v", v.type = "vector";
+    p.ctx.inputs_info.push_back(v);
+    p.ctx.inputs.push_back(NamedInput{"v", InputValue::text("a; d")});
+    p.ctx.values = {value("path", R"(["a","zz"])")};
+    f = network_figure(p.ctx);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->caption.ends_with(" Ringed: nodes named in the inputs (a, c, d).")) << f->caption;
+    p.ctx.inputs.pop_back();
+    p.ctx.inputs_info.pop_back();
     // Computed edges from the answer: a list of pairs; one element that is no pair gives none.
     p.ctx.inputs.clear();
     p.ctx.values = {value("hedges_g", "0.5"), value("tree_edges", R"([["x","y"],["y",3,7]])")};
