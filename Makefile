@@ -6,6 +6,7 @@
 #   make fuzz            pipe random and mutated requests through tools/qovarn-json,
 #                        then every extreme-input request (EXTREME_LIMIT=N samples N)
 #   make fuzz-figures    20,000 figure requests through the driver's figures op
+#                        (FUZZ_FIGURE_MODEL=test: the engine's test model)
 #   make gallery         every worked example's figures as PNG files in build/gallery
 #   make fuzz-ask        the same with questions through the driver's ask op
 
@@ -58,11 +59,14 @@ fuzz: build
 	@/usr/bin/python3 tools/extreme_inputs.py --driver $(BUILD_DIR)/tools/qovarn-json --data data/capabilities \
 	  --findings tools/extreme_findings.json --limit $(EXTREME_LIMIT) --seed $(FUZZ_SEED) --timeout $(EXTREME_TIMEOUT)
 
-# 20,000 figure requests near and far from the worked examples.
+# 20,000 figure requests near and far from the worked examples
+# (FUZZ_FIGURE_MODEL=test: the engine's test model and its figure fixtures).
 FUZZ_FIGURE_LINES ?= 20000
+FUZZ_FIGURE_MODEL ?= statistics
 fuzz-figures: build
 	@/usr/bin/python3 tools/fuzz_figures.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_FIGURE_LINES) \
-	  --seed $(FUZZ_SEED) --model-data $(BUILD_DIR)/statistics/statistics_model_data.json
+	  --seed $(FUZZ_SEED) $(if $(filter test,$(FUZZ_FIGURE_MODEL)),--test-model engine/src/model/solve_test_model.cpp,\
+	  --model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 # Every worked example's figures as PNG files (light and dark) with an index page.
 gallery: configure

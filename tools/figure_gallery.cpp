@@ -1,73 +1,167 @@
 // figure_gallery: every worked example's figures as PNG files in the light
 // and the dark theme, with an index page, for looking at them as a user
-// would.
+// would: the statistics model's capabilities, then the figure fixtures of the
+// engine's test model (one capability per figure kind the statistics model
+// never draws).
 //
 //   figure_gallery <folder>
+//   figure_gallery --raster <file.svg>...
 //
 // Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png and index.html.
+// With --raster it draws each SVG file in both themes and reports the ones
+// that do not draw at 520 by 340 (exit status 1), writing nothing.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "compute/solve_json.h"
 #include "figures/figures.h"
 #include "figures/texts.h"
 #include "json/json.h"
 #include "model/solve.h"
+#include "model/solve_test_model.h"
 #include "raster/rasterize.h"
 #include "shell/png_image.h"
 #include "stats_model/registration.h"
 
+namespace {
+
+struct Example {
+    std::string key;
+    std::string request;  // {"key":...,"inputs":{...}}
+};
+
+std::string request_text(const std::string& key, qv::json::Value inputs) {
+    qv::json::Value request = qv::json::Value::object();
+    request.append("key", key);
+    request.append("inputs", std::move(inputs));
+    return qv::json::write(request);
+}
+
+std::vector<Example> statistics_examples() {
+    std::vector<Example> out;
+    qv::json::ParseResult index = qv::json::parse(qv::stats::model_index_text());
+    if (!index.ok()) return out;
+    for (const qv::json::Member& cap : index.value().get("caps").members()) {
+        qv::json::Value inputs = qv::json::Value::object();
+        for (const qv::json::Member& ex : cap.value.get("example").members()) inputs.append(ex.key, ex.value.at(0));
+        out.push_back(Example{cap.key, request_text(cap.key, std::move(inputs))});
+    }
+    return out;
+}
+
+// The test model's figure fixtures, from their structured examples
+// ("solve('key', a='text', n=3)").
+std::vector<Example> fixture_examples() {
+    std::vector<Example> out;
+    const std::regex quoted(R"((\w+)='([^']*)')"), bare(R"((\w+)=([-0-9.e]+))");
+    for (const qv::Procedure& p : qv::test_model().pack.procedures) {
+        if (p.topic != "figures") continue;
+        qv::json::Value inputs = qv::json::Value::object();
+        for (const std::regex* re : {&quoted, &bare})
+            for (auto it = std::sregex_iterator(p.structured_example.begin(), p.structured_example.end(), *re);
+                 it != std::sregex_iterator(); ++it)
+                inputs.append((*it)[1].str(), (*it)[2].str());
+        out.push_back(Example{p.key, request_text(p.key, std::move(inputs))});
+    }
+    // Shapes the worked examples do not show: Karnaugh maps of five and six
+    // variables, and a network of 17 nodes (the smaller dots).
+    auto extra = [&](const char* key, std::initializer_list<std::pair<const char*, const char*>> xs) {
+        qv::json::Value inputs = qv::json::Value::object();
+        for (const auto& [k, v] : xs) inputs.append(k, v);
+        out.push_back(Example{key, request_text(key, std::move(inputs))});
+    };
+    extra("satisfiable", {{"f", "(a and b) or (c xor d) or not e"}});
+    extra("truth_value", {{"f", "a and b or c and d or e xor f"}, {"at", "a=1 b=0 c=1 d=0 e=1 f=0"}});
+    extra("shortest_path", {{"g", "1-2 3; 2-3 1; 3-4 2; 4-5 1; 5-6 4; 6-7 1; 7-8 2; 8-9 1; 9-10 3; 10-11 1; 11-12 2; "
+                                  "12-13 1; 13-14 2; 14-15 1; 15-16 3; 16-17 1; 17-1 2; 1-9 7"},
+                            {"from", "1"},
+                            {"to", "12"}});
+    return out;
+}
+
+int raster_check(int argc, char** argv) {
+    int failures = 0;
+    for (int i = 2; i < argc; ++i) {
+        std::ifstream in(argv[i]);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        for (bool dark : {false, true}) {
+            auto raster = qv::desktop::rasterize_svg(ss.str(), dark, 1.0f);
+            if (!raster || raster->width != 520 || raster->height != 340) {
+                std::printf("%s: does not draw in the %s theme\n", argv[i], dark ? "dark" : "light");
+                ++failures;
+            }
+        }
+    }
+    std::printf("%d files drawn in both themes, %d failures\n", argc - 2, failures);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--raster") return raster_check(argc, argv);
     if (argc != 2) {
-        std::fputs("usage: figure_gallery <folder>\n", stderr);
+        std::fputs("usage: figure_gallery <folder> | figure_gallery --raster <file.svg>...\n", stderr);
         return 2;
     }
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
-    const qv::Model& model = qv::stats::statistics_model();
-    qv::json::ParseResult index = qv::json::parse(qv::stats::model_index_text());
-    if (!index.ok()) return 1;
     std::string html =
         "<!doctype html><meta charset=\"utf-8\"><title>Figure gallery</title>"
         "<style>body{font-family:sans-serif;margin:20px}figure{display:inline-block;margin:8px;vertical-align:top;"
         "width:520px}img{border:1px solid #ccc}.dark{background:#1e1d24}figcaption{font-size:12px}</style>";
     int failures = 0, count = 0;
-    for (const qv::json::Member& cap : index.value().get("caps").members()) {
-        qv::json::Value inputs = qv::json::Value::object();
-        for (const qv::json::Member& ex : cap.value.get("example").members()) inputs.append(ex.key, ex.value.at(0));
-        qv::json::Value request = qv::json::Value::object();
-        request.append("key", cap.key);
-        request.append("inputs", std::move(inputs));
-        const std::string text = qv::json::write(request);
-        qv::solve_json(model, text);
-        qv::json::ParseResult list = qv::json::parse(qv::figures_json(model, text));
-        html += "<h2 id=\"" + cap.key + "\">" + qv::xml_escape(cap.key) + "</h2>";
-        if (!list.ok() || list.value().size() == 0) {
-            html += "<p>no figures</p>";
-            continue;
-        }
-        for (const qv::json::Value& fig : list.value().items()) {
-            const std::string slug(fig.get("slug").as_string());
-            const std::string svg(fig.get("svg").as_string());
-            html += "<figure><b>" + qv::xml_escape(fig.get("title").as_string()) + "</b><br>";
-            for (const char* theme : {"light", "dark"}) {
-                const bool dark = std::string(theme) == "dark";
-                auto raster = qv::desktop::rasterize_svg(svg, dark, 1.0f);
-                const std::string name = slug + "-" + theme + ".png";
-                if (!raster || !qv::desktop::write_png((dir / name).string(), *raster)) {
-                    ++failures;
-                    continue;
-                }
-                html += std::string("<img class=\"") + theme + "\" src=\"" + name + "\" width=\"520\" height=\"340\">";
+    std::size_t capabilities = 0;
+    std::map<std::string, int> seen;
+    struct Section {
+        const qv::Model& model;
+        std::vector<Example> examples;
+        const char* heading;
+    } sections[] = {{qv::stats::statistics_model(), statistics_examples(), nullptr},
+                    {qv::test_model(), fixture_examples(), "Figure fixtures of the engine's test model"}};
+    for (const Section& section : sections) {
+        if (section.heading) html += std::string("<h1>") + section.heading + "</h1>";
+        for (const Example& ex : section.examples) {
+            ++capabilities;
+            ++seen[ex.key];
+            qv::solve_json(section.model, ex.request);
+            qv::json::ParseResult list = qv::json::parse(qv::figures_json(section.model, ex.request));
+            html += "<h2 id=\"" + ex.key + "\">" + qv::xml_escape(ex.key) + "</h2>";
+            if (!list.ok() || list.value().size() == 0) {
+                html += "<p>no figures</p>";
+                continue;
             }
-            html += "<figcaption>" + qv::xml_escape(fig.get("caption").as_string()) + "</figcaption></figure>";
-            ++count;
+            for (const qv::json::Value& fig : list.value().items()) {
+                std::string slug(fig.get("slug").as_string());
+                // A key drawn twice (an extra example) keeps its files apart.
+                if (const std::size_t at = slug.rfind("-live"); seen[ex.key] > 1 && at != std::string::npos)
+                    slug = slug.substr(0, at) + "-" + std::to_string(seen[ex.key]) + slug.substr(at);
+                const std::string svg(fig.get("svg").as_string());
+                html += "<figure><b>" + qv::xml_escape(fig.get("title").as_string()) + "</b><br>";
+                for (const char* theme : {"light", "dark"}) {
+                    const bool dark = std::string(theme) == "dark";
+                    auto raster = qv::desktop::rasterize_svg(svg, dark, 1.0f);
+                    const std::string name = slug + "-" + theme + ".png";
+                    if (!raster || !qv::desktop::write_png((dir / name).string(), *raster)) {
+                        ++failures;
+                        continue;
+                    }
+                    html += std::string("<img class=\"") + theme + "\" src=\"" + name +
+                            "\" width=\"520\" height=\"340\">";
+                }
+                html += "<figcaption>" + qv::xml_escape(fig.get("caption").as_string()) + "</figcaption></figure>";
+                ++count;
+            }
         }
     }
     std::ofstream(dir / "index.html") << html;
-    std::printf("%d figures of %zu capabilities in %s (%d not drawn)\n", count,
-                index.value().get("caps").members().size(), dir.c_str(), failures);
+    std::printf("%d figures of %zu capabilities in %s (%d not drawn)\n", count, capabilities, dir.c_str(), failures);
     return failures == 0 ? 0 : 1;
 }

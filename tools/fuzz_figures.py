@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Fuzz the figure generator through the JSON driver's figures op.
 
-Generates figure requests for the statistics model: worked examples with
-their values nudged, scaled or replaced (near), random values for the
-capabilities' inputs (far), and mutated lines; pipes them through
+Generates figure requests for the statistics model (--model-data) or for the
+engine's test model (--test-model, its document read from the C++ source that
+holds it): worked examples with their values nudged, scaled or replaced
+(near), random values for the capabilities' inputs (far), and mutated lines;
+pipes them through
 tools/qovarn-json in one run and checks that every line gets exactly one
 well-formed reply: for a figures line that parses, a JSON array of at most 4
 objects whose members are exactly slug, title, svg and caption, in that
@@ -15,17 +17,53 @@ Most requests carry a small "budget" so that a run stays short; a fifth
 carry none and plan with the full 400 solves and 250 ms.
 
 Usage: fuzz_figures.py --driver build/tools/qovarn-json
-                       --model-data build/statistics/statistics_model_data.json
+                       (--model-data build/statistics/statistics_model_data.json
+                        | --test-model engine/src/model/solve_test_model.cpp)
                        [--lines 20000] [--seed 1]
 """
 import argparse
 import json
+import os
 import random
 import re
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 import fuzz_requests as fr
+
+
+# Texts that the figure kinds of text and edge-list inputs read: truth values,
+# formulas, genotypes, edge lists, and near misses of each.
+TEXT_PLAUSIBLE = {
+    "text": ["p = 1, q = 0", "a=1 b=0 c=1 d=0 e=1 f=0", "a=1 b=1 c=1 d=1 e=1 f=1 g=1", "P = True; q: F", "a = 2",
+             "p and q", "(p -> q) & !r", "a ^ b ^ c ^ d ^ e ^ f", "x1 xor x2 xor x3 xor x4 xor x5 xor x6 xor x7",
+             "a <=> b", "a => b", "not", "((((a))))", "a ∧ b ⇒ c", "1 & 0", "AaBb", "aabb", "aA", "AaBbCcDdEeFfGgHh",
+             "AaBbCcDdEeFfGgHhIi", "Ab", "  AaBb ", "abracadabra", "attack at dawn", "A", "D", "0", "zz"],
+    "edges": ["A-B 4; B-C 2; C-D 1", "a-b, b-c, c-a", "0-1, 1-2, 2-0", "A-A 1", "A-B -1", "A-B 1e308; B-C 1e308",
+              "; ".join("%d-%d 1" % (i, i + 1) for i in range(40)),
+              "; ".join("%d-%d" % (i % 31, i % 31 + 1) for i in range(61))],
+}
+
+
+def pool_for(decl):
+    t = decl.get("type", "")
+    return decl.get("choices") or fr.TYPE_PLAUSIBLE.get(t) or TEXT_PLAUSIBLE.get(t) or fr.TYPE_PLAUSIBLE["number"]
+
+
+def test_model_data(source):
+    """The test model's document, read from the C++ source that holds it,
+    written to a temporary file for the request tables."""
+    with open(source, encoding="utf-8") as fh:
+        text = fh.read()
+    m = re.search(r'R"json\((.*?)\)json"', text, re.S)
+    if not m:
+        sys.exit("no model document in %s" % source)
+    json.loads(m.group(1))
+    fd, path = tempfile.mkstemp(suffix=".json")
+    with os.fdopen(fd, "w", encoding="utf-8") as fh:
+        fh.write(m.group(1))
+    return path
 
 
 def examples(path):
@@ -69,7 +107,7 @@ def near_request(r, ex):
             del vals[sym]
     if r.random() < 0.3 and decls:
         d = r.choice(decls)
-        vals[d["symbol"]] = r.choice(d.get("choices") or fr.TYPE_PLAUSIBLE.get(d.get("type", ""), ["1"]))
+        vals[d["symbol"]] = r.choice(pool_for(d))
     return key, vals
 
 
@@ -78,8 +116,7 @@ def far_request(r, ex):
     vals = {}
     for d in decls:
         if r.random() < 0.8:
-            pool = d.get("choices") or fr.TYPE_PLAUSIBLE.get(d.get("type", ""), fr.TYPE_PLAUSIBLE["number"])
-            vals[d["symbol"]] = r.choice(pool) if r.random() < 0.7 else fr.rnd_text(r)
+            vals[d["symbol"]] = r.choice(pool_for(d)) if r.random() < 0.7 else fr.rnd_text(r)
     return key, vals
 
 
@@ -139,15 +176,23 @@ def check_figures(text):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
-    ap.add_argument("--model-data", required=True)
+    which = ap.add_mutually_exclusive_group(required=True)
+    which.add_argument("--model-data")
+    which.add_argument("--test-model", metavar="SOURCE")
     ap.add_argument("--lines", type=int, default=20000)
     ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
     r = random.Random(args.seed)
-    exs = examples(args.model_data)
-    fr.use_model_data(args.model_data)
+    data = args.model_data or test_model_data(args.test_model)
+    try:
+        exs = examples(data)
+        fr.use_model_data(data)
+    finally:
+        if args.test_model:
+            os.unlink(data)
     lines = generate(r, args.lines, exs)
-    replies, failures = fr.run_driver([args.driver], lines)
+    command = [args.driver] + (["--test-model"] if args.test_model else [])
+    replies, failures = fr.run_driver(command, lines)
     counts = {}
     for i, (req, rep) in enumerate(zip(lines, replies)):
         try:

@@ -645,8 +645,6 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
 
 // ---- Kinds for other models ----
 
-std::optional<FigureContent> truth_table_figure(FigureBudget&, const PlanContext&) { return std::nullopt; }
-std::optional<FigureContent> network_figure(const PlanContext&) { return std::nullopt; }
 std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
     auto letters = [](std::string_view t) {
         std::string out;

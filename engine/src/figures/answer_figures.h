@@ -25,10 +25,12 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx);
 // Kinds for models with text inputs: letter shifts and prefix charts.
 std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);
 
-// The kinds that serve models with boolean-formula, genotype, edge-list or
-// complex-valued inputs and outputs; the statistics model has none of these,
-// and they give no figure yet.
+// The kinds that serve models with boolean-formula, genotype or edge-list
+// inputs and outputs; the statistics model has none of these. A truth table
+// or Karnaugh map (truth_table.cpp), bars per genotype and a grid over two
+// parents (genotype.cpp), and a network drawn from an edge list (network.cpp).
 std::optional<FigureContent> truth_table_figure(FigureBudget& budget, const PlanContext& ctx);
+std::vector<FigureContent> genotype_figure(FigureBudget& budget, const PlanContext& ctx);
 std::optional<FigureContent> network_figure(const PlanContext& ctx);
 std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx);
 std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx);

@@ -219,6 +219,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     // 2-4. A chart per choice, truth tables, genotypes.
     add(choice_chart(budget, ctx));
     add(truth_table_figure(budget, ctx));
+    for (FigureContent& g : genotype_figure(budget, ctx)) add(std::move(g));
     // 5. Of seven kinds, the first two that exist.
     {
         std::optional<FigureContent> kinds[] = {network_figure(ctx),          plane_figure(ctx),

@@ -284,7 +284,20 @@ std::string computed_label(std::string_view label) {
 std::string xml_escape(std::string_view s) {
     std::string out;
     out.reserve(s.size() + 8);
-    for (char c : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        const auto u = static_cast<unsigned char>(c);
+        // XML has no form at all for the C0 controls other than tab, line
+        // feed and carriage return, nor for U+FFFE and U+FFFF: a user's text
+        // holding one would make the whole document unreadable, so each is
+        // shown as U+FFFD.
+        if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            (u == 0xEF && i + 2 < s.size() && static_cast<unsigned char>(s[i + 1]) == 0xBF &&
+             (static_cast<unsigned char>(s[i + 2]) & 0xFE) == 0xBE)) {
+            out += "\xEF\xBF\xBD";
+            if (u == 0xEF) i += 2;
+            continue;
+        }
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
