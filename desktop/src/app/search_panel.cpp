@@ -95,9 +95,13 @@ void topic_list(const IndexModel& m, const std::optional<CapRef>& open_cap, cons
         ImGui::PopStyleColor();
         ImGui::PopFont();
         if (open) {
-            ImGui::Indent(12.0f);
+            // The capabilities line up with their topic's name, not its arrow.
+            ImGui::PushFont(font);
+            const float indent = ImGui::GetTreeNodeToLabelSpacing();
+            ImGui::PopFont();
+            ImGui::Indent(indent);
             topic_caps(m, t, open_cap, reveal, clicks);
-            ImGui::Unindent(12.0f);
+            ImGui::Unindent(indent);
         }
     }
 }
