@@ -148,11 +148,15 @@ void inputs_section(CapabilityPage& page, const std::optional<std::string>& focu
     float cw = column_width(avail, cols, gap);
     // Each column starts at its own place; after an editor narrower than its
     // column, the next would otherwise start early.
-    const float left = ImGui::GetCursorPosX();
+    const float left = ImGui::GetCursorScreenPos().x;
     for (std::size_t row = 0; row < visible.size(); row += cols) {
         for (int c = 0; c < cols && row + c < visible.size(); ++c) {
             std::size_t i = visible[row + c];
-            if (c > 0) ImGui::SameLine(left + static_cast<float>(c) * (cw + gap));
+            if (c > 0) {
+                ImGui::SameLine(0.0f, 0.0f);
+                ImGui::SetCursorScreenPos(
+                    ImVec2(left + static_cast<float>(c) * (cw + gap), ImGui::GetCursorScreenPos().y));
+            }
             ImGui::PushID(static_cast<int>(i));
             begin_region(cw);
             input_label(form.inputs[i], p);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../virtual_display.h"
@@ -145,6 +147,18 @@ std::array<std::uint8_t, 3> pixel(const qv::desktop::Raster& r, std::uint32_t x,
     return {p[0], p[1], p[2]};
 }
 
+// The page keeps to its centred column: the strip between the cards' right
+// edge and the scroll bar shows the background alone, from below the top
+// bar to the bottom. Returns the first inked point, if any.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> inked_right_margin(const qv::desktop::Raster& r, std::uint32_t x0,
+                                                                          std::uint32_t x1) {
+    auto bg = pixel(r, x0, 50);
+    for (std::uint32_t y = 50; y + 10 < r.height; ++y)
+        for (std::uint32_t x = x0; x < x1; ++x)
+            if (pixel(r, x, y) != bg) return std::make_pair(x, y);
+    return std::nullopt;
+}
+
 class Scenario : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,7 +223,10 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     const Value& v = s.last();
     for (const char* card : {"header", "inputs", "answer", "explanation"}) EXPECT_TRUE(drew(v, card)) << card;
     EXPECT_TRUE(drew(v, "figures") || drew(v, "no_figure"));
-    s.shot("1320x860");
+    auto big = s.shot("1320x860");
+    ASSERT_TRUE(big);
+    auto inked = inked_right_margin(*big, 1295, 1303);
+    EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
     s.xdo("mousemove 700 600");
     for (int i = 0; i < 10; ++i) s.xdo("click 5");  // scroll down to the figures
     s.shot("1320x860_scrolled");
@@ -227,7 +244,10 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     s.shot("1320x860_light");
     s.resize(760, 520);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    s.shot("760x520", 760, 520);
+    auto small = s.shot("760x520", 760, 520);
+    ASSERT_TRUE(small);
+    inked = inked_right_margin(*small, 736, 742);
+    EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
 }
 
 TEST_F(Scenario, AskTheWorkedZScoreQuestion) {
@@ -257,7 +277,11 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
     s.shot("open");
-    s.xdo("key Escape");
+    // Held for a moment, as a hand presses it: ImGui drops a press and a
+    // release that reach it within one frame, as on a loaded machine.
+    s.xdo("keydown Escape");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    s.xdo("keyup Escape");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
     s.shot("closed");
 }
