@@ -116,9 +116,14 @@ public:
         std::string cmd = "DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1";
         (void)std::system(cmd.c_str());
     }
+    // Presses `keys` (one key or a chord such as ctrl+k) and holds them for a
+    // moment, as a hand does: ImGui drops a press and a release that reach
+    // it within one frame, which a loaded machine makes likely.
     void key(const std::string& keys) const {
         xdo("mousemove 700 600");
-        xdo("key --delay 60 " + keys);
+        xdo("keydown " + keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        xdo("keyup " + keys);
     }
     void resize(int w, int h) const {
         xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
@@ -277,11 +282,7 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
     s.shot("open");
-    // Held for a moment, as a hand presses it: ImGui drops a press and a
-    // release that reach it within one frame, as on a loaded machine.
-    s.xdo("keydown Escape");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    s.xdo("keyup Escape");
+    s.key("Escape");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
     s.shot("closed");
 }
