@@ -1,26 +1,32 @@
 // The program as it starts and idles: time to the first drawn frame, time
 // to the first answer of --open statistics/mean, the CPU it uses while idle
-// (it should wait on events), and the worst time of one page's compute and
-// figures over every worked example.
+// (it should wait on events), and the time from Compute to the shown answer
+// of every worked example.
 #include <benchmark/benchmark.h>
+#include <imgui.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "../desktop/tests/virtual_display.h"
+#include "app/app.h"
 #include "compute/form.h"
 #include "compute/worker_threads.h"
 #include "data/catalogue.h"
+#include "fonts/font_families.h"
 #include "stats_model/registration.h"
 
 namespace {
@@ -100,6 +106,34 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Where the start goes: the program's own marks (QOVARN_STARTUP_TIMES), in
+// ms since main, median of the runs, one counter per stage.
+void BM_StartupStages(benchmark::State& state) {
+    if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
+    std::map<std::string, std::vector<double>> stages;
+    for (auto _ : state) {
+        std::string cmd = "DISPLAY=" + display().name() +
+                          " LIBGL_ALWAYS_SOFTWARE=1 QOVARN_SMOKE_FRAMES=1 QOVARN_STARTUP_TIMES=1 '" QV_PROGRAM
+                          "' --theme light 2>&1 >/dev/null";
+        std::FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return state.SkipWithError("the program did not start");
+        char line[256];
+        while (std::fgets(line, sizeof line, p)) {
+            char name[64];
+            double ms = 0;
+            if (std::sscanf(line, "startup %63s %lf", name, &ms) == 2) stages[name].push_back(ms);
+        }
+        ::pclose(p);
+        state.SetIterationTime(0.001);
+    }
+    for (auto& [name, v] : stages) {
+        std::stable_sort(v.begin(), v.end());
+        std::size_t n = v.size();
+        state.counters[name] = n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    }
+}
+BENCHMARK(BM_StartupStages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_TimeToFirstAnswerOfMean(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
     std::string dump = "/tmp/qv_bench_first_answer.json";
@@ -139,32 +173,81 @@ void BM_IdleCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleCpu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The compute worker's whole job (compute, figures, rasterising) for every
-// worked example, on this thread; the counter is the slowest page in ms.
+// A page's answer as the user waits for it, for every worked example: from
+// the Compute press (the worker's whole job: compute, figures, rasterising)
+// until the next frame has taken the answer and laid the page out with it.
+// The page is drawn in a headless ImGui context, so the one thing left out
+// is the GPU's copy of the figure textures. Counters: the median and the
+// worst page in ms; the label names the five slowest.
 void BM_WorkedExamplePages(benchmark::State& state) {
     using namespace qv::desktop;
     const IndexModel* m = find_catalogue_entry(load_catalogue(), "statistics");
     if (!m) return state.SkipWithError("no statistics entry");
-    std::vector<CapabilityForm> forms;
+    std::vector<std::string> keys;
     for (const IndexTopic& t : m->topics)
-        for (const CapTriple& c : t.caps)
-            if (auto f = build_form(c.key)) forms.push_back(std::move(*f));
-    double worst = 0;
-    std::string worst_key;
+        for (const CapTriple& c : t.caps) keys.push_back(c.key);
+
+    ImGuiContext* imgui = ImGui::CreateContext();
+    ImGui::SetCurrentContext(imgui);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(1320.0f, 860.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    install_fonts(imgui);
+    unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
+    GuiContext gui(imgui, "QOVARN Statistics", false);
+    auto frame = [&](App& app) {
+        ImGui::NewFrame();
+        update(app, gui);
+        ImGui::Render();
+    };
+
+    std::vector<std::pair<double, std::string>> times;
     for (auto _ : state) {
-        for (const CapabilityForm& f : forms) {
-            auto [tx, rx] = make_channel<WorkerMessage>();
+        times.clear();
+        for (const std::string& key : keys) {
+            App app;
+            std::vector<ComputeJob> jobs;
+            app.start_compute_job = [&jobs](ComputeJob job) { jobs.push_back(std::move(job)); };
+            open_capability(app, gui, "statistics", key, false);
+            if (!app.page()) continue;
+            frame(app);  // the page as it stands before Compute
             auto t0 = Clock::now();
-            compute_thread(ComputeJob{tx, f, &qv::stats::statistics_registration(), RepaintHandle(), 1, false});
+            start_compute(app, gui);
+            for (ComputeJob& job : jobs) compute_thread(std::move(job));
+            frame(app);
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            if (ms > worst) {
-                worst = ms;
-                worst_key = f.key;
+            if (app.page()->busy) {
+                static std::string error;  // the library keeps the pointer
+                error = "no answer for " + key;
+                return state.SkipWithError(error.c_str());
             }
+            times.emplace_back(ms, key);
         }
     }
-    state.counters["slowest_page_ms"] = worst;
-    state.SetLabel("slowest: " + worst_key);
+    ImGui::DestroyContext(imgui);
+    if (times.empty()) return state.SkipWithError("no page opened");
+    std::stable_sort(times.begin(), times.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<double> sorted;
+    for (const auto& t : times) sorted.push_back(t.first);
+    std::stable_sort(sorted.begin(), sorted.end());
+    std::size_t n = sorted.size();
+    double median = n % 2 ? sorted[n / 2] : 0.5 * (sorted[n / 2 - 1] + sorted[n / 2]);
+    std::size_t over = 0;
+    for (double t : sorted) over += t > 300.0 ? 1 : 0;
+    state.counters["pages"] = static_cast<double>(n);
+    state.counters["median_page_ms"] = median;
+    state.counters["slowest_page_ms"] = sorted.back();
+    state.counters["pages_over_300ms"] = static_cast<double>(over);
+    std::string label = "slowest:";
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, times.size()); ++i) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, " %.0f ms", times[i].first);
+        label += " " + times[i].second + buf;
+    }
+    state.SetLabel(label);
 }
 BENCHMARK(BM_WorkedExamplePages)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -1,14 +1,18 @@
 #include "entry.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "fonts/embedded_fonts.h"
+#include "fonts/font_families.h"
 #include "selftest/selftest.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
+#include "shell/workers.h"
 #include "app/app.h"
 #include "data/catalogue.h"
 
@@ -27,6 +31,17 @@ void write_line(std::FILE* f, const std::string& s) {
 bool has_arg(const std::vector<std::string>& args, std::string_view a, std::string_view b = {}) {
     return std::any_of(args.begin(), args.end(),
                        [&](const std::string& s) { return s == a || (!b.empty() && s == b); });
+}
+
+// Mesa's GLX library and its driver (one file under every driver name), as
+// the window's context creation loads them; nothing when they are absent.
+void preload_gl_driver() {
+    void* glx = ::dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (glx == nullptr) return;
+    char origin[4096] = {};
+    if (::dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
+    std::string driver = std::string(origin) + "/dri/swrast_dri.so";
+    (void)::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
 }  // namespace
@@ -70,6 +85,18 @@ WindowOptions main_window_options() {
 }
 
 int run_app_window(const StartOptions& start) {
+    // The fonts bake while the window opens; a start on the home page shows
+    // it with the few glyphs it needs while the rest bake on.
+    // The GL driver is the largest library the window loads; loading it
+    // here, while the display connection and the window are set up, takes
+    // its relocation off the window's path.
+    spawn_detached([] { preload_gl_driver(); });
+    const bool home_first = !start.open && !start.ask;
+    expect_font_bake();
+    if (!spawn_detached([home_first] {
+            bake_startup_fonts(home_first, home_first ? home_glyph_text() : std::string(), startup_mark);
+        }))
+        font_bake_not_started();
     auto error = run_window(window_title(), main_window_options(), [&start](GuiContext& ctx) {
         return create_app(ctx, start.open, start.theme, start.ask);
     });

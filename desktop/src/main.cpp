@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "entry.h"
+#include "shell/window.h"
 #include "utf8_args.h"
 
 int main(int argc, char** argv) {
+    qv::desktop::startup_mark("main");
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     for (int i = 0; i < argc; ++i) {

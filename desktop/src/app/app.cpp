@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kTopBarHeight = kInteractHeight + 2 * 9.0f;
 constexpr float kMaxColumn = 1180.0f;
+constexpr float kAboutWidth = 420.0f;
+constexpr float kAboutMargin = 18.0f;
 constexpr int kKeyK = 'K';  // GLFW's key code of K is its ASCII letter
 
 int enter_index() { return ImGui::GetKeyIndex(ImGuiKey_Enter); }
@@ -59,9 +61,28 @@ void App::update(GuiContext& ctx) {
     }
 }
 
+std::string home_glyph_text() {
+    // The theme button's sun and moon.
+    std::string text = "\xe2\x98\x80\xe2\x98\xbe";
+    for (const IndexModel& m : load_catalogue()) {
+        for (const std::string* t : {&m.id, &m.display, &m.field, &m.summary, &m.version}) text += *t;
+        for (const IndexTopic& topic : m.topics) {
+            text += topic.name;
+            for (const CapTriple& c : topic.caps) text += c.key + c.title;
+        }
+    }
+    return text;
+}
+
+bool App::needs_all_glyphs() const {
+    return !std::holds_alternative<ViewHome>(view) || reading || unread || about_open || !search_text.empty() ||
+           !ask_text.empty() || request_counter != 0;
+}
+
 std::unique_ptr<App> create_app(GuiContext& ctx, const std::optional<std::string>& open,
                                 const std::optional<std::string>& theme, const std::optional<std::string>& ask) {
     install_fonts(ctx.imgui());
+    startup_mark("fonts_installed");
     bool dark = settle_theme(theme, ctx.prefers_dark());
     apply_theme(ctx.imgui(), dark);
     auto app = std::make_unique<App>();
@@ -183,23 +204,27 @@ void update(App& app, GuiContext& ctx) {
 
     if (app.about_open) {
         bool open = app.about_open;
-        ImGui::SetNextWindowSize(ImVec2(420.0f, 0.0f), ImGuiCond_Appearing);
+        ImGui::SetNextWindowSize(ImVec2(kAboutWidth, 0.0f), ImGuiCond_Appearing);
         ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + w * 0.5f, vp->WorkPos.y + h * 0.35f), ImGuiCond_Appearing,
                                 ImVec2(0.5f, 0.5f));
         ImGui::SetNextWindowFocus();
         ImFont* heading = text_style_font(TextStyle::Heading);
         if (heading) ImGui::PushFont(heading);
         std::string title = "About " + ctx.app_name() + "###about";
+        // The content keeps the same margins from the window's edges as a
+        // card's from its border.
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(kAboutMargin, kAboutMargin));
         bool visible = ImGui::Begin(title.c_str(), &open,
                                     ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize);
+        ImGui::PopStyleVar();
         if (visible) {
             // The title is in Heading style, the content in body text; a
             // font is popped in the window that pushed it.
             ImFont* body = text_style_font(TextStyle::Body);
             if (body) ImGui::PushFont(body);
             app.drawn.push_back("about");
-            about_window(p.muted, p.accent);
+            about_window(p.muted, p.accent, kAboutWidth - 2 * kAboutMargin);
             // Esc closes the About window like its close control.
             if (ImGui::IsWindowFocused() && pressed_once(ImGui::GetKeyIndex(ImGuiKey_Escape))) open = false;
             if (body) ImGui::PopFont();

@@ -55,6 +55,9 @@ public:
     App();
     ~App() override;
     void update(GuiContext& ctx) override;
+    // Only the untouched home page (nothing typed, asked or opened) makes
+    // do with the small start-up atlas.
+    bool needs_all_glyphs() const override;
 
     CapabilityPage* page() {
         auto* p = std::get_if<ViewPage>(&view);
@@ -101,6 +104,10 @@ void keyboard_shortcuts(App& app, GuiContext& ctx);
 std::vector<FigureTexture> make_figure_textures(std::vector<FigureImage> figures);
 
 // The operations that open pages and start work.
+// Every character the untouched home page may draw beyond Latin-1: the
+// catalogue's texts and the top bar's symbols.
+std::string home_glyph_text();
+
 void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute);
 void start_compute(App& app, GuiContext& ctx);
 void ask_question(App& app, GuiContext& ctx);

@@ -120,7 +120,9 @@ void compute_buttons(const CapabilityPage& page, const Palette& p, PageRequests&
     ImFont* small = text_style_font(TextStyle::Small);
     float tw = small ? small->CalcTextSizeA(12.0f, FLT_MAX, 0, offline).x : 200.0f;
     wrap_next(tw);
-    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 8.0f);
+    // Beside the buttons ImGui already lowers text by their frame padding;
+    // 4 more centre the small line on the 30-point buttons.
+    ImGui::SetCursorPosY(ImGui::GetCursorPosY() + 4.0f);
     label(offline, TextStyle::Small, p.muted);
 }
 
@@ -144,10 +146,17 @@ void inputs_section(CapabilityPage& page, const std::optional<std::string>& focu
     int cols = input_columns(avail);
     float gap = ImGui::GetStyle().ItemSpacing.x;
     float cw = column_width(avail, cols, gap);
+    // Each column starts at its own place; after an editor narrower than its
+    // column, the next would otherwise start early.
+    const float left = ImGui::GetCursorScreenPos().x;
     for (std::size_t row = 0; row < visible.size(); row += cols) {
         for (int c = 0; c < cols && row + c < visible.size(); ++c) {
             std::size_t i = visible[row + c];
-            if (c > 0) ImGui::SameLine(0.0f, gap);
+            if (c > 0) {
+                ImGui::SameLine(0.0f, 0.0f);
+                ImGui::SetCursorScreenPos(
+                    ImVec2(left + static_cast<float>(c) * (cw + gap), ImGui::GetCursorScreenPos().y));
+            }
             ImGui::PushID(static_cast<int>(i));
             begin_region(cw);
             input_label(form.inputs[i], p);

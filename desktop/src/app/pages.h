@@ -14,7 +14,7 @@ namespace qv::desktop {
 // Top bar and About window.
 void top_bar(App& app, GuiContext& ctx, Rgba8 accent);
 void theme_and_about(App& app, GuiContext& ctx);
-void about_window(Rgba8 muted, Rgba8 accent);
+void about_window(Rgba8 muted, Rgba8 accent, float wrap);
 std::string about_number(std::uint64_t n);
 std::string about_model_line(const std::vector<IndexModel>& catalogue);
 std::string ask_box_width_hint();

@@ -67,7 +67,9 @@ void topic_caps(const IndexModel& m, const IndexTopic& t, const std::optional<Ca
         ImGui::PushFont(font);
         ImGui::PushID(c.key.c_str());
         std::string text = c.title + "##cap";
+        const bool cut = ImGui::CalcTextSize(c.title.c_str()).x > ImGui::GetContentRegionAvail().x;
         if (ImGui::Selectable(text.c_str(), selected)) clicks.open = CapRef{m.id, c.key};
+        if (cut) hover_text(c.title);  // a title cut at the panel's edge reads whole on hover
         if (selected && reveal) ImGui::SetScrollHereY(0.5f);
         ImGui::PopID();
         ImGui::PopFont();
@@ -95,9 +97,13 @@ void topic_list(const IndexModel& m, const std::optional<CapRef>& open_cap, cons
         ImGui::PopStyleColor();
         ImGui::PopFont();
         if (open) {
-            ImGui::Indent(12.0f);
+            // The capabilities line up with their topic's name, not its arrow.
+            ImGui::PushFont(font);
+            const float indent = ImGui::GetTreeNodeToLabelSpacing();
+            ImGui::PopFont();
+            ImGui::Indent(indent);
             topic_caps(m, t, open_cap, reveal, clicks);
-            ImGui::Unindent(12.0f);
+            ImGui::Unindent(indent);
         }
     }
 }

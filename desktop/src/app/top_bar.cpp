@@ -81,9 +81,8 @@ void theme_and_about(App& app, GuiContext& ctx) {
     hover_text("Switch theme");
 }
 
-void about_window(Rgba8 muted, Rgba8 accent) {
+void about_window(Rgba8 muted, Rgba8 accent, float wrap) {
     const auto& catalogue = load_catalogue();
-    float wrap = 388.0f;
     label(window_title(), FontFamily::Bold, 24.0f, accent);
     ImVec4 tc = ImGui::GetStyle().Colors[ImGuiCol_Text];
     Rgba8 text{static_cast<std::uint8_t>(tc.x * 255 + 0.5f), static_cast<std::uint8_t>(tc.y * 255 + 0.5f),

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <utility>
 
 namespace qv::desktop {
 
@@ -47,11 +49,37 @@ constexpr std::array<FontFamily, kFamilyCount> kFamilies = {
     FontFamily::Proportional, FontFamily::Monospace, FontFamily::Bold,
     FontFamily::Math,         FontFamily::MathIt,    FontFamily::MathBf};
 
+// The untouched home page draws only the text families, and only Latin-1,
+// the ellipsis, the replacement character and the characters it is given.
+const ImWchar kHomeRanges[] = {
+    0x0020, 0x00FF, 0x2026, 0x2026, 0xFFFD, 0xFFFD, 0,
+};
+
 struct Installed {
     std::array<std::vector<std::pair<float, ImFont*>>, kFamilyCount> fonts;
     std::vector<ImFont*> atlas_fonts;  // the atlas's font list right after installing
     std::uint64_t generation = 0;
+    bool complete = true;  // every family with every glyph range
 };
+
+// What the start-up bake hands to install_fonts and complete_fonts.
+struct StartupBake {
+    std::mutex mutex;
+    std::condition_variable ready;
+    bool started = false;
+    bool failed = false;  // the worker did not start: bake on the UI thread
+    ImFontAtlas* first = nullptr;
+    Installed first_fonts;
+    bool first_done = false, first_taken = false;
+    ImFontAtlas* whole = nullptr;
+    Installed whole_fonts;
+    bool whole_done = false, whole_taken = false;
+};
+
+StartupBake& startup_bake() {
+    static auto* b = new StartupBake;
+    return *b;
+}
 
 // Shared by every context; built on first use and never destroyed, so a
 // late reader at exit never meets a destroyed map.
@@ -78,7 +106,7 @@ bool still_installed(const ImFontAtlas* atlas, const Installed& inst) {
     return !inst.atlas_fonts.empty();
 }
 
-ImFont* add_family_font(ImFontAtlas* atlas, FontFamily family, float size) {
+ImFont* add_family_font(ImFontAtlas* atlas, FontFamily family, float size, const ImWchar* ranges) {
     ImFont* font = nullptr;
     bool first = true;
     for (const FontSource& src : family_chain(family)) {
@@ -95,7 +123,7 @@ ImFont* add_family_font(ImFontAtlas* atlas, FontFamily family, float size) {
         cfg.FontDataSize = static_cast<int>(bytes.size());
         cfg.FontDataOwnedByAtlas = false;
         bool math = family == FontFamily::Math || family == FontFamily::MathIt || family == FontFamily::MathBf;
-        cfg.GlyphRanges = math ? kMathRanges : kTextRanges;
+        cfg.GlyphRanges = ranges ? ranges : math ? kMathRanges : kTextRanges;
         std::snprintf(cfg.Name, sizeof cfg.Name, "%s/%.*s %.1f", family_name(family).data(),
                       static_cast<int>(face_name(src.face).size()), face_name(src.face).data(),
                       static_cast<double>(size));
@@ -162,31 +190,27 @@ std::span<const float> family_sizes(FontFamily family) {
     return kProportionalSizes;
 }
 
-void install_fonts(ImGuiContext* ctx) {
-    if (ctx == nullptr) return;
-    ImFontAtlas* atlas = ctx->IO.Fonts;
-    std::uint64_t generation = 0;
-    {
-        std::lock_guard<std::mutex> lock(registry_mutex());
-        auto it = registry().find(atlas);
-        if (it != registry().end()) {
-            if (still_installed(atlas, it->second)) return;
-            generation = it->second.generation;
-        }
-    }
+namespace {
 
+// Bakes the families into `atlas` (cleared first): every family with its
+// full ranges, or with `home_ranges` the text families alone with those.
+Installed fill_atlas(ImFontAtlas* atlas, const ImWchar* home_ranges) {
     Installed inst;
+    inst.complete = home_ranges == nullptr;
     atlas->Clear();
     atlas->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     atlas->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;  // the texture is as tall as the glyphs need
     // Body text first, so a context without an explicit default font still
     // draws ordinary text in the body style.
-    inst.fonts[0].emplace_back(14.5f, add_family_font(atlas, FontFamily::Proportional, 14.5f));
+    inst.fonts[0].emplace_back(14.5f, add_family_font(atlas, FontFamily::Proportional, 14.5f, home_ranges));
     for (std::size_t i = 0; i < kFamilies.size(); ++i) {
+        bool text = kFamilies[i] == FontFamily::Proportional || kFamilies[i] == FontFamily::Monospace ||
+                    kFamilies[i] == FontFamily::Bold;
+        if (home_ranges && !text) continue;
         for (float size : family_sizes(kFamilies[i])) {
             if (i == 0 && size == 14.5f) continue;
-            inst.fonts[i].emplace_back(size, add_family_font(atlas, kFamilies[i], size));
+            inst.fonts[i].emplace_back(size, add_family_font(atlas, kFamilies[i], size, home_ranges));
         }
         std::stable_sort(inst.fonts[i].begin(), inst.fonts[i].end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -199,11 +223,167 @@ void install_fonts(ImGuiContext* ctx) {
         for (auto& list : inst.fonts) list.assign(1, {13.0f, fallback});
         atlas->Build();
     }
-    ctx->IO.FontDefault = inst.fonts[0].empty() ? nullptr : font_for_size_list(inst.fonts[0], 14.5f);
     inst.atlas_fonts.assign(atlas->Fonts.Data, atlas->Fonts.Data + atlas->Fonts.Size);
+    return inst;
+}
+
+// The home ranges plus every character of `text`; `out` keeps the ranges
+// alive as long as the atlas is being built.
+void home_ranges(const std::string& text, ImVector<ImWchar>& out) {
+    ImFontGlyphRangesBuilder b;
+    b.AddRanges(kHomeRanges);
+    b.AddText(text.c_str());
+    b.BuildRanges(&out);
+}
+
+ImFontAtlas* bake_detached(Installed& inst, const std::string* home_text) {
+    auto* atlas = IM_NEW(ImFontAtlas)();
+    ImVector<ImWchar> ranges;
+    bool home = home_text != nullptr;
+    if (home) home_ranges(*home_text, ranges);
+    inst = fill_atlas(atlas, home ? ranges.Data : nullptr);
+    // The texture's pixels, converted here rather than on the UI thread.
+    unsigned char* px = nullptr;
+    int w = 0, h = 0;
+    atlas->GetTexDataAsRGBA32(&px, &w, &h);
+    return atlas;
+}
+
+void record(ImFontAtlas* atlas, Installed inst, std::uint64_t generation) {
     inst.generation = generation + 1;
     std::lock_guard<std::mutex> lock(registry_mutex());
     registry()[atlas] = std::move(inst);
+}
+
+std::uint64_t generation_of(const ImFontAtlas* atlas) {
+    std::lock_guard<std::mutex> lock(registry_mutex());
+    auto it = registry().find(atlas);
+    return it == registry().end() ? 0 : it->second.generation;
+}
+
+// Puts a baked atlas in place of the context's own (which the context owns
+// and which goes now); the default font follows.
+void adopt(ImGuiContext* ctx, ImFontAtlas* atlas, Installed inst) {
+    ImFontAtlas* old = ctx->IO.Fonts;
+    std::uint64_t generation = generation_of(old);
+    forget_fonts(old);
+    ctx->IO.Fonts = atlas;
+    if (old) IM_DELETE(old);
+    ctx->IO.FontDefault = inst.fonts[0].empty() ? nullptr : font_for_size_list(inst.fonts[0], 14.5f);
+    record(atlas, std::move(inst), generation);
+}
+
+}  // namespace
+
+void expect_font_bake() {
+    StartupBake& b = startup_bake();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.started = true;
+}
+
+void font_bake_not_started() {
+    StartupBake& b = startup_bake();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.failed = true;
+}
+
+void bake_startup_fonts(bool home_first, const std::string& home_text,
+                        const std::function<void(const char*)>& stage) {
+    StartupBake& b = startup_bake();
+    Installed first_fonts;
+    ImFontAtlas* first = bake_detached(first_fonts, home_first ? &home_text : nullptr);
+    if (stage) stage(home_first ? "home_fonts_baked" : "fonts_baked");
+    {
+        std::lock_guard<std::mutex> lock(b.mutex);
+        b.first = first;
+        b.first_fonts = std::move(first_fonts);
+        b.first_done = true;
+        b.whole_done = !home_first;  // the first atlas is already whole
+    }
+    b.ready.notify_all();
+    if (!home_first) return;
+    Installed whole_fonts;
+    ImFontAtlas* whole = bake_detached(whole_fonts, nullptr);
+    if (stage) stage("whole_fonts_baked");
+    {
+        std::lock_guard<std::mutex> lock(b.mutex);
+        b.whole = whole;
+        b.whole_fonts = std::move(whole_fonts);
+        b.whole_done = true;
+    }
+    b.ready.notify_all();
+}
+
+void install_fonts(ImGuiContext* ctx) {
+    if (ctx == nullptr) return;
+    ImFontAtlas* atlas = ctx->IO.Fonts;
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard<std::mutex> lock(registry_mutex());
+        auto it = registry().find(atlas);
+        if (it != registry().end()) {
+            if (still_installed(atlas, it->second)) return;
+            generation = it->second.generation;
+        }
+    }
+    // The start-up bake serves the first context that asks, once.
+    if (ctx->FontAtlasOwnedByContext) {
+        StartupBake& b = startup_bake();
+        std::unique_lock<std::mutex> lock(b.mutex);
+        if (b.started && !b.failed && !b.first_taken) {
+            b.ready.wait(lock, [&] { return b.first_done; });
+            b.first_taken = true;
+            ImFontAtlas* first = std::exchange(b.first, nullptr);
+            Installed inst = std::move(b.first_fonts);
+            if (inst.complete) b.whole_taken = true;
+            lock.unlock();
+            adopt(ctx, first, std::move(inst));
+            return;
+        }
+    }
+    Installed inst = fill_atlas(atlas, nullptr);
+    ctx->IO.FontDefault = inst.fonts[0].empty() ? nullptr : font_for_size_list(inst.fonts[0], 14.5f);
+    record(atlas, std::move(inst), generation);
+}
+
+void install_home_fonts(ImGuiContext* ctx, const std::string& home_text) {
+    if (ctx == nullptr) return;
+    ImVector<ImWchar> ranges;
+    home_ranges(home_text, ranges);
+    std::uint64_t generation = generation_of(ctx->IO.Fonts);
+    Installed inst = fill_atlas(ctx->IO.Fonts, ranges.Data);
+    ctx->IO.FontDefault = inst.fonts[0].empty() ? nullptr : font_for_size_list(inst.fonts[0], 14.5f);
+    record(ctx->IO.Fonts, std::move(inst), generation);
+}
+
+bool fonts_complete(const ImGuiContext* ctx) {
+    if (ctx == nullptr) return true;
+    std::lock_guard<std::mutex> lock(registry_mutex());
+    auto it = registry().find(ctx->IO.Fonts);
+    return it == registry().end() || it->second.complete;
+}
+
+bool complete_fonts(ImGuiContext* ctx, bool wait) {
+    if (ctx == nullptr || fonts_complete(ctx)) return false;
+    StartupBake& b = startup_bake();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    if (!b.started || b.failed || b.whole_taken) return false;
+    if (!b.whole_done && !wait) return false;
+    b.ready.wait(lock, [&] { return b.whole_done; });
+    b.whole_taken = true;
+    ImFontAtlas* whole = std::exchange(b.whole, nullptr);
+    Installed inst = std::move(b.whole_fonts);
+    lock.unlock();
+    if (whole == nullptr) return false;
+    adopt(ctx, whole, std::move(inst));
+    return true;
+}
+
+void wait_for_font_bake() {
+    StartupBake& b = startup_bake();
+    std::unique_lock<std::mutex> lock(b.mutex);
+    if (!b.started || b.failed) return;
+    b.ready.wait(lock, [&] { return b.whole_done; });
 }
 
 ImFont* font_for(const ImFontAtlas* atlas, FontFamily family, float size) {

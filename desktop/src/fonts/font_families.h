@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,35 @@ std::span<const float> family_sizes(FontFamily family);
 // what the atlas held. Must run outside a frame, on the context's thread.
 // A second call with the fonts already in place changes nothing.
 void install_fonts(ImGuiContext* ctx);
+
+// Start-up without waiting for the whole bake. The caller announces the
+// bake (expect_font_bake), then runs bake_startup_fonts on a worker thread
+// while the window opens, or calls font_bake_not_started when no worker
+// starts. With `home_first`, the worker first bakes a small atlas holding
+// only what the untouched home page draws (the text families with Latin-1
+// and every character of `home_text`; no formula families), then the whole
+// atlas; `stage` hears when each is done.
+// install_fonts takes the first atlas the worker finishes, waiting for it.
+void expect_font_bake();
+void bake_startup_fonts(bool home_first, const std::string& home_text,
+                        const std::function<void(const char*)>& stage);
+void font_bake_not_started();
+
+// The small home-page atlas, baked here and now (tests compare it with the
+// whole one).
+void install_home_fonts(ImGuiContext* ctx, const std::string& home_text);
+
+// Whether the context's atlas holds every glyph of every family.
+bool fonts_complete(const ImGuiContext* ctx);
+
+// Between frames: puts the whole atlas of the start-up bake in place of the
+// home-page atlas once it is ready, or, with `wait`, as soon as it is.
+// True when the context's atlas changed (its texture must be made again).
+bool complete_fonts(ImGuiContext* ctx, bool wait);
+
+// Waits until the start-up bake has finished (call before the context
+// goes: the bake allocates through ImGui, which counts into the context).
+void wait_for_font_bake();
 
 // The font to draw `family` at `size` with: the baked font of the smallest
 // size not below `size` (else the largest); draw it at `size`, ImGui scales

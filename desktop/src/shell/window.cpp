@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -73,9 +75,19 @@ Raster read_back_buffer(int width, int height) {
 
 }  // namespace
 
+void startup_mark(const char* stage) {
+    using Clock = std::chrono::steady_clock;
+    static const bool on = std::getenv("QOVARN_STARTUP_TIMES") != nullptr;
+    static const Clock::time_point start = Clock::now();
+    if (!on) return;
+    double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    std::fprintf(stderr, "startup %s %.1f\n", stage, ms);
+}
+
 std::optional<std::string> run_window(const std::string& app_name, const WindowOptions& options,
                                       const AppCreator& create) {
     if (!glfwInit()) return glfw_error_text("the windowing system is not available");
+    startup_mark("glfw_init");
 
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
@@ -95,6 +107,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
                        const_cast<unsigned char*>(options.icon->pixels.data())};
         glfwSetWindowIcon(window, 1, &icon);
     }
+    startup_mark("window_created");
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -111,9 +124,11 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         return std::string("OpenGL 3 is not available");
     }
 
+    startup_mark("imgui_ready");
     GuiContext ctx(imgui, app_name, desktop_prefers_dark());
     std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
     std::unique_ptr<ShellApp> app = create(ctx);
+    startup_mark("app_created");
 
     const int smoke_frames = env_int("QOVARN_SMOKE_FRAMES");
     const char* smoke_shot = std::getenv("QOVARN_SMOKE_SHOT");
@@ -122,20 +137,28 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     std::uint64_t uploaded_fonts = 0;
     bool fonts_uploaded = false;
 
+    bool again = false;  // lay the last frame out again, with every glyph
     while (!glfwWindowShouldClose(window)) {
         bool pending = repaint->pending.exchange(false);
-        if (smoke_frames > 0 || settle > 0 || pending) {
+        if (again) {
+            again = false;
+        } else if (smoke_frames > 0 || settle > 0 || pending) {
             glfwPollEvents();
             if (settle > 0) --settle;
         } else {
-            // A text cursor blinks, so a focused text field wakes twice a second.
+            // A text cursor blinks, so a focused text field wakes twice a
+            // second; while the whole font atlas is still baking, the loop
+            // looks for it now and then.
             if (io.WantTextInput)
                 glfwWaitEventsTimeout(0.5);
+            else if (!fonts_complete(imgui))
+                glfwWaitEventsTimeout(0.05);
             else
                 glfwWaitEvents();
             settle = 2;
         }
 
+        complete_fonts(imgui, false);
         ImGui_ImplOpenGL3_NewFrame();
         std::uint64_t generation = fonts_generation(io.Fonts);
         if (!fonts_uploaded || generation != uploaded_fonts) {
@@ -147,10 +170,16 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
             fonts_uploaded = true;
             io.Fonts->ClearTexData();  // the pixels live on the GPU now
         }
+        if (frame == 0) startup_mark("font_texture_made");
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (app) app->update(ctx);
         ImGui::Render();
+        if (app && !fonts_complete(imgui) && app->needs_all_glyphs() && complete_fonts(imgui, true)) {
+            // Never show a frame that may lack glyphs: lay it out again.
+            again = true;
+            continue;
+        }
 
         int fb_w = 0, fb_h = 0;
         glfwGetFramebufferSize(window, &fb_w, &fb_h);
@@ -160,6 +189,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
+        if (frame == 0) startup_mark("first_frame_drawn");
         ++frame;
         if (ctx.close_requested()) glfwSetWindowShouldClose(window, GLFW_TRUE);
         if (smoke_frames > 0 && frame >= smoke_frames) {
@@ -167,12 +197,14 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
             glfwSetWindowShouldClose(window, GLFW_TRUE);
         }
         glfwSwapBuffers(window);
+        if (frame == 1) startup_mark("first_frame_shown");
     }
 
     // The application (and its textures) goes while the GL context is current.
     app.reset();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplGlfw_Shutdown();
+    wait_for_font_bake();
     forget_fonts(io.Fonts);
     ImGui::DestroyContext(imgui);
     {

@@ -28,6 +28,11 @@ namespace detail {
 struct RepaintState;
 }
 
+// With QOVARN_STARTUP_TIMES set, writes "startup {stage} {ms}" to standard
+// error: the milliseconds since the first mark (made at the top of main).
+// For profiling the start; nothing otherwise.
+void startup_mark(const char* stage);
+
 // Asks the shell to draw another frame soon. Copy it freely; any thread may
 // call request() at any time, also after the window has closed (then it
 // does nothing).
@@ -77,6 +82,10 @@ public:
     virtual ~ShellApp() = default;
     // Lays out one frame; called between ImGui::NewFrame and ImGui::Render.
     virtual void update(GuiContext& ctx) = 0;
+    // Whether the frame just laid out may draw glyphs beyond the small
+    // atlas the untouched home page needs (see start_font_bake); such a
+    // frame is laid out again with every glyph before it is shown.
+    virtual bool needs_all_glyphs() const { return true; }
 };
 
 using AppCreator = std::function<std::unique_ptr<ShellApp>(GuiContext&)>;

@@ -24,7 +24,8 @@ constexpr int kEnter = 257, kEscape = 256, kDown = 264, kUp = 265;
 
 class Headless {
 public:
-    explicit Headless(float width = 1320.0f, float height = 860.0f) : ctx_(ImGui::CreateContext()) {
+    explicit Headless(float width = 1320.0f, float height = 860.0f, bool home_fonts = false)
+        : ctx_(ImGui::CreateContext()) {
         ImGui::SetCurrentContext(ctx_);
         ImGuiIO& io = ctx_->IO;
         io.IniFilename = nullptr;
@@ -35,7 +36,10 @@ public:
         io.KeyMap[ImGuiKey_Escape] = kEscape;
         io.KeyMap[ImGuiKey_DownArrow] = kDown;
         io.KeyMap[ImGuiKey_UpArrow] = kUp;
-        install_fonts(ctx_);
+        if (home_fonts)
+            install_home_fonts(ctx_, home_glyph_text());
+        else
+            install_fonts(ctx_);
         unsigned char* px;
         int w, h;
         io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
@@ -50,6 +54,7 @@ public:
 
     // One frame of the application.
     void frame(App& app) {
+        ImGui::SetCurrentContext(ctx_);
         ImGui::NewFrame();
         update(app, *gui_);
         ImGui::Render();
@@ -516,4 +521,69 @@ TEST(About, OpensAndClosesWithEsc) {
     EXPECT_FALSE(t.app.about_open);
     h.frame(t.app);
     EXPECT_FALSE(drew(t.app, "about"));
+}
+
+// What a frame puts on the screen, less the texture coordinates (the two
+// atlases pack their glyphs in different places): every vertex's place and
+// colour, every index, every clip rectangle.
+std::vector<float> frame_geometry(const ImDrawData* d) {
+    std::vector<float> g;
+    for (int l = 0; l < d->CmdListsCount; ++l) {
+        const ImDrawList* list = d->CmdLists[l];
+        for (const ImDrawVert& v : list->VtxBuffer) {
+            g.push_back(v.pos.x);
+            g.push_back(v.pos.y);
+            g.push_back(static_cast<float>(v.col));
+        }
+        for (ImDrawIdx i : list->IdxBuffer) g.push_back(static_cast<float>(i));
+        for (const ImDrawCmd& c : list->CmdBuffer) {
+            g.push_back(c.ClipRect.x);
+            g.push_back(c.ClipRect.y);
+            g.push_back(c.ClipRect.z);
+            g.push_back(c.ClipRect.w);
+            g.push_back(static_cast<float>(c.ElemCount));
+        }
+    }
+    return g;
+}
+
+TEST(Fonts, TheUntouchedHomePageLooksTheSameWithTheStartUpAtlas) {
+    struct Case {
+        bool dark;
+        float width, height;
+    };
+    for (const Case& c : {Case{false, 1320, 860}, Case{true, 1320, 860}, Case{false, 760, 520}}) {
+        SCOPED_TRACE(std::to_string(c.dark) + " " + std::to_string(c.width));
+        auto geometry = [&](bool home_fonts) {
+            Headless h(c.width, c.height, home_fonts);
+            apply_theme(ImGui::GetCurrentContext(), c.dark);
+            TestApp t;
+            t.app.dark = c.dark;
+            for (int i = 0; i < 3; ++i) h.frame(t.app);  // ImGui settles sizes over a few frames
+            EXPECT_TRUE(drew(t.app, "model_header"));
+            EXPECT_FALSE(t.app.needs_all_glyphs());
+            EXPECT_EQ(fonts_complete(ImGui::GetCurrentContext()), !home_fonts);
+            return frame_geometry(ImGui::GetDrawData());
+        };
+        std::vector<float> small = geometry(true), whole = geometry(false);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_TRUE(small == whole) << "the home page draws a glyph the start-up atlas lacks";
+    }
+}
+
+TEST(Fonts, EveryOtherStateAsksForTheWholeAtlas) {
+    const std::vector<std::function<void(App&)>> changes = {
+        [](App& a) { a.search_text = "mean"; },
+        [](App& a) { a.ask_text = "x"; },
+        [](App& a) { a.about_open = true; },
+        [](App& a) { a.view = ViewModelHome{"statistics"}; },
+        [](App& a) { a.unread = NotRead{}; },
+        [](App& a) { a.request_counter = 1; },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        App app;
+        EXPECT_FALSE(app.needs_all_glyphs());
+        changes[i](app);
+        EXPECT_TRUE(app.needs_all_glyphs()) << "change " << i;
+    }
 }

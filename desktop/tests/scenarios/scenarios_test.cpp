@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "../virtual_display.h"
@@ -114,9 +116,14 @@ public:
         std::string cmd = "DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1";
         (void)std::system(cmd.c_str());
     }
+    // Presses `keys` (one key or a chord such as ctrl+k) and holds them for a
+    // moment, as a hand does: ImGui drops a press and a release that reach
+    // it within one frame, which a loaded machine makes likely.
     void key(const std::string& keys) const {
         xdo("mousemove 700 600");
-        xdo("key --delay 60 " + keys);
+        xdo("keydown " + keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        xdo("keyup " + keys);
     }
     void resize(int w, int h) const {
         xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
@@ -143,6 +150,18 @@ private:
 std::array<std::uint8_t, 3> pixel(const qv::desktop::Raster& r, std::uint32_t x, std::uint32_t y) {
     const std::uint8_t* p = r.pixels.data() + (static_cast<std::size_t>(y) * r.width + x) * 4;
     return {p[0], p[1], p[2]};
+}
+
+// The page keeps to its centred column: the strip between the cards' right
+// edge and the scroll bar shows the background alone, from below the top
+// bar to the bottom. Returns the first inked point, if any.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> inked_right_margin(const qv::desktop::Raster& r, std::uint32_t x0,
+                                                                          std::uint32_t x1) {
+    auto bg = pixel(r, x0, 50);
+    for (std::uint32_t y = 50; y + 10 < r.height; ++y)
+        for (std::uint32_t x = x0; x < x1; ++x)
+            if (pixel(r, x, y) != bg) return std::make_pair(x, y);
+    return std::nullopt;
 }
 
 class Scenario : public ::testing::Test {
@@ -209,7 +228,10 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     const Value& v = s.last();
     for (const char* card : {"header", "inputs", "answer", "explanation"}) EXPECT_TRUE(drew(v, card)) << card;
     EXPECT_TRUE(drew(v, "figures") || drew(v, "no_figure"));
-    s.shot("1320x860");
+    auto big = s.shot("1320x860");
+    ASSERT_TRUE(big);
+    auto inked = inked_right_margin(*big, 1295, 1303);
+    EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
     s.xdo("mousemove 700 600");
     for (int i = 0; i < 10; ++i) s.xdo("click 5");  // scroll down to the figures
     s.shot("1320x860_scrolled");
@@ -227,7 +249,10 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     s.shot("1320x860_light");
     s.resize(760, 520);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    s.shot("760x520", 760, 520);
+    auto small = s.shot("760x520", 760, 520);
+    ASSERT_TRUE(small);
+    inked = inked_right_margin(*small, 736, 742);
+    EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
 }
 
 TEST_F(Scenario, AskTheWorkedZScoreQuestion) {
@@ -257,7 +282,7 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
     s.shot("open");
-    s.xdo("key Escape");
+    s.key("Escape");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
     s.shot("closed");
 }
