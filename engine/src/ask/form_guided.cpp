@@ -54,7 +54,7 @@ bool found_or_prefixed(const std::vector<std::string>& phrase, const std::vector
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.starts_with(phrase[0]); });
 }
 
-// Steps 2-3: wording this reader does not read.
+// Wording this reader does not read.
 void wording_notes(const Pack& pack, const std::vector<std::string>& words, std::vector<std::string>& notes) {
     for (const json::Value& v : terms_items(pack, "unsupported")) {
         const std::string* s = v.if_string();
@@ -68,7 +68,7 @@ void wording_notes(const Pack& pack, const std::vector<std::string>& words, std:
     }
 }
 
-// Step 5: the numbers of the question with their units.
+// The numbers of the question with their units.
 void stated_quantities(Tokens tokens, QuestionAnalysis& a) {
     for (std::size_t i = 0; i < tokens.size();) {
         const QuestionToken& t = tokens[i];
@@ -97,7 +97,7 @@ void stated_quantities(Tokens tokens, QuestionAnalysis& a) {
     }
 }
 
-// Step 6: tags of the kinds whose dimensions a stated quantity has.
+// Tags of the kinds whose dimensions a stated quantity has.
 void kind_tags(const Pack& pack, QuestionAnalysis& a) {
     const json::Value* kt = pack.terms.find("kind_tags");
     if (!kt || !kt->is_object() || pack.kinds.empty()) return;
@@ -112,7 +112,7 @@ void kind_tags(const Pack& pack, QuestionAnalysis& a) {
     }
 }
 
-// Steps 8-11: the asked words and the label that names them.
+// The asked words and the label that names them.
 void asked_quantity(const Pack& pack, Tokens tokens, QuestionAnalysis& a) {
     std::vector<std::string> asked;
     const std::size_t start = question_verb_span(tokens).first;
@@ -172,7 +172,7 @@ bool same_dims_as_kind(const Pack& pack, const FormulaSymbol& s, const Dims& dim
     return k && k->dim == dims;
 }
 
-// Steps 3 of read_formula: the symbol the question asks for.
+// The symbol the question asks for.
 const FormulaSymbol* target_symbol(const Formula& f, const QuestionAnalysis& a) {
     const auto& [kind, role] = *a.asked_label;
     std::vector<const FormulaSymbol*> candidates;
@@ -192,7 +192,7 @@ std::string blanks_for_underscores(std::string s) {
     return s;
 }
 
-// Step 16: the first open asked word that the target does not cover.
+// The first open asked word that the target does not cover.
 std::optional<std::string> uncovered_asked_word(const FormulaSymbol& target, const QuestionAnalysis& a) {
     if (a.open_asked_words.empty()) return std::nullopt;
     WordSet covered = word_set(target.desc);
@@ -304,8 +304,9 @@ std::optional<Reading> read_formula(const Model& model, const SearchIndex& index
     }
     r.score = score;
     r.doubts.insert(r.doubts.end(), a.notes.begin(), a.notes.end());
+    // A symbol without description is named by its symbol, so the doubt never ends in "part of ".
     if (auto w = uncovered_asked_word(*target, a))
-        r.doubts.push_back("the asked '" + *w + "' is not part of " + target->desc);
+        r.doubts.push_back("the asked '" + *w + "' is not part of " + (target->desc.empty() ? target->name : target->desc));
     return r;
 }
 

@@ -78,6 +78,11 @@ TEST(FormEntry, TestModelRelations) {
          R"({"v":"20 m/s","t":"2 s"})", R"("h")", 0.0,
          "This looks like Height of a thrown object, but the question could not be read completely (the wording "
          "'downward' is not read by this reader). Check the inputs and solve it from the form."},
+        // An asked word the target does not cover; a target without description is named by its symbol.
+        {"What force accelerating a 3 kg mass at 2 m/s^2 is needed?", "NEEDS_INPUT", "newton_second_law",
+         R"({"m":"3 kg","a":"2 m/s^2"})", R"("F")", 0.0,
+         "This looks like Newton's second law, but the question could not be read completely (the asked "
+         "'accelerating' is not part of F). Check the inputs and solve it from the form."},
         // Procedures still read their questions; the wording notes reach their readings too.
         {"A 2 kg object moves at 3 m/s. Find its kinetic energy.", "SOLVED", "kinetic_energy",
          R"({"m":"2 kg","v":"3 m/s"})", "null", 0.5 * 2.0 * 3.0 * 3.0, nullptr},
