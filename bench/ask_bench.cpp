@@ -12,6 +12,7 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
+#include "model/solve_test_model.h"
 #include "stats_model/registration.h"
 
 namespace {
@@ -59,6 +60,39 @@ void BM_AskEvaluationSet(benchmark::State& state) {
     state.counters["worst_ms"] = ms.back();
 }
 BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Questions about the engine's test model, read by the forms of its
+// relations (formula readings) next to its procedures.
+void BM_AskTestModelRelations(benchmark::State& state) {
+    const qv::Model& model = qv::test_model();
+    const std::vector<std::string> questions = {
+        "What is the force on a 3 kg mass accelerating at 2 m/s^2?",
+        "What is the weight of a 5 kg mass on earth?",
+        "What is the weight of a 5 kg mass?",
+        "How high is a ball thrown up at 20 m/s after 2 s?",
+        "How high is an object 2 s after it is dropped?",
+        "What length has a square of area 16 m^2?",
+        "What is the final temperature if the starting temperature is 300 K and the temperature rise is 20 K?",
+        "What is the final amount if the initial amount is 100 and the growth exponent is 0.5?",
+        "How high is a ball thrown downwards at 20 m/s after 2 s with air resistance?",
+        "What is the momentum of a thrown ball?",
+    };
+    (void)qv::answer_question(model, questions.front());  // the index, built once
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (const std::string& q : questions) {
+            const double t0 = thread_ms();
+            benchmark::DoNotOptimize(qv::answer_question(model, q));
+            ms.push_back(thread_ms() - t0);
+        }
+    }
+    std::stable_sort(ms.begin(), ms.end());
+    state.counters["questions"] = static_cast<double>(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["worst_ms"] = ms.back();
+}
+BENCHMARK(BM_AskTestModelRelations)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // A copy of the model under a new version, so that its index is built anew.
 void BM_AskFirstQuestion(benchmark::State& state) {

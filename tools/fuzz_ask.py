@@ -9,7 +9,7 @@ every line with exactly one well-formed reply: a strict JSON object whose
 keys have one of the outcome object's shapes.
 
 Usage: fuzz_ask.py --driver build/tools/qovarn-json [--lines 100000] [--seed 1]
-                   [--model-data build/statistics/statistics_model_data.json]
+                   [--model-data build/statistics/statistics_model_data.json | --test-model]
 """
 import argparse
 import json
@@ -32,6 +32,25 @@ NUMBERS = ["0", "1", "-3", "2.5", "1e30", "-1e308", "1e-320", "95", "0.05", "922
 LISTS = ["[1, 2, 3]", "(1, 2)", "[[1, 2], [3, 4]]", "[8, 2; 1, 5]", "[]", "[[1], [2, 3]]", "[1, [2]]",
          "(3, 4), (5, 6)", "[" + ", ".join(str(i) for i in range(2500)) + "]", "[1e999]", "[a, b]"]
 
+# The engine's test model: words of its relations, labels and wording terms,
+# and questions its relations read, to mutate.
+TEST_MODEL_WORDS = ["force", "weight", "mass", "acceleration", "length", "how", "high", "area", "temperature",
+                    "amount", "final", "initial", "starting", "rise", "growth", "exponent", "side", "square",
+                    "thrown", "dropped", "ball", "earth", "on", "air", "resistance", "downward", "downwards",
+                    "approximately", "kinetic", "energy", "speed", "object", "N", "m/s^2", "m^2", "K", "°C", "s",
+                    "km/h", "J", "^", "after", "at", "if"]
+TEST_MODEL_QUESTIONS = [
+    "What is the force on a 3 kg mass accelerating at 2 m/s^2?",
+    "What is the weight of a 5 kg mass on earth?",
+    "How high is a ball thrown up at 20 m/s after 2 s?",
+    "How high is an object 2 s after it is dropped?",
+    "What length has a square of area 16 m^2?",
+    "What is the final temperature if the starting temperature is 300 K and the temperature rise is 20 K?",
+    "What is the final amount if the initial amount is 100 and the growth exponent is 0.5?",
+    "How high is a ball thrown downwards at 20 m/s after 2 s with air resistance?",
+    "What is the momentum of a thrown ball?",
+]
+
 
 def model_words(path):
     if not path:
@@ -46,9 +65,9 @@ def model_words(path):
     return sorted(w for w in words if w)
 
 
-def random_question(rng, vocab, forms):
+def random_question(rng, vocab, forms, form_share=0.15):
     kind = rng.random()
-    if kind < 0.15 and forms:
+    if kind < form_share and forms:
         q = rng.choice(forms)
         return mutate(rng, q, vocab)
     n = rng.choice([0, 1, 2, 3, 5, 8, 13, 30, 80])
@@ -157,10 +176,15 @@ def main():
     rng = random.Random(args.seed)
     vocab = BASE_WORDS + model_words(args.model_data)
     forms = []
+    if args.test_model:
+        vocab += TEST_MODEL_WORDS
+        forms = list(TEST_MODEL_QUESTIONS)
     if args.model_data:
         data = json.load(open(args.model_data, encoding="utf-8"))
         forms = [f["q"] for f in data.get("forms", []) if isinstance(f.get("q"), str)]
-    lines = [line_for(rng, random_question(rng, vocab, forms)) for _ in range(args.lines)]
+    # The test model's relations are read only near their own wording: mutate those more often.
+    share = 0.4 if args.test_model else 0.15
+    lines = [line_for(rng, random_question(rng, vocab, forms, share)) for _ in range(args.lines)]
     cmd = [args.driver] + (["--test-model"] if args.test_model else [])
     run = subprocess.run(cmd, input=b"\n".join(lines) + b"\n", stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if run.returncode != 0:

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ask/form_guided.h"
 #include "ask/read_question.h"
 #include "ask/readings.h"
 #include "ask/words.h"
@@ -122,10 +123,10 @@ void trace(const std::vector<Reading>& readings) {
     }
 }
 
-std::string join_keys(const std::vector<std::string>& keys) {
+std::string join_keys(const std::vector<std::string>& keys, std::string_view sep = ", ") {
     std::string out;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) out += ", ";
+        if (i > 0) out += sep;
         out += keys[i];
     }
     return out;
@@ -166,8 +167,12 @@ json::Value answer_question(const Model& model, std::string_view question) {
                               "No capability of this model matches these words. Search the capabilities or use "
                               "one of the documented examples.");
 
-    // 10.-11. Readings of the best candidates (no formula reading in this build).
-    std::vector<Reading> readings;
+    // 10. Formula readings first, with the notes on the wording.
+    FormReadings formula_reads;
+    if (!model.pack.formulas.empty()) formula_reads = read_with_form(model, index, tokens, scores);
+    std::vector<Reading> readings = std::move(formula_reads.readings);
+    const std::vector<std::string>& notes = formula_reads.notes;
+    // 11. Readings of the best candidate procedures.
     const float threshold = scores.front().score * 0.3f;
     for (std::size_t i = 0; i < scores.size() && i < kMaxCandidateReadings; ++i) {
         if (scores[i].score < threshold) break;
@@ -176,6 +181,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
         if (!p) continue;
         Reading r = read_question(model, index, *p, tokens);
         r.score = scores[i].score + r.own_score;
+        for (const std::string& n : notes)
+            if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);
         readings.push_back(std::move(r));
     }
     // 12.
@@ -199,9 +206,9 @@ json::Value answer_question(const Model& model, std::string_view question) {
 
     // 16.
     if (readings.empty()) {
-        json::Value rec = outcome_record(kOutOfScope,
-                                         "No capability of this model reads this question. Search the "
-                                         "capabilities, or use a documented example.");
+        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question" +
+                                                          (notes.empty() ? std::string() : " (" + join_keys(notes, "; ") + ")") +
+                                                          ". Search the capabilities, or use a documented example.");
         std::vector<std::string> keys;
         for (std::size_t i = 0; i < scores.size() && i < 4; ++i) keys.push_back(index.documents[scores[i].document].key);
         rec.set("alternatives", alternatives_list(model, keys));

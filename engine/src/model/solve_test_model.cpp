@@ -131,8 +131,13 @@ constexpr std::string_view kDocument = R"json({
   "residual_terms": [{"s": "T2"}, {"*": [{"n": -1}, {"s": "T1"}]}, {"*": [{"n": -1}, {"s": "dT"}]}],
   "residual_bounded": []}
 ],
-"labels": {"speed of the object": ["speed", "input"]},
-"terms": {"context": {}, "implied": {}},
+"labels": {"speed of the object": ["speed", "input"], "force": ["force", "plain"], "weight": ["force", "plain"],
+           "mass": ["mass", "plain"], "acceleration": ["acceleration", "plain"], "length": ["length", "plain"],
+           "how high": ["length", "plain"], "area": ["area", "plain"],
+           "temperature": ["absolute_temperature", "plain"], "amount": ["number", "plain"]},
+"terms": {"context": [{"phrase": "on earth", "tag": "near_earth_surface"}],
+          "implied": [{"phrase": "dropped", "kind": "speed", "role": "plain", "value": 0, "unit": "m/s"}],
+          "unsupported": ["air resistance"], "sign": ["downward"], "refine": ["approximately"]},
 "forms": [{"q": "A 3 kg object moves at 4 m/s. What is its kinetic energy?", "outcome": "SOLVED",
            "key": "kinetic_energy", "inputs": {"m": "3 kg", "v": "4 m/s"}}],
 "procedures": [
