@@ -7,6 +7,9 @@ the expected ones after reading numbers; SOLVED questions only), right
 outcome (SOLVED, NEEDS_INPUT for a missing input; off topic: not answered).
 
     python3 tools/ask_eval/score.py --driver build/tools/qovarn-json [--failures]
+
+natural.jsonl holds questions written by hand the way people type them,
+apart from the generated set: score it with --questions.
 """
 import argparse
 import collections

@@ -121,9 +121,14 @@ std::optional<json::Value> list_value(std::string_view text) {
     return rows;
 }
 
-const ProcedureInput* input_by_lower_symbol(const Procedure& p, std::string_view lower) {
+// An input named by a word: the symbol written exactly as the word first, so
+// that "n = 10" reaches n and not N when a capability has both; otherwise the
+// first symbol that equals the word in lower case ("N = 30" for n).
+const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& word) {
     for (const ProcedureInput& in : p.inputs)
-        if (lower_text(in.symbol) == lower) return &in;
+        if (in.symbol == word.text) return &in;
+    for (const ProcedureInput& in : p.inputs)
+        if (lower_text(in.symbol) == word.lower) return &in;
     return nullptr;
 }
 
@@ -134,7 +139,7 @@ void read_assignments(ReadState& s) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
         const QuestionToken& v = s.tokens[i + 2];
-        const ProcedureInput* in = input_by_lower_symbol(s.procedure, t.lower);
+        const ProcedureInput* in = input_by_symbol(s.procedure, t);
         if (!in) {
             if (s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {

@@ -54,6 +54,9 @@ TEST(StatisticsAsk, QuestionsInWords) {
         {"What is the sample variance of 2, 4, 4, 4, 5, 5, 7, 9?", "SOLVED", "sample_variance",
          R"({"x":[2.0,4.0,4.0,4.0,5.0,5.0,7.0,9.0]})"},
         {"Find the median.", "NEEDS_INPUT", nullptr, "{}"},
+        // N and n are two inputs: each symbol takes its own value.
+        {"N = 50; K = 5; n = 10; k = 2. What is the hypergeometric probability?", "SOLVED",
+         "hypergeometric_probability", R"({"N":50.0,"K":5.0,"n":10.0,"k":2.0})"},
         {"How do I bake sourdough bread?", "UNRECOGNIZED_FORMAT", nullptr, "{}"},
     };
     for (const Case& c : cases) {
