@@ -42,6 +42,16 @@ struct MpzTemp {
     ExactInt result() const { return ExactInt::from_mpz(z); }
 };
 
+// q and r of a / b by one of GMP's rules (mpz_tdiv_qr truncates, mpz_fdiv_qr floors).
+using MpzDivide = void (*)(mpz_ptr q, mpz_ptr r, mpz_srcptr n, mpz_srcptr d);
+void divmod_by(MpzDivide divide, const ExactInt& a, const ExactInt& b, ExactInt& q, ExactInt& r) {
+    MpzView x(a), y(b);
+    MpzTemp tq, tr;
+    divide(tq.z, tr.z, x.get(), y.get());
+    q = tq.result();
+    r = tr.result();
+}
+
 uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
 }  // namespace
@@ -246,11 +256,7 @@ void ExactInt::divmod_trunc(const ExactInt& a, const ExactInt& b, ExactInt& q, E
         r = ExactInt(rr);
         return;
     }
-    MpzView x(a), y(b);
-    MpzTemp tq, tr;
-    mpz_tdiv_qr(tq.z, tr.z, x.get(), y.get());
-    q = tq.result();
-    r = tr.result();
+    divmod_by(mpz_tdiv_qr, a, b, q, r);
 }
 
 void ExactInt::divmod_floor(const ExactInt& a, const ExactInt& b, ExactInt& q, ExactInt& r) {
@@ -264,11 +270,7 @@ void ExactInt::divmod_floor(const ExactInt& a, const ExactInt& b, ExactInt& q, E
         r = ExactInt(rr);
         return;
     }
-    MpzView x(a), y(b);
-    MpzTemp tq, tr;
-    mpz_fdiv_qr(tq.z, tr.z, x.get(), y.get());
-    q = tq.result();
-    r = tr.result();
+    divmod_by(mpz_fdiv_qr, a, b, q, r);
 }
 
 ExactInt ExactInt::gcd(const ExactInt& a, const ExactInt& b) {

@@ -23,6 +23,7 @@
 
 #include "model/answer.h"
 #include "model/pack.h"
+#include "text/result.h"
 
 namespace qv {
 
@@ -68,7 +69,7 @@ struct FormulaValue {
     double err = 0.0;
 };
 
-using FormulaResult = std::variant<FormulaValue, FormulaFailure>;
+using FormulaResult = Result<FormulaValue, FormulaFailure>;
 
 // The target computed from the given SI values. Pure; the work is bounded by
 // the model data (each form is evaluated a fixed number of times and the

@@ -137,12 +137,12 @@ std::string failure_message(const std::vector<FormulaSymbol>& symbols, const Kin
 }
 
 Answer formula_answer(const Model& model, const FormulaRequest& req, const FormulaResult& result) {
-    if (const auto* failure = std::get_if<FormulaFailure>(&result)) return failure_answer(model, req, *failure);
+    if (!result.ok()) return failure_answer(model, req, result.error());
     const Formula& f = *req.formula;
     const KindMap& kinds = model.pack.kinds;
     const FormulaSymbol* T = find_symbol(f.symbols, req.target);
-    const double v = std::get<FormulaValue>(result).value;
-    const double err = std::get<FormulaValue>(result).err;
+    const double v = result.value().value;
+    const double err = result.value().err;
 
     Bindings with = req.bindings;
     with.insert_or_assign(req.target, v);

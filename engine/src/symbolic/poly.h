@@ -12,6 +12,7 @@
 
 #include "exact/exact.h"
 #include "symbolic/expr.h"
+#include "text/result.h"
 
 namespace qv {
 
@@ -33,7 +34,7 @@ struct Poly {
 enum class PolyFail : uint8_t { NotPolynomial, NotRational };
 
 // A polynomial, or the reason there is none.
-using PolyOrFail = std::variant<Poly, PolyFail>;
+using PolyOrFail = Result<Poly, PolyFail>;
 
 // Largest exponent of the generator that an expression may carry.
 inline constexpr int64_t kMaxPolyExponent = 512;

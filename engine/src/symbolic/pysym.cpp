@@ -56,7 +56,7 @@ std::optional<Poly> value_to_poly(const PyValue& v, const SharedText& g) {
     std::optional<Expr> e = to_exact_number(v);
     if (!e) return std::nullopt;
     PolyOrFail r = expr_to_poly(*e, g);
-    if (Poly* p = std::get_if<Poly>(&r)) return std::move(*p);
+    if (r.ok()) return r.take();
     return std::nullopt;
 }
 
@@ -286,8 +286,8 @@ PyResult call_poly(std::span<const PyValue> args) {
     Expected<Expr> e = value_to_expr(v);
     if (!e.ok()) return std::move(e.error());
     PolyOrFail r = expr_to_poly(*e, *g);
-    if (Poly* p = std::get_if<Poly>(&r)) return poly_value(std::move(*p));
-    if (std::get<PolyFail>(r) == PolyFail::NotPolynomial) return other_error("PolynomialError");
+    if (r.ok()) return poly_value(r.take());
+    if (r.error() == PolyFail::NotPolynomial) return other_error("PolynomialError");
     std::vector<Expr> coeffs = *poly_coeff_exprs(*e, **g);
     while (!coeffs.empty() && coeffs.back().is_zero()) coeffs.pop_back();
     return poly_value(Poly{{}, g.take(), Rc<std::vector<Expr>>(std::move(coeffs))});

@@ -28,8 +28,8 @@ std::string form(std::string_view tree, std::string_view extra = "") {
            ", \"terms\": [], \"bounded_terms\": []}";
 }
 
-const FormulaFailure* failure(const FormulaResult& r) { return std::get_if<FormulaFailure>(&r); }
-const FormulaValue* value(const FormulaResult& r) { return std::get_if<FormulaValue>(&r); }
+const FormulaFailure* failure(const FormulaResult& r) { return r.ok() ? nullptr : &r.error(); }
+const FormulaValue* value(const FormulaResult& r) { return r.ok() ? &r.value() : nullptr; }
 
 double reference(const char* name) {
     static const json::Value v = test::parse_json(test::read_fixture("solve_values.json"));

@@ -18,14 +18,7 @@
 namespace qv {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-PyValue I(int64_t i) { return PyValue::integer(i); }
-PyValue F(double d) { return PyValue::real(d); }
-PyValue S(const char* s) { return make_str(s); }
-PyValue L(std::vector<PyValue> v) { return make_list(std::move(v)); }
-PyValue T(std::vector<PyValue> v) { return make_tuple(std::move(v)); }
+using namespace testing;  // the short constructors of test_values.h
 
 std::string js(const PyValue& v) { return json::write(value_to_json(v)); }
 

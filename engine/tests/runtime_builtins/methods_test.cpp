@@ -10,11 +10,8 @@
 namespace qv {
 namespace {
 
-PyValue I(int64_t i) { return PyValue::integer(i); }
-PyValue F(double d) { return PyValue::real(d); }
-PyValue S(const char* s) { return make_str(s); }
-PyValue L(std::vector<PyValue> v) { return make_list(std::move(v)); }
-PyValue T(std::vector<PyValue> v) { return make_tuple(std::move(v)); }
+using namespace testing;  // the short constructors of test_values.h
+
 PyValue D(std::vector<std::pair<PyValue, PyValue>> p) { return make_dict(std::move(p)); }
 PyValue Set(std::vector<PyValue> v) { return make_set_from_items(std::move(v)); }
 PyValue Big(const char* digits) { return normalize_int(*ExactInt::from_decimal(digits)); }

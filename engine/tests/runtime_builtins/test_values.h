@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,15 @@
 #include "runtime/value.h"
 
 namespace qv::testing {
+
+// Short constructors and constants of the test tables.
+inline const double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline const double kInf = std::numeric_limits<double>::infinity();
+inline PyValue I(int64_t i) { return PyValue::integer(i); }
+inline PyValue F(double d) { return PyValue::real(d); }
+inline PyValue S(const char* s) { return make_str(s); }
+inline PyValue L(std::vector<PyValue> v) { return make_list(std::move(v)); }
+inline PyValue T(std::vector<PyValue> v) { return make_tuple(std::move(v)); }
 
 inline std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -18,10 +18,7 @@
 namespace qv {
 namespace {
 
-using search_test::input;
-using search_test::output;
-using search_test::procedure;
-using search_test::reference;
+using namespace search_test;  // the small pack and its builders
 
 WordSet words(std::initializer_list<const char*> w) {
     WordSet s;

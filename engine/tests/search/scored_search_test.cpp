@@ -12,10 +12,7 @@
 namespace qv {
 namespace {
 
-using search_test::input;
-using search_test::output;
-using search_test::procedure;
-using search_test::reference;
+using namespace search_test;  // the small pack and its builders
 
 json::Value hits_of(const std::string& text) {
     auto r = json::parse(text);

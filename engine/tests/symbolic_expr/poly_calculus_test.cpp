@@ -56,12 +56,12 @@ TEST(Polynomials, FromExpressions) {
         SCOPED_TRACE(c.text);
         PolyOrFail r = expr_to_poly(S(c.text), gx);
         if (c.fails) {
-            ASSERT_TRUE(std::holds_alternative<PolyFail>(r));
-            EXPECT_EQ(std::get<PolyFail>(r), c.fail);
+            ASSERT_FALSE(r.ok());
+            EXPECT_EQ(r.error(), c.fail);
             continue;
         }
-        ASSERT_TRUE(std::holds_alternative<Poly>(r));
-        const Poly& p = std::get<Poly>(r);
+        ASSERT_TRUE(r.ok());
+        const Poly& p = r.value();
         if (std::string(c.text).rfind("x**64", 0) == 0) {
             EXPECT_EQ(p.coeffs.size(), 513u);
         } else {
