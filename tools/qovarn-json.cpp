@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "ask/ask.h"
@@ -52,6 +53,8 @@ constexpr std::string_view kUsage =
     "one JSON request per line (at most 256 MiB a line), one reply line each\n";
 
 constexpr std::size_t kMaxLineBytes = std::size_t{256} << 20;
+// A line buffer larger than this is given back once the line is read.
+constexpr std::size_t kKeepLineBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kTooLong =
     "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":\"not a JSON request: the line is longer than 256 MiB\"}";
@@ -167,10 +170,10 @@ std::string search_line(const qv::json::Value& request, bool test_model) {
     return qv::json::write(hits);
 }
 
-std::string answer_line(const qv::Model& model, std::string_view line, bool test_model) {
-    qv::json::ParseOptions opts;
-    opts.duplicate_keys = qv::json::DuplicateKeys::LastWins;
-    qv::json::ParseResult parsed = qv::json::parse(line, opts);
+// The line is read once here; a compute line hands the document on, and so
+// does a line that is not JSON (the engine words its UNRECOGNIZED_FORMAT).
+std::string answer_line(const qv::Model& model, std::string& line, bool test_model) {
+    qv::json::ParseResult parsed = qv::parse_request(line);
     if (parsed.ok()) {
         const qv::json::Value* op = parsed.value().find("op");
         if (op && op->is_string() && op->as_string() == "search") return search_line(parsed.value(), test_model);
@@ -180,7 +183,10 @@ std::string answer_line(const qv::Model& model, std::string_view line, bool test
             return unknown_op(op->is_string() ? op->as_string() : std::string_view(qv::json::write(*op)));
         }
     }
-    return qv::solve_json(model, line);
+    // A long line is not kept beside its document while the answer is worked out.
+    if (line.capacity() > kKeepLineBytes) std::string().swap(line);
+    // This driver never asks for figures of a compute line.
+    return qv::solve_json(model, std::move(parsed), qv::FigureCache::Skip);
 }
 
 }  // namespace
@@ -200,6 +206,11 @@ int main(int argc, char** argv) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
         return 2;
     }
+    // Blocks up to 32 MiB (glibc's largest mmap threshold) come from the heap
+    // and stay there once freed: the lists of one long request reuse the
+    // pages of the one before instead of faulting in fresh ones.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const qv::Model& model = use_test_model ? qv::test_model() : qv::stats::statistics_model();
 
     LineReader reader;
