@@ -22,6 +22,7 @@
 //
 // The model is the statistics model, or with --test-model the engine's test
 // model (the one the engine tests and the fuzzer use).
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -78,7 +79,16 @@ public:
             const char* start = buf_.data() + pos_;
             const void* nl = std::memchr(start, '\n', end_ - pos_);
             const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : end_ - pos_;
+            // A line longer than the buffer starts at the size of the last
+            // long line, so that a run of similar lines grows no copies.
+            if (kind == Got::Line && !nl && line.empty() && hint_ > line.capacity()) {
+                try {
+                    line.reserve(hint_);
+                } catch (const std::bad_alloc&) {
+                }
+            }
             if (kind == Got::Line) kind = keep(line, start, n);
+            if (nl && kind == Got::Line && line.size() > buf_.size()) hint_ = std::min(line.size() + 1, kMaxLineBytes);
             pos_ += n + (nl ? 1 : 0);
             if (nl) return kind;
         }
@@ -104,6 +114,10 @@ private:
             return Got::TooLong;
         }
         try {
+            // Growth by half keeps a line of up to 21 MiB below the mmap
+            // threshold, so that its pages are reused rather than given back.
+            if (line.size() + n > line.capacity())
+                line.reserve(std::max(line.size() + n, line.capacity() + line.capacity() / 2));
             line.append(start, n);
         } catch (const std::bad_alloc&) {
             std::string().swap(line);
@@ -113,6 +127,7 @@ private:
     }
 
     std::vector<char> buf_ = std::vector<char>(std::size_t{1} << 16);
+    std::size_t hint_ = 0;  // bytes of the last line longer than buf_
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
 };

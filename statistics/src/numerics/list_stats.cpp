@@ -1,5 +1,6 @@
 #include "numerics/list_stats.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -70,14 +71,15 @@ public:
         if (x == 0.0) return;
         if (pending_ == kCarryEvery) settle();
         ++pending_;
-        int e = 0;
-        const double f = std::frexp(std::fabs(x), &e);  // |x| = f 2^e, 0.5 <= f < 1
-        // |x| = m 2^(e - 53) with a 53-bit m; subnormals have fewer bits.
-        auto m = static_cast<uint64_t>(std::ldexp(f, 53));
-        int bit = e - 53 + kBias;  // of m's lowest bit, from 0 up
-        if (bit < 0) {  // a subnormal: the bits below 2^-1074 are zeros
-            m >>= -bit;
-            bit = 0;
+        // |x| = m 2^(bit - 1074): the significand with its hidden bit, and the
+        // place of its lowest bit above 2^-1074 (0 for subnormals).
+        const auto bits = std::bit_cast<uint64_t>(x);
+        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+        uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+        int bit = 0;
+        if (biased != 0) {
+            m |= uint64_t{1} << 52;
+            bit = biased - 1;
         }
         const unsigned __int128 wide = static_cast<unsigned __int128>(m) << (bit % 32);
         const int at = bit / 32;

@@ -38,13 +38,13 @@ public:
     }
 
     PyResult len() const {
-        if (selecting_) return num(static_cast<int64_t>(data_.size()));
+        if (selecting_) return num(static_cast<int64_t>(size_));
         return builtin_len(sorted_);
     }
 
     PyResult at(const PyValue& index) {
         if (!selecting_) return getitem(sorted_, index);
-        const int64_t n = static_cast<int64_t>(data_.size());
+        const int64_t n = static_cast<int64_t>(size_);
         if (!index.is(Tag::Int)) {
             // Not a plain position: the runtime reads it from the sorted list.
             PyResult xs = builtin_sorted(values_, false);
@@ -62,40 +62,42 @@ private:
         if (!values.is(Tag::List) && !values.is(Tag::Tuple)) return false;
         const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : values.tuple_items();
         if (items.empty()) return false;
+        for (const PyValue& v : items)
+            if (!v.is(Tag::Float) || std::isnan(v.as_float())) return false;
         values_ = values;
-        data_.reserve(items.size());
-        for (const PyValue& v : items) {
-            if (!v.is(Tag::Float) || std::isnan(v.as_float())) {
-                data_.clear();
-                return false;
-            }
-            data_.push_back(v.as_float());
-        }
+        size_ = items.size();
         selecting_ = true;
         return true;
     }
 
+    const std::vector<PyValue>& items() const {
+        return values_.is(Tag::List) ? values_.list_items() : values_.tuple_items();
+    }
+
     // The item at position k of the stably sorted data.
     double order_statistic(std::size_t k) {
-        if (work_.empty()) work_ = data_;
+        if (work_.empty()) {
+            work_.reserve(size_);
+            for (const PyValue& v : items()) work_.push_back(v.as_float());
+        }
         std::nth_element(work_.begin(), work_.begin() + static_cast<std::ptrdiff_t>(k), work_.end());
         const double x = work_[k];
         if (x != 0.0) return x;
         // Position k holds the (k - below)-th zero of the data, counted in their order.
         std::size_t below = 0;
-        for (double v : data_) below += v < 0.0;
+        for (const PyValue& v : items()) below += v.as_float() < 0.0;
         std::size_t nth = k - below;
-        for (double v : data_) {
-            if (v != 0.0) continue;
-            if (nth == 0) return v;
+        for (const PyValue& v : items()) {
+            if (v.as_float() != 0.0) continue;
+            if (nth == 0) return v.as_float();
             --nth;
         }
         return x;  // not reached: position k holds a zero
     }
 
     bool selecting_ = false;
-    std::vector<double> data_;  // in the caller's order
-    std::vector<double> work_;  // reordered by the selections
+    std::size_t size_ = 0;
+    std::vector<double> work_;  // the data as doubles, reordered by the selections
     PyValue values_;            // the caller's data, when selecting
     PyValue sorted_;            // sorted(), when not
 };
