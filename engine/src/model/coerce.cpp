@@ -102,8 +102,8 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
         n = *value.as_json().if_number()->to_int64();
     } else {
         auto x = number_error(value, decl.symbol);
-        if (x.index() == 1) return msg(std::get<1>(std::move(x)));
-        double d = std::get<0>(x);
+        if (!x.ok()) return msg(x.take_error());
+        double d = x.value();
         constexpr double kTwo53 = 9007199254740992.0;
         if (std::trunc(d) != d || std::fabs(d) > kTwo53) return msg(not_exact + quoted_text(value));
         n = static_cast<int64_t>(d);
@@ -133,7 +133,7 @@ std::variant<NumberRows, std::string, WrongForm> json_matrix_rows(const json::Va
     NumberRows out;
     out.reserve(array.size());
     for (const json::Value& row : array.items()) {
-        std::variant<std::vector<double>, std::string> cells;
+        Result<std::vector<double>> cells = std::vector<double>{};
         if (row.is_array()) {
             cells = read_json_number_row(row, symbol);
         } else {
@@ -145,23 +145,23 @@ std::variant<NumberRows, std::string, WrongForm> json_matrix_rows(const json::Va
                 one.push_back(*as_list(InputValue::of_json(row)));
             }
             auto read = read_number_rows(one, symbol);
-            if (read.index() == 1) return std::get<1>(std::move(read));
-            cells = std::move(std::get<0>(read).front());
+            if (!read.ok()) return read.take_error();
+            cells = std::move(read.value().front());
         }
-        if (cells.index() == 1) return std::get<1>(std::move(cells));
-        out.push_back(std::get<0>(std::move(cells)));
+        if (!cells.ok()) return cells.take_error();
+        out.push_back(cells.take());
     }
     return out;
 }
 
 CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) {
-    std::variant<NumberRows, std::string> read;
+    Result<NumberRows> read = NumberRows{};
     if (value.is_text()) {
         NumberRows rows;
         for (const std::string& row : split_matrix_rows(value.as_text())) {
             auto cells = read_number_text(row, decl.symbol);
-            if (cells.index() == 1) return msg(std::get<1>(std::move(cells)));
-            rows.push_back(std::get<0>(std::move(cells)));
+            if (!cells.ok()) return msg(cells.take_error());
+            rows.push_back(cells.take());
         }
         read = std::move(rows);
     } else if (value.is_json() && value.as_json().is_array()) {
@@ -184,8 +184,8 @@ CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) 
         }
         read = read_number_rows(rows, decl.symbol);
     }
-    if (read.index() == 1) return msg(std::get<1>(std::move(read)));
-    NumberRows& m = std::get<0>(read);
+    if (!read.ok()) return msg(read.take_error());
+    NumberRows& m = read.value();
     bool rectangular = !m.empty() && !m[0].empty();
     for (const auto& row : m) rectangular = rectangular && row.size() == m[0].size();
     if (!rectangular) return msg(prefix(decl) + "expected a rectangular matrix (rows of equal length)");
@@ -228,8 +228,8 @@ CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
             return msg(prefix(decl) + "an edge needs two node names; got " + clipped_text(list_text(item)));
         if (item.size() == 3) {
             auto w = number_error(item[2], decl.symbol);
-            if (w.index() == 1) return msg(std::get<1>(std::move(w)));
-            e.weight = std::get<0>(w);
+            if (!w.ok()) return msg(w.take_error());
+            e.weight = w.value();
             some_weighted = true;
         } else {
             some_plain = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/number.h"  // parse_float_text, the float reader these build on
+#include "text/result.h"
 
 namespace qv {
 
@@ -34,7 +35,7 @@ using EdgeItems = std::vector<std::vector<std::string>>;
 // One entry of a list, or one number: a finite double, or one of the
 // messages "{}: {} is not a number", "{}: expected a number, got {}",
 // "{}: {} is not a finite number".
-std::variant<double, std::string> number_error(const InputValue& value, std::string_view symbol);
+Result<double> number_error(const InputValue& value, std::string_view symbol);
 
 // Trimmed; an optional sign (+, - or U+2212), a digit, then digits, "," or "_".
 bool looks_like_whole_number(std::string_view text);
@@ -45,15 +46,14 @@ std::vector<std::string> split_entries(std::string_view text);
 // The numbers of a vector text (or a matrix row) in one pass: the entries
 // split_entries cuts, each read as number_error reads it as a text, without
 // a text kept per entry; the first entry's message that is no finite number.
-std::variant<std::vector<double>, std::string> read_number_text(std::string_view text, std::string_view symbol);
+Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol);
 // The numbers of a stated list: a text as read_number_text, otherwise the
 // elements as_list gives, each through number_error (the first message is
 // the result); WrongForm where as_list gives nothing.
 std::variant<std::vector<double>, std::string, WrongForm> read_number_list(const InputValue& value,
                                                                             std::string_view symbol);
 // The elements of a JSON array as read_number_list reads them.
-std::variant<std::vector<double>, std::string> read_json_number_row(const json::Value& array,
-                                                                    std::string_view symbol);
+Result<std::vector<double>> read_json_number_row(const json::Value& array, std::string_view symbol);
 // A matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4"; rows blank after trimming
 // are dropped, the others kept untrimmed.
 std::vector<std::string> split_matrix_rows(std::string_view text);
@@ -67,8 +67,7 @@ std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view 
 std::optional<std::vector<InputValue>> as_list(const InputValue& value);
 
 // Every cell through number_error; the first message is the result.
-std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::vector<InputValue>>& rows,
-                                                       std::string_view symbol);
+Result<NumberRows> read_number_rows(const std::vector<std::vector<InputValue>>& rows, std::string_view symbol);
 
 // The texts that messages show for a value: a text itself (shown) or quoted
 // as Python's repr does (quoted); an integer in decimal; a float by

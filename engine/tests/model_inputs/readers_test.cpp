@@ -68,9 +68,9 @@ const std::vector<Row>& rows() {
 std::string where(const Row& r) { return "fixture line " + std::to_string(r.line) + " " + r.comment; }
 
 // The readers' result as the table writes it.
-std::string entry_form(const std::variant<double, std::string>& r) {
-    if (r.index() == 0) return bits_text(std::get<0>(r));
-    std::string m = std::get<1>(r);
+std::string entry_form(const Result<double>& r) {
+    if (r.ok()) return bits_text(r.value());
+    std::string m = r.error();
     std::string hex;
     for (unsigned char c : m) {
         char b[3];
@@ -202,11 +202,11 @@ TEST(NumberError, EveryVariant) {
     };
     for (const Case& c : cases) {
         auto got = number_error(c.value, "x");
-        ASSERT_EQ(got.index(), c.want.index()) << c.label;
-        if (got.index() == 0) {
-            EXPECT_EQ(std::get<0>(got), std::get<0>(c.want)) << c.label;
+        ASSERT_EQ(got.ok(), c.want.index() == 0) << c.label;
+        if (got.ok()) {
+            EXPECT_EQ(got.value(), std::get<0>(c.want)) << c.label;
         } else {
-            EXPECT_EQ(std::get<1>(got), std::get<1>(c.want)) << c.label;
+            EXPECT_EQ(got.error(), std::get<1>(c.want)) << c.label;
         }
     }
 }
@@ -313,12 +313,12 @@ TEST(ReadNumberRows, FirstMessageWins) {
     rows.push_back({Int(1), Text("2")});
     rows.push_back({});
     auto ok = read_number_rows(rows, "t");
-    ASSERT_EQ(ok.index(), 0u);
-    EXPECT_EQ(std::get<0>(ok), (NumberRows{{1.0, 2.0}, {}}));
+    ASSERT_TRUE(ok.ok());
+    EXPECT_EQ(ok.value(), (NumberRows{{1.0, 2.0}, {}}));
     rows.push_back({Text("x"), Json("true")});
     auto bad = read_number_rows(rows, "t");
-    ASSERT_EQ(bad.index(), 1u);
-    EXPECT_EQ(std::get<1>(bad), "t: 'x' is not a number");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error(), "t: 'x' is not a number");
 }
 
 TEST(ShownAndQuotedText, ByVariant) {
@@ -351,8 +351,8 @@ std::variant<std::vector<double>, std::string> entry_by_entry(std::string_view t
     std::vector<double> xs;
     for (const std::string& piece : split_entries(text)) {
         auto x = number_error(InputValue::text(piece), "x");
-        if (x.index() == 1) return std::get<1>(x);
-        xs.push_back(std::get<0>(x));
+        if (!x.ok()) return x.error();
+        xs.push_back(x.value());
     }
     return xs;
 }
@@ -385,7 +385,13 @@ TEST(ReadNumberText, AgreesWithEntryByEntryReading) {
             t[i] = c;
             texts.push_back(t);
         }
-    for (const std::string& t : texts) EXPECT_EQ(disagreement(read_number_text(t, "x"), entry_by_entry(t)), "") << t;
+    for (const std::string& t : texts) {
+        auto read = read_number_text(t, "x");
+        std::variant<std::vector<double>, std::string> got;
+        if (read.ok()) got = read.value();
+        else got = read.error();
+        EXPECT_EQ(disagreement(got, entry_by_entry(t)), "") << t;
+    }
 }
 
 TEST(ReadNumberList, AgreesWithListElementReading) {
@@ -401,11 +407,11 @@ TEST(ReadNumberList, AgreesWithListElementReading) {
         ASSERT_TRUE(elements) << text;
         for (const InputValue& e : *elements) {
             auto x = number_error(e, "x");
-            if (x.index() == 1) {
-                want = std::get<1>(x);
+            if (!x.ok()) {
+                want = x.error();
                 break;
             }
-            std::get<0>(want).push_back(std::get<0>(x));
+            std::get<0>(want).push_back(x.value());
         }
         auto got = read_number_list(value, "x");
         ASSERT_NE(got.index(), 2u) << text;
