@@ -2,7 +2,8 @@
 #   make run             install dependencies, build, start the program
 #   make test            install dependencies, build, run every test
 #   make test SANITIZE=1 the same with AddressSanitizer and UBSan
-#   make bench           build and run the benchmarks
+#   make bench           build and run the benchmarks, then our whole compute road
+#                        beside Python and numpy/SciPy (bench/stats_compare.py)
 #   make fuzz            pipe random and mutated requests through tools/qovarn-json,
 #                        then every extreme-input request (EXTREME_LIMIT=N samples N)
 #   make fuzz-figures    20,000 figure requests through the driver's figures op
@@ -46,6 +47,7 @@ test: build
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
+	@/usr/bin/python3 bench/stats_compare.py --driver $(BUILD_DIR)/tools/qovarn-json $(COMPARE_ARGS)
 
 # FUZZ_MODEL=statistics fuzzes the statistics model instead of the engine's test model.
 FUZZ_LINES ?= 100000

@@ -22,6 +22,7 @@
 //
 // The model is the statistics model, or with --test-model the engine's test
 // model (the one the engine tests and the fuzzer use).
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "ask/ask.h"
@@ -52,6 +54,8 @@ constexpr std::string_view kUsage =
     "one JSON request per line (at most 256 MiB a line), one reply line each\n";
 
 constexpr std::size_t kMaxLineBytes = std::size_t{256} << 20;
+// A line buffer larger than this is given back once the line is read.
+constexpr std::size_t kKeepLineBytes = std::size_t{1} << 20;
 
 constexpr std::string_view kTooLong =
     "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":\"not a JSON request: the line is longer than 256 MiB\"}";
@@ -75,7 +79,16 @@ public:
             const char* start = buf_.data() + pos_;
             const void* nl = std::memchr(start, '\n', end_ - pos_);
             const std::size_t n = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - start) : end_ - pos_;
+            // A line longer than the buffer starts at the size of the last
+            // long line, so that a run of similar lines grows no copies.
+            if (kind == Got::Line && !nl && line.empty() && hint_ > line.capacity()) {
+                try {
+                    line.reserve(hint_);
+                } catch (const std::bad_alloc&) {
+                }
+            }
             if (kind == Got::Line) kind = keep(line, start, n);
+            if (nl && kind == Got::Line && line.size() > buf_.size()) hint_ = std::min(line.size() + 1, kMaxLineBytes);
             pos_ += n + (nl ? 1 : 0);
             if (nl) return kind;
         }
@@ -101,6 +114,10 @@ private:
             return Got::TooLong;
         }
         try {
+            // Growth by half keeps a line of up to 21 MiB below the mmap
+            // threshold, so that its pages are reused rather than given back.
+            if (line.size() + n > line.capacity())
+                line.reserve(std::max(line.size() + n, line.capacity() + line.capacity() / 2));
             line.append(start, n);
         } catch (const std::bad_alloc&) {
             std::string().swap(line);
@@ -110,6 +127,7 @@ private:
     }
 
     std::vector<char> buf_ = std::vector<char>(std::size_t{1} << 16);
+    std::size_t hint_ = 0;  // bytes of the last line longer than buf_
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
 };
@@ -167,10 +185,10 @@ std::string search_line(const qv::json::Value& request, bool test_model) {
     return qv::json::write(hits);
 }
 
-std::string answer_line(const qv::Model& model, std::string_view line, bool test_model) {
-    qv::json::ParseOptions opts;
-    opts.duplicate_keys = qv::json::DuplicateKeys::LastWins;
-    qv::json::ParseResult parsed = qv::json::parse(line, opts);
+// The line is read once here; a compute line hands the document on, and so
+// does a line that is not JSON (the engine words its UNRECOGNIZED_FORMAT).
+std::string answer_line(const qv::Model& model, std::string& line, bool test_model) {
+    qv::json::ParseResult parsed = qv::parse_request(line);
     if (parsed.ok()) {
         const qv::json::Value* op = parsed.value().find("op");
         if (op && op->is_string() && op->as_string() == "search") return search_line(parsed.value(), test_model);
@@ -180,7 +198,10 @@ std::string answer_line(const qv::Model& model, std::string_view line, bool test
             return unknown_op(op->is_string() ? op->as_string() : std::string_view(qv::json::write(*op)));
         }
     }
-    return qv::solve_json(model, line);
+    // A long line is not kept beside its document while the answer is worked out.
+    if (line.capacity() > kKeepLineBytes) std::string().swap(line);
+    // This driver never asks for figures of a compute line.
+    return qv::solve_json(model, std::move(parsed), qv::FigureCache::Skip);
 }
 
 }  // namespace
@@ -200,6 +221,11 @@ int main(int argc, char** argv) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stderr);
         return 2;
     }
+    // Blocks up to 32 MiB (glibc's largest mmap threshold) come from the heap
+    // and stay there once freed: the lists of one long request reuse the
+    // pages of the one before instead of faulting in fresh ones.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const qv::Model& model = use_test_model ? qv::test_model() : qv::stats::statistics_model();
 
     LineReader reader;

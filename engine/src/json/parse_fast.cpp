@@ -218,32 +218,10 @@ private:
         return true;
     }
 
-    // One well-formed UTF-8 sequence of two to four bytes (no overlong forms,
-    // no surrogates, nothing above U+10FFFF), copied as it stands.
+    // One well-formed UTF-8 sequence of two to four bytes, copied as it stands.
     bool multibyte(std::string& out) {
-        const auto b0 = static_cast<unsigned char>(s_[pos_]);
-        std::size_t len;
-        unsigned char lo = 0x80, hi = 0xBF;  // range of the second byte
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            if (b0 == 0xE0) lo = 0xA0;
-            if (b0 == 0xED) hi = 0x9F;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            if (b0 == 0xF0) lo = 0x90;
-            if (b0 == 0xF4) hi = 0x8F;
-        } else {
-            return false;
-        }
-        if (n_ - pos_ < len) return false;
-        const auto b1 = static_cast<unsigned char>(s_[pos_ + 1]);
-        if (b1 < lo || b1 > hi) return false;
-        for (std::size_t k = 2; k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s_[pos_ + k]);
-            if (b < 0x80 || b > 0xBF) return false;
-        }
+        const std::size_t len = utf8::sequence_length(std::string_view(s_, n_), pos_);
+        if (len < 2) return false;
         out.append(s_ + pos_, len);
         pos_ += len;
         return true;

@@ -3,44 +3,11 @@
 #include <cmath>
 
 #include "text/number.h"
+#include "text/utf8.h"
 
 namespace qv::json {
 
 namespace {
-
-// Length of the well-formed UTF-8 sequence at s[i] (1 to 4), or 0 when the
-// bytes there are not one. `maximal` receives the length of the maximal
-// ill-formed subpart (at least 1), the unit that becomes one U+FFFD.
-std::size_t utf8_sequence(std::string_view s, std::size_t i, std::size_t& maximal) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = b(i);
-    maximal = 1;
-    if (c < 0x80) return 1;
-    std::size_t need;         // continuation bytes after the lead
-    unsigned char lo = 0x80;  // range of the first continuation byte
-    unsigned char hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        need = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        need = 2;
-        if (c == 0xE0) lo = 0xA0;  // no overlong forms
-        if (c == 0xED) hi = 0x9F;  // no surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        need = 3;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    for (std::size_t k = 1; k <= need; ++k) {
-        if (i + k >= s.size()) return 0;
-        const unsigned char lo_k = k == 1 ? lo : 0x80;
-        const unsigned char hi_k = k == 1 ? hi : 0xBF;
-        if (b(i + k) < lo_k || b(i + k) > hi_k) return 0;
-        maximal = k + 1;
-    }
-    return need + 1;
-}
 
 void write_value(const Value& v, std::string& out) {
     switch (v.kind()) {
@@ -106,7 +73,7 @@ void write_string(std::string_view s, std::string& out) {
         }
         std::size_t maximal = 1;
         if (c >= 0x80) {
-            if (std::size_t n = utf8_sequence(s, i, maximal)) {
+            if (std::size_t n = utf8::sequence_length(s, i, maximal)) {
                 i += n;
                 continue;
             }

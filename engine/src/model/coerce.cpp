@@ -117,30 +117,60 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
 }
 
 CoerceResult coerce_vector(const ProcedureInput& decl, const InputValue& value) {
-    std::vector<InputValue> entries;
-    if (value.is_text()) {
-        entries = texts(split_entries(value.as_text()));
-    } else {
-        auto list = as_list(value);
-        if (!list) return WrongForm{};
-        entries = std::move(*list);
-    }
-    std::vector<double> xs;
-    xs.reserve(entries.size());
-    for (const InputValue& e : entries) {
-        auto x = number_error(e, decl.symbol);
-        if (!x.ok()) return msg(x.take_error());
-        xs.push_back(x.value());
-    }
+    auto read = read_number_list(value, decl.symbol);
+    if (read.index() == 2) return WrongForm{};
+    if (read.index() == 1) return msg(std::get<1>(std::move(read)));
+    std::vector<double>& xs = std::get<0>(read);
     if (auto m = count_message(decl, xs.size())) return msg(std::move(*m));
     return CoercedInput::vector(std::move(xs));
 }
 
+// The rows of a matrix given as a JSON array, once every row has a form the
+// reader takes (a form that is wrong anywhere wins over a bad number).
+std::variant<NumberRows, std::string, WrongForm> json_matrix_rows(const json::Value& array, std::string_view symbol) {
+    for (const json::Value& row : array.items())
+        if (!row.is_string() && !row.is_array() && !row.is_object()) return WrongForm{};
+    NumberRows out;
+    out.reserve(array.size());
+    for (const json::Value& row : array.items()) {
+        Result<std::vector<double>> cells = std::vector<double>{};
+        if (row.is_array()) {
+            cells = read_json_number_row(row, symbol);
+        } else {
+            // A text row is read character by character, an object by its keys.
+            std::vector<std::vector<InputValue>> one;
+            if (const std::string* t = row.if_string()) {
+                one.push_back(characters(*t));
+            } else {
+                one.push_back(*as_list(InputValue::of_json(row)));
+            }
+            auto read = read_number_rows(one, symbol);
+            if (!read.ok()) return read.take_error();
+            cells = std::move(read.value().front());
+        }
+        if (!cells.ok()) return cells.take_error();
+        out.push_back(cells.take());
+    }
+    return out;
+}
+
 CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) {
-    std::vector<std::vector<InputValue>> rows;
+    Result<NumberRows> read = NumberRows{};
     if (value.is_text()) {
-        for (const std::string& row : split_matrix_rows(value.as_text())) rows.push_back(texts(split_entries(row)));
+        NumberRows rows;
+        for (const std::string& row : split_matrix_rows(value.as_text())) {
+            auto cells = read_number_text(row, decl.symbol);
+            if (!cells.ok()) return msg(cells.take_error());
+            rows.push_back(cells.take());
+        }
+        read = std::move(rows);
+    } else if (value.is_json() && value.as_json().is_array()) {
+        auto got = json_matrix_rows(value.as_json(), decl.symbol);
+        if (got.index() == 2) return WrongForm{};
+        if (got.index() == 1) return msg(std::get<1>(std::move(got)));
+        read = std::get<0>(std::move(got));
     } else {
+        std::vector<std::vector<InputValue>> rows;
         auto list = as_list(value);
         if (!list) return WrongForm{};
         for (const InputValue& row : *list) {
@@ -152,8 +182,8 @@ CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) 
             if (!cells) return WrongForm{};
             rows.push_back(std::move(*cells));
         }
+        read = read_number_rows(rows, decl.symbol);
     }
-    auto read = read_number_rows(rows, decl.symbol);
     if (!read.ok()) return msg(read.take_error());
     NumberRows& m = read.value();
     bool rectangular = !m.empty() && !m[0].empty();

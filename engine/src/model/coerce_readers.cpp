@@ -94,22 +94,137 @@ bool looks_like_whole_number(std::string_view text) {
     return true;
 }
 
-std::vector<std::string> split_entries(std::string_view text) {
+namespace {
+
+// The ASCII characters that end an entry: ",", ";" and the White_Space below 0x80.
+inline bool ascii_entry_break(unsigned char c) {
+    return c == ',' || c == ';' || c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+// Calls piece(entry) for every entry of a vector text in order (brackets
+// dropped once, cut at blanks, commas, semicolons and white space, empty
+// pieces dropped), as views into the text; stops at the first false.
+template <class Piece>
+bool for_each_entry(std::string_view text, Piece&& piece) {
     std::string_view t = utf8::trim(text);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
-    std::vector<std::string> pieces;
+    const size_t n = t.size();
     size_t start = 0;
     size_t pos = 0;
-    while (pos < t.size()) {
-        size_t at = pos;
-        char32_t c = utf8::next(t, pos);
-        if (c == ',' || c == ';' || is_white_space(c)) {
-            if (at > start) pieces.emplace_back(t.substr(start, at - start));
+    while (pos < n) {
+        const size_t at = pos;
+        const auto b = static_cast<unsigned char>(t[pos]);
+        bool ends;
+        if (b < 0x80) {
+            ++pos;
+            ends = ascii_entry_break(b);
+        } else {
+            ends = is_white_space(utf8::next(t, pos));
+        }
+        if (ends) {
+            if (at > start && !piece(t.substr(start, at - start))) return false;
             start = pos;
         }
     }
-    if (t.size() > start) pieces.emplace_back(t.substr(start));
+    if (n > start) return piece(t.substr(start));
+    return true;
+}
+
+// One entry of a list typed as text, read as number_error reads it. A plain
+// decimal is read in place; anything else (U+2212, underscores, inf, nan,
+// not a number) takes the general road, which also words the message.
+inline bool read_text_entry(std::string_view entry, std::string_view symbol, std::vector<double>& out,
+                            std::string& message) {
+    if (const std::optional<double> v = decimal_value(entry); v && std::isfinite(*v)) {
+        out.push_back(*v);
+        return true;
+    }
+    auto x = number_error(InputValue::text(std::string(entry)), symbol);
+    if (!x.ok()) {
+        message = x.take_error();
+        return false;
+    }
+    out.push_back(x.value());
+    return true;
+}
+
+// The numbers of a JSON array's elements, each read as number_error reads
+// the element as_list makes of it; false with the message at the first
+// element that is no finite number.
+bool read_json_numbers(const json::Value& array, std::string_view symbol, std::vector<double>& out,
+                       std::string& message) {
+    out.reserve(out.size() + array.size());
+    for (const json::Value& item : array.items()) {
+        if (const json::Number* n = item.if_number()) {
+            if (const auto i = n->to_int64()) {
+                out.push_back(static_cast<double>(*i));
+                continue;
+            }
+            const json::DoubleRead d = n->read_double();
+            if (d.range != json::Range::Overflow && std::isfinite(d.value)) {
+                out.push_back(d.value);
+                continue;
+            }
+        }
+        auto x = number_error(list_item(item), symbol);
+        if (!x.ok()) {
+            message = x.take_error();
+            return false;
+        }
+        out.push_back(x.value());
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> split_entries(std::string_view text) {
+    std::vector<std::string> pieces;
+    for_each_entry(text, [&pieces](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    });
     return pieces;
+}
+
+Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol) {
+    std::vector<double> xs;
+    std::string message;
+    const bool ok = for_each_entry(
+        text, [&](std::string_view entry) { return read_text_entry(entry, symbol, xs, message); });
+    if (!ok) return message;
+    return xs;
+}
+
+std::variant<std::vector<double>, std::string, WrongForm> read_number_list(const InputValue& value,
+                                                                            std::string_view symbol) {
+    if (value.is_text()) {
+        auto read = read_number_text(value.as_text(), symbol);
+        if (!read.ok()) return read.take_error();
+        return read.take();
+    }
+    std::vector<double> xs;
+    std::string message;
+    if (value.is_json() && value.as_json().is_array()) {
+        if (!read_json_numbers(value.as_json(), symbol, xs, message)) return message;
+        return xs;
+    }
+    auto list = as_list(value);
+    if (!list) return WrongForm{};
+    xs.reserve(list->size());
+    for (const InputValue& e : *list) {
+        auto x = number_error(e, symbol);
+        if (!x.ok()) return x.take_error();
+        xs.push_back(x.value());
+    }
+    return xs;
+}
+
+Result<std::vector<double>> read_json_number_row(const json::Value& array, std::string_view symbol) {
+    std::vector<double> xs;
+    std::string message;
+    if (!read_json_numbers(array, symbol, xs, message)) return message;
+    return xs;
 }
 
 std::vector<std::string> split_matrix_rows(std::string_view text) {

@@ -19,6 +19,9 @@ namespace qv {
 // is Unicode White_Space; digits are ASCII only.
 
 struct InputValue;  // model/answer.h
+namespace json {
+class Value;  // json/value.h
+}
 
 // The value has none of the forms the declared type reads.
 struct WrongForm {
@@ -40,6 +43,17 @@ bool looks_like_whole_number(std::string_view text);
 // A vector text (or a matrix row): brackets dropped once, cut at blanks,
 // commas, semicolons and white space; empty pieces dropped.
 std::vector<std::string> split_entries(std::string_view text);
+// The numbers of a vector text (or a matrix row) in one pass: the entries
+// split_entries cuts, each read as number_error reads it as a text, without
+// a text kept per entry; the first entry's message that is no finite number.
+Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol);
+// The numbers of a stated list: a text as read_number_text, otherwise the
+// elements as_list gives, each through number_error (the first message is
+// the result); WrongForm where as_list gives nothing.
+std::variant<std::vector<double>, std::string, WrongForm> read_number_list(const InputValue& value,
+                                                                            std::string_view symbol);
+// The elements of a JSON array as read_number_list reads them.
+Result<std::vector<double>> read_json_number_row(const json::Value& array, std::string_view symbol);
 // A matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4"; rows blank after trimming
 // are dropped, the others kept untrimmed.
 std::vector<std::string> split_matrix_rows(std::string_view text);

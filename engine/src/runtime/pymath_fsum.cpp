@@ -67,10 +67,17 @@ PyResult FsumAccumulator::result() const {
 }
 
 PyResult math_fsum(const PyValue& iterable) {
-    auto items = iter_items(iterable);
-    if (!items.ok()) return items.error();
+    // A List or Tuple is read in place; other iterables through their item list.
+    std::vector<PyValue> owned;
+    if (!iterable.is(Tag::List) && !iterable.is(Tag::Tuple)) {
+        auto got = iter_items(iterable);
+        if (!got.ok()) return got.error();
+        owned = std::move(got.value());
+    }
+    const std::vector<PyValue>& items =
+        iterable.is(Tag::List) ? iterable.list_items() : iterable.is(Tag::Tuple) ? iterable.tuple_items() : owned;
     FsumAccumulator acc;
-    for (const PyValue& item : items.value()) {
+    for (const PyValue& item : items) {
         auto d = to_f64(item);
         if (!d.ok()) return d.error();
         acc.add(d.value());

@@ -48,6 +48,13 @@ std::size_t scan_unsigned(std::string_view s, std::size_t pos) noexcept {
 // The value of an unsigned decimal that is the whole of `body`.
 std::optional<double> unsigned_value(std::string_view body) {
     if (body.empty() || scan_unsigned(body, 0) != body.size()) return std::nullopt;
+    {
+        // The common case: a value within the doubles, read at once.
+        double value = 0.0;
+        const char* end = body.data() + body.size();
+        const auto [ptr, ec] = std::from_chars(body.data(), end, value, std::chars_format::general);
+        if (ec == std::errc() && ptr == end) return value;
+    }
 
     // The decimal exponent of the leading non-zero digit (saturated) tells
     // an overflow from an underflow when the conversion reports its result

@@ -32,6 +32,46 @@ char32_t next(std::string_view s, std::size_t& i) noexcept;
 // i > 0. A malformed byte there is U+FFFD, one byte wide.
 char32_t prev(std::string_view s, std::size_t& i) noexcept;
 
+// Length of the well-formed UTF-8 sequence at s[i] (1 to 4), or 0 when the
+// bytes there are not one: a stray continuation byte, a cut-short sequence,
+// an overlong form, a surrogate, a value past U+10FFFF. `maximal` receives
+// the length of the maximal ill-formed subpart (at least 1), the unit that
+// becomes one U+FFFD. Requires i < s.size(). Inline: the JSON reader and
+// writer call it for every non-ASCII character.
+inline std::size_t sequence_length(std::string_view s, std::size_t i, std::size_t& maximal) noexcept {
+    const auto c = static_cast<unsigned char>(s[i]);
+    maximal = 1;
+    if (c < 0x80) return 1;
+    std::size_t need;         // continuation bytes after the lead
+    unsigned char lo = 0x80;  // range of the first continuation byte
+    unsigned char hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        need = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        need = 2;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        need = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k <= need; ++k) {
+        if (i + k >= s.size()) return 0;
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return 0;
+        maximal = k + 1;
+    }
+    return need + 1;
+}
+
+inline std::size_t sequence_length(std::string_view s, std::size_t i) noexcept {
+    std::size_t maximal;
+    return sequence_length(s, i, maximal);
+}
+
 // c appended as UTF-8 (c must be at most U+10FFFF).
 void append(std::string& out, char32_t c);
 std::string encode(const std::vector<char32_t>& code_points);

@@ -129,6 +129,35 @@ TEST(LastAnswer, StoreAndClearRule) {
     EXPECT_FALSE(last_answer_peek());
 }
 
+// The entry for a request already read answers byte for byte as the text
+// entry; without figures wanted it leaves no answer behind.
+TEST(SolveJson, ParsedRequestEntry) {
+    QV_NEEDS_FLOAT_READER();
+    const char* const requests[] = {
+        "{\"key\":\"sum_three\",\"inputs\":{\"a\":1,\"b\":\"2\",\"c\":3.0}}",
+        "{\"key\":\"sum_three\",\"inputs\":[[\"a\",1],[\"b\",\"2\"],[\"c\",\"3\"],[\"v\",\"1, 2\"]]}",
+        "{\"key\":\"sum_three\",\"inputs\":{\"a\":\"x\"}}",
+        "{\"key\":\"constant\",\"key\":\"nope\"}",
+        "{\"key\":\"constant\",\"inputs\":{}} x",
+        "[1]",
+    };
+    for (const char* r : requests) {
+        const std::string by_text = compute(r);
+        const std::string by_document = solve_json(test_model(), parse_request(r), FigureCache::Store);
+        EXPECT_EQ(by_document, by_text) << r;
+        compute("{\"key\":\"constant\"}");
+        ASSERT_TRUE(last_answer_peek());
+        EXPECT_EQ(solve_json(test_model(), parse_request(r), FigureCache::Skip), by_text) << r;
+        // Text that is not JSON leaves the cell as it was, as on the text entry.
+        EXPECT_EQ(last_answer_peek() == nullptr, parse_request(r).ok()) << r;
+    }
+    // Stored answers are keyed as the text entry keys them.
+    solve_json(test_model(), parse_request(requests[0]), FigureCache::Store);
+    ASSERT_TRUE(last_answer_peek());
+    EXPECT_EQ(last_answer_peek()->key, figure_cache_key(parse_json(requests[0])));
+    last_answer_clear();
+}
+
 TEST(LastAnswer, CacheKeys) {
     EXPECT_EQ(figure_cache_key(parse_json("{\"key\":\"mode\",\"inputs\":{\"x\":[3,1,3]}}")),
               "[\"mode\",{\"x\":[3,1,3]},null]");

@@ -343,5 +343,87 @@ TEST(ShownAndQuotedText, ByVariant) {
     EXPECT_EQ(list_text({}), "[]");
 }
 
+// ---- Lists read in one pass ----
+
+// The list as the entry-by-entry road reads it: split_entries, then each
+// piece as a text through number_error, the first message winning.
+std::variant<std::vector<double>, std::string> entry_by_entry(std::string_view text) {
+    std::vector<double> xs;
+    for (const std::string& piece : split_entries(text)) {
+        auto x = number_error(InputValue::text(piece), "x");
+        if (!x.ok()) return x.error();
+        xs.push_back(x.value());
+    }
+    return xs;
+}
+
+// Equal results, doubles compared by their bits (signed zeros differ).
+std::string disagreement(const std::variant<std::vector<double>, std::string>& got,
+                         const std::variant<std::vector<double>, std::string>& want) {
+    if (got.index() != want.index()) return "one gives numbers, the other a message";
+    if (got.index() == 1) return std::get<1>(got) == std::get<1>(want) ? "" : std::get<1>(got) + " vs " + std::get<1>(want);
+    const auto& a = std::get<0>(got);
+    const auto& b = std::get<0>(want);
+    if (a.size() != b.size()) return "lengths differ";
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::bit_cast<uint64_t>(a[i]) != std::bit_cast<uint64_t>(b[i])) return "entry " + std::to_string(i) + " differs";
+    return "";
+}
+
+TEST(ReadNumberText, AgreesWithEntryByEntryReading) {
+    std::vector<std::string> texts = {
+        "1, 2.5, -3e2", " [1 2;3\t4] ", "", "[]", "[", "-0, +0, 0.0, -0.0", "\u22123, 4", "1_000, 2", "1__0",
+        "inf", "-Infinity, 2", "nan", "1e999", "-1e999", "1e-400", "4.9e-324", "1,000", "1.5e", "3eV", ".5, 5.",
+        "0x10", "abc", "1 two 3", "1\u00A0\u20032", "a\u200Bb", "\xff", "1\xe2\x80", "1e+5, 1E-5, +.5",
+        "00012, 1.2.3", "--1", "+-1", "1e5_0", "\u0661", std::string(200, '9'), "[[1,2]]",
+    };
+    // Mutations of a valid list: every byte replaced in turn by a few others.
+    const std::string base = "[1.5, -2e3; 3_0 \u2212" "4 ,.5]";
+    for (size_t i = 0; i < base.size(); ++i)
+        for (char c : {'x', ',', ' ', '-', 'e', '_', '.', '\x80', '['}) {
+            std::string t = base;
+            t[i] = c;
+            texts.push_back(t);
+        }
+    for (const std::string& t : texts) {
+        auto read = read_number_text(t, "x");
+        std::variant<std::vector<double>, std::string> got;
+        if (read.ok()) got = read.value();
+        else got = read.error();
+        EXPECT_EQ(disagreement(got, entry_by_entry(t)), "") << t;
+    }
+}
+
+TEST(ReadNumberList, AgreesWithListElementReading) {
+    const char* const arrays[] = {
+        "[1, 2.5, -0, -0.0, 1e999, 1e-400, 123456789012345678901234567890]", "[]", "[\"3\", \"\u22124\", \"x\"]",
+        "[true]", "[null]", "[[1]]", "[{}]", "[1, \"nan\"]", "[\"1,000\"]", "{\"1\": 0, \"2\": 0}", "{\"a\": 1}",
+        "[9223372036854775807, -9223372036854775808, 9223372036854775808]",
+    };
+    for (const char* text : arrays) {
+        const InputValue value = Json(text);
+        std::variant<std::vector<double>, std::string> want = std::vector<double>{};
+        const std::optional<std::vector<InputValue>> elements = as_list(value);
+        ASSERT_TRUE(elements) << text;
+        for (const InputValue& e : *elements) {
+            auto x = number_error(e, "x");
+            if (!x.ok()) {
+                want = x.error();
+                break;
+            }
+            std::get<0>(want).push_back(x.value());
+        }
+        auto got = read_number_list(value, "x");
+        ASSERT_NE(got.index(), 2u) << text;
+        std::variant<std::vector<double>, std::string> same;
+        if (got.index() == 0) same = std::get<0>(got);
+        else same = std::get<1>(got);
+        EXPECT_EQ(disagreement(same, want), "") << text;
+    }
+    EXPECT_EQ(read_number_list(Json("5"), "x").index(), 2u);
+    EXPECT_EQ(read_number_list(InputValue::integer(5), "x").index(), 2u);
+    EXPECT_EQ(read_number_list(Json("null"), "x").index(), 2u);
+}
+
 }  // namespace
 }  // namespace qv::test

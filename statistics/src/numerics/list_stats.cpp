@@ -1,5 +1,6 @@
 #include "numerics/list_stats.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -61,19 +62,104 @@ private:
     int64_t exp_ = 0;
 };
 
+// An exact sum of finite doubles in fixed point: 32-bit digits of weight
+// 2^(32 i - 1074) held in 64-bit cells, so that each value costs three
+// integer additions and the carries wait until the end.
+class FixedPointSum {
+public:
+    void add(double x) {
+        if (x == 0.0) return;
+        if (pending_ == kCarryEvery) settle();
+        ++pending_;
+        // |x| = m 2^(bit - 1074): the significand with its hidden bit, and the
+        // place of its lowest bit above 2^-1074 (0 for subnormals).
+        const auto bits = std::bit_cast<uint64_t>(x);
+        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+        uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+        int bit = 0;
+        if (biased != 0) {
+            m |= uint64_t{1} << 52;
+            bit = biased - 1;
+        }
+        const unsigned __int128 wide = static_cast<unsigned __int128>(m) << (bit % 32);
+        const int at = bit / 32;
+        const auto d0 = static_cast<int64_t>(static_cast<uint64_t>(wide) & 0xFFFFFFFFu);
+        const auto d1 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 32) & 0xFFFFFFFFu);
+        const auto d2 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 64));
+        if (x > 0) {
+            cells_[at] += d0;
+            cells_[at + 1] += d1;
+            cells_[at + 2] += d2;
+        } else {
+            cells_[at] -= d0;
+            cells_[at + 1] -= d1;
+            cells_[at + 2] -= d2;
+        }
+    }
+
+    // The sum as num * 2^-1074.
+    ExactInt numerator() {
+        settle();
+        ExactInt n;
+        for (int i = kCells - 1; i >= 0; --i) {
+            n = n.shl(32);
+            if (cells_[i] != 0) n = n + ExactInt(cells_[i]);
+        }
+        return n;
+    }
+
+    static constexpr int kBias = 1074;
+
+private:
+    // Bits from 2^-1074 up to 2^1024, and room for the carries above.
+    static constexpr int kCells = (kBias + 1024) / 32 + 4;
+    static constexpr uint32_t kCarryEvery = 1u << 30;
+
+    // Carries moved up, every cell but the last back within [0, 2^32).
+    void settle() {
+        for (int i = 0; i + 1 < kCells; ++i) {
+            const int64_t carry = cells_[i] >> 32;  // floor division by 2^32
+            cells_[i] -= carry * (int64_t{1} << 32);
+            cells_[i + 1] += carry;
+        }
+        pending_ = 0;
+    }
+
+    int64_t cells_[kCells] = {};
+    uint32_t pending_ = 0;
+};
+
 // sum(w * x) / sum(w) over finite doubles, rounded once; nullopt when an item
 // is not finite or a sum is zero (the caller keeps its float rules then).
 PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, const std::vector<PyValue>* ws) {
+    if (!ws) {
+        // Every weight is 1: the sum of the values over their count.
+        FixedPointSum top;
+        for (const PyValue& item : xs) {
+            double x;
+            if (item.is(Tag::Float)) {
+                x = item.as_float();
+            } else {
+                auto got = to_f64(item);
+                if (!got.ok()) return std::move(got.error());
+                x = got.value();
+            }
+            if (!std::isfinite(x)) return std::optional<double>();
+            top.add(x);
+        }
+        ExactInt n = top.numerator();
+        if (n.is_zero() || xs.empty()) return std::optional<double>();
+        const ExactInt count(static_cast<int64_t>(xs.size()));
+        return std::optional<double>(exact_ratio_to_double(n, count.shl(FixedPointSum::kBias)));
+    }
     ExactSum top, bottom;
     for (size_t i = 0; i < xs.size(); ++i) {
         auto x = to_f64(xs[i]);
         if (!x.ok()) return std::move(x.error());
         double w = 1.0;
-        if (ws) {
-            auto wi = to_f64((*ws)[i]);
-            if (!wi.ok()) return std::move(wi.error());
-            w = wi.value();
-        }
+        auto wi = to_f64((*ws)[i]);
+        if (!wi.ok()) return std::move(wi.error());
+        w = wi.value();
         if (!std::isfinite(x.value()) || !std::isfinite(w)) return std::optional<double>();
         top.add(x.value(), w);
         bottom.add(w, 1.0);
@@ -87,9 +173,16 @@ PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, 
 PyResult list_mean(PyValue values) {
     // The exact sum of the doubles divided by n, rounded once: the mean of
     // equal values is that value, so deviations from it are exactly zero.
-    auto items = iter_items(values);
-    if (!items.ok()) return std::move(items.error());
-    auto exact = exact_weighted_mean(items.value(), nullptr);
+    // A List or Tuple is read in place; other iterables through their item list.
+    std::vector<PyValue> owned;
+    if (!values.is(Tag::List) && !values.is(Tag::Tuple)) {
+        auto items = iter_items(values);
+        if (!items.ok()) return std::move(items.error());
+        owned = std::move(items.value());
+    }
+    const std::vector<PyValue>& items =
+        values.is(Tag::List) ? values.list_items() : values.is(Tag::Tuple) ? values.tuple_items() : owned;
+    auto exact = exact_weighted_mean(items, nullptr);
     if (!exact.ok()) return std::move(exact.error());
     if (exact.value()) {
         // The one division counts one step, as the float division would.
@@ -116,6 +209,30 @@ PyResult exact_weighted_mean(PyValue values, PyValue weights) {
 
 PyResult sum_squared_deviations(PyValue values) {
     NUM_LET(m, list_mean(values));
+    if (values.is(Tag::List) && m.is(Tag::Float)) {
+        const std::vector<PyValue>& items = values.list_items();
+        bool floats = true;
+        for (const PyValue& x : items) floats = floats && x.is(Tag::Float);
+        if (floats) {
+            // The same steps and powers as the general road below, the
+            // squares kept as doubles instead of a List.
+            const double centre = m.as_float();
+            std::vector<double> squares;
+            squares.reserve(items.size());
+            for (const PyValue& x : items) {
+                if (!count_work_step()) return work_limit_error();
+                PyResult sq = float_pow(x.as_float() - centre, 2.0);
+                if (!sq.ok()) return sq;
+                squares.push_back(sq.value().as_float());
+            }
+            FsumAccumulator acc;
+            for (double sq : squares) {
+                acc.add(sq);
+                if (acc.overflowed()) break;
+            }
+            return acc.result();
+        }
+    }
     auto it = make_iter(values);
     if (!it.ok()) return std::move(it.error());
     std::vector<PyValue> squares;

@@ -1,6 +1,10 @@
 #include "numerics/quantiles.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
 
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
@@ -15,9 +19,96 @@ namespace qv::stats {
 using detail::flt;
 using detail::num;
 
+namespace {
+
+// The data in sorted order, read by position. A List or Tuple of Floats
+// without NaN is never sorted: each position read is found by selection,
+// and a zero found there takes the sign of the zero that sorted()'s stable
+// sort puts there (zeros of both signs compare equal and keep their order).
+// Any other data go through sorted().
+class SortedData {
+public:
+    static PyOr<SortedData> of(const PyValue& values) {
+        SortedData d;
+        if (d.select_from(values)) return d;
+        PyResult xs = builtin_sorted(values, false);
+        if (!xs.ok()) return std::move(xs.error());
+        d.sorted_ = xs.take();
+        return d;
+    }
+
+    PyResult len() const {
+        if (selecting_) return num(static_cast<int64_t>(size_));
+        return builtin_len(sorted_);
+    }
+
+    PyResult at(const PyValue& index) {
+        if (!selecting_) return getitem(sorted_, index);
+        const int64_t n = static_cast<int64_t>(size_);
+        if (!index.is(Tag::Int)) {
+            // Not a plain position: the runtime reads it from the sorted list.
+            PyResult xs = builtin_sorted(values_, false);
+            if (!xs.ok()) return xs;
+            return getitem(xs.value(), index);
+        }
+        int64_t k = index.as_int();
+        if (k < 0) k += n;
+        if (k < 0 || k >= n) return index_error();
+        return flt(order_statistic(static_cast<std::size_t>(k)));
+    }
+
+private:
+    bool select_from(const PyValue& values) {
+        if (!values.is(Tag::List) && !values.is(Tag::Tuple)) return false;
+        const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : values.tuple_items();
+        if (items.empty()) return false;
+        for (const PyValue& v : items)
+            if (!v.is(Tag::Float) || std::isnan(v.as_float())) return false;
+        values_ = values;
+        size_ = items.size();
+        selecting_ = true;
+        return true;
+    }
+
+    const std::vector<PyValue>& items() const {
+        return values_.is(Tag::List) ? values_.list_items() : values_.tuple_items();
+    }
+
+    // The item at position k of the stably sorted data.
+    double order_statistic(std::size_t k) {
+        if (work_.empty()) {
+            work_.reserve(size_);
+            for (const PyValue& v : items()) work_.push_back(v.as_float());
+        }
+        std::nth_element(work_.begin(), work_.begin() + static_cast<std::ptrdiff_t>(k), work_.end());
+        const double x = work_[k];
+        if (x != 0.0) return x;
+        // Position k holds the (k - below)-th zero of the data, counted in their order.
+        std::size_t below = 0;
+        for (const PyValue& v : items()) below += v.as_float() < 0.0;
+        std::size_t nth = k - below;
+        for (const PyValue& v : items()) {
+            if (v.as_float() != 0.0) continue;
+            if (nth == 0) return v.as_float();
+            --nth;
+        }
+        return x;  // not reached: position k holds a zero
+    }
+
+    bool selecting_ = false;
+    std::size_t size_ = 0;
+    std::vector<double> work_;  // the data as doubles, reordered by the selections
+    PyValue values_;            // the caller's data, when selecting
+    PyValue sorted_;            // sorted(), when not
+};
+
+}  // namespace
+
 PyResult quantile(PyValue values, PyValue q, PyValue method) {
-    NUM_LET(xs, builtin_sorted(values, false));
-    NUM_LET(n, builtin_len(xs));
+    PyOr<SortedData> sorted = SortedData::of(values);
+    if (!sorted.ok()) return std::move(sorted.error());
+    SortedData& xs = sorted.value();
+    NUM_LET(n, xs.len());
     PyValue h;
     if (values_equal(method, make_str("linear"))) {
         NUM_LET(n1, op_sub(n, num(1)));
@@ -28,18 +119,18 @@ PyResult quantile(PyValue values, PyValue q, PyValue method) {
         NUM_SET(h, op_sub(nq, flt(1.0)));
     }
     NUM_TEST(at_start, op_le(h, num(0)));
-    if (at_start) return getitem(xs, num(0));
+    if (at_start) return xs.at(num(0));
     NUM_LET(last, op_sub(n, num(1)));
     NUM_TEST(at_end, op_le(last, h));
-    if (at_end) return getitem(xs, num(-1));
+    if (at_end) return xs.at(num(-1));
 
     NUM_LET(floor_h, math_call("floor", h));
     NUM_LET(lo, builtin_int(floor_h));
-    NUM_LET(base, getitem(xs, lo));
+    NUM_LET(base, xs.at(lo));
     NUM_LET(weight, op_sub(h, lo));
     NUM_LET(lo1, op_add(lo, num(1)));
-    NUM_LET(next, getitem(xs, lo1));
-    NUM_LET(base_again, getitem(xs, lo));
+    NUM_LET(next, xs.at(lo1));
+    NUM_LET(base_again, xs.at(lo));
     NUM_LET(gap, op_sub(next, base_again));
     if (std::isinf(detail::peek(gap))) {
         // Neighbours further apart than the largest double: weigh each end.
@@ -53,14 +144,16 @@ PyResult quantile(PyValue values, PyValue q, PyValue method) {
 }
 
 PyResult median_of(PyValue values) {
-    NUM_LET(xs, builtin_sorted(values, false));
-    NUM_LET(n, builtin_len(xs));
+    PyOr<SortedData> sorted = SortedData::of(values);
+    if (!sorted.ok()) return std::move(sorted.error());
+    SortedData& xs = sorted.value();
+    NUM_LET(n, xs.len());
     NUM_LET(odd, op_mod(n, num(2)));
     NUM_LET(half, op_floordiv(n, num(2)));
-    if (truthy(odd)) return getitem(xs, half);
+    if (truthy(odd)) return xs.at(half);
     NUM_LET(below, op_sub(half, num(1)));
-    NUM_LET(lower, getitem(xs, below));
-    NUM_LET(upper, getitem(xs, half));
+    NUM_LET(lower, xs.at(below));
+    NUM_LET(upper, xs.at(half));
     NUM_LET(sum, op_add(lower, upper));
     if (!std::isinf(detail::peek(sum))) return op_truediv(sum, flt(2.0));
     // The pair's sum leaves the doubles; their halves do not.

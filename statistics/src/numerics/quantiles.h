@@ -1,8 +1,9 @@
 // Quantiles and medians of number lists, and the centring functions.
 //
 // Neither routine validates its data (callers read it with
-// parse_finite_numbers and check its length first); both sort a copy and
-// leave the caller's List alone.
+// parse_finite_numbers and check its length first); both leave the caller's
+// List alone. Floats without NaN are not sorted: the items wanted are
+// selected, with what the stable sort would give (down to which zero).
 #pragma once
 
 #include "runtime/value.h"

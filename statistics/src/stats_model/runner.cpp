@@ -10,6 +10,7 @@
 
 #include "base/flow.h"
 #include "compute/input_value.h"
+#include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -48,8 +49,37 @@ const std::vector<PyValue>& sequence_items(const PyValue& v) {
 // The largest residual of the parts by max() (the first of equals wins), 0.0 for none.
 PyResult largest(std::vector<PyValue> parts) {
     if (parts.empty()) return PyValue::real(0.0);
+    bool floats = true;
+    for (const PyValue& p : parts) floats = floats && p.is(Tag::Float);
+    if (floats) {
+        // max() of Floats, each comparison counted as its `<` would be.
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < parts.size(); ++i) {
+            if (!count_work_step()) return work_limit_error();
+            if (parts[best].as_float() < parts[i].as_float()) best = i;
+        }
+        return std::move(parts[best]);
+    }
     PyValue list = make_list(std::move(parts));
     return builtin_min_max(std::span<const PyValue>(&list, 1), true);
+}
+
+bool plain_number(const PyValue& v) { return v.is(Tag::Float) || v.is(Tag::Int); }
+
+// compare_results of two Floats or Ints: the same arithmetic on doubles,
+// with the steps its counted operators (-, <=, the max's <, /) would take.
+PyResult plain_residual(const PyValue& a, const PyValue& b) {
+    const double x = a.is(Tag::Float) ? a.as_float() : static_cast<double>(a.as_int());
+    const double y = b.is(Tag::Float) ? b.as_float() : static_cast<double>(b.as_int());
+    if (!std::isfinite(x) || !std::isfinite(y)) return PyValue::real(x == y ? 0.0 : 1.0);
+    if (!count_work_step()) return work_limit_error();
+    const double d = std::fabs(x - y);
+    if (!count_work_step()) return work_limit_error();
+    if (d <= 1e-15) return PyValue::real(0.0);
+    if (!count_work_step()) return work_limit_error();
+    const double scale = std::fabs(x) < std::fabs(y) ? std::fabs(y) : std::fabs(x);
+    if (!count_work_step()) return work_limit_error();
+    return PyValue::real(d / scale);
 }
 
 bool non_finite_float(const PyValue& v) { return v.is(Tag::Float) && !std::isfinite(v.as_float()); }
@@ -88,6 +118,7 @@ std::string residual_text(double residual) {
 }
 
 PyResult compare_results(PyValue a, PyValue b) {
+    if (plain_number(a) && plain_number(b)) return plain_residual(a, b);
     // Dicts: the same keys in the same order, then the worst member.
     if (a.is(Tag::Dict) || b.is(Tag::Dict)) {
         if (!(a.is(Tag::Dict) && b.is(Tag::Dict))) return PyValue::real(1.0);
@@ -112,6 +143,11 @@ PyResult compare_results(PyValue a, PyValue b) {
         std::vector<PyValue> parts;
         parts.reserve(ia.size());
         for (size_t i = 0; i < ia.size(); ++i) {
+            if (plain_number(ia[i]) && plain_number(ib[i])) {
+                QS_LET(r, plain_residual(ia[i], ib[i]));
+                parts.push_back(std::move(r));
+                continue;
+            }
             QS_LET(r, compare_results(ia[i], ib[i]));
             parts.push_back(std::move(r));
         }

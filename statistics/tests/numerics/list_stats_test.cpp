@@ -5,6 +5,7 @@
 #include "numerics/list_stats.h"
 #include "numerics_test_util.h"
 #include "runtime/budget.h"
+#include "runtime/compare.h"
 
 namespace qv::stats::testing {
 namespace {
@@ -18,6 +19,31 @@ TEST(ListStats, MeanIsTheCorrectlyRoundedSumOverTheCount) {
     EXPECT_EQ(float_of(list_mean(floats({2.0, 4.0, 4.0, 4.0, 5.0, 5.0, 7.0, 9.0}))), 5.0);
     EXPECT_EQ(float_of(list_mean(make_list({I(1), I(2)}))), 1.5);
     EXPECT_EQ(steps_of([] { (void)list_mean(floats({1.0, 2.0, 3.0})); }), 1u);
+}
+
+// The mean against exact fractions: sums that cancel, subnormals, sums
+// beyond the doubles whose mean is not, and one rounding at the end.
+TEST(ListStats, MeanAgreesWithExactFractions) {
+    NUMERICS_NEEDS_RUNTIME();
+    const double tiny = 4.9406564584124654e-324, big = 1.7976931348623157e308;
+    const std::vector<std::vector<double>> lists = {
+        {tiny, tiny, tiny},
+        {tiny, -2.5e-320, 1e-310},
+        {big, big, big},
+        {big, -big, 1.0},
+        {1e308, 1e308, -1e-300, 3.0},
+        {0.1, 0.2, 0.3},
+        {1e16, 1.0, 1.0, -1e16, 1e-16},
+        {-1.5, -2.25, 7.125e100, -7.125e100, 2.2250738585072014e-308},
+        {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.0},
+        {-0.0, 5e-324},
+    };
+    for (const std::vector<double>& xs : lists) {
+        Rational sum(0);
+        for (double x : xs) sum = sum + float_as_ratio(x).value();
+        const double want = fraction_to_f64(sum / Rational(static_cast<int64_t>(xs.size())));
+        EXPECT_EQ(float_of(list_mean(floats(xs))), want) << repr(floats(xs));
+    }
 }
 
 TEST(ListStats, SpreadWithDeltaDegreesOfFreedom) {

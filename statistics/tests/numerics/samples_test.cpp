@@ -1,5 +1,7 @@
 // Two-sample t statistics, Pearson correlation, Yates effects and quantiles.
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "numerics/list_stats.h"
@@ -236,6 +238,58 @@ TEST(Median, OddEvenAndOverflow) {
     const PyResult mixed = median_of(make_list({F(1.0), S("a")}));
     ASSERT_FALSE(mixed.ok());
     EXPECT_EQ(mixed.error().kind, ErrKind::Type);
+}
+
+// Selection must give what the stable sort gives, down to which zero: a
+// differential check against sorted() on lists full of ties and signed zeros.
+TEST(Median, SelectionAgreesWithTheStableSort) {
+    NUMERICS_NEEDS_RUNTIME();
+    uint64_t state = 12345;
+    auto next = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state >> 33;
+    };
+    const double pool[] = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e308, -1e308, 5e-324, -5e-324};
+    for (int trial = 0; trial < 400; ++trial) {
+        std::vector<double> xs(1 + next() % 12);
+        for (double& x : xs) x = pool[next() % (trial % 2 ? 4 : 10)];
+        const PyValue data = floats(xs);
+        const PyValue sorted_data = builtin_sorted(data, false).value();
+        const size_t n = xs.size();
+        // The reference: the middle of the sorted list, halves added when the sum overflows.
+        double want;
+        const double lo = sorted_data.list_items()[(n - 1) / 2].as_float();
+        const double hi = sorted_data.list_items()[n / 2].as_float();
+        if (n % 2) want = hi;
+        else want = std::isinf(lo + hi) ? lo / 2.0 + hi / 2.0 : (lo + hi) / 2.0;
+        const double got = float_of(median_of(data));
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << repr(data);
+        EXPECT_EQ(got, want) << repr(data);
+        for (double q : {0.0, 0.1, 0.25, 0.5, 0.75, 0.9, 1.0}) {
+            for (const char* method : {"linear", "weibull"}) {
+                // The reference: the same rule on the sorted list.
+                const double h = std::string(method) == "linear" ? (n - 1.0) * q : (n + 1.0) * q - 1.0;
+                double wq;
+                if (h <= 0) {
+                    wq = sorted_data.list_items()[0].as_float();
+                } else if (n - 1.0 <= h) {
+                    wq = sorted_data.list_items()[n - 1].as_float();
+                } else {
+                    const size_t k = static_cast<size_t>(std::floor(h));
+                    const double a = sorted_data.list_items()[k].as_float();
+                    const double b = sorted_data.list_items()[k + 1].as_float();
+                    const double w = h - static_cast<double>(k);
+                    wq = std::isinf(b - a) ? (1.0 - w) * a + w * b : a + w * (b - a);
+                }
+                const double gq = float_of(quantile(data, F(q), S(method)));
+                EXPECT_EQ(std::signbit(gq), std::signbit(wq)) << repr(data) << q << method;
+                EXPECT_EQ(gq, wq) << repr(data) << q << method;
+            }
+        }
+    }
+    // Python's statistics.median([0.0, -0.0, 1.0]) is -0.0: the second item of the stable order.
+    EXPECT_TRUE(std::signbit(float_of(median_of(floats({0.0, -0.0, 1.0})))));
+    EXPECT_FALSE(std::signbit(float_of(median_of(floats({-0.0, 0.0, 1.0})))));
 }
 
 TEST(Median, CentringFunctions) {
