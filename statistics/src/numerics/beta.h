@@ -1,6 +1,7 @@
 // Regularized incomplete beta function.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -30,6 +31,13 @@ PyResult regularized_beta(PyValue a, PyValue b, PyValue x, PyValue y);
 // The continued fraction of the incomplete beta function by the modified
 // Lentz method: h with I_x(a, b) = front * h / a.
 PyResult beta_continued_fraction(PyValue a, PyValue b, PyValue x);
+
+// The same two on doubles (number arguments above are read as doubles).
+struct BetaPair {
+    double lower, upper;  // I_x(a, b) and 1 - I_x(a, b)
+};
+PyOr<BetaPair> regularized_beta_pair(double a, double b, double x, double y);
+PyOr<double> beta_fraction(double a, double b, double x);
 
 // Where the large-shape prefactor takes over: max(a, b) at or above this.
 inline constexpr double kLargeBetaShape = 1000.0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/compare.h"
+#include "runtime/pymath.h"
 
 namespace qv::stats::detail {
 
@@ -16,6 +17,39 @@ PyError arithmetic_error() { return other_error("ArithmeticError"); }
 double peek(const PyValue& v) {
     auto d = to_f64(v);
     return d.ok() ? *d : std::nan("");
+}
+
+PyOr<double> real_arg(const PyValue& v) {
+    if (v.is(Tag::Float)) return v.as_float();
+    return to_f64(v);
+}
+
+PyOr<double> log_of(double x) {
+    if (x <= 0) return math_domain_error();
+    return std::log(x);
+}
+
+PyOr<double> log1p_of(double x) {
+    if (x <= -1) return math_domain_error();
+    return std::log1p(x);
+}
+
+PyOr<double> exp_of(double x) {
+    const double r = std::exp(x);
+    if (std::isfinite(x) && std::isinf(r)) return overflow_error();
+    return r;
+}
+
+PyOr<double> sqrt_of(double x) {
+    if (x < 0) return math_domain_error();
+    return std::sqrt(x);
+}
+
+PyOr<double> lgamma_of(double x) {
+    const KernelResult r = math_lgamma(x);
+    if (r.fail == KernelFail::Domain) return math_domain_error();
+    if (r.fail == KernelFail::Overflow) return overflow_error();
+    return r.value;
 }
 
 }  // namespace qv::stats::detail

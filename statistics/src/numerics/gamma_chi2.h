@@ -1,6 +1,7 @@
 // Regularized incomplete gamma function and the chi-square distribution.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -16,6 +17,12 @@ namespace qv::stats {
 // more, where the loops would need more terms than they may take, use
 // Temme's uniform asymptotic expansion instead of either loop.
 PyResult regularized_gamma(PyValue a, PyValue x);
+
+// The same on doubles (the number arguments above are read as doubles).
+struct GammaPair {
+    double lower, upper;  // P(a, x) and Q(a, x)
+};
+PyOr<GammaPair> regularized_gamma_pair(double a, double x);
 
 // Where the large-shape prefactor and Temme's expansion take over.
 inline constexpr double kLargeGammaShape = 1000.0;
