@@ -13,9 +13,21 @@
 // of a comparison, unchanged.
 #pragma once
 
+#include <functional>
+
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
+
+// A tail of a distribution as a function of x on the doubles, failing as
+// the runtime operations it stands for would.
+using RealFunction = std::function<PyOr<double>(double)>;
+
+// The finders on doubles; the Function forms below call f with a Float and
+// read its value as a double.
+PyOr<double> solve_increasing(const RealFunction& f, double target, double lo, double hi);
+PyOr<double> solve_decreasing(const RealFunction& f, double target, double lo, double hi);
 
 // For increasing f: the x where f(x) rises through target.
 PyResult solve_increasing(PyValue f, PyValue target, PyValue lo, PyValue hi);
