@@ -94,17 +94,56 @@ PyResult f_tails(PyValue f, PyValue d1, PyValue d2) {
     return make_tuple({flt(r->lower), flt(r->upper)});
 }
 
-PyResult f_ppf(PyValue p, PyValue d1, PyValue d2) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
-    NUM_TEST(lower_half, op_le(p, flt(0.5)));
-    if (lower_half) {
-        return solve_increasing(f_lower_tail(std::move(d1), std::move(d2)), std::move(p), flt(0.0), flt(1.0));
+namespace {
+
+// The quantile for p inside (0, 1): on the lower tail up to the median, on
+// the upper tail with 1 - p beyond it.
+PyOr<double> inner_f_ppf(double p, double d1, double d2) {
+    if (!steps(1)) return work_limit_error();
+    if (p <= 0.5) {
+        const RealFunction lower = [d1, d2](double f) -> PyOr<double> {
+            const PyOr<BetaPair> r = f_tails(f, d1, d2);
+            if (!r) return r.error();
+            return r->lower;
+        };
+        return solve_increasing(lower, p, 0.0, 1.0);
     }
-    NUM_LET(q, op_sub(flt(1.0), p));
-    return solve_decreasing(f_upper_tail(std::move(d1), std::move(d2)), std::move(q), flt(0.0), flt(1.0));
+    const RealFunction upper = [d1, d2](double f) -> PyOr<double> {
+        const PyOr<BetaPair> r = f_tails(f, d1, d2);
+        if (!r) return r.error();
+        return r->upper;
+    };
+    if (!steps(1)) return work_limit_error();
+    return solve_decreasing(upper, 1.0 - p, 0.0, 1.0);
+}
+
+}  // namespace
+
+PyOr<double> f_ppf(double p, double d1, double d2) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_f_ppf(p, d1, d2);
+}
+
+PyResult f_ppf(PyValue p, PyValue d1, PyValue d2) {
+    // The range is checked on p itself, as exactly as the runtime compares.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> dd1 = detail::real_arg(d1);
+    if (!dd1) return dd1.error();
+    const PyOr<double> dd2 = detail::real_arg(d2);
+    if (!dd2) return dd2.error();
+    const PyOr<double> x = inner_f_ppf(*dp, *dd1, *dd2);
+    if (!x) return x.error();
+    return flt(*x);
 }
 
 PyValue f_lower_tail(PyValue d1, PyValue d2) { return f_tail_function(std::move(d1), std::move(d2), 0); }

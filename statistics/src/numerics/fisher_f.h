@@ -23,6 +23,7 @@ PyOr<BetaPair> f_tails(double f, double d1, double d2);
 // (0.0, 1.0]. p outside (0, 1) fails with Value "a probability strictly
 // between 0 and 1 is required".
 PyResult f_ppf(PyValue p, PyValue d1, PyValue d2);
+PyOr<double> f_ppf(double p, double d1, double d2);
 
 // One-argument tail Function values: x -> f_tails(x, d1, d2)[0] and [1].
 PyValue f_lower_tail(PyValue d1, PyValue d2);

@@ -208,18 +208,44 @@ PyResult regularized_gamma(PyValue a, PyValue x) {
 
 namespace {
 
+PyOr<double> chi2_tail_at(double x, double df, int side);
+
 PyResult chi2_side(const PyValue& x, const PyValue& df, int side) {
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
     const PyOr<double> dx = detail::real_arg(x);
     if (!dx) return dx.error();
-    if (!steps(2)) return work_limit_error();
-    const PyOr<GammaPair> r = regularized_gamma_pair(*ddf / 2.0, *dx / 2.0);
+    const PyOr<double> r = chi2_tail_at(*dx, *ddf, side);
     if (!r) return r.error();
-    return flt(side == 0 ? r->lower : r->upper);
+    return flt(*r);
 }
 
 PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
+
+// P(X <= x) (side 0) or P(X >= x) (side 1) at x for df degrees of freedom.
+PyOr<double> chi2_tail_at(double x, double df, int side) {
+    if (!steps(2)) return work_limit_error();
+    const PyOr<GammaPair> r = regularized_gamma_pair(df / 2.0, x / 2.0);
+    if (!r) return r.error();
+    return side == 0 ? r->lower : r->upper;
+}
+
+// The quantile for p inside (0, 1): on the lower tail up to the median, on
+// the upper tail with 1 - p beyond it.
+PyOr<double> inner_chi2_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    PyOr<double> x = 0.0;
+    if (p <= 0.5) {
+        x = solve_increasing([df](double v) { return chi2_tail_at(v, df, 0); }, p, 0.0, 1.0);
+    } else {
+        if (!steps(1)) return work_limit_error();
+        x = solve_decreasing([df](double v) { return chi2_tail_at(v, df, 1); }, 1.0 - p, 0.0, 1.0);
+    }
+    if (!x) return x.error();
+    // Below the normal doubles x / 2 loses its digits and the bisection ends
+    // on an artefact; a quantile there is zero to every digit shown.
+    return *x < 2.2250738585072014e-308 ? 0.0 : *x;
+}
 
 // x -> chi2 tail at (captured degrees of freedom) or at (captured n) - 1.
 PyValue chi2_tail(PyValue captured, int64_t side, bool from_sample_size) {
@@ -242,23 +268,29 @@ PyValue chi2_upper_tail(PyValue df) { return chi2_tail(std::move(df), 1, false);
 PyValue variance_test_lower_tail(PyValue n) { return chi2_tail(std::move(n), 0, true); }
 PyValue variance_test_upper_tail(PyValue n) { return chi2_tail(std::move(n), 1, true); }
 
+PyOr<double> chi2_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_chi2_ppf(p, df);
+}
+
 PyResult chi2_ppf(PyValue p, PyValue df) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
-    NUM_TEST(lower_half, op_le(p, flt(0.5)));
-    PyValue x;
-    if (lower_half) {
-        NUM_SET(x, solve_increasing(chi2_lower_tail(std::move(df)), std::move(p), flt(0.0), flt(1.0)));
-    } else {
-        PyValue tail = chi2_upper_tail(std::move(df));
-        NUM_LET(t, op_sub(flt(1.0), p));
-        NUM_SET(x, solve_decreasing(std::move(tail), std::move(t), flt(0.0), flt(1.0)));
-    }
-    // Below the normal doubles x / 2 loses its digits and the bisection ends
-    // on an artefact; a quantile there is zero to every digit shown.
-    return detail::peek(x) < 2.2250738585072014e-308 ? flt(0.0) : x;
+    // The range is checked on p itself, as exactly as the runtime compares.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> x = inner_chi2_ppf(*dp, *ddf);
+    if (!x) return x.error();
+    return flt(*x);
 }
 
 }  // namespace qv::stats

@@ -38,6 +38,7 @@ PyResult chi2_sf(PyValue x, PyValue df);
 // with Value "a probability strictly between 0 and 1 is required". A root
 // below the normal doubles is 0.0 (tiny df: the quantile underflows).
 PyResult chi2_ppf(PyValue p, PyValue df);
+PyOr<double> chi2_ppf(double p, double df);
 
 // One-argument tail Function values (they use their first argument x):
 //   chi2_lower_tail(df):          x -> chi2_cdf(x, df)

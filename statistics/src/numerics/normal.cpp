@@ -185,9 +185,10 @@ PyResult normal_ppf(PyValue p) {
 
 PyResult z_critical(PyValue confidence) {
     NUM_LET(c, check_confidence(std::move(confidence)));
-    const double dc = c.as_float();  // check_confidence gives a Float
+    const PyOr<double> dc = detail::real_arg(c);
+    if (!dc) return dc.error();
     if (!steps(3)) return work_limit_error();
-    const PyOr<double> z = normal_ppf(1.0 - (1.0 - dc) / 2.0);
+    const PyOr<double> z = normal_ppf(1.0 - (1.0 - *dc) / 2.0);
     if (!z) return z.error();
     return flt(*z);
 }

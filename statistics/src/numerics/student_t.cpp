@@ -128,28 +128,64 @@ PyResult t_two_sided_p(PyValue t, PyValue df) {
 PyResult t_cdf(PyValue t, PyValue df) { return t_tail_value(t, df, false); }
 PyResult t_sf(PyValue t, PyValue df) { return t_tail_value(t, df, true); }
 
-PyResult t_ppf(PyValue p, PyValue df) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
-    if (values_equal(p, flt(0.5))) return flt(0.0);
-    NUM_TEST(lower_half, op_lt(p, flt(0.5)));
-    if (lower_half) {
-        NUM_LET(mirrored, op_sub(flt(1.0), p));
-        NUM_LET(t, t_ppf(mirrored, std::move(df)));
-        return op_neg(t);
+namespace {
+
+// The quantile for p inside (0, 1).
+PyOr<double> inner_t_ppf(double p, double df) {
+    if (p == 0.5) return 0.0;
+    if (!steps(1)) return work_limit_error();
+    if (p < 0.5) {
+        if (!steps(1)) return work_limit_error();
+        const PyOr<double> t = t_ppf(1.0 - p, df);
+        if (!t) return t.error();
+        return -*t;
     }
-    NUM_LET(q, op_sub(flt(1.0), p));
-    return solve_decreasing(t_abs_upper_tail(std::move(df)), std::move(q), flt(0.0), flt(1.0));
+    // P(T >= |x|) = 1 - p, on the absolute upper tail.
+    const RealFunction abs_upper_tail = [df](double x) -> PyOr<double> {
+        const PyOr<double> p2 = t_two_sided_p(x, df);
+        if (!p2) return p2.error();
+        if (!steps(1)) return work_limit_error();
+        return 0.5 * *p2;
+    };
+    if (!steps(1)) return work_limit_error();
+    return solve_decreasing(abs_upper_tail, 1.0 - p, 0.0, 1.0);
+}
+
+}  // namespace
+
+PyOr<double> t_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_t_ppf(p, df);
+}
+
+PyResult t_ppf(PyValue p, PyValue df) {
+    // The range is checked on p itself, as exactly as the runtime compares;
+    // the median looks at nothing else.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    if (values_equal(p, flt(0.5))) return flt(0.0);
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> t = inner_t_ppf(*dp, *ddf);
+    if (!t) return t.error();
+    return flt(*t);
 }
 
 PyResult t_critical(PyValue confidence, PyValue df) {
     NUM_LET(c, check_confidence(std::move(confidence)));
-    NUM_LET(alpha, op_sub(flt(1.0), c));
-    NUM_LET(half, op_truediv(alpha, flt(2.0)));
-    NUM_LET(p, op_sub(flt(1.0), half));
-    return t_ppf(std::move(p), std::move(df));
+    const PyOr<double> dc = detail::real_arg(c);
+    if (!dc) return dc.error();
+    if (!steps(3)) return work_limit_error();
+    return t_ppf(flt(1.0 - (1.0 - *dc) / 2.0), std::move(df));
 }
 
 PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {

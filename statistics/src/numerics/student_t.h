@@ -27,6 +27,7 @@ PyResult t_sf(PyValue t, PyValue df);
 // from (0.0, 1.0]. p outside (0, 1) fails with Value "a probability strictly
 // between 0 and 1 is required".
 PyResult t_ppf(PyValue p, PyValue df);
+PyOr<double> t_ppf(double p, double df);
 
 // t_ppf(1.0 - (1.0 - c) / 2.0, df) after check_confidence(confidence).
 PyResult t_critical(PyValue confidence, PyValue df);
