@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/compare.h"
+#include "runtime/ops.h"
 #include "runtime/pymath.h"
 
 namespace qv::stats::detail {
@@ -50,6 +51,20 @@ PyOr<double> lgamma_of(double x) {
     if (r.fail == KernelFail::Domain) return math_domain_error();
     if (r.fail == KernelFail::Overflow) return overflow_error();
     return r.value;
+}
+
+PyOr<double> square_of(double x) {
+    // The runtime's own power: the compiler would turn pow(x, 2.0) into
+    // x * x, which libm's pow does not always equal.
+    PyResult r = float_pow(x, 2.0);
+    if (!r.ok()) return std::move(r.error());
+    return r.value().as_float();
+}
+
+PyOr<double> count_less(const PyValue& n, int64_t k) {
+    PyResult d = op_sub(n, PyValue::integer(k));
+    if (!d.ok()) return std::move(d.error());
+    return real_arg(d.value());
 }
 
 }  // namespace qv::stats::detail

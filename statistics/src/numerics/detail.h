@@ -67,6 +67,13 @@ PyOr<double> log1p_of(double x);   // the same for x <= -1
 PyOr<double> exp_of(double x);     // Overflow when a finite x overflows
 PyOr<double> sqrt_of(double x);    // Value "math domain error" for x < 0
 PyOr<double> lgamma_of(double x);  // the runtime's own kernel, with its errors
+// x ** 2 as the runtime's Float power gives it (libm's pow, not x * x): Overflow
+// when a finite x overflows. Uncounted, as `**` is.
+PyOr<double> square_of(double x);
+
+// n - k of a count held as an integer value, exact first and then read as a
+// double, as the runtime forms it: one counted step.
+PyOr<double> count_less(const PyValue& n, int64_t k);
 
 // The floor of the modified Lentz method's running terms.
 inline constexpr double kTiny = 1e-300;
