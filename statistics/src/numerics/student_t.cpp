@@ -104,6 +104,7 @@ PyValue t_tail_function(PyValue captured, TailKind kind, int64_t less) {
 }  // namespace
 
 PyOr<double> t_two_sided_p(double t, double df) {
+    // P(|T| >= |t|) = I_x(df/2, 1/2) at x = df / (df + t^2), 1 - x = t^2 / (df + t^2).
     if (!steps(4)) return work_limit_error();
     const double t2 = t * t;
     if (df + t2 == 0.0) return zero_division();
