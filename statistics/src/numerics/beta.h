@@ -6,12 +6,13 @@
 
 namespace qv::stats {
 
-// The Tuple (I_x(a, b), 1 - I_x(a, b)). The caller passes both x and its
-// complement y = 1 - x (computed its own way, so that the smaller of the two
-// keeps its relative precision). x <= 0 gives (0.0, 1.0) and then y <= 0
-// gives (1.0, 0.0), without looking at a and b. Otherwise the continued
-// fraction is evaluated directly for x < (a + 1) / (a + b + 2) and on
-// (b, a, y) from there on; the other value of the pair is 1.0 minus it.
+// The Tuple (I_x(a, b), 1 - I_x(a, b)), the numbers read as doubles. The
+// caller passes both x and its complement y = 1 - x (computed its own way,
+// so that the smaller of the two keeps its relative precision). x <= 0 gives
+// (0.0, 1.0) and then y <= 0 gives (1.0, 0.0), without looking at a and b.
+// Otherwise the continued fraction is evaluated directly for
+// x < (a + 1) / (a + b + 2) and on (b, a, y) from there on; the other value
+// of the pair is 1.0 minus it.
 // A continued fraction that does not converge in 299999 iterations (equal
 // shapes near 1e16 at x = 0.5) fails with Other "ArithmeticError".
 //

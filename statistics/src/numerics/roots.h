@@ -9,8 +9,8 @@
 //
 // Failures: f not a Function: Type "object is not callable" at the first
 // call; f(largest double) still short of the target: Value "the result is
-// too large in magnitude for floating-point arithmetic"; any error of f or
-// of a comparison, unchanged.
+// too large in magnitude for floating-point arithmetic"; any error of f,
+// unchanged; a value of f that is no number: Type "a number is required".
 #pragma once
 
 #include <functional>
