@@ -23,7 +23,7 @@ BENCHMARK(BM_SympifyText);
 
 // (x + y + 1)**12 multiplied out: 91 terms, each built canonically.
 void BM_ExpandTrinomial(benchmark::State& state) {
-    const Expr e = expr_pow(sympify_text("x + y + 1").expr(), Expr::integer(12));
+    const Expr e = expr_pow(sympify_text("x + y + 1").value(), Expr::integer(12));
     for (auto _ : state) {
         Expr r = expr_expand(e);
         benchmark::DoNotOptimize(r);
@@ -32,7 +32,7 @@ void BM_ExpandTrinomial(benchmark::State& state) {
 BENCHMARK(BM_ExpandTrinomial);
 
 void BM_DiffAndPrint(benchmark::State& state) {
-    const Expr e = sympify_text("x^3 exp(2x) sin(x)/(x^2+1)").expr();
+    const Expr e = sympify_text("x^3 exp(2x) sin(x)/(x^2+1)").value();
     for (auto _ : state) {
         std::string s = expr_to_text(expr_diff(expr_diff(e, "x"), "x"));
         benchmark::DoNotOptimize(s);

@@ -1,6 +1,7 @@
 // Builds the two embedded documents of the statistics model from the files
 // under data/: model.json (the top level and the order of the capabilities)
-// and one file per capability under capabilities/<topic>/<key>.json.
+// and one file per capability under capabilities/<topic>/<key>.json (the
+// folder names the topic, hyphens for blanks; the file name is the key).
 //
 //   qv_assemble_data <model data out> <model index out> <model.json> <capability files...>
 //
@@ -80,6 +81,20 @@ void only_members(const Value& obj, const std::set<std::string_view>& allowed, c
         if (!allowed.count(m.key)) fail(where, "unknown member '" + m.key + "'");
 }
 
+// The topic of a capability file is its folder's name with blanks for
+// hyphens: capabilities/hypothesis-tests/welch_t_test.json is under
+// "hypothesis tests".
+std::string folder_topic(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return "";
+    const size_t before = path.find_last_of('/', slash - 1);
+    const size_t start = before == std::string::npos ? 0 : before + 1;
+    std::string topic = path.substr(start, slash - start);
+    for (char& c : topic)
+        if (c == '-') c = ' ';
+    return topic;
+}
+
 std::string file_stem(const std::string& path) {
     size_t slash = path.find_last_of('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -112,9 +127,24 @@ std::string upper_first(std::string s) {
     return s;
 }
 
+// An input's "default" is what the solver takes when the input is left out:
+// a text (one of the choices, when there are choices) or a number.
+void check_default(const Value& in, const std::string& where) {
+    const Value* d = in.find("default");
+    if (d == nullptr) return;
+    if (!d->is_string() && !d->is_number()) fail(where, "a default must be a text or a number");
+    const Value* choices = in.find("choices");
+    if (choices == nullptr) return;
+    for (const Value& c : choices->items())
+        if (c.is_string() && d->is_string() && c.as_string() == d->as_string()) return;
+    fail(where, "the default of '" + need_text(in, "symbol", where) + "' is not one of its choices");
+}
+
 Value procedure_input(const Value& in, const std::string& where) {
-    only_members(in, {"symbol", "kind", "type", "required", "meaning", "choices", "min", "max", "min_length", "max_length"},
+    only_members(in, {"symbol", "kind", "type", "required", "meaning", "choices", "min", "max", "min_length", "max_length",
+                      "default"},
                  where);
+    check_default(in, where);
     Value out = Value::object();
     out.append("symbol", need_text(in, "symbol", where));
     const Value* kind = in.find("kind");
@@ -124,7 +154,7 @@ Value procedure_input(const Value& in, const std::string& where) {
     if (required && !required->is_bool()) fail(where, "'required' must be true or false");
     out.append("required", required ? *required : Value(true));
     out.append("meaning", need_text(in, "meaning", where));
-    for (std::string_view m : {"choices", "min", "max", "min_length", "max_length"})
+    for (std::string_view m : {"choices", "min", "max", "min_length", "max_length", "default"})
         if (const Value* v = in.find(m)) out.append(std::string(m), *v);
     return out;
 }
@@ -200,11 +230,11 @@ int run(int argc, char** argv) {
             if (!placed.insert(key).second) fail(top_path, "'" + key + "' is listed twice");
             const Value& c = it->second.data;
             const std::string& where = it->second.path;
-            only_members(c, {"key", "name", "topic", "method", "primary", "inputs", "outputs", "assumptions", "keywords",
+            only_members(c, {"key", "name", "method", "primary", "inputs", "outputs", "assumptions", "keywords",
                              "example", "structured_example", "templates", "questions", "forms", "purpose", "eq",
                              "math", "conditions", "cond_math", "question", "explain"},
                          where);
-            if (need_text(c, "topic", where) != topic) fail(where, "its topic is not '" + topic + "'");
+            if (folder_topic(where) != topic) fail(where, "its folder is not the topic '" + topic + "'");
 
             // The model data record.
             Value inputs = Value::array();

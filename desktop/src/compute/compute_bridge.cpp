@@ -5,7 +5,7 @@
 #include <ctime>
 
 #include "compute/solve_json.h"
-#include "data/text.h"
+#include "text/utf8.h"
 #include "json/json.h"
 #include "model/explain.h"
 #include "compute/solve_json.h"
@@ -159,10 +159,10 @@ RequestText write_compute_request(const ComputeRequest& request) {
     json::Value typed = json::Value::object();
     for (const FormInput& in : request.inputs) {
         if (request.target && in.symbol == *request.target) continue;
-        const std::string_view value = trim_unicode(in.value);
+        const std::string_view value = utf8::trim(in.value);
         if (value.empty()) continue;
         std::string_view unit;
-        if (!in.unit.empty() && in.unit != "1") unit = trim_unicode(in.value_unit);
+        if (!in.unit.empty() && in.unit != "1") unit = utf8::trim(in.value_unit);
         inputs.set(in.symbol, unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit));
         json::Value entry = json::Value::object();
         entry.append("value", typed_input_value(in.type, value));

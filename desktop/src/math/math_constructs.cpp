@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "text/utf8.h"
+
 namespace qv::desktop {
 
 namespace {
@@ -11,6 +13,17 @@ namespace {
 using json::Value;
 
 constexpr float kPi = std::numbers::pi_v<float>;
+
+// body between the delimiter boxes L and R, `gap` from each.
+MathBox fenced(const MathBox& L, const MathBox& body, const MathBox& R, float gap) {
+    MathBox box;
+    push_fragment(box, L, 0.0f, 0.0f);
+    push_fragment(box, body, L.width + gap, 0.0f);
+    const float right = L.width + gap + body.width + gap;
+    push_fragment(box, R, right, 0.0f);
+    box.width = right + R.width;
+    return box;
+}
 
 bool is_prime_mark(const Value& node) {
     if (node_tag(node) != "r") return false;
@@ -169,13 +182,7 @@ MathBox delimited_node(const MathContext& ctx, std::string_view open, std::strin
     const float c = (stretch ? 0.10f : 0.04f) * F;
     const MathBox L = side(open);
     const MathBox R = side(close);
-    MathBox box;
-    push_fragment(box, L, 0.0f, 0.0f);
-    push_fragment(box, body, L.width + c, 0.0f);
-    const float right = L.width + c + body.width + c;
-    push_fragment(box, R, right, 0.0f);
-    box.width = right + R.width;
-    return box;
+    return fenced(L, body, R, c);
 }
 
 MathBox large_operator(const MathContext& ctx, std::string_view op, const Value* lower, const Value* upper,
@@ -186,12 +193,7 @@ MathBox large_operator(const MathContext& ctx, std::string_view op, const Value*
     if (lower) lo = layout_formula(ctx, *lower, small);
     if (upper) up = layout_formula(ctx, *upper, small);
     const bool integral = is_integral_sign(op);
-    const bool named = op.size() > 0 && [&] {
-        // Two or more characters: "min", "max", "lim".
-        std::size_t chars = 0;
-        for (unsigned char c : op) chars += (c & 0xC0) != 0x80;
-        return chars >= 2;
-    }();
+    const bool named = utf8::count(op) >= 2;  // a name such as "min", "max", "lim"
 
     MathBox sym;
     bool above_below;
@@ -412,13 +414,7 @@ MathBox matrix_node(const MathContext& ctx, const Value& rows, std::string_view 
     const float gap = 0.18f * F;
     MathBox L = open.empty() ? MathBox{} : delimiter_glyph(ctx, open, a, d, F, ctx.math_colour);
     MathBox R = close.empty() ? MathBox{} : delimiter_glyph(ctx, close, a, d, F, ctx.math_colour);
-    MathBox box;
-    push_fragment(box, L, 0.0f, 0.0f);
-    push_fragment(box, body, L.width + gap, 0.0f);
-    const float right = L.width + gap + body.width + gap;
-    push_fragment(box, R, right, 0.0f);
-    box.width = right + R.width;
-    return box;
+    return fenced(L, body, R, gap);
 }
 
 }  // namespace qv::desktop

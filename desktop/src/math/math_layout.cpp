@@ -10,6 +10,7 @@
 
 #include "fonts/font_families.h"
 #include "math/math_constructs.h"
+#include "text/utf8.h"
 
 namespace qv::desktop {
 
@@ -17,36 +18,10 @@ namespace {
 
 using json::Value;
 
-// Decodes one UTF-8 scalar at text[i], advancing i; malformed bytes read
-// as U+FFFD one byte at a time.
-char32_t next_scalar(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char c = byte(i);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
-    int len = c >= 0xF0 && c < 0xF5 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-    if (len == 0 || i + static_cast<std::size_t>(len) > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t v = c & (0xFF >> (len + 1));
-    for (int k = 1; k < len; ++k) {
-        unsigned char cc = byte(i + static_cast<std::size_t>(k));
-        if ((cc & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        v = (v << 6) | (cc & 0x3F);
-    }
-    i += static_cast<std::size_t>(len);
-    return v;
-}
-
+// The code points of text; malformed bytes are U+FFFD, one byte each.
 std::u32string scalars(std::string_view text) {
     std::u32string out;
-    for (std::size_t i = 0; i < text.size();) out.push_back(next_scalar(text, i));
+    for (std::size_t i = 0; i < text.size();) out.push_back(utf8::next(text, i));
     return out;
 }
 

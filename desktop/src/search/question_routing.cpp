@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "data/text.h"
+#include "text/utf8.h"
 #include "json/json.h"
 #include "stats_model/registration.h"
 #include "search/question_reader.h"
@@ -31,7 +31,7 @@ std::size_t leading_number(std::string_view t) {
         while (j < t.size() && is_digit(t[j])) ++j;
         if (j > digits) i = j;
     }
-    if (i == t.size() || trim_start_unicode(t.substr(i)).size() == t.size() - i) return 0;
+    if (i == t.size() || utf8::trim_left(t.substr(i)).size() == t.size() - i) return 0;
     return i;
 }
 
@@ -115,10 +115,10 @@ StatedInput stated_input(std::string_view symbol, const json::Value& value) {
     } else if (const json::Number* n = value.if_number()) {
         out.value = std::string(n->text());
     } else if (const std::string* s = value.if_string()) {
-        const std::string_view t = trim_unicode(*s);
+        const std::string_view t = utf8::trim(*s);
         if (std::size_t n = leading_number(t)) {
             out.value = std::string(t.substr(0, n));
-            out.unit = std::string(trim_unicode(t.substr(n)));
+            out.unit = std::string(utf8::trim(t.substr(n)));
         } else {
             out.value = std::string(t);
         }
@@ -136,7 +136,7 @@ StatedInput stated_input(std::string_view symbol, const json::Value& value) {
 }
 
 AskResult route_question_with(std::string_view question, const RouterEngine& engine) {
-    const std::string_view q = trim_unicode(question);
+    const std::string_view q = utf8::trim(question);
     if (q.empty()) return NotRead{std::string(kEmptyQuestion), {}};
     std::optional<std::string> reading = engine.answer_question(q);
     if (!reading) return NotRead{std::string(kReaderNotStarted), {}};

@@ -120,8 +120,8 @@ void order_hits(std::vector<SearchHit>& hits) {
 
 std::vector<SearchHit> search_model_with(std::string_view query, std::uint64_t limit, const EngineSearch& engine,
                                          SearchCache& cache) {
-    const std::string_view sent = trim_start_unicode(query);
-    if (trim_end_unicode(sent).empty()) return {};
+    const std::string_view sent = utf8::trim_left(query);
+    if (utf8::trim_right(sent).empty()) return {};
     std::vector<SearchHit> hits;
     if (cache.lookup(sent, limit, hits)) return hits;
     hits = read_engine_hits(engine(sent, static_cast<std::size_t>(limit)));

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/text.h"
+#include "text/utf8.h"
 
 namespace qv::desktop {
 

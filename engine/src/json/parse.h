@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "json/value.h"
+#include "text/result.h"
 
 namespace qv::json {
 
@@ -47,24 +48,8 @@ struct ParseError {
     std::string describe() const;
 };
 
-class ParseResult {
-public:
-    ParseResult(Value v) noexcept : data_(std::move(v)) {}
-    ParseResult(ParseError e) noexcept : data_(std::move(e)) {}
-
-    bool ok() const noexcept { return data_.index() == 0; }
-    explicit operator bool() const noexcept { return ok(); }
-
-    // Only when ok().
-    const Value& value() const& noexcept { return *std::get_if<Value>(&data_); }
-    Value& value() & noexcept { return *std::get_if<Value>(&data_); }
-    Value&& value() && noexcept { return std::move(*std::get_if<Value>(&data_)); }
-    // Only when !ok().
-    const ParseError& error() const noexcept { return *std::get_if<ParseError>(&data_); }
-
-private:
-    std::variant<Value, ParseError> data_;
-};
+// The document, or where and why it does not read.
+using ParseResult = Result<Value, ParseError>;
 
 ParseResult parse(std::string_view text, const ParseOptions& options = {});
 

@@ -102,8 +102,8 @@ CoerceResult coerce_integer(const ProcedureInput& decl, const InputValue& value)
         n = *value.as_json().if_number()->to_int64();
     } else {
         auto x = number_error(value, decl.symbol);
-        if (x.index() == 1) return msg(std::get<1>(std::move(x)));
-        double d = std::get<0>(x);
+        if (!x.ok()) return msg(x.take_error());
+        double d = x.value();
         constexpr double kTwo53 = 9007199254740992.0;
         if (std::trunc(d) != d || std::fabs(d) > kTwo53) return msg(not_exact + quoted_text(value));
         n = static_cast<int64_t>(d);
@@ -129,8 +129,8 @@ CoerceResult coerce_vector(const ProcedureInput& decl, const InputValue& value) 
     xs.reserve(entries.size());
     for (const InputValue& e : entries) {
         auto x = number_error(e, decl.symbol);
-        if (x.index() == 1) return msg(std::get<1>(std::move(x)));
-        xs.push_back(std::get<0>(x));
+        if (!x.ok()) return msg(x.take_error());
+        xs.push_back(x.value());
     }
     if (auto m = count_message(decl, xs.size())) return msg(std::move(*m));
     return CoercedInput::vector(std::move(xs));
@@ -154,8 +154,8 @@ CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) 
         }
     }
     auto read = read_number_rows(rows, decl.symbol);
-    if (read.index() == 1) return msg(std::get<1>(std::move(read)));
-    NumberRows& m = std::get<0>(read);
+    if (!read.ok()) return msg(read.take_error());
+    NumberRows& m = read.value();
     bool rectangular = !m.empty() && !m[0].empty();
     for (const auto& row : m) rectangular = rectangular && row.size() == m[0].size();
     if (!rectangular) return msg(prefix(decl) + "expected a rectangular matrix (rows of equal length)");
@@ -198,8 +198,8 @@ CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {
             return msg(prefix(decl) + "an edge needs two node names; got " + clipped_text(list_text(item)));
         if (item.size() == 3) {
             auto w = number_error(item[2], decl.symbol);
-            if (w.index() == 1) return msg(std::get<1>(std::move(w)));
-            e.weight = std::get<0>(w);
+            if (!w.ok()) return msg(w.take_error());
+            e.weight = w.value();
             some_weighted = true;
         } else {
             some_plain = true;

@@ -24,8 +24,7 @@ std::string not_a_number(std::string_view symbol, const std::string& shown) {
 }
 
 // A typed entry: U+2212 read as "-", thousands commas dropped, then float().
-std::variant<double, std::string> read_entry_text(std::string_view text, const InputValue& value,
-                                                  std::string_view symbol) {
+Result<double> read_entry_text(std::string_view text, const InputValue& value, std::string_view symbol) {
     std::string cleaned = text_util::replace_all(text, kMinusSign, "-");
     std::erase(cleaned, ',');
     auto x = parse_float_text(cleaned);
@@ -49,13 +48,13 @@ InputValue list_item(const json::Value& v) {
 
 }  // namespace
 
-std::variant<double, std::string> number_error(const InputValue& value, std::string_view symbol) {
+Result<double> number_error(const InputValue& value, std::string_view symbol) {
     double x = 0.0;
     switch (value.kind()) {
         case InputValue::Kind::Text: {
             auto r = read_entry_text(value.as_text(), value, symbol);
-            if (r.index() == 1) return r;
-            x = std::get<0>(r);
+            if (!r.ok()) return r;
+            x = r.value();
             break;
         }
         case InputValue::Kind::Int: x = static_cast<double>(value.as_int()); break;
@@ -64,8 +63,8 @@ std::variant<double, std::string> number_error(const InputValue& value, std::str
             const json::Value& j = value.as_json();
             if (const std::string* s = j.if_string()) {
                 auto r = read_entry_text(*s, value, symbol);
-                if (r.index() == 1) return r;
-                x = std::get<0>(r);
+                if (!r.ok()) return r;
+                x = r.value();
                 break;
             }
             if (j.is_bool()) return std::string(symbol) + ": expected a number, got " + clipped_text(value_display(j));
@@ -221,8 +220,7 @@ std::optional<std::vector<InputValue>> as_list(const InputValue& value) {
     return std::nullopt;
 }
 
-std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::vector<InputValue>>& rows,
-                                                       std::string_view symbol) {
+Result<NumberRows> read_number_rows(const std::vector<std::vector<InputValue>>& rows, std::string_view symbol) {
     NumberRows out;
     out.reserve(rows.size());
     for (const auto& row : rows) {
@@ -230,8 +228,8 @@ std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::ve
         cells.reserve(row.size());
         for (const InputValue& cell : row) {
             auto x = number_error(cell, symbol);
-            if (x.index() == 1) return std::get<1>(std::move(x));
-            cells.push_back(std::get<0>(x));
+            if (!x.ok()) return Result<NumberRows>::fail(x.take_error());
+            cells.push_back(x.value());
         }
         out.push_back(std::move(cells));
     }

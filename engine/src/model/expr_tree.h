@@ -14,28 +14,15 @@
 #include <variant>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qv::json { class Value; }
 
 namespace qv {
 
 // A value, or the text of a failure.
 template <class T>
-class TextResult {
-public:
-    TextResult(T v) : r_(std::in_place_index<0>, std::move(v)) {}  // NOLINT: implicit on purpose
-    static TextResult fail(std::string msg) { return TextResult(std::in_place_index<1>, std::move(msg)); }
-    bool ok() const noexcept { return r_.index() == 0; }
-    T& value() noexcept { return std::get<0>(r_); }
-    const T& value() const noexcept { return std::get<0>(r_); }
-    T take() noexcept { return std::move(std::get<0>(r_)); }
-    const std::string& error() const noexcept { return std::get<1>(r_); }
-    std::string take_error() noexcept { return std::move(std::get<1>(r_)); }
-
-private:
-    template <std::size_t I, class A>
-    TextResult(std::in_place_index_t<I> i, A&& a) : r_(i, std::forward<A>(a)) {}
-    std::variant<T, std::string> r_;
-};
+using TextResult = Result<T>;
 
 enum class ExprKind : uint8_t { Number, Ratio, Complex, Symbol, Sum, Product, Power, Call };
 

@@ -41,7 +41,7 @@ std::optional<double> read_default_text(std::string_view s) {
     return parse_float_text(s);
 }
 
-std::variant<SymbolDefault, std::string> read_default(const json::Value& d, const std::string& key) {
+TextResult<SymbolDefault> read_default(const json::Value& d, const std::string& key) {
     SymbolDefault out;
     const json::Value& value = d.get("value");
     if (const json::Number* n = value.if_number()) {
@@ -110,8 +110,8 @@ TextResult<Formula> formula_from_json(const json::Value& relation) {
         s.name = name;
         if (const json::Value& d = sv->get("default"); d.is_object()) {
             auto r = read_default(d, key);
-            if (auto* msg = std::get_if<std::string>(&r)) return Fail::fail(std::move(*msg));
-            s.default_value = std::move(std::get<SymbolDefault>(r));
+            if (!r.ok()) return Fail::fail(r.take_error());
+            s.default_value = r.take();
         }
         s.role = text_or(*sv, "role", "plain");
         s.sign = text_or(*sv, "sign", "any");

@@ -127,10 +127,10 @@ Answer answer_formula(const Model& model, const Formula& formula, const std::vec
         if (!q) return cannot_read_with_unit(stated.symbol, stated.value, *kind);
         UnitResult u = parse_unit(q->unit);
         if (!u.ok()) return cannot_read_with_unit(stated.symbol, stated.value, *kind);
-        if (!same_dimension(u.unit().dim, kind->dim))
+        if (!same_dimension(u.value().dim, kind->dim))
             return invalid(stated.symbol + " is a " + underscores_as_blanks(kind->name) + ": its unit must be like " +
                            kind->unit + ", not '" + q->unit + "'.");
-        bind(*s, unit_to_si(u.unit(), q->number, kind->difference));
+        bind(*s, unit_to_si(u.value(), q->number, kind->difference));
         req.shown.insert_or_assign(
             *s, std::string(utf8::trim(format_sig(q->number, 6) + " " + q->unit)));
     }
@@ -153,7 +153,7 @@ Answer answer_formula(const Model& model, const Formula& formula, const std::vec
         UnitResult u = parse_unit(d.unit);
         if (!u.ok()) continue;  // an unreadable default unit leaves the quantity unknown
         // A default is a value, never a difference: its offset is always added.
-        bind(s.name, d.value * u.unit().scale + u.unit().offset);
+        bind(s.name, d.value * u.value().scale + u.value().offset);
         req.shown.insert_or_assign(s.name, "default: " + d.assumption.value_or(""));
         req.assumptions.push_back(d.assumption ? *d.assumption : "default " + s.name);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/number.h"  // parse_float_text, the float reader these build on
+#include "text/result.h"
 
 namespace qv {
 
@@ -31,7 +32,7 @@ using EdgeItems = std::vector<std::vector<std::string>>;
 // One entry of a list, or one number: a finite double, or one of the
 // messages "{}: {} is not a number", "{}: expected a number, got {}",
 // "{}: {} is not a finite number".
-std::variant<double, std::string> number_error(const InputValue& value, std::string_view symbol);
+Result<double> number_error(const InputValue& value, std::string_view symbol);
 
 // Trimmed; an optional sign (+, - or U+2212), a digit, then digits, "," or "_".
 bool looks_like_whole_number(std::string_view text);
@@ -52,8 +53,7 @@ std::variant<EdgeItems, std::string, WrongForm> read_edge_text(std::string_view 
 std::optional<std::vector<InputValue>> as_list(const InputValue& value);
 
 // Every cell through number_error; the first message is the result.
-std::variant<NumberRows, std::string> read_number_rows(const std::vector<std::vector<InputValue>>& rows,
-                                                       std::string_view symbol);
+Result<NumberRows> read_number_rows(const std::vector<std::vector<InputValue>>& rows, std::string_view symbol);
 
 // The texts that messages show for a value: a text itself (shown) or quoted
 // as Python's repr does (quoted); an integer in decimal; a float by

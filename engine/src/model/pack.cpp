@@ -73,6 +73,7 @@ ProcedureInput read_input(const json::Value& v) {
     in.max = read_bound(member(v, "max"));
     in.min_length = read_count(member(v, "min_length"));
     in.max_length = read_count(member(v, "max_length"));
+    if (const json::Value& d = member(v, "default"); !d.is_null()) in.default_value = d;
     return in;
 }
 
@@ -96,13 +97,13 @@ TextResult<Procedure> read_procedure(const json::Value& v) {
         p.outputs.push_back(std::move(out));
     }
     for (const json::Value& c : member(v, "conditions").items()) {
-        Condition cond;
+        DomainCheck cond;
         cond.text = pack_opt_str(c, "text");
         auto d = read_tree(c, "diff");
         if (!d.ok()) return R::fail(d.take_error());
         cond.diff = d.take();
         cond.op = pack_opt_str(c, "op");
-        p.conditions.push_back(std::move(cond));
+        p.domain_checks.push_back(std::move(cond));
     }
     for (const json::Value& e : member(v, "equations").items()) {
         auto lhs = read_tree(e, "lhs");

@@ -45,6 +45,9 @@ struct ProcedureInput {
     std::optional<InputBound> max;
     std::optional<uint64_t> min_length;
     std::optional<uint64_t> max_length;
+    // "default": what the model's solver uses when the input is left out (a
+    // text or a number as written); absent for none.
+    std::optional<json::Value> default_value;
 };
 
 struct ProcedureOutput {
@@ -54,7 +57,9 @@ struct ProcedureOutput {
     std::optional<ExprNode> expr;  // for procedures that are not native
 };
 
-struct Condition {
+// A check on the inputs of a procedure that is not native (the model data's
+// "conditions"): `diff` compared with 0 by `op`; `text` names it in the message.
+struct DomainCheck {
     std::string text;
     ExprNode diff;
     std::string op;  // ">", "<", ">=", "<=" or "!="
@@ -75,7 +80,7 @@ struct Procedure {
     bool native = false;
     std::vector<ProcedureInput> inputs;
     std::vector<ProcedureOutput> outputs;
-    std::vector<Condition> conditions;
+    std::vector<DomainCheck> domain_checks;  // "conditions"
     std::vector<Equation> equations;
     std::vector<std::string> assumptions;
     std::vector<std::string> keywords;

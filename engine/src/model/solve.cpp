@@ -1,6 +1,6 @@
 // Finding a capability and reading a procedure's stated inputs: numbers with
 // their units into SI values, every other type through input coercion, then
-// the required inputs, whole-number kinds and conditions.
+// the required inputs, whole-number kinds and domain checks.
 #include "model/solve.h"
 
 #include <cmath>
@@ -71,16 +71,16 @@ std::variant<double, Answer> read_measured(std::string_view symbol, const InputV
     if (!q) return cannot_read_with_unit(symbol, value, kind);
     UnitResult u = parse_unit(q->unit);
     if (!u.ok()) return cannot_read_with_unit(symbol, value, kind);
-    if (!same_dimension(u.unit().dim, kind.dim))
+    if (!same_dimension(u.value().dim, kind.dim))
         return outcome_answer(std::string(kInvalidInput), std::string(symbol) + " is a " + kind_words(kind.name) +
                                                                ": its unit must be like " + kind.unit + ", not '" +
                                                                q->unit + "'.");
-    double v = q->number * u.unit().scale;
-    if (!kind.difference) v += u.unit().offset;
+    double v = q->number * u.value().scale;
+    if (!kind.difference) v += u.value().offset;
     return v;
 }
 
-bool condition_holds(const Condition& c, const Bindings& bindings) {
+bool domain_check_holds(const DomainCheck& c, const Bindings& bindings) {
     double x = kNaN;
     auto r = eval_value(c.diff, bindings);
     if (r.ok() && std::fabs(r.value().im) <= 1e-12 * std::fmax(std::fabs(r.value().re), 1.0)) x = r.value().re;
@@ -226,8 +226,8 @@ Answer run_procedure(const Model& model, std::string_view key, const std::vector
             return invalid_input_answer(*proc, run.si, d.symbol + " must be a whole number");
     }
 
-    for (const Condition& c : proc->conditions)
-        if (!condition_holds(c, run.bindings))
+    for (const DomainCheck& c : proc->domain_checks)
+        if (!domain_check_holds(c, run.bindings))
             return invalid_input_answer(*proc, run.si, "the condition " + c.text + " does not hold for these inputs");
 
     return compute_procedure(model, std::move(run));

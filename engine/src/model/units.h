@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "text/result.h"
+
 namespace qv {
 
 // An exact exponent: a reduced fraction with a positive denominator; zero is
@@ -64,18 +66,7 @@ const UnitEntry* unit_by_name(std::string_view word) noexcept;
 const std::vector<UnitEntry>& unit_table();
 
 // A Unit or a failure text.
-class UnitResult {
-public:
-    UnitResult(Unit u) : r_(std::move(u)) {}                 // NOLINT: implicit on purpose
-    static UnitResult fail(std::string msg) { UnitResult r{Unit{}}; r.r_ = std::move(msg); return r; }
-    bool ok() const noexcept { return r_.index() == 0; }
-    const Unit& unit() const noexcept { return std::get<0>(r_); }
-    Unit& unit() noexcept { return std::get<0>(r_); }
-    const std::string& error() const noexcept { return std::get<1>(r_); }
-
-private:
-    std::variant<Unit, std::string> r_;
-};
+using UnitResult = Result<Unit>;
 
 // One word: the table, then the special words (°, deg, rev, °C, degC), then
 // an SI prefix on a prefixable table word. Fails with "unknown unit: {word}".

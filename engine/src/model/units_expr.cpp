@@ -175,9 +175,9 @@ UnitResult unit_mul(const std::vector<UnitToken>& tokens, size_t& pos, std::stri
         ++pos;
         UnitResult right = lookup_unit(tokens, pos, caller_text);
         if (!right.ok()) return right;
-        if (has_offset(left.unit()) || has_offset(right.unit()))
+        if (has_offset(left.value()) || has_offset(right.value()))
             return UnitResult::fail("an offset unit cannot be combined with another unit");
-        auto combined = combine(left.unit(), right.unit(), divide);
+        auto combined = combine(left.value(), right.value(), divide);
         if (!combined) return UnitResult::fail(not_a_unit(caller_text));  // exponents beyond 64 bits
         left = *combined;
     }
@@ -222,7 +222,7 @@ UnitResult lookup_unit(const std::vector<UnitToken>& tokens, size_t& pos, std::s
         ++pos;
         auto r = parse_rational_text(exponent);
         if (!r) return UnitResult::fail(not_a_unit(caller_text));
-        Unit& u = factor.unit();
+        Unit& u = factor.value();
         if (has_offset(u)) return UnitResult::fail("an offset unit cannot be raised to a power");
         for (DimRatio& d : u.dim) {
             auto m = dim_mul(d, *r);
@@ -248,7 +248,7 @@ UnitResult parse_unit(std::string_view text) {
     if (pos < tokens->size()) return UnitResult::fail(not_a_unit(text));
     // A power can push the scale out of the double range (km^400 is inf,
     // fm^30 is 0); such a unit would turn every stated value into nonsense.
-    const double scale = product.unit().scale;
+    const double scale = product.value().scale;
     if (!std::isfinite(scale) || !(scale > 0.0)) return UnitResult::fail(not_a_unit(text));
     return product;
 }

@@ -4,17 +4,13 @@
 #include <string>
 
 #include "runtime/text.h"
+#include "text/utf8.h"
 
 namespace qv {
 
 namespace {
 
-size_t char_count(std::string_view s) {
-    size_t n = 0;
-    for (char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    return n;
-}
+size_t char_count(std::string_view s) { return utf8::count(s); }
 
 void append_utf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {

@@ -6,47 +6,13 @@
 
 #include "runtime/compare.h"
 #include "runtime/text.h"
+#include "text/utf8.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int64_t kMaxDecimalExponent = 100000;
-
-// Length in bytes of the white-space character at the start of s, or 0. The
-// set is that of str.strip.
-size_t space_at_start(std::string_view s) {
-    if (s.empty()) return 0;
-    unsigned char c = static_cast<unsigned char>(s[0]);
-    if ((c >= 0x09 && c <= 0x0D) || c == 0x20) return 1;
-    if (s.size() >= 2 && c == 0xC2) {
-        unsigned char d = static_cast<unsigned char>(s[1]);
-        if (d == 0x85 || d == 0xA0) return 2;  // U+0085, U+00A0
-    }
-    if (s.size() >= 3) {
-        unsigned char d = static_cast<unsigned char>(s[1]), e = static_cast<unsigned char>(s[2]);
-        if (c == 0xE1 && d == 0x9A && e == 0x80) return 3;                 // U+1680
-        if (c == 0xE2 && d == 0x80 && (e <= 0x8A || e == 0xA8 || e == 0xA9 || e == 0xAF)) return 3;  // U+2000..200A, 2028, 2029, 202F
-        if (c == 0xE2 && d == 0x81 && e == 0x9F) return 3;                 // U+205F
-        if (c == 0xE3 && d == 0x80 && e == 0x80) return 3;                 // U+3000
-    }
-    return 0;
-}
-
-// Length in bytes of the white-space character that ends s, or 0.
-size_t space_at_end(std::string_view s) {
-    if (s.empty()) return 0;
-    size_t start = s.size() - 1;
-    while (start > 0 && s.size() - start < 4 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    size_t len = s.size() - start;
-    return space_at_start(s.substr(start)) == len ? len : 0;
-}
-
-std::string_view strip_spaces(std::string_view s) {
-    while (size_t n = space_at_start(s)) s.remove_prefix(n);
-    while (size_t n = space_at_end(s)) s.remove_suffix(n);
-    return s;
-}
 
 bool all_digits(std::string_view s) {
     for (char c : s)
@@ -66,7 +32,7 @@ ExactInt power_of_ten(int64_t e) { return ExactInt(10).pow(static_cast<uint64_t>
 
 PyOr<Rational> fraction_from_text(std::string_view text) {
     auto literal_error = [&]() { return value_error("Invalid literal for Fraction: " + str_repr(text)); };
-    std::string_view s = strip_spaces(text);
+    std::string_view s = utf8::trim(text);  // str.strip's White_Space
     bool negative = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         negative = s[0] == '-';

@@ -6,26 +6,18 @@
 #include "runtime/compare.h"
 #include "runtime/pyre.h"
 #include "runtime/text.h"
+#include "text/utf8.h"
 
 namespace qv {
 
 namespace {
 
-inline bool is_continuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
-
 // Byte offset of the character at position `index` (which must exist).
-size_t char_offset(std::string_view s, size_t index) noexcept {
-    size_t pos = 0;
-    for (size_t k = 0; k < index; ++k) {
-        ++pos;
-        while (pos < s.size() && is_continuation(static_cast<unsigned char>(s[pos]))) ++pos;
-    }
-    return pos;
-}
+size_t char_offset(std::string_view s, size_t index) noexcept { return utf8::offset_of(s, index); }
 
+// Byte offset just past the character that starts at pos.
 size_t char_end(std::string_view s, size_t pos) noexcept {
-    ++pos;
-    while (pos < s.size() && is_continuation(static_cast<unsigned char>(s[pos]))) ++pos;
+    utf8::next(s, pos);
     return pos;
 }
 
@@ -33,11 +25,7 @@ PyError not_iterable() { return type_error("object is not iterable"); }
 
 }  // namespace
 
-size_t utf8_length(std::string_view text) noexcept {
-    size_t n = 0;
-    for (char c : text) n += !is_continuation(static_cast<unsigned char>(c));
-    return n;
-}
+size_t utf8_length(std::string_view text) noexcept { return utf8::count(text); }
 
 OptValue next_char_value(std::string_view text, size_t& pos) {
     if (pos >= text.size()) return std::nullopt;

@@ -1,4 +1,5 @@
 // re.Match objects and substitution with Python's replacement templates.
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <variant>
@@ -7,6 +8,7 @@
 #include "runtime/pyre.h"
 #include "runtime/pyre_engine.h"
 #include "runtime/text.h"
+#include "text/utf8.h"
 
 namespace qv {
 
@@ -155,10 +157,7 @@ std::string_view match_subject(const MatchRecord& m) noexcept { return std::stri
 
 int64_t match_char_pos(const MatchRecord& m, size_t byte) noexcept {
     std::string_view s = match_subject(m);
-    int64_t n = 0;
-    for (size_t i = 0; i < byte && i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
-    return n;
+    return static_cast<int64_t>(utf8::count(s.substr(0, std::min(byte, s.size()))));
 }
 
 PyResult match_group(const MatchRecord& m, const PyValue& spec) {

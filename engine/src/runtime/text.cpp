@@ -4,6 +4,7 @@
 // repr); integers by std::to_chars.
 #include "runtime/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "runtime/kind_hooks.h"
 #include "runtime/pyre.h"
 #include "text/number.h"
+#include "text/utf8.h"
 
 namespace qv {
 
@@ -46,12 +48,7 @@ void match_repr_into(std::string& out, const PyValue& v) {
         end = m.spans[0].end;
     }
     std::string_view subject = match_subject(m);
-    auto chars_before = [&](size_t byte) {
-        size_t n = 0;
-        for (size_t i = 0; i < byte && i < subject.size(); ++i)
-            if ((static_cast<unsigned char>(subject[i]) & 0xC0) != 0x80) ++n;
-        return n;
-    };
+    auto chars_before = [&](size_t byte) { return utf8::count(subject.substr(0, std::min(byte, subject.size()))); };
     out += "<re.Match object; span=(";
     append_int(out, static_cast<long long>(chars_before(start)));
     out += ", ";

@@ -5,6 +5,7 @@
 
 #include "runtime/compare.h"
 #include "runtime/kind_hooks.h"
+#include "text/utf8.h"
 
 namespace qv {
 
@@ -32,8 +33,8 @@ Expected<std::vector<PyValue>> set_source_items(const PyValue& v) {
             std::vector<PyValue> chars;
             size_t i = 0;
             while (i < s.size()) {
-                size_t j = i + 1;
-                while (j < s.size() && (static_cast<unsigned char>(s[j]) & 0xC0) == 0x80) ++j;
+                size_t j = i;
+                utf8::next(s, j);
                 chars.push_back(make_str(std::string_view(s).substr(i, j - i)));
                 i = j;
             }

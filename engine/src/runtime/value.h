@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "exact/exact.h"
+#include "text/result.h"
 
 namespace qv {
 
@@ -52,7 +53,9 @@ struct Shared {
 };
 
 class PyValue;
-class PyResult;
+// A value or an error. Construction from either is implicit so that
+// operations can `return value;` or `return error;`.
+using PyResult = Result<PyValue, PyError>;
 
 // Payload boxes of the variants defined elsewhere (regular expressions,
 // symbolic expressions, polynomials, arbitrary-precision floats).
@@ -139,45 +142,10 @@ private:
 
 using OptValue = std::optional<PyValue>;
 
-// A value or an error. Construction from either is implicit so that
-// operations can `return value;` or `return error;`.
-class PyResult {
-public:
-    PyResult(PyValue v) noexcept : r_(std::move(v)) {}  // NOLINT
-    PyResult(PyError e) : r_(std::move(e)) {}           // NOLINT
-    bool ok() const noexcept { return r_.index() == 0; }
-    PyValue& value() noexcept { return std::get<0>(r_); }
-    const PyValue& value() const noexcept { return std::get<0>(r_); }
-    PyValue take() noexcept { return std::move(std::get<0>(r_)); }
-    PyError& error() noexcept { return std::get<1>(r_); }
-    const PyError& error() const noexcept { return std::get<1>(r_); }
-
-private:
-    std::variant<PyValue, PyError> r_;
-};
-
 // A plain value or an error, for operations whose success is not a PyValue
 // (to_f64, to_i64, value_order, bigint_to_text, ...).
 template <class T>
-class Expected {
-public:
-    Expected(T v) : r_(std::in_place_index<0>, std::move(v)) {}  // NOLINT
-    Expected(PyError e) : r_(std::in_place_index<1>, std::move(e)) {}  // NOLINT
-    bool ok() const noexcept { return r_.index() == 0; }
-    explicit operator bool() const noexcept { return ok(); }
-    T& value() noexcept { return std::get<0>(r_); }
-    const T& value() const noexcept { return std::get<0>(r_); }
-    T& operator*() noexcept { return std::get<0>(r_); }
-    const T& operator*() const noexcept { return std::get<0>(r_); }
-    T take() noexcept { return std::move(std::get<0>(r_)); }
-    T* operator->() noexcept { return &std::get<0>(r_); }
-    const T* operator->() const noexcept { return &std::get<0>(r_); }
-    PyError& error() noexcept { return std::get<1>(r_); }
-    const PyError& error() const noexcept { return std::get<1>(r_); }
-
-private:
-    std::variant<T, PyError> r_;
-};
+using Expected = Result<T, PyError>;
 
 // What the mpf and symbolic operator hooks answer: a result, or nothing when
 // neither operand is of their kind.

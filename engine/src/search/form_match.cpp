@@ -72,7 +72,7 @@ std::optional<InputValue> read_slot(const QuestionToken& q, const QuestionToken&
         case K::AsSiNumber: {
             UnitResult u = parse_unit(r.unit);
             if (!u.ok()) return std::nullopt;
-            return InputValue::real(q.value * u.unit().scale + u.unit().offset);
+            return InputValue::real(q.value * u.value().scale + u.value().offset);
         }
         case K::AsListElement: {
             auto list = parse_value_text(q.text);

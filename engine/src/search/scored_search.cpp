@@ -131,14 +131,8 @@ std::vector<std::vector<WordMatch>> query_word_lists(const SearchIndex& index, s
         if (is_stop_word(w) && !last) continue;
         lists.push_back(expand_word(index.vocabulary, normalize_word(w), last));
         if (w.find('-') == std::string::npos) continue;
-        std::size_t from = 0;
-        while (from <= w.size()) {
-            std::size_t dash = w.find('-', from);
-            if (dash == std::string::npos) dash = w.size();
-            const std::string_view piece(w.data() + from, dash - from);
+        for (std::string_view piece : hyphen_pieces(w))
             if (piece.size() >= 2) lists.push_back(expand_word(index.vocabulary, normalize_word(piece), false));
-            from = dash + 1;
-        }
     }
     return lists;
 }

@@ -306,6 +306,18 @@ std::string normalize_word(std::string_view word) {
     return std::string(word);
 }
 
+std::vector<std::string_view> hyphen_pieces(std::string_view word) {
+    std::vector<std::string_view> parts;
+    std::size_t from = 0;
+    while (from <= word.size()) {
+        std::size_t dash = word.find('-', from);
+        if (dash == std::string_view::npos) dash = word.size();
+        parts.push_back(word.substr(from, dash - from));
+        from = dash + 1;
+    }
+    return parts;
+}
+
 std::vector<std::string> content_words(std::string_view text) {
     std::vector<std::string> out;
     for (const QuestionToken& t : tokenize_question(text)) {
@@ -317,14 +329,8 @@ std::vector<std::string> content_words(std::string_view text) {
         std::string n = normalize_word(w);
         if (!is_stop_word(n)) out.push_back(std::move(n));
         if (w.find('-') == std::string::npos) continue;
-        std::size_t from = 0;
-        while (from <= w.size()) {
-            std::size_t dash = w.find('-', from);
-            if (dash == std::string::npos) dash = w.size();
-            const std::string_view piece(w.data() + from, dash - from);
+        for (std::string_view piece : hyphen_pieces(w))
             if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
-            from = dash + 1;
-        }
     }
     return out;
 }

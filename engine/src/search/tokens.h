@@ -48,6 +48,10 @@ std::vector<std::string> content_words(std::string_view text);
 // a simple plural ending is removed.
 std::string normalize_word(std::string_view word);
 
+// The parts of a word between its hyphens, in order, empty parts included:
+// "t-test" gives "t" and "test", "a--b" gives "a", "" and "b".
+std::vector<std::string_view> hyphen_pieces(std::string_view word);
+
 // The first n characters (code points) of a text.
 std::string take_chars(std::string_view text, std::size_t n);
 

@@ -35,10 +35,6 @@ private:
         }
     }
 
-    static bool is_run_char(char c) {
-        return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
-    }
-
     std::optional<json::Value> read_list(int level) {
         if (level > 3) return std::nullopt;
         if (pos_ >= s_.size() || s_[pos_] != '[') return std::nullopt;
@@ -54,10 +50,10 @@ private:
                 if (!inner) return std::nullopt;
                 list.push_back(std::move(*inner));
             } else {
-                const std::size_t from = pos_;
-                while (pos_ < s_.size() && is_run_char(s_[pos_])) ++pos_;
-                if (pos_ == from) return std::nullopt;
-                const auto x = parse_float_text(s_.substr(from, pos_ - from));
+                const std::size_t length = scan_decimal(s_, pos_);
+                if (length == 0) return std::nullopt;
+                const auto x = decimal_value(s_.substr(pos_, length));
+                pos_ += length;
                 if (!x || !std::isfinite(*x)) return std::nullopt;
                 list.push_back(json::Value::from_double(*x));
             }
@@ -138,7 +134,7 @@ std::optional<UnitText> read_unit_text(std::span<const QuestionToken> tokens, st
         const char last = buffer.back();
         if (last == '(' || last == '*' || last == '-' || last == '/' || last == '^') continue;
         UnitResult u = parse_unit(buffer);
-        if (u.ok()) result = UnitText{buffer, k, u.unit()};
+        if (u.ok()) result = UnitText{buffer, k, u.value()};
     }
     return result;
 }

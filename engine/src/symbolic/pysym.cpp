@@ -201,8 +201,8 @@ PyResult call_s(std::span<const PyValue> args) {
     const PyValue& v = x.value();
     if (v.is(Tag::Str)) {
         SympifyResult r = sympify_text(v.as_str());
-        if (!r.ok()) return value_error(r.message());
-        return expr_value(r.expr());
+        if (!r.ok()) return value_error(r.error());
+        return expr_value(r.value());
     }
     if (v.is(Tag::Poly)) return v;
     Expected<Expr> e = value_to_expr(v);

@@ -215,7 +215,7 @@ SympifyResult tree_to_expr(const SyntaxNode& node, std::string_view input) {
         case SyntaxKind::UnaryOp: {
             SympifyResult a = tree_to_expr(*node.left, input);
             if (!a.ok()) return a;
-            return node.op == '-' ? expr_neg(a.expr()) : a.expr();
+            return node.op == '-' ? expr_neg(a.value()) : a.value();
         }
         case SyntaxKind::BinOp: {
             SympifyResult a = tree_to_expr(*node.left, input);
@@ -223,15 +223,15 @@ SympifyResult tree_to_expr(const SyntaxNode& node, std::string_view input) {
             SympifyResult b = tree_to_expr(*node.right, input);
             if (!b.ok()) return b;
             switch (node.op) {
-                case '+': return expr_add(a.expr(), b.expr());
-                case '-': return expr_sub(a.expr(), b.expr());
-                case '*': return mul_pair(a.expr(), b.expr());
+                case '+': return expr_add(a.value(), b.value());
+                case '-': return expr_sub(a.value(), b.value());
+                case '*': return mul_pair(a.value(), b.value());
                 case '/':
-                    if (b.expr().is_zero()) return std::string("division by zero in the expression");
-                    return expr_div(a.expr(), b.expr());
+                    if (b.value().is_zero()) return std::string("division by zero in the expression");
+                    return expr_div(a.value(), b.value());
                 default:
-                    if (exponent_too_large(b.expr())) return std::string("exponents are limited to 64 in size");
-                    return expr_pow(a.expr(), b.expr());
+                    if (exponent_too_large(b.value())) return std::string("exponents are limited to 64 in size");
+                    return expr_pow(a.value(), b.value());
             }
         }
         case SyntaxKind::Call: {
@@ -239,7 +239,7 @@ SympifyResult tree_to_expr(const SyntaxNode& node, std::string_view input) {
             if (!f || node.args.size() != 1 || node.keyword_weight != 0) return unsupported_syntax(input);
             SympifyResult x = tree_to_expr(*node.args.front(), input);
             if (!x.ok()) return x;
-            return f->sqrt ? expr_sqrt(x.expr()) : func_apply(f->kind, x.expr());
+            return f->sqrt ? expr_sqrt(x.value()) : func_apply(f->kind, x.value());
         }
         case SyntaxKind::OtherLit:
         case SyntaxKind::Opaque: return unsupported_syntax(input);
@@ -258,7 +258,7 @@ SympifyResult sympify_text(std::string_view text) {
     if (node_weight(*tree) > kMaxExpressionWeight) return std::string("the expression is too complex");
     SympifyResult e = tree_to_expr(*tree, text);
     if (!e.ok()) return e;
-    if (expr_is_undefined(e.expr())) return std::string("the expression is undefined");
+    if (expr_is_undefined(e.value())) return std::string("the expression is undefined");
     return e;
 }
 

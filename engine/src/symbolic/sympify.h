@@ -8,21 +8,12 @@
 
 #include "symbolic/expr.h"
 #include "symbolic/expr_parser.h"
+#include "text/result.h"
 
 namespace qv {
 
 // An expression, or the message that says why there is none.
-class SympifyResult {
-public:
-    SympifyResult(Expr e) : r_(std::move(e)) {}               // NOLINT
-    SympifyResult(std::string msg) : r_(std::move(msg)) {}    // NOLINT
-    bool ok() const noexcept { return r_.index() == 0; }
-    const Expr& expr() const { return std::get<0>(r_); }
-    const std::string& message() const { return std::get<1>(r_); }
-
-private:
-    std::variant<Expr, std::string> r_;
-};
+using SympifyResult = Result<Expr>;
 
 inline constexpr size_t kMaxExpressionChars = 300;
 inline constexpr uint64_t kMaxExpressionWeight = 159;

@@ -75,6 +75,14 @@ std::size_t count(std::string_view s) noexcept {
     return n;
 }
 
+bool is_valid(std::string_view s) noexcept {
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t at = i;
+        if (next(s, i) == kReplacement && i - at == 1) return false;  // a well-formed U+FFFD is three bytes
+    }
+    return true;
+}
+
 std::size_t offset_of(std::string_view s, std::size_t k) noexcept {
     std::size_t i = 0;
     for (std::size_t n = 0; n < k && i < s.size(); ++n) next(s, i);

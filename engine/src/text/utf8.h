@@ -39,6 +39,8 @@ std::vector<char32_t> decode(std::string_view s);
 
 // Number of code points.
 std::size_t count(std::string_view s) noexcept;
+// Whether s is well-formed UTF-8: no byte of it decodes as the rule above.
+bool is_valid(std::string_view s) noexcept;
 // Byte offset of code point number k; the end of s when k is past it.
 std::size_t offset_of(std::string_view s, std::size_t k) noexcept;
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "../json_fixture.h"
 #include "json/json.h"
 #include "model/answer.h"
 #include "model/number_readers.h"
@@ -24,22 +25,6 @@ inline bool re_built() { return re_compile("a", 0).ok(); }
 #define QV_NEEDS_RE()            \
     QV_NEEDS_FLOAT_READER();     \
     ASSERT_TRUE(::qv::test::re_built()) << "the re module does not compile \"a\""
-
-inline json::Value parse_json(std::string_view text) {
-    json::ParseOptions opts;
-    opts.duplicate_keys = json::DuplicateKeys::LastWins;
-    json::ParseResult r = json::parse(text, opts);
-    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().describe());
-    return r.ok() ? r.value() : json::Value();
-}
-
-inline std::string read_fixture(const std::string& name) {
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The stated inputs of a JSON object text, as a request gives them.
 inline std::vector<NamedInput> inputs_of(std::string_view object_text) {

@@ -9,27 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "../json_fixture.h"
 #include "json/json.h"
 #include "model/formula.h"
 #include "model/pack.h"
 
 namespace qv::test {
-
-inline json::Value parse_json(std::string_view text) {
-    json::ParseOptions opts;
-    opts.duplicate_keys = json::DuplicateKeys::LastWins;
-    json::ParseResult r = json::parse(text, opts);
-    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error().describe());
-    return r.ok() ? r.value() : json::Value();
-}
-
-inline std::string read_fixture(const std::string& name) {
-    std::ifstream in(std::string(QV_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << name;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline std::vector<NamedInput> inputs_from(const json::Value& v) {
     std::vector<NamedInput> out;

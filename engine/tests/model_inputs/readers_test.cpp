@@ -68,9 +68,9 @@ const std::vector<Row>& rows() {
 std::string where(const Row& r) { return "fixture line " + std::to_string(r.line) + " " + r.comment; }
 
 // The readers' result as the table writes it.
-std::string entry_form(const std::variant<double, std::string>& r) {
-    if (r.index() == 0) return bits_text(std::get<0>(r));
-    std::string m = std::get<1>(r);
+std::string entry_form(const Result<double>& r) {
+    if (r.ok()) return bits_text(r.value());
+    std::string m = r.error();
     std::string hex;
     for (unsigned char c : m) {
         char b[3];
@@ -202,11 +202,11 @@ TEST(NumberError, EveryVariant) {
     };
     for (const Case& c : cases) {
         auto got = number_error(c.value, "x");
-        ASSERT_EQ(got.index(), c.want.index()) << c.label;
-        if (got.index() == 0) {
-            EXPECT_EQ(std::get<0>(got), std::get<0>(c.want)) << c.label;
+        ASSERT_EQ(got.ok(), c.want.index() == 0) << c.label;
+        if (got.ok()) {
+            EXPECT_EQ(got.value(), std::get<0>(c.want)) << c.label;
         } else {
-            EXPECT_EQ(std::get<1>(got), std::get<1>(c.want)) << c.label;
+            EXPECT_EQ(got.error(), std::get<1>(c.want)) << c.label;
         }
     }
 }
@@ -313,12 +313,12 @@ TEST(ReadNumberRows, FirstMessageWins) {
     rows.push_back({Int(1), Text("2")});
     rows.push_back({});
     auto ok = read_number_rows(rows, "t");
-    ASSERT_EQ(ok.index(), 0u);
-    EXPECT_EQ(std::get<0>(ok), (NumberRows{{1.0, 2.0}, {}}));
+    ASSERT_TRUE(ok.ok());
+    EXPECT_EQ(ok.value(), (NumberRows{{1.0, 2.0}, {}}));
     rows.push_back({Text("x"), Json("true")});
     auto bad = read_number_rows(rows, "t");
-    ASSERT_EQ(bad.index(), 1u);
-    EXPECT_EQ(std::get<1>(bad), "t: 'x' is not a number");
+    ASSERT_FALSE(bad.ok());
+    EXPECT_EQ(bad.error(), "t: 'x' is not a number");
 }
 
 TEST(ShownAndQuotedText, ByVariant) {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../error_kinds.h"
 #include "exact/exact.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
@@ -53,19 +54,7 @@ inline PyValue arg_value(const json& a) {
     return PyValue();
 }
 
-inline const char* kind_name(ErrKind k) {
-    switch (k) {
-        case ErrKind::Value: return "Value";
-        case ErrKind::ZeroDivision: return "ZeroDivision";
-        case ErrKind::Overflow: return "Overflow";
-        case ErrKind::Type: return "Type";
-        case ErrKind::Key: return "Key";
-        case ErrKind::Index: return "Index";
-        case ErrKind::Unsupported: return "Unsupported";
-        case ErrKind::Other: return "Other";
-    }
-    return "?";
-}
+using test::kind_name;
 
 // Distance in units in the last place between two finite doubles of one sign.
 inline uint64_t ulp_distance(double a, double b) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../error_kinds.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
 
@@ -24,20 +25,6 @@ inline PyValue Q(int64_t n, int64_t d) { return make_fraction(Rational::from_i64
 inline PyValue L(std::vector<PyValue> items) { return make_list(std::move(items)); }
 inline PyValue T(std::vector<PyValue> items) { return make_tuple(std::move(items)); }
 inline PyValue Set(std::vector<PyValue> items) { return make_set_from_items(std::move(items)); }
-
-inline std::string kind_name(ErrKind k) {
-    switch (k) {
-        case ErrKind::Value: return "Value";
-        case ErrKind::ZeroDivision: return "ZeroDivision";
-        case ErrKind::Overflow: return "Overflow";
-        case ErrKind::Type: return "Type";
-        case ErrKind::Key: return "Key";
-        case ErrKind::Index: return "Index";
-        case ErrKind::Unsupported: return "Unsupported";
-        case ErrKind::Other: return "Other";
-    }
-    return "?";
-}
 
 // A double from Python's float.hex() text ("-0x1.8p+1", "inf", "nan").
 inline double parse_hex_double(std::string_view s) {

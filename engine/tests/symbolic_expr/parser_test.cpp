@@ -179,7 +179,7 @@ TEST(ExpressionParser, DeepNestingFailsCleanly) {
 
 std::string read(const std::string& text) {
     SympifyResult r = sympify_text(text);
-    return r.ok() ? expr_to_text(r.expr()) : "! " + r.message();
+    return r.ok() ? expr_to_text(r.value()) : "! " + r.error();
 }
 
 TEST(ExpressionReader, TextsAndMessages) {

@@ -17,8 +17,8 @@ namespace {
 
 Expr S(const char* text) {
     SympifyResult r = sympify_text(text);
-    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.message());
-    return r.ok() ? r.expr() : Expr();
+    EXPECT_TRUE(r.ok()) << text << ": " << (r.ok() ? "" : r.error());
+    return r.ok() ? r.value() : Expr();
 }
 
 std::vector<Rational> rs(std::initializer_list<std::pair<int64_t, int64_t>> v) {

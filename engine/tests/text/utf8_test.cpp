@@ -48,7 +48,11 @@ TEST(Utf8, MalformedBytesAreReplacementsOneByteWide) {
         std::vector<char32_t> back;
         for (std::size_t i = c.bytes.size(); i > 0;) back.insert(back.begin(), utf8::prev(c.bytes, i));
         EXPECT_EQ(back, c.want);
+        EXPECT_FALSE(utf8::is_valid(c.bytes));
     }
+    EXPECT_TRUE(utf8::is_valid(""));
+    EXPECT_TRUE(utf8::is_valid("a\u00e9\u20ac\U0001F600z"));
+    EXPECT_TRUE(utf8::is_valid("\uFFFD"));  // the replacement character itself is well formed
 }
 
 TEST(Utf8, WhiteSpaceIsTheUnicodeProperty) {

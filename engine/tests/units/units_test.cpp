@@ -94,9 +94,9 @@ TEST(UnitWords, TableAndPrefixes) {
     for (const Case& c : cases) {
         UnitResult u = lookup_word(c.word);
         ASSERT_TRUE(u.ok()) << c.word << ": " << u.error();
-        EXPECT_EQ(u.unit().dim, c.dim) << c.word;
-        EXPECT_EQ(u.unit().scale, c.scale) << c.word;
-        EXPECT_EQ(u.unit().offset, 0.0) << c.word;
+        EXPECT_EQ(u.value().dim, c.dim) << c.word;
+        EXPECT_EQ(u.value().scale, c.scale) << c.word;
+        EXPECT_EQ(u.value().offset, 0.0) << c.word;
     }
     EXPECT_EQ(unit_table().size(), 49u);
 }
@@ -105,15 +105,15 @@ TEST(UnitWords, CelsiusAndFailures) {
     for (const char* w : {"\u00B0C", "degC"}) {
         UnitResult u = lookup_word(w);
         ASSERT_TRUE(u.ok());
-        EXPECT_EQ(u.unit().offset, 273.15);
-        EXPECT_EQ(u.unit().dim, dims({R(0), R(0), R(0), R(0), R(1)}));
+        EXPECT_EQ(u.value().offset, 273.15);
+        EXPECT_EQ(u.value().dim, dims({R(0), R(0), R(0), R(0), R(1)}));
     }
     for (const char* w : {"kkm", "kmin", "\u00B0F", "m\u00B0C", "\u00B5", "Tm", "dm", "hPa", "am", "xyz", "kkg"}) {
         UnitResult u = lookup_word(w);
         ASSERT_FALSE(u.ok()) << w;
         EXPECT_EQ(u.error(), std::string("unknown unit: ") + w);
     }
-    EXPECT_NE(lookup_word("rpm").unit().dim, lookup_word("Hz").unit().dim);
+    EXPECT_NE(lookup_word("rpm").value().dim, lookup_word("Hz").value().dim);
 }
 
 TEST(ParseUnit, Expressions) {
@@ -147,12 +147,12 @@ TEST(ParseUnit, Expressions) {
     for (const Case& c : cases) {
         UnitResult u = parse_unit(c.text);
         ASSERT_TRUE(u.ok()) << c.text << ": " << u.error();
-        EXPECT_EQ(u.unit().dim, c.dim) << c.text;
-        EXPECT_DOUBLE_EQ(u.unit().scale, c.scale) << c.text;
+        EXPECT_EQ(u.value().dim, c.dim) << c.text;
+        EXPECT_DOUBLE_EQ(u.value().scale, c.scale) << c.text;
     }
-    EXPECT_EQ(parse_unit("\u00B0C").unit().offset, 273.15);
-    EXPECT_EQ(parse_unit("(\u00B0C)").unit().offset, 273.15);
-    EXPECT_EQ(parse_unit("km/h").unit().scale, 1000.0 / 3600.0);
+    EXPECT_EQ(parse_unit("\u00B0C").value().offset, 273.15);
+    EXPECT_EQ(parse_unit("(\u00B0C)").value().offset, 273.15);
+    EXPECT_EQ(parse_unit("km/h").value().scale, 1000.0 / 3600.0);
 }
 
 TEST(ParseUnit, FailureTexts) {
@@ -222,10 +222,10 @@ TEST(ParseUnit, MessagesQuoteTheCallersText) {
 TEST(ParseUnit, LargeButExactExponentsStillRead) {
     UnitResult u = parse_unit("m^4611686018427387903*m^4611686018427387904");
     ASSERT_TRUE(u.ok()) << u.error();
-    EXPECT_EQ(u.unit().dim[1], R(INT64_MAX));
+    EXPECT_EQ(u.value().dim[1], R(INT64_MAX));
     UnitResult half = parse_unit("(m^(1/3037000499))^(1/3037000499)");
     ASSERT_TRUE(half.ok());
-    EXPECT_EQ(half.unit().dim[1], R(1, 3037000499LL * 3037000499LL));
+    EXPECT_EQ(half.value().dim[1], R(1, 3037000499LL * 3037000499LL));
 }
 
 TEST(UnitToSi, OffsetsApplyToLevelsNotToDifferences) {
@@ -246,7 +246,7 @@ TEST(UnitToSi, OffsetsApplyToLevelsNotToDifferences) {
     for (const Case& c : cases) {
         UnitResult u = parse_unit(c.unit);
         ASSERT_TRUE(u.ok()) << c.unit;
-        EXPECT_DOUBLE_EQ(unit_to_si(u.unit(), c.v, c.difference), c.si) << c.unit << " " << c.v;
+        EXPECT_DOUBLE_EQ(unit_to_si(u.value(), c.v, c.difference), c.si) << c.unit << " " << c.v;
     }
 }
 

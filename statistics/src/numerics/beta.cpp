@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "numerics/constants.h"
 #include "numerics/detail.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/stirling.h"
@@ -24,7 +25,7 @@ using Pair = BetaPair;
 
 // v = TINY when |v| < TINY.
 void floor_at_tiny(double& v) {
-    if (std::fabs(v) < detail::kTiny) v = detail::kTiny;
+    if (std::fabs(v) < kTiny) v = kTiny;
 }
 
 // One Lentz step: d = 1 + aa d, c = 1 + aa / c (both floored), d = 1 / d.

@@ -75,7 +75,4 @@ PyOr<double> square_of(double x);
 // double, as the runtime forms it: one counted step.
 PyOr<double> count_less(const PyValue& n, int64_t k);
 
-// The floor of the modified Lentz method's running terms.
-inline constexpr double kTiny = 1e-300;
-
 }  // namespace qv::stats::detail

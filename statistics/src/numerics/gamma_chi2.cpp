@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "numerics/constants.h"
 #include "numerics/detail.h"
 #include "numerics/roots.h"
 #include "numerics/stirling.h"
@@ -149,7 +150,7 @@ PyOr<GammaPair> gamma_series(double a, double x, double lp) {
 PyOr<GammaPair> gamma_fraction(double a, double x, double lp) {
     if (!steps(4)) return work_limit_error();
     double b = x + 1.0 - a;
-    double c = 1.0 / detail::kTiny;
+    double c = 1.0 / kTiny;
     if (b == 0.0) return zero_division();
     double d = 1.0 / b;
     double h = d;
@@ -159,9 +160,9 @@ PyOr<GammaPair> gamma_fraction(double a, double x, double lp) {
         const double an = -m * (m - a);
         b = b + 2.0;
         d = an * d + b;
-        if (std::fabs(d) < detail::kTiny) d = detail::kTiny;
+        if (std::fabs(d) < kTiny) d = kTiny;
         c = b + an / c;
-        if (std::fabs(c) < detail::kTiny) c = detail::kTiny;
+        if (std::fabs(c) < kTiny) c = kTiny;
         d = 1.0 / d;
         const double delta = d * c;
         h = h * delta;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "numerics/constants.h"
 #include "numerics/detail.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
@@ -35,7 +36,6 @@ double horner(const double* coef, int count, double x) {
 }
 
 constexpr double kSmallestNormal = 2.2250738585072014e-308;
-constexpr double kSqrt2 = 1.4142135623730951;
 
 // Two Newton steps on log Phi(z) = log p for z below -37, with
 //   log Phi(z) = -z^2/2 - log(-z) - log(2 pi)/2 + log S,

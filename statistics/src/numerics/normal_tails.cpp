@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "numerics/constants.h"
 #include "numerics/detail.h"
 #include "numerics/normal.h"
 #include "numerics/student_t.h"
@@ -20,7 +21,7 @@ PyOr<double> normal_sf(double z) {
     // erfc of the positive side directly: 1 - normal_cdf(z) would lose every
     // digit beyond z of about 8.
     if (!steps(2)) return work_limit_error();
-    return 0.5 * std::erfc(z / 1.4142135623730951);
+    return 0.5 * std::erfc(z / kSqrt2);
 }
 
 PyResult normal_sf(PyValue z) {

@@ -1,9 +1,10 @@
 // Control chart limits (X-bar with S or R, c, p, individuals and moving
-// range) and process capability. The chart factors are the per-thread
-// tables of model/constants.h, looked up by subgroup size.
+// range) and process capability. The chart factors are the plain tables of
+// base/constants.h, looked up by subgroup size.
 #include "procedures/quality.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
+#include "runtime/text.h"
 #include "validate/validators.h"
 
 namespace qv::stats {
@@ -28,10 +30,11 @@ using tools::num;
 
 namespace {
 
-// The factor of `table` (a per-thread accessor) for subgroup size n.
-PyResult factor(PyResult (*table)(), const PyValue& n) {
-    QS_LET(t, table());
-    return getitem(t, n);
+// The factor of `table` for subgroup size n (an Int), as a Float.
+PyResult factor(const ChartFactorTable& table, const PyValue& n) {
+    const std::optional<double> f = n.is(Tag::Int) ? table.at(n.as_int()) : std::nullopt;
+    if (!f) return key_error(repr(n));
+    return PyValue::real(*f);
 }
 
 // The X-bar chart and its companion chart from one spread per subgroup.
@@ -48,8 +51,8 @@ struct ChartKeys {
 };
 
 template <class Spread>
-PyResult subgroup_chart(PyValue data, Spread spread, PyResult (*centre_f)(), PyResult (*lower_f)(),
-                        PyResult (*upper_f)(), const ChartKeys& keys) {
+PyResult subgroup_chart(PyValue data, Spread spread, const ChartFactorTable& centre_f,
+                        const ChartFactorTable& lower_f, const ChartFactorTable& upper_f, const ChartKeys& keys) {
     QS_LET(parsed, parse_subgroups(std::move(data)));
     const PyValue table = items(parsed)[0], n = items(parsed)[1];
     const std::vector<PyValue>& rows = table.list_items();
@@ -205,13 +208,11 @@ PyResult individuals_moving_range_chart_body(PyValue x_in) {
     QS_LET(mr, list_mean(make_list(std::move(ranges))));
     QS_LET(centre, list_mean(x));
 
-    QS_LET(e2, const_e2());
-    QS_LET(width, op_mul(e2, mr));
+    QS_LET(width, op_mul(flt(kE2), mr));
     QS_LET(x_ucl, op_add(centre, width));
-    QS_LET(e2_again, const_e2());
-    QS_LET(width_again, op_mul(e2_again, mr));
+    QS_LET(width_again, op_mul(flt(kE2), mr));
     QS_LET(x_lcl, op_sub(centre, width_again));
-    QS_LET(d4, factor(const_d4, num(2)));
+    QS_LET(d4, factor(kD4, num(2)));
     QS_LET(mr_ucl, op_mul(d4, mr));
     return tools::result_dict({{"center", centre},
                                {"mean_moving_range", mr},
@@ -226,13 +227,13 @@ PyResult individuals_moving_range_chart_body(PyValue x_in) {
 PyResult xbar_s_chart(PyValue data) {
     static constexpr ChartKeys keys{"mean_sd", "s_lcl", "s_ucl", "A3", "B3", "B4"};
     return tools::overflow_as_input_error(
-        subgroup_chart(std::move(data), sample_sd, const_a3, const_b3, const_b4, keys));
+        subgroup_chart(std::move(data), sample_sd, kA3, kB3, kB4, keys));
 }
 
 PyResult xbar_r_chart(PyValue data) {
     static constexpr ChartKeys keys{"mean_range", "r_lcl", "r_ucl", "A2", "D3", "D4"};
     return tools::overflow_as_input_error(
-        subgroup_chart(std::move(data), row_range, const_a2, const_d3, const_d4, keys));
+        subgroup_chart(std::move(data), row_range, kA2, kD3, kD4, keys));
 }
 
 PyResult c_chart(PyValue counts) { return tools::overflow_as_input_error(c_chart_body(std::move(counts))); }

@@ -4,9 +4,34 @@
 
 #include "compute/input_value.h"
 #include "runtime/json_form.h"
+#include "stats_model/registration.h"
 #include "stats_model/runner.h"
 
 namespace qv::stats {
+
+ProcedureParam param_of(const ProcedureInput& input) {
+    if (const std::optional<json::Value>& d = input.default_value) {
+        if (d->is_string()) return opt_str(input.symbol, d->as_string());
+        if (const json::Number* n = d->if_number()) return opt_float(input.symbol, n->read_double().value);
+    }
+    return input.required ? req(input.symbol) : opt_none(input.symbol);
+}
+
+const std::vector<ProcedureEntry>& procedure_entries() {
+    static const std::vector<ProcedureEntry>* table = [] {
+        const Model& model = statistics_model();
+        auto* entries = new std::vector<ProcedureEntry>();  // never destroyed: workers may outlive main
+        entries->reserve(procedure_bodies().size());
+        for (const ProcedureBody& b : procedure_bodies()) {
+            ProcedureEntry e{b.key, {}, b.body, b.arity};
+            if (const Procedure* p = find_procedure(model.pack, b.key))
+                for (const ProcedureInput& in : p->inputs) e.params.push_back(param_of(in));
+            entries->push_back(std::move(e));
+        }
+        return entries;
+    }();
+    return *table;
+}
 
 PyValue ProcedureParam::default_value() const {
     switch (dflt) {

@@ -2,7 +2,9 @@
 // each parameter from the coerced inputs or its default, runs the compute
 // body and hands its result to the self-checking runner.
 //
-// Adding a procedure is one line in procedure_table.cpp plus its body.
+// The parameters are the inputs of the loaded procedure record (symbol,
+// required, "default"); the code adds only the body of each key. Adding a
+// procedure is one line in procedure_table.cpp plus its body.
 #pragma once
 
 #include <cstddef>
@@ -78,7 +80,30 @@ ProcedureEntry entry(std::string_view key, std::vector<ProcedureParam> params) {
     return ProcedureEntry{key, std::move(params), &body<F>, detail::BodyArity<decltype(F)>::value};
 }
 
-// Every procedure of the model, in a fixed order; built once, read-only.
+// The parameter an input of the model data declares: its "default" (a text
+// gives a Str, a number a Float), else required, else None.
+ProcedureParam param_of(const ProcedureInput& input);
+
+// A key and its compute body; the body's name is the key.
+struct ProcedureBody {
+    std::string_view key;
+    ComputeBody body = nullptr;
+    std::size_t arity = 0;
+};
+
+template <auto F>
+ProcedureBody body_of(std::string_view key) {
+    return ProcedureBody{key, &body<F>, detail::BodyArity<decltype(F)>::value};
+}
+
+#define QV_PROCEDURE(name) ::qv::stats::body_of<&name>(#name)
+
+// The compute body of every procedure key, in a fixed order (procedure_table.cpp).
+const std::vector<ProcedureBody>& procedure_bodies();
+
+// Every procedure: its body with the parameters of the statistics model's
+// record of the same key (none when the model has no such record). Built
+// once, read-only.
 const std::vector<ProcedureEntry>& procedure_entries();
 
 // The entry whose key equals `key` byte for byte; null when there is none.

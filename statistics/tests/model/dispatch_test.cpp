@@ -61,6 +61,33 @@ TEST(Dispatch, ArgumentsTakeDefaultsOfTheirKind) {
     EXPECT_FALSE(procedure_arguments(e, inputs({{"x", CoercedInput::vector({1.5})}})).has_value());
 }
 
+// The parameters and their defaults are read from the model data's inputs.
+TEST(Dispatch, DefaultsComeFromTheModelData) {
+    const struct {
+        const char* key;
+        const char* symbol;
+        const char* want;  // repr of the default; "required" for none
+    } cases[] = {
+        {"t_test_one_sample", "mu0", "required"},
+        {"t_test_one_sample", "alternative", "'two-sided'"},
+        {"percentile", "method", "'linear'"},
+        {"levene_test", "center", "'median'"},
+        {"sample_size_proportion", "p", "0.5"},
+        {"one_way_anova", "g3", "None"},
+        {"exponential_reliability", "mtbf", "None"},
+    };
+    for (const auto& c : cases) {
+        const ProcedureEntry* e = find_procedure_entry(c.key);
+        ASSERT_NE(e, nullptr) << c.key;
+        const ProcedureParam* found = nullptr;
+        for (const ProcedureParam& p : e->params)
+            if (p.symbol == c.symbol) found = &p;
+        ASSERT_NE(found, nullptr) << c.key << " " << c.symbol;
+        EXPECT_EQ(found->required() ? std::string("required") : repr(found->default_value()), c.want)
+            << c.key << " " << c.symbol;
+    }
+}
+
 TEST(Dispatch, WorkedExampleThroughTheSolver) {
     ProcedureAnswer a = dispatch_procedure("mean", inputs({{"x", CoercedInput::vector({2, 4, 9})}}));
     ASSERT_EQ(a.kind, ProcedureAnswer::Kind::Solved);
