@@ -7,44 +7,35 @@
 #include "numerics/detail.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/stirling.h"
-#include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/ops.h"
-#include "runtime/pymath.h"
 
 namespace qv::stats {
 
 using detail::flt;
-using detail::num;
+using detail::steps;
 
 namespace {
 
 constexpr int64_t kFractionLimit = 300000;  // exclusive bound of the Lentz counter
 
-PyValue pair(PyValue a, PyValue b) { return make_tuple({std::move(a), std::move(b)}); }
+PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
 
-// v = TINY when abs(v) < TINY, reading TINY afresh.
-PyStatus floor_at_tiny(PyValue& v) {
-    auto mag = builtin_abs(v);
-    if (!mag.ok()) return std::move(mag.error());
-    auto tiny = const_tiny();
-    if (!tiny.ok()) return std::move(tiny.error());
-    auto small = op_lt(mag.value(), tiny.value());
-    if (!small.ok()) return std::move(small.error());
-    if (small.value()) v = tiny.take();
-    return py_ok();
+using Pair = BetaPair;
+
+// v = TINY when |v| < TINY.
+void floor_at_tiny(double& v) {
+    if (std::fabs(v) < kTiny) v = kTiny;
 }
 
 // One Lentz step: d = 1 + aa d, c = 1 + aa / c (both floored), d = 1 / d.
-PyStatus lentz_step(const PyValue& aa, PyValue& c, PyValue& d) {
-    NUM_LET(aad, op_mul(aa, d));
-    NUM_SET(d, op_add(flt(1.0), aad));
-    NUM_DO(floor_at_tiny(d));
-    NUM_LET(aac, op_truediv(aa, c));
-    NUM_SET(c, op_add(flt(1.0), aac));
-    NUM_DO(floor_at_tiny(c));
-    NUM_SET(d, op_truediv(flt(1.0), d));
-    return py_ok();
+// 7 work steps, counted by the caller.
+void lentz_step(double aa, double& c, double& d) {
+    d = 1.0 + aa * d;
+    floor_at_tiny(d);
+    c = 1.0 + aa / c;
+    floor_at_tiny(c);
+    d = 1.0 / d;
 }
 
 // ---- Large shapes ----
@@ -57,112 +48,97 @@ PyStatus lentz_step(const PyValue& aa, PyValue& c, PyValue& d) {
 
 // ln of a point of the unit interval from whichever of v and its complement
 // `rest` is the more precise: ln(v) up to 0.5, log1p(-rest) above.
-PyResult log_unit(const PyValue& v, const PyValue& rest) {
-    NUM_TEST(low, op_le(v, flt(0.5)));
-    if (low) return math_call("log", v);
-    NUM_LET(neg, op_neg(rest));
-    return math_call("log1p", neg);
+PyOr<double> log_unit(double v, double rest) {
+    if (!steps(1)) return work_limit_error();
+    if (v <= 0.5) return detail::log_of(v);
+    return detail::log1p_of(-rest);
 }
 
 // shape * ln(v / v0), with v0 = shape / (shape + other) and e = v / v0 - 1;
 // `linear` is shape * e, which the caller knows without rounding (-lambda or lambda).
-PyResult scaled_log_ratio(const PyValue& shape, const PyValue& other, const PyValue& v, const PyValue& rest,
-                          const PyValue& e, const PyValue& linear, bool near) {
+PyOr<double> scaled_log_ratio(double shape, double other, double v, double rest, double e, double linear,
+                              bool near) {
     if (near) {
-        NUM_LET(r, detail::rlog1(e));
-        NUM_LET(sr, op_mul(shape, r));
-        return op_sub(linear, sr);
+        const PyOr<double> r = detail::rlog1(e);
+        if (!r) return r.error();
+        if (!steps(2)) return work_limit_error();
+        return linear - shape * *r;
     }
-    NUM_LET(lv, log_unit(v, rest));
-    NUM_LET(ratio, op_truediv(other, shape));
-    NUM_LET(l0, math_call("log1p", ratio));
-    NUM_LET(sum, op_add(lv, l0));
-    return op_mul(shape, sum);
+    const PyOr<double> lv = log_unit(v, rest);
+    if (!lv) return lv.error();
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> l0 = detail::log1p_of(other / shape);  // shape > 0
+    if (!l0) return l0.error();
+    if (!steps(2)) return work_limit_error();
+    return shape * (*lv + *l0);
 }
 
-// The log prefactor for large shapes; all arguments are Floats in range.
-PyResult large_shape_log_front(const PyValue& p, const PyValue& q, const PyValue& x, const PyValue& y) {
-    NUM_LET(s, op_add(p, q));
+// The log prefactor for large shapes: p and q finite and positive.
+PyOr<double> large_shape_log_front(double p, double q, double x, double y) {
+    if (!steps(8)) return work_limit_error();
+    const double s = p + q;
     // lambda from the smaller side of the mode, where its rounding is smallest.
-    PyValue lambda;
-    NUM_TEST(p_bigger, op_lt(q, p));
-    if (p_bigger) {
-        NUM_LET(sy, op_mul(s, y));
-        NUM_SET(lambda, op_sub(sy, q));
-    } else {
-        NUM_LET(sx, op_mul(s, x));
-        NUM_SET(lambda, op_sub(p, sx));
-    }
-    NUM_LET(neg_lambda, op_neg(lambda));
-    NUM_LET(e1, op_truediv(neg_lambda, p));
-    NUM_LET(e2, op_truediv(lambda, q));
-    NUM_LET(e1_mag, builtin_abs(e1));
-    NUM_LET(e2_mag, builtin_abs(e2));
-    NUM_TEST(near1, op_le(e1_mag, flt(0.5)));
-    NUM_TEST(near2, op_le(e2_mag, flt(0.5)));
+    const double lambda = q < p ? s * y - q : p - s * x;
+    const double e1 = -lambda / p, e2 = lambda / q;
+    const bool near1 = std::fabs(e1) <= 0.5, near2 = std::fabs(e2) <= 0.5;
 
-    PyValue logs;
+    double logs;
     if (near1 && near2) {
         // The linear parts -lambda and +lambda cancel exactly.
-        NUM_LET(r1, detail::rlog1(e1));
-        NUM_LET(r2, detail::rlog1(e2));
-        NUM_LET(pr1, op_mul(p, r1));
-        NUM_LET(qr2, op_mul(q, r2));
-        NUM_LET(both, op_add(pr1, qr2));
-        NUM_SET(logs, op_neg(both));
+        const PyOr<double> r1 = detail::rlog1(e1);
+        if (!r1) return r1.error();
+        const PyOr<double> r2 = detail::rlog1(e2);
+        if (!r2) return r2.error();
+        if (!steps(3)) return work_limit_error();
+        logs = -(p * *r1 + q * *r2);
     } else {
-        NUM_LET(l1, scaled_log_ratio(p, q, x, y, e1, neg_lambda, near1));
-        NUM_LET(l2, scaled_log_ratio(q, p, y, x, e2, lambda, near2));
-        NUM_SET(logs, op_add(l1, l2));
+        const PyOr<double> l1 = scaled_log_ratio(p, q, x, y, e1, -lambda, near1);
+        if (!l1) return l1.error();
+        const PyOr<double> l2 = scaled_log_ratio(q, p, y, x, e2, lambda, near2);
+        if (!l2) return l2.error();
+        if (!steps(1)) return work_limit_error();
+        logs = *l1 + *l2;
     }
 
     // C, by Stirling's series for every gamma argument of 10 or more.
-    NUM_TEST(p_small, op_lt(p, q));
-    const PyValue& small = p_small ? p : q;
-    const PyValue& big = p_small ? q : p;
-    NUM_LET(om_s, detail::stirling_remainder(s));
-    NUM_LET(om_big, detail::stirling_remainder(big));
-    NUM_LET(om_diff, op_sub(om_s, om_big));
-    NUM_LET(ratio, op_truediv(small, big));
-    NUM_LET(l1p, math_call("log1p", ratio));
-    NUM_LET(log_small, math_call("log", small));
-    PyValue c;
-    NUM_TEST(both_large, op_le(flt(10.0), small));
-    if (both_large) {
+    if (!steps(1)) return work_limit_error();
+    const bool p_small = p < q;
+    const double small = p_small ? p : q, big = p_small ? q : p;
+    const PyOr<double> om_s = detail::stirling_remainder(s);
+    if (!om_s) return om_s.error();
+    const PyOr<double> om_big = detail::stirling_remainder(big);
+    if (!om_big) return om_big.error();
+    if (!steps(2)) return work_limit_error();
+    const double om_diff = *om_s - *om_big;
+    const PyOr<double> l1p = detail::log1p_of(small / big);
+    if (!l1p) return l1p.error();
+    const PyOr<double> log_small = detail::log_of(small);
+    if (!log_small) return log_small.error();
+    if (!steps(1)) return work_limit_error();
+    double c;
+    if (10.0 <= small) {
         // 0.5 ln(p q / (p + q)) - 0.5 ln(2 pi) + omega(p+q) - omega(p) - omega(q)
-        NUM_LET(om_small, detail::stirling_remainder(small));
-        NUM_LET(diff, op_sub(log_small, l1p));
-        NUM_LET(half, op_mul(flt(0.5), diff));
-        NUM_LET(centred, op_sub(half, flt(detail::kHalfLog2Pi)));
-        NUM_LET(om, op_sub(om_diff, om_small));
-        NUM_SET(c, op_add(centred, om));
+        const PyOr<double> om_small = detail::stirling_remainder(small);
+        if (!om_small) return om_small.error();
+        if (!steps(5)) return work_limit_error();
+        c = (0.5 * (*log_small - *l1p) - detail::kHalfLog2Pi) + (om_diff - *om_small);
     } else {
         // -0.5 log1p(small/big) + small ln(small) - small - lgamma(small)
         //   + omega(p+q) - omega(big)
-        NUM_LET(lg, math_call("lgamma", small));
-        NUM_LET(sl, op_mul(small, log_small));
-        NUM_LET(t1, op_sub(sl, small));
-        NUM_LET(t2, op_sub(t1, lg));
-        NUM_LET(half, op_mul(flt(0.5), l1p));
-        NUM_LET(t3, op_sub(t2, half));
-        NUM_SET(c, op_add(t3, om_diff));
+        const PyOr<double> lg = detail::lgamma_of(small);
+        if (!lg) return lg.error();
+        if (!steps(6)) return work_limit_error();
+        c = small * *log_small - small - *lg - 0.5 * *l1p + om_diff;
     }
-    return op_add(c, logs);
+    if (!steps(1)) return work_limit_error();
+    return c + logs;
 }
 
-// The shapes and the point as Floats when the large-shape prefactor
-// applies: both shapes finite and positive, the larger at least
-// kLargeBetaShape. Deciding costs no work step.
-struct LargeShapes {
-    PyValue p, q, x, y;
-};
-std::optional<LargeShapes> large_shapes(const PyValue& a, const PyValue& b, const PyValue& x, const PyValue& y) {
-    auto pa = to_f64(a), pb = to_f64(b), px = to_f64(x), py = to_f64(y);
-    if (!pa.ok() || !pb.ok() || !px.ok() || !py.ok()) return std::nullopt;
-    const double da = *pa, db = *pb;
-    if (!(da > 0.0 && db > 0.0 && std::isfinite(da) && std::isfinite(db))) return std::nullopt;
-    if (!(std::fmax(da, db) >= kLargeBetaShape)) return std::nullopt;
-    return LargeShapes{flt(da), flt(db), flt(*px), flt(*py)};
+// Whether the large-shape prefactor applies: both shapes finite and
+// positive, the larger at least kLargeBetaShape.
+bool large_shapes(double a, double b) {
+    if (!(a > 0.0 && b > 0.0 && std::isfinite(a) && std::isfinite(b))) return false;
+    return std::fmax(a, b) >= kLargeBetaShape;
 }
 
 // ---- One shape far larger than the other ----
@@ -182,187 +158,210 @@ std::optional<LargeShapes> large_shapes(const PyValue& a, const PyValue& b, cons
 // factorial. Both tails keep their relative precision.
 
 struct Lopsided {
-    PyValue p, q, w;
+    double p, q, w;
     bool big_is_a;  // p is a (so v is x)
 };
 
 // Whether the expansion applies: p at least 1000 max(1, q), and the first
 // omitted term, about ((|q-1|+1) ((z+q+8)/nu)^2)^4 / 8e6, below 1e-17.
-// Decided on doubles; costs no work step.
-std::optional<Lopsided> lopsided(const PyValue& a, const PyValue& b, const PyValue& x, const PyValue& y) {
-    const double da = a.as_float(), db = b.as_float();
-    const bool big_is_a = da >= db;
-    const double p = big_is_a ? da : db, q = big_is_a ? db : da, w = (big_is_a ? y : x).as_float();
+// A decision, not part of the result: it costs no work step.
+std::optional<Lopsided> lopsided(double a, double b, double x, double y) {
+    const bool big_is_a = a >= b;
+    const double p = big_is_a ? a : b, q = big_is_a ? b : a, w = big_is_a ? y : x;
     if (!(p >= 1000.0 * std::fmax(1.0, q))) return std::nullopt;
     const double nu = p + (q - 1.0) / 2.0;
     const double r = (-nu * std::log1p(-w) + q + 8.0) / nu;
     if (!((std::fabs(q - 1.0) + 1.0) * r * r <= 3e-3)) return std::nullopt;
-    return Lopsided{big_is_a ? a : b, big_is_a ? b : a, big_is_a ? y : x, big_is_a};
+    return Lopsided{p, q, w, big_is_a};
 }
 
-PyResult lopsided_pair(const Lopsided& s) {
-    const PyValue& p = s.p;
-    const PyValue& q = s.q;
-    NUM_LET(q1, op_sub(q, flt(1.0)));
-    NUM_LET(half_q1, op_truediv(q1, flt(2.0)));
-    NUM_LET(nu, op_add(p, half_q1));
-    NUM_LET(neg_w, op_neg(s.w));
-    NUM_LET(log_v, math_call("log1p", neg_w));
-    NUM_LET(neg_log_v, op_neg(log_v));
-    NUM_LET(z, op_mul(nu, neg_log_v));
+PyOr<Pair> lopsided_pair(const Lopsided& s) {
+    const double p = s.p, q = s.q;
+    if (!steps(3)) return work_limit_error();
+    const double q1 = q - 1.0;
+    const double nu = p + q1 / 2.0;
+    const PyOr<double> log_v = detail::log1p_of(-s.w);
+    if (!log_v) return log_v.error();
+    if (!steps(4)) return work_limit_error();
+    const double z = nu * -*log_v;
 
     // ln R = -q/(2p) - (p - 1/2) rlog1(q/p) + q log1p((q+1)/(2 nu)) + omega(p+q) - omega(p)
-    NUM_LET(two_p, op_mul(flt(2.0), p));
-    NUM_LET(t1, op_truediv(q, two_p));
-    NUM_LET(ratio, op_truediv(q, p));
-    NUM_LET(rl, detail::rlog1(ratio));
-    NUM_LET(p_half, op_sub(p, flt(0.5)));
-    NUM_LET(t2, op_mul(p_half, rl));
-    NUM_LET(q_plus, op_add(q, flt(1.0)));
-    NUM_LET(two_nu, op_mul(flt(2.0), nu));
-    NUM_LET(shift, op_truediv(q_plus, two_nu));
-    NUM_LET(l1p, math_call("log1p", shift));
-    NUM_LET(t3, op_mul(q, l1p));
-    NUM_LET(pq, op_add(p, q));
-    NUM_LET(om_pq, detail::stirling_remainder(pq));
-    NUM_LET(om_p, detail::stirling_remainder(p));
-    NUM_LET(t4, op_sub(om_pq, om_p));
-    NUM_LET(neg_t1, op_neg(t1));
-    NUM_LET(s12, op_sub(neg_t1, t2));
-    NUM_LET(s123, op_add(s12, t3));
-    NUM_LET(ln_r, op_add(s123, t4));
-    NUM_LET(big_r, math_call("exp", ln_r));
+    const double t1 = q / (2.0 * p);  // p >= 1000
+    const PyOr<double> rl = detail::rlog1(q / p);
+    if (!rl) return rl.error();
+    if (!steps(5)) return work_limit_error();
+    const double t2 = (p - 0.5) * *rl;
+    const PyOr<double> l1p = detail::log1p_of((q + 1.0) / (2.0 * nu));  // nu > 0
+    if (!l1p) return l1p.error();
+    if (!steps(2)) return work_limit_error();
+    const double t3 = q * *l1p;
+    const PyOr<double> om_pq = detail::stirling_remainder(p + q);
+    if (!om_pq) return om_pq.error();
+    const PyOr<double> om_p = detail::stirling_remainder(p);
+    if (!om_p) return om_p.error();
+    if (!steps(4)) return work_limit_error();
+    const double t4 = *om_pq - *om_p;
+    const PyOr<double> big_r = detail::exp_of(-t1 - t2 + t3 + t4);
+    if (!big_r) return big_r.error();
 
     // c_k by Horner's rule in (q - 1), highest power first.
     constexpr double kC[4][4] = {{1.0, 0.0, 0.0, 0.0},
                                  {0.0, 1.0 / 24.0, 0.0, 0.0},
                                  {0.0, -1.0 / 2880.0, 1.0 / 1152.0, 0.0},
                                  {0.0, 1.0 / 181440.0, -1.0 / 69120.0, 1.0 / 82944.0}};
-    NUM_LET(nu2, op_mul(nu, nu));
-    PyValue weight = flt(1.0);  // (q)_2k / nu^2k
-    PyValue shape = q;          // q + 2k
-    PyValue sums[2] = {flt(0.0), flt(0.0)};
+    if (!steps(1)) return work_limit_error();
+    const double nu2 = nu * nu;
+    double weight = 1.0;  // (q)_2k / nu^2k
+    double shape = q;     // q + 2k
+    double sums[2] = {0.0, 0.0};
     for (int k = 0; k < 4; ++k) {
         if (k > 0) {
             // (q)_2k = (q)_2(k-1) (q + 2k - 2) (q + 2k - 1)
-            NUM_LET(next, op_add(shape, flt(1.0)));
-            NUM_LET(rise, op_mul(shape, next));
-            NUM_LET(grown, op_mul(weight, rise));
-            NUM_SET(weight, op_truediv(grown, nu2));
-            NUM_SET(shape, op_add(shape, flt(2.0)));
+            if (!steps(5)) return work_limit_error();
+            weight = weight * (shape * (shape + 1.0)) / nu2;
+            shape = shape + 2.0;
         }
-        PyValue c = flt(kC[k][3]);
-        for (int j = 2; j >= 0; --j) {
-            NUM_LET(cq, op_mul(c, q1));
-            NUM_SET(c, op_add(cq, flt(kC[k][j])));
-        }
-        NUM_LET(coef, op_mul(c, weight));
-        NUM_LET(g, regularized_gamma(shape, z));
-        // Item 0 of g is P (it builds 1 - I_v), item 1 is Q (it builds I_v).
-        for (int side = 0; side < 2; ++side) {
-            NUM_LET(term, op_mul(coef, g.tuple_items()[side]));
-            NUM_SET(sums[side], op_add(sums[side], term));
-        }
+        if (!steps(7)) return work_limit_error();
+        double c = kC[k][3];
+        for (int j = 2; j >= 0; --j) c = c * q1 + kC[k][j];
+        const double coef = c * weight;
+        const PyOr<GammaPair> g = regularized_gamma_pair(shape, z);
+        if (!g) return g.error();
+        // P builds 1 - I_v, Q builds I_v.
+        if (!steps(4)) return work_limit_error();
+        sums[0] = sums[0] + coef * g->lower;
+        sums[1] = sums[1] + coef * g->upper;
     }
-    NUM_LET(upper_v, op_mul(big_r, sums[0]));
-    NUM_LET(lower_v, op_mul(big_r, sums[1]));
-    if (s.big_is_a) return pair(std::move(lower_v), std::move(upper_v));
-    return pair(std::move(upper_v), std::move(lower_v));
+    if (!steps(2)) return work_limit_error();
+    const double upper_v = *big_r * sums[0], lower_v = *big_r * sums[1];
+    if (s.big_is_a) return Pair{lower_v, upper_v};
+    return Pair{upper_v, lower_v};
+}
+
+// exp(lgamma(a+b) - lgamma(a) - lgamma(b) + a log x + b log y), the log of
+// the prefactor in its classic form.
+PyOr<double> classic_log_front(double a, double b, double x, double y) {
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> lg_ab = detail::lgamma_of(a + b);
+    if (!lg_ab) return lg_ab.error();
+    const PyOr<double> lg_a = detail::lgamma_of(a);
+    if (!lg_a) return lg_a.error();
+    const PyOr<double> lg_b = detail::lgamma_of(b);
+    if (!lg_b) return lg_b.error();
+    const PyOr<double> log_x = detail::log_of(x);
+    if (!log_x) return log_x.error();
+    const PyOr<double> log_y = detail::log_of(y);
+    if (!log_y) return log_y.error();
+    if (!steps(6)) return work_limit_error();
+    return *lg_ab - *lg_a - *lg_b + a * *log_x + b * *log_y;
 }
 
 }  // namespace
 
-PyResult beta_continued_fraction(PyValue a, PyValue b, PyValue x) {
-    NUM_LET(qab, op_add(a, b));
-    NUM_LET(qap, op_add(a, flt(1.0)));
-    NUM_LET(qam, op_sub(a, flt(1.0)));
-    PyValue c = flt(1.0);
-    NUM_LET(qx, op_mul(qab, x));
-    NUM_LET(qxq, op_truediv(qx, qap));
-    NUM_LET(d, op_sub(flt(1.0), qxq));
-    NUM_DO(floor_at_tiny(d));
-    NUM_SET(d, op_truediv(flt(1.0), d));
-    PyValue h = d;
+PyOr<double> beta_fraction(double a, double b, double x) {
+    if (!steps(5)) return work_limit_error();
+    const double qab = a + b, qap = a + 1.0, qam = a - 1.0;
+    if (qap == 0.0) return zero_division();
+    if (!steps(3)) return work_limit_error();
+    double c = 1.0;
+    double d = 1.0 - qab * x / qap;
+    floor_at_tiny(d);
+    d = 1.0 / d;
+    double h = d;
     for (int64_t i = 1; i < kFractionLimit; ++i) {
-        const PyValue m = num(i);
-        NUM_LET(m2, op_mul(num(2), m));
+        if (!steps(36)) return work_limit_error();
+        const double m = static_cast<double>(i), m2 = static_cast<double>(2 * i);
         // Even step: m (b - m) x / ((qam + 2m)(a + 2m)).
-        NUM_LET(bm, op_sub(b, m));
-        NUM_LET(mbm, op_mul(m, bm));
-        NUM_LET(even_num, op_mul(mbm, x));
-        NUM_LET(qam2, op_add(qam, m2));
-        NUM_LET(am2, op_add(a, m2));
-        NUM_LET(even_den, op_mul(qam2, am2));
-        NUM_LET(even, op_truediv(even_num, even_den));
-        NUM_DO(lentz_step(even, c, d));
-        NUM_LET(dc, op_mul(d, c));
-        NUM_SET(h, op_mul(h, dc));
+        const double even_den = (qam + m2) * (a + m2);
+        if (even_den == 0.0) return zero_division();
+        lentz_step(m * (b - m) * x / even_den, c, d);
+        h = h * (d * c);
         // Odd step: -(a + m)(qab + m) x / ((a + 2m)(qap + 2m)).
-        NUM_LET(apm, op_add(a, m));
-        NUM_LET(neg_apm, op_neg(apm));
-        NUM_LET(qabm, op_add(qab, m));
-        NUM_LET(prod, op_mul(neg_apm, qabm));
-        NUM_LET(odd_num, op_mul(prod, x));
-        NUM_LET(am2b, op_add(a, m2));
-        NUM_LET(qapm2, op_add(qap, m2));
-        NUM_LET(odd_den, op_mul(am2b, qapm2));
-        NUM_LET(odd, op_truediv(odd_num, odd_den));
-        NUM_DO(lentz_step(odd, c, d));
-        NUM_LET(delta, op_mul(d, c));
-        NUM_SET(h, op_mul(h, delta));
-        NUM_LET(off, op_sub(delta, flt(1.0)));
-        NUM_LET(off_mag, builtin_abs(off));
-        NUM_TEST(done, op_lt(off_mag, flt(4e-16)));
-        if (done) return h;
+        const double odd_den = (a + m2) * (qap + m2);
+        if (odd_den == 0.0) return zero_division();
+        lentz_step(-(a + m) * (qab + m) * x / odd_den, c, d);
+        const double delta = d * c;
+        h = h * delta;
+        if (std::fabs(delta - 1.0) < 4e-16) return h;
     }
     return detail::arithmetic_error();
 }
 
-PyResult regularized_beta(PyValue a, PyValue b, PyValue x, PyValue y) {
-    NUM_TEST(x_none, op_le(x, flt(0.0)));
-    if (x_none) return pair(flt(0.0), flt(1.0));
-    NUM_TEST(y_none, op_le(y, flt(0.0)));
-    if (y_none) return pair(flt(1.0), flt(0.0));
+namespace {
 
-    PyValue ln_front;
-    if (auto large = large_shapes(a, b, x, y)) {
-        if (auto side = lopsided(large->p, large->q, large->x, large->y)) return lopsided_pair(*side);
-        NUM_SET(ln_front, large_shape_log_front(large->p, large->q, large->x, large->y));
+// The pair for a point inside (0, 1).
+PyOr<Pair> inner_pair(double a, double b, double x, double y) {
+    double ln_front;
+    if (large_shapes(a, b)) {
+        if (auto side = lopsided(a, b, x, y)) return lopsided_pair(*side);
+        const PyOr<double> lf = large_shape_log_front(a, b, x, y);
+        if (!lf) return lf.error();
+        ln_front = *lf;
     } else {
-        NUM_LET(ab, op_add(a, b));
-        NUM_LET(lg_ab, math_call("lgamma", ab));
-        NUM_LET(lg_a, math_call("lgamma", a));
-        NUM_LET(t1, op_sub(lg_ab, lg_a));
-        NUM_LET(lg_b, math_call("lgamma", b));
-        NUM_LET(t2, op_sub(t1, lg_b));
-        NUM_LET(log_x, math_call("log", x));
-        NUM_LET(a_log_x, op_mul(a, log_x));
-        NUM_LET(t3, op_add(t2, a_log_x));
-        NUM_LET(log_y, math_call("log", y));
-        NUM_LET(b_log_y, op_mul(b, log_y));
-        NUM_SET(ln_front, op_add(t3, b_log_y));
+        const PyOr<double> lf = classic_log_front(a, b, x, y);
+        if (!lf) return lf.error();
+        ln_front = *lf;
     }
 
     // The fraction converges fast below the switch point; above it, the
     // complement on (b, a, y) does.
-    NUM_LET(a1, op_add(a, flt(1.0)));
-    NUM_LET(ab, op_add(a, b));
-    NUM_LET(ab2, op_add(ab, flt(2.0)));
-    NUM_LET(s, op_truediv(a1, ab2));
-    NUM_TEST(direct, op_lt(x, s));
-    NUM_LET(front, math_call("exp", ln_front));
-    if (direct) {
-        NUM_LET(h, beta_continued_fraction(a, b, x));
-        NUM_LET(fh, op_mul(front, h));
-        NUM_LET(i, op_truediv(fh, a));
-        NUM_LET(rest, op_sub(flt(1.0), i));
-        return pair(std::move(i), std::move(rest));
-    }
-    NUM_LET(h, beta_continued_fraction(b, a, y));
-    NUM_LET(fh, op_mul(front, h));
-    NUM_LET(j, op_truediv(fh, b));
-    NUM_LET(rest, op_sub(flt(1.0), j));
-    return pair(std::move(rest), std::move(j));
+    if (!steps(4)) return work_limit_error();
+    const double ab2 = a + b + 2.0;
+    if (ab2 == 0.0) return zero_division();
+    if (!steps(1)) return work_limit_error();
+    const bool direct = x < (a + 1.0) / ab2;
+    const PyOr<double> front = detail::exp_of(ln_front);
+    if (!front) return front.error();
+    const PyOr<double> h = direct ? beta_fraction(a, b, x) : beta_fraction(b, a, y);
+    if (!h) return h.error();
+    const double shape = direct ? a : b;
+    if (!steps(2)) return work_limit_error();
+    if (shape == 0.0) return zero_division();
+    const double i = *front * *h / shape;
+    if (!steps(1)) return work_limit_error();
+    if (direct) return Pair{i, 1.0 - i};
+    return Pair{1.0 - i, i};
+}
+
+}  // namespace
+
+PyOr<BetaPair> regularized_beta_pair(double a, double b, double x, double y) {
+    if (!steps(1)) return work_limit_error();
+    if (x <= 0.0) return Pair{0.0, 1.0};
+    if (!steps(1)) return work_limit_error();
+    if (y <= 0.0) return Pair{1.0, 0.0};
+    return inner_pair(a, b, x, y);
+}
+
+PyResult regularized_beta(PyValue a, PyValue b, PyValue x, PyValue y) {
+    // The limits x <= 0 and y <= 0 look at nothing else.
+    const PyOr<double> dx = detail::real_arg(x);
+    if (!dx) return dx.error();
+    if (!steps(1)) return work_limit_error();
+    if (*dx <= 0.0) return pair(0.0, 1.0);
+    const PyOr<double> dy = detail::real_arg(y);
+    if (!dy) return dy.error();
+    if (!steps(1)) return work_limit_error();
+    if (*dy <= 0.0) return pair(1.0, 0.0);
+    const PyOr<double> da = detail::real_arg(a);
+    if (!da) return da.error();
+    const PyOr<double> db = detail::real_arg(b);
+    if (!db) return db.error();
+    const PyOr<Pair> r = inner_pair(*da, *db, *dx, *dy);
+    if (!r) return r.error();
+    return pair(r->lower, r->upper);
+}
+
+PyResult beta_continued_fraction(PyValue a, PyValue b, PyValue x) {
+    const PyOr<double> da = detail::real_arg(a);
+    if (!da) return da.error();
+    const PyOr<double> db = detail::real_arg(b);
+    if (!db) return db.error();
+    const PyOr<double> dx = detail::real_arg(x);
+    if (!dx) return dx.error();
+    const PyOr<double> h = beta_fraction(*da, *db, *dx);
+    if (!h) return h.error();
+    return flt(*h);
 }
 
 }  // namespace qv::stats

@@ -1,16 +1,18 @@
 // Regularized incomplete beta function.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
 
-// The Tuple (I_x(a, b), 1 - I_x(a, b)). The caller passes both x and its
-// complement y = 1 - x (computed its own way, so that the smaller of the two
-// keeps its relative precision). x <= 0 gives (0.0, 1.0) and then y <= 0
-// gives (1.0, 0.0), without looking at a and b. Otherwise the continued
-// fraction is evaluated directly for x < (a + 1) / (a + b + 2) and on
-// (b, a, y) from there on; the other value of the pair is 1.0 minus it.
+// The Tuple (I_x(a, b), 1 - I_x(a, b)), the numbers read as doubles. The
+// caller passes both x and its complement y = 1 - x (computed its own way,
+// so that the smaller of the two keeps its relative precision). x <= 0 gives
+// (0.0, 1.0) and then y <= 0 gives (1.0, 0.0), without looking at a and b.
+// Otherwise the continued fraction is evaluated directly for
+// x < (a + 1) / (a + b + 2) and on (b, a, y) from there on; the other value
+// of the pair is 1.0 minus it.
 // A continued fraction that does not converge in 299999 iterations (equal
 // shapes near 1e16 at x = 0.5) fails with Other "ArithmeticError".
 //
@@ -30,6 +32,13 @@ PyResult regularized_beta(PyValue a, PyValue b, PyValue x, PyValue y);
 // The continued fraction of the incomplete beta function by the modified
 // Lentz method: h with I_x(a, b) = front * h / a.
 PyResult beta_continued_fraction(PyValue a, PyValue b, PyValue x);
+
+// The same two on doubles (number arguments above are read as doubles).
+struct BetaPair {
+    double lower, upper;  // I_x(a, b) and 1 - I_x(a, b)
+};
+PyOr<BetaPair> regularized_beta_pair(double a, double b, double x, double y);
+PyOr<double> beta_fraction(double a, double b, double x);
 
 // Where the large-shape prefactor takes over: max(a, b) at or above this.
 inline constexpr double kLargeBetaShape = 1000.0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "runtime/compare.h"
+#include "runtime/ops.h"
+#include "runtime/pymath.h"
 
 namespace qv::stats::detail {
 
@@ -16,6 +18,53 @@ PyError arithmetic_error() { return other_error("ArithmeticError"); }
 double peek(const PyValue& v) {
     auto d = to_f64(v);
     return d.ok() ? *d : std::nan("");
+}
+
+PyOr<double> real_arg(const PyValue& v) {
+    if (v.is(Tag::Float)) return v.as_float();
+    return to_f64(v);
+}
+
+PyOr<double> log_of(double x) {
+    if (x <= 0) return math_domain_error();
+    return std::log(x);
+}
+
+PyOr<double> log1p_of(double x) {
+    if (x <= -1) return math_domain_error();
+    return std::log1p(x);
+}
+
+PyOr<double> exp_of(double x) {
+    const double r = std::exp(x);
+    if (std::isfinite(x) && std::isinf(r)) return overflow_error();
+    return r;
+}
+
+PyOr<double> sqrt_of(double x) {
+    if (x < 0) return math_domain_error();
+    return std::sqrt(x);
+}
+
+PyOr<double> lgamma_of(double x) {
+    const KernelResult r = math_lgamma(x);
+    if (r.fail == KernelFail::Domain) return math_domain_error();
+    if (r.fail == KernelFail::Overflow) return overflow_error();
+    return r.value;
+}
+
+PyOr<double> square_of(double x) {
+    // The runtime's own power: the compiler would turn pow(x, 2.0) into
+    // x * x, which libm's pow does not always equal.
+    PyResult r = float_pow(x, 2.0);
+    if (!r.ok()) return std::move(r.error());
+    return r.value().as_float();
+}
+
+PyOr<double> count_less(const PyValue& n, int64_t k) {
+    PyResult d = op_sub(n, PyValue::integer(k));
+    if (!d.ok()) return std::move(d.error());
+    return real_arg(d.value());
 }
 
 }  // namespace qv::stats::detail

@@ -1,12 +1,15 @@
 // Shorthands shared by the numerics sources (not part of their interface).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "base/flow.h"
+#include "runtime/budget.h"
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 // The unwrapping shorthands are the statistics library's own (model/flow.h);
@@ -33,5 +36,43 @@ PyError arithmetic_error();
 // The double of a number value, read without a work step; NaN for anything
 // that has none. For guards that must not change a routine's step count.
 double peek(const PyValue& v);
+
+// ---- Computing on doubles ----
+//
+// The numerics compute on doubles, operation for operation as the value
+// runtime computes on Floats, so that results agree to the bit. Where a
+// runtime operation would have failed, an explicit check gives its error,
+// and the work budget is ticked with the steps the runtime's counted
+// operators (+ - * / < <=) would have taken: a step limit stops the same
+// requests at the same count. A stretch of straight code ticks its steps
+// before it starts, so a limit that falls inside it may stop it a few steps
+// earlier than one operator at a time would; a request that completes counts
+// exactly the same.
+
+// Counts n steps one at a time, as n counted operators would; false as soon
+// as one is refused (the caller returns work_limit_error()).
+[[nodiscard]] inline bool steps(int n) noexcept {
+    for (int i = 0; i < n; ++i)
+        if (!count_work_step()) return false;
+    return true;
+}
+
+// A number argument read as a double as a runtime operator reads it: a Float
+// as it is, an integer rounded to nearest (Overflow beyond the doubles).
+PyOr<double> real_arg(const PyValue& v);
+
+// The math functions as math_call gives them on a Float.
+PyOr<double> log_of(double x);     // Value "math domain error" for x <= 0
+PyOr<double> log1p_of(double x);   // the same for x <= -1
+PyOr<double> exp_of(double x);     // Overflow when a finite x overflows
+PyOr<double> sqrt_of(double x);    // Value "math domain error" for x < 0
+PyOr<double> lgamma_of(double x);  // the runtime's own kernel, with its errors
+// x ** 2 as the runtime's Float power gives it (libm's pow, not x * x): Overflow
+// when a finite x overflows. Uncounted, as `**` is.
+PyOr<double> square_of(double x);
+
+// n - k of a count held as an integer value, exact first and then read as a
+// double, as the runtime forms it: one counted step.
+PyOr<double> count_less(const PyValue& n, int64_t k);
 
 }  // namespace qv::stats::detail

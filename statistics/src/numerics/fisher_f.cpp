@@ -13,6 +13,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
@@ -29,62 +30,120 @@ PyValue f_tail_function(PyValue d1, PyValue d2, int64_t side) {
 // the upper tail by its leading term y^b / (b B(b, a)), b = d2/2, a = d1/2,
 // y ~ d2 / (d1 f), taken through logarithms; the next term is smaller by a
 // factor of order y, below 1e-300 here.
-PyResult far_f_tails(const PyValue& f, const PyValue& d1, const PyValue& d2) {
-    NUM_LET(a, op_truediv(d1, flt(2.0)));
-    NUM_LET(b, op_truediv(d2, flt(2.0)));
-    NUM_LET(log_d1, math_call("log", d1));
-    NUM_LET(log_d2, math_call("log", d2));
-    NUM_LET(log_f, math_call("log", f));
-    NUM_LET(ratio, op_sub(log_d2, log_d1));
-    NUM_LET(log_y, op_sub(ratio, log_f));
-    NUM_LET(lga, math_call("lgamma", a));
-    NUM_LET(lgb, math_call("lgamma", b));
-    NUM_LET(ab, op_add(a, b));
-    NUM_LET(lgab, math_call("lgamma", ab));
-    NUM_LET(lbeta0, op_add(lga, lgb));
-    NUM_LET(lbeta, op_sub(lbeta0, lgab));
-    NUM_LET(log_b, math_call("log", b));
-    NUM_LET(power, op_mul(b, log_y));
-    NUM_LET(t1, op_sub(power, log_b));
-    NUM_LET(t2, op_sub(t1, lbeta));
-    NUM_LET(upper, math_call("exp", t2));
-    NUM_TEST(over_one, op_lt(flt(1.0), upper));
-    if (over_one) upper = flt(1.0);
-    NUM_LET(lower, op_sub(flt(1.0), upper));
-    return make_tuple({std::move(lower), std::move(upper)});
+PyOr<BetaPair> far_f_tails(double f, double d1, double d2) {
+    if (!steps(2)) return work_limit_error();
+    const double a = d1 / 2.0, b = d2 / 2.0;
+    const PyOr<double> log_d1 = detail::log_of(d1);
+    if (!log_d1) return log_d1.error();
+    const PyOr<double> log_d2 = detail::log_of(d2);
+    if (!log_d2) return log_d2.error();
+    const PyOr<double> log_f = detail::log_of(f);
+    if (!log_f) return log_f.error();
+    if (!steps(2)) return work_limit_error();
+    const double log_y = *log_d2 - *log_d1 - *log_f;
+    const PyOr<double> lga = detail::lgamma_of(a);
+    if (!lga) return lga.error();
+    const PyOr<double> lgb = detail::lgamma_of(b);
+    if (!lgb) return lgb.error();
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> lgab = detail::lgamma_of(a + b);
+    if (!lgab) return lgab.error();
+    if (!steps(2)) return work_limit_error();
+    const double lbeta = *lga + *lgb - *lgab;
+    const PyOr<double> log_b = detail::log_of(b);
+    if (!log_b) return log_b.error();
+    if (!steps(3)) return work_limit_error();
+    const PyOr<double> e = detail::exp_of(b * log_y - *log_b - lbeta);
+    if (!e) return e.error();
+    if (!steps(2)) return work_limit_error();
+    const double upper = 1.0 < *e ? 1.0 : *e;
+    return BetaPair{1.0 - upper, upper};
 }
 
 }  // namespace
 
-PyResult f_tails(PyValue f, PyValue d1, PyValue d2) {
-    NUM_TEST(none, op_le(f, num(0)));
-    if (none) return make_tuple({flt(0.0), flt(1.0)});
-    NUM_LET(d1f, op_mul(d1, f));
-    NUM_LET(den, op_add(d1f, d2));
+PyOr<BetaPair> f_tails(double f, double d1, double d2) {
+    if (!steps(1)) return work_limit_error();
+    if (f <= 0.0) return BetaPair{0.0, 1.0};
+    if (!steps(2)) return work_limit_error();
+    const double den = d1 * f + d2;
     // Where d2 / den leaves the normal doubles; NaN parameters keep the
     // common road.
-    const double den_d = detail::peek(den);
-    const double y_d = detail::peek(d2) / den_d;
-    if (std::isinf(den_d) || (std::isfinite(y_d) && y_d < 2.2250738585072014e-308)) return far_f_tails(f, d1, d2);
-    NUM_LET(a, op_truediv(d1, flt(2.0)));
-    NUM_LET(b, op_truediv(d2, flt(2.0)));
-    NUM_LET(d1f_again, op_mul(d1, f));
-    NUM_LET(x, op_truediv(d1f_again, den));
-    NUM_LET(y, op_truediv(d2, den));
-    return regularized_beta(std::move(a), std::move(b), std::move(x), std::move(y));
+    const double y_far = d2 / den;
+    if (std::isinf(den) || (std::isfinite(y_far) && y_far < 2.2250738585072014e-308)) return far_f_tails(f, d1, d2);
+    if (!steps(4)) return work_limit_error();
+    if (den == 0.0) return zero_division();
+    if (!steps(1)) return work_limit_error();
+    return regularized_beta_pair(d1 / 2.0, d2 / 2.0, d1 * f / den, d2 / den);
+}
+
+PyResult f_tails(PyValue f, PyValue d1, PyValue d2) {
+    // f <= 0 looks at nothing else.
+    const PyOr<double> df = detail::real_arg(f);
+    if (!df) return df.error();
+    if (*df <= 0.0) {
+        if (!steps(1)) return work_limit_error();
+        return make_tuple({flt(0.0), flt(1.0)});
+    }
+    const PyOr<double> dd1 = detail::real_arg(d1);
+    if (!dd1) return dd1.error();
+    const PyOr<double> dd2 = detail::real_arg(d2);
+    if (!dd2) return dd2.error();
+    const PyOr<BetaPair> r = f_tails(*df, *dd1, *dd2);
+    if (!r) return r.error();
+    return make_tuple({flt(r->lower), flt(r->upper)});
+}
+
+namespace {
+
+// The quantile for p inside (0, 1): on the lower tail up to the median, on
+// the upper tail with 1 - p beyond it.
+PyOr<double> inner_f_ppf(double p, double d1, double d2) {
+    if (!steps(1)) return work_limit_error();
+    if (p <= 0.5) {
+        const RealFunction lower = [d1, d2](double f) -> PyOr<double> {
+            const PyOr<BetaPair> r = f_tails(f, d1, d2);
+            if (!r) return r.error();
+            return r->lower;
+        };
+        return solve_increasing(lower, p, 0.0, 1.0);
+    }
+    const RealFunction upper = [d1, d2](double f) -> PyOr<double> {
+        const PyOr<BetaPair> r = f_tails(f, d1, d2);
+        if (!r) return r.error();
+        return r->upper;
+    };
+    if (!steps(1)) return work_limit_error();
+    return solve_decreasing(upper, 1.0 - p, 0.0, 1.0);
+}
+
+}  // namespace
+
+PyOr<double> f_ppf(double p, double d1, double d2) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_f_ppf(p, d1, d2);
 }
 
 PyResult f_ppf(PyValue p, PyValue d1, PyValue d2) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
-    NUM_TEST(lower_half, op_le(p, flt(0.5)));
-    if (lower_half) {
-        return solve_increasing(f_lower_tail(std::move(d1), std::move(d2)), std::move(p), flt(0.0), flt(1.0));
-    }
-    NUM_LET(q, op_sub(flt(1.0), p));
-    return solve_decreasing(f_upper_tail(std::move(d1), std::move(d2)), std::move(q), flt(0.0), flt(1.0));
+    // The range is checked on p itself, as exactly as the runtime compares.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> dd1 = detail::real_arg(d1);
+    if (!dd1) return dd1.error();
+    const PyOr<double> dd2 = detail::real_arg(d2);
+    if (!dd2) return dd2.error();
+    const PyOr<double> x = inner_f_ppf(*dp, *dd1, *dd2);
+    if (!x) return x.error();
+    return flt(*x);
 }
 
 PyValue f_lower_tail(PyValue d1, PyValue d2) { return f_tail_function(std::move(d1), std::move(d2), 0); }

@@ -17,48 +17,47 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
 constexpr int kSeriesTerms = 300000;
 constexpr int64_t kFractionLimit = 300000;  // exclusive bound of the Lentz index
 
-PyValue pair(PyValue a, PyValue b) { return make_tuple({std::move(a), std::move(b)}); }
-
-// abs(v) < TINY, reading TINY afresh.
-PyOr<bool> below_tiny(const PyValue& v) {
-    auto mag = builtin_abs(v);
-    if (!mag.ok()) return std::move(mag.error());
-    auto tiny = const_tiny();
-    if (!tiny.ok()) return std::move(tiny.error());
-    return op_lt(mag.value(), tiny.value());
-}
-
-// a as a double when it is finite and at least `from`; decided without a
-// work step.
-std::optional<double> shape_at_least(const PyValue& a, double from) {
-    auto d = to_f64(a);
-    if (!d.ok() || !std::isfinite(*d) || !(*d >= from)) return std::nullopt;
-    return *d;
-}
+PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
 
 // ln(x^a e^-x / Gamma(a)) for a >= kLargeGammaShape. The classic form
 // a log x - x - lgamma(a) cancels terms of size a ln a (1e-9 relative error
 // at a = 5e5); with e = (x - a) / a and Stirling's series it is
 //   -a rlog1(e) + 0.5 ln a - 0.5 ln(2 pi) - omega(a),
 // all of it small where the result matters.
-PyResult large_shape_log_front(const PyValue& a, const PyValue& x) {
-    NUM_LET(xa, op_sub(x, a));
-    NUM_LET(e, op_truediv(xa, a));
-    NUM_LET(r, detail::rlog1(e));
-    NUM_LET(ar, op_mul(a, r));
-    NUM_LET(log_a, math_call("log", a));
-    NUM_LET(half_log_a, op_mul(flt(0.5), log_a));
-    NUM_LET(om, detail::stirling_remainder(a));
-    NUM_LET(neg_ar, op_neg(ar));
-    NUM_LET(t1, op_add(neg_ar, half_log_a));
-    NUM_LET(t2, op_sub(t1, flt(detail::kHalfLog2Pi)));
-    return op_sub(t2, om);
+PyOr<double> large_shape_log_front(double a, double x) {
+    if (!steps(2)) return work_limit_error();
+    const PyOr<double> r = detail::rlog1((x - a) / a);  // a >= 1000
+    if (!r) return r.error();
+    if (!steps(1)) return work_limit_error();
+    const double ar = a * *r;
+    const PyOr<double> log_a = detail::log_of(a);
+    if (!log_a) return log_a.error();
+    if (!steps(1)) return work_limit_error();
+    const double half_log_a = 0.5 * *log_a;
+    const PyOr<double> om = detail::stirling_remainder(a);
+    if (!om) return om.error();
+    if (!steps(3)) return work_limit_error();
+    return -ar + half_log_a - detail::kHalfLog2Pi - *om;
+}
+
+// ln(x^a e^-x / Gamma(a)) in its classic form, for the smaller shapes; with
+// `shift` the Gamma(a + 1) of a series that starts at 1.
+PyOr<double> classic_log_front(double a, double x, bool shift) {
+    const PyOr<double> log_x = detail::log_of(x);
+    if (!log_x) return log_x.error();
+    if (!steps(2)) return work_limit_error();
+    const double less_x = a * *log_x - x;
+    const PyOr<double> lg = detail::lgamma_of(shift ? a + 1.0 : a);
+    if (!lg) return lg.error();
+    if (!steps(1)) return work_limit_error();
+    return less_x - *lg;
 }
 
 // Temme's uniform expansion for a >= kHugeGammaShape, where the series and
@@ -68,168 +67,186 @@ PyResult large_shape_log_front(const PyValue& a, const PyValue& x) {
 //   Q = erfc(eta sqrt(a/2)) / 2 + R,   P = erfc(-eta sqrt(a/2)) / 2 - R,
 //   R = exp(-a rlog1(mu)) / sqrt(2 pi a) (c0(eta) + c1(eta) / a),
 // which is exact to about 1e-20 at these shapes.
-PyResult temme_pair(const PyValue& a, const PyValue& x) {
-    NUM_LET(xa, op_sub(x, a));
-    NUM_LET(mu, op_truediv(xa, a));
-    NUM_LET(r, detail::rlog1(mu));
-    NUM_LET(two_r, op_mul(flt(2.0), r));
-    NUM_LET(eta, math_call("sqrt", two_r));
-    NUM_TEST(below, op_lt(mu, flt(0.0)));
-    if (below) NUM_SET(eta, op_neg(eta));
+PyOr<GammaPair> temme_pair(double a, double x) {
+    if (!steps(2)) return work_limit_error();
+    const double mu = (x - a) / a;  // a >= 1e7
+    const PyOr<double> r = detail::rlog1(mu);
+    if (!r) return r.error();
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> root_2r = detail::sqrt_of(2.0 * *r);
+    if (!root_2r) return root_2r.error();
+    if (!steps(2)) return work_limit_error();
+    const double eta = mu < 0.0 ? -*root_2r : *root_2r;
 
-    PyValue c0, c1;
-    NUM_LET(eta_mag, builtin_abs(eta));
-    NUM_TEST(near, op_lt(eta_mag, flt(0.01)));
-    if (near) {
+    double c0, c1;
+    if (std::fabs(eta) < 0.01) {
         // c0 = -1/3 + eta/12 - 2 eta^2/135 + eta^3/864 + eta^4/2835 - ...
-        constexpr double k0[5] = {-1.0 / 3.0, 1.0 / 12.0, -2.0 / 135.0, 1.0 / 864.0, 1.0 / 2835.0};
-        c0 = flt(k0[4]);
-        for (int i = 3; i >= 0; --i) {
-            NUM_LET(prod, op_mul(c0, eta));
-            NUM_SET(c0, op_add(prod, flt(k0[i])));
-        }
         // c1 = -1/540 - eta/288 + ...
-        NUM_LET(lin, op_truediv(eta, flt(288.0)));
-        NUM_SET(c1, op_sub(flt(-1.0 / 540.0), lin));
+        if (!steps(10)) return work_limit_error();
+        constexpr double k0[5] = {-1.0 / 3.0, 1.0 / 12.0, -2.0 / 135.0, 1.0 / 864.0, 1.0 / 2835.0};
+        c0 = k0[4];
+        for (int i = 3; i >= 0; --i) c0 = c0 * eta + k0[i];
+        c1 = -1.0 / 540.0 - eta / 288.0;
     } else {
         // c0 = 1/mu - 1/eta;  c1 = 1/eta^3 - 1/mu^3 - 1/mu^2 - 1/(12 mu)
-        NUM_LET(inv_mu, op_truediv(flt(1.0), mu));
-        NUM_LET(inv_eta, op_truediv(flt(1.0), eta));
-        NUM_SET(c0, op_sub(inv_mu, inv_eta));
-        NUM_LET(inv_mu2, op_mul(inv_mu, inv_mu));
-        NUM_LET(inv_mu3, op_mul(inv_mu2, inv_mu));
-        NUM_LET(inv_eta2, op_mul(inv_eta, inv_eta));
-        NUM_LET(inv_eta3, op_mul(inv_eta2, inv_eta));
-        NUM_LET(twelve_mu, op_mul(flt(12.0), mu));
-        NUM_LET(last, op_truediv(flt(1.0), twelve_mu));
-        NUM_LET(d1, op_sub(inv_eta3, inv_mu3));
-        NUM_LET(d2, op_sub(d1, inv_mu2));
-        NUM_SET(c1, op_sub(d2, last));
+        if (!steps(12)) return work_limit_error();
+        if (mu == 0.0 || eta == 0.0) return zero_division();
+        const double inv_mu = 1.0 / mu, inv_eta = 1.0 / eta;
+        c0 = inv_mu - inv_eta;
+        const double inv_mu2 = inv_mu * inv_mu, inv_mu3 = inv_mu2 * inv_mu;
+        const double inv_eta3 = inv_eta * inv_eta * inv_eta;
+        const double twelve_mu = 12.0 * mu;
+        if (twelve_mu == 0.0) return zero_division();
+        c1 = inv_eta3 - inv_mu3 - inv_mu2 - 1.0 / twelve_mu;
     }
-    NUM_LET(c1a, op_truediv(c1, a));
-    NUM_LET(cs, op_add(c0, c1a));
-    NUM_LET(ar, op_mul(a, r));
-    NUM_LET(neg_ar, op_neg(ar));
-    NUM_LET(g, math_call("exp", neg_ar));
-    NUM_LET(two_pi_a, op_mul(flt(6.283185307179586), a));
-    NUM_LET(root, math_call("sqrt", two_pi_a));
-    NUM_LET(gr, op_truediv(g, root));
-    NUM_LET(rest, op_mul(gr, cs));
-    NUM_LET(half_a, op_truediv(a, flt(2.0)));
-    NUM_LET(scale, math_call("sqrt", half_a));
-    NUM_LET(arg, op_mul(eta, scale));
-    NUM_LET(upper_e, math_call("erfc", arg));
-    NUM_LET(neg_arg, op_neg(arg));
-    NUM_LET(lower_e, math_call("erfc", neg_arg));
-    NUM_LET(q_main, op_mul(flt(0.5), upper_e));
-    NUM_LET(p_main, op_mul(flt(0.5), lower_e));
-    NUM_LET(q, op_add(q_main, rest));
-    NUM_LET(p, op_sub(p_main, rest));
-    return pair(std::move(p), std::move(q));
+    if (!steps(3)) return work_limit_error();
+    const double cs = c0 + c1 / a;
+    const PyOr<double> g = detail::exp_of(-(a * *r));
+    if (!g) return g.error();
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> root = detail::sqrt_of(6.283185307179586 * a);
+    if (!root) return root.error();
+    if (!steps(3)) return work_limit_error();
+    const double rest = *g / *root * cs;  // a >= 1e7: the root is not zero
+    const PyOr<double> scale = detail::sqrt_of(a / 2.0);
+    if (!scale) return scale.error();
+    if (!steps(5)) return work_limit_error();
+    const double arg = eta * *scale;
+    const double q = 0.5 * std::erfc(arg) + rest;
+    const double p = 0.5 * std::erfc(-arg) - rest;
+    return GammaPair{p, q};
+}
+
+// P by its power series: the sum of x^n / (a (a+1) ... (a+n)), for x < a + 1.
+PyOr<GammaPair> gamma_series(double a, double x, double lp) {
+    if (!steps(1)) return work_limit_error();
+    if (a == 0.0) return zero_division();
+    double delta = 1.0 / a;
+    if (std::isinf(delta)) {
+        // 1 / a overflows: start the series at 1 and divide the front
+        // by a instead, as x^a e^-x / Gamma(a + 1).
+        delta = 1.0;
+        const PyOr<double> shifted = classic_log_front(a, x, true);
+        if (!shifted) return shifted.error();
+        lp = *shifted;
+    }
+    double ap = a, total = delta;
+    for (int n = 0; n < kSeriesTerms; ++n) {
+        if (!steps(6)) return work_limit_error();
+        ap = ap + 1.0;
+        if (ap == 0.0) return zero_division();
+        delta = delta * (x / ap);
+        total = total + delta;
+        if (std::fabs(delta) < std::fabs(total) * 1e-17) break;
+    }
+    const PyOr<double> front = detail::exp_of(lp);
+    if (!front) return front.error();
+    if (!steps(2)) return work_limit_error();
+    const double p = total * *front;
+    return GammaPair{p, 1.0 - p};
+}
+
+// Q by its continued fraction, modified Lentz method, for x >= a + 1.
+PyOr<GammaPair> gamma_fraction(double a, double x, double lp) {
+    if (!steps(4)) return work_limit_error();
+    double b = x + 1.0 - a;
+    double c = 1.0 / kTiny;
+    if (b == 0.0) return zero_division();
+    double d = 1.0 / b;
+    double h = d;
+    for (int64_t i = 1; i < kFractionLimit; ++i) {
+        if (!steps(14)) return work_limit_error();
+        const double m = static_cast<double>(i);
+        const double an = -m * (m - a);
+        b = b + 2.0;
+        d = an * d + b;
+        if (std::fabs(d) < kTiny) d = kTiny;
+        c = b + an / c;
+        if (std::fabs(c) < kTiny) c = kTiny;
+        d = 1.0 / d;
+        const double delta = d * c;
+        h = h * delta;
+        if (std::fabs(delta - 1.0) < 4e-16) break;
+    }
+    const PyOr<double> front = detail::exp_of(lp);
+    if (!front) return front.error();
+    if (!steps(2)) return work_limit_error();
+    const double q = *front * h;
+    return GammaPair{1.0 - q, q};
+}
+
+// The pair for x > 0.
+PyOr<GammaPair> inner_pair(double a, double x) {
+    if (std::isfinite(a) && a >= kHugeGammaShape) return temme_pair(a, x);
+    const PyOr<double> lp = std::isfinite(a) && a >= kLargeGammaShape ? large_shape_log_front(a, x)
+                                                                       : classic_log_front(a, x, false);
+    if (!lp) return lp.error();
+    if (!steps(2)) return work_limit_error();
+    if (x < a + 1.0) return gamma_series(a, x, *lp);
+    return gamma_fraction(a, x, *lp);
 }
 
 }  // namespace
 
+PyOr<GammaPair> regularized_gamma_pair(double a, double x) {
+    if (!steps(1)) return work_limit_error();
+    if (x <= 0.0) return GammaPair{0.0, 1.0};
+    return inner_pair(a, x);
+}
+
 PyResult regularized_gamma(PyValue a, PyValue x) {
-    NUM_TEST(nothing, op_le(x, flt(0.0)));
-    if (nothing) return pair(flt(0.0), flt(1.0));
-
-    if (shape_at_least(a, kHugeGammaShape)) {
-        NUM_LET(xf, builtin_float(x));
-        NUM_LET(af, builtin_float(a));
-        return temme_pair(af, xf);
-    }
-    PyValue lp;
-    if (shape_at_least(a, kLargeGammaShape)) {
-        NUM_LET(xf, builtin_float(x));
-        NUM_LET(af, builtin_float(a));
-        NUM_SET(lp, large_shape_log_front(af, xf));
-    } else {
-        NUM_LET(log_x, math_call("log", x));
-        NUM_LET(a_log_x, op_mul(a, log_x));
-        NUM_LET(less_x, op_sub(a_log_x, x));
-        NUM_LET(lg, math_call("lgamma", a));
-        NUM_SET(lp, op_sub(less_x, lg));
-    }
-
-    NUM_LET(a1, op_add(a, flt(1.0)));
-    NUM_TEST(use_series, op_lt(x, a1));
-    if (use_series) {
-        // P by its power series: sum of x^n / (a (a+1) ... (a+n)).
-        PyValue ap = a;
-        NUM_LET(delta, op_truediv(flt(1.0), a));
-        if (std::isinf(detail::peek(delta))) {
-            // 1 / a overflows: start the series at 1 and divide the front
-            // by a instead, as x^a e^-x / Gamma(a + 1).
-            delta = flt(1.0);
-            NUM_LET(log_x, math_call("log", x));
-            NUM_LET(a_log_x, op_mul(a, log_x));
-            NUM_LET(less_x, op_sub(a_log_x, x));
-            NUM_LET(lg, math_call("lgamma", a1));
-            NUM_SET(lp, op_sub(less_x, lg));
-        }
-        PyValue total = delta;
-        for (int n = 0; n < kSeriesTerms; ++n) {
-            NUM_SET(ap, op_add(ap, flt(1.0)));
-            NUM_LET(ratio, op_truediv(x, ap));
-            NUM_SET(delta, op_mul(delta, ratio));
-            NUM_SET(total, op_add(total, delta));
-            NUM_LET(term_mag, builtin_abs(delta));
-            NUM_LET(sum_mag, builtin_abs(total));
-            NUM_LET(bound, op_mul(sum_mag, flt(1e-17)));
-            NUM_TEST(done, op_lt(term_mag, bound));
-            if (done) break;
-        }
-        NUM_LET(front, math_call("exp", lp));
-        NUM_LET(p, op_mul(total, front));
-        NUM_LET(q, op_sub(flt(1.0), p));
-        return pair(std::move(p), std::move(q));
-    }
-
-    // Q by its continued fraction, modified Lentz method.
-    NUM_LET(x1, op_add(x, flt(1.0)));
-    NUM_LET(b, op_sub(x1, a));
-    NUM_LET(tiny, const_tiny());
-    NUM_LET(c, op_truediv(flt(1.0), tiny));
-    NUM_LET(d, op_truediv(flt(1.0), b));
-    PyValue h = d;
-    for (int64_t i = 1; i < kFractionLimit; ++i) {
-        NUM_LET(neg_i, op_neg(num(i)));
-        NUM_LET(i_less_a, op_sub(num(i), a));
-        NUM_LET(an, op_mul(neg_i, i_less_a));
-        NUM_SET(b, op_add(b, flt(2.0)));
-        NUM_LET(and_, op_mul(an, d));
-        NUM_SET(d, op_add(and_, b));
-        NUM_TEST(d_small, below_tiny(d));
-        if (d_small) NUM_SET(d, const_tiny());
-        NUM_LET(anc, op_truediv(an, c));
-        NUM_SET(c, op_add(b, anc));
-        NUM_TEST(c_small, below_tiny(c));
-        if (c_small) NUM_SET(c, const_tiny());
-        NUM_SET(d, op_truediv(flt(1.0), d));
-        NUM_LET(delta, op_mul(d, c));
-        NUM_SET(h, op_mul(h, delta));
-        NUM_LET(off, op_sub(delta, flt(1.0)));
-        NUM_LET(off_mag, builtin_abs(off));
-        NUM_TEST(done, op_lt(off_mag, flt(4e-16)));
-        if (done) break;
-    }
-    NUM_LET(front, math_call("exp", lp));
-    NUM_LET(q, op_mul(front, h));
-    NUM_LET(p, op_sub(flt(1.0), q));
-    return pair(std::move(p), std::move(q));
+    // x <= 0 looks at nothing else.
+    const PyOr<double> dx = detail::real_arg(x);
+    if (!dx) return dx.error();
+    if (!steps(1)) return work_limit_error();
+    if (*dx <= 0.0) return pair(0.0, 1.0);
+    const PyOr<double> da = detail::real_arg(a);
+    if (!da) return da.error();
+    const PyOr<GammaPair> r = inner_pair(*da, *dx);
+    if (!r) return r.error();
+    return pair(r->lower, r->upper);
 }
 
 namespace {
 
-PyResult chi2_side(const PyValue& x, const PyValue& df, int64_t side) {
-    NUM_LET(a, op_truediv(df, flt(2.0)));
-    NUM_LET(y, op_truediv(x, flt(2.0)));
-    NUM_LET(r, regularized_gamma(a, y));
-    return getitem(r, num(side));
+PyOr<double> chi2_tail_at(double x, double df, int side);
+
+PyResult chi2_side(const PyValue& x, const PyValue& df, int side) {
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> dx = detail::real_arg(x);
+    if (!dx) return dx.error();
+    const PyOr<double> r = chi2_tail_at(*dx, *ddf, side);
+    if (!r) return r.error();
+    return flt(*r);
 }
 
 PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
+
+// P(X <= x) (side 0) or P(X >= x) (side 1) at x for df degrees of freedom.
+PyOr<double> chi2_tail_at(double x, double df, int side) {
+    if (!steps(2)) return work_limit_error();
+    const PyOr<GammaPair> r = regularized_gamma_pair(df / 2.0, x / 2.0);
+    if (!r) return r.error();
+    return side == 0 ? r->lower : r->upper;
+}
+
+// The quantile for p inside (0, 1): on the lower tail up to the median, on
+// the upper tail with 1 - p beyond it.
+PyOr<double> inner_chi2_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    PyOr<double> x = 0.0;
+    if (p <= 0.5) {
+        x = solve_increasing([df](double v) { return chi2_tail_at(v, df, 0); }, p, 0.0, 1.0);
+    } else {
+        if (!steps(1)) return work_limit_error();
+        x = solve_decreasing([df](double v) { return chi2_tail_at(v, df, 1); }, 1.0 - p, 0.0, 1.0);
+    }
+    if (!x) return x.error();
+    // Below the normal doubles x / 2 loses its digits and the bisection ends
+    // on an artefact; a quantile there is zero to every digit shown.
+    return *x < 2.2250738585072014e-308 ? 0.0 : *x;
+}
 
 // x -> chi2 tail at (captured degrees of freedom) or at (captured n) - 1.
 PyValue chi2_tail(PyValue captured, int64_t side, bool from_sample_size) {
@@ -252,23 +269,29 @@ PyValue chi2_upper_tail(PyValue df) { return chi2_tail(std::move(df), 1, false);
 PyValue variance_test_lower_tail(PyValue n) { return chi2_tail(std::move(n), 0, true); }
 PyValue variance_test_upper_tail(PyValue n) { return chi2_tail(std::move(n), 1, true); }
 
+PyOr<double> chi2_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_chi2_ppf(p, df);
+}
+
 PyResult chi2_ppf(PyValue p, PyValue df) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
-    NUM_TEST(lower_half, op_le(p, flt(0.5)));
-    PyValue x;
-    if (lower_half) {
-        NUM_SET(x, solve_increasing(chi2_lower_tail(std::move(df)), std::move(p), flt(0.0), flt(1.0)));
-    } else {
-        PyValue tail = chi2_upper_tail(std::move(df));
-        NUM_LET(t, op_sub(flt(1.0), p));
-        NUM_SET(x, solve_decreasing(std::move(tail), std::move(t), flt(0.0), flt(1.0)));
-    }
-    // Below the normal doubles x / 2 loses its digits and the bisection ends
-    // on an artefact; a quantile there is zero to every digit shown.
-    return detail::peek(x) < 2.2250738585072014e-308 ? flt(0.0) : x;
+    // The range is checked on p itself, as exactly as the runtime compares.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> x = inner_chi2_ppf(*dp, *ddf);
+    if (!x) return x.error();
+    return flt(*x);
 }
 
 }  // namespace qv::stats

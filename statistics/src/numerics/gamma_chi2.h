@@ -1,6 +1,7 @@
 // Regularized incomplete gamma function and the chi-square distribution.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -17,6 +18,12 @@ namespace qv::stats {
 // Temme's uniform asymptotic expansion instead of either loop.
 PyResult regularized_gamma(PyValue a, PyValue x);
 
+// The same on doubles (the number arguments above are read as doubles).
+struct GammaPair {
+    double lower, upper;  // P(a, x) and Q(a, x)
+};
+PyOr<GammaPair> regularized_gamma_pair(double a, double x);
+
 // Where the large-shape prefactor and Temme's expansion take over.
 inline constexpr double kLargeGammaShape = 1000.0;
 inline constexpr double kHugeGammaShape = 1e7;
@@ -31,6 +38,7 @@ PyResult chi2_sf(PyValue x, PyValue df);
 // with Value "a probability strictly between 0 and 1 is required". A root
 // below the normal doubles is 0.0 (tiny df: the quantile underflows).
 PyResult chi2_ppf(PyValue p, PyValue df);
+PyOr<double> chi2_ppf(double p, double df);
 
 // One-argument tail Function values (they use their first argument x):
 //   chi2_lower_tail(df):          x -> chi2_cdf(x, df)

@@ -14,6 +14,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 PyResult mann_whitney_statistics(PyValue x, PyValue y) {
     NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
@@ -28,13 +29,13 @@ PyResult mann_whitney_statistics(PyValue x, PyValue y) {
     NUM_LET(first_ranks, getslice(ranks, std::nullopt, n1.as_int()));
     NUM_LET(r1, math_fsum(first_ranks));
 
-    NUM_LET(n1_next, op_add(n1, num(1)));
-    NUM_LET(prod, op_mul(n1, n1_next));
-    NUM_LET(offset, op_truediv(prod, flt(2.0)));
-    NUM_LET(u1, op_sub(r1, offset));
-    NUM_LET(cells, op_mul(n1, n2));
-    NUM_LET(u2, op_sub(cells, u1));
-    return make_tuple({std::move(x), std::move(y), std::move(n1), std::move(n2), std::move(u1), std::move(u2)});
+    // u1 = R1 - n1 (n1 + 1) / 2 and u2 = n1 n2 - u1, the integer products
+    // exact (lengths are far inside 64 bits) and then read as doubles.
+    const int64_t a = n1.as_int(), b = n2.as_int();
+    if (!steps(6)) return work_limit_error();
+    const double u1 = r1.as_float() - static_cast<double>(a * (a + 1)) / 2.0;
+    const double u2 = static_cast<double>(a * b) - u1;
+    return make_tuple({std::move(x), std::move(y), std::move(n1), std::move(n2), flt(u1), flt(u2)});
 }
 
 PyResult mann_whitney_exact_distribution(PyValue m, PyValue n) {

@@ -1,5 +1,7 @@
 #include "numerics/normal.h"
 
+#include <cmath>
+
 #include "numerics/constants.h"
 #include "numerics/detail.h"
 #include "runtime/ops.h"
@@ -9,6 +11,7 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::steps;
 
 namespace {
 
@@ -24,13 +27,11 @@ constexpr double kD[4] = {0.007784695709041462, 0.3224671290700398, 2.4451341371
 
 PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
-// acc = acc * x + coef for each coefficient after the first, by Horner's rule.
-PyResult horner(const double* coef, int count, const PyValue& x) {
-    PyValue acc = flt(coef[0]);
-    for (int i = 1; i < count; ++i) {
-        NUM_LET(prod, op_mul(acc, x));
-        NUM_SET(acc, op_add(prod, flt(coef[i])));
-    }
+// c[0] x^(n-1) + ... + c[n-1] by Horner's rule: 2 (n - 1) work steps, counted
+// by the caller.
+double horner(const double* coef, int count, double x) {
+    double acc = coef[0];
+    for (int i = 1; i < count; ++i) acc = acc * x + coef[i];
     return acc;
 }
 
@@ -40,114 +41,156 @@ constexpr double kSmallestNormal = 2.2250738585072014e-308;
 //   log Phi(z) = -z^2/2 - log(-z) - log(2 pi)/2 + log S,
 //   S = 1 - 1/z^2 + 3/z^4 - 15/z^6 + 105/z^8 - 945/z^10 (next term below 1e-17),
 // and d/dz log Phi = phi / Phi = -z / S.
-PyResult refine_on_log_tail(PyValue z, const PyValue& p) {
+PyOr<double> refine_on_log_tail(double z, double p) {
     constexpr double kSeries[6] = {-945.0, 105.0, -15.0, 3.0, -1.0, 1.0};
-    NUM_LET(log_p, math_call("log", p));
+    const PyOr<double> log_p = detail::log_of(p);
+    if (!log_p) return log_p.error();
     for (int i = 0; i < 2; ++i) {
-        NUM_LET(zz, op_mul(z, z));
-        NUM_LET(w, op_truediv(flt(1.0), zz));
-        NUM_LET(s, horner(kSeries, 6, w));
-        NUM_LET(half_zz, op_mul(flt(0.5), zz));
-        NUM_LET(neg_z, op_neg(z));
-        NUM_LET(log_neg_z, math_call("log", neg_z));
-        NUM_LET(log_s, math_call("log", s));
-        NUM_LET(a, op_add(half_zz, log_neg_z));
-        NUM_LET(b, op_add(a, flt(0.9189385332046728)));
-        NUM_LET(log_phi, op_sub(log_s, b));
-        NUM_LET(gap, op_sub(log_phi, log_p));
-        NUM_LET(scaled, op_mul(gap, s));
-        NUM_LET(step, op_truediv(scaled, z));
-        NUM_SET(z, op_add(z, step));
+        if (!steps(2)) return work_limit_error();
+        const double zz = z * z;
+        if (zz == 0.0) return zero_division();
+        if (!steps(11)) return work_limit_error();
+        const double s = horner(kSeries, 6, 1.0 / zz);
+        const double half_zz = 0.5 * zz;
+        const PyOr<double> log_neg_z = detail::log_of(-z);
+        if (!log_neg_z) return log_neg_z.error();
+        const PyOr<double> log_s = detail::log_of(s);
+        if (!log_s) return log_s.error();
+        if (!steps(7)) return work_limit_error();
+        const double log_phi = *log_s - (half_zz + *log_neg_z + 0.9189385332046728);
+        z = z + (log_phi - *log_p) * s / z;  // z < -37
     }
     return z;
 }
 
+// The lower tail P(Z <= z).
+double lower_tail(double z) { return 0.5 * std::erfc(-z / kSqrt2); }
+
 }  // namespace
 
-PyResult normal_cdf(PyValue z) {
-    NUM_LET(sqrt2, const_sqrt2());
-    NUM_LET(n, op_neg(z));
-    NUM_LET(q, op_truediv(n, sqrt2));
-    NUM_LET(e, math_call("erfc", q));
-    return op_mul(flt(0.5), e);
+PyOr<double> normal_cdf(double z) {
+    if (!steps(2)) return work_limit_error();
+    return lower_tail(z);
 }
 
-PyResult normal_ppf(PyValue p) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
+PyResult normal_cdf(PyValue z) {
+    const PyOr<double> dz = detail::real_arg(z);
+    if (!dz) return dz.error();
+    const PyOr<double> r = normal_cdf(*dz);
+    if (!r) return r.error();
+    return flt(*r);
+}
 
-    NUM_TEST(upper_half, op_lt(flt(0.5), p));
-    if (upper_half) {
-        NUM_LET(mirrored, op_sub(flt(1.0), p));
-        NUM_LET(z, normal_ppf(mirrored));
-        return op_neg(z);
+namespace {
+
+// The quantile for p inside (0, 1).
+PyOr<double> inner_ppf(double p) {
+    if (!steps(1)) return work_limit_error();
+    if (0.5 < p) {
+        if (!steps(1)) return work_limit_error();
+        const PyOr<double> z = normal_ppf(1.0 - p);
+        if (!z) return z.error();
+        return -*z;
     }
 
-    PyValue x;
-    NUM_TEST(tail, op_lt(p, flt(0.02425)));
-    if (tail) {
-        NUM_LET(lp, math_call("log", p));
-        NUM_LET(m2, op_mul(flt(-2.0), lp));
-        NUM_LET(q, math_call("sqrt", m2));
-        NUM_LET(num, horner(kC, 6, q));
-        NUM_LET(den0, horner(kD, 4, q));
-        NUM_LET(den1, op_mul(den0, q));
-        NUM_LET(den, op_add(den1, flt(1.0)));
-        NUM_SET(x, op_truediv(num, den));
+    // Acklam's approximation.
+    double x;
+    if (!steps(1)) return work_limit_error();
+    if (p < 0.02425) {
+        const PyOr<double> lp = detail::log_of(p);
+        if (!lp) return lp.error();
+        if (!steps(1)) return work_limit_error();
+        const PyOr<double> q = detail::sqrt_of(-2.0 * *lp);
+        if (!q) return q.error();
+        if (!steps(19)) return work_limit_error();
+        const double num = horner(kC, 6, *q);
+        const double den = horner(kD, 4, *q) * *q + 1.0;
+        if (den == 0.0) return zero_division();
+        x = num / den;
     } else {
-        NUM_LET(q, op_sub(p, flt(0.5)));
-        NUM_LET(r, op_mul(q, q));
-        NUM_LET(num0, horner(kA, 6, r));
-        NUM_LET(num, op_mul(num0, q));
-        NUM_LET(den0, horner(kB, 5, r));
-        NUM_LET(den1, op_mul(den0, r));
-        NUM_LET(den, op_add(den1, flt(1.0)));
-        NUM_SET(x, op_truediv(num, den));
+        if (!steps(24)) return work_limit_error();
+        const double q = p - 0.5, r = q * q;
+        const double num = horner(kA, 6, r) * q;
+        const double den = horner(kB, 5, r) * r + 1.0;
+        if (den == 0.0) return zero_division();
+        x = num / den;
     }
 
     // Three Halley steps, always: the approximation's relative error of about
     // 1e-9 is cubed away.
     for (int i = 0; i < 3; ++i) {
-        NUM_LET(cdf, normal_cdf(x));
-        NUM_LET(e, op_sub(cdf, p));
-        NUM_LET(two_pi, op_mul(flt(2.0), flt(3.141592653589793)));
-        NUM_LET(s, math_call("sqrt", two_pi));
-        NUM_LET(u1, op_mul(e, s));
-        NUM_LET(xx, op_mul(x, x));
-        NUM_LET(h, op_truediv(xx, flt(2.0)));
-        PyValue u;
-        if (detail::peek(h) > 700.0) {
+        if (!steps(4)) return work_limit_error();
+        const double e = lower_tail(x) - p;
+        const PyOr<double> s = detail::sqrt_of(2.0 * 3.141592653589793);
+        if (!s) return s.error();
+        if (!steps(3)) return work_limit_error();
+        const double u1 = e * *s;
+        const double h = x * x / 2.0;
+        double u;
+        if (h > 700.0) {
             // Deep in the tail e^(x^2/2) overflows while p e^(x^2/2) does
             // not: take the error relative to p and fold p into the power.
-            NUM_LET(rel, op_truediv(u1, p));
-            NUM_LET(lp, math_call("log", p));
-            NUM_LET(hp, op_add(h, lp));
-            NUM_LET(g, math_call("exp", hp));
-            NUM_SET(u, op_mul(rel, g));
+            if (!steps(1)) return work_limit_error();
+            const double rel = u1 / p;  // p > 0
+            const PyOr<double> lp = detail::log_of(p);
+            if (!lp) return lp.error();
+            if (!steps(1)) return work_limit_error();
+            const PyOr<double> g = detail::exp_of(h + *lp);
+            if (!g) return g.error();
+            if (!steps(1)) return work_limit_error();
+            u = rel * *g;
         } else {
-            NUM_LET(g, math_call("exp", h));
-            NUM_SET(u, op_mul(u1, g));
+            const PyOr<double> g = detail::exp_of(h);
+            if (!g) return g.error();
+            if (!steps(1)) return work_limit_error();
+            u = u1 * *g;
         }
-        NUM_LET(xu, op_mul(x, u));
-        NUM_LET(t, op_truediv(xu, flt(2.0)));
-        NUM_LET(den, op_add(flt(1.0), t));
-        NUM_LET(step, op_truediv(u, den));
-        NUM_SET(x, op_sub(x, step));
+        if (!steps(4)) return work_limit_error();
+        const double den = 1.0 + x * u / 2.0;
+        if (den == 0.0) return zero_division();
+        if (!steps(1)) return work_limit_error();
+        x = x - u / den;
     }
     // Below the normal doubles the cdf carries too few digits for Halley's
     // steps; there the tail is refined on log Phi instead.
-    if (detail::peek(p) < kSmallestNormal) return refine_on_log_tail(x, p);
+    if (p < kSmallestNormal) return refine_on_log_tail(x, p);
     return x;
+}
+
+}  // namespace
+
+PyOr<double> normal_ppf(double p) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_ppf(p);
+}
+
+PyResult normal_ppf(PyValue p) {
+    // The range is checked on p itself, as exactly as the runtime compares
+    // (an integer beyond the doubles is outside it, not an overflow).
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> z = inner_ppf(*dp);
+    if (!z) return z.error();
+    return flt(*z);
 }
 
 PyResult z_critical(PyValue confidence) {
     NUM_LET(c, check_confidence(std::move(confidence)));
-    NUM_LET(alpha, op_sub(flt(1.0), c));
-    NUM_LET(half, op_truediv(alpha, flt(2.0)));
-    NUM_LET(p, op_sub(flt(1.0), half));
-    return normal_ppf(p);
+    const PyOr<double> dc = detail::real_arg(c);
+    if (!dc) return dc.error();
+    if (!steps(3)) return work_limit_error();
+    const PyOr<double> z = normal_ppf(1.0 - (1.0 - *dc) / 2.0);
+    if (!z) return z.error();
+    return flt(*z);
 }
 
 }  // namespace qv::stats

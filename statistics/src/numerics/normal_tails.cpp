@@ -1,5 +1,6 @@
 #include "numerics/normal_tails.h"
 
+#include <cmath>
 #include <utility>
 
 #include "numerics/constants.h"
@@ -14,14 +15,21 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::steps;
 
-PyResult normal_sf(PyValue z) {
+PyOr<double> normal_sf(double z) {
     // erfc of the positive side directly: 1 - normal_cdf(z) would lose every
     // digit beyond z of about 8.
-    NUM_LET(sqrt2, const_sqrt2());
-    NUM_LET(v, op_truediv(z, sqrt2));
-    NUM_LET(e, math_call("erfc", v));
-    return op_mul(flt(0.5), e);
+    if (!steps(2)) return work_limit_error();
+    return 0.5 * std::erfc(z / kSqrt2);
+}
+
+PyResult normal_sf(PyValue z) {
+    const PyOr<double> dz = detail::real_arg(z);
+    if (!dz) return dz.error();
+    const PyOr<double> q = normal_sf(*dz);
+    if (!q) return q.error();
+    return flt(*q);
 }
 
 PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {

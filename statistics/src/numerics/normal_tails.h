@@ -2,6 +2,7 @@
 // and tail and quantile Function values.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -9,6 +10,7 @@ namespace qv::stats {
 // P(Z > z) = 0.5 * erfc(z / SQRT2), evaluated directly so that far upper
 // tails keep their relative precision (normal_sf(10) is about 7.6e-24).
 PyResult normal_sf(PyValue z);
+PyOr<double> normal_sf(double z);
 
 // The critical value of a test at level alpha, through the quantile Function
 // ppf: alpha = check_probability(alpha, "alpha", strict); then

@@ -1,6 +1,7 @@
 #include "numerics/ranks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
@@ -74,35 +76,33 @@ bool all_plain_floats(const std::vector<PyValue>& items) {
 PyResult rank_with_ties(PyValue values) {
     NUM_LET(n, builtin_len(values));
     const int64_t count = n.as_int();
-    NUM_LET(order, sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false));
-    NUM_LET(ranks, op_mul(make_list({flt(0.0)}), n));
+    NUM_LET(order_value, sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false));
+    const std::vector<PyValue>& order = order_value.list_items();
+    if (!steps(1)) return work_limit_error();
+    if (count > static_cast<int64_t>(kMaxRepeatSize)) return size_limit_error();
+    std::vector<double> ranks(static_cast<size_t>(count), 0.0);
 
-    PyValue i = num(0);
-    while (true) {
-        NUM_TEST(more, op_lt(i, n));
-        if (!more) break;
-        NUM_LET(first_pos, getitem(order, i));
-        NUM_LET(first, getitem(values, first_pos));
-        PyValue j = i;
+    // Runs of equal values in sorted order share the mean of their 1-based
+    // positions i + 1 .. j + 1.
+    for (int64_t i = 0;;) {
+        if (!steps(1)) return work_limit_error();
+        if (!(i < count)) break;
+        NUM_LET(first, getitem(values, order[i]));
+        int64_t j = i;
         while (true) {
-            NUM_LET(next, op_add(j, num(1)));
-            NUM_TEST(inside, op_lt(next, n));
-            if (!inside) break;
-            NUM_LET(next_pos, getitem(order, next));
-            NUM_LET(next_value, getitem(values, next_pos));
+            if (!steps(2)) return work_limit_error();
+            if (!(j + 1 < count)) break;
+            NUM_LET(next_value, getitem(values, order[j + 1]));
             if (!values_equal(next_value, first)) break;
-            j = std::move(next);
+            ++j;
         }
-        NUM_LET(ends, op_add(i, j));
-        NUM_LET(mid, op_truediv(ends, flt(2.0)));
-        NUM_LET(rank, op_add(mid, flt(1.0)));
-        for (int64_t k = i.as_int(); k <= j.as_int(); ++k) {
-            NUM_LET(pos, getitem(order, num(k)));
-            NUM_DO(setitem(ranks, pos, rank));
-        }
-        NUM_SET(i, op_add(j, num(1)));
+        if (!steps(3)) return work_limit_error();
+        const double rank = static_cast<double>(i + j) / 2.0 + 1.0;
+        for (int64_t k = i; k <= j; ++k) ranks[order[k].as_int()] = rank;
+        if (!steps(1)) return work_limit_error();
+        i = j + 1;
     }
-    return ranks;
+    return make_float_list(ranks);
 }
 
 PyResult tie_counts(PyValue values) {
@@ -128,53 +128,38 @@ PyResult tie_counts(PyValue values) {
 
 PyResult paired_differences(PyValue x, PyValue y) {
     NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
-    PyValue d;
+    std::vector<double> d;
+    for (const PyValue& v : x.list_items()) d.push_back(v.as_float());  // Floats, from the parser
     if (!y.is(Tag::None)) {
         NUM_SET(y, parse_finite_numbers(std::move(y), make_str("y")));
-        NUM_LET(nx, builtin_len(x));
-        NUM_LET(ny, builtin_len(y));
-        if (!values_equal(nx, ny)) return value_error("x and y must have the same length (paired data)");
-        const PyValue pair_args[2] = {x, y};
-        NUM_LET(pairs, builtin_zip(pair_args));
-        std::vector<PyValue> diffs;
-        for (const PyValue& pr : pairs.list_items()) {
-            const auto& xy = pr.tuple_items();
-            NUM_LET(diff, op_sub(xy[0], xy[1]));
-            diffs.push_back(std::move(diff));
+        if (x.list_items().size() != y.list_items().size())
+            return value_error("x and y must have the same length (paired data)");
+        for (size_t k = 0; k < d.size(); ++k) {
+            if (!steps(1)) return work_limit_error();
+            d[k] = d[k] - y.list_items()[k].as_float();
         }
-        d = make_list(std::move(diffs));
-    } else {
-        d = x;
     }
+    // Zero differences (either sign) drop out.
+    std::erase_if(d, [](double v) { return v == 0.0; });
+    if (d.empty()) return value_error("all differences are zero");
 
-    std::vector<PyValue> kept;
-    for (const PyValue& v : d.list_items())
-        if (!values_equal(v, num(0))) kept.push_back(v);
-    if (kept.empty()) return value_error("all differences are zero");
-    d = make_list(std::move(kept));
+    std::vector<double> magnitudes(d.size());
+    for (size_t k = 0; k < d.size(); ++k) magnitudes[k] = std::fabs(d[k]);
+    NUM_LET(ranks, rank_with_ties(make_float_list(magnitudes)));
 
-    std::vector<PyValue> magnitudes;
-    for (const PyValue& v : d.list_items()) {
-        NUM_LET(m, builtin_abs(v));
-        magnitudes.push_back(std::move(m));
-    }
-    NUM_LET(ranks, rank_with_ties(make_list(std::move(magnitudes))));
-
-    std::vector<PyValue> positive_ranks;
-    const auto& dv = d.list_items();
+    FsumAccumulator r_plus;
     const auto& rv = ranks.list_items();
-    for (size_t k = 0; k < dv.size(); ++k) {
-        NUM_TEST(positive, op_lt(num(0), dv[k]));
-        if (positive) positive_ranks.push_back(rv[k]);
+    for (size_t k = 0; k < d.size(); ++k) {
+        if (!steps(1)) return work_limit_error();
+        if (0.0 < d[k]) r_plus.add(rv[k].as_float());
     }
-    NUM_LET(r_plus, math_fsum(make_list(std::move(positive_ranks))));
+    NUM_LET(r_plus_value, r_plus.result());
 
-    NUM_LET(n, builtin_len(d));
-    NUM_LET(n1, op_add(n, num(1)));
-    NUM_LET(prod, op_mul(n, n1));
-    NUM_LET(total, op_truediv(prod, flt(2.0)));
-    NUM_LET(r_minus, op_sub(total, r_plus));
-    return make_tuple({std::move(d), std::move(ranks), std::move(r_plus), std::move(r_minus)});
+    // r_minus = n (n + 1) / 2 - r_plus, the product exact first.
+    const int64_t n = static_cast<int64_t>(d.size());
+    if (!steps(4)) return work_limit_error();
+    const double r_minus = static_cast<double>(n * (n + 1)) / 2.0 - r_plus_value.as_float();
+    return make_tuple({make_float_list(d), std::move(ranks), std::move(r_plus_value), flt(r_minus)});
 }
 
 }  // namespace qv::stats

@@ -1,8 +1,9 @@
 // Ranks with ties, tie group sizes and the differences of paired data.
 //
-// Everything computes through the runtime's operators and returns the
-// runtime's first error unchanged. Arguments are taken by value; the
-// caller's Lists are never changed.
+// Values are ordered and compared by the runtime's rules; the positions and
+// sums are plain integers and doubles, counted as the runtime's operators
+// would count them. Arguments are taken by value; the caller's Lists are
+// never changed.
 #pragma once
 
 #include "runtime/value.h"

@@ -4,76 +4,105 @@
 #include <limits>
 
 #include "numerics/detail.h"
-#include "runtime/ops.h"
-#include "runtime/pymath.h"
 
 namespace qv::stats {
 
 using detail::flt;
+using detail::steps;
 
 namespace {
-
-// Whether f's value v has not yet reached the target: v < target for a
-// rising f, target < v for a falling one. A NaN is never short.
-PyOr<bool> short_of(const PyValue& v, const PyValue& target, bool increasing) {
-    return increasing ? op_lt(v, target) : op_lt(target, v);
-}
 
 PyError too_large() { return value_error("the result is too large in magnitude for floating-point arithmetic"); }
 
 // (lo + hi) / 2, halving first when the sum would overflow.
-PyResult midpoint(const PyValue& lo, const PyValue& hi) {
-    NUM_LET(sum, op_add(lo, hi));
-    if (!std::isinf(detail::peek(sum))) return op_mul(flt(0.5), sum);
-    NUM_LET(half_lo, op_mul(flt(0.5), lo));
-    NUM_LET(half_hi, op_mul(flt(0.5), hi));
-    return op_add(half_lo, half_hi);
+PyOr<double> midpoint(double lo, double hi) {
+    if (!steps(1)) return work_limit_error();
+    const double sum = lo + hi;
+    if (!std::isinf(sum)) {
+        if (!steps(1)) return work_limit_error();
+        return 0.5 * sum;
+    }
+    if (!steps(3)) return work_limit_error();
+    return 0.5 * lo + 0.5 * hi;
 }
 
-PyResult bracket_and_bisect(const PyValue& f, const PyValue& target, PyValue lo, PyValue hi, bool increasing) {
+PyOr<double> bracket_and_bisect(const RealFunction& f, double target, double lo, double hi, bool increasing) {
+    // Whether f's value v has not yet reached the target: v < target for a
+    // rising f, target < v for a falling one. A NaN is never short.
+    auto short_of = [&](double v) { return increasing ? v < target : target < v; };
+
     // Widen by doubling until f(hi) reaches the target; past 1e300 the
     // last try is the largest double, and a root beyond it is no number.
     bool at_top = false;
     for (;;) {
-        NUM_LET(fh, detail::call_function(f, hi));
-        NUM_TEST(short_hi, short_of(fh, target, increasing));
-        if (!short_hi) break;
+        const PyOr<double> fh = f(hi);
+        if (!fh) return fh.error();
+        if (!steps(1)) return work_limit_error();
+        if (!short_of(*fh)) break;
         if (at_top) return too_large();
-        NUM_LET(doubled, op_mul(hi, flt(2.0)));
+        if (!steps(2)) return work_limit_error();
         lo = hi;
-        hi = doubled;
-        NUM_TEST(too_far, op_lt(flt(1e300), hi));
-        if (too_far) {
-            hi = flt(std::numeric_limits<double>::max());
+        hi = hi * 2.0;
+        if (1e300 < hi) {
+            hi = std::numeric_limits<double>::max();
             at_top = true;
         }
     }
     // Bisect until the bracket holds two adjacent doubles.
     for (int i = 0; i < 3000; ++i) {
-        NUM_LET(mid, midpoint(lo, hi));
-        NUM_TEST(at_lo, op_le(mid, lo));
-        if (at_lo) break;
-        NUM_TEST(at_hi, op_le(hi, mid));
-        if (at_hi) break;
-        NUM_LET(fm, detail::call_function(f, mid));
-        NUM_TEST(short_mid, short_of(fm, target, increasing));
-        if (short_mid) {
-            lo = mid;
+        const PyOr<double> mid = midpoint(lo, hi);
+        if (!mid) return mid.error();
+        if (!steps(1)) return work_limit_error();
+        if (*mid <= lo) break;
+        if (!steps(1)) return work_limit_error();
+        if (hi <= *mid) break;
+        const PyOr<double> fm = f(*mid);
+        if (!fm) return fm.error();
+        if (!steps(1)) return work_limit_error();
+        if (short_of(*fm)) {
+            lo = *mid;
         } else {
-            hi = mid;
+            hi = *mid;
         }
     }
     return midpoint(lo, hi);
 }
 
+// Runs a finder on a Function value f and Float arguments.
+PyResult solve_on_values(const PyValue& f, const PyValue& target, const PyValue& lo, const PyValue& hi,
+                         bool increasing) {
+    const RealFunction on_doubles = [&f](double x) -> PyOr<double> {
+        PyResult v = detail::call_function(f, flt(x));
+        if (!v.ok()) return std::move(v.error());
+        return detail::real_arg(v.value());
+    };
+    const PyOr<double> t = detail::real_arg(target);
+    if (!t) return t.error();
+    const PyOr<double> a = detail::real_arg(lo);
+    if (!a) return a.error();
+    const PyOr<double> b = detail::real_arg(hi);
+    if (!b) return b.error();
+    const PyOr<double> x = bracket_and_bisect(on_doubles, *t, *a, *b, increasing);
+    if (!x) return x.error();
+    return flt(*x);
+}
+
 }  // namespace
 
+PyOr<double> solve_increasing(const RealFunction& f, double target, double lo, double hi) {
+    return bracket_and_bisect(f, target, lo, hi, true);
+}
+
+PyOr<double> solve_decreasing(const RealFunction& f, double target, double lo, double hi) {
+    return bracket_and_bisect(f, target, lo, hi, false);
+}
+
 PyResult solve_increasing(PyValue f, PyValue target, PyValue lo, PyValue hi) {
-    return bracket_and_bisect(f, target, std::move(lo), std::move(hi), true);
+    return solve_on_values(f, target, lo, hi, true);
 }
 
 PyResult solve_decreasing(PyValue f, PyValue target, PyValue lo, PyValue hi) {
-    return bracket_and_bisect(f, target, std::move(lo), std::move(hi), false);
+    return solve_on_values(f, target, lo, hi, false);
 }
 
 }  // namespace qv::stats

@@ -9,13 +9,25 @@
 //
 // Failures: f not a Function: Type "object is not callable" at the first
 // call; f(largest double) still short of the target: Value "the result is
-// too large in magnitude for floating-point arithmetic"; any error of f or
-// of a comparison, unchanged.
+// too large in magnitude for floating-point arithmetic"; any error of f,
+// unchanged; a value of f that is no number: Type "a number is required".
 #pragma once
 
+#include <functional>
+
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
+
+// A tail of a distribution as a function of x on the doubles, failing as
+// the runtime operations it stands for would.
+using RealFunction = std::function<PyOr<double>(double)>;
+
+// The finders on doubles; the Function forms below call f with a Float and
+// read its value as a double.
+PyOr<double> solve_increasing(const RealFunction& f, double target, double lo, double hi);
+PyOr<double> solve_decreasing(const RealFunction& f, double target, double lo, double hi);
 
 // For increasing f: the x where f(x) rises through target.
 PyResult solve_increasing(PyValue f, PyValue target, PyValue lo, PyValue hi);

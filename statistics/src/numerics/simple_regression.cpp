@@ -18,32 +18,54 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
-PyResult scaled_deviations(PyValue values, PyValue centre) {
+namespace {
+
+// (v - centre) / scale over the values, scale the power of two that brings
+// the largest |deviation| into [0.5, 1) (1.0 when all are zero).
+struct Scaled {
+    std::vector<double> deviations;
+    double scale = 1.0;
+};
+
+PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
     auto items = iter_items(values);
     if (!items.ok()) return std::move(items.error());
-    std::vector<PyValue> deviations;
-    deviations.reserve(items.value().size());
+    const PyOr<double> c = detail::real_arg(centre);
+    Scaled out;
+    out.deviations.reserve(items.value().size());
     double largest = 0.0;
-    for (const PyValue& v : items.value()) {
-        NUM_LET(d, op_sub(v, centre));
-        auto f = to_f64(d);
-        if (!f.ok()) return std::move(f.error());
-        largest = std::fmax(largest, std::fabs(f.value()));
-        deviations.push_back(std::move(d));
+    for (const PyValue& item : items.value()) {
+        const PyOr<double> v = detail::real_arg(item);
+        if (!v) return v.error();
+        if (!c) return c.error();
+        if (!steps(1)) return work_limit_error();
+        const double d = *v - *c;
+        largest = std::fmax(largest, std::fabs(d));
+        out.deviations.push_back(d);
     }
     // A power of two, so that the division is exact.
-    double scale = 1.0;
     if (largest > 0.0 && std::isfinite(largest)) {
         int exponent = 0;
         std::frexp(largest, &exponent);
         // 2^1024 is past the doubles; the largest power of two still leaves
         // every scaled deviation below 2.
-        scale = std::ldexp(1.0, std::min(exponent, 1023));
+        out.scale = std::ldexp(1.0, std::min(exponent, 1023));
     }
-    const PyValue s = flt(scale);
-    for (PyValue& d : deviations) NUM_SET(d, op_truediv(d, s));
-    return make_tuple({make_list(std::move(deviations)), s});
+    for (double& d : out.deviations) {
+        if (!steps(1)) return work_limit_error();
+        d = d / out.scale;
+    }
+    return out;
+}
+
+}  // namespace
+
+PyResult scaled_deviations(PyValue values, PyValue centre) {
+    const PyOr<Scaled> s = scaled_of(values, centre);
+    if (!s) return s.error();
+    return make_tuple({make_float_list(s->deviations), flt(s->scale)});
 }
 
 PyResult simple_regression(PyValue x, PyValue y) {
@@ -56,32 +78,37 @@ PyResult simple_regression(PyValue x, PyValue y) {
 
     // The sums are formed on centred values scaled by powers of two, so that
     // neither an offset nor the units of x and y reach the slope.
-    NUM_LET(sx, scaled_deviations(xs, mean_x));
-    NUM_LET(sy, scaled_deviations(ys, mean_y));
-    const std::vector<PyValue>& u = sx.tuple_items()[0].list_items();
-    const std::vector<PyValue>& v = sy.tuple_items()[0].list_items();
-    std::vector<PyValue> uu, uv;
+    const PyOr<Scaled> sx = scaled_of(xs, mean_x);
+    if (!sx) return sx.error();
+    const PyOr<Scaled> sy = scaled_of(ys, mean_y);
+    if (!sy) return sy.error();
+    const std::vector<double>& u = sx->deviations;
+    const std::vector<double>& v = sy->deviations;
+    FsumAccumulator uu, uv;
     for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
-        NUM_LET(a, op_mul(u[i], u[i]));
-        uu.push_back(std::move(a));
-        NUM_LET(b, op_mul(u[i], v[i]));
-        uv.push_back(std::move(b));
+        if (!steps(2)) return work_limit_error();
+        uu.add(u[i] * u[i]);
+        uv.add(u[i] * v[i]);
     }
-    NUM_LET(suu, math_fsum(make_list(std::move(uu))));
+    NUM_LET(suu_value, uu.result());
+    const double suu = suu_value.as_float();
     // Only equal x values are refused: the mean is correctly rounded, so
     // their deviations are exactly zero. Distinct x values, however close,
     // carry a slope (an offset of 1e15 changes nothing but the rounding).
-    if (values_equal(suu, num(0))) return constant_data_error("x", "the slope is undefined");
-    NUM_LET(suv, math_fsum(make_list(std::move(uv))));
-    NUM_LET(unit_slope, op_truediv(suv, suu));
-    NUM_LET(sxx_root, op_mul(sx.tuple_items()[1], sx.tuple_items()[1]));
-    NUM_LET(sxx, op_mul(suu, sxx_root));
-    NUM_LET(units, op_truediv(sy.tuple_items()[1], sx.tuple_items()[1]));
-    NUM_LET(slope, op_mul(unit_slope, units));
-    NUM_LET(shift, op_mul(slope, mean_x));
-    NUM_LET(intercept, op_sub(mean_y, shift));
-    return make_tuple({std::move(xs), std::move(ys), std::move(mean_x), std::move(mean_y), std::move(sxx),
-                       std::move(slope), std::move(intercept)});
+    if (suu == 0.0) return constant_data_error("x", "the slope is undefined");
+    NUM_LET(suv_value, uv.result());
+    const double suv = suv_value.as_float();
+    const PyOr<double> mx = detail::real_arg(mean_x);
+    if (!mx) return mx.error();
+    const PyOr<double> my = detail::real_arg(mean_y);
+    if (!my) return my.error();
+    // The scales are powers of two, never zero.
+    if (!steps(7)) return work_limit_error();
+    const double sxx = suu * (sx->scale * sx->scale);
+    const double slope = suv / suu * (sy->scale / sx->scale);
+    const double intercept = *my - slope * *mx;
+    return make_tuple({std::move(xs), std::move(ys), std::move(mean_x), std::move(mean_y), flt(sxx), flt(slope),
+                       flt(intercept)});
 }
 
 }  // namespace qv::stats

@@ -16,6 +16,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
@@ -23,18 +24,64 @@ constexpr double kSmallestNormal = 2.2250738585072014e-308;
 
 PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
-PyResult half_two_sided(const PyValue& t, const PyValue& df) {
-    NUM_LET(p2, t_two_sided_p(t, df));
-    return op_mul(flt(0.5), p2);
+// P(|T| > |t|) where df / (df + t^2) leaves the doubles (t^2 overflows, or
+// the ratio underflows): the tail's leading term 2 c df^((df-1)/2) |t|^-df,
+// c = Gamma((df+1)/2) / (sqrt(pi df) Gamma(df/2)), whose next term is
+// smaller by a factor of order df / t^2, far below the last digit here.
+PyOr<double> far_two_sided_p(double t, double df) {
+    if (!steps(3)) return work_limit_error();
+    const double a1 = (df + 1.0) / 2.0, a0 = df / 2.0;
+    const PyOr<double> lg1 = detail::lgamma_of(a1);
+    if (!lg1) return lg1.error();
+    const PyOr<double> lg0 = detail::lgamma_of(a0);
+    if (!lg0) return lg0.error();
+    const PyOr<double> log_df = detail::log_of(df);
+    if (!log_df) return log_df.error();
+    const PyOr<double> log_t = detail::log_of(std::fabs(t));
+    if (!log_t) return log_t.error();
+    // log c + ((df - 1) / 2) log df = lg1 - lg0 - log(pi) / 2 + (df / 2 - 1) log df
+    if (!steps(8)) return work_limit_error();
+    const double log_p = *lg1 - *lg0 - 0.5723649429247001 + (a0 - 1.0) * *log_df - df * *log_t + 0.6931471805599453;
+    const PyOr<double> p = detail::exp_of(log_p);
+    if (!p) return p.error();
+    if (!steps(1)) return work_limit_error();
+    return 1.0 < *p ? 1.0 : *p;
 }
 
-// The lower tail (upper = false) or the upper tail at df degrees of freedom.
-PyResult t_tail(const PyValue& t, const PyValue& df, bool upper) {
+// The lower tail (upper = false) or the upper tail at df degrees of freedom,
+// for t other than zero.
+PyOr<double> t_tail(double t, double df, bool upper) {
+    const PyOr<double> p2 = t_two_sided_p(t, df);
+    if (!p2) return p2.error();
+    if (!steps(2)) return work_limit_error();
+    const double h = 0.5 * *p2;
+    if ((0.0 < t) == upper) return h;
+    if (!steps(1)) return work_limit_error();
+    return 1.0 - h;
+}
+
+// The tail at PyValue arguments; t == 0 (0, 0.0 or -0.0) gives 0.5 without
+// looking at df.
+PyResult t_tail_value(const PyValue& t, const PyValue& df, bool upper) {
     if (values_equal(t, num(0))) return flt(0.5);
-    NUM_LET(h, half_two_sided(t, df));
-    NUM_TEST(positive, op_lt(num(0), t));
-    if (positive == upper) return h;
-    return op_sub(flt(1.0), h);
+    const PyOr<double> dt = detail::real_arg(t);
+    if (!dt) return dt.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> r = t_tail(*dt, *ddf, upper);
+    if (!r) return r.error();
+    return flt(*r);
+}
+
+PyResult half_two_sided_value(const PyValue& t, const PyValue& df) {
+    const PyOr<double> dt = detail::real_arg(t);
+    if (!dt) return dt.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> p2 = t_two_sided_p(*dt, *ddf);
+    if (!p2) return p2.error();
+    if (!steps(1)) return work_limit_error();
+    return flt(0.5 * *p2);
 }
 
 enum class TailKind { AbsUpper, Upper, Lower };
@@ -46,86 +93,100 @@ PyValue t_tail_function(PyValue captured, TailKind kind, int64_t less) {
         PyValue df = captured;
         if (less != 0) NUM_SET(df, op_sub(captured, num(less)));
         switch (kind) {
-            case TailKind::AbsUpper: return half_two_sided(x, df);
-            case TailKind::Upper: return t_tail(x, df, true);
+            case TailKind::AbsUpper: return half_two_sided_value(x, df);
+            case TailKind::Upper: return t_tail_value(x, df, true);
             case TailKind::Lower: break;
         }
-        return t_tail(x, df, false);
+        return t_tail_value(x, df, false);
     });
 }
 
 }  // namespace
 
+PyOr<double> t_two_sided_p(double t, double df) {
+    // P(|T| >= |t|) = I_x(df/2, 1/2) at x = df / (df + t^2), 1 - x = t^2 / (df + t^2).
+    if (!steps(4)) return work_limit_error();
+    const double t2 = t * t;
+    if (df + t2 == 0.0) return zero_division();
+    const double x = df / (df + t2);
+    if (std::isinf(t2) || (std::isfinite(x) && x < kSmallestNormal)) return far_two_sided_p(t, df);
+    if (!steps(2)) return work_limit_error();
+    const PyOr<BetaPair> r = regularized_beta_pair(df / 2.0, 0.5, x, t2 / (df + t2));
+    if (!r) return r.error();
+    return r->lower;
+}
+
+PyResult t_two_sided_p(PyValue t, PyValue df) {
+    const PyOr<double> dt = detail::real_arg(t);
+    if (!dt) return dt.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> p = t_two_sided_p(*dt, *ddf);
+    if (!p) return p.error();
+    return flt(*p);
+}
+
+PyResult t_cdf(PyValue t, PyValue df) { return t_tail_value(t, df, false); }
+PyResult t_sf(PyValue t, PyValue df) { return t_tail_value(t, df, true); }
+
 namespace {
 
-// P(|T| > |t|) where df / (df + t^2) leaves the doubles (t^2 overflows, or
-// the ratio underflows): the tail's leading term 2 c df^((df-1)/2) |t|^-df,
-// c = Gamma((df+1)/2) / (sqrt(pi df) Gamma(df/2)), whose next term is
-// smaller by a factor of order df / t^2, far below the last digit here.
-PyResult far_two_sided_p(const PyValue& t, const PyValue& df) {
-    NUM_LET(half_up, op_add(df, flt(1.0)));
-    NUM_LET(a1, op_truediv(half_up, flt(2.0)));
-    NUM_LET(a0, op_truediv(df, flt(2.0)));
-    NUM_LET(lg1, math_call("lgamma", a1));
-    NUM_LET(lg0, math_call("lgamma", a0));
-    NUM_LET(log_df, math_call("log", df));
-    NUM_LET(mag, builtin_abs(t));
-    NUM_LET(log_t, math_call("log", mag));
-    // log c + ((df - 1) / 2) log df = lg1 - lg0 - log(pi) / 2 + (df / 2 - 1) log df
-    NUM_LET(e, op_sub(a0, flt(1.0)));
-    NUM_LET(pow_term, op_mul(e, log_df));
-    NUM_LET(g, op_sub(lg1, lg0));
-    NUM_LET(s1, op_sub(g, flt(0.5723649429247001)));
-    NUM_LET(s2, op_add(s1, pow_term));
-    NUM_LET(decay, op_mul(df, log_t));
-    NUM_LET(s3, op_sub(s2, decay));
-    NUM_LET(s4, op_add(s3, flt(0.6931471805599453)));
-    NUM_LET(p, math_call("exp", s4));
-    NUM_TEST(over_one, op_lt(flt(1.0), p));
-    return over_one ? flt(1.0) : p;
+// The quantile for p inside (0, 1).
+PyOr<double> inner_t_ppf(double p, double df) {
+    if (p == 0.5) return 0.0;
+    if (!steps(1)) return work_limit_error();
+    if (p < 0.5) {
+        if (!steps(1)) return work_limit_error();
+        const PyOr<double> t = t_ppf(1.0 - p, df);
+        if (!t) return t.error();
+        return -*t;
+    }
+    // P(T >= |x|) = 1 - p, on the absolute upper tail.
+    const RealFunction abs_upper_tail = [df](double x) -> PyOr<double> {
+        const PyOr<double> p2 = t_two_sided_p(x, df);
+        if (!p2) return p2.error();
+        if (!steps(1)) return work_limit_error();
+        return 0.5 * *p2;
+    };
+    if (!steps(1)) return work_limit_error();
+    return solve_decreasing(abs_upper_tail, 1.0 - p, 0.0, 1.0);
 }
 
 }  // namespace
 
-PyResult t_two_sided_p(PyValue t, PyValue df) {
-    NUM_LET(t2, op_mul(t, t));
-    NUM_LET(a, op_truediv(df, flt(2.0)));
-    const PyValue b = flt(0.5);
-    NUM_LET(sum_x, op_add(df, t2));
-    NUM_LET(x, op_truediv(df, sum_x));
-    const double xd = detail::peek(x);
-    if (std::isinf(detail::peek(t2)) || (std::isfinite(xd) && xd < kSmallestNormal)) return far_two_sided_p(t, df);
-    NUM_LET(sum_y, op_add(df, t2));
-    NUM_LET(y, op_truediv(t2, sum_y));
-    NUM_LET(r, regularized_beta(a, b, x, y));
-    return getitem(r, num(0));
+PyOr<double> t_ppf(double p, double df) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return inner_t_ppf(p, df);
 }
 
-PyResult t_cdf(PyValue t, PyValue df) { return t_tail(t, df, false); }
-PyResult t_sf(PyValue t, PyValue df) { return t_tail(t, df, true); }
-
 PyResult t_ppf(PyValue p, PyValue df) {
-    NUM_TEST(above_zero, op_lt(flt(0.0), p));
-    if (!above_zero) return probability_required();
-    NUM_TEST(below_one, op_lt(p, flt(1.0)));
-    if (!below_one) return probability_required();
+    // The range is checked on p itself, as exactly as the runtime compares;
+    // the median looks at nothing else.
+    PyOr<bool> above_zero = op_lt(flt(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, flt(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
     if (values_equal(p, flt(0.5))) return flt(0.0);
-    NUM_TEST(lower_half, op_lt(p, flt(0.5)));
-    if (lower_half) {
-        NUM_LET(mirrored, op_sub(flt(1.0), p));
-        NUM_LET(t, t_ppf(mirrored, std::move(df)));
-        return op_neg(t);
-    }
-    NUM_LET(q, op_sub(flt(1.0), p));
-    return solve_decreasing(t_abs_upper_tail(std::move(df)), std::move(q), flt(0.0), flt(1.0));
+    const PyOr<double> dp = detail::real_arg(p);
+    if (!dp) return dp.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    const PyOr<double> t = inner_t_ppf(*dp, *ddf);
+    if (!t) return t.error();
+    return flt(*t);
 }
 
 PyResult t_critical(PyValue confidence, PyValue df) {
     NUM_LET(c, check_confidence(std::move(confidence)));
-    NUM_LET(alpha, op_sub(flt(1.0), c));
-    NUM_LET(half, op_truediv(alpha, flt(2.0)));
-    NUM_LET(p, op_sub(flt(1.0), half));
-    return t_ppf(std::move(p), std::move(df));
+    const PyOr<double> dc = detail::real_arg(c);
+    if (!dc) return dc.error();
+    if (!steps(3)) return work_limit_error();
+    return t_ppf(flt(1.0 - (1.0 - *dc) / 2.0), std::move(df));
 }
 
 PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {

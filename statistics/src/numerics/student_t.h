@@ -1,8 +1,10 @@
 // The Student t distribution.
 //
-// t and df are numbers (df an Int or a Float); nothing here validates df.
+// t and df are numbers (df an Int or a Float), read as doubles; nothing here
+// validates df.
 #pragma once
 
+#include "runtime/iter.h"
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -12,6 +14,8 @@ namespace qv::stats {
 // where t*t overflows or df / (df + t*t) falls below the normal doubles,
 // the tail's leading term 2 c df^((df-1)/2) |t|^-df through logarithms.
 PyResult t_two_sided_p(PyValue t, PyValue df);
+// The same on doubles (the PyValue forms read their number arguments as doubles).
+PyOr<double> t_two_sided_p(double t, double df);
 
 // P(T <= t) and P(T >= t). t == 0 (0, 0.0 or -0.0) gives the Float 0.5
 // without looking at df.
@@ -23,6 +27,7 @@ PyResult t_sf(PyValue t, PyValue df);
 // from (0.0, 1.0]. p outside (0, 1) fails with Value "a probability strictly
 // between 0 and 1 is required".
 PyResult t_ppf(PyValue p, PyValue df);
+PyOr<double> t_ppf(double p, double df);
 
 // t_ppf(1.0 - (1.0 - c) / 2.0, df) after check_confidence(confidence).
 PyResult t_critical(PyValue confidence, PyValue df);

@@ -16,16 +16,16 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
 // R's rule for essentially constant data, against the larger |mean|.
-Expected<bool> constant_samples(const PyValue& se, const PyValue& mx, const PyValue& my) {
-    NUM_LET(ax, builtin_abs(mx));
-    NUM_LET(ay, builtin_abs(my));
-    const PyValue pair[2] = {ax, ay};
-    NUM_LET(scale, builtin_min_max(pair, true));
-    return essentially_constant(se, scale);
+Expected<bool> constant_samples(double se, double mx, double my) {
+    // max(|mx|, |my|) as the runtime's max picks it: the later one only when larger.
+    if (!steps(1)) return work_limit_error();
+    const double ax = std::fabs(mx), ay = std::fabs(my);
+    return essentially_constant(flt(se), flt(ax < ay ? ay : ax));
 }
 
 PyError zero_variance() { return constant_data_error("x and of y", "the t statistic is undefined"); }
@@ -34,14 +34,16 @@ PyError zero_variance() { return constant_data_error("x and of y", "the t statis
 // in magnitude the product overflows (r would come out 0.0), below about
 // 1e-77 it underflows (r would divide by zero); only then is it taken as
 // sqrt(sxx) * sqrt(syy).
-PyResult spread_product_root(const PyValue& sxx, const PyValue& syy) {
-    NUM_LET(prod, op_mul(sxx, syy));
-    auto prod_f = to_f64(prod);
-    if (!prod_f.ok()) return std::move(prod_f.error());
-    if (std::isfinite(*prod_f) && *prod_f >= 2.2250738585072014e-308) return math_call("sqrt", prod);
-    NUM_LET(root_x, math_call("sqrt", sxx));
-    NUM_LET(root_y, math_call("sqrt", syy));
-    return op_mul(root_x, root_y);
+PyOr<double> spread_product_root(double sxx, double syy) {
+    if (!steps(1)) return work_limit_error();
+    const double prod = sxx * syy;
+    if (std::isfinite(prod) && prod >= 2.2250738585072014e-308) return detail::sqrt_of(prod);
+    const PyOr<double> root_x = detail::sqrt_of(sxx);
+    if (!root_x) return root_x.error();
+    const PyOr<double> root_y = detail::sqrt_of(syy);
+    if (!root_y) return root_y.error();
+    if (!steps(1)) return work_limit_error();
+    return *root_x * *root_y;
 }
 
 // The items of an iterable, in order.
@@ -53,40 +55,84 @@ PyOr<std::vector<PyValue>> items_of(const PyValue& v) {
     return out;
 }
 
+// The correctly rounded sum of (v - m)^2 over the items of `values`.
+PyOr<double> squares_about(const PyValue& values, double m) {
+    auto items = items_of(values);
+    if (!items.ok()) return std::move(items.error());
+    FsumAccumulator sum;
+    for (const PyValue& item : items.value()) {
+        const PyOr<double> v = detail::real_arg(item);
+        if (!v) return v.error();
+        if (!steps(1)) return work_limit_error();
+        const PyOr<double> s = detail::square_of(*v - m);
+        if (!s) return s.error();
+        sum.add(*s);
+    }
+    PyResult r = sum.result();
+    if (!r.ok()) return std::move(r.error());
+    return r.value().as_float();
+}
+
 }  // namespace
 
 PyResult pooled_variance(const PyValue& vx, const PyValue& nx, const PyValue& vy, const PyValue& ny,
                          const PyValue& df) {
-    NUM_LET(nx1, op_sub(nx, num(1)));
-    NUM_LET(wx, op_mul(nx1, vx));
-    NUM_LET(ny1, op_sub(ny, num(1)));
-    NUM_LET(wy, op_mul(ny1, vy));
-    NUM_LET(w, op_add(wx, wy));
-    return op_truediv(w, df);
+    // ((nx - 1) vx + (ny - 1) vy) / df, the sizes less one exact first.
+    const PyOr<double> nx1 = detail::count_less(nx, 1);
+    if (!nx1) return nx1.error();
+    const PyOr<double> dvx = detail::real_arg(vx);
+    if (!dvx) return dvx.error();
+    if (!steps(1)) return work_limit_error();
+    const double wx = *nx1 * *dvx;
+    const PyOr<double> ny1 = detail::count_less(ny, 1);
+    if (!ny1) return ny1.error();
+    const PyOr<double> dvy = detail::real_arg(vy);
+    if (!dvy) return dvy.error();
+    const PyOr<double> ddf = detail::real_arg(df);
+    if (!ddf) return ddf.error();
+    if (!steps(3)) return work_limit_error();
+    if (*ddf == 0.0) return zero_division();
+    return flt((wx + *ny1 * *dvy) / *ddf);
 }
 
 PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const PyValue& ny) {
-    NUM_LET(sum, op_add(a1, a2));
-    NUM_LET(num_, op_pow(sum, num(2)));
-    NUM_LET(nx1, op_sub(nx, num(1)));
-    NUM_LET(ny1, op_sub(ny, num(1)));
-    NUM_LET(sq1, op_mul(a1, a1));
-    NUM_LET(part1, op_truediv(sq1, nx1));
-    NUM_LET(sq2, op_mul(a2, a2));
-    NUM_LET(part2, op_truediv(sq2, ny1));
-    NUM_LET(den, op_add(part1, part2));
-    auto den_f = to_f64(den);
-    if (!den_f.ok()) return std::move(den_f.error());
-    if (!(*den_f < 2.2250738585072014e-308)) return op_truediv(num_, den);
+    const PyOr<double> da1 = detail::real_arg(a1);
+    if (!da1) return da1.error();
+    const PyOr<double> da2 = detail::real_arg(a2);
+    if (!da2) return da2.error();
+    if (!steps(1)) return work_limit_error();
+    const double sum = *da1 + *da2;
+    const PyOr<double> sum2 = detail::square_of(sum);
+    if (!sum2) return sum2.error();
+    const PyOr<double> nx1 = detail::count_less(nx, 1);
+    if (!nx1) return nx1.error();
+    const PyOr<double> ny1 = detail::count_less(ny, 1);
+    if (!ny1) return ny1.error();
+    if (!steps(2)) return work_limit_error();
+    if (*nx1 == 0.0) return zero_division();
+    if (!steps(2)) return work_limit_error();
+    if (*ny1 == 0.0) return zero_division();
+    if (!steps(1)) return work_limit_error();
+    // (a1 + a2)^2 / (a1^2 / (nx - 1) + a2^2 / (ny - 1))
+    const double den = *da1 * *da1 / *nx1 + *da2 * *da2 / *ny1;
+    if (!(den < 2.2250738585072014e-308)) {
+        if (!steps(1)) return work_limit_error();
+        return flt(*sum2 / den);  // den is not zero (or is NaN)
+    }
 
-    NUM_LET(r, op_truediv(a1, sum));
-    NUM_LET(rest, op_sub(flt(1.0), r));
-    NUM_LET(r2, op_pow(r, num(2)));
-    NUM_LET(share1, op_truediv(r2, nx1));
-    NUM_LET(rest2, op_pow(rest, num(2)));
-    NUM_LET(share2, op_truediv(rest2, ny1));
-    NUM_LET(shares, op_add(share1, share2));
-    return op_truediv(flt(1.0), shares);
+    // The squares underflow: 1 / (r^2 / (nx - 1) + (1 - r)^2 / (ny - 1)), r = a1 / (a1 + a2).
+    if (!steps(1)) return work_limit_error();
+    if (sum == 0.0) return zero_division();
+    const double r = *da1 / sum;
+    if (!steps(1)) return work_limit_error();
+    const PyOr<double> r2 = detail::square_of(r);
+    if (!r2) return r2.error();
+    const PyOr<double> rest2 = detail::square_of(1.0 - r);
+    if (!rest2) return rest2.error();
+    if (!steps(4)) return work_limit_error();
+    const double shares = *r2 / *nx1 + *rest2 / *ny1;
+    if (shares == 0.0) return zero_division();
+    return flt(1.0 / shares);
 }
 
 PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
@@ -101,77 +147,90 @@ PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
     NUM_LET(vy, list_variance(y, num(1)));
     NUM_LET(mx, list_mean(x));
     NUM_LET(my, list_mean(y));
-    NUM_LET(difference, op_sub(mx, my));
+    // Lengths are small Ints and the list statistics Floats: all exact as doubles.
+    const double dnx = static_cast<double>(nx.as_int()), dny = static_cast<double>(ny.as_int());
+    double dvx, dvy, dmx, dmy;
+    {
+        const PyOr<double> r[4] = {detail::real_arg(vx), detail::real_arg(vy), detail::real_arg(mx),
+                                   detail::real_arg(my)};
+        for (const PyOr<double>& v : r)
+            if (!v) return v.error();
+        dvx = *r[0], dvy = *r[1], dmx = *r[2], dmy = *r[3];
+    }
+    if (!steps(1)) return work_limit_error();
+    const double difference = dmx - dmy;
 
     if (values_equal(method, make_str("pooled"))) {
         NUM_LET(sizes, op_add(nx, ny));
         NUM_LET(df, op_sub(sizes, num(2)));
         NUM_LET(sp2, pooled_variance(vx, nx, vy, ny, df));
-        NUM_LET(inv_x, op_truediv(num(1), nx));
-        NUM_LET(inv_y, op_truediv(num(1), ny));
-        NUM_LET(inv, op_add(inv_x, inv_y));
-        NUM_LET(var, op_mul(sp2, inv));
-        NUM_LET(se, math_call("sqrt", var));
-        NUM_TEST(constant, constant_samples(se, mx, my));
+        // se = sqrt(sp2 (1/nx + 1/ny))
+        if (!steps(4)) return work_limit_error();
+        const PyOr<double> dsp2 = detail::real_arg(sp2);
+        if (!dsp2) return dsp2.error();
+        const PyOr<double> se = detail::sqrt_of(*dsp2 * (1.0 / dnx + 1.0 / dny));
+        if (!se) return se.error();
+        NUM_TEST(constant, constant_samples(*se, dmx, dmy));
         if (constant) return zero_variance();
-        return make_tuple({std::move(difference), std::move(se), std::move(df)});
+        return make_tuple({flt(difference), flt(*se), std::move(df)});
     }
 
-    NUM_LET(a1, op_truediv(vx, nx));
-    NUM_LET(a2, op_truediv(vy, ny));
-    NUM_LET(var, op_add(a1, a2));
-    NUM_LET(se, math_call("sqrt", var));
-    NUM_TEST(constant, constant_samples(se, mx, my));
+    // se = sqrt(vx/nx + vy/ny)
+    if (!steps(3)) return work_limit_error();
+    const double a1 = dvx / dnx, a2 = dvy / dny;
+    const PyOr<double> se = detail::sqrt_of(a1 + a2);
+    if (!se) return se.error();
+    NUM_TEST(constant, constant_samples(*se, dmx, dmy));
     if (constant) return zero_variance();
-    NUM_LET(df, welch_df(a1, a2, nx, ny));
-    return make_tuple({std::move(difference), std::move(se), std::move(df)});
+    NUM_LET(df, welch_df(flt(a1), flt(a2), nx, ny));
+    return make_tuple({flt(difference), flt(*se), std::move(df)});
 }
 
 PyResult pearson_r(PyValue x, PyValue y) {
-    NUM_LET(mx, list_mean(x));
-    NUM_LET(my, list_mean(y));
+    NUM_LET(mx_value, list_mean(x));
+    NUM_LET(my_value, list_mean(y));
+    const PyOr<double> mx = detail::real_arg(mx_value);
+    if (!mx) return mx.error();
+    const PyOr<double> my = detail::real_arg(my_value);
+    if (!my) return my.error();
     const PyValue both[2] = {x, y};
     NUM_LET(pairs, builtin_zip(both));
-    std::vector<PyValue> cross;
+    FsumAccumulator cross;
     for (const PyValue& pr : pairs.list_items()) {
         const auto& ab = pr.tuple_items();
-        NUM_LET(da, op_sub(ab[0], mx));
-        NUM_LET(db, op_sub(ab[1], my));
-        NUM_LET(prod, op_mul(da, db));
-        cross.push_back(std::move(prod));
+        const PyOr<double> a = detail::real_arg(ab[0]);
+        if (!a) return a.error();
+        const PyOr<double> b = detail::real_arg(ab[1]);
+        if (!b) return b.error();
+        if (!steps(3)) return work_limit_error();
+        cross.add((*a - *mx) * (*b - *my));
     }
-    NUM_LET(sxy, math_fsum(make_list(std::move(cross))));
+    NUM_LET(sxy_value, cross.result());
+    const double sxy = sxy_value.as_float();
 
-    auto squares_about = [](const PyValue& values, const PyValue& m) -> PyResult {
-        auto items = items_of(values);
-        if (!items.ok()) return std::move(items.error());
-        std::vector<PyValue> sq;
-        sq.reserve(items.value().size());
-        for (const PyValue& v : items.value()) {
-            NUM_LET(d, op_sub(v, m));
-            NUM_LET(s, op_pow(d, num(2)));
-            sq.push_back(std::move(s));
-        }
-        return math_fsum(make_list(std::move(sq)));
-    };
-    NUM_LET(sxx, squares_about(x, mx));
-    NUM_LET(syy, squares_about(y, my));
-    bool constant = values_equal(sxx, num(0)) || values_equal(syy, num(0));
+    const PyOr<double> sxx = squares_about(x, *mx);
+    if (!sxx) return sxx.error();
+    const PyOr<double> syy = squares_about(y, *my);
+    if (!syy) return syy.error();
+    bool constant = *sxx == 0.0 || *syy == 0.0;
     NUM_LET(n, builtin_len(x));
-    NUM_TEST(several, op_lt(num(1), n));
-    if (!constant && several) {
+    if (!steps(1)) return work_limit_error();
+    if (!constant && 1 < n.as_int()) {
         // Spread at the rounding level of the values is no spread either.
         NUM_TEST(cx, list_is_constant(x));
         NUM_TEST(cy, list_is_constant(y));
         constant = cx || cy;
     }
     if (constant) return value_error("a variable is constant: the correlation is undefined");
-    NUM_LET(root, spread_product_root(sxx, syy));
-    NUM_LET(r, op_truediv(sxy, root));
-    const PyValue upper[2] = {flt(1.0), r};
-    NUM_LET(capped, builtin_min_max(upper, false));
-    const PyValue lower[2] = {flt(-1.0), capped};
-    return builtin_min_max(lower, true);
+    const PyOr<double> root = spread_product_root(*sxx, *syy);
+    if (!root) return root.error();
+    if (!steps(1)) return work_limit_error();
+    if (*root == 0.0) return zero_division();
+    // r clamped to [-1, 1] as min(1.0, r) and max(-1.0, .) pick it (NaN gives 1.0).
+    const double r = sxy / *root;
+    if (!steps(2)) return work_limit_error();
+    const double capped = r < 1.0 ? r : 1.0;
+    return flt(-1.0 < capped ? capped : -1.0);
 }
 
 }  // namespace qv::stats

@@ -12,58 +12,74 @@
 namespace qv::stats {
 
 using detail::flt;
-using detail::num;
+using detail::steps;
 
 namespace {
 
-// effect * sqrt(n): the shift of the test statistic under the alternative.
-PyResult shift(const PyValue& effect, const PyValue& n) {
-    NUM_LET(s, math_call("sqrt", n));
-    return op_mul(effect, s);
+enum class Side { TwoSided, Greater, Less };
+
+// normal_sf(z - effect sqrt(n)): the upper rejection region.
+PyOr<double> upper_power(double z, double effect, double n) {
+    const PyOr<double> root_n = detail::sqrt_of(n);
+    if (!root_n) return root_n.error();
+    if (!steps(2)) return work_limit_error();
+    return normal_sf(z - effect * *root_n);
 }
 
-// normal_sf(z - m): the upper rejection region.
-PyResult upper_power(const PyValue& z, const PyValue& effect, const PyValue& n) {
-    NUM_LET(m, shift(effect, n));
-    NUM_LET(arg, op_sub(z, m));
-    return normal_sf(std::move(arg));
+// normal_cdf(-z - effect sqrt(n)): the lower rejection region.
+PyOr<double> lower_power(double z, double effect, double n) {
+    const PyOr<double> root_n = detail::sqrt_of(n);
+    if (!root_n) return root_n.error();
+    if (!steps(2)) return work_limit_error();
+    return normal_cdf(-z - effect * *root_n);
 }
 
-// normal_cdf(-z - m): the lower rejection region.
-PyResult lower_power(const PyValue& z, const PyValue& effect, const PyValue& n) {
-    NUM_LET(neg_z, op_neg(z));
-    NUM_LET(m, shift(effect, n));
-    NUM_LET(arg, op_sub(neg_z, m));
-    return normal_cdf(std::move(arg));
+PyOr<double> power_of(double effect, double n, double alpha, Side side) {
+    if (!steps(side == Side::TwoSided ? 2 : 1)) return work_limit_error();
+    const PyOr<double> z = normal_ppf(side == Side::TwoSided ? 1.0 - alpha / 2.0 : 1.0 - alpha);
+    if (!z) return z.error();
+    if (side == Side::Greater) return upper_power(*z, effect, n);
+    if (side == Side::Less) return lower_power(*z, effect, n);
+    const PyOr<double> up = upper_power(*z, effect, n);
+    if (!up) return up.error();
+    const PyOr<double> down = lower_power(*z, effect, n);
+    if (!down) return down.error();
+    if (!steps(1)) return work_limit_error();
+    return *up + *down;
+}
+
+Side side_of(const PyValue& alternative) {
+    if (values_equal(alternative, make_str("two-sided"))) return Side::TwoSided;
+    return values_equal(alternative, make_str("greater")) ? Side::Greater : Side::Less;
+}
+
+// The arguments as doubles, in the order the runtime meets them: alpha
+// first, then effect and n.
+PyResult power_value(const PyValue& effect, const PyValue& n, const PyValue& alpha, Side side) {
+    const PyOr<double> da = detail::real_arg(alpha);
+    if (!da) return da.error();
+    const PyOr<double> de = detail::real_arg(effect);
+    if (!de) return de.error();
+    const PyOr<double> dn = detail::real_arg(n);
+    if (!dn) return dn.error();
+    const PyOr<double> p = power_of(*de, *dn, *da, side);
+    if (!p) return p.error();
+    return flt(*p);
 }
 
 }  // namespace
 
 PyResult z_test_power(PyValue effect, PyValue n, PyValue alpha, PyValue alternative) {
-    const bool two_sided = values_equal(alternative, make_str("two-sided"));
-    PyValue z;
-    if (two_sided) {
-        NUM_LET(half, op_truediv(alpha, num(2)));
-        NUM_LET(p, op_sub(num(1), half));
-        NUM_SET(z, normal_ppf(std::move(p)));
-    } else {
-        NUM_LET(p, op_sub(num(1), alpha));
-        NUM_SET(z, normal_ppf(std::move(p)));
-    }
-    if (two_sided) {
-        NUM_LET(up, upper_power(z, effect, n));
-        NUM_LET(down, lower_power(z, effect, n));
-        return op_add(up, down);
-    }
-    if (values_equal(alternative, make_str("greater"))) return upper_power(z, effect, n);
-    return lower_power(z, effect, n);
+    return power_value(effect, n, alpha, side_of(alternative));
 }
 
 PyValue power_gap(PyValue effect, PyValue alpha, PyValue alternative, PyValue power) {
-    return make_function([effect = std::move(effect), alpha = std::move(alpha), alternative = std::move(alternative),
+    return make_function([effect = std::move(effect), alpha = std::move(alpha), side = side_of(alternative),
                           power = std::move(power)](std::span<const PyValue> args) -> PyResult {
-        NUM_LET(h, op_truediv(detail::first_arg(args), flt(2.0)));
-        NUM_LET(p, z_test_power(effect, std::move(h), alpha, alternative));
+        const PyOr<double> n = detail::real_arg(detail::first_arg(args));
+        if (!n) return n.error();
+        if (!steps(1)) return work_limit_error();
+        NUM_LET(p, power_value(effect, flt(*n / 2.0), alpha, side));
         return op_sub(p, power);
     });
 }
