@@ -15,9 +15,44 @@
 #include <mutex>
 
 #include "fonts/font_families.h"
+#include "shell/key_taps.h"
 #include "shell/png_image.h"
 
 namespace qv::desktop {
+
+namespace {
+
+// One window per process: the input callbacks reach their gate through here.
+KeyTaps g_key_taps;
+GLFWkeyfun g_imgui_key_callback = nullptr;
+GLFWcharfun g_imgui_char_callback = nullptr;
+
+void deliver(GLFWwindow* window, const InputEvent& e) {
+    if (e.is_char) {
+        if (g_imgui_char_callback) g_imgui_char_callback(window, e.codepoint);
+    } else if (g_imgui_key_callback) {
+        g_imgui_key_callback(window, e.key, e.scancode, e.action, e.mods);
+    }
+}
+
+void key_callback(GLFWwindow* window, int key, int scancode, int action, int mods) {
+    InputEvent e{false, key, scancode, action, mods, 0};
+    if (g_key_taps.pass(e)) deliver(window, e);
+}
+
+void char_callback(GLFWwindow* window, unsigned codepoint) {
+    InputEvent e{true, 0, 0, 0, 0, codepoint};
+    if (g_key_taps.pass(e)) deliver(window, e);
+}
+
+// Hands ImGui the events that waited for this frame; true when more wait,
+// so that another frame follows.
+bool release_waiting_input(GLFWwindow* window) {
+    for (const InputEvent& e : g_key_taps.frame_done()) deliver(window, e);
+    return g_key_taps.waiting();
+}
+
+}  // namespace
 
 namespace detail {
 struct RepaintState {
@@ -124,6 +159,8 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         return std::string("OpenGL 3 is not available");
     }
 
+    g_imgui_key_callback = glfwSetKeyCallback(window, key_callback);
+    g_imgui_char_callback = glfwSetCharCallback(window, char_callback);
     startup_mark("imgui_ready");
     GuiContext ctx(imgui, app_name, desktop_prefers_dark());
     std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
@@ -198,11 +235,16 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         }
         glfwSwapBuffers(window);
         if (frame == 1) startup_mark("first_frame_shown");
+        if (release_waiting_input(window)) glfwPostEmptyEvent();
     }
 
     // The application (and its textures) goes while the GL context is current.
     app.reset();
     ImGui_ImplOpenGL3_Shutdown();
+    glfwSetKeyCallback(window, g_imgui_key_callback);  // the backend restores its own
+    glfwSetCharCallback(window, g_imgui_char_callback);
+    g_imgui_key_callback = nullptr;
+    g_imgui_char_callback = nullptr;
     ImGui_ImplGlfw_Shutdown();
     wait_for_font_bake();
     forget_fonts(io.Fonts);

@@ -117,8 +117,7 @@ public:
         (void)std::system(cmd.c_str());
     }
     // Presses `keys` (one key or a chord such as ctrl+k) and holds them for a
-    // moment, as a hand does: ImGui drops a press and a release that reach
-    // it within one frame, which a loaded machine makes likely.
+    // moment, as a hand does.
     void key(const std::string& keys) const {
         xdo("mousemove 700 600");
         xdo("keydown " + keys);
@@ -220,6 +219,19 @@ TEST_F(Scenario, CtrlKThenMeanThenEnterOpensTheMeanPage) {
     EXPECT_TRUE(drew(s.last(), "answer"));
     EXPECT_EQ(s.last().find("request_counter")->if_number()->text(), "1") << "one Enter, one compute";
     s.shot("page");
+}
+
+// A chord and the typing after it, sent as fast as X delivers them, all
+// land between two frames: none of it may be lost.
+TEST_F(Scenario, FastTypingAfterCtrlKLosesNothing) {
+    Session s(*display_, "fast_typing", {"--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    s.xdo("mousemove 700 600");
+    s.xdo("key --delay 0 ctrl+k");
+    s.xdo("type --delay 0 median");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "median"; }, 10.0))
+        << "typed text: " << text(s.last(), "search_text");
+    s.shot("results");
 }
 
 TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {

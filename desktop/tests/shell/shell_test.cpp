@@ -11,6 +11,7 @@
 
 #include "fonts/embedded_fonts.h"
 #include "shell/channel.h"
+#include "shell/key_taps.h"
 #include "shell/png_image.h"
 #include "shell/window.h"
 #include "shell/workers.h"
@@ -177,4 +178,53 @@ TEST(Repaint, RequestsWithoutAWindowDoNothing) {
     RepaintHandle none;
     none.request();
     SUCCEED();
+}
+
+// Keys pressed between two frames reach ImGui one press per frame, with what
+// follows a press (its release, characters, the next press) in later frames.
+TEST(KeyTaps, OneKeyPressPerFrame) {
+    constexpr int kCtrl = 341, kK = 75, kM = 77, kR = 0, kP = 1;
+    const InputEvent ctrl_down{false, kCtrl, 0, kP, 0, 0}, ctrl_up{false, kCtrl, 0, kR, 0, 0};
+    const InputEvent k_down{false, kK, 0, kP, 2, 0}, k_up{false, kK, 0, kR, 2, 0};
+    const InputEvent m_down{false, kM, 0, kP, 0, 0}, m_char{true, 0, 0, 0, 0, 'm'};
+    auto name = [](const InputEvent& e) {
+        if (e.is_char) return std::string(1, static_cast<char>(e.codepoint));
+        return std::to_string(e.key) + (e.action == 1 ? "v" : "^");
+    };
+    struct Case {
+        const char* what;
+        std::vector<InputEvent> events;         // all between two frames
+        std::vector<std::string> frames;        // what each frame gets, joined by " "
+    };
+    const std::vector<Case> cases = {
+        {"a quick Ctrl+K, then typing", {ctrl_down, k_down, k_up, ctrl_up, m_down, m_char},
+         {"341v", "75v", "75^ 341^ 77v", "m"}},
+        {"a release of a key seen down earlier", {k_up, ctrl_up}, {"75^ 341^"}},
+        {"characters alone", {m_char, m_char}, {"m m"}},
+        {"a press alone", {m_down}, {"77v"}},
+    };
+    for (const Case& c : cases) {
+        KeyTaps taps;
+        std::vector<std::string> frames;
+        std::string now;
+        for (const InputEvent& e : c.events)
+            if (taps.pass(e)) now += (now.empty() ? "" : " ") + name(e);
+        frames.push_back(now);
+        while (taps.waiting()) {
+            now.clear();
+            for (const InputEvent& e : taps.frame_done()) now += (now.empty() ? "" : " ") + name(e);
+            frames.push_back(now);
+        }
+        EXPECT_EQ(frames, c.frames) << c.what;
+        EXPECT_TRUE(taps.frame_done().empty()) << c.what;
+        EXPECT_TRUE(taps.pass(m_char)) << c.what << ": the gate is open again";
+    }
+}
+
+TEST(KeyTaps, AFloodOfKeysNeverWaitsWithoutBound) {
+    KeyTaps taps;
+    const InputEvent press{false, 65, 0, 1, 0, 0};
+    EXPECT_TRUE(taps.pass(press));
+    for (std::size_t i = 0; i < KeyTaps::kMaxWaiting; ++i) EXPECT_FALSE(taps.pass(press));
+    EXPECT_TRUE(taps.pass(press)) << "past the cap an event goes straight on";
 }
