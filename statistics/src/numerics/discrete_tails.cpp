@@ -217,6 +217,9 @@ struct Family {
 
 template <class LogTerm, class Up, class Down>
 Family<LogTerm, Up, Down> family(int64_t lo, int64_t hi, int64_t mode, LogTerm log_term, Up up, Down down) {
+    // Every family's terms go through MPFR, whose per-thread caches the
+    // runtime's mpf constants free when the thread ends.
+    mpf_constants();
     return {lo, hi, std::clamp(mode, lo, hi), log_term, up, down};
 }
 
