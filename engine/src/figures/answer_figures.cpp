@@ -22,15 +22,6 @@ std::string lower_ascii_trimmed(std::string_view s) {
     return out;
 }
 
-std::string join(const std::vector<std::string>& xs, std::string_view sep) {
-    std::string out;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (i) out += sep;
-        out += xs[i];
-    }
-    return out;
-}
-
 // One answer value read as a list of 2 to 400 finite numbers.
 struct NumberList {
     const FigureValue* value;

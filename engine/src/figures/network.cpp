@@ -27,15 +27,6 @@ bool contains(const std::vector<std::string>& xs, std::string_view x) {
     return std::find(xs.begin(), xs.end(), x) != xs.end();
 }
 
-std::string join(const std::vector<std::string>& xs, std::string_view sep) {
-    std::string out;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (i) out += sep;
-        out += xs[i];
-    }
-    return out;
-}
-
 // A JSON string's text, or the decimal text of a whole number that fits 64 bits.
 std::optional<std::string> mark_text(const json::Value& v) {
     if (const std::string* s = v.if_string()) return *s;

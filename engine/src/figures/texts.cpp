@@ -47,6 +47,15 @@ std::optional<double> read_double(std::string_view text) {
 
 }  // namespace
 
+std::string join(const std::vector<std::string>& xs, std::string_view sep) {
+    std::string out;
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (i) out += sep;
+        out += xs[i];
+    }
+    return out;
+}
+
 // ---- Values ----
 
 std::optional<double> finite_number(const json::Value& v) noexcept {

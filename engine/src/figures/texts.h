@@ -18,6 +18,9 @@
 
 namespace qv {
 
+// The texts one after another, `sep` between them.
+std::string join(const std::vector<std::string>& xs, std::string_view sep);
+
 // ---- Values ----
 
 // A JSON number whose text reads as a finite double.

@@ -12,15 +12,6 @@ namespace qv {
 
 namespace {
 
-std::string join(const std::vector<std::string>& xs, std::string_view sep) {
-    std::string out;
-    for (std::size_t i = 0; i < xs.size(); ++i) {
-        if (i) out += sep;
-        out += xs[i];
-    }
-    return out;
-}
-
 bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // A boolean as 1 or 0, a finite number as itself; nothing else is usable.

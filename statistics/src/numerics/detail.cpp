@@ -25,6 +25,18 @@ PyOr<double> real_arg(const PyValue& v) {
     return to_f64(v);
 }
 
+PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
+
+PyOr<double> open_probability(const PyValue& p) {
+    PyOr<bool> above_zero = op_lt(PyValue::real(0.0), p);
+    if (!above_zero) return above_zero.error();
+    if (!*above_zero) return probability_required();
+    PyOr<bool> below_one = op_lt(p, PyValue::real(1.0));
+    if (!below_one) return below_one.error();
+    if (!*below_one) return probability_required();
+    return real_arg(p);
+}
+
 PyOr<double> log_of(double x) {
     if (x <= 0) return math_domain_error();
     return std::log(x);

@@ -61,6 +61,12 @@ double peek(const PyValue& v);
 // as it is, an integer rounded to nearest (Overflow beyond the doubles).
 PyOr<double> real_arg(const PyValue& v);
 
+// The error of a quantile asked at a p outside (0, 1).
+PyError probability_required();
+// p as a double when 0 < p < 1, the range checked on p itself as exactly
+// as the runtime compares.
+PyOr<double> open_probability(const PyValue& p);
+
 // The math functions as math_call gives them on a Float.
 PyOr<double> log_of(double x);     // Value "math domain error" for x <= 0
 PyOr<double> log1p_of(double x);   // the same for x <= -1

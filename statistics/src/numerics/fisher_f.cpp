@@ -12,12 +12,12 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::probability_required;
 using detail::num;
 using detail::steps;
 
 namespace {
 
-PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
 PyValue f_tail_function(PyValue d1, PyValue d2, int64_t side) {
     return make_function([d1 = std::move(d1), d2 = std::move(d2), side](std::span<const PyValue> args) -> PyResult {
@@ -129,13 +129,7 @@ PyOr<double> f_ppf(double p, double d1, double d2) {
 
 PyResult f_ppf(PyValue p, PyValue d1, PyValue d2) {
     // The range is checked on p itself, as exactly as the runtime compares.
-    PyOr<bool> above_zero = op_lt(flt(0.0), p);
-    if (!above_zero) return above_zero.error();
-    if (!*above_zero) return probability_required();
-    PyOr<bool> below_one = op_lt(p, flt(1.0));
-    if (!below_one) return below_one.error();
-    if (!*below_one) return probability_required();
-    const PyOr<double> dp = detail::real_arg(p);
+    const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
     const PyOr<double> dd1 = detail::real_arg(d1);
     if (!dd1) return dd1.error();

@@ -16,6 +16,7 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::probability_required;
 using detail::num;
 using detail::steps;
 
@@ -221,7 +222,6 @@ PyResult chi2_side(const PyValue& x, const PyValue& df, int side) {
     return flt(*r);
 }
 
-PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
 // P(X <= x) (side 0) or P(X >= x) (side 1) at x for df degrees of freedom.
 PyOr<double> chi2_tail_at(double x, double df, int side) {
@@ -279,13 +279,7 @@ PyOr<double> chi2_ppf(double p, double df) {
 
 PyResult chi2_ppf(PyValue p, PyValue df) {
     // The range is checked on p itself, as exactly as the runtime compares.
-    PyOr<bool> above_zero = op_lt(flt(0.0), p);
-    if (!above_zero) return above_zero.error();
-    if (!*above_zero) return probability_required();
-    PyOr<bool> below_one = op_lt(p, flt(1.0));
-    if (!below_one) return below_one.error();
-    if (!*below_one) return probability_required();
-    const PyOr<double> dp = detail::real_arg(p);
+    const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();

@@ -11,6 +11,7 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::probability_required;
 using detail::steps;
 
 namespace {
@@ -25,7 +26,6 @@ constexpr double kC[6] = {-0.007784894002430293, -0.3223964580411365, -2.4007582
                           -2.549732539343734,    4.374664141464968,   2.938163982698783};
 constexpr double kD[4] = {0.007784695709041462, 0.3224671290700398, 2.445134137142996, 3.754408661907416};
 
-PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
 // c[0] x^(n-1) + ... + c[n-1] by Horner's rule: 2 (n - 1) work steps, counted
 // by the caller.
@@ -170,13 +170,7 @@ PyOr<double> normal_ppf(double p) {
 PyResult normal_ppf(PyValue p) {
     // The range is checked on p itself, as exactly as the runtime compares
     // (an integer beyond the doubles is outside it, not an overflow).
-    PyOr<bool> above_zero = op_lt(flt(0.0), p);
-    if (!above_zero) return above_zero.error();
-    if (!*above_zero) return probability_required();
-    PyOr<bool> below_one = op_lt(p, flt(1.0));
-    if (!below_one) return below_one.error();
-    if (!*below_one) return probability_required();
-    const PyOr<double> dp = detail::real_arg(p);
+    const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
     const PyOr<double> z = inner_ppf(*dp);
     if (!z) return z.error();

@@ -15,6 +15,7 @@
 namespace qv::stats {
 
 using detail::flt;
+using detail::probability_required;
 using detail::num;
 using detail::steps;
 
@@ -22,7 +23,6 @@ namespace {
 
 constexpr double kSmallestNormal = 2.2250738585072014e-308;
 
-PyError probability_required() { return value_error("a probability strictly between 0 and 1 is required"); }
 
 // P(|T| > |t|) where df / (df + t^2) leaves the doubles (t^2 overflows, or
 // the ratio underflows): the tail's leading term 2 c df^((df-1)/2) |t|^-df,
@@ -165,15 +165,9 @@ PyOr<double> t_ppf(double p, double df) {
 PyResult t_ppf(PyValue p, PyValue df) {
     // The range is checked on p itself, as exactly as the runtime compares;
     // the median looks at nothing else.
-    PyOr<bool> above_zero = op_lt(flt(0.0), p);
-    if (!above_zero) return above_zero.error();
-    if (!*above_zero) return probability_required();
-    PyOr<bool> below_one = op_lt(p, flt(1.0));
-    if (!below_one) return below_one.error();
-    if (!*below_one) return probability_required();
-    if (values_equal(p, flt(0.5))) return flt(0.0);
-    const PyOr<double> dp = detail::real_arg(p);
+    const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
+    if (values_equal(p, flt(0.5))) return flt(0.0);
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
     const PyOr<double> t = inner_t_ppf(*dp, *ddf);
