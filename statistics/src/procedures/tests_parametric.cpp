@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal_tails.h"
@@ -39,10 +40,7 @@ static PyResult z_test_mean_body(PyValue xbar, PyValue mu0, PyValue sigma, PyVal
     QS_DO(check_alternative(alternative));
     QS_SET(sigma, check_positive(std::move(sigma), desc("sigma")));
     QS_SET(n, check_whole_number(std::move(n), desc("n"), num(1)));
-    QS_LET(d, op_sub(xbar, mu0));
-    QS_LET(root_n, math_call("sqrt", n));
-    QS_LET(se, op_truediv(sigma, root_n));
-    QS_LET(z, op_truediv(d, se));
+    QS_LET(z, (Calc(xbar) - mu0) / (sigma / sqrt(n)));
     QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
     return tools::result_dict({{"z", z}, {"p_value", p_value}});
 }
@@ -52,15 +50,13 @@ static PyResult t_test_one_sample_body(PyValue x, PyValue mu0, PyValue alternati
     QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(x, num(2), desc("the sample")));
     QS_LET(s, list_stdev(x, num(1)));
-    QS_LET(n, builtin_len(x));
+    QS_LET(n, len(x));
     QS_LET(m, list_mean(x));
-    QS_LET(d, op_sub(m, mu0));
-    QS_LET(root_n, math_call("sqrt", n));
-    QS_LET(se, op_truediv(s, root_n));
+    QS_LET(se, s / sqrt(n));
     QS_TEST(constant, essentially_constant(se, m));
     if (constant) return constant_data_error("x", "the t statistic is undefined");
-    QS_LET(t, op_truediv(d, se));
-    QS_LET(df, op_sub(n, num(1)));
+    QS_LET(t, (m - mu0) / se);
+    QS_LET(df, n - 1);
     QS_LET(p_value, p_value_for_alternative(t, alternative, sample_t_upper_tail(n), sample_t_lower_tail(n)));
     return tools::result_dict({{"t", t}, {"df", df}, {"p_value", p_value}, {"mean", m}, {"standard_deviation", s}});
 }
@@ -86,21 +82,15 @@ static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     }
     const PyValue d = make_list(std::move(diffs));
     QS_LET(s_d, list_stdev(d, num(1)));
-    QS_LET(n, builtin_len(d));
+    QS_LET(n, len(d));
     QS_LET(m, list_mean(d));
-    QS_LET(root_n, math_call("sqrt", n));
-    QS_LET(se, op_truediv(s_d, root_n));
+    QS_LET(se, s_d / sqrt(n));
     // Judged against the larger of the two sample means, as R does.
-    QS_LET(mx, list_mean(xs));
-    QS_LET(my, list_mean(ys));
-    QS_LET(ax, builtin_abs(mx));
-    QS_LET(ay, builtin_abs(my));
-    QS_LET(scale, tools::max2(ax, ay));
-    QS_LET(scale_d, builtin_abs(m));
-    QS_SET(scale, tools::max2(scale, scale_d));
+    QS_LET(scale, apply(tools::max2, abs(list_mean(xs)), abs(list_mean(ys))));
+    QS_SET(scale, apply(tools::max2, scale, abs(m)));
     QS_TEST(constant, essentially_constant(se, scale));
     if (constant) return constant_data_error("the differences x - y", "the t statistic is undefined");
-    QS_LET(df, op_sub(n, num(1)));
+    QS_LET(df, n - 1);
     QS_LET(r, t_test_outputs(m, se, df, std::move(alternative)));
     const PyValue key = make_str("difference");
     QS_LET(mean_difference, call_method(r, "pop", std::span<const PyValue>(&key, 1)));
@@ -115,26 +105,20 @@ static PyResult t_test_summary_statistics_body(PyValue m1, PyValue s1, PyValue n
     QS_SET(s2, check_positive(std::move(s2), desc("s2")));
     QS_SET(n1, check_whole_number(std::move(n1), desc("n1"), num(2)));
     QS_SET(n2, check_whole_number(std::move(n2), desc("n2"), num(2)));
-    QS_LET(v1, op_mul(s1, s1));
-    QS_LET(v2, op_mul(s2, s2));
+    QS_LET(v1, Calc(s1) * s1);
+    QS_LET(v2, Calc(s2) * s2);
     PyValue se, df;
     if (values_equal(variance, make_str("pooled"))) {
-        QS_LET(sum_n, op_add(n1, n2));
-        QS_SET(df, op_sub(sum_n, num(2)));
+        QS_SET(df, Calc(n1) + n2 - 2);
         QS_LET(sp2, pooled_variance(v1, n1, v2, n2, df));
-        QS_LET(r1, op_truediv(num(1), n1));
-        QS_LET(r2, op_truediv(num(1), n2));
-        QS_LET(r, op_add(r1, r2));
-        QS_LET(var, op_mul(sp2, r));
-        QS_SET(se, math_call("sqrt", var));
+        QS_SET(se, sqrt(sp2 * (1 / Calc(n1) + 1 / Calc(n2))));
     } else {
-        QS_LET(a, op_truediv(v1, n1));
-        QS_LET(b, op_truediv(v2, n2));
-        QS_LET(ab, op_add(a, b));
-        QS_SET(se, math_call("sqrt", ab));
+        QS_LET(a, Calc(v1) / n1);
+        QS_LET(b, Calc(v2) / n2);
+        QS_SET(se, sqrt(Calc(a) + b));
         QS_SET(df, welch_df(a, b, n1, n2));
     }
-    QS_LET(difference, op_sub(m1, m2));
+    QS_LET(difference, Calc(m1) - m2);
     return t_test_outputs(difference, se, df, std::move(alternative));
 }
 
