@@ -218,8 +218,7 @@ static PyResult wilcoxon_signed_rank_exact_body(PyValue x, PyValue y, PyValue al
     const PyValue d = pd.tuple_items()[0];
     const PyValue r_plus = pd.tuple_items()[2];
     const PyValue r_minus = pd.tuple_items()[3];
-    QS_LET(abs_d, absolute_values(d));
-    QS_LET(ties, tie_counts(abs_d));
+    QS_LET(ties, apply(tie_counts, apply(absolute_values, d)));
     bool refused = !ties.list_items().empty();
     if (!refused) {
         QS_SET(refused, lt(len(d), len(given)));
