@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/discrete_tails.h"
 #include "numerics/gamma_chi2.h"
@@ -43,8 +44,8 @@ PyOr<bool> any_of(const std::vector<PyValue>& items, Test test) {
     return false;
 }
 
-PyOr<bool> is_negative(const PyValue& v) { return op_lt(v, num(0)); }
-PyOr<bool> not_positive(const PyValue& v) { return op_le(v, num(0)); }
+PyOr<bool> is_negative(const PyValue& v) { return lt(v, 0); }
+PyOr<bool> not_positive(const PyValue& v) { return le(v, 0); }
 
 // The four counts of a parsed 2 x 2 table, row by row.
 struct Cells {
@@ -61,7 +62,7 @@ PyOr<Cells> read_2x2(PyValue table) {
 }
 
 // Whether an exact integer lies above a limit.
-PyOr<bool> above(const PyValue& v, int64_t limit) { return op_lt(num(limit), v); }
+PyOr<bool> above(const PyValue& v, int64_t limit) { return lt(limit, v); }
 
 }  // namespace
 
@@ -95,8 +96,7 @@ static PyResult chi_square_independence_body(PyValue table) {
     for (size_t i = 0; i < rows.size(); ++i) {
         std::vector<PyValue> e_row;
         for (size_t j = 0; j < col_totals.size(); ++j) {
-            QS_LET(rc, op_mul(row_totals[i], col_totals[j]));
-            QS_LET(e, op_truediv(rc, n));
+            QS_LET(e, Calc(row_totals[i]) * col_totals[j] / n);
             e_row.push_back(std::move(e));
         }
         expected_rows.push_back(make_list(std::move(e_row)));
@@ -105,16 +105,12 @@ static PyResult chi_square_independence_body(PyValue table) {
     for (size_t i = 0; i < rows.size(); ++i) {
         for (size_t j = 0; j < c; ++j) {
             const PyValue& e = expected_rows[i].list_items()[j];
-            QS_LET(diff, op_sub(rows[i].list_items()[j], e));
-            QS_LET(sq, op_pow(diff, num(2)));
-            QS_LET(term, op_truediv(sq, e));
+            QS_LET(term, pow(Calc(rows[i].list_items()[j]) - e, 2) / e);
             terms.push_back(std::move(term));
         }
     }
     QS_LET(chi_square, math_fsum(make_list(std::move(terms))));
-    QS_LET(r1, op_sub(num(static_cast<int64_t>(rows.size())), num(1)));
-    QS_LET(c1, op_sub(num(static_cast<int64_t>(c)), num(1)));
-    QS_LET(df, op_mul(r1, c1));
+    QS_LET(df, (Calc(rows.size()) - 1) * (Calc(c) - 1));
     QS_LET(p_value, chi2_sf(chi_square, df));
     return tools::result_dict({{"chi_square", chi_square},
                                {"df", df},
@@ -128,7 +124,7 @@ static PyResult chi_square_goodness_of_fit_body(PyValue observed, PyValue propor
     const std::vector<PyValue>& counts = obs.list_items();
     const size_t k = counts.size();
     QS_TEST(not_whole, any_of(counts, [](const PyValue& v) -> PyOr<bool> {
-                PyOr<bool> neg = op_lt(v, num(0));
+                PyOr<bool> neg = lt(v, 0);
                 if (!neg.ok() || *neg) return neg;
                 PyResult whole = builtin_int(v);
                 if (!whole.ok()) return std::move(whole.error());
@@ -148,23 +144,20 @@ static PyResult chi_square_goodness_of_fit_body(PyValue observed, PyValue propor
 
     QS_LET(n, math_fsum(obs));
     QS_LET(s, math_fsum(weights));
-    QS_TEST(no_total, op_le(n, num(0)));
+    QS_TEST(no_total, le(n, 0));
     if (no_total) return value_error("the total count must be positive");
 
     std::vector<PyValue> expected, terms;
     for (const PyValue& p : weights.list_items()) {
-        QS_LET(np, op_mul(n, p));
-        QS_LET(e, op_truediv(np, s));
+        QS_LET(e, Calc(n) * p / s);
         expected.push_back(std::move(e));
     }
     for (size_t i = 0; i < k; ++i) {
-        QS_LET(diff, op_sub(counts[i], expected[i]));
-        QS_LET(sq, op_pow(diff, num(2)));
-        QS_LET(term, op_truediv(sq, expected[i]));
+        QS_LET(term, pow(Calc(counts[i]) - expected[i], 2) / expected[i]);
         terms.push_back(std::move(term));
     }
     QS_LET(chi_square, math_fsum(make_list(std::move(terms))));
-    QS_LET(df, op_sub(num(static_cast<int64_t>(k)), num(1)));
+    QS_LET(df, Calc(k) - 1);
     QS_LET(p_value, chi2_sf(chi_square, df));
     return tools::result_dict(
         {{"chi_square", chi_square}, {"df", df}, {"p_value", p_value}, {"expected", make_list(std::move(expected))}});
@@ -175,18 +168,14 @@ static PyResult mcnemar_test_body(PyValue table) {
     if (!cells.ok()) return std::move(cells.error());
     const PyValue& b = cells->b;
     const PyValue& c = cells->c;
-    QS_LET(discordant, op_add(b, c));
+    QS_LET(discordant, Calc(b) + c);
     if (values_equal(discordant, num(0))) return value_error("there are no discordant pairs (b + c = 0)");
     QS_TEST(too_many, above(discordant, kMaxMcNemarDiscordant));
     if (too_many)
         return value_error("the exact p-value is limited to " + std::to_string(kMaxMcNemarDiscordant) +
                            " discordant pairs (b + c)");
 
-    QS_LET(diff, op_sub(b, c));
-    QS_LET(abs_diff, builtin_abs(diff));
-    QS_LET(corrected, op_sub(abs_diff, num(1)));
-    QS_LET(sq, op_pow(corrected, num(2)));
-    QS_LET(chi_square, op_truediv(sq, discordant));
+    QS_LET(chi_square, pow(abs(Calc(b) - c) - 1, 2) / discordant);
     QS_LET(p_value, chi2_sf(chi_square, num(1)));
 
     // min(1, 2 P(X <= min(b, c))) for X ~ Binomial(b + c, 1/2).
@@ -195,11 +184,10 @@ static PyResult mcnemar_test_body(PyValue table) {
     auto tail = binomial_tail(discordant.as_int(), k.as_int(), 0.5, DiscreteTail::AtMost);
     if (!tail.ok()) return std::move(tail.error());
     const PyValue exact_p_value = PyValue::real(std::min(1.0, 2.0 * *tail));
-    QS_LET(discordant_again, op_add(b, c));
     return tools::result_dict({{"chi_square", chi_square},
                                {"p_value", p_value},
                                {"exact_p_value", exact_p_value},
-                               {"discordant", discordant_again}});
+                               {"discordant", discordant}});
 }
 
 static PyResult fisher_exact_test_body(PyValue table, PyValue alternative) {
@@ -207,10 +195,10 @@ static PyResult fisher_exact_test_body(PyValue table, PyValue alternative) {
     PyOr<Cells> cells = read_2x2(std::move(table));
     if (!cells.ok()) return std::move(cells.error());
     const auto& [a, b, c, d] = *cells;
-    QS_LET(r1, op_add(a, b));
-    QS_LET(r2, op_add(c, d));
-    QS_LET(c1, op_add(a, c));
-    QS_LET(n, op_add(r1, r2));
+    QS_LET(r1, Calc(a) + b);
+    QS_LET(r2, Calc(c) + d);
+    QS_LET(c1, Calc(a) + c);
+    QS_LET(n, Calc(r1) + r2);
     if (values_equal(n, num(0))) return value_error("the table is empty");
     QS_TEST(too_many, above(n, kMaxFisherTotal));
     if (too_many)
@@ -232,10 +220,9 @@ static PyResult fisher_exact_test_body(PyValue table, PyValue alternative) {
     const PyValue p_value = PyValue::real(std::min(1.0, *p));
 
     PyValue odds_ratio;
-    QS_LET(bc, op_mul(b, c));
+    QS_LET(bc, Calc(b) * c);
     if (truthy(bc)) {
-        QS_LET(ad, op_mul(a, d));
-        QS_SET(odds_ratio, op_truediv(ad, bc));
+        QS_SET(odds_ratio, Calc(a) * d / bc);
     }
     return tools::result_dict({{"p_value", p_value}, {"odds_ratio", odds_ratio}});
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/discrete_tails.h"
 #include "numerics/gamma_chi2.h"
@@ -33,19 +34,39 @@ namespace {
 PyValue num(int64_t i) { return PyValue::integer(i); }
 PyValue flt(double x) { return PyValue::real(x); }
 
-PyResult min_of(const PyValue& a, const PyValue& b) {
-    const PyValue pair[2] = {a, b};
-    return builtin_min_max(pair, false);
+// min(a, b), max(a, b), Fraction(a, b) and sum(items, 0), to use inside formulas.
+Calc min_of(const Calc& a, const Calc& b) {
+    return apply(
+        [](const PyValue& x, const PyValue& y) {
+            const PyValue pair[2] = {x, y};
+            return builtin_min_max(pair, false);
+        },
+        a, b);
 }
 
-PyResult max_of(const PyValue& a, const PyValue& b) {
-    const PyValue pair[2] = {a, b};
-    return builtin_min_max(pair, true);
+Calc max_of(const Calc& a, const Calc& b) {
+    return apply(
+        [](const PyValue& x, const PyValue& y) {
+            const PyValue pair[2] = {x, y};
+            return builtin_min_max(pair, true);
+        },
+        a, b);
 }
 
-PyResult fraction_of(const PyValue& a, const PyValue& b) {
-    const PyValue pair[2] = {a, b};
-    return fraction_new(pair);
+Calc fraction_of(const Calc& a, const Calc& b) {
+    return apply(
+        [](const PyValue& x, const PyValue& y) {
+            const PyValue pair[2] = {x, y};
+            return fraction_new(pair);
+        },
+        a, b);
+}
+
+Calc sum_of(const Calc& items) { return apply(builtin_sum, items, 0); }
+
+// P(Z > z); normal_sf itself is overloaded for doubles, so it is wrapped here.
+Calc upper_tail(const Calc& z) {
+    return apply([](const PyValue& v) { return normal_sf(v); }, z);
 }
 
 PyResult fraction_one() {
@@ -58,11 +79,10 @@ PyResult tie_sum(const PyValue& values) {
     QS_LET(ties, tie_counts(values));
     std::vector<PyValue> terms;
     for (const PyValue& t : ties.list_items()) {
-        QS_LET(cube, op_pow(t, num(3)));
-        QS_LET(term, op_sub(cube, t));
+        QS_LET(term, pow(t, 3) - t);
         terms.push_back(std::move(term));
     }
-    return builtin_sum(make_list(std::move(terms)), num(0));
+    return sum_of(make_list(std::move(terms))).result();
 }
 
 // {"greater": greater, "less": less}.get(alternative, otherwise)
@@ -74,7 +94,7 @@ PyResult by_alternative(const PyValue& alternative, PyValue greater, PyValue les
 
 // The signed-rank statistic: min(R+, R-) for a two-sided test, else R+.
 PyResult signed_rank_statistic(const PyValue& alternative, const PyValue& r_plus, const PyValue& r_minus) {
-    if (values_equal(alternative, make_str("two-sided"))) return min_of(r_plus, r_minus);
+    if (values_equal(alternative, make_str("two-sided"))) return min_of(r_plus, r_minus).result();
     return r_plus;
 }
 
@@ -83,7 +103,7 @@ PyResult absolute_values(const PyValue& d) {
     std::vector<PyValue> out;
     out.reserve(d.list_items().size());
     for (const PyValue& v : d.list_items()) {
-        QS_LET(a, builtin_abs(v));
+        QS_LET(a, abs(v));
         out.push_back(std::move(a));
     }
     return make_list(std::move(out));
@@ -104,32 +124,17 @@ static PyResult mann_whitney_u_body(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(st, mann_whitney_statistics(std::move(x), std::move(y)));
     const std::vector<PyValue>& s = st.tuple_items();
     const PyValue &xs = s[0], &ys = s[1], &n1 = s[2], &n2 = s[3], &u1 = s[4], &u2 = s[5];
-    QS_LET(total_n, op_add(n1, n2));
-    QS_LET(pooled, op_add(xs, ys));
-    QS_LET(ties, tie_sum(pooled));
-
-    QS_LET(n12, op_mul(n1, n2));
-    QS_LET(scale, op_truediv(n12, flt(12.0)));
-    QS_LET(n_plus, op_add(total_n, num(1)));
-    QS_LET(n_minus, op_sub(total_n, num(1)));
-    QS_LET(pairs, op_mul(total_n, n_minus));
-    QS_LET(tie_share, op_truediv(ties, pairs));
-    QS_LET(inner, op_sub(n_plus, tie_share));
-    QS_LET(var, op_mul(scale, inner));
-    QS_LET(sigma, math_call("sqrt", var));
+    QS_LET(total_n, Calc(n1) + n2);
+    QS_LET(ties, apply(tie_sum, Calc(xs) + ys));
+    QS_LET(n12, Calc(n1) * n2);
+    QS_LET(sigma, sqrt(n12 / 12.0 * (total_n + 1 - ties / (total_n * (total_n - 1)))));
     if (values_equal(sigma, num(0))) return constant_data_error("x and of y", "the U statistic is undefined");
 
     QS_LET(choice, chosen_u(alternative, u1, u2));
     const PyValue u = choice.tuple_items()[0];
     const PyValue factor = choice.tuple_items()[1];
-    QS_LET(n12_again, op_mul(n1, n2));
-    QS_LET(mean_u, op_truediv(n12_again, flt(2.0)));
-    QS_LET(centred, op_sub(u, mean_u));
-    QS_LET(corrected, op_sub(centred, flt(0.5)));
-    QS_LET(z, op_truediv(corrected, sigma));
-    QS_LET(tail, normal_sf(z));
-    QS_LET(scaled, op_mul(factor, tail));
-    QS_LET(p_value, min_of(flt(1.0), scaled));
+    QS_LET(z, (Calc(u) - n12 / 2.0 - 0.5) / sigma);
+    QS_LET(p_value, min_of(1.0, factor * upper_tail(z)));
     return tools::result_dict({{"u", u1}, {"p_value", p_value}});
 }
 
@@ -138,31 +143,21 @@ static PyResult mann_whitney_exact_body(PyValue x, PyValue y, PyValue alternativ
     QS_LET(st, mann_whitney_statistics(std::move(x), std::move(y)));
     const std::vector<PyValue>& s = st.tuple_items();
     const PyValue &xs = s[0], &ys = s[1], &n1 = s[2], &n2 = s[3], &u1 = s[4], &u2 = s[5];
-    QS_LET(pooled, op_add(xs, ys));
-    QS_LET(ties, tie_counts(pooled));
+    QS_LET(ties, apply(tie_counts, Calc(xs) + ys));
     if (!ties.list_items().empty())
         return value_error("the exact test needs data without ties; use the large-sample Mann-Whitney test");
-    QS_TEST(big1, op_lt(num(30), n1));
-    bool too_big = big1;
-    if (!too_big) {
-        QS_TEST(big2, op_lt(num(30), n2));
-        too_big = big2;
-    }
+    QS_TEST(too_big, lt(30, n1));
+    if (!too_big) QS_SET(too_big, lt(30, n2));
     if (too_big) return value_error("the exact test is limited to samples of at most 30; use the large-sample test");
 
     QS_LET(counts, mann_whitney_exact_distribution(n1, n2));
-    QS_LET(total, builtin_sum(counts, num(0)));
+    QS_LET(total, sum_of(counts));
     QS_LET(choice, chosen_u(alternative, u1, u2));
     const PyValue u = choice.tuple_items()[0];
     const PyValue factor = choice.tuple_items()[1];
-    QS_LET(rounded, builtin_round(u));
-    QS_LET(k, builtin_int(rounded));
-    QS_LET(upper, getslice(counts, k.as_int(), std::nullopt));
-    QS_LET(tail, builtin_sum(upper, num(0)));
-    QS_LET(ratio, fraction_of(tail, total));
-    QS_LET(ratio_f, builtin_float(ratio));
-    QS_LET(scaled, op_mul(factor, ratio_f));
-    QS_LET(p_value, min_of(flt(1.0), scaled));
+    QS_LET(k, to_int(apply(builtin_round, u)));
+    QS_LET(tail, sum_of(getslice(counts, k.as_int(), std::nullopt)));
+    QS_LET(p_value, min_of(1.0, factor * to_float(fraction_of(tail, total))));
     return tools::result_dict({{"u", u1}, {"p_value", p_value}});
 }
 
@@ -170,17 +165,17 @@ static PyResult sign_test_body(PyValue x, PyValue y, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(pd, paired_differences(std::move(x), std::move(y)));
     const PyValue d = pd.tuple_items()[0];
-    QS_LET(n, builtin_len(d));
-    QS_TEST(too_many, op_lt(num(kMaxSignTestDifferences), n));
+    QS_LET(n, len(d));
+    QS_TEST(too_many, lt(kMaxSignTestDifferences, n));
     if (too_many)
         return value_error("the exact sign test is limited to " + std::to_string(kMaxSignTestDifferences) +
                            " non-zero differences");
     std::vector<PyValue> ones;
     for (const PyValue& v : d.list_items()) {
-        QS_TEST(positive, op_lt(num(0), v));
+        QS_TEST(positive, lt(0, v));
         if (positive) ones.push_back(num(1));
     }
-    QS_LET(positives, builtin_sum(make_list(std::move(ones)), num(0)));
+    QS_LET(positives, sum_of(make_list(std::move(ones))));
 
     // P(K <= positives) and P(K >= positives) for K ~ Binomial(n, 1/2).
     auto low = binomial_tail(n.as_int(), positives.as_int(), 0.5, DiscreteTail::AtMost);
@@ -200,30 +195,17 @@ static PyResult wilcoxon_signed_rank_body(PyValue x, PyValue y, PyValue alternat
     const PyValue d = pd.tuple_items()[0];
     const PyValue r_plus = pd.tuple_items()[2];
     const PyValue r_minus = pd.tuple_items()[3];
-    QS_LET(n, builtin_len(d));
+    QS_LET(n, len(d));
 
-    QS_LET(n1, op_add(n, num(1)));
-    QS_LET(nn1, op_mul(n, n1));
-    QS_LET(two_n, op_mul(num(2), n));
-    QS_LET(two_n1, op_add(two_n, num(1)));
-    QS_LET(prod, op_mul(nn1, two_n1));
-    QS_LET(untied, op_truediv(prod, flt(24.0)));
-    QS_LET(abs_d, absolute_values(d));
-    QS_LET(ties, tie_sum(abs_d));
-    QS_LET(tie_part, op_truediv(ties, flt(48.0)));
-    QS_LET(var, op_sub(untied, tie_part));
-
-    QS_LET(mean, op_truediv(nn1, flt(4.0)));
-    QS_LET(centred, op_sub(r_plus, mean));
-    QS_LET(root, math_call("sqrt", var));
-    QS_LET(z, op_truediv(centred, root));
+    QS_LET(nn1, n * (n + 1));
+    QS_LET(untied, nn1 * (2 * n + 1) / 24.0);
+    QS_LET(ties, apply(tie_sum, apply(absolute_values, d)));
+    QS_LET(var, untied - ties / 48.0);
+    QS_LET(z, (Calc(r_plus) - nn1 / 4.0) / sqrt(var));
 
     QS_LET(upper, normal_sf(z));
     QS_LET(lower, normal_cdf(z));
-    QS_LET(abs_z, builtin_abs(z));
-    QS_LET(far, normal_sf(abs_z));
-    QS_LET(doubled, op_mul(num(2), far));
-    QS_LET(two_sided, min_of(flt(1.0), doubled));
+    QS_LET(two_sided, min_of(1.0, 2 * upper_tail(abs(z))));
     QS_LET(p_value, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(statistic, signed_rank_statistic(alternative, r_plus, r_minus));
     return tools::result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
@@ -236,18 +218,14 @@ static PyResult wilcoxon_signed_rank_exact_body(PyValue x, PyValue y, PyValue al
     const PyValue d = pd.tuple_items()[0];
     const PyValue r_plus = pd.tuple_items()[2];
     const PyValue r_minus = pd.tuple_items()[3];
-    QS_LET(abs_d, absolute_values(d));
-    QS_LET(ties, tie_counts(abs_d));
+    QS_LET(ties, apply(tie_counts, apply(absolute_values, d)));
     bool refused = !ties.list_items().empty();
     if (!refused) {
-        QS_LET(kept, builtin_len(d));
-        QS_LET(received, builtin_len(given));
-        QS_TEST(dropped, op_lt(kept, received));
-        refused = dropped;
+        QS_SET(refused, lt(len(d), len(given)));
     }
     if (refused) return value_error("the exact test needs no zero differences and no tied absolute differences");
-    QS_LET(n, builtin_len(d));
-    QS_TEST(too_many, op_lt(num(60), n));
+    QS_LET(n, len(d));
+    QS_TEST(too_many, lt(60, n));
     if (too_many) return value_error("the exact test is limited to 60 differences");
 
     // counts[s] = the number of subsets of {1, ..., n} whose sum is s.
@@ -259,30 +237,23 @@ static PyResult wilcoxon_signed_rank_exact_body(PyValue x, PyValue y, PyValue al
         for (int64_t s = 0; s < len + k; ++s) {
             const PyValue a = s < len ? counts[static_cast<size_t>(s)] : num(0);
             const PyValue b = (s - k >= 0 && s - k < len) ? counts[static_cast<size_t>(s - k)] : num(0);
-            QS_LET(sum, op_add(a, b));
+            QS_LET(sum, Calc(a) + b);
             next.push_back(std::move(sum));
         }
         counts = std::move(next);
     }
     const PyValue count_list = make_list(std::move(counts));
-    QS_LET(total, op_pow(num(2), n));
-    QS_LET(rounded, builtin_round(r_plus));
-    QS_LET(w, builtin_int(rounded));
+    QS_LET(total, pow(2, n));
+    QS_LET(w, to_int(apply(builtin_round, r_plus)));
     const int64_t wi = w.as_int();
-    QS_LET(low_part, getslice(count_list, std::nullopt, wi + 1));
-    QS_LET(low_sum, builtin_sum(low_part, num(0)));
-    QS_LET(lower, fraction_of(low_sum, total));
-    QS_LET(high_part, getslice(count_list, wi, std::nullopt));
-    QS_LET(high_sum, builtin_sum(high_part, num(0)));
-    QS_LET(upper, fraction_of(high_sum, total));
+    QS_LET(lower, fraction_of(sum_of(getslice(count_list, std::nullopt, wi + 1)), total));
+    QS_LET(upper, fraction_of(sum_of(getslice(count_list, wi, std::nullopt)), total));
 
-    QS_LET(smaller, min_of(lower, upper));
-    QS_LET(doubled, op_mul(num(2), smaller));
-    QS_LET(one, fraction_one());
-    QS_LET(two_sided, min_of(one, doubled));
+    QS_LET(doubled, 2 * min_of(lower, upper));
+    QS_LET(two_sided, min_of(fraction_one(), doubled));
     QS_LET(p, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(statistic, signed_rank_statistic(alternative, r_plus, r_minus));
-    QS_LET(p_value, builtin_float(p));
+    QS_LET(p_value, to_float(p));
     return tools::result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
 }
 
@@ -304,30 +275,19 @@ static PyResult kruskal_wallis_body(PyValue g1, PyValue g2, PyValue g3, PyValue 
     int64_t at = 0;
     for (const PyValue& g : groups) {
         const int64_t len = static_cast<int64_t>(g.list_items().size());
-        QS_LET(part, getslice(ranks, at, at + len));
-        QS_LET(r, math_fsum(part));
-        QS_LET(r2, op_pow(r, num(2)));
-        QS_LET(term, op_truediv(r2, num(len)));
-        QS_SET(s, op_add(s, term));
+        QS_SET(s, s + pow(apply(math_fsum, getslice(ranks, at, at + len)), 2) / len);
         at += len;
     }
 
-    QS_LET(n1, op_add(n_total, num(1)));
-    QS_LET(nn1, op_mul(n_total, n1));
-    QS_LET(factor, op_truediv(flt(12.0), nn1));
-    QS_LET(scaled, op_mul(factor, s));
-    QS_LET(three_n1, op_mul(num(3), n1));
-    QS_LET(h, op_sub(scaled, three_n1));
+    QS_LET(n1, n_total + 1);
+    QS_LET(h, 12.0 / (Calc(n_total) * n1) * s - 3 * n1);
 
     QS_LET(ties, tie_sum(pooled));
-    QS_LET(cube, op_pow(n_total, num(3)));
-    QS_LET(span, op_sub(cube, n_total));
-    QS_LET(share, op_truediv(ties, span));
-    QS_LET(correction, op_sub(num(1), share));
+    QS_LET(correction, 1 - ties / (pow(n_total, 3) - n_total));
     if (values_equal(correction, num(0))) return constant_data_error("every group", "the H statistic is undefined");
-    QS_SET(h, op_truediv(h, correction));
+    QS_SET(h, Calc(h) / correction);
 
-    QS_LET(df, op_sub(k, num(1)));
+    QS_LET(df, k - 1);
     QS_LET(p_value, chi2_sf(h, df));
     return tools::result_dict({{"h", h}, {"df", df}, {"p_value", p_value}});
 }
@@ -347,40 +307,25 @@ static PyResult friedman_test_body(PyValue data) {
     for (const PyValue& row : rows) {
         QS_LET(ties, tie_counts(row));
         for (const PyValue& t : ties.list_items()) {
-            QS_LET(tt, op_mul(t, t));
-            QS_LET(tt1, op_sub(tt, num(1)));
-            QS_LET(term, op_mul(t, tt1));
+            QS_LET(term, t * (Calc(t) * t - 1));
             tie_terms.push_back(std::move(term));
         }
     }
-    QS_LET(ties, builtin_sum(make_list(std::move(tie_terms)), num(0)));
-    QS_LET(kk, op_mul(k, k));
-    QS_LET(kk1, op_sub(kk, num(1)));
-    QS_LET(kkk, op_mul(k, kk1));
-    QS_LET(span, op_mul(kkk, n));
-    QS_LET(share, op_truediv(ties, span));
-    QS_LET(correction, op_sub(num(1), share));
+    QS_LET(ties, sum_of(make_list(std::move(tie_terms))));
+    QS_LET(correction, 1 - ties / (k * (Calc(k) * k - 1) * n));
     if (values_equal(correction, num(0))) return constant_data_error("every block", "the statistic is undefined");
 
     QS_LET(columns, builtin_zip(rank_rows));
     std::vector<PyValue> squares;
     for (const PyValue& col : columns.list_items()) {
-        QS_LET(r, math_fsum(col));
-        QS_LET(r2, op_pow(r, num(2)));
+        QS_LET(r2, pow(apply(math_fsum, col), 2));
         squares.push_back(std::move(r2));
     }
     QS_LET(s, math_fsum(make_list(std::move(squares))));
 
-    QS_LET(kn, op_mul(k, n));
-    QS_LET(k1, op_add(k, num(1)));
-    QS_LET(knk1, op_mul(kn, k1));
-    QS_LET(factor, op_truediv(flt(12.0), knk1));
-    QS_LET(scaled, op_mul(factor, s));
-    QS_LET(three_n, op_mul(num(3), n));
-    QS_LET(offset, op_mul(three_n, k1));
-    QS_LET(raw, op_sub(scaled, offset));
-    QS_LET(q, op_truediv(raw, correction));
-    QS_LET(df, op_sub(k, num(1)));
+    QS_LET(k1, k + 1);
+    QS_LET(q, (12.0 / (Calc(k) * n * k1) * s - 3 * n * k1) / correction);
+    QS_LET(df, k - 1);
     QS_LET(p_value, chi2_sf(q, df));
     return tools::result_dict({{"chi_square", q}, {"df", df}, {"p_value", p_value}});
 }
