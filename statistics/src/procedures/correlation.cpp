@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
@@ -30,40 +31,40 @@ using tools::num;
 
 namespace {
 
+// t_two_sided_p and normal_sf over formulas: both names are overloaded, so
+// apply cannot take them as they are.
+Calc two_sided_p(const Calc& t, const Calc& df) {
+    return apply([](const PyValue& a, const PyValue& b) { return t_two_sided_p(a, b); }, t, df);
+}
+Calc upper_normal_tail(const Calc& z) {
+    return apply([](const PyValue& a) { return normal_sf(a); }, z);
+}
+
 // r sqrt((n - 2)/(1 - r r)) for |r| < 1; n an Int.
 PyResult t_of_r(const PyValue& r, const PyValue& n) {
-    QS_LET(df, op_sub(n, num(2)));
-    QS_LET(r2, op_mul(r, r));
-    QS_LET(rest, op_sub(num(1), r2));
-    QS_LET(q, op_truediv(df, rest));
-    QS_LET(root, tools::sqrt_of(q));
-    return op_mul(r, root);
+    return (r * sqrt((n - 2) / (1 - Calc(r) * r))).result();
 }
 
 // The two-sided p-value of a coefficient bounded by [-1, 1]: 0.0 at |r| = 1,
 // else the t test with n - 2 degrees of freedom.
 PyResult t_test_p(const PyValue& r, const PyValue& n) {
-    QS_LET(size, builtin_abs(r));
-    QS_TEST(inside, op_lt(size, num(1)));
+    QS_TEST(inside, lt(abs(r), 1));
     if (!inside) return flt(0.0);
-    QS_LET(t, t_of_r(r, n));
-    QS_LET(df, op_sub(n, num(2)));
-    return t_two_sided_p(t, df);
+    return two_sided_p(t_of_r(r, n), n - 2).result();
 }
 
 PyResult correlation_t_test_body(PyValue r, PyValue n_in, PyValue alternative) {
     QS_DO(check_alternative(alternative));
     QS_LET(n, check_whole_number(std::move(n_in), desc("n"), num(3)));
-    QS_LET(minus_one, op_neg(num(1)));
-    QS_TEST(above, op_lt(minus_one, r));
+    QS_TEST(above, lt(-Calc(1), r));
     bool inside = false;
     if (above) {
-        QS_TEST(below, op_lt(r, num(1)));
+        QS_TEST(below, lt(r, 1));
         inside = below;
     }
     if (!inside) return value_error("r must be strictly between -1 and 1");
     QS_LET(t, t_of_r(r, n));
-    QS_LET(df, op_sub(n, num(2)));
+    QS_LET(df, n - 2);
     QS_LET(p, p_value_for_alternative(t, alternative, correlation_test_upper_tail(n), correlation_test_lower_tail(n)));
     return tools::result_dict({{"t", t}, {"df", df}, {"p_value", p}});
 }
@@ -72,23 +73,16 @@ PyResult correlation_confidence_interval_body(PyValue x_in, PyValue y_in, PyValu
     QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(4)));
     const PyValue x = items(pair)[0], y = items(pair)[1];
     QS_LET(r, pearson_r(x, y));
-    QS_LET(size, builtin_abs(r));
-    QS_TEST(degenerate, op_le(num(1), size));
+    QS_TEST(degenerate, le(1, abs(r)));
     if (degenerate) return value_error("|r| = 1: the Fisher interval is degenerate");
 
-    QS_LET(z, math_call("atanh", r));
-    QS_LET(n, builtin_len(x));
-    QS_LET(n3, op_sub(n, num(3)));
-    QS_LET(root, tools::sqrt_of(n3));
-    QS_LET(se, op_truediv(num(1), root));
+    QS_LET(z, math("atanh", r));
+    QS_LET(se, 1 / sqrt(len(x) - 3));
     QS_LET(zc, z_critical(std::move(confidence)));
 
-    QS_LET(half, op_mul(zc, se));
-    QS_LET(low_z, op_sub(z, half));
-    QS_LET(lower, math_call("tanh", low_z));
-    QS_LET(half_again, op_mul(zc, se));
-    QS_LET(high_z, op_add(z, half_again));
-    QS_LET(upper, math_call("tanh", high_z));
+    QS_LET(half, Calc(zc) * se);
+    QS_LET(lower, math("tanh", Calc(z) - half));
+    QS_LET(upper, math("tanh", Calc(z) + half));
     return tools::result_dict({{"r", r}, {"lower", lower}, {"upper", upper}});
 }
 
@@ -96,9 +90,9 @@ PyResult pearson_correlation_body(PyValue x_in, PyValue y_in) {
     QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(3)));
     const PyValue x = items(pair)[0], y = items(pair)[1];
     QS_LET(r, pearson_r(x, y));
-    QS_LET(n, builtin_len(x));
+    QS_LET(n, len(x));
     QS_LET(p, t_test_p(r, n));
-    QS_LET(r2, op_mul(r, r));
+    QS_LET(r2, Calc(r) * r);
     return tools::result_dict({{"r", r}, {"r_squared", r2}, {"p_value", p}, {"n", n}});
 }
 
@@ -123,7 +117,7 @@ PyResult spearman_correlation_body(PyValue x_in, PyValue y_in) {
     QS_LET(rx, rank_with_ties(x));
     QS_LET(ry, rank_with_ties(y));
     QS_LET(rho, pearson_r(rx, ry));
-    QS_LET(n, builtin_len(x));
+    QS_LET(n, len(x));
     QS_LET(p, t_test_p(rho, n));
     return tools::result_dict({{"rho", rho}, {"p_value", p}, {"n", n}});
 }
@@ -141,10 +135,7 @@ PyResult tie_sum(const PyValue& groups, Term term) {
 }
 
 // t (t - 1)
-PyResult pairs_in(const PyValue& t) {
-    QS_LET(t1, op_sub(t, num(1)));
-    return op_mul(t, t1);
-}
+PyResult pairs_in(const PyValue& t) { return (t * (Calc(t) - 1)).result(); }
 
 PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
     QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(3)));
@@ -153,7 +144,7 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
     if (constant) return value_error("a variable is constant: Kendall's tau is undefined");
     const std::vector<PyValue>& xs = x.list_items();
     const std::vector<PyValue>& ys = y.list_items();
-    QS_LET(n, builtin_len(x));
+    QS_LET(n, len(x));
 
     // Every pair is classified by the sign of the product of its differences;
     // counted by sorting, or pair by pair where a product could underflow.
@@ -175,13 +166,11 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
         const PyValue zero = num(0);
         for (size_t i = 0; i < xs.size(); ++i) {
             for (size_t j = i + 1; j < xs.size(); ++j) {
-                QS_LET(dx, op_sub(xs[i], xs[j]));
-                QS_LET(dy, op_sub(ys[i], ys[j]));
-                QS_LET(s, op_mul(dx, dy));
-                QS_TEST(up, op_lt(zero, s));
-                QS_TEST(down, op_lt(s, zero));
-                QS_SET(concordant, op_add(concordant, PyValue::boolean(up)));
-                QS_SET(discordant, op_add(discordant, PyValue::boolean(down)));
+                QS_LET(s, (Calc(xs[i]) - xs[j]) * (Calc(ys[i]) - ys[j]));
+                QS_TEST(up, lt(zero, s));
+                QS_TEST(down, lt(s, zero));
+                QS_SET(concordant, Calc(concordant) + PyValue::boolean(up));
+                QS_SET(discordant, Calc(discordant) + PyValue::boolean(down));
             }
         }
     }
@@ -189,66 +178,29 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
     QS_LET(ties_x, tie_counts(x));
     QS_LET(ties_y, tie_counts(y));
 
-    QS_LET(all_pairs, pairs_in(n));
-    QS_LET(n0, op_truediv(all_pairs, num(2)));
-    auto half_pairs = [](const PyValue& t) -> PyResult {
-        QS_LET(p, pairs_in(t));
-        return op_truediv(p, num(2));
-    };
+    QS_LET(n0, Calc(pairs_in(n)) / 2);
+    auto half_pairs = [](const PyValue& t) -> PyResult { return (Calc(pairs_in(t)) / 2).result(); };
     QS_LET(n1, tie_sum(ties_x, half_pairs));
     QS_LET(n2, tie_sum(ties_y, half_pairs));
     if (values_equal(n0, n1) || values_equal(n0, n2))
         return value_error("a variable is constant: Kendall's tau is undefined");
 
-    QS_LET(diff, op_sub(concordant, discordant));
-    QS_LET(untied_x, op_sub(n0, n1));
-    QS_LET(untied_y, op_sub(n0, n2));
-    QS_LET(untied, op_mul(untied_x, untied_y));
-    QS_LET(norm, tools::sqrt_of(untied));
-    QS_LET(tau, op_truediv(diff, norm));
+    QS_LET(diff, Calc(concordant) - discordant);
+    QS_LET(tau, diff / sqrt((Calc(n0) - n1) * (Calc(n0) - n2)));
 
     // The variance of C - D under independence, corrected for ties.
-    QS_LET(n_less, op_sub(n, flt(1.0)));
-    QS_LET(m, op_mul(n, n_less));
-    auto triple = [](const PyValue& t) -> PyResult {
-        QS_LET(p, pairs_in(t));
-        QS_LET(t2, op_sub(t, num(2)));
-        return op_mul(p, t2);
-    };
-    auto weighted = [](const PyValue& t) -> PyResult {
-        QS_LET(p, pairs_in(t));
-        QS_LET(t2, op_mul(num(2), t));
-        QS_LET(w, op_add(t2, num(5)));
-        return op_mul(p, w);
-    };
+    QS_LET(m, n * (Calc(n) - 1.0));
+    auto triple = [](const PyValue& t) -> PyResult { return (Calc(pairs_in(t)) * (Calc(t) - 2)).result(); };
+    auto weighted = [](const PyValue& t) -> PyResult { return (Calc(pairs_in(t)) * (2 * Calc(t) + 5)).result(); };
     QS_LET(cx, tie_sum(ties_x, triple));
     QS_LET(cy, tie_sum(ties_y, triple));
     QS_LET(bx, tie_sum(ties_x, weighted));
     QS_LET(by, tie_sum(ties_y, weighted));
-    QS_LET(n2x, op_mul(num(2), n));
-    QS_LET(w, op_add(n2x, num(5)));
-    QS_LET(b, op_mul(m, w));
+    QS_LET(var, (m * (2 * Calc(n) + 5) - bx - by) / 18 + 2 * Calc(n1) * n2 / m +
+                    Calc(cx) * cy / (9 * Calc(m) * (n - 2)));
 
-    QS_LET(b1, op_sub(b, bx));
-    QS_LET(b2, op_sub(b1, by));
-    QS_LET(first, op_truediv(b2, num(18)));
-    QS_LET(tn1, op_mul(num(2), n1));
-    QS_LET(tn12, op_mul(tn1, n2));
-    QS_LET(second, op_truediv(tn12, m));
-    QS_LET(head, op_add(first, second));
-    QS_LET(cxy, op_mul(cx, cy));
-    QS_LET(m9, op_mul(num(9), m));
-    QS_LET(n_2, op_sub(n, num(2)));
-    QS_LET(den, op_mul(m9, n_2));
-    QS_LET(third, op_truediv(cxy, den));
-    QS_LET(var, op_add(head, third));
-
-    QS_LET(sd, tools::sqrt_of(var));
-    QS_LET(z, op_truediv(diff, sd));
-    QS_LET(az, builtin_abs(z));
-    QS_LET(tail, normal_sf(az));
-    QS_LET(both, op_mul(num(2), tail));
-    QS_LET(p, tools::min2(flt(1.0), both));
+    QS_LET(z, diff / sqrt(var));
+    QS_LET(p, apply(tools::min2, 1.0, 2 * upper_normal_tail(abs(z))));
     return tools::result_dict({{"tau", tau}, {"p_value", p}, {"concordant", concordant}, {"discordant", discordant}});
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/least_squares.h"
@@ -47,8 +48,7 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
     PyOr<LineFit> fit = fit_line(std::move(x_in), std::move(y_in));
     if (!fit.ok()) return std::move(fit.error());
     const LineFit& f = fit.value();
-    QS_LET(n, builtin_len(f.x));
-    const PyValue two = num(2);
+    QS_LET(n, len(f.x));
     QS_TEST(constant_y, list_is_constant(f.y));
     if (constant_y) return constant_data_error("y", "the correlation and the p-value are undefined");
 
@@ -62,63 +62,50 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
     const PyValue scale_x = sx.tuple_items()[1], scale_y = sy.tuple_items()[1];
     std::vector<PyValue> uu, uv, vv;
     for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
-        QS_LET(a, op_mul(u[i], u[i]));
+        QS_LET(a, Calc(u[i]) * u[i]);
         uu.push_back(std::move(a));
-        QS_LET(b, op_mul(u[i], v[i]));
+        QS_LET(b, Calc(u[i]) * v[i]);
         uv.push_back(std::move(b));
-        QS_LET(c, op_mul(v[i], v[i]));
+        QS_LET(c, Calc(v[i]) * v[i]);
         vv.push_back(std::move(c));
     }
     QS_LET(suu, tools::fsum(std::move(uu)));
     QS_LET(suv, tools::fsum(std::move(uv)));
     QS_LET(svv, tools::fsum(std::move(vv)));
-    QS_LET(unit_slope, op_truediv(suv, suu));
+    QS_LET(unit_slope, Calc(suv) / suu);
 
     // Residuals e_i = v_i - b u_i in the scaled units, squared.
     std::vector<PyValue> squares;
     squares.reserve(u.size());
     for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
-        QS_LET(along, op_mul(unit_slope, u[i]));
-        QS_LET(e, op_sub(v[i], along));
-        QS_LET(e2, op_pow(e, two));
+        QS_LET(e2, pow(Calc(v[i]) - Calc(unit_slope) * u[i], 2));
         squares.push_back(std::move(e2));
     }
     QS_LET(sse, tools::fsum(std::move(squares)));
 
-    QS_LET(share, op_truediv(sse, svv));
-    QS_LET(r_squared, op_sub(num(1), share));
+    QS_LET(r_squared, 1 - Calc(sse) / svv);
 
-    QS_LET(df, op_sub(n, two));
-    QS_LET(mse, op_truediv(sse, df));
-    QS_LET(unit_slope_var, op_truediv(mse, suu));
-    QS_LET(unit_slope_se, tools::sqrt_of(unit_slope_var));
-    QS_LET(units, op_truediv(scale_y, scale_x));
-    QS_LET(slope_se, op_mul(unit_slope_se, units));
+    QS_LET(df, n - 2);
+    QS_LET(mse, Calc(sse) / df);
+    QS_LET(unit_slope_se, sqrt(Calc(mse) / suu));
+    QS_LET(slope_se, unit_slope_se * (Calc(scale_y) / scale_x));
 
-    QS_LET(root_mse, tools::sqrt_of(mse));
-    QS_LET(residual_se, op_mul(root_mse, scale_y));
-    QS_LET(inv_n, op_truediv(num(1), n));
-    QS_LET(mx_units, op_truediv(f.mean_x, scale_x));
-    QS_LET(mx2, op_mul(mx_units, mx_units));
-    QS_LET(lever, op_truediv(mx2, suu));
-    QS_LET(factor, op_add(inv_n, lever));
-    QS_LET(root_factor, tools::sqrt_of(factor));
-    QS_LET(intercept_se, op_mul(residual_se, root_factor));
+    QS_LET(residual_se, sqrt(mse) * scale_y);
+    // Bound because it is squared as x * x, not x ** 2.
+    QS_LET(mx_units, Calc(f.mean_x) / scale_x);
+    QS_LET(intercept_se, residual_se * sqrt(1 / Calc(n) + Calc(mx_units) * mx_units / suu));
 
     PyValue p_value = flt(0.0);
-    QS_TEST(has_error, op_lt(num(0), unit_slope_se));
+    QS_TEST(has_error, lt(0, unit_slope_se));
     if (has_error) {
-        QS_LET(t, op_truediv(unit_slope, unit_slope_se));
-        QS_LET(dof, op_sub(n, two));
-        QS_SET(p_value, t_two_sided_p(t, dof));
+        QS_LET(t, Calc(unit_slope) / unit_slope_se);
+        QS_SET(p_value, t_two_sided_p(t, df));
     }
 
     // r from r squared and the sign of the slope (-0.0 counts as zero).
     PyValue r = flt(0.0);
     if (!values_equal(f.slope, num(0))) {
-        QS_LET(floor, tools::max2(r_squared, flt(0.0)));
-        QS_LET(root, tools::sqrt_of(floor));
-        QS_SET(r, math_copysign(root, f.slope));
+        QS_SET(r, apply(math_copysign, sqrt(apply(tools::max2, r_squared, 0.0)), f.slope));
     }
 
     return tools::result_dict({{"slope", f.slope},
@@ -137,8 +124,7 @@ PyResult regression_prediction_body(PyValue x, PyValue y, PyValue x0) {
     const LineFit& f = fit.value();
     // A NaN x0 would come back as a prediction of NaN.
     if (x0.is(Tag::Float) && std::isnan(x0.as_float())) return value_error("x0 must be a number");
-    QS_LET(along, op_mul(f.slope, x0));
-    QS_LET(y_hat, op_add(f.intercept, along));
+    QS_LET(y_hat, f.intercept + Calc(f.slope) * x0);
     return tools::result_dict({{"y_hat", y_hat}, {"slope", f.slope}, {"intercept", f.intercept}});
 }
 
@@ -160,7 +146,7 @@ PyResult durbin_watson_body(PyValue residuals) {
         std::vector<PyValue> scaled;
         scaled.reserve(e.list_items().size());
         for (const PyValue& v : e.list_items()) {
-            QS_LET(s, op_truediv(v, flt(largest)));
+            QS_LET(s, Calc(v) / largest);
             scaled.push_back(std::move(s));
         }
         e = make_list(std::move(scaled));
@@ -170,7 +156,7 @@ PyResult durbin_watson_body(PyValue residuals) {
     std::vector<PyValue> squares;
     squares.reserve(es.size());
     for (const PyValue& v : es) {
-        QS_LET(sq, op_mul(v, v));
+        QS_LET(sq, Calc(v) * v);
         squares.push_back(std::move(sq));
     }
     QS_LET(ss, tools::fsum(std::move(squares)));
@@ -179,14 +165,10 @@ PyResult durbin_watson_body(PyValue residuals) {
     std::vector<PyValue> steps;
     steps.reserve(es.size());
     for (size_t i = 1; i < es.size(); ++i) {
-        QS_LET(prev_index, op_sub(num(static_cast<int64_t>(i)), num(1)));
-        QS_LET(prev, getitem(e, prev_index));
-        QS_LET(diff, op_sub(es[i], prev));
-        QS_LET(d2, op_pow(diff, num(2)));
+        QS_LET(d2, pow(Calc(es[i]) - apply(getitem, e, Calc(i) - 1), 2));
         steps.push_back(std::move(d2));
     }
-    QS_LET(d, tools::fsum(std::move(steps)));
-    QS_LET(dw, op_truediv(d, ss));
+    QS_LET(dw, Calc(tools::fsum(std::move(steps))) / ss);
     return tools::result_dict({{"durbin_watson", dw}});
 }
 
@@ -200,17 +182,13 @@ PyResult covariance_body(PyValue x_in, PyValue y_in) {
     std::vector<PyValue> products;
     products.reserve(xs.size());
     for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
-        QS_LET(dx, op_sub(xs[i], mx));
-        QS_LET(dy, op_sub(ys[i], my));
-        QS_LET(p, op_mul(dx, dy));
+        QS_LET(p, (Calc(xs[i]) - mx) * (Calc(ys[i]) - my));
         products.push_back(std::move(p));
     }
     QS_LET(s, tools::fsum(std::move(products)));
-    QS_LET(n, builtin_len(x));
-    QS_LET(n1, op_sub(n, num(1)));
-    QS_LET(sample, op_truediv(s, n1));
-    QS_LET(n_again, builtin_len(x));
-    QS_LET(population, op_truediv(s, n_again));
+    QS_LET(n, len(x));
+    QS_LET(sample, Calc(s) / (n - 1));
+    QS_LET(population, Calc(s) / n);
     return tools::result_dict({{"sample_covariance", sample}, {"population_covariance", population}});
 }
 
@@ -218,14 +196,13 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_LET(X, parse_table(std::move(X_in), desc("the predictor matrix"), num(3), num(1)));
     QS_LET(y, parse_finite_numbers(std::move(y_in), desc("y")));
     const std::vector<PyValue>& rows = X.list_items();
-    QS_LET(n, builtin_len(X));
-    QS_LET(k, builtin_len(rows[0]));
+    QS_LET(n, len(X));
+    QS_LET(k, len(rows[0]));
     const size_t cols = rows[0].list_items().size();
 
-    QS_LET(ny, builtin_len(y));
+    QS_LET(ny, len(y));
     if (!values_equal(ny, n)) return value_error("y needs one value per row of the predictor matrix");
-    QS_LET(k1, op_add(k, num(1)));
-    QS_TEST(too_few, op_le(n, k1));
+    QS_TEST(too_few, le(n, k + 1));
     if (too_few) return value_error("more observations than predictors + 1 are required");
 
     // Column means, then each centred column scaled by a power of two, so
@@ -256,8 +233,7 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     std::vector<PyValue> bs;
     bs.reserve(cols);
     for (size_t j = 0; j < unit_slopes.size() && j < scales.size(); ++j) {
-        QS_LET(units, op_truediv(scale_y, scales[j]));
-        QS_LET(b, op_mul(unit_slopes[j], units));
+        QS_LET(b, unit_slopes[j] * (Calc(scale_y) / scales[j]));
         bs.push_back(std::move(b));
     }
     const PyValue slopes = make_list(bs);
@@ -265,49 +241,38 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     std::vector<PyValue> at_means;
     at_means.reserve(cols);
     for (size_t j = 0; j < bs.size() && j < means.size(); ++j) {
-        QS_LET(p, op_mul(bs[j], means[j]));
+        QS_LET(p, Calc(bs[j]) * means[j]);
         at_means.push_back(std::move(p));
     }
-    QS_LET(along_means, tools::fsum(std::move(at_means)));
-    QS_LET(b0, op_sub(mean_y, along_means));
+    QS_LET(b0, Calc(mean_y) - tools::fsum(std::move(at_means)));
 
     // Sums of squares in the scaled units of y: their ratios do not change.
     std::vector<PyValue> dev_squares;
     dev_squares.reserve(v.list_items().size());
     for (const PyValue& d : v.list_items()) {
-        QS_LET(d2, op_mul(d, d));
+        QS_LET(d2, Calc(d) * d);
         dev_squares.push_back(std::move(d2));
     }
     QS_LET(sst, tools::fsum(std::move(dev_squares)));
 
-    QS_LET(unexplained, op_truediv(sse, sst));
-    QS_LET(r2, op_sub(num(1), unexplained));
-    QS_LET(nk, op_sub(n, k));
-    QS_LET(df, op_sub(nk, num(1)));
-    QS_LET(rest, op_sub(num(1), r2));
-    QS_LET(n1, op_sub(n, num(1)));
-    QS_LET(scaled, op_mul(rest, n1));
-    QS_LET(shrink, op_truediv(scaled, df));
-    QS_LET(adj, op_sub(num(1), shrink));
+    QS_LET(r2, 1 - Calc(sse) / sst);
+    QS_LET(df, Calc(n) - k - 1);
+    QS_LET(adj, 1 - (1 - Calc(r2)) * (n - 1) / df);
+    QS_LET(mse, Calc(sse) / df);
 
-    QS_TEST(has_error, op_lt(num(0), sse));
+    QS_TEST(has_error, lt(0, sse));
     PyValue f = flt(std::numeric_limits<double>::infinity());
     PyValue f_p = flt(0.0);
     if (has_error) {
-        QS_LET(ssr, op_sub(sst, sse));
-        QS_LET(msr, op_truediv(ssr, k));
-        QS_LET(mse, op_truediv(sse, df));
-        QS_SET(f, op_truediv(msr, mse));
+        QS_SET(f, (Calc(sst) - sse) / k / mse);
     }
 
-    QS_LET(coefficients, op_add(make_list({b0}), slopes));
+    QS_LET(coefficients, Calc(make_list({b0})) + slopes);
     if (has_error) {
         QS_LET(tails, f_tails(f, k, df));
         f_p = tails.tuple_items()[1];
     }
-    QS_LET(mse_again, op_truediv(sse, df));
-    QS_LET(root_mse, tools::sqrt_of(mse_again));
-    QS_LET(residual_se, op_mul(root_mse, scale_y));
+    QS_LET(residual_se, sqrt(mse) * scale_y);
     return tools::result_dict({{"coefficients", coefficients},
                                {"r_squared", r2},
                                {"adj_r_squared", adj},
