@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/discrete_tails.h"
 #include "numerics/list_stats.h"
@@ -68,7 +69,7 @@ PyOr<std::vector<PyValue>> binomial_inputs(PyValue n, PyValue k, PyValue p) {
 constexpr int64_t kMaxPoissonCount = 1000000;
 
 PyResult check_poisson_count(const PyValue& k) {
-    QS_TEST(too_many, op_lt(I(kMaxPoissonCount), k));
+    QS_TEST(too_many, gt(k, kMaxPoissonCount));
     if (too_many) return value_error("k must be at most 1000000 events");
     return PyValue::none();
 }
@@ -94,6 +95,16 @@ constexpr int64_t kMaxDrawsOfLargePopulation = 1000;
 bool is_overflow(const PyError& e) { return e.kind == ErrKind::Overflow; }
 
 PyError variance_too_large() { return value_error("the variance exceeds the largest floating-point number"); }
+
+// The standard normal's lower and upper tails at z.
+Calc normal_below(const Calc& z) {
+    if (!z.ok()) return z;
+    return normal_cdf(z.value());
+}
+Calc normal_above(const Calc& z) {
+    if (!z.ok()) return z;
+    return normal_sf(z.value());
+}
 
 }  // namespace
 
@@ -124,10 +135,9 @@ PyResult binomial_at_least(PyValue n, PyValue k, PyValue p) {
 PyResult binomial_mean_sd(PyValue n, PyValue p) {
     QS_LET(trials, check_whole_number(std::move(n), desc("n"), I(1)));
     QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
-    QS_LET(mean, op_mul(trials, prob));
-    QS_LET(q, op_sub(I(1), prob));
-    QS_LET(variance, op_mul(mean, q));
-    QS_LET(sd, math_call("sqrt", variance));
+    QS_LET(mean, Calc(trials) * prob);
+    QS_LET(variance, Calc(mean) * (1 - Calc(prob)));
+    QS_LET(sd, sqrt(variance));
     return result_dict({{"mean", mean}, {"variance", variance}, {"standard_deviation", sd}});
 }
 
@@ -136,17 +146,12 @@ PyResult probability_at_least_one(PyValue p, PyValue n) {
                                    PyValue::boolean(false)));
     QS_LET(trials, check_whole_number(std::move(n), desc("the number of trials"), I(1)));
     PyValue probability = F(1.0);
-    QS_TEST(below_one, op_lt(prob, I(1)));
+    QS_TEST(below_one, lt(prob, 1));
     if (below_one) {
         // 1 - (1 - p)^n through log1p and expm1: no cancellation for small p.
-        QS_LET(neg, op_neg(prob));
-        QS_LET(log_q, math_call("log1p", neg));
-        QS_LET(log_none, op_mul(trials, log_q));
-        QS_LET(e, math_call("expm1", log_none));
-        QS_SET(probability, op_neg(e));
+        QS_SET(probability, -math("expm1", Calc(trials) * math("log1p", -Calc(prob))));
     }
-    QS_LET(q, op_sub(F(1.0), prob));
-    QS_LET(none, op_pow(q, trials));
+    QS_LET(none, pow(1.0 - Calc(prob), trials));
     return result_dict({{"probability", probability}, {"none", none}});
 }
 
@@ -176,17 +181,11 @@ PyResult poisson_at_least(PyValue lam, PyValue k) {
 PyResult geometric_probability(PyValue p, PyValue k) {
     QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
     QS_LET(trial, check_whole_number(std::move(k), desc("k"), I(1)));
-    QS_LET(neg, op_neg(prob));
-    QS_LET(log_q, math_call("log1p", neg));
+    QS_LET(log_q, math("log1p", -Calc(prob)));
     // (1 - p)^(k - 1) p, the power written through exp of a log.
-    QS_LET(failures, op_sub(trial, I(1)));
-    QS_LET(a, op_mul(failures, log_q));
-    QS_LET(run, math_call("exp", a));
-    QS_LET(probability, op_mul(prob, run));
+    QS_LET(probability, Calc(prob) * exp((Calc(trial) - 1) * log_q));
     // 1 - (1 - p)^k, the complement of k failures, without cancellation.
-    QS_LET(b, op_mul(trial, log_q));
-    QS_LET(e, math_call("expm1", b));
-    QS_LET(cumulative, op_neg(e));
+    QS_LET(cumulative, -math("expm1", Calc(trial) * log_q));
     return result_dict({{"probability", probability}, {"cumulative", cumulative}});
 }
 
@@ -194,27 +193,18 @@ PyResult negative_binomial_probability(PyValue r, PyValue p, PyValue n) {
     QS_LET(successes, check_whole_number(std::move(r), desc("r"), I(1)));
     QS_LET(trial, check_whole_number(std::move(n), desc("n"), I(1)));
     QS_LET(prob, check_probability(std::move(p), desc("p"), strict()));
-    QS_TEST(too_early, op_lt(trial, successes));
+    QS_TEST(too_early, lt(trial, successes));
     if (too_early) return value_error("the r-th success cannot occur before trial r");
 
-    QS_LET(n1, op_sub(trial, I(1)));
-    QS_LET(r1, op_sub(successes, I(1)));
-    PyResult c = math_comb(n1, r1);
+    Calc c = apply(math_comb, Calc(trial) - 1, Calc(successes) - 1);
     // Beyond the exact coefficients the runtime computes, the inputs are
     // the question's limit, not a defect.
     if (!c.ok() && c.error().kind == ErrKind::Unsupported && c.error().msg == "an integer beyond 64 bits")
         return value_error("n and r are too large to compute C(n - 1, r - 1) exactly");
     if (!c.ok()) return std::move(c.error());
-    QS_LET(log_c, math_call("log", c.value()));
-    QS_LET(log_p, math_call("log", prob));
-    QS_LET(a, op_mul(successes, log_p));
-    QS_LET(s, op_add(log_c, a));
-    QS_LET(failures, op_sub(trial, successes));
-    QS_LET(neg, op_neg(prob));
-    QS_LET(log_q, math_call("log1p", neg));
-    QS_LET(b, op_mul(failures, log_q));
-    QS_LET(s2, op_add(s, b));
-    QS_LET(probability, math_call("exp", s2));
+    // C(n - 1, r - 1) p^r (1 - p)^(n - r), through logarithms.
+    QS_LET(probability, exp(log(c) + Calc(successes) * log(prob) +
+                            (Calc(trial) - successes) * math("log1p", -Calc(prob))));
     return result_dict({{"probability", probability}});
 }
 
@@ -225,15 +215,15 @@ PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k) 
     QS_LET(good, check_whole_number(std::move(K), desc("K"), I(0)));
     QS_LET(draws, check_whole_number(std::move(n), desc("n"), I(1)));
     QS_LET(hits, check_whole_number(std::move(k), desc("k"), I(0)));
-    QS_TEST(good_above, op_lt(pop, good));
-    QS_TEST(draws_above, op_lt(pop, draws));
+    QS_TEST(good_above, lt(pop, good));
+    QS_TEST(draws_above, lt(pop, draws));
     if (good_above || draws_above)
         return value_error(
             "the successes in the population (K) and the draws (n) cannot exceed the population size (N)");
-    QS_TEST(hits_above, op_lt(draws, hits));
+    QS_TEST(hits_above, lt(draws, hits));
     if (hits_above) return value_error("k cannot exceed the number of draws n");
-    QS_TEST(large_population, op_lt(I(kMaxPopulation), pop));
-    QS_TEST(many_draws, op_lt(I(kMaxDrawsOfLargePopulation), draws));
+    QS_TEST(large_population, gt(pop, kMaxPopulation));
+    QS_TEST(many_draws, gt(draws, kMaxDrawsOfLargePopulation));
     if (large_population && many_draws)
         return value_error("with a population size N above 100000, the number of draws n must be at most 1000");
 
@@ -265,9 +255,9 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
 
     bool refused = false;
     for (const PyValue& q : ps) {
-        QS_TEST(below, op_lt(q, I(0)));
+        QS_TEST(below, lt(q, 0));
         // Above 1 no sum can come to 1; refused before the sum can overflow.
-        QS_TEST(above, op_lt(I(1), q));
+        QS_TEST(above, gt(q, 1));
         if (below || above) {
             refused = true;
             break;
@@ -276,9 +266,7 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     if (!refused) {
         // Used as given, not rescaled: only rounding may separate the sum from 1.
         QS_LET(total, math_fsum(probs));
-        QS_LET(gap, op_sub(total, F(1.0)));
-        QS_LET(dist, builtin_abs(gap));
-        QS_TEST(off, op_lt(F(1e-9), dist));
+        QS_TEST(off, gt(abs(Calc(total) - 1.0), 1e-9));
         refused = off;
     }
     if (refused) return value_error("probabilities must be non-negative and sum to 1");
@@ -286,7 +274,7 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     std::vector<PyValue> products;
     products.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(t, op_mul(xs[i], ps[i]));
+        QS_LET(t, Calc(xs[i]) * ps[i]);
         products.push_back(std::move(t));
     }
     PyResult m = math_fsum(make_list(std::move(products)));
@@ -301,25 +289,24 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
     std::vector<PyValue> deviations;
     squares.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(dev, op_sub(xs[i], mean));
+        QS_LET(dev, Calc(xs[i]) - mean);
         deviations.push_back(dev);
-        PyResult sq = op_pow(dev, I(2));
+        Calc sq = pow(dev, 2);
         if (!sq.ok() && is_overflow(sq.error())) return variance_too_large();
-        if (!sq.ok()) return std::move(sq.error());
-        QS_LET(t, op_mul(ps[i], sq.value()));
+        QS_LET(t, Calc(ps[i]) * sq);
         squares.push_back(std::move(t));
     }
     PyResult var = math_fsum(make_list(std::move(squares)));
     if (!var.ok() && is_overflow(var.error())) return variance_too_large();
     if (!var.ok()) return std::move(var.error());
     const PyValue variance = var.take();
-    QS_LET(finite, math_call("isfinite", variance));
+    QS_LET(finite, math("isfinite", variance));
     if (!truthy(finite)) return variance_too_large();
     PyValue sd;
     if (spread_needs_scaling(variance)) {
         QS_SET(sd, scaled_root_mean_square(deviations, ps, I(1)));
     } else {
-        QS_SET(sd, math_call("sqrt", variance));
+        QS_SET(sd, sqrt(variance));
     }
     return result_dict({{"expected_value", mean}, {"variance", variance}, {"standard_deviation", sd}});
 }
@@ -328,40 +315,32 @@ PyResult discrete_random_variable(PyValue x, PyValue p) {
 
 PyResult normal_probability_between(PyValue a, PyValue b, PyValue mu, PyValue sigma) {
     QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
-    QS_TEST(ordered, op_lt(a, b));
+    QS_TEST(ordered, lt(a, b));
     if (!ordered) return value_error("the lower bound a must be below the upper bound b");
-    QS_LET(da, op_sub(a, mu));
-    QS_LET(za, op_truediv(da, s));
-    QS_LET(db, op_sub(b, mu));
-    QS_LET(zb, op_truediv(db, s));
+    QS_LET(za, (Calc(a) - mu) / s);
+    QS_LET(zb, (Calc(b) - mu) / s);
     PyValue probability;
-    QS_TEST(above_mean, op_lt(I(0), za));
+    QS_TEST(above_mean, gt(za, 0));
     if (above_mean) {
         // Both bounds above the mean: a difference of upper tails keeps the
         // precision that a difference of lower tails near 1 would lose.
-        QS_LET(ta, normal_sf(za));
-        QS_LET(tb, normal_sf(zb));
-        QS_SET(probability, op_sub(ta, tb));
+        QS_SET(probability, normal_above(za) - normal_above(zb));
     } else {
-        QS_LET(tb, normal_cdf(zb));
-        QS_LET(ta, normal_cdf(za));
-        QS_SET(probability, op_sub(tb, ta));
+        QS_SET(probability, normal_below(zb) - normal_below(za));
     }
     return result_dict({{"probability", probability}, {"z_a", za}, {"z_b", zb}});
 }
 
 PyResult normal_probability_below(PyValue x, PyValue mu, PyValue sigma) {
     QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
-    QS_LET(d, op_sub(x, mu));
-    QS_LET(z, op_truediv(d, s));
+    QS_LET(z, (Calc(x) - mu) / s);
     QS_LET(probability, normal_cdf(z));
     return result_dict({{"probability", probability}, {"z", z}});
 }
 
 PyResult normal_probability_above(PyValue x, PyValue mu, PyValue sigma) {
     QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
-    QS_LET(d, op_sub(x, mu));
-    QS_LET(z, op_truediv(d, s));
+    QS_LET(z, (Calc(x) - mu) / s);
     QS_LET(probability, normal_sf(z));
     return result_dict({{"probability", probability}, {"z", z}});
 }
@@ -370,8 +349,7 @@ PyResult inverse_normal(PyValue p, PyValue mu, PyValue sigma) {
     QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
     QS_LET(prob, check_probability(std::move(p), desc("the cumulative probability"), strict()));
     QS_LET(z, normal_ppf(prob));
-    QS_LET(shift, op_mul(z, s));
-    QS_LET(x, op_add(mu, shift));
+    QS_LET(x, Calc(mu) + Calc(z) * s);
     return result_dict({{"x", x}, {"z", z}});
 }
 
@@ -382,24 +360,22 @@ namespace {
 // -rate * x after the rate (given or 1 / mean) and x >= 0 are checked.
 PyResult exponential_exponent(PyValue x, PyValue rate, PyValue mean) {
     QS_LET(lambda, parse_rate_or_mean(std::move(rate), std::move(mean)));
-    QS_TEST(negative, op_lt(x, I(0)));
+    QS_TEST(negative, lt(x, 0));
     if (negative) return value_error("x must be >= 0");
-    QS_LET(neg, op_neg(lambda));
-    return op_mul(neg, x);
+    return (-Calc(lambda) * x).result();
 }
 
 }  // namespace
 
 PyResult exponential_probability_below(PyValue x, PyValue rate, PyValue mean) {
     QS_LET(t, exponential_exponent(std::move(x), std::move(rate), std::move(mean)));
-    QS_LET(e, math_call("expm1", t));
-    QS_LET(probability, op_neg(e));
+    QS_LET(probability, -math("expm1", t));
     return result_dict({{"probability", probability}});
 }
 
 PyResult exponential_probability_above(PyValue x, PyValue rate, PyValue mean) {
     QS_LET(t, exponential_exponent(std::move(x), std::move(rate), std::move(mean)));
-    QS_LET(probability, math_call("exp", t));
+    QS_LET(probability, exp(t));
     return result_dict({{"probability", probability}});
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/beta.h"
 #include "numerics/gamma_chi2.h"
@@ -39,23 +40,24 @@ PyResult power_or_infinity(const PyValue& base, const PyValue& exponent) {
     return r;
 }
 
+// x, or +infinity where x overflowed.
+Calc or_infinity(Calc x) {
+    if (!x.ok() && x.error().kind == ErrKind::Overflow) return flt(kInf);
+    return x;
+}
+
 // exp(lead + exponent * (log t - log eta)) for t > 0: (t / eta) ** exponent
 // (times e^lead) where t / eta itself leaves the doubles; +infinity when
 // the result does.
 PyResult scaled_power(const PyValue& t, const PyValue& eta, const PyValue& exponent, const PyValue& lead) {
-    QS_LET(log_t, math_call("log", t));
-    QS_LET(log_eta, math_call("log", eta));
-    QS_LET(log_ratio, op_sub(log_t, log_eta));
-    QS_LET(scaled, op_mul(exponent, log_ratio));
-    QS_LET(with_lead, op_add(scaled, lead));
-    PyResult r = math_call("exp", with_lead);
-    if (!r.ok() && r.error().kind == ErrKind::Overflow) return flt(kInf);
-    return r;
+    // Only the exponential's overflow means +infinity.
+    QS_LET(with_lead, Calc(exponent) * (log(t) - log(eta)) + lead);
+    return or_infinity(exp(with_lead)).result();
 }
 
 // "t must be >= 0" unless 0 <= t; so a NaN time is refused as well.
 PyResult check_time(const PyValue& t) {
-    QS_TEST(ok, op_le(num(0), t));
+    QS_TEST(ok, le(0, t));
     if (!ok) return value_error("t must be >= 0");
     return PyValue();
 }
@@ -65,59 +67,46 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
     QS_LET(eta, check_positive(std::move(eta_in), desc("the scale eta")));
     QS_DO(check_time(t));
 
-    QS_LET(ratio, op_truediv(t, eta));
-    QS_LET(ratio_finite, math_call("isfinite", ratio));
+    QS_LET(ratio, Calc(t) / eta);
+    QS_LET(ratio_finite, math("isfinite", ratio));
     PyValue z;
     if (truthy(ratio_finite)) {
         QS_SET(z, power_or_infinity(ratio, beta));
     } else {
         QS_SET(z, scaled_power(t, eta, beta, flt(0.0)));
     }
-    QS_LET(minus_z, op_neg(z));
-    QS_LET(reliability, math_call("exp", minus_z));
-    QS_LET(minus_z_again, op_neg(z));
-    QS_LET(em1, math_call("expm1", minus_z_again));
-    QS_LET(unreliability, op_neg(em1));
+    QS_LET(minus_z, -Calc(z));
+    QS_LET(reliability, exp(minus_z));
+    QS_LET(unreliability, -math("expm1", minus_z));
 
     PyValue hazard = flt(kInf);
-    QS_TEST(later, op_lt(num(0), t));
+    QS_TEST(later, gt(t, 0));
     bool finite_hazard = later;
     if (!finite_hazard) {
-        QS_TEST(not_falling, op_le(num(1), beta));
+        QS_TEST(not_falling, le(1, beta));
         finite_hazard = not_falling;
     }
     if (finite_hazard) {
-        QS_LET(q, op_truediv(beta, eta));
-        QS_LET(p, op_truediv(t, eta));
-        QS_LET(e, op_sub(beta, num(1)));
-        QS_LET(w, power_or_infinity(p, e));
-        QS_SET(hazard, op_mul(q, w));
-        QS_LET(hazard_finite, math_call("isfinite", hazard));
+        // (beta / eta) (t / eta)^(beta - 1); beta - 1 of a Float cannot fail.
+        QS_LET(e, Calc(beta) - 1);
+        QS_SET(hazard, Calc(beta) / eta * apply(power_or_infinity, Calc(t) / eta, e));
+        QS_LET(hazard_finite, math("isfinite", hazard));
         if (!truthy(hazard_finite) && later) {
-            // (beta / eta) (t / eta)^(beta - 1), all of it through logarithms.
-            QS_LET(log_beta, math_call("log", beta));
-            QS_LET(log_eta, math_call("log", eta));
-            QS_LET(lead, op_sub(log_beta, log_eta));
-            QS_SET(hazard, scaled_power(t, eta, e, lead));
+            // The same, all of it through logarithms.
+            QS_SET(hazard, apply(scaled_power, t, eta, e, log(beta) - log(eta)));
         }
     }
 
-    QS_LET(a, op_truediv(num(1), beta));
-    QS_LET(b, op_add(num(1), a));
-    PyResult g = math_call("gamma", b);
+    QS_LET(b, 1 + 1 / Calc(beta));
+    Calc g = math("gamma", b);
     PyValue mttf;
     if (g.ok()) {
-        QS_SET(mttf, op_mul(eta, g.value()));
+        QS_SET(mttf, Calc(eta) * g);
     } else if (g.error().kind == ErrKind::Overflow) {
         // A very small shape: Gamma(1 + 1/beta) leaves the doubles, while
-        // eta times it may not; take the product through logarithms.
-        QS_LET(log_eta, math_call("log", eta));
-        PyResult log_g = math_call("lgamma", b);
-        if (!log_g.ok() && log_g.error().kind != ErrKind::Overflow) return std::move(log_g.error());
-        QS_LET(log_mttf, op_add(log_eta, log_g.ok() ? log_g.value() : flt(kInf)));
-        PyResult e = math_call("exp", log_mttf);
-        mttf = e.ok() ? e.value() : flt(kInf);
-        if (!e.ok() && e.error().kind != ErrKind::Overflow) return std::move(e.error());
+        // eta times it may not; take the product through logarithms. The
+        // logarithm of the Float eta cannot overflow, nor can the sum.
+        QS_SET(mttf, or_infinity(exp(log(eta) + or_infinity(math("lgamma", b)))));
     } else {
         return std::move(g.error());
     }
@@ -133,18 +122,14 @@ PyResult exponential_body(PyValue t, PyValue rate, PyValue mtbf) {
         QS_SET(lambda, check_positive(std::move(rate), desc("the failure rate")));
     } else {
         QS_LET(m, check_positive(std::move(mtbf), desc("the MTBF")));
-        QS_SET(lambda, op_truediv(num(1), m));
+        QS_SET(lambda, 1 / Calc(m));
     }
     QS_DO(check_time(t));
 
-    QS_LET(minus_lambda, op_neg(lambda));
-    QS_LET(x, op_mul(minus_lambda, t));
-    QS_LET(reliability, math_call("exp", x));
-    QS_LET(minus_lambda_again, op_neg(lambda));
-    QS_LET(x_again, op_mul(minus_lambda_again, t));
-    QS_LET(em1, math_call("expm1", x_again));
-    QS_LET(unreliability, op_neg(em1));
-    QS_LET(mttf, op_truediv(num(1), lambda));
+    QS_LET(x, -Calc(lambda) * t);
+    QS_LET(reliability, exp(x));
+    QS_LET(unreliability, -math("expm1", x));
+    QS_LET(mttf, 1 / Calc(lambda));
     return tools::result_dict(
         {{"reliability", reliability}, {"unreliability", unreliability}, {"mttf", mttf}, {"failure_rate", lambda}});
 }
@@ -160,11 +145,10 @@ PyResult parallel_body(PyValue r) {
     std::vector<PyValue> q;
     q.reserve(rs.list_items().size());
     for (const PyValue& ri : rs.list_items()) {
-        QS_LET(fail, op_sub(num(1), ri));
+        QS_LET(fail, 1 - Calc(ri));
         q.push_back(std::move(fail));
     }
-    QS_LET(all_fail, math_prod(make_list(std::move(q))));
-    QS_LET(reliability, op_sub(num(1), all_fail));
+    QS_LET(reliability, 1 - apply(math_prod, make_list(std::move(q))));
     return tools::result_dict({{"reliability", reliability}});
 }
 
@@ -179,18 +163,14 @@ PyResult k_out_of_n_body(PyValue n_in, PyValue k_in, PyValue r_in) {
     QS_LET(n, check_whole_number(std::move(n_in), desc("n"), num(1)));
     QS_LET(k, check_whole_number(std::move(k_in), desc("k"), num(1)));
     QS_LET(r, check_probability(std::move(r_in), desc("r"), PyValue::boolean(false)));
-    QS_TEST(too_many, op_lt(n, k));
+    QS_TEST(too_many, lt(n, k));
     if (too_many) return value_error("k cannot exceed n");
 
-    QS_TEST(large, op_lt(num(kLargestTermwiseSystem), n));
+    QS_TEST(large, gt(n, kLargestTermwiseSystem));
     PyValue s;
     if (large) {
-        QS_LET(nk, op_sub(n, k));
-        QS_LET(b, op_add(nk, num(1)));
-        QS_LET(a_f, builtin_float(k));
-        QS_LET(b_f, builtin_float(b));
-        QS_LET(q, op_sub(num(1), r));
-        QS_LET(pair, regularized_beta(a_f, b_f, r, q));
+        // n - k + 1 cannot fail, so float(k) stays the first step that can.
+        QS_LET(pair, apply(regularized_beta, to_float(k), to_float(Calc(n) - k + 1), r, 1 - Calc(r)));
         s = pair.tuple_items()[0];
     } else {
         const int64_t hi = n.as_int(), lo = k.as_int();
@@ -198,13 +178,7 @@ PyResult k_out_of_n_body(PyValue n_in, PyValue k_in, PyValue r_in) {
         terms.reserve(static_cast<size_t>(hi - lo + 1));
         for (int64_t j = lo; j <= hi; ++j) {
             const PyValue jv = num(j);
-            QS_LET(c, math_comb(n, jv));
-            QS_LET(a, op_pow(r, jv));
-            QS_LET(u, op_mul(c, a));
-            QS_LET(b, op_sub(num(1), r));
-            QS_LET(d, op_sub(n, jv));
-            QS_LET(e, op_pow(b, d));
-            QS_LET(term, op_mul(u, e));
+            QS_LET(term, apply(math_comb, n, jv) * pow(r, jv) * pow(1 - Calc(r), Calc(n) - jv));
             terms.push_back(std::move(term));
         }
         QS_SET(s, tools::fsum(std::move(terms)));
@@ -283,16 +257,14 @@ PyResult kaplan_meier_body(PyValue times, PyValue events, PyValue t) {
     for (const PyValue& u : event_times({&g})) {
         if (!count_work_step()) return work_limit_error();
         const AtTime c = count_at(g, u.as_float());
-        QS_LET(q, op_truediv(num(c.events), num(c.at_risk)));
-        QS_LET(f, op_sub(num(1), q));
-        QS_SET(s, op_mul(s, f));
+        QS_SET(s, Calc(s) * (1 - Calc(c.events) / c.at_risk));
         times_out.push_back(u);
         curve.push_back(s);
     }
 
     PyValue survival = flt(1.0);
     for (size_t i = 0; i < times_out.size(); ++i) {
-        QS_TEST(reached, op_le(times_out[i], t));
+        QS_TEST(reached, le(times_out[i], t));
         if (reached) survival = curve[i];
     }
     return tools::result_dict({{"survival", survival},
@@ -315,31 +287,20 @@ PyResult log_rank_body(PyValue times1, PyValue events1, PyValue times2, PyValue 
         const AtTime c2 = count_at(g2.value(), u.as_float());
         const PyValue n1 = num(c1.at_risk), n2 = num(c2.at_risk);
         const PyValue d1 = num(c1.events), d2 = num(c2.events);
-        QS_LET(d, op_add(d1, d2));
-        QS_LET(n, op_add(n1, n2));
-        QS_SET(o1, op_add(o1, d1));
-        QS_LET(dn1, op_mul(d, n1));
-        QS_LET(expected, op_truediv(dn1, n));
-        QS_SET(e1, op_add(e1, expected));
-        QS_TEST(several, op_lt(num(1), n));
+        QS_LET(d, Calc(d1) + d2);
+        QS_LET(n, Calc(n1) + n2);
+        QS_SET(o1, Calc(o1) + d1);
+        QS_SET(e1, Calc(e1) + Calc(d) * n1 / n);
+        QS_TEST(several, gt(n, 1));
         if (several) {
-            QS_LET(q1, op_truediv(n1, n));
-            QS_LET(a, op_mul(d, q1));
-            QS_LET(q2, op_truediv(n2, n));
-            QS_LET(b, op_mul(a, q2));
-            QS_LET(survivors, op_sub(n, d));
-            QS_LET(c, op_mul(b, survivors));
-            QS_LET(n_less, op_sub(n, num(1)));
-            QS_LET(w, op_truediv(c, n_less));
-            QS_SET(v, op_add(v, w));
+            // The hypergeometric variance d (n1 / n) (n2 / n) (n - d) / (n - 1).
+            QS_SET(v, Calc(v) + Calc(d) * (Calc(n1) / n) * (Calc(n2) / n) * (Calc(n) - d) / (Calc(n) - 1));
         }
     }
-    QS_TEST(no_variance, op_le(v, num(0)));
+    QS_TEST(no_variance, le(v, 0));
     if (no_variance) return value_error("the log-rank variance is zero (no informative event times)");
 
-    QS_LET(gap, op_sub(o1, e1));
-    QS_LET(gap2, op_pow(gap, num(2)));
-    QS_LET(chi, op_truediv(gap2, v));
+    QS_LET(chi, pow(Calc(o1) - e1, 2) / v);
     QS_LET(p, chi2_sf(chi, num(1)));
     return tools::result_dict({{"chi_square", chi}, {"p_value", p}, {"observed_1", o1}, {"expected_1", e1}});
 }
