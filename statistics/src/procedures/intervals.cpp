@@ -4,6 +4,7 @@
 #include <span>
 #include <utility>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/list_stats.h"
@@ -21,7 +22,6 @@
 
 namespace qv::stats {
 
-using tools::flt;
 using tools::num;
 using tools::result_dict;
 
@@ -29,11 +29,10 @@ PyResult ci_mean_known_sigma(PyValue xbar, PyValue sigma, PyValue n, PyValue con
     QS_LET(s, check_positive(std::move(sigma), desc("sigma")));
     QS_LET(count, check_whole_number(std::move(n), desc("n"), num(1)));
     QS_LET(z, z_critical(confidence));
-    QS_LET(zs, op_mul(z, s));
-    QS_LET(root, math_call("sqrt", count));
-    QS_LET(margin, tools::product_over(z, s, zs, root));
-    QS_LET(lower, op_sub(xbar, margin));
-    QS_LET(upper, op_add(xbar, margin));
+    // z s / sqrt(n), by z (s / sqrt(n)) where z s alone overflows.
+    QS_LET(margin, apply(tools::product_over, z, s, Calc(z) * s, sqrt(count)));
+    QS_LET(lower, Calc(xbar) - margin);
+    QS_LET(upper, Calc(xbar) + margin);
     QS_LET(critical, z_critical(confidence));
     return result_dict({{"lower", lower}, {"upper", upper}, {"margin_of_error", margin}, {"critical_value", critical}});
 }
@@ -50,10 +49,9 @@ PyResult ci_mean_t_body(PyValue x, PyValue confidence) {
     QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(m, list_mean(data));
     QS_LET(sd, list_stdev(data, num(1)));
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     QS_LET(d, t_interval(m, sd, n, std::move(confidence)));
-    QS_LET(again, list_mean(data));
-    if (auto s = setitem(d, make_str("mean"), again); !s.ok()) return std::move(s.error());
+    QS_DO(setitem(d, make_str("mean"), m));
     return d;
 }
 
@@ -64,10 +62,8 @@ PyResult ci_two_means_body(PyValue x, PyValue y, PyValue confidence, PyValue var
     const PyValue& se = parts[1];
     const PyValue& df = parts[2];
     QS_LET(tc, t_critical(std::move(confidence), df));
-    QS_LET(reach_low, op_mul(tc, se));
-    QS_LET(lower, op_sub(difference, reach_low));
-    QS_LET(reach_high, op_mul(tc, se));
-    QS_LET(upper, op_add(difference, reach_high));
+    QS_LET(lower, difference - Calc(tc) * se);
+    QS_LET(upper, difference + Calc(tc) * se);
     return result_dict({{"difference", difference}, {"lower", lower}, {"upper", upper}, {"df", df}, {"standard_error", se}});
 }
 
@@ -89,32 +85,13 @@ PyResult wilson_interval(PyValue x, PyValue n, PyValue confidence) {
     const PyValue xs = counts.tuple_items()[0];
     const PyValue ns = counts.tuple_items()[1];
     QS_LET(z, z_critical(std::move(confidence)));
-    QS_LET(p, op_truediv(xs, ns));
-    QS_LET(zz, op_mul(z, z));
-
-    QS_LET(zz_n, op_truediv(zz, ns));
-    QS_LET(d, op_add(num(1), zz_n));
-
-    QS_LET(two_n, op_mul(num(2), ns));
-    QS_LET(zz_2n, op_truediv(zz, two_n));
-    QS_LET(centre_top, op_add(p, zz_2n));
-    QS_LET(centre, op_truediv(centre_top, d));
-
-    QS_LET(q, op_sub(num(1), p));
-    QS_LET(pq, op_mul(p, q));
-    QS_LET(pq_n, op_truediv(pq, ns));
-    QS_LET(four_n, op_mul(num(4), ns));
-    QS_LET(four_nn, op_mul(four_n, ns));
-    QS_LET(zz_4nn, op_truediv(zz, four_nn));
-    QS_LET(under_root, op_add(pq_n, zz_4nn));
-    QS_LET(root, math_call("sqrt", under_root));
-    QS_LET(z_root, op_mul(z, root));
-    QS_LET(half, op_truediv(z_root, d));
-
-    QS_LET(low_raw, op_sub(centre, half));
-    QS_LET(lower, tools::max2(flt(0.0), low_raw));
-    QS_LET(high_raw, op_add(centre, half));
-    QS_LET(upper, tools::min2(flt(1.0), high_raw));
+    QS_LET(p, Calc(xs) / ns);
+    QS_LET(zz, Calc(z) * z);
+    QS_LET(d, 1 + Calc(zz) / ns);
+    QS_LET(centre, (p + Calc(zz) / (2 * Calc(ns))) / d);
+    QS_LET(half, z * sqrt(Calc(p) * (1 - Calc(p)) / ns + zz / (4 * Calc(ns) * ns)) / d);
+    QS_LET(lower, apply(tools::max2, 0.0, Calc(centre) - half));
+    QS_LET(upper, apply(tools::min2, 1.0, Calc(centre) + half));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"center", centre}});
 }
 
@@ -124,17 +101,11 @@ PyResult ci_proportion(PyValue x, PyValue n, PyValue confidence) {
     const PyValue ns = counts.tuple_items()[1];
     if (values_equal(xs, num(0)) || values_equal(xs, ns))
         return value_error("the Wald interval needs 0 < x < n; use the Wilson interval");
-    QS_LET(p, op_truediv(xs, ns));
+    QS_LET(p, Calc(xs) / ns);
     QS_LET(z, z_critical(std::move(confidence)));
-    QS_LET(q, op_sub(num(1), p));
-    QS_LET(pq, op_mul(p, q));
-    QS_LET(pq_n, op_truediv(pq, ns));
-    QS_LET(root, math_call("sqrt", pq_n));
-    QS_LET(margin, op_mul(z, root));
-    QS_LET(low_raw, op_sub(p, margin));
-    QS_LET(lower, tools::max2(flt(0.0), low_raw));
-    QS_LET(high_raw, op_add(p, margin));
-    QS_LET(upper, tools::min2(flt(1.0), high_raw));
+    QS_LET(margin, z * sqrt(Calc(p) * (1 - Calc(p)) / ns));
+    QS_LET(lower, apply(tools::max2, 0.0, Calc(p) - margin));
+    QS_LET(upper, apply(tools::min2, 1.0, Calc(p) + margin));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"margin_of_error", margin}});
 }
 
@@ -142,31 +113,27 @@ namespace {
 
 PyResult ci_variance_body(PyValue x, PyValue confidence) {
     QS_LET(data, tools::read_sample(std::move(x), 2));
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     QS_LET(s2, list_variance(data, num(1)));
     QS_LET(c, check_confidence(std::move(confidence)));
-    QS_LET(alpha, op_sub(flt(1.0), c));
-    QS_LET(df, op_sub(n, num(1)));
-    QS_LET(scaled, op_mul(df, s2));
-    QS_LET(half_alpha, op_truediv(alpha, num(2)));
+    QS_LET(alpha, 1.0 - Calc(c));
+    QS_LET(df, n - 1);
+    QS_LET(scaled, Calc(df) * s2);
+    QS_LET(half_alpha, Calc(alpha) / 2);
 
-    QS_LET(p_high, op_sub(num(1), half_alpha));
+    QS_LET(p_high, 1 - Calc(half_alpha));
     QS_LET(q_high, chi2_ppf(p_high, df));
-    QS_LET(lower, op_truediv(scaled, q_high));
+    QS_LET(lower, Calc(scaled) / q_high);
     QS_LET(q_low, chi2_ppf(half_alpha, df));
-    QS_LET(upper, op_truediv(scaled, q_low));
-    QS_LET(sd_lower, math_call("sqrt", lower));
-    QS_LET(sd_upper, math_call("sqrt", upper));
+    QS_LET(upper, Calc(scaled) / q_low);
+    QS_LET(sd_lower, sqrt(lower));
+    QS_LET(sd_upper, sqrt(upper));
     if (spread_needs_scaling(s2)) {
         // The variance's square underflows (or overflows); s itself and
         // s sqrt(df / q) do not.
         QS_LET(s, list_stdev(data, num(1)));
-        QS_LET(ratio_low, op_truediv(df, q_high));
-        QS_LET(root_low, math_call("sqrt", ratio_low));
-        QS_SET(sd_lower, op_mul(s, root_low));
-        QS_LET(ratio_high, op_truediv(df, q_low));
-        QS_LET(root_high, math_call("sqrt", ratio_high));
-        QS_SET(sd_upper, op_mul(s, root_high));
+        QS_SET(sd_lower, s * sqrt(Calc(df) / q_high));
+        QS_SET(sd_upper, s * sqrt(Calc(df) / q_low));
     }
     return result_dict({{"variance", s2}, {"lower", lower}, {"upper", upper}, {"sd_lower", sd_lower}, {"sd_upper", sd_upper}});
 }

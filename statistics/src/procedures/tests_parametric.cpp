@@ -52,10 +52,12 @@ static PyResult t_test_one_sample_body(PyValue x, PyValue mu0, PyValue alternati
     QS_LET(s, list_stdev(x, num(1)));
     QS_LET(n, len(x));
     QS_LET(m, list_mean(x));
+    // Found before the constant-data check, which must not hide its error.
+    QS_LET(d, Calc(m) - mu0);
     QS_LET(se, s / sqrt(n));
     QS_TEST(constant, essentially_constant(se, m));
     if (constant) return constant_data_error("x", "the t statistic is undefined");
-    QS_LET(t, (m - mu0) / se);
+    QS_LET(t, Calc(d) / se);
     QS_LET(df, n - 1);
     QS_LET(p_value, p_value_for_alternative(t, alternative, sample_t_upper_tail(n), sample_t_lower_tail(n)));
     return tools::result_dict({{"t", t}, {"df", df}, {"p_value", p_value}, {"mean", m}, {"standard_deviation", s}});
@@ -86,7 +88,9 @@ static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     QS_LET(m, list_mean(d));
     QS_LET(se, s_d / sqrt(n));
     // Judged against the larger of the two sample means, as R does.
-    QS_LET(scale, apply(tools::max2, abs(list_mean(xs)), abs(list_mean(ys))));
+    QS_LET(mx, list_mean(xs));
+    QS_LET(my, list_mean(ys));
+    QS_LET(scale, apply(tools::max2, abs(mx), abs(my)));
     QS_SET(scale, apply(tools::max2, scale, abs(m)));
     QS_TEST(constant, essentially_constant(se, scale));
     if (constant) return constant_data_error("the differences x - y", "the t statistic is undefined");
@@ -128,15 +132,10 @@ static PyResult proportion_z_test_body(PyValue x, PyValue n, PyValue p0, PyValue
     x = xn.tuple_items()[0];
     n = xn.tuple_items()[1];
     QS_SET(p0, check_probability(std::move(p0), desc("p0"), PyValue::boolean(true)));
-    QS_LET(phat, op_truediv(x, n));
-    QS_LET(d, op_sub(phat, p0));
-    QS_LET(q0, op_sub(num(1), p0));
-    QS_LET(pq, op_mul(p0, q0));
-    QS_LET(var, op_truediv(pq, n));
-    QS_LET(se, math_call("sqrt", var));
-    QS_LET(z, op_truediv(d, se));
+    QS_LET(phat, Calc(x) / n);
+    QS_LET(z, (Calc(phat) - p0) / sqrt(p0 * (1 - Calc(p0)) / n));
     QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
-    QS_LET(proportion, op_truediv(x, n));
+    QS_LET(proportion, Calc(x) / n);
     return tools::result_dict({{"z", z}, {"p_value", p_value}, {"proportion", proportion}});
 }
 
@@ -148,27 +147,13 @@ static PyResult two_proportion_z_test_body(PyValue x1, PyValue n1, PyValue x2, P
     QS_LET(second, check_successes(std::move(x2), std::move(n2)));
     x2 = second.tuple_items()[0];
     n2 = second.tuple_items()[1];
-    QS_LET(xs, op_add(x1, x2));
-    QS_LET(ns, op_add(n1, n2));
-    QS_LET(pooled, op_truediv(xs, ns));
+    QS_LET(pooled, (Calc(x1) + x2) / (Calc(n1) + n2));
     QS_TEST(degenerate, op_in(make_tuple({PyValue::real(0.0), PyValue::real(1.0)}), pooled));
     if (degenerate) return value_error("the pooled proportion is 0 or 1: the test is undefined");
 
-    QS_LET(p1, op_truediv(x1, n1));
-    QS_LET(p2, op_truediv(x2, n2));
-    QS_LET(d, op_sub(p1, p2));
-    QS_LET(q, op_sub(num(1), pooled));
-    QS_LET(pq, op_mul(pooled, q));
-    QS_LET(r1, op_truediv(num(1), n1));
-    QS_LET(r2, op_truediv(num(1), n2));
-    QS_LET(r, op_add(r1, r2));
-    QS_LET(var, op_mul(pq, r));
-    QS_LET(se, math_call("sqrt", var));
-    QS_LET(z, op_truediv(d, se));
+    QS_LET(difference, Calc(x1) / n1 - Calc(x2) / n2);
+    QS_LET(z, difference / sqrt(pooled * (1 - Calc(pooled)) * (1 / Calc(n1) + 1 / Calc(n2))));
     QS_LET(p_value, p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail()));
-    QS_LET(p1_again, op_truediv(x1, n1));
-    QS_LET(p2_again, op_truediv(x2, n2));
-    QS_LET(difference, op_sub(p1_again, p2_again));
     return tools::result_dict(
         {{"z", z}, {"p_value", p_value}, {"pooled_proportion", pooled}, {"difference", difference}});
 }

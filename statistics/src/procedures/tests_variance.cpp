@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
@@ -43,8 +44,7 @@ static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4,
         if (!g.list_items().empty()) {
             QS_LET(c, call1(center_of, g));
             for (const PyValue& x : g.list_items()) {
-                QS_LET(diff, op_sub(x, c));
-                QS_LET(a, builtin_abs(diff));
+                QS_LET(a, abs(Calc(x) - c));
                 dev.push_back(std::move(a));
             }
         }
@@ -65,16 +65,12 @@ static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4,
         // Deviations at the rounding level of the data are no spread.
         PyValue largest = PyValue::real(0.0);
         for (const PyValue& g : groups) {
-            QS_LET(m, list_mean(g));
-            QS_LET(a, builtin_abs(m));
-            QS_SET(largest, tools::max2(largest, a));
+            QS_SET(largest, apply(tools::max2, largest, abs(list_mean(g))));
         }
         QS_LET(ms, getitem(anova, make_str("ms_within")));
         QS_LET(df_within, getitem(anova, make_str("df_within")));
-        QS_LET(k, builtin_len(parsed));
-        QS_LET(n_total, op_add(df_within, k));
-        QS_LET(v_mean, op_truediv(ms, n_total));
-        QS_LET(se, math_call("sqrt", v_mean));
+        // N = df_within + k deviations in all.
+        QS_LET(se, sqrt(ms / (Calc(df_within) + len(parsed))));
         QS_TEST(constant_spread, essentially_constant(se, largest));
         if (constant_spread) return constant;
     }
@@ -101,7 +97,6 @@ static PyResult bartlett_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
         if (constant) return constant_data_error("a group", "Bartlett's statistic is undefined");
     }
 
-    const PyValue one = PyValue::integer(1);
     const PyValue k = PyValue::integer(static_cast<int64_t>(groups.size()));
     std::vector<PyValue> sizes;
     for (const PyValue& g : groups) {
@@ -109,43 +104,31 @@ static PyResult bartlett_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
         sizes.push_back(std::move(n_i));
     }
     QS_LET(n_total, builtin_sum(make_list(sizes), PyValue::integer(0)));
-    QS_LET(dof, op_sub(n_total, k));
+    QS_LET(dof, Calc(n_total) - k);
 
     std::vector<PyValue> weighted, weighted_logs, reciprocals;
     for (size_t i = 0; i < groups.size(); ++i) {
-        QS_LET(m, op_sub(sizes[i], one));
-        QS_LET(wv, op_mul(m, variances[i]));
+        QS_LET(wv, (Calc(sizes[i]) - 1) * variances[i]);
         weighted.push_back(std::move(wv));
     }
     QS_LET(pooled_sum, math_fsum(make_list(std::move(weighted))));
-    QS_LET(pooled, op_truediv(pooled_sum, dof));
-
-    QS_LET(log_pooled, math_call("log", pooled));
-    QS_LET(a, op_mul(dof, log_pooled));
+    QS_LET(a, dof * log(Calc(pooled_sum) / dof));
     for (size_t i = 0; i < groups.size(); ++i) {
-        QS_LET(m, op_sub(sizes[i], one));
-        QS_LET(lv, math_call("log", variances[i]));
-        QS_LET(t, op_mul(m, lv));
+        QS_LET(t, (Calc(sizes[i]) - 1) * log(variances[i]));
         weighted_logs.push_back(std::move(t));
     }
     QS_LET(b, math_fsum(make_list(std::move(weighted_logs))));
-    QS_LET(numerator, op_sub(a, b));
+    QS_LET(numerator, Calc(a) - b);
 
     for (size_t i = 0; i < groups.size(); ++i) {
-        QS_LET(m, op_sub(sizes[i], one));
-        QS_LET(r, op_truediv(one, m));
+        QS_LET(r, 1 / (Calc(sizes[i]) - 1));
         reciprocals.push_back(std::move(r));
     }
     QS_LET(q, math_fsum(make_list(std::move(reciprocals))));
-    QS_LET(inv_dof, op_truediv(one, dof));
-    QS_LET(diff, op_sub(q, inv_dof));
-    QS_LET(k1, op_sub(k, one));
-    QS_LET(three_k1, op_mul(PyValue::integer(3), k1));
-    QS_LET(ratio, op_truediv(diff, three_k1));
-    QS_LET(correction, op_add(one, ratio));
+    QS_LET(correction, 1 + (Calc(q) - 1 / Calc(dof)) / (3 * (Calc(k) - 1)));
 
-    QS_LET(statistic, op_truediv(numerator, correction));
-    QS_LET(df, op_sub(k, one));
+    QS_LET(statistic, Calc(numerator) / correction);
+    QS_LET(df, Calc(k) - 1);
     QS_LET(p_value, chi2_sf(statistic, df));
     return tools::result_dict({{"statistic", statistic}, {"df", df}, {"p_value", p_value}});
 }
@@ -163,11 +146,9 @@ static PyResult f_test_variances_body(PyValue x, PyValue y, PyValue alternative)
     QS_TEST(constant_y, list_is_constant(y));
     if (constant_y) return constant_data_error("y", "the F statistic is undefined");
 
-    QS_LET(f, op_truediv(vx, vy));
-    QS_LET(nx, builtin_len(x));
-    QS_LET(df1, op_sub(nx, PyValue::integer(1)));
-    QS_LET(ny, builtin_len(y));
-    QS_LET(df2, op_sub(ny, PyValue::integer(1)));
+    QS_LET(f, Calc(vx) / vy);
+    QS_LET(df1, len(x) - 1);
+    QS_LET(df2, len(y) - 1);
     QS_LET(p_value, p_value_for_alternative(f, alternative, f_upper_tail(df1, df2), f_lower_tail(df1, df2)));
     return tools::result_dict({{"f", f}, {"df1", df1}, {"df2", df2}, {"p_value", p_value}});
 }
@@ -177,13 +158,10 @@ static PyResult chi_square_variance_test_body(PyValue x, PyValue sigma0, PyValue
     QS_SET(x, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(x, PyValue::integer(2), desc("the sample")));
     QS_SET(sigma0, check_positive(std::move(sigma0), desc("sigma0")));
-    QS_LET(n, builtin_len(x));
+    QS_LET(n, len(x));
     QS_LET(s2, list_variance(x, PyValue::integer(1)));
-    QS_LET(n1, op_sub(n, PyValue::integer(1)));
-    QS_LET(scaled, op_mul(n1, s2));
-    QS_LET(sigma2, op_pow(sigma0, PyValue::integer(2)));
-    QS_LET(chi_square, op_truediv(scaled, sigma2));
-    QS_LET(df, op_sub(n, PyValue::integer(1)));
+    QS_LET(chi_square, (n - 1) * s2 / pow(sigma0, 2));
+    QS_LET(df, n - 1);
     QS_LET(p_value,
            p_value_for_alternative(chi_square, alternative, variance_test_upper_tail(n), variance_test_lower_tail(n)));
     QS_LET(sample_variance, list_variance(x, PyValue::integer(1)));
