@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
@@ -44,8 +45,7 @@ PyResult squared_spread(const std::vector<PyValue>& means, const PyValue& centre
     std::vector<PyValue> squares;
     squares.reserve(means.size());
     for (const PyValue& m : means) {
-        QS_LET(d, op_sub(m, centre));
-        QS_LET(d2, op_pow(d, num(2)));
+        QS_LET(d2, pow(Calc(m) - centre, 2));
         squares.push_back(std::move(d2));
     }
     return tools::fsum(std::move(squares));
@@ -54,8 +54,8 @@ PyResult squared_spread(const std::vector<PyValue>& means, const PyValue& centre
 PyResult randomized_block_anova_body(PyValue data) {
     QS_LET(table, parse_table(std::move(data), desc("the data table"), num(2), num(2)));
     const std::vector<PyValue>& rows = table.list_items();
-    QS_LET(b, builtin_len(table));
-    QS_LET(t, builtin_len(rows[0]));
+    QS_LET(b, len(table));
+    QS_LET(t, len(rows[0]));
 
     std::vector<PyValue> all;
     for (const PyValue& row : rows)
@@ -82,46 +82,34 @@ PyResult randomized_block_anova_body(PyValue data) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<PyValue>& row = rows[i].list_items();
         for (size_t j = 0; j < row.size() && j < treatment_means.size(); ++j) {
-            QS_LET(a, op_sub(row[j], treatment_means[j]));
-            QS_LET(c, op_sub(a, block_means[i]));
-            QS_LET(e, op_add(c, grand));
-            QS_LET(e2, op_pow(e, num(2)));
+            QS_LET(e2, pow(Calc(row[j]) - treatment_means[j] - block_means[i] + grand, 2));
             squares.push_back(std::move(e2));
         }
     }
     QS_LET(ss_error, tools::fsum(std::move(squares)));
-    QS_LET(spread_t, squared_spread(treatment_means, grand));
-    QS_LET(ss_treatment, op_mul(b, spread_t));
-    QS_LET(spread_b, squared_spread(block_means, grand));
-    QS_LET(ss_block, op_mul(t, spread_b));
+    QS_LET(ss_treatment, Calc(b) * squared_spread(treatment_means, grand));
+    QS_LET(ss_block, Calc(t) * squared_spread(block_means, grand));
     if (values_equal(ss_error, num(0))) return value_error("there is no residual variation");
 
-    QS_LET(df_treatment, op_sub(t, num(1)));
-    QS_LET(df_block, op_sub(b, num(1)));
-    QS_LET(df_error, op_mul(df_treatment, df_block));
+    QS_LET(df_treatment, Calc(t) - 1);
+    QS_LET(df_block, Calc(b) - 1);
+    QS_LET(df_error, Calc(df_treatment) * df_block);
+    QS_LET(ms_error, Calc(ss_error) / df_error);
     {
         // A residual spread at the rounding level of the means is none either.
         PyValue largest = flt(0.0);
         for (const std::vector<PyValue>* means : {&treatment_means, &block_means}) {
             for (const PyValue& m : *means) {
-                QS_LET(a, builtin_abs(m));
-                QS_SET(largest, tools::max2(largest, a));
+                QS_SET(largest, apply(tools::max2, largest, abs(m)));
             }
         }
-        QS_LET(cells, op_mul(b, t));
-        QS_LET(ms, op_truediv(ss_error, df_error));
-        QS_LET(v_mean, op_truediv(ms, cells));
-        QS_LET(se, tools::sqrt_of(v_mean));
+        QS_LET(se, sqrt(ms_error / (Calc(b) * t)));
         QS_TEST(constant, essentially_constant(se, largest));
         if (constant) return value_error("there is no residual variation");
     }
 
-    QS_LET(ms_t, op_truediv(ss_treatment, df_treatment));
-    QS_LET(ms_e, op_truediv(ss_error, df_error));
-    QS_LET(f_treatment, op_truediv(ms_t, ms_e));
-    QS_LET(ms_b, op_truediv(ss_block, df_block));
-    QS_LET(ms_e_again, op_truediv(ss_error, df_error));
-    QS_LET(f_block, op_truediv(ms_b, ms_e_again));
+    QS_LET(f_treatment, Calc(ss_treatment) / df_treatment / ms_error);
+    QS_LET(f_block, Calc(ss_block) / df_block / ms_error);
     QS_LET(tails_t, f_tails(f_treatment, df_treatment, df_error));
     QS_LET(tails_b, f_tails(f_block, df_block, df_error));
     return tools::result_dict({{"f_treatment", f_treatment},
@@ -163,8 +151,8 @@ PyResult cronbach_alpha_body(PyValue data) {
     QS_LET(parsed, parse_table(std::move(data), desc("the item table"), num(2), num(2)));
     QS_LET(table, rescaled_if_tiny(parsed));
     const std::vector<PyValue>& rows = table.list_items();
-    QS_LET(k, builtin_len(rows[0]));
-    QS_LET(n, builtin_len(table));
+    QS_LET(k, len(rows[0]));
+    QS_LET(n, len(table));
 
     std::vector<PyValue> item_variances;
     for (const PyValue& column : columns_of(rows)) {
@@ -184,11 +172,7 @@ PyResult cronbach_alpha_body(PyValue data) {
     QS_TEST(constant, list_is_constant(total_list));
     if (constant) return constant_data_error("the total scores", "alpha is undefined");
 
-    QS_LET(k1, op_sub(k, num(1)));
-    QS_LET(scale, op_truediv(k, k1));
-    QS_LET(ratio, op_truediv(sum_items, var_total));
-    QS_LET(rest, op_sub(num(1), ratio));
-    QS_LET(alpha, op_mul(scale, rest));
+    QS_LET(alpha, Calc(k) / (Calc(k) - 1) * (1 - Calc(sum_items) / var_total));
     return tools::result_dict({{"alpha", alpha}, {"items", k}, {"respondents", n}});
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "procedures/body_tools.h"
@@ -29,8 +30,7 @@ PyResult central_moment(const PyValue& data, const PyValue& mean, const PyValue&
     std::vector<PyValue> terms;
     terms.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(d, op_sub(v, mean));
-        QS_LET(t, op_pow(d, num(power)));
+        QS_LET(t, pow(Calc(v) - mean, power));
         terms.push_back(std::move(t));
     }
     QS_LET(total, math_fsum(make_list(std::move(terms))));
@@ -61,7 +61,7 @@ PyValue within_range(const PyValue& data) {
 PyResult skewness_kurtosis(PyValue x) {
     QS_LET(parsed, tools::read_sample(std::move(x), 4));
     const PyValue data = within_range(parsed);
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     QS_LET(mean, list_mean(data));
     QS_LET(m2, central_moment(data, mean, n, 2));
     QS_LET(m3, central_moment(data, mean, n, 3));
@@ -69,27 +69,12 @@ PyResult skewness_kurtosis(PyValue x) {
     QS_TEST(constant, list_is_constant(data));
     if (constant) return constant_data_error("x", "skewness and kurtosis are undefined");
 
-    QS_LET(m2_15, op_pow(m2, flt(1.5)));
-    QS_LET(g1, op_truediv(m3, m2_15));
-    QS_LET(m2_sq, op_pow(m2, num(2)));
-    QS_LET(ratio, op_truediv(m4, m2_sq));
-    QS_LET(g2, op_sub(ratio, flt(3.0)));
+    QS_LET(g1, Calc(m3) / pow(m2, 1.5));
+    QS_LET(g2, Calc(m4) / pow(m2, 2) - 3.0);
 
-    QS_LET(n1, op_sub(n, num(1)));
-    QS_LET(n2, op_sub(n, num(2)));
-    QS_LET(n3, op_sub(n, num(3)));
-    QS_LET(np1, op_add(n, num(1)));
-
-    QS_LET(pairs, op_mul(n, n1));
-    QS_LET(root, math_call("sqrt", pairs));
-    QS_LET(g1_root, op_mul(g1, root));
-    QS_LET(big_g1, op_truediv(g1_root, n2));
-
-    QS_LET(a, op_mul(np1, g2));
-    QS_LET(b, op_add(a, flt(6.0)));
-    QS_LET(c, op_mul(b, n1));
-    QS_LET(den, op_mul(n2, n3));
-    QS_LET(big_g2, op_truediv(c, den));
+    const Calc n1 = Calc(n) - 1, n2 = Calc(n) - 2, n3 = Calc(n) - 3, np1 = Calc(n) + 1;
+    QS_LET(big_g1, Calc(g1) * sqrt(Calc(n) * n1) / n2);
+    QS_LET(big_g2, (np1 * g2 + 6.0) * n1 / (n2 * n3));
 
     return result_dict(
         {{"skewness", big_g1}, {"excess_kurtosis", big_g2}, {"skewness_biased", g1}, {"excess_kurtosis_biased", g2}});
@@ -105,19 +90,18 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
 
     bool bad = false;
     for (const PyValue& fi : freqs.list_items()) {
-        QS_TEST(negative, op_lt(fi, num(0)));
+        QS_TEST(negative, lt(fi, 0));
         bool flag = negative;
         if (!flag) {
-            QS_LET(whole, builtin_int(fi));
+            QS_LET(whole, to_int(fi));
             flag = !values_equal(fi, whole);
         }
         bad = bad || flag;
     }
     if (bad) return value_error("frequencies must be whole numbers >= 0");
 
-    QS_LET(total, math_fsum(freqs));
-    QS_LET(n, builtin_int(total));
-    QS_TEST(too_few, op_lt(n, num(2)));
+    QS_LET(n, to_int(math_fsum(freqs)));
+    QS_TEST(too_few, lt(n, 2));
     if (too_few) return value_error("the table needs a total frequency of at least 2");
 
     const std::vector<PyValue>& xs = values.list_items();
@@ -125,7 +109,7 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
     std::vector<PyValue> products;
     products.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(p, op_mul(xs[i], fs[i]));
+        QS_LET(p, Calc(xs[i]) * fs[i]);
         products.push_back(std::move(p));
     }
     QS_LET(mean, tools::weighted_average(xs, fs, std::move(products), n));
@@ -137,24 +121,23 @@ PyResult frequency_table_body(PyValue x, PyValue f) {
     std::vector<PyValue> squares;
     squares.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(d, op_sub(xs[i], mean));
+        QS_LET(d, Calc(xs[i]) - mean);
         deviations.push_back(d);
         PyResult sq = op_pow(d, num(2));
         if (!sq.ok() && sq.error().kind != ErrKind::Overflow) return std::move(sq.error());
-        QS_LET(t, op_mul(fs[i], sq.ok() ? sq.value() : flt(std::numeric_limits<double>::infinity())));
+        QS_LET(t, Calc(fs[i]) * (sq.ok() ? sq.value() : flt(std::numeric_limits<double>::infinity())));
         squares.push_back(std::move(t));
     }
     PyResult ss = math_fsum(make_list(std::move(squares)));
-    QS_LET(n1, op_sub(n, num(1)));
+    QS_LET(n1, Calc(n) - 1);
     PyValue sample_sd, pop_sd;
     PyResult sample_var = ss.ok() ? op_truediv(ss.value(), n1) : ss;
     if (spread_needs_scaling(sample_var)) {
         QS_SET(sample_sd, scaled_root_mean_square(deviations, fs, n1));
         QS_SET(pop_sd, scaled_root_mean_square(deviations, fs, n));
     } else {
-        QS_SET(sample_sd, math_call("sqrt", sample_var.value()));
-        QS_LET(pop_var, op_truediv(ss.value(), n));
-        QS_SET(pop_sd, math_call("sqrt", pop_var));
+        QS_SET(sample_sd, sqrt(sample_var.value()));
+        QS_SET(pop_sd, sqrt(Calc(ss.value()) / n));
     }
     return result_dict({{"mean", mean},
                         {"sample_standard_deviation", sample_sd},

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/constants.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
@@ -73,28 +74,27 @@ PyResult subgroup_chart(PyValue data, Spread spread, const ChartFactorTable& cen
     QS_LET(mean_spread, list_mean(make_list(std::move(spreads))));
 
     QS_LET(a, factor(centre_f, n));
-    QS_LET(width, op_mul(a, mean_spread));
-    QS_LET(ucl, op_add(centre, width));
-    QS_LET(a_again, factor(centre_f, n));
-    QS_LET(width_again, op_mul(a_again, mean_spread));
-    QS_LET(lcl, op_sub(centre, width_again));
+    QS_LET(width, Calc(a) * mean_spread);
+    QS_LET(ucl, Calc(centre) + width);
+    QS_LET(lcl, Calc(centre) - width);
     QS_LET(hi, factor(upper_f, n));
-    QS_LET(spread_ucl, op_mul(hi, mean_spread));
+    QS_LET(spread_ucl, Calc(hi) * mean_spread);
     QS_LET(lo, factor(lower_f, n));
-    QS_LET(spread_lcl, op_mul(lo, mean_spread));
-    QS_LET(a_out, factor(centre_f, n));
-    QS_LET(lo_out, factor(lower_f, n));
-    QS_LET(hi_out, factor(upper_f, n));
+    QS_LET(spread_lcl, Calc(lo) * mean_spread);
     return tools::result_dict({{"center_xbar", centre},
                                {keys.spread, mean_spread},
                                {"xbar_ucl", ucl},
                                {"xbar_lcl", lcl},
                                {keys.upper_limit, spread_ucl},
                                {keys.lower_limit, spread_lcl},
-                               {keys.centre_factor, a_out},
-                               {keys.lower_factor, lo_out},
-                               {keys.upper_factor, hi_out}});
+                               {keys.centre_factor, a},
+                               {keys.lower_factor, lo},
+                               {keys.upper_factor, hi}});
 }
+
+// The normal tails below and above z, one overload each for apply().
+PyResult lower_tail(const PyValue& z) { return normal_cdf(z); }
+PyResult upper_tail(const PyValue& z) { return normal_sf(z); }
 
 PyResult sample_sd(const PyValue& row) { return list_stdev(row, num(1)); }
 
@@ -108,50 +108,36 @@ PyResult c_chart_body(PyValue counts_in) {
     QS_LET(counts, parse_finite_numbers(std::move(counts_in), desc("counts")));
     bool negative = false;
     for (const PyValue& c : counts.list_items()) {
-        QS_TEST(below, op_lt(c, num(0)));
+        QS_TEST(below, lt(c, 0));
         negative = negative || below;
     }
     if (negative) return value_error("counts must be >= 0");
     QS_LET(cbar, list_mean(counts));
-    QS_TEST(none, op_le(cbar, num(0)));
+    QS_TEST(none, le(cbar, 0));
     if (none) return value_error("the average count must be positive");
 
-    QS_LET(root, tools::sqrt_of(cbar));
-    QS_LET(width, op_mul(num(3), root));
-    QS_LET(ucl, op_add(cbar, width));
-    QS_LET(root_again, tools::sqrt_of(cbar));
-    QS_LET(width_again, op_mul(num(3), root_again));
-    QS_LET(raw_lcl, op_sub(cbar, width_again));
-    QS_LET(lcl, tools::max2(flt(0.0), raw_lcl));
+    QS_LET(width, 3 * sqrt(cbar));
+    QS_LET(ucl, Calc(cbar) + width);
+    QS_LET(lcl, apply(tools::max2, 0.0, Calc(cbar) - width));
     return tools::result_dict({{"center", cbar}, {"ucl", ucl}, {"lcl", lcl}});
 }
 
 PyResult process_capability_body(PyValue mu, PyValue sigma_in, PyValue lsl, PyValue usl) {
     QS_LET(sigma, check_positive(std::move(sigma_in), desc("sigma")));
-    QS_TEST(ordered, op_lt(lsl, usl));
+    QS_TEST(ordered, lt(lsl, usl));
     if (!ordered) return value_error("the upper specification limit must exceed the lower one");
     // A NaN mean would turn every index into NaN.
     if (mu.is(Tag::Float) && std::isnan(mu.as_float())) return value_error("mu must be a number");
 
-    QS_LET(three_sigma, op_mul(num(3), sigma));
-    QS_LET(room_up, op_sub(usl, mu));
-    QS_LET(cpu, op_truediv(room_up, three_sigma));
-    QS_LET(three_sigma_again, op_mul(num(3), sigma));
-    QS_LET(room_down, op_sub(mu, lsl));
-    QS_LET(cpl, op_truediv(room_down, three_sigma_again));
-    QS_LET(width, op_sub(usl, lsl));
-    QS_LET(six_sigma, op_mul(num(6), sigma));
-    QS_LET(cp, op_truediv(width, six_sigma));
+    QS_LET(three_sigma, 3 * Calc(sigma));
+    QS_LET(cpu, (Calc(usl) - mu) / three_sigma);
+    QS_LET(cpl, (Calc(mu) - lsl) / three_sigma);
+    QS_LET(cp, (Calc(usl) - lsl) / (6 * Calc(sigma)));
     QS_LET(cpk, tools::min2(cpu, cpl));
 
-    QS_LET(below, op_sub(lsl, mu));
-    QS_LET(z_low, op_truediv(below, sigma));
-    QS_LET(tail_low, normal_cdf(z_low));
-    QS_LET(above, op_sub(usl, mu));
-    QS_LET(z_high, op_truediv(above, sigma));
-    QS_LET(tail_high, normal_sf(z_high));
-    QS_LET(out, op_add(tail_low, tail_high));
-    QS_LET(ppm, op_mul(flt(1000000.0), out));
+    QS_LET(tail_low, apply(lower_tail, (Calc(lsl) - mu) / sigma));
+    QS_LET(tail_high, apply(upper_tail, (Calc(usl) - mu) / sigma));
+    QS_LET(ppm, 1000000.0 * (Calc(tail_low) + tail_high));
     return tools::result_dict({{"cp", cp}, {"cpk", cpk}, {"cpu", cpu}, {"cpl", cpl}, {"ppm_out", ppm}});
 }
 
@@ -160,14 +146,14 @@ PyResult p_chart_body(PyValue defectives, PyValue n_in) {
     QS_LET(n, check_whole_number(std::move(n_in), desc("n"), num(1)));
     bool bad = false;
     for (const PyValue& c : counts.list_items()) {
-        QS_TEST(negative, op_lt(c, num(0)));
+        QS_TEST(negative, lt(c, 0));
         bool wrong = negative;
         if (!wrong) {
-            QS_TEST(too_many, op_lt(n, c));
+            QS_TEST(too_many, lt(n, c));
             wrong = too_many;
         }
         if (!wrong) {
-            QS_LET(whole, builtin_int(c));
+            QS_LET(whole, to_int(c));
             wrong = !values_equal(c, whole);
         }
         bad = bad || wrong;
@@ -175,22 +161,14 @@ PyResult p_chart_body(PyValue defectives, PyValue n_in) {
     if (bad) return value_error("each count of defectives must be a whole number between 0 and n");
 
     QS_LET(total, math_fsum(counts));
-    QS_LET(samples, builtin_len(counts));
-    QS_LET(inspected, op_mul(samples, n));
-    QS_LET(pbar, op_truediv(total, inspected));
+    QS_LET(pbar, Calc(total) / (len(counts) * n));
     QS_TEST(extreme, op_in(make_tuple({flt(0.0), flt(1.0)}), pbar));
     if (extreme) return value_error("the average fraction defective is 0 or 1");
 
-    QS_LET(rest, op_sub(num(1), pbar));
-    QS_LET(pq, op_mul(pbar, rest));
-    QS_LET(var, op_truediv(pq, n));
-    QS_LET(sigma, tools::sqrt_of(var));
-    QS_LET(width, op_mul(num(3), sigma));
-    QS_LET(raw_ucl, op_add(pbar, width));
-    QS_LET(ucl, tools::min2(flt(1.0), raw_ucl));
-    QS_LET(width_again, op_mul(num(3), sigma));
-    QS_LET(raw_lcl, op_sub(pbar, width_again));
-    QS_LET(lcl, tools::max2(flt(0.0), raw_lcl));
+    QS_LET(sigma, sqrt(Calc(pbar) * (1 - Calc(pbar)) / n));
+    QS_LET(width, 3 * Calc(sigma));
+    QS_LET(ucl, apply(tools::min2, 1.0, Calc(pbar) + width));
+    QS_LET(lcl, apply(tools::max2, 0.0, Calc(pbar) - width));
     return tools::result_dict({{"center", pbar}, {"ucl", ucl}, {"lcl", lcl}, {"sigma", sigma}});
 }
 
@@ -201,19 +179,16 @@ PyResult individuals_moving_range_chart_body(PyValue x_in) {
     std::vector<PyValue> ranges;
     ranges.reserve(xs.size());
     for (size_t i = 1; i < xs.size(); ++i) {
-        QS_LET(d, op_sub(xs[i], xs[i - 1]));
-        QS_LET(r, builtin_abs(d));
+        QS_LET(r, abs(Calc(xs[i]) - xs[i - 1]));
         ranges.push_back(std::move(r));
     }
     QS_LET(mr, list_mean(make_list(std::move(ranges))));
     QS_LET(centre, list_mean(x));
 
-    QS_LET(width, op_mul(flt(kE2), mr));
-    QS_LET(x_ucl, op_add(centre, width));
-    QS_LET(width_again, op_mul(flt(kE2), mr));
-    QS_LET(x_lcl, op_sub(centre, width_again));
-    QS_LET(d4, factor(kD4, num(2)));
-    QS_LET(mr_ucl, op_mul(d4, mr));
+    QS_LET(width, kE2 * Calc(mr));
+    QS_LET(x_ucl, Calc(centre) + width);
+    QS_LET(x_lcl, Calc(centre) - width);
+    QS_LET(mr_ucl, Calc(factor(kD4, num(2))) * mr);
     return tools::result_dict({{"center", centre},
                                {"mean_moving_range", mr},
                                {"x_ucl", x_ucl},
