@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
@@ -30,20 +31,16 @@ static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
         for (const PyValue& v : g.list_items()) pooled.push_back(v);
     const PyValue k = PyValue::integer(static_cast<int64_t>(groups.size()));
     const PyValue n_total = PyValue::integer(static_cast<int64_t>(pooled.size()));
-    QS_TEST(too_few, op_le(n_total, k));
+    QS_TEST(too_few, le(n_total, k));
     if (too_few) return value_error("more observations than groups are required");
 
     QS_LET(grand, list_mean(make_list(std::move(pooled))));
     std::vector<PyValue> between_terms, within_terms;
     PyValue largest_mean = PyValue::real(0.0);
     for (const PyValue& g : groups) {
-        QS_LET(n_i, builtin_len(g));
         QS_LET(m_i, list_mean(g));
-        QS_LET(a_i, builtin_abs(m_i));
-        QS_SET(largest_mean, tools::max2(largest_mean, a_i));
-        QS_LET(d, op_sub(m_i, grand));
-        QS_LET(d2, op_pow(d, PyValue::integer(2)));
-        QS_LET(term, op_mul(n_i, d2));
+        QS_SET(largest_mean, apply(tools::max2, largest_mean, abs(m_i)));
+        QS_LET(term, len(g) * pow(Calc(m_i) - grand, 2));
         between_terms.push_back(std::move(term));
     }
     QS_LET(ss_between, math_fsum(make_list(std::move(between_terms))));
@@ -53,20 +50,18 @@ static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
     }
     QS_LET(ss_within, math_fsum(make_list(std::move(within_terms))));
 
-    QS_LET(df_between, op_sub(k, PyValue::integer(1)));
-    QS_LET(df_within, op_sub(n_total, k));
-    QS_LET(ms_between, op_truediv(ss_between, df_between));
-    QS_LET(ms_within, op_truediv(ss_within, df_within));
+    QS_LET(df_between, Calc(k) - 1);
+    QS_LET(df_within, Calc(n_total) - k);
+    QS_LET(ms_between, Calc(ss_between) / df_between);
+    QS_LET(ms_within, Calc(ss_within) / df_within);
     // Within-group spread at the rounding level of the means is no spread.
-    QS_LET(v_mean, op_truediv(ms_within, n_total));
-    QS_LET(se, math_call("sqrt", v_mean));
+    QS_LET(se, sqrt(Calc(ms_within) / n_total));
     QS_TEST(constant, essentially_constant(se, largest_mean));
     if (constant) return constant_data_error("each group", "the F statistic is undefined");
-    QS_LET(f, op_truediv(ms_between, ms_within));
+    QS_LET(f, Calc(ms_between) / ms_within);
     QS_LET(tails, f_tails(f, df_between, df_within));
     QS_LET(p_value, getitem(tails, PyValue::integer(1)));
-    QS_LET(ss_total, op_add(ss_between, ss_within));
-    QS_LET(eta_squared, op_truediv(ss_between, ss_total));
+    QS_LET(eta_squared, Calc(ss_between) / (Calc(ss_between) + ss_within));
     return tools::result_dict({{"f", f},
                                {"p_value", p_value},
                                {"df_between", df_between},

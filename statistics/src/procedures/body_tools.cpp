@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
@@ -48,8 +49,7 @@ PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyVa
     std::vector<PyValue> parts;
     parts.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(share, op_truediv(ws[i], total));
-        QS_LET(part, op_mul(xs[i], share));
+        QS_LET(part, Calc(xs[i]) * (Calc(ws[i]) / total));
         parts.push_back(std::move(part));
     }
     return math_fsum(make_list(std::move(parts)));
@@ -58,8 +58,7 @@ PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyVa
 PyResult product_over(const PyValue& a, const PyValue& b, const PyValue& ab, const PyValue& d) {
     QS_LET(finite, math_call("isfinite", ab));
     if (truthy(finite)) return op_truediv(ab, d);
-    QS_LET(bd, op_truediv(b, d));
-    return op_mul(a, bd);
+    return (Calc(a) * (Calc(b) / d)).result();
 }
 
 PyResult overflow_as_input_error(PyResult r) {

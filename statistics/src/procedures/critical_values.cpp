@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
@@ -13,7 +14,6 @@
 
 namespace qv::stats {
 
-using tools::flt;
 using tools::result_dict;
 
 PyResult z_critical_value(PyValue alpha, PyValue tails) {
@@ -31,7 +31,7 @@ PyResult f_critical_value(PyValue df1, PyValue df2, PyValue alpha) {
     QS_LET(d1, check_positive(std::move(df1), desc("df1")));
     QS_LET(d2, check_positive(std::move(df2), desc("df2")));
     QS_LET(a, check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true)));
-    QS_LET(p, op_sub(flt(1.0), a));
+    QS_LET(p, 1.0 - Calc(a));
     QS_LET(c, tools::overflow_as_input_error(f_ppf(p, d1, d2)));
     return result_dict({{"critical_value", c}});
 }
@@ -39,7 +39,7 @@ PyResult f_critical_value(PyValue df1, PyValue df2, PyValue alpha) {
 PyResult chi_square_critical_value(PyValue df, PyValue alpha) {
     QS_LET(d, check_positive(std::move(df), desc("the degrees of freedom")));
     QS_LET(a, check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true)));
-    QS_LET(p, op_sub(flt(1.0), a));
+    QS_LET(p, 1.0 - Calc(a));
     QS_LET(right, chi2_ppf(p, d));
     QS_LET(left, chi2_ppf(a, d));
     return result_dict({{"critical_value", right}, {"left_critical_value", left}});

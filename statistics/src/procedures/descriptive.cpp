@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
@@ -48,7 +49,7 @@ PyResult mean(PyValue x) {
     // say so instead of failing as a defect.
     if (!m.ok() && m.error().kind == ErrKind::Overflow) return sum_overflow();
     if (!m.ok()) return std::move(m.error());
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     PyResult sum = math_fsum(data);
     // The mean of such values is finite, but the sum the answer shows is not.
     if (!sum.ok() && sum.error().kind == ErrKind::Overflow) return sum_overflow();
@@ -59,7 +60,7 @@ PyResult mean(PyValue x) {
 PyResult median(PyValue x) {
     QS_LET(data, read_sample(std::move(x), 1));
     QS_LET(mid, median_of(data));
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     return result_dict({{"median", mid}, {"n", n}});
 }
 
@@ -77,11 +78,11 @@ PyResult mode(PyValue x) {
         const double key = v.as_float() == 0.0 ? 0.0 : v.as_float();
         auto [it, fresh] = where.try_emplace(key, table.size());
         if (fresh) {
-            QS_LET(count, op_add(PyValue::integer(0), one));
+            QS_LET(count, 0 + Calc(one));
             table.emplace_back(v, std::move(count));
         } else {
             PyValue& count = table[it->second].second;
-            QS_SET(count, op_add(count, one));
+            QS_SET(count, Calc(count) + one);
         }
     }
 
@@ -97,7 +98,7 @@ PyResult mode(PyValue x) {
     QS_LET(modes, builtin_sorted(make_list(std::move(most)), false));
 
     // No mode when two or more distinct values all occur equally often.
-    QS_TEST(several, op_lt(one, PyValue::integer(static_cast<int64_t>(table.size()))));
+    QS_TEST(several, lt(one, table.size()));
     if (several) {
         QS_LET(least, extreme(count_list, false));
         if (values_equal(least, top)) modes = make_list({});
@@ -110,7 +111,7 @@ PyResult range(PyValue x) {
     QS_LET(data, read_sample(std::move(x), 1));
     QS_LET(hi, extreme(data, true));
     QS_LET(lo, extreme(data, false));
-    QS_LET(width, op_sub(hi, lo));
+    QS_LET(width, Calc(hi) - lo);
     QS_LET(minimum, extreme(data, false));
     QS_LET(maximum, extreme(data, true));
     return result_dict({{"range", width}, {"minimum", minimum}, {"maximum", maximum}});

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
@@ -18,19 +19,18 @@
 
 namespace qv::stats {
 
-using tools::flt;
 using tools::num;
 using tools::result_dict;
 
 namespace {
 
 PyResult spread(PyValue x, PyValue ddof, PyValue sd_first) {
-    QS_LET(one, op_add(num(1), ddof));
+    QS_LET(one, 1 + Calc(ddof));
     QS_LET(data, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(data, one, desc("the sample")));
     QS_LET(v, list_variance(data, ddof));
     QS_LET(m, list_mean(data));
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     QS_LET(sd, list_stdev(data, ddof));
     if (truthy(sd_first)) return result_dict({{"mean", m}, {"n", n}, {"standard_deviation", sd}, {"variance", v}});
     return result_dict({{"mean", m}, {"n", n}, {"variance", v}, {"standard_deviation", sd}});
@@ -56,22 +56,20 @@ namespace {
 PyResult standard_error_body(PyValue x) {
     QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(s, sample_sd(data));
-    QS_LET(n, builtin_len(data));
-    QS_LET(root, math_call("sqrt", n));
-    QS_LET(se, op_truediv(s, root));
+    QS_LET(n, len(data));
+    QS_LET(se, s / sqrt(n));
     return result_dict({{"standard_error", se}, {"standard_deviation", s}, {"n", n}});
 }
 
 PyResult coefficient_of_variation_body(PyValue x) {
     QS_LET(data, tools::read_sample(std::move(x), 2));
     QS_LET(m, list_mean(data));
-    QS_TEST(not_positive, op_le(m, num(0)));
+    QS_TEST(not_positive, le(m, 0));
     if (not_positive) return value_error("the coefficient of variation needs a positive mean (ratio-scale data)");
     QS_LET(s, sample_sd(data));
-    QS_LET(cv, op_truediv(s, m));
+    QS_LET(cv, Calc(s) / m);
     // 100 s / mean, not 100 * cv: the two can differ in the last digit.
-    QS_LET(hundred_s, op_mul(flt(100.0), s));
-    QS_LET(percent, op_truediv(hundred_s, m));
+    QS_LET(percent, 100.0 * Calc(s) / m);
     return result_dict({{"cv", cv}, {"cv_percent", percent}, {"mean", m}, {"standard_deviation", s}});
 }
 
@@ -91,13 +89,11 @@ PyResult mean_absolute_deviation_body(PyValue x) {
     std::vector<PyValue> distances;
     distances.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(d, op_sub(v, m));
-        QS_LET(a, builtin_abs(d));
+        QS_LET(a, abs(Calc(v) - m));
         distances.push_back(std::move(a));
     }
     QS_LET(total, math_fsum(make_list(std::move(distances))));
-    QS_LET(n, builtin_len(data));
-    QS_LET(mad, op_truediv(total, n));
+    QS_LET(mad, total / len(data));
     return result_dict({{"mean_absolute_deviation", mad}, {"mean", m}});
 }
 
@@ -113,8 +109,7 @@ PyResult median_absolute_deviation(PyValue x) {
     std::vector<PyValue> distances;
     distances.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(d, op_sub(v, med));
-        QS_LET(a, builtin_abs(d));
+        QS_LET(a, abs(Calc(v) - med));
         distances.push_back(std::move(a));
     }
     QS_LET(mad, median_of(make_list(std::move(distances))));
@@ -123,8 +118,7 @@ PyResult median_absolute_deviation(PyValue x) {
 
 PyResult z_score(PyValue x, PyValue mu, PyValue sigma) {
     QS_LET(s, check_positive(std::move(sigma), desc("the standard deviation")));
-    QS_LET(d, op_sub(x, mu));
-    QS_LET(z, op_truediv(d, s));
+    QS_LET(z, (Calc(x) - mu) / s);
     return result_dict({{"z", z}});
 }
 

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/two_sample.h"
@@ -25,35 +26,26 @@ PyResult cohens_d_body(PyValue x, PyValue y) {
     QS_LET(ys, parse_finite_numbers(std::move(y), desc("y")));
     QS_DO(check_min_length(xs, num(2), desc("the first sample")));
     QS_DO(check_min_length(ys, num(2), desc("the second sample")));
-    QS_LET(n1, builtin_len(xs));
-    QS_LET(n2, builtin_len(ys));
+    QS_LET(n1, len(xs));
+    QS_LET(n2, len(ys));
 
     QS_LET(var_x, list_variance(xs, num(1)));
     QS_LET(var_y, list_variance(ys, num(1)));
-    QS_LET(both, op_add(n1, n2));
-    QS_LET(df, op_sub(both, num(2)));
+    QS_LET(both, Calc(n1) + n2);
+    QS_LET(df, Calc(both) - 2);
     QS_LET(pooled_var, pooled_variance(var_x, n1, var_y, n2, df));
-    QS_LET(pooled_sd, math_call("sqrt", pooled_var));
+    QS_LET(pooled_sd, sqrt(pooled_var));
     QS_LET(mx, list_mean(xs));
     QS_LET(my, list_mean(ys));
     {
         // A pooled spread at the rounding level of the means is no spread.
-        QS_LET(ax, builtin_abs(mx));
-        QS_LET(ay, builtin_abs(my));
-        QS_LET(scale, tools::max2(ax, ay));
-        QS_LET(v_mean, op_truediv(pooled_var, both));
-        QS_LET(se, math_call("sqrt", v_mean));
+        QS_LET(scale, apply(tools::max2, abs(mx), abs(my)));
+        QS_LET(se, sqrt(Calc(pooled_var) / both));
         QS_TEST(constant, essentially_constant(se, scale));
         if (constant) return constant_data_error("x and of y", "Cohen's d is undefined");
     }
-    QS_LET(diff, op_sub(mx, my));
-    QS_LET(d, op_truediv(diff, pooled_sd));
-
-    QS_LET(four_n, op_mul(num(4), both));
-    QS_LET(den, op_sub(four_n, num(9)));
-    QS_LET(frac, op_truediv(num(3), den));
-    QS_LET(factor, op_sub(num(1), frac));
-    QS_LET(g, op_mul(d, factor));
+    QS_LET(d, (Calc(mx) - my) / pooled_sd);
+    QS_LET(g, d * (1 - 3 / (4 * Calc(both) - 9)));
     return tools::result_dict({{"d", d}, {"hedges_g", g}, {"pooled_sd", pooled_sd}});
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "procedures/body_tools.h"
@@ -16,7 +17,6 @@
 
 namespace qv::stats {
 
-using tools::flt;
 using tools::num;
 using tools::result_dict;
 
@@ -31,12 +31,12 @@ PyResult weighted_mean_body(PyValue x, PyValue w) {
 
     bool negative = false;
     for (const PyValue& wi : ws) {
-        QS_TEST(below, op_lt(wi, num(0)));
+        QS_TEST(below, lt(wi, 0));
         negative = negative || below;
     }
     QS_LET(total, math_fsum(weights));
     if (!negative) {
-        QS_TEST(no_weight, op_le(total, num(0)));
+        QS_TEST(no_weight, le(total, 0));
         negative = no_weight;
     }
     if (negative) return value_error("weights must be non-negative with a positive sum");
@@ -44,7 +44,7 @@ PyResult weighted_mean_body(PyValue x, PyValue w) {
     std::vector<PyValue> products;
     products.reserve(xs.size());
     for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(p, op_mul(xs[i], ws[i]));
+        QS_LET(p, Calc(xs[i]) * ws[i]);
         products.push_back(std::move(p));
     }
     QS_LET(mean, tools::weighted_average(xs, ws, std::move(products), total));
@@ -64,20 +64,18 @@ namespace {
 
 PyResult trimmed_mean_body(PyValue x, PyValue proportion) {
     QS_LET(data, tools::read_sample(std::move(x), 1));
-    QS_TEST(at_least_zero, op_le(num(0), proportion));
+    QS_TEST(at_least_zero, le(0, proportion));
     bool in_range = at_least_zero;
     if (in_range) {
-        QS_TEST(below_half, op_lt(proportion, flt(0.5)));
+        QS_TEST(below_half, lt(proportion, 0.5));
         in_range = below_half;
     }
     if (!in_range) return value_error("the proportion cut from each end must be at least 0 and below 0.5");
 
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     // The small constant absorbs the rounding of the product: 0.29 * 100 is
     // 28.999999999999996, and 29 values are meant.
-    QS_LET(product, op_mul(proportion, n));
-    QS_LET(nudged, op_add(product, flt(1e-12)));
-    QS_LET(k, builtin_int(nudged));
+    QS_LET(k, to_int(Calc(proportion) * n + 1e-12));
     // A proportion within rounding of 0.5 must still leave a value to average:
     // for an even count the nudge could otherwise remove all of them.
     const int64_t count = n.as_int();
@@ -104,12 +102,11 @@ PyResult scaled_harmonic_mean(const PyValue& data, const PyValue& n) {
     std::vector<PyValue> ratios;
     ratios.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(r, op_truediv(m, v));
+        QS_LET(r, Calc(m) / v);
         ratios.push_back(std::move(r));
     }
     QS_LET(s, math_fsum(make_list(std::move(ratios))));
-    QS_LET(share, op_truediv(n, s));
-    return op_mul(m, share);
+    return (Calc(m) * (Calc(n) / s)).result();
 }
 
 }  // namespace
@@ -120,16 +117,16 @@ PyResult harmonic_mean(PyValue x) {
     std::vector<PyValue> reciprocals;
     reciprocals.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(r, op_truediv(flt(1.0), v));
+        QS_LET(r, 1.0 / Calc(v));
         reciprocals.push_back(std::move(r));
     }
     PyResult s = math_fsum(make_list(std::move(reciprocals)));
     if (!s.ok() && s.error().kind != ErrKind::Overflow) return std::move(s.error());
-    QS_LET(n, builtin_len(data));
+    QS_LET(n, len(data));
     if (s.ok()) {
         QS_LET(finite, math_call("isfinite", s.value()));
         if (truthy(finite)) {
-            QS_LET(h, op_truediv(n, s.value()));
+            QS_LET(h, Calc(n) / s.value());
             return result_dict({{"harmonic_mean", h}});
         }
     }
@@ -145,13 +142,11 @@ PyResult geometric_mean(PyValue x) {
     std::vector<PyValue> logs;
     logs.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) {
-        QS_LET(l, math_call("log", v));
+        QS_LET(l, log(v));
         logs.push_back(std::move(l));
     }
     QS_LET(total, math_fsum(make_list(std::move(logs))));
-    QS_LET(n, builtin_len(data));
-    QS_LET(mean_log, op_truediv(total, n));
-    QS_LET(g, math_call("exp", mean_log));
+    QS_LET(g, exp(total / len(data)));
     return result_dict({{"geometric_mean", g}});
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/normal.h"
 #include "numerics/z_power.h"
@@ -17,7 +18,6 @@ namespace qv::stats {
 
 namespace {
 
-PyValue I(int64_t i) { return PyValue::integer(i); }
 PyValue F(double x) { return PyValue::real(x); }
 
 PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
@@ -32,7 +32,7 @@ PyResult z_power(PyValue d, PyValue n, PyValue alpha, PyValue alternative, bool 
     QS_LET(size, check_positive(std::move(n), desc("n")));
     // Two groups of n each estimate the difference as well as one sample of n / 2.
     PyValue effective = size;
-    if (two_sample) QS_SET(effective, op_truediv(size, F(2.0)));
+    if (two_sample) QS_SET(effective, Calc(size) / 2.0);
     QS_LET(power, z_test_power(std::move(d), std::move(effective), std::move(level), std::move(alternative)));
     return result_dict({{"power", power}});
 }
@@ -53,19 +53,12 @@ PyResult rounded_size(std::string_view key, PyResult x) {
 
 // (z sigma / margin)^2: the product, the quotient, then the square.
 PyResult mean_size(const PyValue& z, const PyValue& sigma, const PyValue& margin) {
-    QS_LET(zs, op_mul(z, sigma));
-    QS_LET(q, op_truediv(zs, margin));
-    return op_pow(q, I(2));
+    return pow(Calc(z) * sigma / margin, 2).result();
 }
 
 // z^2 p (1 - p) / margin^2, left to right.
 PyResult proportion_size(const PyValue& z, const PyValue& p, const PyValue& margin) {
-    QS_LET(zz, op_mul(z, z));
-    QS_LET(a, op_mul(zz, p));
-    QS_LET(q, op_sub(I(1), p));
-    QS_LET(b, op_mul(a, q));
-    QS_LET(mm, op_mul(margin, margin));
-    return op_truediv(b, mm);
+    return (Calc(z) * z * p * (1 - Calc(p)) / (Calc(margin) * margin)).result();
 }
 
 // The bisection cap; the bracket shrinks to adjacent doubles long before.
@@ -79,20 +72,17 @@ PyResult size_for_power(const PyValue& gap) {
     PyValue hi = F(2.0);
     // Ends at the latest when hi overflows to infinity, where the power is 1.
     for (;;) {
-        QS_LET(g, call1(gap, hi));
-        QS_TEST(short_of_target, op_lt(g, I(0)));
+        QS_TEST(short_of_target, lt(call1(gap, hi), 0));
         if (!short_of_target) break;
         lo = hi;
-        QS_SET(hi, op_mul(hi, I(2)));
+        QS_SET(hi, Calc(hi) * 2);
     }
     for (int i = 0; i < kMaxBisections; ++i) {
-        QS_LET(sum, op_add(lo, hi));
-        QS_LET(mid, op_mul(F(0.5), sum));
-        QS_TEST(at_lo, op_le(mid, lo));
-        QS_TEST(at_hi, op_le(hi, mid));
+        QS_LET(mid, 0.5 * (Calc(lo) + hi));
+        QS_TEST(at_lo, le(mid, lo));
+        QS_TEST(at_hi, le(hi, mid));
         if (at_lo || at_hi) break;
-        QS_LET(g, call1(gap, mid));
-        QS_TEST(short_of_target, op_lt(g, I(0)));
+        QS_TEST(short_of_target, lt(call1(gap, mid), 0));
         if (short_of_target)
             lo = mid;
         else
@@ -121,7 +111,7 @@ PyResult sample_size_mean(PyValue sigma, PyValue margin, PyValue confidence) {
 PyResult sample_size_proportion(PyValue margin, PyValue confidence, PyValue p) {
     QS_LET(m, check_positive(std::move(margin), desc("the margin of error")));
     QS_LET(prob, check_probability(std::move(p), desc("p"), PyValue::boolean(true)));
-    QS_TEST(too_wide, op_le(I(1), m));
+    QS_TEST(too_wide, le(1, m));
     if (too_wide) return value_error("the margin of error must be below 1");
     QS_LET(z, z_critical(std::move(confidence)));
     return rounded_size("n", proportion_size(z, prob, m));
@@ -130,7 +120,7 @@ PyResult sample_size_proportion(PyValue margin, PyValue confidence, PyValue p) {
 PyResult sample_size_two_means(PyValue d, PyValue alpha, PyValue power, PyValue alternative) {
     QS_LET(level, check_effect_size(d, std::move(alpha), alternative));
     QS_LET(target, check_probability(std::move(power), desc("power"), PyValue::boolean(true)));
-    QS_TEST(too_low, op_le(target, level));
+    QS_TEST(too_low, le(target, level));
     if (too_low) return value_error("the power must exceed alpha");
     const PyValue gap = power_gap(std::move(d), std::move(level), std::move(alternative), std::move(target));
     return rounded_size("n_per_group", size_for_power(gap));

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
@@ -25,8 +26,7 @@ PyResult sample_mean_probability(PyValue x, PyValue mu, PyValue sigma, PyValue n
         return value_error("sigma / sqrt(n) is too small for floating-point arithmetic");
     QS_LET(z, std::move(zr));
     QS_LET(probability, upper ? normal_sf(z) : normal_cdf(z));
-    QS_LET(root, math_call("sqrt", n));
-    QS_LET(se, op_truediv(sigma, root));
+    QS_LET(se, sigma / sqrt(n));
     return tools::result_dict({{"probability", probability}, {"z", z}, {"standard_error", se}});
 }
 

@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/calc.h"
 #include "base/flow.h"
 #include "compute/input_value.h"
+#include "procedures/body_tools.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -171,15 +173,10 @@ PyResult compare_results(PyValue a, PyValue b) {
     }
     if (!both_finite) return PyValue::real(values_equal(x, y) ? 0.0 : 1.0);
 
-    QS_LET(diff, op_sub(x, y));
-    QS_LET(d, builtin_abs(diff));
-    QS_TEST(tiny, op_le(d, PyValue::real(1e-15)));
+    QS_LET(d, abs(Calc(x) - y));
+    QS_TEST(tiny, le(d, 1e-15));
     if (tiny) return PyValue::real(0.0);
-    QS_LET(ax, builtin_abs(x));
-    QS_LET(ay, builtin_abs(y));
-    PyValue pair[2] = {std::move(ax), std::move(ay)};
-    QS_LET(scale, builtin_min_max(std::span<const PyValue>(pair, 2), true));
-    return op_truediv(d, scale);
+    return (d / apply(tools::max2, abs(x), abs(y))).result();
 }
 
 namespace {
