@@ -19,28 +19,51 @@ using detail::num;
 
 namespace {
 
-// float() as a value to map over a row.
-PyValue float_function() {
-    return make_function([](std::span<const PyValue> args) -> PyResult {
-        if (args.empty()) return type_error("float() takes one argument");
-        return builtin_float(args[0]);
-    });
+using detail::steps;
+
+// The augmented matrix as doubles; rows keep their own lengths, so an entry
+// past a short row fails as the runtime's index does.
+class Augmented {
+public:
+    std::vector<std::vector<double>> rows;
+
+    PyOr<double> at(int64_t r, int64_t k) const {
+        const std::vector<double>& row = rows[static_cast<size_t>(r)];
+        if (k >= static_cast<int64_t>(row.size())) return index_error();
+        return row[static_cast<size_t>(k)];
+    }
+    void set(int64_t r, int64_t k, double v) { rows[static_cast<size_t>(r)][static_cast<size_t>(k)] = v; }
+};
+
+// float(v) as a double.
+PyOr<double> float_of(const PyValue& v) {
+    PyResult f = builtin_float(v);
+    if (!f.ok()) return std::move(f.error());
+    return to_f64(f.value());
 }
 
-// r -> abs(M[r][col]) on the current M: the pivot is the row with the
-// largest key, the first such row among equals.
-PyValue pivot_key(PyValue m, PyValue col) {
-    return make_function([m = std::move(m), col = std::move(col)](std::span<const PyValue> args) -> PyResult {
-        NUM_LET(row, getitem(m, detail::first_arg(args)));
-        NUM_LET(entry, getitem(row, col));
-        return builtin_abs(entry);
-    });
-}
-
-// M[i][j]
-PyResult entry(const PyValue& m, const PyValue& i, const PyValue& j) {
-    NUM_LET(row, getitem(m, i));
-    return getitem(row, j);
+// Row i of A as float()s with float(b[i]) appended.
+PyOr<std::vector<double>> augmented_row(const PyValue& a, const PyValue& b, int64_t i) {
+    PyResult row = getitem(a, num(i));
+    if (!row.ok()) return std::move(row.error());
+    auto items = iter_items(row.value());
+    if (!items.ok()) return std::move(items.error());
+    std::vector<double> out;
+    out.reserve(items.value().size() + 1);
+    for (const PyValue& item : items.value()) {
+        const PyOr<double> x = float_of(item);
+        if (!x) return x.error();
+        out.push_back(*x);
+    }
+    PyResult rhs = getitem(b, num(i));
+    if (!rhs.ok()) return std::move(rhs.error());
+    const PyOr<double> y = float_of(rhs.value());
+    if (!y) return y.error();
+    // The concatenation row + [rhs].
+    if (!steps(1)) return work_limit_error();
+    if (out.size() >= kMaxRepeatSize) return size_limit_error();
+    out.push_back(*y);
+    return out;
 }
 
 }  // namespace
@@ -49,89 +72,97 @@ PyResult least_squares(PyValue a, PyValue b) {
     NUM_LET(n, builtin_len(a));
     const int64_t size = n.as_int();
 
-    // The augmented matrix, a new List of new rows: A and b stay as they are.
-    const PyValue to_float = float_function();
-    const PyValue m = make_list({});
+    // The augmented matrix, new rows: A and b stay as they are.
+    Augmented m;
     for (int64_t i = 0; i < size; ++i) {
-        NUM_LET(row, getitem(a, num(i)));
-        auto items = iter_items(row);
-        if (!items.ok()) return std::move(items.error());
-        NUM_LET(converted, map_call(to_float, items.value()));
-        NUM_LET(rhs, getitem(b, num(i)));
-        NUM_LET(rhs_float, builtin_float(rhs));
-        NUM_LET(augmented, op_add(converted, make_list({std::move(rhs_float)})));
-        m.list_items().push_back(std::move(augmented));
+        PyOr<std::vector<double>> row = augmented_row(a, b, i);
+        if (!row) return row.error();
+        m.rows.push_back(std::move(*row));
     }
 
     // The singularity threshold is relative to the largest diagonal entry of
-    // A, fixed before elimination.
-    std::vector<PyValue> diagonal;
-    for (int64_t i = 0; i < size; ++i) {
-        NUM_LET(d, entry(m, num(i), num(i)));
-        NUM_LET(mag, builtin_abs(d));
-        diagonal.push_back(std::move(mag));
+    // A, fixed before elimination (the first of equals, as max picks it).
+    double scale = 1.0;
+    if (size > 0) {
+        std::vector<double> diagonal;
+        for (int64_t i = 0; i < size; ++i) {
+            const PyOr<double> d = m.at(i, i);
+            if (!d) return d.error();
+            diagonal.push_back(std::fabs(*d));
+        }
+        scale = diagonal[0];
+        for (size_t i = 1; i < diagonal.size(); ++i) {
+            if (!steps(1)) return work_limit_error();
+            if (scale < diagonal[i]) scale = diagonal[i];
+        }
     }
-    PyValue scale = flt(1.0);
-    if (!diagonal.empty()) {
-        const PyValue arg[1] = {make_list(std::move(diagonal))};
-        NUM_SET(scale, builtin_min_max(arg, true));
-    }
-    if (!truthy(scale)) scale = flt(1.0);
+    if (scale == 0.0) scale = 1.0;
 
     for (int64_t c = 0; c < size; ++c) {
-        const PyValue col = num(c);
-        std::vector<PyValue> candidates;
-        for (int64_t r = c; r < size; ++r) candidates.push_back(num(r));
-        NUM_LET(pivot, min_max_key(make_list(std::move(candidates)), pivot_key(m, col)));
-
-        NUM_LET(pivot_entry, entry(m, pivot, col));
-        NUM_LET(pivot_mag, builtin_abs(pivot_entry));
-        NUM_LET(threshold, op_mul(flt(1e-12), scale));
-        NUM_TEST(singular, op_le(pivot_mag, threshold));
-        if (singular) return value_error("the predictors are collinear (the design matrix is singular)");
-
-        NUM_LET(row_c, getitem(m, col));
-        NUM_LET(row_p, getitem(m, pivot));
-        NUM_DO(setitem(m, col, row_p));
-        NUM_DO(setitem(m, pivot, row_c));
+        // The row with the largest |M[r][c]| from c down, the first among equals.
+        int64_t pivot = c;
+        const PyOr<double> first = m.at(c, c);
+        if (!first) return first.error();
+        double best = std::fabs(*first);
+        for (int64_t r = c + 1; r < size; ++r) {
+            const PyOr<double> e = m.at(r, c);
+            if (!e) return e.error();
+            if (!steps(1)) return work_limit_error();
+            if (best < std::fabs(*e)) {
+                best = std::fabs(*e);
+                pivot = r;
+            }
+        }
+        // |pivot| <= 1e-12 * scale
+        if (!steps(2)) return work_limit_error();
+        if (std::fabs(m.rows[pivot][c]) <= 1e-12 * scale)
+            return value_error("the predictors are collinear (the design matrix is singular)");
+        std::swap(m.rows[c], m.rows[pivot]);
 
         for (int64_t r = c + 1; r < size; ++r) {
-            const PyValue row_index = num(r);
-            NUM_LET(num_entry, entry(m, row_index, col));
-            NUM_LET(den_entry, entry(m, col, col));
-            NUM_LET(f, op_truediv(num_entry, den_entry));
-            if (!truthy(f)) continue;
+            const PyOr<double> num_entry = m.at(r, c);
+            if (!num_entry) return num_entry.error();
+            const PyOr<double> den_entry = m.at(c, c);
+            if (!den_entry) return den_entry.error();
+            if (!steps(1)) return work_limit_error();
+            if (*den_entry == 0.0) return zero_division();
+            const double f = *num_entry / *den_entry;
+            if (f == 0.0) continue;
             for (int64_t k = c; k <= size; ++k) {
-                const PyValue ck = num(k);
-                NUM_LET(target_row, getitem(m, row_index));
-                NUM_LET(old, getitem(target_row, ck));
-                NUM_LET(top, entry(m, col, ck));
-                NUM_LET(prod, op_mul(f, top));
-                NUM_LET(updated, op_sub(old, prod));
-                NUM_DO(setitem(target_row, ck, std::move(updated)));
+                const PyOr<double> old = m.at(r, k);
+                if (!old) return old.error();
+                const PyOr<double> top = m.at(c, k);
+                if (!top) return top.error();
+                if (!steps(2)) return work_limit_error();
+                m.set(r, k, *old - f * *top);
             }
         }
     }
 
-    NUM_LET(x, op_mul(make_list({flt(0.0)}), n));
+    // [0.0] * n
+    if (!steps(1)) return work_limit_error();
+    if (size > static_cast<int64_t>(kMaxRepeatSize)) return size_limit_error();
+    std::vector<double> x(static_cast<size_t>(size), 0.0);
     for (int64_t i = size - 1; i >= 0; --i) {
-        const PyValue row_index = num(i);
-        NUM_LET(row, getitem(m, row_index));
-        NUM_LET(rhs, getitem(row, n));
-        std::vector<PyValue> products;
+        const PyOr<double> rhs = m.at(i, size);
+        if (!rhs) return rhs.error();
+        FsumAccumulator products;
         for (int64_t j = i + 1; j < size; ++j) {
-            NUM_LET(mij, getitem(row, num(j)));
-            NUM_LET(xj, getitem(x, num(j)));
-            NUM_LET(prod, op_mul(mij, xj));
-            products.push_back(std::move(prod));
+            const PyOr<double> mij = m.at(i, j);
+            if (!mij) return mij.error();
+            if (!steps(1)) return work_limit_error();
+            products.add(*mij * x[j]);
         }
-        NUM_LET(s, math_fsum(make_list(std::move(products))));
-        NUM_LET(diff, op_sub(rhs, s));
-        NUM_LET(diag, getitem(row, row_index));
-        NUM_LET(xi, op_truediv(diff, diag));
-        NUM_DO(setitem(x, row_index, std::move(xi)));
+        NUM_LET(s, products.result());
+        if (!steps(1)) return work_limit_error();
+        const double diff = *rhs - s.as_float();
+        const PyOr<double> diag = m.at(i, i);
+        if (!diag) return diag.error();
+        if (!steps(1)) return work_limit_error();
+        if (*diag == 0.0) return zero_division();
+        x[i] = diff / *diag;
     }
-    return x;
+    return make_float_list(x);
 }
 
 namespace {

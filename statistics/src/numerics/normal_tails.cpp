@@ -34,6 +34,20 @@ PyResult normal_sf(PyValue z) {
 
 PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {
     NUM_SET(alpha, check_probability(std::move(alpha), make_str("alpha"), PyValue::boolean(true)));
+    if (alpha.is(Tag::Float)) {
+        const double a = alpha.as_float();
+        if (values_equal(tails, make_str("two-tailed"))) {
+            if (!steps(2)) return work_limit_error();
+            return detail::call_function(ppf, flt(1.0 - a / 2.0));
+        }
+        if (!steps(1)) return work_limit_error();
+        const PyValue p = flt(1.0 - a);
+        if (values_equal(tails, make_str("right-tailed"))) return detail::call_function(ppf, p);
+        // "left-tailed", and any text that is not one of the other two.
+        NUM_LET(q, detail::call_function(ppf, p));
+        return op_neg(q);
+    }
+    // A probability of another kind, through the runtime's operations.
     if (values_equal(tails, make_str("two-tailed"))) {
         NUM_LET(half, op_truediv(alpha, flt(2.0)));
         NUM_LET(p, op_sub(flt(1.0), half));

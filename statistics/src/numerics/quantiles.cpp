@@ -18,6 +18,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 namespace {
 
@@ -56,6 +57,12 @@ public:
         if (k < 0 || k >= n) return index_error();
         return flt(order_statistic(static_cast<std::size_t>(k)));
     }
+
+    // Data of Floats without NaN, whose positions are read as doubles.
+    bool selecting() const { return selecting_; }
+    int64_t size() const { return static_cast<int64_t>(size_); }
+    // The item at position k (0 <= k < size()) of the stably sorted data.
+    double at_position(int64_t k) { return order_statistic(static_cast<std::size_t>(k)); }
 
 private:
     bool select_from(const PyValue& values) {
@@ -104,13 +111,55 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The quantile of Float data at a Float q, on doubles: n is far inside the
+// doubles, so n - 1 and n + 1 are exact and compare with h exactly.
+PyResult quantile_of_floats(SortedData& xs, double q, bool linear) {
+    const int64_t n = xs.size();
+    double h;
+    if (linear) {
+        if (!steps(2)) return work_limit_error();
+        h = static_cast<double>(n - 1) * q;
+    } else {
+        if (!steps(3)) return work_limit_error();
+        h = static_cast<double>(n + 1) * q - 1.0;
+    }
+    if (!steps(1)) return work_limit_error();
+    if (h <= 0.0) return flt(xs.at_position(0));
+    if (!steps(2)) return work_limit_error();
+    if (static_cast<double>(n - 1) <= h) return flt(xs.at_position(n - 1));
+
+    // 0 < h < n - 1 here, or h is NaN (from a NaN or infinite q), which
+    // math.floor refuses.
+    if (std::isnan(h)) return value_error("cannot convert float NaN to integer");
+    const int64_t lo = static_cast<int64_t>(std::floor(h));
+    const double base = xs.at_position(lo);
+    if (!steps(2)) return work_limit_error();
+    const double weight = h - static_cast<double>(lo);
+    const double next = xs.at_position(lo + 1);
+    if (!steps(1)) return work_limit_error();
+    const double gap = next - base;
+    if (std::isinf(gap)) {
+        // Neighbours further apart than the largest double: weigh each end.
+        if (!steps(4)) return work_limit_error();
+        return flt((1.0 - weight) * base + weight * next);
+    }
+    if (!steps(2)) return work_limit_error();
+    return flt(base + weight * gap);
+}
+
+}  // namespace
+
 PyResult quantile(PyValue values, PyValue q, PyValue method) {
     PyOr<SortedData> sorted = SortedData::of(values);
     if (!sorted.ok()) return std::move(sorted.error());
     SortedData& xs = sorted.value();
+    const bool linear = values_equal(method, make_str("linear"));
+    if (xs.selecting() && q.is(Tag::Float)) return quantile_of_floats(xs, q.as_float(), linear);
     NUM_LET(n, xs.len());
     PyValue h;
-    if (values_equal(method, make_str("linear"))) {
+    if (linear) {
         NUM_LET(n1, op_sub(n, num(1)));
         NUM_SET(h, op_mul(n1, q));
     } else {
@@ -147,6 +196,22 @@ PyResult median_of(PyValue values) {
     PyOr<SortedData> sorted = SortedData::of(values);
     if (!sorted.ok()) return std::move(sorted.error());
     SortedData& xs = sorted.value();
+    if (xs.selecting()) {
+        const int64_t n = xs.size(), half = n / 2;
+        if (n % 2 != 0) return flt(xs.at_position(half));
+        if (!steps(1)) return work_limit_error();
+        const double lower = xs.at_position(half - 1);
+        const double upper = xs.at_position(half);
+        if (!steps(1)) return work_limit_error();
+        const double sum = lower + upper;
+        if (!std::isinf(sum)) {
+            if (!steps(1)) return work_limit_error();
+            return flt(sum / 2.0);
+        }
+        // The pair's sum leaves the doubles; their halves do not.
+        if (!steps(3)) return work_limit_error();
+        return flt(lower / 2.0 + upper / 2.0);
+    }
     NUM_LET(n, xs.len());
     NUM_LET(odd, op_mod(n, num(2)));
     NUM_LET(half, op_floordiv(n, num(2)));

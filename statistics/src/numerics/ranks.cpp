@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,11 +75,13 @@ bool all_plain_floats(const std::vector<PyValue>& items) {
 
 }  // namespace
 
-PyResult rank_with_ties(PyValue values) {
-    NUM_LET(n, builtin_len(values));
-    const int64_t count = n.as_int();
-    NUM_LET(order_value, sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false));
-    const std::vector<PyValue>& order = order_value.list_items();
+namespace {
+
+// The 1-based ranks, ties sharing the mean of their positions, from the
+// positions in stably sorted order and a test of equal values at two
+// positions; the runtime's steps for each comparison and sum.
+template <class Same>
+PyResult ranks_from_order(int64_t count, const std::vector<int64_t>& order, Same same) {
     if (!steps(1)) return work_limit_error();
     if (count > static_cast<int64_t>(kMaxRepeatSize)) return size_limit_error();
     std::vector<double> ranks(static_cast<size_t>(count), 0.0);
@@ -87,22 +91,59 @@ PyResult rank_with_ties(PyValue values) {
     for (int64_t i = 0;;) {
         if (!steps(1)) return work_limit_error();
         if (!(i < count)) break;
-        NUM_LET(first, getitem(values, order[i]));
         int64_t j = i;
         while (true) {
             if (!steps(2)) return work_limit_error();
             if (!(j + 1 < count)) break;
-            NUM_LET(next_value, getitem(values, order[j + 1]));
-            if (!values_equal(next_value, first)) break;
+            PyOr<bool> equal = same(order[j + 1], order[i]);
+            if (!equal) return equal.error();
+            if (!*equal) break;
             ++j;
         }
         if (!steps(3)) return work_limit_error();
         const double rank = static_cast<double>(i + j) / 2.0 + 1.0;
-        for (int64_t k = i; k <= j; ++k) ranks[order[k].as_int()] = rank;
+        for (int64_t k = i; k <= j; ++k) ranks[order[k]] = rank;
         if (!steps(1)) return work_limit_error();
         i = j + 1;
     }
     return make_float_list(ranks);
+}
+
+// The items of a List or Tuple of Floats without NaN, as doubles.
+std::optional<std::vector<double>> plain_float_items(const PyValue& values) {
+    if (!values.is(Tag::List) && !values.is(Tag::Tuple)) return std::nullopt;
+    const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : values.tuple_items();
+    if (!all_plain_floats(items)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(items.size());
+    for (const PyValue& v : items) out.push_back(v.as_float());
+    return out;
+}
+
+}  // namespace
+
+PyResult rank_with_ties(PyValue values) {
+    NUM_LET(n, builtin_len(values));
+    const int64_t count = n.as_int();
+    if (const std::optional<std::vector<double>> xs = plain_float_items(values)) {
+        // Doubles without NaN: a stable sort of the positions by < orders
+        // them as sorted() does, and equal means ==.
+        std::vector<int64_t> order(static_cast<size_t>(count));
+        for (int64_t i = 0; i < count; ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](int64_t a, int64_t b) { return (*xs)[a] < (*xs)[b]; });
+        return ranks_from_order(count, order, [&](int64_t a, int64_t b) -> PyOr<bool> { return (*xs)[a] == (*xs)[b]; });
+    }
+    NUM_LET(order_value, sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false));
+    std::vector<int64_t> order;
+    order.reserve(order_value.list_items().size());
+    for (const PyValue& position : order_value.list_items()) order.push_back(position.as_int());
+    return ranks_from_order(count, order, [&](int64_t a, int64_t b) -> PyOr<bool> {
+        PyResult next_value = getitem(values, num(a));
+        if (!next_value.ok()) return std::move(next_value.error());
+        PyResult first = getitem(values, num(b));
+        if (!first.ok()) return std::move(first.error());
+        return values_equal(next_value.value(), first.value());
+    });
 }
 
 PyResult tie_counts(PyValue values) {

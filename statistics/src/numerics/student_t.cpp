@@ -183,9 +183,19 @@ PyResult t_critical(PyValue confidence, PyValue df) {
     return t_ppf(flt(1.0 - (1.0 - *dc) / 2.0), std::move(df));
 }
 
-PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {
-    NUM_LET(df, op_sub(n, num(1)));
-    NUM_LET(crit, t_critical(std::move(confidence), df));
+namespace {
+
+PyValue interval_dict(PyValue lower, PyValue upper, PyValue margin, PyValue crit, PyValue df) {
+    return make_dict({{make_str("lower"), std::move(lower)},
+                      {make_str("upper"), std::move(upper)},
+                      {make_str("margin_of_error"), std::move(margin)},
+                      {make_str("critical_value"), std::move(crit)},
+                      {make_str("df"), std::move(df)}});
+}
+
+// The interval through the runtime's operations, for a mean or sd of
+// another kind (their mixed operations are not plain double ones).
+PyResult interval_on_values(const PyValue& mean, const PyValue& sd, const PyValue& n, PyValue crit) {
     NUM_LET(spread, op_mul(crit, sd));
     NUM_LET(root_n, math_call("sqrt", n));
     NUM_LET(margin, op_truediv(spread, root_n));
@@ -197,11 +207,42 @@ PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {
     NUM_LET(lower, op_sub(mean, margin));
     NUM_LET(upper, op_add(mean, margin));
     NUM_LET(df_out, op_sub(n, num(1)));
-    return make_dict({{make_str("lower"), std::move(lower)},
-                      {make_str("upper"), std::move(upper)},
-                      {make_str("margin_of_error"), std::move(margin)},
-                      {make_str("critical_value"), std::move(crit)},
-                      {make_str("df"), std::move(df_out)}});
+    return interval_dict(std::move(lower), std::move(upper), std::move(margin), std::move(crit), std::move(df_out));
+}
+
+// A Float or an Int: a number whose operations with a Float are plain
+// double ones.
+bool float_or_int(const PyValue& v) { return v.is(Tag::Float) || v.is(Tag::Int); }
+double plain_double(const PyValue& v) {
+    return v.is(Tag::Float) ? v.as_float() : static_cast<double>(v.as_int());
+}
+
+}  // namespace
+
+PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {
+    // n - 1 exact, as an integer.
+    NUM_LET(df, op_sub(n, num(1)));
+    NUM_LET(crit, t_critical(std::move(confidence), df));
+    if (!float_or_int(mean) || !float_or_int(sd) || !n.is(Tag::Int) || !crit.is(Tag::Float))
+        return interval_on_values(mean, sd, n, std::move(crit));
+
+    // margin = crit * sd / sqrt(n)
+    const double c = crit.as_float(), s = plain_double(sd), m = plain_double(mean);
+    if (!steps(1)) return work_limit_error();
+    const double spread = c * s;
+    const PyOr<double> root_n = detail::sqrt_of(static_cast<double>(n.as_int()));
+    if (!root_n) return root_n.error();
+    if (!steps(1)) return work_limit_error();
+    if (*root_n == 0.0) return zero_division();
+    double margin = spread / *root_n;
+    if (!std::isfinite(spread)) {
+        // crit * sd beyond the doubles; crit * (sd / sqrt(n)) may not be.
+        if (!steps(2)) return work_limit_error();
+        margin = c * (s / *root_n);
+    }
+    // mean - margin, mean + margin, and n - 1 again.
+    if (!steps(3)) return work_limit_error();
+    return interval_dict(flt(m - margin), flt(m + margin), flt(margin), std::move(crit), std::move(df));
 }
 
 PyValue t_abs_upper_tail(PyValue df) { return t_tail_function(std::move(df), TailKind::AbsUpper, 0); }

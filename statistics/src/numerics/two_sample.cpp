@@ -193,14 +193,25 @@ PyResult pearson_r(PyValue x, PyValue y) {
     if (!mx) return mx.error();
     const PyOr<double> my = detail::real_arg(my_value);
     if (!my) return my.error();
-    const PyValue both[2] = {x, y};
-    NUM_LET(pairs, builtin_zip(both));
+    // The pairs as zip() forms them: two Lists are read in place.
+    std::vector<PyValue> xs_owned, ys_owned;
+    const std::vector<PyValue>* xs = x.is(Tag::List) ? &x.list_items() : nullptr;
+    const std::vector<PyValue>* ys = y.is(Tag::List) ? &y.list_items() : nullptr;
+    if (!xs || !ys) {
+        const PyValue both[2] = {x, y};
+        NUM_LET(pairs, builtin_zip(both));
+        for (const PyValue& pr : pairs.list_items()) {
+            xs_owned.push_back(pr.tuple_items()[0]);
+            ys_owned.push_back(pr.tuple_items()[1]);
+        }
+        xs = &xs_owned;
+        ys = &ys_owned;
+    }
     FsumAccumulator cross;
-    for (const PyValue& pr : pairs.list_items()) {
-        const auto& ab = pr.tuple_items();
-        const PyOr<double> a = detail::real_arg(ab[0]);
+    for (size_t k = 0; k < xs->size() && k < ys->size(); ++k) {
+        const PyOr<double> a = detail::real_arg((*xs)[k]);
         if (!a) return a.error();
-        const PyOr<double> b = detail::real_arg(ab[1]);
+        const PyOr<double> b = detail::real_arg((*ys)[k]);
         if (!b) return b.error();
         if (!steps(3)) return work_limit_error();
         cross.add((*a - *mx) * (*b - *my));

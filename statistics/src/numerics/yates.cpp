@@ -1,6 +1,9 @@
 #include "numerics/yates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
@@ -18,6 +21,7 @@ namespace qv::stats {
 
 using detail::flt;
 using detail::num;
+using detail::steps;
 
 std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step) {
     std::vector<PyValue> out;
@@ -37,19 +41,6 @@ PyValue effect_order_key(PyValue names) {
     });
 }
 
-namespace {
-
-// (i >> j) & 1 as a truth value.
-PyOr<bool> bit_set(const PyValue& i, int64_t j) {
-    auto shifted = op_shift(i, num(j));
-    if (!shifted.ok()) return std::move(shifted.error());
-    auto bit = op_bitwise(shifted.value(), num(1));
-    if (!bit.ok()) return std::move(bit.error());
-    return truthy(bit.value());
-}
-
-}  // namespace
-
 PyResult yates_effects(PyValue y, PyValue k) {
     NUM_SET(y, parse_finite_numbers(std::move(y), make_str("responses")));
     NUM_LET(n, builtin_len(y));
@@ -62,93 +53,74 @@ PyResult yates_effects(PyValue y, PyValue k) {
     if (!k_int.ok()) return std::move(k_int.error());
     auto runs_int = to_i64(runs);
     if (!runs_int.ok()) return std::move(runs_int.error());
+    // runs == len(y) == 2^k: 0 <= k <= 62.
     const int64_t factors = *k_int, count = *runs_int;
+    std::vector<double> ys;
+    ys.reserve(static_cast<size_t>(count));
+    for (const PyValue& v : y.list_items()) ys.push_back(v.as_float());  // Floats, from the parser
 
-    // Sign table: run i has factor j high (+1) when bit j of i is set.
-    std::vector<PyValue> rows;
-    for (const PyValue& i : range_list(0, count, 1)) {
-        std::vector<PyValue> row;
-        for (int64_t j = 0; j < factors; ++j) {
-            NUM_TEST(high, bit_set(i, j));
-            if (high) {
-                row.push_back(num(1));
-            } else {
-                NUM_LET(low, op_neg(num(1)));
-                row.push_back(std::move(low));
-            }
-        }
-        rows.push_back(make_list(std::move(row)));
-    }
-
-    // Effect m (1 .. N-1) names the factors of its set bits; its contrast
-    // column is, per run, the product of that run's signs over them.
+    // Effect m (1 .. N-1) names the factors of its set bits. Run i has
+    // factor j high (+1) when bit j of i is set, and the effect's contrast
+    // for run i is the product of the run's signs over its factors: as the
+    // runtime's product (from 1, one `*` per factor) it is exact, so only
+    // its steps are counted here.
     const PyValue letters = make_str("ABC");
-    PyValue names = make_list({});
-    std::vector<PyValue> contrasts;
-    for (const PyValue& m : range_list(1, count, 1)) {
-        std::vector<PyValue> chosen;
-        std::vector<int64_t> members;
+    std::vector<std::string> names;
+    std::vector<std::vector<int>> contrasts;
+    for (int64_t m = 1; m < count; ++m) {
+        std::string name;
+        int members = 0;
         for (int64_t j = 0; j < factors; ++j) {
-            NUM_TEST(in_effect, bit_set(m, j));
-            if (!in_effect) continue;
-            NUM_LET(letter, getitem(letters, num(j)));
-            chosen.push_back(std::move(letter));
-            members.push_back(j);
-        }
-        const PyValue join_arg[1] = {make_list(std::move(chosen))};
-        NUM_LET(name, call_method(make_str(""), "join", join_arg));
-        const PyValue append_arg[1] = {name};
-        NUM_DO(call_method(names, "append", append_arg));
-        std::vector<PyValue> column;
-        for (const PyValue& row : rows) {
-            std::vector<PyValue> signs;
-            for (int64_t j : members) {
-                NUM_LET(sign, getitem(row, num(j)));
-                signs.push_back(std::move(sign));
+            if (((m >> j) & 1) == 0) continue;
+            if (j >= 3) {
+                // Past the letters: the runtime's index error.
+                NUM_DO(getitem(letters, num(j)));
             }
-            NUM_LET(product, math_prod(make_list(std::move(signs))));
-            column.push_back(std::move(product));
+            name.push_back("ABC"[j]);
+            ++members;
         }
-        contrasts.push_back(make_list(std::move(column)));
+        names.push_back(std::move(name));
+        std::vector<int> column;
+        column.reserve(static_cast<size_t>(count));
+        for (int64_t i = 0; i < count; ++i) {
+            if (!steps(members)) return work_limit_error();
+            column.push_back(__builtin_popcountll(static_cast<uint64_t>(m & ~i)) % 2 == 0 ? 1 : -1);
+        }
+        contrasts.push_back(std::move(column));
     }
-    const PyValue contrast_list = make_list(std::move(contrasts));
 
-    NUM_LET(name_count, builtin_len(names));
-    auto name_count_int = to_i64(name_count);
-    if (!name_count_int.ok()) return std::move(name_count_int.error());
-    NUM_LET(order, sorted_key(make_list(range_list(0, *name_count_int, 1)), effect_order_key(names), false));
+    // Effects by the length of their names, then alphabetically.
+    std::vector<size_t> order(names.size());
+    for (size_t e = 0; e < order.size(); ++e) order[e] = e;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        if (names[a].size() != names[b].size()) return names[a].size() < names[b].size();
+        return names[a] < names[b];
+    });
 
     NUM_LET(grand_mean, list_mean(y));
     PyValue result = make_dict({{make_str("grand_mean"), std::move(grand_mean)}});
 
-    std::vector<PyValue> magnitudes;
-    for (const PyValue& v : y.list_items()) {
-        NUM_LET(mag, builtin_abs(v));
-        magnitudes.push_back(std::move(mag));
+    // The largest |response| (the first of equals), 1.0 when all are zero.
+    double scale = std::fabs(ys[0]);
+    for (size_t i = 1; i < ys.size(); ++i) {
+        if (!steps(1)) return work_limit_error();
+        if (scale < std::fabs(ys[i])) scale = std::fabs(ys[i]);
     }
-    const PyValue mag_list[1] = {make_list(std::move(magnitudes))};
-    NUM_LET(scale, builtin_min_max(mag_list, true));
-    if (!truthy(scale)) scale = flt(1.0);
+    if (scale == 0.0) scale = 1.0;
 
-    for (const PyValue& idx : order.list_items()) {
-        NUM_LET(column, getitem(contrast_list, idx));
-        const PyValue zip_args[2] = {column, y};
-        NUM_LET(pairs, builtin_zip(zip_args));
-        std::vector<PyValue> terms;
-        for (const PyValue& pr : pairs.list_items()) {
-            const auto& cv = pr.tuple_items();
-            NUM_LET(term, op_mul(cv[0], cv[1]));
-            terms.push_back(std::move(term));
-        }
-        NUM_LET(total, math_fsum(make_list(std::move(terms))));
-        NUM_LET(k1, op_sub(k, num(1)));
-        NUM_LET(divisor, op_pow(num(2), k1));
-        NUM_LET(effect, op_truediv(total, divisor));
-        NUM_LET(mag, builtin_abs(effect));
-        NUM_LET(threshold, op_mul(flt(1e-12), scale));
-        NUM_TEST(negligible, op_lt(mag, threshold));
-        NUM_LET(name, getitem(names, idx));
-        NUM_DO(setitem(result, name, negligible ? flt(0.0) : effect));
+    // 2^(k-1), exact as the runtime's Int (0.5 for k == 0).
+    const double divisor = std::ldexp(1.0, static_cast<int>(factors) - 1);
+    for (size_t e : order) {
+        const std::vector<int>& column = contrasts[e];
+        FsumAccumulator total;
+        if (!steps(static_cast<int>(count))) return work_limit_error();
+        for (int64_t i = 0; i < count; ++i) total.add(static_cast<double>(column[i]) * ys[i]);
+        NUM_LET(total_value, total.result());
+        // k - 1, the division, 1e-12 * scale and the comparison.
+        if (!steps(4)) return work_limit_error();
+        const double effect = total_value.as_float() / divisor;
+        const bool negligible = std::fabs(effect) < 1e-12 * scale;
+        NUM_DO(setitem(result, make_str(names[e]), negligible ? flt(0.0) : flt(effect)));
     }
     return result;
 }

@@ -223,6 +223,20 @@ TEST(Quantile, EndsReturnTheItemItselfAndEmptyFails) {
     expect_error(quantile(floats({}), F(0.5), S("linear")), ErrKind::Index, "");
 }
 
+// A NaN position (from a NaN q, or 0 * inf at one item) reaches floor(h),
+// which refuses it as Python's math.floor(float("nan")) does; Float data and
+// data of other kinds fail alike.
+TEST(Quantile, NanPositionFails) {
+    NUMERICS_NEEDS_RUNTIME();
+    for (const char* method : {"linear", "weibull"}) {
+        expect_error(quantile(floats({1, 2, 3}), F(std::nan("")), S(method)), ErrKind::Value,
+                     "cannot convert float NaN to integer");
+        expect_error(quantile(ints({1, 2, 3}), F(std::nan("")), S(method)), ErrKind::Value,
+                     "cannot convert float NaN to integer");
+    }
+    expect_error(quantile(floats({5}), F(INFINITY), S("linear")), ErrKind::Value, "cannot convert float NaN to integer");
+}
+
 TEST(Median, OddEvenAndOverflow) {
     NUMERICS_NEEDS_RUNTIME();
     EXPECT_EQ(float_of(median_of(floats({50, 15, 35, 20, 40}))), 35.0);

@@ -1,7 +1,9 @@
 // Ranks with ties, tie counts, paired differences and the Mann-Whitney
 // statistics with the exact distribution of U.
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <numeric>
 #include <vector>
 
@@ -245,6 +247,42 @@ TEST(MannWhitney, ExactDistributionMatchesEnumeration) {
             }
             EXPECT_EQ(ints_of(mann_whitney_exact_distribution(I(m), I(n))), want) << m << " " << n;
         }
+    }
+}
+
+// Counts beyond 64 bits: the 64-bit road hands over to exact integers part
+// way through (at factor 32 of 34) and must end with the same counts and
+// the same work steps. Reference: tools/gen_mann_whitney_fixture.py.
+TEST(MannWhitney, ExactDistributionBeyondSixtyFourBits) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/data/mann_whitney_34_44.txt");
+    ASSERT_TRUE(in.good());
+    std::string word;
+    uint64_t want_steps = 0;
+    in >> word >> want_steps;
+    ASSERT_EQ(word, "steps");
+    std::vector<std::string> want;
+    size_t u;
+    std::string count;
+    while (in >> u >> count) {
+        ASSERT_EQ(u, want.size());
+        want.push_back(count);
+    }
+    ASSERT_EQ(want.size(), 34u * 44u + 1u);
+
+    PyResult r = PyValue::none();
+    EXPECT_EQ(steps_of([&] { r = mann_whitney_exact_distribution(I(34), I(44)); }), want_steps);
+    ASSERT_TRUE(r.ok()) << describe(r);
+    const std::vector<PyValue>& got = r.value().list_items();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(repr(got[k]), want[k]) << k;
+
+    {
+        ScopedWorkLimit limit(want_steps);
+        EXPECT_TRUE(mann_whitney_exact_distribution(I(34), I(44)).ok());
+    }
+    {
+        ScopedWorkLimit limit(want_steps - 1);
+        EXPECT_EQ(outcome(mann_whitney_exact_distribution(I(34), I(44))), "Unsupported: work limit");
     }
 }
 
