@@ -86,7 +86,7 @@ std::string solve_json(const Model& model, json::ParseResult parsed, FigureCache
     if (target.is_string()) target_text = *target.if_string();
 
     const uint64_t before = work_budget().steps;
-    Answer answer = solve(model, key.as_string(), inputs, target_text);
+    Answer answer = solve(model, key.as_string(), std::move(inputs), target_text);
     const uint64_t steps = work_budget().steps - before;
 
     if (cache == FigureCache::Store && answer.outcome == kSolved)

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/coerce.h"
 #include "model/coerce_text.h"
@@ -141,22 +142,25 @@ Answer cannot_read_with_unit(std::string_view symbol, const InputValue& value, c
                                                           kind_words(kind.name) + " (e.g. '3 " + kind.unit + "').");
 }
 
-Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
-             const std::optional<std::string>& target) {
-    // Procedures always answer for their primary output; the target only
-    // matters to formulas.
-    if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
-    if (const Formula* f = find_formula(model.pack, key)) return answer_formula(model, *f, inputs, target);
-    return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
+namespace {
+
+// Moved out, not assigned over: assigning an empty text keeps the buffer.
+void let_go(InputValue& value) {
+    InputValue gone = std::move(value);
 }
 
-Answer run_procedure(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs) {
+// run_procedure; with `spent` (the same vector as `inputs`, given up by the
+// caller) each coerced input is let go once read, so that a long list's text
+// is not held beside its numbers while the procedure runs.
+Answer run_procedure_on(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
+                        std::vector<NamedInput>* spent) {
     const Procedure* proc = find_procedure(model.pack, key);
     if (!proc) return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
     ProcedureRun run;
     run.procedure = proc;
 
-    for (const NamedInput& stated : inputs) {
+    for (std::size_t index = 0; index < inputs.size(); ++index) {
+        const NamedInput& stated = inputs[index];
         const ProcedureInput* decl = nullptr;
         for (const ProcedureInput& d : proc->inputs)
             if (d.symbol == stated.symbol) { decl = &d; break; }
@@ -199,6 +203,7 @@ Answer run_procedure(const Model& model, std::string_view key, const std::vector
         if (c.value().kind() == CoercedInput::Kind::Text)
             run.text_inputs.insert_or_assign(stated.symbol, c.value().as_text());
         run.inputs.insert_or_assign(stated.symbol, std::move(c.value()));
+        if (spent) let_go((*spent)[index].value);
     }
 
     std::vector<const ProcedureInput*> missing;
@@ -231,6 +236,27 @@ Answer run_procedure(const Model& model, std::string_view key, const std::vector
             return invalid_input_answer(*proc, run.si, "the condition " + c.text + " does not hold for these inputs");
 
     return compute_procedure(model, std::move(run));
+}
+
+}  // namespace
+
+Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
+             const std::optional<std::string>& target) {
+    // Procedures always answer for their primary output; the target only
+    // matters to formulas.
+    if (find_procedure(model.pack, key)) return run_procedure(model, key, inputs);
+    if (const Formula* f = find_formula(model.pack, key)) return answer_formula(model, *f, inputs, target);
+    return outcome_answer(std::string(kInvalidInput), "unknown capability '" + clipped_text(key) + "'");
+}
+
+Answer solve(const Model& model, std::string_view key, std::vector<NamedInput>&& inputs,
+             const std::optional<std::string>& target) {
+    if (find_procedure(model.pack, key)) return run_procedure_on(model, key, inputs, &inputs);
+    return solve(model, key, static_cast<const std::vector<NamedInput>&>(inputs), target);
+}
+
+Answer run_procedure(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs) {
+    return run_procedure_on(model, key, inputs, nullptr);
 }
 
 }  // namespace qv

@@ -19,6 +19,10 @@ namespace qv {
 // primary output; the target only matters to formula capabilities.
 Answer solve(const Model& model, std::string_view key, const std::vector<NamedInput>& inputs,
              const std::optional<std::string>& target);
+// The same on inputs the caller gives up: a procedure's inputs are let go
+// one by one as they are read (the vector is left in an unspecified state).
+Answer solve(const Model& model, std::string_view key, std::vector<NamedInput>&& inputs,
+             const std::optional<std::string>& target);
 
 // A procedure capability: read the inputs, check them, compute, check. A
 // number input that reads as NaN or an infinity is refused before any

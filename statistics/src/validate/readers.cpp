@@ -60,6 +60,16 @@ PyResult parse_finite_numbers(PyValue values, PyValue description) {
         QS_TEST(ok, finite_number(item));
         if (!ok) return message_error({&description, " must contain finite numbers only"});
     }
+    // A List held by no one else becomes the result in place: nobody can see
+    // the difference, and a long list is not held twice.
+    if (values.is(Tag::List) && values.box()->refs == 1) {
+        for (PyValue& item : values.list_items()) {
+            if (item.is(Tag::Float)) continue;
+            QS_LET(f, builtin_float(item));
+            item = std::move(f);
+        }
+        return values;
+    }
     std::vector<PyValue> out;
     out.reserve(items.size());
     for (const PyValue& item : items) {

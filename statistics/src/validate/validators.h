@@ -31,7 +31,8 @@ PyResult check_alternative(PyValue value);
 
 // "{description} needs at least {minimum} values"; returns None.
 PyResult check_min_length(PyValue values, PyValue minimum, PyValue description);
-// "{description} must contain finite numbers only"; returns a new List of Floats.
+// "{description} must contain finite numbers only"; returns a List of Floats:
+// a new one, or the given List itself when nothing else holds it.
 PyResult parse_finite_numbers(PyValue values, PyValue description);
 // parse_finite_numbers(values, "data"), then "all values must be positive".
 PyResult check_all_positive(PyValue values);
