@@ -139,6 +139,27 @@ TEST(ListReaders, FiniteNumbersAndLengths) {
     });
 }
 
+// A List the caller still holds is left as it was; one that nothing else
+// holds is read in place and becomes the result.
+TEST(ListReaders, FiniteNumbersCopyOnlyAListHeldElsewhere) {
+    const PyValue kept = L({I(1), F(2.5)});
+    PyResult copied = parse_finite_numbers(kept, S("data"));
+    ASSERT_TRUE(copied.ok());
+    EXPECT_NE(copied.value().box(), kept.box());
+    EXPECT_TRUE(kept.list_items()[0].is(Tag::Int));
+    EXPECT_EQ(repr(copied.value()), "[1.0, 2.5]");
+
+    PyValue alone = L({I(1), B(true), F(2.5)});
+    const Shared* box = alone.box();
+    PyResult taken = parse_finite_numbers(std::move(alone), S("data"));
+    ASSERT_TRUE(taken.ok());
+    EXPECT_EQ(taken.value().box(), box);
+    EXPECT_EQ(repr(taken.value()), "[1.0, 1.0, 2.5]");
+
+    PyValue bad = L({I(1), S("2")});
+    EXPECT_FALSE(parse_finite_numbers(std::move(bad), S("data")).ok());
+}
+
 TEST(ListReaders, GroupsAndPairs) {
     run_cases({
         {"one group", [] { return parse_groups(T({L({I(1), I(2)}), None(), None(), None(), None()})); },
