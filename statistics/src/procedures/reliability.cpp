@@ -67,10 +67,16 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
     QS_LET(eta, check_positive(std::move(eta_in), desc("the scale eta")));
     QS_DO(check_time(t));
 
+    QS_TEST(later, gt(t, 0));
     QS_LET(ratio, Calc(t) / eta);
     QS_LET(ratio_finite, math("isfinite", ratio));
+    // Where t / eta leaves the doubles, or underflows to 0 while t > 0, the
+    // powers of it go through logarithms: 0.0 to a negative power would
+    // fail, and to a positive one would lose a small but real value.
+    const bool ratio_lost =
+        !truthy(ratio_finite) || (later && ratio.is(Tag::Float) && ratio.as_float() == 0.0);
     PyValue z;
-    if (truthy(ratio_finite)) {
+    if (!ratio_lost) {
         QS_SET(z, power_or_infinity(ratio, beta));
     } else {
         QS_SET(z, scaled_power(t, eta, beta, flt(0.0)));
@@ -80,7 +86,6 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
     QS_LET(unreliability, -math("expm1", minus_z));
 
     PyValue hazard = flt(kInf);
-    QS_TEST(later, gt(t, 0));
     bool finite_hazard = later;
     if (!finite_hazard) {
         QS_TEST(not_falling, le(1, beta));
@@ -89,11 +94,19 @@ PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
     if (finite_hazard) {
         // (beta / eta) (t / eta)^(beta - 1); beta - 1 of a Float cannot fail.
         QS_LET(e, Calc(beta) - 1);
-        QS_SET(hazard, Calc(beta) / eta * apply(power_or_infinity, Calc(t) / eta, e));
-        QS_LET(hazard_finite, math("isfinite", hazard));
-        if (!truthy(hazard_finite) && later) {
-            // The same, all of it through logarithms.
+        QS_TEST(rising, lt(0, e));
+        if (!later && rising) {
+            // A rising hazard starts at zero, however large beta / eta is.
+            hazard = flt(0.0);
+        } else if (ratio_lost) {
             QS_SET(hazard, apply(scaled_power, t, eta, e, log(beta) - log(eta)));
+        } else {
+            QS_SET(hazard, Calc(beta) / eta * apply(power_or_infinity, ratio, e));
+            QS_LET(hazard_finite, math("isfinite", hazard));
+            if (!truthy(hazard_finite) && later) {
+                // The same, all of it through logarithms.
+                QS_SET(hazard, apply(scaled_power, t, eta, e, log(beta) - log(eta)));
+            }
         }
     }
 

@@ -310,6 +310,23 @@ TEST(RegressionProceduresBoundaries, ValuesBeyondTheDoubles) {
     ASSERT_EQ(outcome(start), "SOLVED");
     EXPECT_EQ(json::write(output(start, "hazard_rate")), "0.0");
 
+    // However large beta / eta, a rising hazard at t = 0 is still zero.
+    const json::Value steep = answer(request("weibull_reliability", R"({"beta":"1e300","eta":"1e-200","t":"0"})"));
+    ASSERT_EQ(outcome(steep), "SOLVED") << json::write(steep);
+    EXPECT_EQ(json::write(output(steep, "hazard_rate")), "0.0");
+
+    // A positive t whose t / eta underflows: the powers go through
+    // logarithms, (t / eta)^beta and (beta / eta)(t / eta)^(beta - 1) taken
+    // from the definitions in long double.
+    const json::Value early = answer(request("weibull_reliability", R"({"beta":"0.3","eta":"1001","t":"5e-324"})"));
+    ASSERT_EQ(outcome(early), "SOLVED") << json::write(early);
+    const long double log_ratio = std::log(4.9406564584124654e-324L) - std::log(1001.0L);
+    const double z = static_cast<double>(std::exp(0.3L * log_ratio));
+    const double h = static_cast<double>(std::exp(std::log(0.3L / 1001.0L) - 0.7L * log_ratio));
+    EXPECT_EQ(json::write(output(early, "reliability")), "1.0");
+    EXPECT_NEAR(output(early, "unreliability").if_number()->to_double() / z, 1.0, 1e-12);
+    EXPECT_NEAR(output(early, "hazard_rate").if_number()->to_double() / h, 1.0, 1e-12);
+
     // A Weibull power beyond the doubles is a reliability of 0 and an
     // infinite hazard, not a failure.
     const json::Value late = answer(request("weibull_reliability", R"({"beta":"50","eta":"1","t":"1e7"})"));
