@@ -202,6 +202,9 @@ PyResult second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry
             args.push_back(std::move(v));
         }
     }
+    // The arguments are now the inputs' only holders, so a long list is read
+    // in place rather than copied.
+    fresh = PyValue();
     QS_LET(second, entry.body(std::span<PyValue>(args)));
     return compare_results(std::move(second), first);
 }
