@@ -285,6 +285,10 @@ PyResult scaled_root_mean_square(const std::vector<PyValue>& deviations, const s
 
 PyResult list_stdev(PyValue values, PyValue ddof) {
     PyResult v = list_variance(values, ddof);
+    return list_stdev_from_variance(std::move(values), std::move(ddof), std::move(v));
+}
+
+PyResult list_stdev_from_variance(PyValue values, PyValue ddof, PyResult v) {
     if (!spread_needs_scaling(v)) {
         if (!v.ok()) return v;
         return math_call("sqrt", v.value());

@@ -32,6 +32,8 @@ PyResult list_variance(PyValue values, PyValue ddof);
 // kSmallestUnscaledVariance (its squares lose digits to underflow) or
 // overflows, the deviations are scaled first (scaled_root_mean_square).
 PyResult list_stdev(PyValue values, PyValue ddof);
+// The same, given list_variance(values, ddof) as already computed.
+PyResult list_stdev_from_variance(PyValue values, PyValue ddof, PyResult variance);
 
 // R's rule for data that are essentially constant: true when the
 // standard error `se` is zero or below 10 * DBL_EPSILON * `scale` (the largest
