@@ -37,14 +37,10 @@ std::vector<std::string> evaluation_questions() {
     return out;
 }
 
-void BM_AskEvaluationSet(benchmark::State& state) {
-    const qv::Model& model = qv::stats::statistics_model();
-    const std::vector<std::string> questions = evaluation_questions();
-    if (questions.empty()) {
-        state.SkipWithError("tools/ask_eval/questions.jsonl not found");
-        return;
-    }
-    (void)qv::answer_question(model, questions.front());  // the index, built once
+// Reads every question once per iteration (the index built before the
+// clock starts) and reports the median and worst time of one question.
+void read_each(benchmark::State& state, const qv::Model& model, const std::vector<std::string>& questions) {
+    (void)qv::answer_question(model, questions.front());
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
@@ -58,6 +54,16 @@ void BM_AskEvaluationSet(benchmark::State& state) {
     state.counters["questions"] = static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
+}
+
+void BM_AskEvaluationSet(benchmark::State& state) {
+    const qv::Model& model = qv::stats::statistics_model();
+    const std::vector<std::string> questions = evaluation_questions();
+    if (questions.empty()) {
+        state.SkipWithError("tools/ask_eval/questions.jsonl not found");
+        return;
+    }
+    read_each(state, model, questions);
 }
 BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -77,20 +83,7 @@ void BM_AskTestModelRelations(benchmark::State& state) {
         "How high is a ball thrown downwards at 20 m/s after 2 s with air resistance?",
         "What is the momentum of a thrown ball?",
     };
-    (void)qv::answer_question(model, questions.front());  // the index, built once
-    std::vector<double> ms;
-    for (auto _ : state) {
-        ms.clear();
-        for (const std::string& q : questions) {
-            const double t0 = thread_ms();
-            benchmark::DoNotOptimize(qv::answer_question(model, q));
-            ms.push_back(thread_ms() - t0);
-        }
-    }
-    std::stable_sort(ms.begin(), ms.end());
-    state.counters["questions"] = static_cast<double>(ms.size());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["worst_ms"] = ms.back();
+    read_each(state, model, questions);
 }
 BENCHMARK(BM_AskTestModelRelations)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -418,25 +418,11 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         const bool any_answer = std::any_of(drawn.begin(), drawn.end(), [](const Vec& v) { return v.from_answer; });
         if (drawn.size() < 2 || !any_answer) return std::nullopt;
         if (drawn.size() > 5) drawn.resize(5);
-        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-        for (const Vec& v : drawn) {
-            if (!std::isnan(v.x)) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x);
-            if (!std::isnan(v.y)) ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
-        }
-        double span = std::max(xmax - xmin, ymax - ymin);
-        if (!(span >= 1e-300)) span = 1e-300;
-        const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, half = 0.58 * span, hw = half * 408 / 234;
-        double lx = cx - hw, hx = cx + hw, ly = cy - half, hy = cy + half;
-        for (double* p : {&lx, &ly}) {
-            double& lo = *p;
-            double& hi = p == &lx ? hx : hy;
-            if (!(lo < hi) || !std::isfinite(hi - lo)) {
-                const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-                lo -= pad;
-                hi += pad;
-            }
-        }
-        const AxisScale xa{lx, hx, 96, 504, false}, ya{ly, hy, 278, 44, false};
+        // The arrows start at the origin, so the box holds it.
+        PlaneBox box;
+        box.take(0, 0);
+        for (const Vec& v : drawn) box.take(v.x, v.y);
+        const auto [xa, ya] = box.square_axes();
         std::string body;
         draw_axes(body, xa, ya, "First entry", "Second entry", ctx.summary);
         const std::string ox = fixed1(axis_position(xa, 0)), oy = fixed1(axis_position(ya, 0));
@@ -526,37 +512,13 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         }
     }
     // The box: square in data units, centred on the points.
-    double xmin = NAN, xmax = NAN, ymin = NAN, ymax = NAN;
-    auto take = [&](double x, double y) {
-        if (!std::isnan(x)) {
-            xmin = std::isnan(xmin) ? x : std::min(xmin, x);
-            xmax = std::isnan(xmax) ? x : std::max(xmax, x);
-        }
-        if (!std::isnan(y)) {
-            ymin = std::isnan(ymin) ? y : std::min(ymin, y);
-            ymax = std::isnan(ymax) ? y : std::max(ymax, y);
-        }
-    };
-    for (const auto& p : point_matrix->second) take(p.first, p.second);
+    PlaneBox box;
+    for (const auto& p : point_matrix->second) box.take(p.first, p.second);
     for (const auto& s : squares)
-        for (const auto& p : s.second) take(p.first, p.second);
-    for (const Vec& s : stars) take(s.x, s.y);
-    const double ex = xmax - xmin, ey = ymax - ymin;
-    double span = std::isnan(ex) ? ey : std::isnan(ey) ? ex : std::max(ex, ey);
-    if (!(span >= 1e-300)) span = 1e-300;
-    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
-    const double half = 0.58 * span, half_w = half * 408 / 234;
-    auto widen = [](double& lo, double& hi) {
-        if (!(lo < hi) || !std::isfinite(hi - lo)) {
-            const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-            lo -= pad;
-            hi += pad;
-        }
-    };
-    double lx = cx - half_w, hx = cx + half_w, ly = cy - half, hy = cy + half;
-    widen(lx, hx);
-    widen(ly, hy);
-    const AxisScale xa{lx, hx, 96, 504, false}, ya{ly, hy, 278, 44, false};
+        for (const auto& p : s.second) box.take(p.first, p.second);
+    for (const Vec& s : stars) box.take(s.x, s.y);
+    const auto [xa, ya] = box.square_axes();
+    const double lx = xa.lo, hx = xa.hi, ly = ya.lo, hy = ya.hi;
     auto px = [&](double x) { return axis_position(xa, x); };
     auto py = [&](double y) { return axis_position(ya, y); };
 

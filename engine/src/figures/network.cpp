@@ -35,14 +35,6 @@ std::optional<std::string> mark_text(const json::Value& v) {
     return std::nullopt;
 }
 
-void widen(double& lo, double& hi) {
-    if (!(lo < hi) || !std::isfinite(hi - lo)) {
-        const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
-        lo -= pad;
-        hi += pad;
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> split_pieces(std::string_view text, std::string_view separators) {
@@ -79,28 +71,11 @@ std::pair<double, double> ellipse_position(std::size_t i, std::size_t n) {
 }
 
 std::vector<std::pair<double, double>> coordinate_positions(const std::vector<std::pair<double, double>>& xy) {
-    double xmin = NAN, xmax = NAN, ymin = NAN, ymax = NAN;
-    for (const auto& [x, y] : xy) {
-        if (!std::isnan(x)) {
-            xmin = std::isnan(xmin) ? x : std::min(xmin, x);
-            xmax = std::isnan(xmax) ? x : std::max(xmax, x);
-        }
-        if (!std::isnan(y)) {
-            ymin = std::isnan(ymin) ? y : std::min(ymin, y);
-            ymax = std::isnan(ymax) ? y : std::max(ymax, y);
-        }
-    }
-    const double ex = xmax - xmin, ey = ymax - ymin;
-    double span = std::isnan(ex) ? ey : std::isnan(ey) ? ex : std::max(ex, ey);
-    if (!(span >= 1e-300)) span = 1e-300;
-    const double cx = (xmin + xmax) * 0.5, cy = (ymin + ymax) * 0.5;
-    const double half = 0.58 * span, half_w = half * 408 / 234;
-    double lx = cx - half_w, hx = cx + half_w, ly = cy - half, hy = cy + half;
-    widen(lx, hx);
-    widen(ly, hy);
+    PlaneBox box;
+    for (const auto& [x, y] : xy) box.take(x, y);
+    const auto [xa, ya] = box.square_axes();
     std::vector<std::pair<double, double>> out;
-    for (const auto& [x, y] : xy)
-        out.emplace_back(96 + (x - lx) / (hx - lx) * 408, 278 - (y - ly) / (hy - ly) * 234);
+    for (const auto& [x, y] : xy) out.emplace_back(axis_position(xa, x), axis_position(ya, y));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The SVG figure document and the drawing primitives.
 #include "figures/svg.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -108,6 +109,36 @@ void svg_document(std::string_view input_note, std::string_view slug_stem, std::
 double axis_position(const AxisScale& a, double v) noexcept {
     if (a.log) return a.from + (std::log10(v) - std::log10(a.lo)) / (std::log10(a.hi) - std::log10(a.lo)) * (a.to - a.from);
     return a.from + (v - a.lo) / (a.hi - a.lo) * (a.to - a.from);
+}
+
+void PlaneBox::take(double x, double y) noexcept {
+    if (!std::isnan(x)) {
+        xmin_ = std::isnan(xmin_) ? x : std::min(xmin_, x);
+        xmax_ = std::isnan(xmax_) ? x : std::max(xmax_, x);
+    }
+    if (!std::isnan(y)) {
+        ymin_ = std::isnan(ymin_) ? y : std::min(ymin_, y);
+        ymax_ = std::isnan(ymax_) ? y : std::max(ymax_, y);
+    }
+}
+
+std::pair<AxisScale, AxisScale> PlaneBox::square_axes() const noexcept {
+    const double ex = xmax_ - xmin_, ey = ymax_ - ymin_;
+    double span = std::isnan(ex) ? ey : std::isnan(ey) ? ex : std::max(ex, ey);
+    if (!(span >= 1e-300)) span = 1e-300;
+    const double cx = (xmin_ + xmax_) / 2, cy = (ymin_ + ymax_) / 2;
+    const double half = 0.58 * span, half_w = half * 408 / 234;
+    auto widen = [](double& lo, double& hi) {
+        if (!(lo < hi) || !std::isfinite(hi - lo)) {
+            const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
+            lo -= pad;
+            hi += pad;
+        }
+    };
+    double lx = cx - half_w, hx = cx + half_w, ly = cy - half, hy = cy + half;
+    widen(lx, hx);
+    widen(ly, hy);
+    return {AxisScale{lx, hx, 96, 504, false}, AxisScale{ly, hy, 278, 44, false}};
 }
 
 std::vector<double> axis_ticks(const AxisScale& a) {

@@ -4,6 +4,9 @@
 // above the frame. Bodies are one text without white space between elements.
 #pragma once
 
+#include <cmath>
+#include <utility>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +35,19 @@ struct AxisScale {
 };
 
 double axis_position(const AxisScale& a, double v) noexcept;
+
+// The points of a plane figure framed square in data units on the 408 x 234
+// plot: the box of the points taken (NaN coordinates left out), centred,
+// widened where it is empty or beyond the doubles.
+class PlaneBox {
+public:
+    void take(double x, double y) noexcept;
+    // The x axis (96 to 504) and the y axis (278 up to 44).
+    std::pair<AxisScale, AxisScale> square_axes() const noexcept;
+
+private:
+    double xmin_ = NAN, xmax_ = NAN, ymin_ = NAN, ymax_ = NAN;
+};
 
 struct ChartPoint {
     bool present = false;
