@@ -45,6 +45,7 @@ test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@tools/install-deps --bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
 	@/usr/bin/python3 bench/stats_compare.py --driver $(BUILD_DIR)/tools/qovarn-json $(COMPARE_ARGS)
