@@ -37,6 +37,14 @@ PyOr<double> open_probability(const PyValue& p) {
     return real_arg(p);
 }
 
+std::optional<PyError> open_probability_error(double p) {
+    if (!steps(1)) return work_limit_error();
+    if (!(0.0 < p)) return probability_required();
+    if (!steps(1)) return work_limit_error();
+    if (!(p < 1.0)) return probability_required();
+    return std::nullopt;
+}
+
 PyOr<double> log_of(double x) {
     if (x <= 0) return math_domain_error();
     return std::log(x);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,9 @@ PyError probability_required();
 // p as a double when 0 < p < 1, the range checked on p itself as exactly
 // as the runtime compares.
 PyOr<double> open_probability(const PyValue& p);
+// The same two comparisons on a double, each counted as the runtime counts
+// it: the error when p is not strictly between 0 and 1, else nothing.
+std::optional<PyError> open_probability_error(double p);
 
 // The math functions as math_call gives them on a Float.
 PyOr<double> log_of(double x);     // Value "math domain error" for x <= 0

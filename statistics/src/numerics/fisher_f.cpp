@@ -12,7 +12,6 @@
 namespace qv::stats {
 
 using detail::flt;
-using detail::probability_required;
 using detail::num;
 using detail::steps;
 
@@ -120,10 +119,7 @@ PyOr<double> inner_f_ppf(double p, double d1, double d2) {
 }  // namespace
 
 PyOr<double> f_ppf(double p, double d1, double d2) {
-    if (!steps(1)) return work_limit_error();
-    if (!(0.0 < p)) return probability_required();
-    if (!steps(1)) return work_limit_error();
-    if (!(p < 1.0)) return probability_required();
+    if (std::optional<PyError> e = detail::open_probability_error(p)) return std::move(*e);
     return inner_f_ppf(p, d1, d2);
 }
 

@@ -16,7 +16,6 @@
 namespace qv::stats {
 
 using detail::flt;
-using detail::probability_required;
 using detail::num;
 using detail::steps;
 
@@ -270,10 +269,7 @@ PyValue variance_test_lower_tail(PyValue n) { return chi2_tail(std::move(n), 0, 
 PyValue variance_test_upper_tail(PyValue n) { return chi2_tail(std::move(n), 1, true); }
 
 PyOr<double> chi2_ppf(double p, double df) {
-    if (!steps(1)) return work_limit_error();
-    if (!(0.0 < p)) return probability_required();
-    if (!steps(1)) return work_limit_error();
-    if (!(p < 1.0)) return probability_required();
+    if (std::optional<PyError> e = detail::open_probability_error(p)) return std::move(*e);
     return inner_chi2_ppf(p, df);
 }
 

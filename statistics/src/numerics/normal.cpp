@@ -11,7 +11,6 @@
 namespace qv::stats {
 
 using detail::flt;
-using detail::probability_required;
 using detail::steps;
 
 namespace {
@@ -160,10 +159,7 @@ PyOr<double> inner_ppf(double p) {
 }  // namespace
 
 PyOr<double> normal_ppf(double p) {
-    if (!steps(1)) return work_limit_error();
-    if (!(0.0 < p)) return probability_required();
-    if (!steps(1)) return work_limit_error();
-    if (!(p < 1.0)) return probability_required();
+    if (std::optional<PyError> e = detail::open_probability_error(p)) return std::move(*e);
     return inner_ppf(p);
 }
 

@@ -15,7 +15,6 @@
 namespace qv::stats {
 
 using detail::flt;
-using detail::probability_required;
 using detail::num;
 using detail::steps;
 
@@ -155,10 +154,7 @@ PyOr<double> inner_t_ppf(double p, double df) {
 }  // namespace
 
 PyOr<double> t_ppf(double p, double df) {
-    if (!steps(1)) return work_limit_error();
-    if (!(0.0 < p)) return probability_required();
-    if (!steps(1)) return work_limit_error();
-    if (!(p < 1.0)) return probability_required();
+    if (std::optional<PyError> e = detail::open_probability_error(p)) return std::move(*e);
     return inner_t_ppf(p, df);
 }
 
