@@ -131,6 +131,10 @@ inline Calc sqrt(const Calc& x) { return math("sqrt", x); }
 inline Calc log(const Calc& x) { return math("log", x); }
 inline Calc exp(const Calc& x) { return math("exp", x); }
 
+// Python's min(a, b) and max(a, b): the first of two equal values wins.
+Calc min_of(const Calc& a, const Calc& b);
+Calc max_of(const Calc& a, const Calc& b);
+
 // Python's abs, len, float and int.
 inline Calc abs(const Calc& x) {
     if (!x.ok()) return x;

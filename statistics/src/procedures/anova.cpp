@@ -39,7 +39,7 @@ static PyResult one_way_anova_body(PyValue g1, PyValue g2, PyValue g3, PyValue g
     PyValue largest_mean = PyValue::real(0.0);
     for (const PyValue& g : groups) {
         QS_LET(m_i, list_mean(g));
-        QS_SET(largest_mean, apply(tools::max2, largest_mean, abs(m_i)));
+        QS_SET(largest_mean, max_of(largest_mean, abs(m_i)));
         QS_LET(term, len(g) * pow(Calc(m_i) - grand, 2));
         between_terms.push_back(std::move(term));
     }

@@ -200,7 +200,7 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
                     Calc(cx) * cy / (9 * Calc(m) * (n - 2)));
 
     QS_LET(z, diff / sqrt(var));
-    QS_LET(p, apply(tools::min2, 1.0, 2 * upper_normal_tail(abs(z))));
+    QS_LET(p, min_of(1.0, 2 * upper_normal_tail(abs(z))));
     return tools::result_dict({{"tau", tau}, {"p_value", p}, {"concordant", concordant}, {"discordant", discordant}});
 }
 

@@ -100,7 +100,7 @@ PyResult randomized_block_anova_body(PyValue data) {
         PyValue largest = flt(0.0);
         for (const std::vector<PyValue>* means : {&treatment_means, &block_means}) {
             for (const PyValue& m : *means) {
-                QS_SET(largest, apply(tools::max2, largest, abs(m)));
+                QS_SET(largest, max_of(largest, abs(m)));
             }
         }
         QS_LET(se, sqrt(ms_error / (Calc(b) * t)));

@@ -39,7 +39,7 @@ PyResult cohens_d_body(PyValue x, PyValue y) {
     QS_LET(my, list_mean(ys));
     {
         // A pooled spread at the rounding level of the means is no spread.
-        QS_LET(scale, apply(tools::max2, abs(mx), abs(my)));
+        QS_LET(scale, max_of(abs(mx), abs(my)));
         QS_LET(se, sqrt(Calc(pooled_var) / both));
         QS_TEST(constant, essentially_constant(se, scale));
         if (constant) return constant_data_error("x and of y", "Cohen's d is undefined");

@@ -90,8 +90,8 @@ PyResult wilson_interval(PyValue x, PyValue n, PyValue confidence) {
     QS_LET(d, 1 + Calc(zz) / ns);
     QS_LET(centre, (p + Calc(zz) / (2 * Calc(ns))) / d);
     QS_LET(half, z * sqrt(Calc(p) * (1 - Calc(p)) / ns + zz / (4 * Calc(ns) * ns)) / d);
-    QS_LET(lower, apply(tools::max2, 0.0, Calc(centre) - half));
-    QS_LET(upper, apply(tools::min2, 1.0, Calc(centre) + half));
+    QS_LET(lower, max_of(0.0, Calc(centre) - half));
+    QS_LET(upper, min_of(1.0, Calc(centre) + half));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"center", centre}});
 }
 
@@ -104,8 +104,8 @@ PyResult ci_proportion(PyValue x, PyValue n, PyValue confidence) {
     QS_LET(p, Calc(xs) / ns);
     QS_LET(z, z_critical(std::move(confidence)));
     QS_LET(margin, z * sqrt(Calc(p) * (1 - Calc(p)) / ns));
-    QS_LET(lower, apply(tools::max2, 0.0, Calc(p) - margin));
-    QS_LET(upper, apply(tools::min2, 1.0, Calc(p) + margin));
+    QS_LET(lower, max_of(0.0, Calc(p) - margin));
+    QS_LET(upper, min_of(1.0, Calc(p) + margin));
     return result_dict({{"proportion", p}, {"lower", lower}, {"upper", upper}, {"margin_of_error", margin}});
 }
 

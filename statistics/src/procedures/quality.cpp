@@ -118,7 +118,7 @@ PyResult c_chart_body(PyValue counts_in) {
 
     QS_LET(width, 3 * sqrt(cbar));
     QS_LET(ucl, Calc(cbar) + width);
-    QS_LET(lcl, apply(tools::max2, 0.0, Calc(cbar) - width));
+    QS_LET(lcl, max_of(0.0, Calc(cbar) - width));
     return tools::result_dict({{"center", cbar}, {"ucl", ucl}, {"lcl", lcl}});
 }
 
@@ -167,8 +167,8 @@ PyResult p_chart_body(PyValue defectives, PyValue n_in) {
 
     QS_LET(sigma, sqrt(Calc(pbar) * (1 - Calc(pbar)) / n));
     QS_LET(width, 3 * Calc(sigma));
-    QS_LET(ucl, apply(tools::min2, 1.0, Calc(pbar) + width));
-    QS_LET(lcl, apply(tools::max2, 0.0, Calc(pbar) - width));
+    QS_LET(ucl, min_of(1.0, Calc(pbar) + width));
+    QS_LET(lcl, max_of(0.0, Calc(pbar) - width));
     return tools::result_dict({{"center", pbar}, {"ucl", ucl}, {"lcl", lcl}, {"sigma", sigma}});
 }
 

@@ -105,7 +105,7 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
     // r from r squared and the sign of the slope (-0.0 counts as zero).
     PyValue r = flt(0.0);
     if (!values_equal(f.slope, num(0))) {
-        QS_SET(r, apply(math_copysign, sqrt(apply(tools::max2, r_squared, 0.0)), f.slope));
+        QS_SET(r, apply(math_copysign, sqrt(max_of(r_squared, 0.0)), f.slope));
     }
 
     return tools::result_dict({{"slope", f.slope},

@@ -34,25 +34,7 @@ namespace {
 PyValue num(int64_t i) { return PyValue::integer(i); }
 PyValue flt(double x) { return PyValue::real(x); }
 
-// min(a, b), max(a, b), Fraction(a, b) and sum(items, 0), to use inside formulas.
-Calc min_of(const Calc& a, const Calc& b) {
-    return apply(
-        [](const PyValue& x, const PyValue& y) {
-            const PyValue pair[2] = {x, y};
-            return builtin_min_max(pair, false);
-        },
-        a, b);
-}
-
-Calc max_of(const Calc& a, const Calc& b) {
-    return apply(
-        [](const PyValue& x, const PyValue& y) {
-            const PyValue pair[2] = {x, y};
-            return builtin_min_max(pair, true);
-        },
-        a, b);
-}
-
+// Fraction(a, b) and sum(items, 0), to use inside formulas.
 Calc fraction_of(const Calc& a, const Calc& b) {
     return apply(
         [](const PyValue& x, const PyValue& y) {

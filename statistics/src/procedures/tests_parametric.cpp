@@ -90,8 +90,8 @@ static PyResult paired_t_test_body(PyValue x, PyValue y, PyValue alternative) {
     // Judged against the larger of the two sample means, as R does.
     QS_LET(mx, list_mean(xs));
     QS_LET(my, list_mean(ys));
-    QS_LET(scale, apply(tools::max2, abs(mx), abs(my)));
-    QS_SET(scale, apply(tools::max2, scale, abs(m)));
+    QS_LET(scale, max_of(abs(mx), abs(my)));
+    QS_SET(scale, max_of(scale, abs(m)));
     QS_TEST(constant, essentially_constant(se, scale));
     if (constant) return constant_data_error("the differences x - y", "the t statistic is undefined");
     QS_LET(df, n - 1);

@@ -65,7 +65,7 @@ static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4,
         // Deviations at the rounding level of the data are no spread.
         PyValue largest = PyValue::real(0.0);
         for (const PyValue& g : groups) {
-            QS_SET(largest, apply(tools::max2, largest, abs(list_mean(g))));
+            QS_SET(largest, max_of(largest, abs(list_mean(g))));
         }
         QS_LET(ms, getitem(anova, make_str("ms_within")));
         QS_LET(df_within, getitem(anova, make_str("df_within")));

@@ -176,7 +176,7 @@ PyResult compare_results(PyValue a, PyValue b) {
     QS_LET(d, abs(Calc(x) - y));
     QS_TEST(tiny, le(d, 1e-15));
     if (tiny) return PyValue::real(0.0);
-    return (d / apply(tools::max2, abs(x), abs(y))).result();
+    return (d / max_of(abs(x), abs(y))).result();
 }
 
 namespace {

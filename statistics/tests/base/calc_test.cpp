@@ -38,6 +38,9 @@ TEST(Calc, LiteralsKeepPythonTypes) {
         {to_float(I(3)), "3.0"},
         {to_int(F(3.9)), "3"},
         {len(make_list({I(1), I(2), I(3)})), "3"},
+        {max_of(I(2), 3.5), "3.5"},
+        {min_of(I(1), 1.0), "1"},  // of two equal values the first wins
+        {max_of(F(1.0), 1), "1.0"},
     };
     for (const auto& c : cases) EXPECT_EQ(shown(c.value), c.repr);
 }
