@@ -37,6 +37,14 @@ PyValue table_of(double a, double b, double c, double d) {
     return make_list(std::vector<PyValue>{make_float_list(top), make_float_list(bottom)});
 }
 
+// The named output of a procedure's answer, or its error (-1 when absent).
+PyOr<double> output_of(const PyResult& res, std::string_view name) {
+    if (!res.ok()) return res.error();
+    for (const auto& [key, v] : res.value().dict_items())
+        if (key.as_str() == name) return v.as_float();
+    return -1.0;
+}
+
 const json& grid() {
     static const json data = [] {
         std::ifstream in(std::string(QV_TEST_DATA) + "/data/tails.json");
@@ -126,12 +134,7 @@ TEST(DiscreteTails, FisherGrid) {
         const std::string alternative = r[4];
         const PyValue table = table_of(a, b, c, d);
         const PyResult res = fisher_exact_test(table, make_str(alternative));
-        PyOr<double> got = -1.0;
-        if (!res.ok())
-            got = res.error();
-        else
-            for (const auto& [key, v] : res.value().dict_items())
-                if (key.as_str() == "p_value") got = v.as_float();
+        const PyOr<double> got = output_of(res, "p_value");
         EXPECT_TRUE(tally.check(got, number(r[5]))) << a << " " << b << " " << c << " " << d << " " << alternative;
     }
 }
@@ -145,12 +148,7 @@ TEST(DiscreteTails, McNemarFromTheHalfRows) {
         if (r[2] != 0.5 || r[3] != "at_most" || 2 * k > n) continue;
         const PyValue table = table_of(3.0, static_cast<double>(k), static_cast<double>(n - k), 4.0);
         const PyResult res = mcnemar_test(table);
-        PyOr<double> got = -1.0;
-        if (!res.ok())
-            got = res.error();
-        else
-            for (const auto& [key, v] : res.value().dict_items())
-                if (key.as_str() == "exact_p_value") got = v.as_float();
+        const PyOr<double> got = output_of(res, "exact_p_value");
         EXPECT_TRUE(tally.check(got, std::min(1.0, 2.0 * number(r[4])))) << "b " << k << " c " << n - k;
     }
 }
@@ -178,12 +176,7 @@ TEST(DiscreteTails, SignTestFromTheHalfRows) {
              {std::pair<const char*, double>{"less", lower}, {"greater", upper},
               {"two-sided", std::min(1.0, 2.0 * std::min(lower, upper))}}) {
             const PyResult res = sign_test(x, PyValue::none(), make_str(alternative));
-            PyOr<double> got = -1.0;
-            if (!res.ok())
-                got = res.error();
-            else
-                for (const auto& [key, v] : res.value().dict_items())
-                    if (key.as_str() == "p_value") got = v.as_float();
+            const PyOr<double> got = output_of(res, "p_value");
             EXPECT_TRUE(tally.check(got, want)) << "n " << n << " positives " << k << " " << alternative;
         }
     }
