@@ -15,6 +15,11 @@
 //
 // Comparisons are functions (lt, le, gt, ge) that give a bool or the error,
 // never operators: `if (a < b)` would test for an error, not the order.
+//
+// C++ leaves open which operand of `a + b` is computed first, and both are
+// computed before the operator looks for an error. Results are the same
+// either way; only the step limit could stop a different operation first.
+// So work that grows with a list (sums, ranks) keeps its own statement.
 #pragma once
 
 #include <cstdint>
