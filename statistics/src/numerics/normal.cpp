@@ -80,6 +80,11 @@ PyResult normal_cdf(PyValue z) {
     return flt(*r);
 }
 
+Calc normal_cdf(const Calc& z) {
+    if (!z.ok()) return z;
+    return normal_cdf(z.value());
+}
+
 namespace {
 
 // The quantile for p inside (0, 1).

@@ -32,6 +32,11 @@ PyResult normal_sf(PyValue z) {
     return flt(*q);
 }
 
+Calc normal_sf(const Calc& z) {
+    if (!z.ok()) return z;
+    return normal_sf(z.value());
+}
+
 PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {
     NUM_SET(alpha, check_probability(std::move(alpha), make_str("alpha"), PyValue::boolean(true)));
     if (alpha.is(Tag::Float)) {

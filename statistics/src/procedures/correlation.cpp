@@ -31,15 +31,6 @@ using tools::num;
 
 namespace {
 
-// t_two_sided_p and normal_sf over formulas: both names are overloaded, so
-// apply cannot take them as they are.
-Calc two_sided_p(const Calc& t, const Calc& df) {
-    return apply([](const PyValue& a, const PyValue& b) { return t_two_sided_p(a, b); }, t, df);
-}
-Calc upper_normal_tail(const Calc& z) {
-    return apply([](const PyValue& a) { return normal_sf(a); }, z);
-}
-
 // r sqrt((n - 2)/(1 - r r)) for |r| < 1; n an Int.
 PyResult t_of_r(const PyValue& r, const PyValue& n) {
     return (r * sqrt((n - 2) / (1 - Calc(r) * r))).result();
@@ -50,7 +41,7 @@ PyResult t_of_r(const PyValue& r, const PyValue& n) {
 PyResult t_test_p(const PyValue& r, const PyValue& n) {
     QS_TEST(inside, lt(abs(r), 1));
     if (!inside) return flt(0.0);
-    return two_sided_p(t_of_r(r, n), n - 2).result();
+    return t_two_sided_p(t_of_r(r, n), n - 2).result();
 }
 
 PyResult correlation_t_test_body(PyValue r, PyValue n_in, PyValue alternative) {
@@ -200,7 +191,7 @@ PyResult kendall_tau_body(PyValue x_in, PyValue y_in) {
                     Calc(cx) * cy / (9 * Calc(m) * (n - 2)));
 
     QS_LET(z, diff / sqrt(var));
-    QS_LET(p, min_of(1.0, 2 * upper_normal_tail(abs(z))));
+    QS_LET(p, min_of(1.0, 2 * normal_sf(abs(z))));
     return tools::result_dict({{"tau", tau}, {"p_value", p}, {"concordant", concordant}, {"discordant", discordant}});
 }
 

@@ -96,16 +96,6 @@ bool is_overflow(const PyError& e) { return e.kind == ErrKind::Overflow; }
 
 PyError variance_too_large() { return value_error("the variance exceeds the largest floating-point number"); }
 
-// The standard normal's lower and upper tails at z.
-Calc normal_below(const Calc& z) {
-    if (!z.ok()) return z;
-    return normal_cdf(z.value());
-}
-Calc normal_above(const Calc& z) {
-    if (!z.ok()) return z;
-    return normal_sf(z.value());
-}
-
 }  // namespace
 
 // ---- Binomial ----
@@ -324,9 +314,9 @@ PyResult normal_probability_between(PyValue a, PyValue b, PyValue mu, PyValue si
     if (above_mean) {
         // Both bounds above the mean: a difference of upper tails keeps the
         // precision that a difference of lower tails near 1 would lose.
-        QS_SET(probability, normal_above(za) - normal_above(zb));
+        QS_SET(probability, normal_sf(za) - normal_sf(zb));
     } else {
-        QS_SET(probability, normal_below(zb) - normal_below(za));
+        QS_SET(probability, normal_cdf(zb) - normal_cdf(za));
     }
     return result_dict({{"probability", probability}, {"z_a", za}, {"z_b", zb}});
 }

@@ -92,10 +92,6 @@ PyResult subgroup_chart(PyValue data, Spread spread, const ChartFactorTable& cen
                                {keys.upper_factor, hi}});
 }
 
-// The normal tails below and above z, one overload each for apply().
-PyResult lower_tail(const PyValue& z) { return normal_cdf(z); }
-PyResult upper_tail(const PyValue& z) { return normal_sf(z); }
-
 PyResult sample_sd(const PyValue& row) { return list_stdev(row, num(1)); }
 
 PyResult row_range(const PyValue& row) {
@@ -135,8 +131,8 @@ PyResult process_capability_body(PyValue mu, PyValue sigma_in, PyValue lsl, PyVa
     QS_LET(cp, (Calc(usl) - lsl) / (6 * Calc(sigma)));
     QS_LET(cpk, tools::min2(cpu, cpl));
 
-    QS_LET(tail_low, apply(lower_tail, (Calc(lsl) - mu) / sigma));
-    QS_LET(tail_high, apply(upper_tail, (Calc(usl) - mu) / sigma));
+    QS_LET(tail_low, normal_cdf((Calc(lsl) - mu) / sigma));
+    QS_LET(tail_high, normal_sf((Calc(usl) - mu) / sigma));
     QS_LET(ppm, 1000000.0 * (Calc(tail_low) + tail_high));
     return tools::result_dict({{"cp", cp}, {"cpk", cpk}, {"cpu", cpu}, {"cpl", cpl}, {"ppm_out", ppm}});
 }

@@ -46,11 +46,6 @@ Calc fraction_of(const Calc& a, const Calc& b) {
 
 Calc sum_of(const Calc& items) { return apply(builtin_sum, items, 0); }
 
-// P(Z > z); normal_sf itself is overloaded for doubles, so it is wrapped here.
-Calc upper_tail(const Calc& z) {
-    return apply([](const PyValue& v) { return normal_sf(v); }, z);
-}
-
 PyResult fraction_one() {
     const PyValue one = num(1);
     return fraction_new(std::span<const PyValue>(&one, 1));
@@ -116,7 +111,7 @@ static PyResult mann_whitney_u_body(PyValue x, PyValue y, PyValue alternative) {
     const PyValue u = choice.tuple_items()[0];
     const PyValue factor = choice.tuple_items()[1];
     QS_LET(z, (Calc(u) - n12 / 2.0 - 0.5) / sigma);
-    QS_LET(p_value, min_of(1.0, factor * upper_tail(z)));
+    QS_LET(p_value, min_of(1.0, factor * normal_sf(z)));
     return tools::result_dict({{"u", u1}, {"p_value", p_value}});
 }
 
@@ -187,7 +182,7 @@ static PyResult wilcoxon_signed_rank_body(PyValue x, PyValue y, PyValue alternat
 
     QS_LET(upper, normal_sf(z));
     QS_LET(lower, normal_cdf(z));
-    QS_LET(two_sided, min_of(1.0, 2 * upper_tail(abs(z))));
+    QS_LET(two_sided, min_of(1.0, 2 * normal_sf(abs(z))));
     QS_LET(p_value, by_alternative(alternative, upper, lower, two_sided));
     QS_LET(statistic, signed_rank_statistic(alternative, r_plus, r_minus));
     return tools::result_dict({{"statistic", statistic}, {"p_value", p_value}, {"r_plus", r_plus}, {"n", n}});
