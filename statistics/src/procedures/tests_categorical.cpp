@@ -24,9 +24,9 @@
 
 namespace qv::stats {
 
-namespace {
+using tools::num;
 
-PyValue num(int64_t i) { return PyValue::integer(i); }
+namespace {
 
 // True when `test` holds for any item; every item is tested first, so an
 // error of a comparison wins over the answer.

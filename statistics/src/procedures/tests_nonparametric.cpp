@@ -29,10 +29,10 @@
 
 namespace qv::stats {
 
-namespace {
+using tools::num;
+using tools::flt;
 
-PyValue num(int64_t i) { return PyValue::integer(i); }
-PyValue flt(double x) { return PyValue::real(x); }
+namespace {
 
 // Fraction(a, b) and sum(items, 0), to use inside formulas.
 Calc fraction_of(const Calc& a, const Calc& b) {

@@ -22,9 +22,9 @@
 
 namespace qv::stats {
 
-namespace {
+using tools::num;
 
-PyValue num(int64_t i) { return PyValue::integer(i); }
+namespace {
 
 // The raw-data two-sample tests differ only in the standard error and df.
 PyResult two_sample_test(PyValue x, PyValue y, PyValue alternative, std::string_view method) {
