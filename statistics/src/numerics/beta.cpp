@@ -359,9 +359,7 @@ PyResult beta_continued_fraction(PyValue a, PyValue b, PyValue x) {
     if (!db) return db.error();
     const PyOr<double> dx = detail::real_arg(x);
     if (!dx) return dx.error();
-    const PyOr<double> h = beta_fraction(*da, *db, *dx);
-    if (!h) return h.error();
-    return flt(*h);
+    return detail::float_result(beta_fraction(*da, *db, *dx));
 }
 
 }  // namespace qv::stats

@@ -61,6 +61,11 @@ double peek(const PyValue& v);
 // A number argument read as a double as a runtime operator reads it: a Float
 // as it is, an integer rounded to nearest (Overflow beyond the doubles).
 PyOr<double> real_arg(const PyValue& v);
+// A double result as the runtime's Float, or its error.
+inline PyResult float_result(const PyOr<double>& r) {
+    if (!r) return r.error();
+    return PyValue::real(*r);
+}
 
 // The error of a quantile asked at a p outside (0, 1).
 PyError probability_required();

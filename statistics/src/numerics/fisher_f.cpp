@@ -131,9 +131,7 @@ PyResult f_ppf(PyValue p, PyValue d1, PyValue d2) {
     if (!dd1) return dd1.error();
     const PyOr<double> dd2 = detail::real_arg(d2);
     if (!dd2) return dd2.error();
-    const PyOr<double> x = inner_f_ppf(*dp, *dd1, *dd2);
-    if (!x) return x.error();
-    return flt(*x);
+    return detail::float_result(inner_f_ppf(*dp, *dd1, *dd2));
 }
 
 PyValue f_lower_tail(PyValue d1, PyValue d2) { return f_tail_function(std::move(d1), std::move(d2), 0); }

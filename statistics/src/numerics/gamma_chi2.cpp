@@ -216,9 +216,7 @@ PyResult chi2_side(const PyValue& x, const PyValue& df, int side) {
     if (!ddf) return ddf.error();
     const PyOr<double> dx = detail::real_arg(x);
     if (!dx) return dx.error();
-    const PyOr<double> r = chi2_tail_at(*dx, *ddf, side);
-    if (!r) return r.error();
-    return flt(*r);
+    return detail::float_result(chi2_tail_at(*dx, *ddf, side));
 }
 
 
@@ -279,9 +277,7 @@ PyResult chi2_ppf(PyValue p, PyValue df) {
     if (!dp) return dp.error();
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
-    const PyOr<double> x = inner_chi2_ppf(*dp, *ddf);
-    if (!x) return x.error();
-    return flt(*x);
+    return detail::float_result(inner_chi2_ppf(*dp, *ddf));
 }
 
 }  // namespace qv::stats

@@ -10,7 +10,6 @@
 
 namespace qv::stats {
 
-using detail::flt;
 using detail::steps;
 
 namespace {
@@ -75,9 +74,7 @@ PyOr<double> normal_cdf(double z) {
 PyResult normal_cdf(PyValue z) {
     const PyOr<double> dz = detail::real_arg(z);
     if (!dz) return dz.error();
-    const PyOr<double> r = normal_cdf(*dz);
-    if (!r) return r.error();
-    return flt(*r);
+    return detail::float_result(normal_cdf(*dz));
 }
 
 Calc normal_cdf(const Calc& z) {
@@ -173,9 +170,7 @@ PyResult normal_ppf(PyValue p) {
     // (an integer beyond the doubles is outside it, not an overflow).
     const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
-    const PyOr<double> z = inner_ppf(*dp);
-    if (!z) return z.error();
-    return flt(*z);
+    return detail::float_result(inner_ppf(*dp));
 }
 
 PyResult z_critical(PyValue confidence) {
@@ -183,9 +178,7 @@ PyResult z_critical(PyValue confidence) {
     const PyOr<double> dc = detail::real_arg(c);
     if (!dc) return dc.error();
     if (!steps(3)) return work_limit_error();
-    const PyOr<double> z = normal_ppf(1.0 - (1.0 - *dc) / 2.0);
-    if (!z) return z.error();
-    return flt(*z);
+    return detail::float_result(normal_ppf(1.0 - (1.0 - *dc) / 2.0));
 }
 
 }  // namespace qv::stats

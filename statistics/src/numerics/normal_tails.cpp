@@ -27,9 +27,7 @@ PyOr<double> normal_sf(double z) {
 PyResult normal_sf(PyValue z) {
     const PyOr<double> dz = detail::real_arg(z);
     if (!dz) return dz.error();
-    const PyOr<double> q = normal_sf(*dz);
-    if (!q) return q.error();
-    return flt(*q);
+    return detail::float_result(normal_sf(*dz));
 }
 
 Calc normal_sf(const Calc& z) {

@@ -140,9 +140,7 @@ PyValue pack_function(Body body) {
 }  // namespace
 
 PyResult poisson_pmf(PyValue k, PyValue lam) {
-    const PyOr<double> p = pmf_of(k, lam, plain_rate(lam));
-    if (!p) return p.error();
-    return flt(*p);
+    return detail::float_result(pmf_of(k, lam, plain_rate(lam)));
 }
 
 PyResult poisson_cdf(PyValue k, PyValue lam) {

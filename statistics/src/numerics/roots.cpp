@@ -82,9 +82,7 @@ PyResult solve_on_values(const PyValue& f, const PyValue& target, const PyValue&
     if (!a) return a.error();
     const PyOr<double> b = detail::real_arg(hi);
     if (!b) return b.error();
-    const PyOr<double> x = bracket_and_bisect(on_doubles, *t, *a, *b, increasing);
-    if (!x) return x.error();
-    return flt(*x);
+    return detail::float_result(bracket_and_bisect(on_doubles, *t, *a, *b, increasing));
 }
 
 }  // namespace

@@ -67,9 +67,7 @@ PyResult t_tail_value(const PyValue& t, const PyValue& df, bool upper) {
     if (!dt) return dt.error();
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
-    const PyOr<double> r = t_tail(*dt, *ddf, upper);
-    if (!r) return r.error();
-    return flt(*r);
+    return detail::float_result(t_tail(*dt, *ddf, upper));
 }
 
 PyResult half_two_sided_value(const PyValue& t, const PyValue& df) {
@@ -120,9 +118,7 @@ PyResult t_two_sided_p(PyValue t, PyValue df) {
     if (!dt) return dt.error();
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
-    const PyOr<double> p = t_two_sided_p(*dt, *ddf);
-    if (!p) return p.error();
-    return flt(*p);
+    return detail::float_result(t_two_sided_p(*dt, *ddf));
 }
 
 Calc t_two_sided_p(const Calc& t, const Calc& df) {
@@ -172,9 +168,7 @@ PyResult t_ppf(PyValue p, PyValue df) {
     if (values_equal(p, flt(0.5))) return flt(0.0);
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
-    const PyOr<double> t = inner_t_ppf(*dp, *ddf);
-    if (!t) return t.error();
-    return flt(*t);
+    return detail::float_result(inner_t_ppf(*dp, *ddf));
 }
 
 PyResult t_critical(PyValue confidence, PyValue df) {

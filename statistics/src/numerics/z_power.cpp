@@ -62,9 +62,7 @@ PyResult power_value(const PyValue& effect, const PyValue& n, const PyValue& alp
     if (!de) return de.error();
     const PyOr<double> dn = detail::real_arg(n);
     if (!dn) return dn.error();
-    const PyOr<double> p = power_of(*de, *dn, *da, side);
-    if (!p) return p.error();
-    return flt(*p);
+    return detail::float_result(power_of(*de, *dn, *da, side));
 }
 
 }  // namespace
