@@ -42,19 +42,8 @@ std::vector<NamedInput> take_request_inputs(json::Value& request) {
 }  // namespace
 
 std::vector<NamedInput> request_inputs(const json::Value& request) {
-    std::vector<NamedInput> out;
-    const json::Value& inputs = request.get("inputs");
-    if (inputs.is_object()) {
-        for (const json::Member& m : inputs.members()) out.push_back(NamedInput{m.key, input_from_json(m.value)});
-    } else if (inputs.is_array()) {
-        for (const json::Value& item : inputs.items()) {
-            std::string symbol;
-            if (item.is_array() && item.size() >= 1 && item.at(0).is_string()) symbol = *item.at(0).if_string();
-            const json::Value& value = item.is_array() && item.size() >= 2 ? item.at(1) : json::Value();
-            out.push_back(NamedInput{std::move(symbol), input_from_json(value)});
-        }
-    }
-    return out;
+    json::Value copy = request;
+    return take_request_inputs(copy);
 }
 
 json::ParseResult parse_request(std::string_view request_text) {
