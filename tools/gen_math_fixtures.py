@@ -299,6 +299,48 @@ for _ in range(150):
     if rng.random() < 0.1:
         xs.insert(rng.randint(0, len(xs)), rng.choice([INF, -INF, NAN]))
     fsum_case(xs)
+
+# Long sums, past the point where the sum is kept exactly in fixed point:
+# rounding ties decided far below the leading digit, cancellation, and items
+# that arrive late and leave the exact road (near overflow, infinities, NaN).
+long_rng = random.Random(4171)
+
+
+def long_list(n, kind):
+    xs = []
+    for _ in range(n):
+        if kind == "spread":
+            xs.append(math.ldexp(long_rng.uniform(-1, 1), long_rng.randint(-60, 60)))
+        elif kind == "data":
+            xs.append(long_rng.uniform(0, 1000))
+        elif kind == "wide":
+            xs.append(math.ldexp(long_rng.uniform(-1, 1), long_rng.randint(-1074, 1010)))
+        else:  # "tiny": subnormals and their neighbours
+            xs.append(math.ldexp(long_rng.choice([-1, 1]) * long_rng.randint(1, 2 ** 53 - 1), long_rng.randint(-1130, -1070)))
+    return xs
+
+
+for kind in ("spread", "data", "wide", "tiny"):
+    for n in (31, 32, 33, 100, 1000):
+        fsum_case(long_list(n, kind))
+for n in (40, 300):
+    # A tie at the last place, broken (or not) by a far smaller item.
+    base = [1.0] + [2.0 ** -60] * (n - 2)
+    fsum_case(base + [2.0 ** -53 - (n - 2) * 2.0 ** -60])
+    fsum_case(base + [2.0 ** -53 - (n - 2) * 2.0 ** -60 + 2.0 ** -200])
+    fsum_case(base + [2.0 ** -53 - (n - 2) * 2.0 ** -60 - 2.0 ** -200])
+    fsum_case([3.0] + [2.0 ** -60] * (n - 2) + [2.0 ** -52 - (n - 2) * 2.0 ** -60])
+    # Everything cancels; cancels to one subnormal; all zeros of both signs.
+    xs = long_list(n, "spread")
+    fsum_case(xs + [-x for x in reversed(xs)])
+    fsum_case(xs + [5e-324] + [-x for x in xs])
+    fsum_case([0.0, -0.0] * (n // 2))
+    # Late items that leave the exact road.
+    head = long_list(n, "data")
+    for tail in ([1e307, 1e307, -1e307], [1.7976931348623157e308, 1e308], [1e308, 1e308, -1e308, -1e308],
+                 [INF], [-INF, 1.0], [INF, -INF], [NAN], [1e308, -1e308, INF]):
+        fsum_case(head + tail)
+        fsum_case(head[:1] + tail + head[1:])
 write("fsum_cases.jsonl", fsum_rows)
 
 # ---- Fraction ----

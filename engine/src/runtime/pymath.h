@@ -6,12 +6,15 @@
 // same libm). Nothing here keeps state that a caller can observe.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "exact/exact.h"
+#include "runtime/fixed_sum.h"
 #include "runtime/value.h"
 
 namespace qv {
@@ -42,22 +45,61 @@ PyResult math_copysign(const PyValue& x, const PyValue& y);
 // Value "math domain error".
 PyError math_domain_error();
 
-// The exact partial-sum accumulator behind math_fsum, for callers that hold
-// doubles already.
+// The accumulator behind math_fsum, for callers that hold doubles already.
+// The items go into Shewchuk's partial sums, whose overflow and infinity
+// rules are CPython's. A long sum of finite items whose magnitudes stay far
+// from overflow moves to an exact fixed-point sum rounded once, which is
+// what the partials give then; should a later item break that condition,
+// the partials are restored and the items since replayed into them.
 class FsumAccumulator {
 public:
-    void add(double x);
+    void add(double x) {
+        if (exact_) {
+            const double size = std::fabs(x);
+            // NaN and the infinities fail this test too.
+            if (size + magnitude_ <= kExactLimit) {
+                magnitude_ += size;
+                exact_sum_->add(x);
+                seen_.push_back(x);
+                negative_zeros_ = negative_zeros_ && x == 0.0 && std::signbit(x);
+                return;
+            }
+            leave_exact();
+        }
+        add_partial(x);
+    }
     // The rounded sum so far, or the error of an infinity clash or overflow.
     PyResult result() const;
     // A finite sum overflowed; further items are ignored.
     bool overflowed() const noexcept { return overflow_; }
 
+    // Below this sum of magnitudes no partial sum can overflow.
+    static constexpr double kExactLimit = 0x1p1020;
+
 private:
+    // Short sums stay with the partials: the fixed point pays off later.
+    static constexpr uint32_t kExactAfter = 32;
+
+    void add_partial(double x);
+    void enter_exact();
+    void leave_exact();
+
     std::vector<double> partials_;
     double special_ = 0.0;   // sum of the non-finite items
     double inf_sum_ = 0.0;   // sum of the infinite items (NaN when both signs met)
     bool overflow_ = false;
+    uint32_t count_ = 0;
+    double magnitude_ = 0.0;  // NaN or inf once an item is not finite
+    bool negative_zeros_ = true;
+    bool exact_ = false;
+    std::optional<FixedPointSum> exact_sum_;
+    std::vector<double> at_entry_;  // the partials when the exact sum began
+    std::vector<double> seen_;      // the items since
 };
+
+// math.fsum of doubles held already: what FsumAccumulator gives them, read
+// in place when they fit its exact road.
+PyResult fsum_doubles(std::span<const double> items);
 
 // ---- Kernels ----
 

@@ -9,7 +9,40 @@
 
 namespace qv {
 
-void FsumAccumulator::add(double x) {
+namespace {
+
+// The exact road's answer: the sum rounded once. The partial sums give -0.0
+// only when every item is -0.0.
+double exact_result(const FixedPointSum& sum, bool negative_zeros) {
+    const double r = sum.rounded();
+    return r == 0.0 && negative_zeros ? -0.0 : r;
+}
+
+}  // namespace
+
+void FsumAccumulator::enter_exact() {
+    exact_ = true;
+    exact_sum_.emplace();
+    for (double p : partials_) exact_sum_->add(p);
+    at_entry_ = partials_;
+}
+
+void FsumAccumulator::leave_exact() {
+    exact_ = false;
+    exact_sum_.reset();
+    partials_ = std::move(at_entry_);
+    at_entry_ = {};
+    std::vector<double> seen = std::move(seen_);
+    seen_ = {};
+    for (double x : seen) add_partial(x);
+}
+
+void FsumAccumulator::add_partial(double x) {
+    if (!exact_sum_ && count_ < kExactAfter) {
+        magnitude_ += std::fabs(x);
+        negative_zeros_ = negative_zeros_ && x == 0.0 && std::signbit(x);
+        ++count_;
+    }
     if (overflow_) return;
     double xsave = x;
     size_t i = 0;
@@ -24,6 +57,10 @@ void FsumAccumulator::add(double x) {
     partials_.resize(i);
     if (std::isfinite(x)) {
         partials_.push_back(x);
+        if (count_ == kExactAfter && magnitude_ <= kExactLimit) {
+            ++count_;  // once only
+            enter_exact();
+        }
         return;
     }
     // A non-finite running sum: either an item was infinite or NaN, or the
@@ -38,6 +75,7 @@ void FsumAccumulator::add(double x) {
 }
 
 PyResult FsumAccumulator::result() const {
+    if (exact_) return PyValue::real(exact_result(*exact_sum_, negative_zeros_));
     if (overflow_) return overflow_error();
     if (special_ != 0.0) {
         if (std::isnan(inf_sum_)) return value_error("-inf + inf in fsum");
@@ -66,6 +104,26 @@ PyResult FsumAccumulator::result() const {
     return PyValue::real(hi);
 }
 
+PyResult fsum_doubles(std::span<const double> items) {
+    double magnitude = 0.0;
+    for (double x : items) magnitude += std::fabs(x);
+    if (magnitude <= FsumAccumulator::kExactLimit) {
+        FixedPointSum sum;
+        bool negative_zeros = !items.empty();
+        for (double x : items) {
+            sum.add(x);
+            negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
+        }
+        return PyValue::real(exact_result(sum, negative_zeros));
+    }
+    FsumAccumulator acc;
+    for (double x : items) {
+        acc.add(x);
+        if (acc.overflowed()) break;
+    }
+    return acc.result();
+}
+
 PyResult math_fsum(const PyValue& iterable) {
     // A List or Tuple is read in place; other iterables through their item list.
     std::vector<PyValue> owned;
@@ -76,6 +134,26 @@ PyResult math_fsum(const PyValue& iterable) {
     }
     const std::vector<PyValue>& items =
         iterable.is(Tag::List) ? iterable.list_items() : iterable.is(Tag::Tuple) ? iterable.tuple_items() : owned;
+    // Floats only, finite and far from overflow: summed exactly in place.
+    double magnitude = 0.0;
+    bool plain = true;
+    for (const PyValue& item : items) {
+        if (!item.is(Tag::Float)) {
+            plain = false;
+            break;
+        }
+        magnitude += std::fabs(item.as_float());
+    }
+    if (plain && magnitude <= FsumAccumulator::kExactLimit) {
+        FixedPointSum sum;
+        bool negative_zeros = !items.empty();
+        for (const PyValue& item : items) {
+            const double x = item.as_float();
+            sum.add(x);
+            negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
+        }
+        return PyValue::real(exact_result(sum, negative_zeros));
+    }
     FsumAccumulator acc;
     for (const PyValue& item : items) {
         auto d = to_f64(item);

@@ -100,14 +100,20 @@ TEST(Comb, DeliberateSizeLimits) {
 
 // ---- fsum ----
 
+// Each row three ways: item by item, as a list of Floats, as doubles held.
 TEST(Fsum, MatchesCPythonTable) {
     for (const auto& row : testing_fixture::read_jsonl("fsum_cases.jsonl")) {
         FsumAccumulator acc;
+        std::vector<double> xs;
+        std::vector<PyValue> values;
         for (const auto& x : row["xs"]) {
-            acc.add(from_bits(x.get<std::string>()));
-            if (acc.overflowed()) break;
+            xs.push_back(from_bits(x.get<std::string>()));
+            values.push_back(PyValue::real(xs.back()));
+            if (!acc.overflowed()) acc.add(xs.back());
         }
         EXPECT_TRUE(result_matches(acc.result(), row["r"])) << row["xs"].dump();
+        EXPECT_TRUE(result_matches(math_fsum(make_list(std::move(values))), row["r"])) << row["xs"].dump();
+        EXPECT_TRUE(result_matches(fsum_doubles(xs), row["r"])) << row["xs"].dump();
     }
 }
 
@@ -160,6 +166,19 @@ TEST(Fsum, DeliberateNegativeZeroKept) {
     PyResult mixed = math_fsum(make_list({PyValue::real(-0.0), PyValue::real(0.0)}));
     ASSERT_TRUE(mixed.ok());
     EXPECT_FALSE(std::signbit(mixed.value().as_float()));
+    // Long sums, which are kept in fixed point, keep the rule.
+    for (size_t n : {40u, 1000u}) {
+        std::vector<double> zeros(n, -0.0);
+        FsumAccumulator acc;
+        for (double z : zeros) acc.add(z);
+        EXPECT_TRUE(std::signbit(acc.result().value().as_float())) << n;
+        EXPECT_TRUE(std::signbit(fsum_doubles(zeros).value().as_float())) << n;
+        zeros.back() = 0.0;
+        EXPECT_FALSE(std::signbit(fsum_doubles(zeros).value().as_float())) << n;
+        FsumAccumulator mixed_acc;
+        for (double z : zeros) mixed_acc.add(z);
+        EXPECT_FALSE(std::signbit(mixed_acc.result().value().as_float())) << n;
+    }
 }
 
 }  // namespace

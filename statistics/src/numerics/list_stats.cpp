@@ -16,6 +16,7 @@
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "exact/exact.h"
+#include "runtime/fixed_sum.h"
 
 namespace qv::stats {
 
@@ -60,73 +61,6 @@ private:
     }
     ExactInt num_;
     int64_t exp_ = 0;
-};
-
-// An exact sum of finite doubles in fixed point: 32-bit digits of weight
-// 2^(32 i - 1074) held in 64-bit cells, so that each value costs three
-// integer additions and the carries wait until the end.
-class FixedPointSum {
-public:
-    void add(double x) {
-        if (x == 0.0) return;
-        if (pending_ == kCarryEvery) settle();
-        ++pending_;
-        // |x| = m 2^(bit - 1074): the significand with its hidden bit, and the
-        // place of its lowest bit above 2^-1074 (0 for subnormals).
-        const auto bits = std::bit_cast<uint64_t>(x);
-        const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-        uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-        int bit = 0;
-        if (biased != 0) {
-            m |= uint64_t{1} << 52;
-            bit = biased - 1;
-        }
-        const unsigned __int128 wide = static_cast<unsigned __int128>(m) << (bit % 32);
-        const int at = bit / 32;
-        const auto d0 = static_cast<int64_t>(static_cast<uint64_t>(wide) & 0xFFFFFFFFu);
-        const auto d1 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 32) & 0xFFFFFFFFu);
-        const auto d2 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 64));
-        if (x > 0) {
-            cells_[at] += d0;
-            cells_[at + 1] += d1;
-            cells_[at + 2] += d2;
-        } else {
-            cells_[at] -= d0;
-            cells_[at + 1] -= d1;
-            cells_[at + 2] -= d2;
-        }
-    }
-
-    // The sum as num * 2^-1074.
-    ExactInt numerator() {
-        settle();
-        ExactInt n;
-        for (int i = kCells - 1; i >= 0; --i) {
-            n = n.shl(32);
-            if (cells_[i] != 0) n = n + ExactInt(cells_[i]);
-        }
-        return n;
-    }
-
-    static constexpr int kBias = 1074;
-
-private:
-    // Bits from 2^-1074 up to 2^1024, and room for the carries above.
-    static constexpr int kCells = (kBias + 1024) / 32 + 4;
-    static constexpr uint32_t kCarryEvery = 1u << 30;
-
-    // Carries moved up, every cell but the last back within [0, 2^32).
-    void settle() {
-        for (int i = 0; i + 1 < kCells; ++i) {
-            const int64_t carry = cells_[i] >> 32;  // floor division by 2^32
-            cells_[i] -= carry * (int64_t{1} << 32);
-            cells_[i + 1] += carry;
-        }
-        pending_ = 0;
-    }
-
-    int64_t cells_[kCells] = {};
-    uint32_t pending_ = 0;
 };
 
 // sum(w * x) / sum(w) over finite doubles, rounded once; nullopt when an item
@@ -225,12 +159,7 @@ PyResult sum_squared_deviations(PyValue values) {
                 if (!sq.ok()) return sq;
                 squares.push_back(sq.value().as_float());
             }
-            FsumAccumulator acc;
-            for (double sq : squares) {
-                acc.add(sq);
-                if (acc.overflowed()) break;
-            }
-            return acc.result();
+            return fsum_doubles(squares);
         }
     }
     auto it = make_iter(values);
