@@ -2,9 +2,12 @@
 // size bounds and self-aliasing.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "runtime/ops.h"
 #include "test_values.h"
@@ -156,6 +159,39 @@ TEST(Powers, IntegerFractionFloatAndComplex) {
     PyResult cube_root = op_pow(F(-8.0), op_truediv(I(1), I(3)).value());
     ASSERT_TRUE(cube_root.ok());
     EXPECT_EQ(cube_root.value().tag(), Tag::Complex);
+}
+
+// A float squared gives what the C library's pow gives, also where the square
+// lies at or next to a tie between two doubles (pow need not round those as
+// a * a does) and at the ends of the range.
+TEST(Powers, FloatSquaresAgreeWithPow) {
+    volatile double two = 2.0;  // keeps the compiler from folding pow into a * a
+    std::vector<double> xs = {0.0, -0.0, 1.0, -3.0, 0.1, 1e-300, 1e-160, 1e154, 1.3e154, -1e200, 5e-324,
+                              0x1.e3ba124p+32, 0x1.d08a20cp+29, 0x1.096e4a972b7b5p+0, 0x1.b9b7f77903a2fp+6};
+    uint64_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        const uint64_t r = state >> 11;
+        if (i % 2 == 0) {
+            // 27-bit odd significands: their squares are exact ties.
+            xs.push_back(std::ldexp(static_cast<double>((r >> 26) | (uint64_t{1} << 26) | 1), static_cast<int>(r % 61) - 30));
+        } else {
+            xs.push_back(static_cast<double>(r) * 0x1p-53 * 1000.0);
+        }
+    }
+    int differ = 0;
+    for (double x : xs) {
+        PyResult got = op_pow(PyValue::real(x), PyValue::real(2.0));
+        const double want = std::pow(x, two);
+        if (std::isinf(want)) {
+            ASSERT_FALSE(got.ok()) << x;
+            continue;
+        }
+        ASSERT_TRUE(got.ok()) << x;
+        if (std::bit_cast<uint64_t>(got.value().as_float()) != std::bit_cast<uint64_t>(want) && ++differ < 5)
+            ADD_FAILURE() << std::hexfloat << x << " squared gives " << got.value().as_float() << ", pow " << want;
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(Powers, SizeBoundsDoNotWrap) {
