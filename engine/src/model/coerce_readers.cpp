@@ -1,6 +1,8 @@
 // Readers of numbers, lists, tables and edge lists as users type them, and
 // the texts that messages show for a stated value.
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 #include "json/value.h"
 #include "model/answer.h"
@@ -187,8 +189,48 @@ std::vector<std::string> split_entries(std::string_view text) {
     return pieces;
 }
 
+namespace {
+
+// The common list: ASCII text whose every entry is a plain decimal with an
+// optional sign, each read straight from the text in one pass. False at the
+// first byte or entry that needs more (the general road then reads the whole
+// text again, and words any message).
+bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    auto blank = [](unsigned char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); };
+    while (p < end && blank(static_cast<unsigned char>(*p))) ++p;
+    while (end > p && blank(static_cast<unsigned char>(end[-1]))) --end;
+    if (end - p >= 2 && *p == '[' && end[-1] == ']') {
+        ++p;
+        --end;
+    }
+    out.reserve(static_cast<size_t>(end - p) / 8);
+    while (p < end) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (ascii_entry_break(c)) {
+            ++p;
+            continue;
+        }
+        const bool negative = c == '-';
+        if (c == '-' || c == '+') ++p;
+        if (p == end || !(is_ascii_digit(static_cast<unsigned char>(*p)) || *p == '.')) return false;
+        double v = 0.0;
+        const auto [stop, ec] = std::from_chars(p, end, v, std::chars_format::general);
+        if (ec != std::errc() || !std::isfinite(v)) return false;
+        if (stop != end && !ascii_entry_break(static_cast<unsigned char>(*stop))) return false;
+        out.push_back(negative ? -v : v);
+        p = stop;
+    }
+    return true;
+}
+
+}  // namespace
+
 Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol) {
     std::vector<double> xs;
+    if (read_plain_numbers(text, xs)) return xs;
+    xs.clear();
     std::string message;
     const bool ok = for_each_entry(
         text, [&](std::string_view entry) { return read_text_entry(entry, symbol, xs, message); });

@@ -376,6 +376,9 @@ TEST(ReadNumberText, AgreesWithEntryByEntryReading) {
         "inf", "-Infinity, 2", "nan", "1e999", "-1e999", "1e-400", "4.9e-324", "1,000", "1.5e", "3eV", ".5, 5.",
         "0x10", "abc", "1 two 3", "1\u00A0\u20032", "a\u200Bb", "\xff", "1\xe2\x80", "1e+5, 1E-5, +.5",
         "00012, 1.2.3", "--1", "+-1", "1e5_0", "\u0661", std::string(200, '9'), "[[1,2]]",
+        // Texts the one-pass reader takes or must hand over.
+        "1.5[", " \t[3]\n", "[1, 2] x", "1e5.5", "1.5e+", "+", "-", "-.5", "5-", "1;;2,,3", "1 ,", ",", "1\u00A0",
+        "\u00A0[1]", "1e-320, -1e-400", "1.0e308, 1.8e308", "2.5\v3\f4\r5", "1e", "0x1p3", "[1]]", "[-]",
     };
     // Mutations of a valid list: every byte replaced in turn by a few others.
     const std::string base = "[1.5, -2e3; 3_0 \u2212" "4 ,.5]";
