@@ -15,11 +15,10 @@ class FixedPointSum {
 public:
     // x is finite.
     void add(double x) {
-        if (x == 0.0) return;
         if (pending_ == kCarryEvery) settle();
         ++pending_;
         // |x| = m 2^(bit - 1074): the significand with its hidden bit, and the
-        // place of its lowest bit above 2^-1074 (0 for subnormals).
+        // place of its lowest bit above 2^-1074 (0 for subnormals and zeros).
         const auto bits = std::bit_cast<uint64_t>(x);
         const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
         uint64_t m = bits & ((uint64_t{1} << 52) - 1);
@@ -30,18 +29,14 @@ public:
         }
         const unsigned __int128 wide = static_cast<unsigned __int128>(m) << (bit % 32);
         const int at = bit / 32;
+        // The digits negated without a branch for a negative x: (d ^ s) - s.
+        const auto s = -static_cast<int64_t>(bits >> 63);
         const auto d0 = static_cast<int64_t>(static_cast<uint64_t>(wide) & 0xFFFFFFFFu);
         const auto d1 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 32) & 0xFFFFFFFFu);
         const auto d2 = static_cast<int64_t>(static_cast<uint64_t>(wide >> 64));
-        if (x > 0) {
-            cells_[at] += d0;
-            cells_[at + 1] += d1;
-            cells_[at + 2] += d2;
-        } else {
-            cells_[at] -= d0;
-            cells_[at + 1] -= d1;
-            cells_[at + 2] -= d2;
-        }
+        cells_[at] += (d0 ^ s) - s;
+        cells_[at + 1] += (d1 ^ s) - s;
+        cells_[at + 2] += (d2 ^ s) - s;
     }
 
     // The sum as num * 2^-kBias.

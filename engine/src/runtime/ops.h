@@ -76,6 +76,9 @@ PyResult rational_pow(const Rational& q, int64_t n);
 // a ** b on doubles: a Float, or a Complex for a negative base and a
 // non-integral exponent.
 PyResult float_pow(double a, double b);
+// pow(a, 2.0) as the C library gives it (inf past the doubles), faster: what
+// float_pow(a, 2.0) computes before it checks for overflow.
+double float_square(double a);
 // (zr + zi·i) ** (wr + wi·i) as a Complex.
 PyResult complex_pow(double zr, double zi, double wr, double wi);
 

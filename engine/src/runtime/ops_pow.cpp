@@ -131,25 +131,30 @@ PyResult rational_pow(const Rational& q, int64_t n) {
     return make_fraction(Rational::make(std::move(num), std::move(den)));
 }
 
+double float_square(double a) {
+    // Squares are most of the powers taken, and pow is slow. pow's error is
+    // within 0.54 of a unit in the last place (glibc), so a square lying
+    // clearly nearer to a * a than halfway to its neighbour is what pow gives
+    // as well; near a tie pow decides, as it may round either way.
+    const double p = a * a;
+    if (p >= 0x1p-900 && p <= std::numeric_limits<double>::max()) {
+        const double err = std::fma(a, a, -p);
+        const double unit = std::bit_cast<double>(std::bit_cast<uint64_t>(p) & 0x7FF0000000000000u) * 0x1p-52;
+        if (std::fabs(err) <= 0.44 * unit) return p;
+    }
+    // The exponent comes from memory: with a literal 2.0 the compiler turns
+    // pow into a * a, which rounds ties otherwise.
+    static volatile double two = 2.0;
+    return std::pow(a, two);
+}
+
 PyResult float_pow(double a, double b) {
     if (b == 0.0) return PyValue::real(1.0);
     if (std::isnan(a)) return PyValue::real(a);
     if (std::isnan(b)) return PyValue::real(a == 1.0 ? 1.0 : b);
     if (a == 0.0 && b < 0.0 && std::isfinite(b)) return zero_division();
     if (a < 0.0 && std::isfinite(b) && std::floor(b) != b) return complex_pow(a, 0.0, b, 0.0);
-    if (b == 2.0) {
-        // Squares are most of the powers taken, and pow is slow. pow's error is
-        // within 0.54 of a unit in the last place (glibc), so a square lying
-        // clearly nearer to a * a than halfway to its neighbour is what pow
-        // gives as well; near a tie pow decides, as it may round either way.
-        const double p = a * a;
-        if (p >= 0x1p-900 && p <= std::numeric_limits<double>::max()) {
-            const double err = std::fma(a, a, -p);
-            const double unit = std::bit_cast<double>(std::bit_cast<uint64_t>(p) & 0x7FF0000000000000u) * 0x1p-52;
-            if (std::fabs(err) <= 0.44 * unit) return PyValue::real(p);
-        }
-    }
-    const double r = std::pow(a, b);
+    const double r = b == 2.0 ? float_square(a) : std::pow(a, b);
     if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) return overflow_error();
     return PyValue::real(r);
 }

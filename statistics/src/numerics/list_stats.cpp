@@ -143,6 +143,10 @@ PyResult exact_weighted_mean(PyValue values, PyValue weights) {
 
 PyResult sum_squared_deviations(PyValue values) {
     NUM_LET(m, list_mean(values));
+    return sum_squared_deviations(std::move(values), m);
+}
+
+PyResult sum_squared_deviations(PyValue values, const PyValue& m) {
     if (values.is(Tag::List) && m.is(Tag::Float)) {
         const std::vector<PyValue>& items = values.list_items();
         bool floats = true;
@@ -155,9 +159,10 @@ PyResult sum_squared_deviations(PyValue values) {
             squares.reserve(items.size());
             for (const PyValue& x : items) {
                 if (!count_work_step()) return work_limit_error();
-                PyResult sq = float_pow(x.as_float() - centre, 2.0);
-                if (!sq.ok()) return sq;
-                squares.push_back(sq.value().as_float());
+                const double d = x.as_float() - centre;
+                const double sq = float_square(d);
+                if (std::isinf(sq) && std::isfinite(d)) return overflow_error();
+                squares.push_back(sq);
             }
             return fsum_doubles(squares);
         }
@@ -174,7 +179,12 @@ PyResult sum_squared_deviations(PyValue values) {
 }
 
 PyResult list_variance(PyValue values, PyValue ddof) {
-    NUM_LET(ss, sum_squared_deviations(values));
+    NUM_LET(m, list_mean(values));
+    return list_variance(std::move(values), std::move(ddof), m);
+}
+
+PyResult list_variance(PyValue values, PyValue ddof, const PyValue& mean) {
+    NUM_LET(ss, sum_squared_deviations(values, mean));
     NUM_LET(n, builtin_len(values));
     NUM_LET(den, op_sub(n, ddof));
     return op_truediv(ss, den);

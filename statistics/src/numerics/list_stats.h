@@ -23,10 +23,14 @@ PyResult exact_weighted_mean(PyValue values, PyValue weights);
 
 // fsum of (x - mean) ** 2 over the values, in order: a Float.
 PyResult sum_squared_deviations(PyValue values);
+// The same about `mean`, list_mean(values) computed already.
+PyResult sum_squared_deviations(PyValue values, const PyValue& mean);
 
 // sum_squared_deviations / (len - ddof); ddof is the Int 1 (sample) or 0
 // (population). A zero divisor fails with ZeroDivision.
 PyResult list_variance(PyValue values, PyValue ddof);
+// The same about `mean`, list_mean(values) computed already.
+PyResult list_variance(PyValue values, PyValue ddof, const PyValue& mean);
 
 // sqrt(list_variance(values, ddof)); where that variance is below
 // kSmallestUnscaledVariance (its squares lose digits to underflow) or

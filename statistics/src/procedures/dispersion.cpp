@@ -28,9 +28,9 @@ PyResult spread(PyValue x, PyValue ddof, PyValue sd_first) {
     QS_LET(one, 1 + Calc(ddof));
     QS_LET(data, parse_finite_numbers(std::move(x), desc("data")));
     QS_DO(check_min_length(data, one, desc("the sample")));
-    PyResult variance = list_variance(data, ddof);
-    QS_LET(v, variance);
     QS_LET(m, list_mean(data));
+    PyResult variance = list_variance(data, ddof, m);
+    QS_LET(v, variance);
     QS_LET(n, len(data));
     QS_LET(sd, list_stdev_from_variance(data, ddof, std::move(variance)));
     if (truthy(sd_first)) return result_dict({{"mean", m}, {"n", n}, {"standard_deviation", sd}, {"variance", v}});
