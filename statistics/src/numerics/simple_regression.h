@@ -20,4 +20,12 @@ PyResult simple_regression(PyValue x, PyValue y);
 // |deviation| into [0.5, 1), or 1.0 when all deviations are zero.
 PyResult scaled_deviations(PyValue values, PyValue centre);
 
+// The Tuple (fsum(u_i * u_i), fsum(u_i * v_i), fsum(v_i * v_i)) over the
+// pairs of two Lists of numbers (up to the shorter), each product as the
+// runtime's `*` gives it, counted as three steps per pair.
+PyResult paired_product_sums(const PyValue& u, const PyValue& v);
+
+// fsum((v_i - b * u_i) ** 2) over the pairs, as the runtime computes it.
+PyResult residual_square_sum(const PyValue& u, const PyValue& v, const PyValue& b);
+
 }  // namespace qv::stats

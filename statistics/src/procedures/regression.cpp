@@ -57,31 +57,15 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
     // the rounding; the scales come back in at the end.
     QS_LET(sx, scaled_deviations(f.x, f.mean_x));
     QS_LET(sy, scaled_deviations(f.y, f.mean_y));
-    const std::vector<PyValue>& u = sx.tuple_items()[0].list_items();
-    const std::vector<PyValue>& v = sy.tuple_items()[0].list_items();
+    const PyValue& u = sx.tuple_items()[0];
+    const PyValue& v = sy.tuple_items()[0];
     const PyValue scale_x = sx.tuple_items()[1], scale_y = sy.tuple_items()[1];
-    std::vector<PyValue> uu, uv, vv;
-    for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
-        QS_LET(a, Calc(u[i]) * u[i]);
-        uu.push_back(std::move(a));
-        QS_LET(b, Calc(u[i]) * v[i]);
-        uv.push_back(std::move(b));
-        QS_LET(c, Calc(v[i]) * v[i]);
-        vv.push_back(std::move(c));
-    }
-    QS_LET(suu, tools::fsum(std::move(uu)));
-    QS_LET(suv, tools::fsum(std::move(uv)));
-    QS_LET(svv, tools::fsum(std::move(vv)));
+    QS_LET(sums, paired_product_sums(u, v));
+    const PyValue suu = sums.tuple_items()[0], suv = sums.tuple_items()[1], svv = sums.tuple_items()[2];
     QS_LET(unit_slope, Calc(suv) / suu);
 
     // Residuals e_i = v_i - b u_i in the scaled units, squared.
-    std::vector<PyValue> squares;
-    squares.reserve(u.size());
-    for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
-        QS_LET(e2, pow(Calc(v[i]) - Calc(unit_slope) * u[i], 2));
-        squares.push_back(std::move(e2));
-    }
-    QS_LET(sse, tools::fsum(std::move(squares)));
+    QS_LET(sse, residual_square_sum(u, v, unit_slope));
 
     QS_LET(r_squared, 1 - Calc(sse) / svv);
 
