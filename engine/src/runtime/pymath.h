@@ -72,6 +72,8 @@ public:
     PyResult result() const;
     // A finite sum overflowed; further items are ignored.
     bool overflowed() const noexcept { return overflow_; }
+    // Back to the empty sum, keeping the memory already taken.
+    void clear();
 
     // Below this sum of magnitudes no partial sum can overflow.
     static constexpr double kExactLimit = 0x1p1020;

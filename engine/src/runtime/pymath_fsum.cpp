@@ -20,6 +20,20 @@ double exact_result(const FixedPointSum& sum, bool negative_zeros) {
 
 }  // namespace
 
+void FsumAccumulator::clear() {
+    partials_.clear();
+    special_ = 0.0;
+    inf_sum_ = 0.0;
+    overflow_ = false;
+    count_ = 0;
+    magnitude_ = 0.0;
+    negative_zeros_ = true;
+    exact_ = false;
+    exact_sum_.reset();
+    at_entry_.clear();
+    seen_.clear();
+}
+
 void FsumAccumulator::enter_exact() {
     exact_ = true;
     exact_sum_.emplace();

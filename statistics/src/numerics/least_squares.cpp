@@ -1,5 +1,6 @@
 #include "numerics/least_squares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
+#include "runtime/fixed_sum.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
@@ -185,6 +187,22 @@ PyOr<std::vector<double>> doubles_of(const PyValue& list) {
 // sum a_i b_i from index `from`, each product split exactly (fma) and the
 // parts summed without rounding until the end.
 PyResult exact_dot(const Column& a, const Column& b, size_t from) {
+    const size_t n = std::min(a.size(), b.size());
+    // Products far from overflow: summed straight into fixed point, which
+    // rounds as fsum does (the parts of a product sum to +0.0 at least, so
+    // the sum is never -0.0).
+    double magnitude = 0.0;
+    for (size_t i = from; i < n; ++i) magnitude += std::fabs(a[i] * b[i]);
+    if (magnitude <= FsumAccumulator::kExactLimit / 2) {
+        FixedPointSum sum;
+        for (size_t i = from; i < n; ++i) {
+            if (!count_work_step()) return work_limit_error();
+            const double p = a[i] * b[i];
+            sum.add(p);
+            sum.add(std::fma(a[i], b[i], -p));
+        }
+        return PyValue::real(sum.rounded());
+    }
     FsumAccumulator acc;
     for (size_t i = from; i < a.size() && i < b.size(); ++i) {
         if (!count_work_step()) return work_limit_error();
@@ -299,10 +317,11 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     // One refinement step on residuals formed exactly from the data.
     std::vector<Column> original;
     for (const PyValue& col : col_items.value()) original.push_back(doubles_of(col).value());
+    FsumAccumulator acc;
     auto residuals = [&](const std::vector<double>& coef) -> PyOr<Column> {
         Column r(n);
         for (size_t i = 0; i < n; ++i) {
-            FsumAccumulator acc;
+            acc.clear();
             acc.add(y[i]);
             for (size_t j = 0; j < k; ++j) {
                 if (!count_work_step()) return work_limit_error();
