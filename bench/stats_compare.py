@@ -8,8 +8,11 @@ For each capability and size the same request goes three ways:
   python  the same number text read with float() and the statistic from
           Python's statistics module, where it has one;
   scipy   the bare numpy/SciPy call on arrays already read.
+  road    the same line with a key no capability has: what the road costs
+          before any number is read (the pipe both ways, the JSON read).
 Each time is the median of at least five runs. The ratios are ours over
-python and ours over scipy; ns/value is ours per value given.
+python, ours over scipy, and ours less the road over scipy; ns/value is ours
+per value given.
 
     /usr/bin/python3 bench/stats_compare.py --driver build/tools/qovarn-json
     /usr/bin/python3 bench/stats_compare.py --driver ... --only mean,median --max 100000
@@ -190,8 +193,8 @@ def main():
     only = set(filter(None, args.only.split(",")))
 
     driver = Driver(args.driver)
-    print(f"{'capability':<16} {'n':>8} {'ours':>9} {'ns/value':>9} {'python':>9} {'scipy':>9} "
-          f"{'ours/py':>8} {'ours/scipy':>10}")
+    print(f"{'capability':<16} {'n':>8} {'ours':>9} {'ns/value':>9} {'road':>9} {'python':>9} {'scipy':>9} "
+          f"{'ours/py':>8} {'ours/scipy':>10} {'(-road)/sp':>10}")
     failed = False
     for name, sizes, build in CASES:
         if only and name not in only:
@@ -206,10 +209,16 @@ def main():
                 failed = True
                 continue
             ours = median_time(lambda: driver.ask(line))
+            # The same bytes with a key no capability has: the cost of the
+            # road itself (the pipe both ways, the JSON read, a short reply),
+            # which every request pays before any number is read.
+            bare = line.replace(b'"key": "', b'"key": "no_such_capability_', 1)
+            floor = median_time(lambda: driver.ask(bare))
             t_py = median_time(py) if py else None
             t_sp = median_time(sp)
-            print(f"{name:<16} {n:>8} {fmt_time(ours):>9} {ours / n * 1e9:9.1f} {fmt_time(t_py):>9} "
-                  f"{fmt_time(t_sp):>9} {fmt_ratio(ours, t_py):>8} {fmt_ratio(ours, t_sp):>10}", flush=True)
+            print(f"{name:<16} {n:>8} {fmt_time(ours):>9} {ours / n * 1e9:9.1f} {fmt_time(floor):>9} "
+                  f"{fmt_time(t_py):>9} {fmt_time(t_sp):>9} {fmt_ratio(ours, t_py):>8} {fmt_ratio(ours, t_sp):>10} "
+                  f"{fmt_ratio(ours - floor, t_sp):>10}", flush=True)
     driver.close()
     return 1 if failed else 0
 

@@ -13,7 +13,8 @@ namespace qv {
 
 class FixedPointSum {
 public:
-    // x is finite.
+    // x is finite. (An infinity or NaN leaves meaningless digits, within
+    // the cells; callers that meet one drop the sum.)
     void add(double x) {
         if (pending_ == kCarryEvery) settle();
         ++pending_;

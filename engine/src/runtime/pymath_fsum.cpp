@@ -119,17 +119,18 @@ PyResult FsumAccumulator::result() const {
 }
 
 PyResult fsum_doubles(std::span<const double> items) {
+    // One pass into fixed point; the magnitudes tell afterwards whether that
+    // is the sum fsum gives (an infinity or NaN fails the test too, and only
+    // leaves harmless digits behind).
+    FixedPointSum sum;
     double magnitude = 0.0;
-    for (double x : items) magnitude += std::fabs(x);
-    if (magnitude <= FsumAccumulator::kExactLimit) {
-        FixedPointSum sum;
-        bool negative_zeros = !items.empty();
-        for (double x : items) {
-            sum.add(x);
-            negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
-        }
-        return PyValue::real(exact_result(sum, negative_zeros));
+    bool negative_zeros = !items.empty();
+    for (double x : items) {
+        magnitude += std::fabs(x);
+        sum.add(x);
+        negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
     }
+    if (magnitude <= FsumAccumulator::kExactLimit) return PyValue::real(exact_result(sum, negative_zeros));
     FsumAccumulator acc;
     for (double x : items) {
         acc.add(x);
@@ -148,26 +149,23 @@ PyResult math_fsum(const PyValue& iterable) {
     }
     const std::vector<PyValue>& items =
         iterable.is(Tag::List) ? iterable.list_items() : iterable.is(Tag::Tuple) ? iterable.tuple_items() : owned;
-    // Floats only, finite and far from overflow: summed exactly in place.
+    // Floats only, finite and far from overflow: summed exactly in place, in
+    // one pass as fsum_doubles does.
+    FixedPointSum sum;
     double magnitude = 0.0;
     bool plain = true;
+    bool negative_zeros = !items.empty();
     for (const PyValue& item : items) {
         if (!item.is(Tag::Float)) {
             plain = false;
             break;
         }
-        magnitude += std::fabs(item.as_float());
+        const double x = item.as_float();
+        magnitude += std::fabs(x);
+        sum.add(x);
+        negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
     }
-    if (plain && magnitude <= FsumAccumulator::kExactLimit) {
-        FixedPointSum sum;
-        bool negative_zeros = !items.empty();
-        for (const PyValue& item : items) {
-            const double x = item.as_float();
-            sum.add(x);
-            negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
-        }
-        return PyValue::real(exact_result(sum, negative_zeros));
-    }
+    if (plain && magnitude <= FsumAccumulator::kExactLimit) return PyValue::real(exact_result(sum, negative_zeros));
     FsumAccumulator acc;
     for (const PyValue& item : items) {
         auto d = to_f64(item);
