@@ -205,7 +205,6 @@ bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
         ++p;
         --end;
     }
-    out.reserve(static_cast<size_t>(end - p) / 8);
     while (p < end) {
         const auto c = static_cast<unsigned char>(*p);
         if (ascii_entry_break(c)) {
