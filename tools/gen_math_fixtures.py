@@ -323,6 +323,10 @@ def long_list(n, kind):
 for kind in ("spread", "data", "wide", "tiny"):
     for n in (31, 32, 33, 100, 1000):
         fsum_case(long_list(n, kind))
+# Past the point where the digits are carried over in bulk (every 1,024 items).
+for kind in ("spread", "wide"):
+    fsum_case(long_list(2500, kind))
+fsum_case([1.0] * 1500 + [-1.0] * 1499 + [2.0 ** -70] * 1100)
 for n in (40, 300):
     # A tie at the last place, broken (or not) by a far smaller item.
     base = [1.0] + [2.0 ** -60] * (n - 2)
