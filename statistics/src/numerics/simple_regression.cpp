@@ -30,19 +30,27 @@ struct Scaled {
 };
 
 PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
-    auto items = iter_items(values);
-    if (!items.ok()) return std::move(items.error());
+    // A List is read in place; other iterables through their item list.
+    std::vector<PyValue> owned;
+    if (!values.is(Tag::List)) {
+        auto items = iter_items(values);
+        if (!items.ok()) return std::move(items.error());
+        owned = std::move(items.value());
+    }
+    const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : owned;
     const PyOr<double> c = detail::real_arg(centre);
     Scaled out;
-    out.deviations.reserve(items.value().size());
+    out.deviations.reserve(items.size());
     double largest = 0.0;
-    for (const PyValue& item : items.value()) {
+    for (const PyValue& item : items) {
         const PyOr<double> v = detail::real_arg(item);
         if (!v) return v.error();
         if (!c) return c.error();
         if (!steps(1)) return work_limit_error();
         const double d = *v - *c;
-        largest = std::fmax(largest, std::fabs(d));
+        // fmax(largest, |d|) without the library call: a NaN |d| keeps largest.
+        const double size = std::fabs(d);
+        if (size > largest) largest = size;
         out.deviations.push_back(d);
     }
     // A power of two, so that the division is exact.
@@ -84,19 +92,20 @@ PyResult simple_regression(PyValue x, PyValue y) {
     if (!sy) return sy.error();
     const std::vector<double>& u = sx->deviations;
     const std::vector<double>& v = sy->deviations;
-    FsumAccumulator uu, uv;
-    for (size_t i = 0; i < u.size() && i < v.size(); ++i) {
+    const size_t pairs = std::min(u.size(), v.size());
+    std::vector<double> uu(pairs), uv(pairs);
+    for (size_t i = 0; i < pairs; ++i) {
         if (!steps(2)) return work_limit_error();
-        uu.add(u[i] * u[i]);
-        uv.add(u[i] * v[i]);
+        uu[i] = u[i] * u[i];
+        uv[i] = u[i] * v[i];
     }
-    NUM_LET(suu_value, uu.result());
+    NUM_LET(suu_value, fsum_doubles(uu));
     const double suu = suu_value.as_float();
     // Only equal x values are refused: the mean is correctly rounded, so
     // their deviations are exactly zero. Distinct x values, however close,
     // carry a slope (an offset of 1e15 changes nothing but the rounding).
     if (suu == 0.0) return constant_data_error("x", "the slope is undefined");
-    NUM_LET(suv_value, uv.result());
+    NUM_LET(suv_value, fsum_doubles(uv));
     const double suv = suv_value.as_float();
     const PyOr<double> mx = detail::real_arg(mean_x);
     if (!mx) return mx.error();
