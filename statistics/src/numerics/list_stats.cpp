@@ -280,12 +280,11 @@ Expected<bool> list_is_constant(PyValue values) {
     if (largest == 0.0) return true;
     int exponent = 0;
     std::frexp(largest, &exponent);
-    FsumAccumulator acc;
-    for (double v : d) {
+    for (double& v : d) {
         const double u = std::ldexp(v, -exponent);
-        acc.add(u * u);
+        v = u * u;
     }
-    PyResult sum = acc.result();
+    PyResult sum = fsum_doubles(d);
     if (!sum.ok()) return std::move(sum.error());
     const PyValue ss = sum.take();
     const double n_d = static_cast<double>(n);
