@@ -87,6 +87,32 @@ void BM_FsumDoubles(benchmark::State& state) {
 }
 BENCHMARK(BM_FsumDoubles)->Unit(benchmark::kMicrosecond);
 
+// The same values held already: the one-pass exact road.
+void BM_FsumHeldDoubles(benchmark::State& state) {
+    std::vector<double> xs;
+    for (int i = 0; i < 100000; ++i) xs.push_back((i % 2 ? -1.0 : 1.0) * (1.0 + i * 1e-7) * (i % 7 ? 1e-3 : 1e9));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::fsum_doubles(xs));
+}
+BENCHMARK(BM_FsumHeldDoubles)->Unit(benchmark::kMicrosecond);
+
+// Short sums with cancellation, as a fit's residual rows: 1,000 sums of nine
+// items through one accumulator (these stay with the partial sums).
+void BM_FsumShortSums(benchmark::State& state) {
+    std::vector<double> xs;
+    for (int i = 0; i < 9000; ++i) xs.push_back((i % 9 == 0 ? 1.0 : -0.125) * (1.0 + (i % 13) * 1e-9));
+    for (auto _ : state) {
+        qv::FsumAccumulator acc;
+        double total = 0.0;
+        for (size_t row = 0; row < 1000; ++row) {
+            acc.clear();
+            for (size_t j = 0; j < 9; ++j) acc.add(xs[row * 9 + j]);
+            total += acc.result().value().as_float();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_FsumShortSums)->Unit(benchmark::kMicrosecond);
+
 void BM_Lgamma(benchmark::State& state) {
     for (auto _ : state) {
         double s = 0;
