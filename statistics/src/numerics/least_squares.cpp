@@ -189,8 +189,7 @@ PyOr<std::vector<double>> doubles_of(const PyValue& list) {
 PyResult exact_dot(const Column& a, const Column& b, size_t from) {
     const size_t n = std::min(a.size(), b.size());
     // Products far from overflow: summed straight into fixed point, which
-    // rounds as fsum does (the parts of a product sum to +0.0 at least, so
-    // the sum is never -0.0).
+    // rounds as fsum does.
     double magnitude = 0.0;
     for (size_t i = from; i < n; ++i) magnitude += std::fabs(a[i] * b[i]);
     if (magnitude <= FsumAccumulator::kExactLimit / 2) {
@@ -201,7 +200,16 @@ PyResult exact_dot(const Column& a, const Column& b, size_t from) {
             sum.add(p);
             sum.add(std::fma(a[i], b[i], -p));
         }
-        return PyValue::real(sum.rounded());
+        const double r = sum.rounded();
+        if (r != 0.0 || from >= n) return PyValue::real(r);
+        // fsum's -0.0 when every part is -0.0 (negative products that
+        // underflow to zero).
+        for (size_t i = from; i < n; ++i) {
+            const double p = a[i] * b[i];
+            const double e = std::fma(a[i], b[i], -p);
+            if (!(p == 0.0 && std::signbit(p) && e == 0.0 && std::signbit(e))) return PyValue::real(0.0);
+        }
+        return PyValue::real(-0.0);
     }
     FsumAccumulator acc;
     for (size_t i = from; i < a.size() && i < b.size(); ++i) {
