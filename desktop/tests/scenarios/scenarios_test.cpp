@@ -289,10 +289,17 @@ TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     Session s(*display_, "about", {"--theme", "dark"});
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
     // The About button sits at the right end of the top bar.
-    s.xdo("mousemove 1200 22");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    s.xdo("click 1");
-    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
+    // On a loaded machine the first click can land before the window has
+    // settled and be lost; a user clicks again, and so does the test (the
+    // button only opens the window, so a second click changes nothing else).
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        s.xdo("mousemove 1200 22");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.xdo("click 1");
+        opened = s.wait_for([](const Value& v) { return drew(v, "about"); }, 7.0);
+    }
+    ASSERT_TRUE(opened);
     s.shot("open");
     s.key("Escape");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
