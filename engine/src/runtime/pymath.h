@@ -45,28 +45,70 @@ PyResult math_copysign(const PyValue& x, const PyValue& y);
 // Value "math domain error".
 PyError math_domain_error();
 
+// fsum's answer for items that are all finite and whose magnitudes add up to
+// at most kExactLimit (fits()), below which none of its partial sums can
+// overflow: the exact sum rounded once, and -0.0 only when every item is
+// -0.0. An infinite or NaN item makes fits() false.
+class ExactFsum {
+public:
+    static constexpr double kExactLimit = 0x1p1020;
+
+    // value(item) for every item; the running magnitude and signs are kept
+    // in locals meanwhile, which a long sum needs to run at speed.
+    template <class Items, class Value>
+    void add_all(const Items& items, Value value) {
+        double magnitude = magnitude_;
+        bool negative_zeros = negative_zeros_;
+        bool empty = empty_;
+        for (const auto& item : items) {
+            const double x = value(item);
+            magnitude += std::fabs(x);
+            sum_.add(x);
+            negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
+            empty = false;
+        }
+        magnitude_ = magnitude;
+        negative_zeros_ = negative_zeros;
+        empty_ = empty;
+    }
+    void add(double x) {
+        add_all(std::span<const double>(&x, 1), [](double v) { return v; });
+    }
+    double magnitude() const noexcept { return magnitude_; }
+    bool fits() const noexcept { return magnitude_ <= kExactLimit; }
+    // Only when fits().
+    double result() const {
+        const double r = sum_.rounded();
+        return r == 0.0 && negative_zeros_ && !empty_ ? -0.0 : r;
+    }
+
+private:
+    FixedPointSum sum_;
+    double magnitude_ = 0.0;
+    bool negative_zeros_ = true;
+    bool empty_ = true;
+};
+
 // The accumulator behind math_fsum, for callers that hold doubles already.
 // The items go into Shewchuk's partial sums, whose overflow and infinity
-// rules are CPython's. A long sum of finite items whose magnitudes stay far
-// from overflow moves to an exact fixed-point sum rounded once, which is
-// what the partials give then; should a later item break that condition,
-// the partials are restored and the items since replayed into them.
+// rules are CPython's. A long sum whose partials and later items stay within
+// ExactFsum's limit moves to ExactFsum, which gives what the partials give
+// then; should a later item break the limit, the partials are restored and
+// the items since replayed into them.
 class FsumAccumulator {
 public:
     void add(double x) {
         if (exact_) {
-            const double size = std::fabs(x);
             // NaN and the infinities fail this test too.
-            if (size + magnitude_ <= kExactLimit) {
-                magnitude_ += size;
+            if (std::fabs(x) + exact_sum_->magnitude() <= ExactFsum::kExactLimit) {
                 exact_sum_->add(x);
                 seen_.push_back(x);
-                negative_zeros_ = negative_zeros_ && x == 0.0 && std::signbit(x);
                 return;
             }
             leave_exact();
         }
         add_partial(x);
+        if (count_ < kExactAfter && ++count_ == kExactAfter) enter_exact();
     }
     // The rounded sum so far, or the error of an infinity clash or overflow.
     PyResult result() const;
@@ -74,9 +116,6 @@ public:
     bool overflowed() const noexcept { return overflow_; }
     // Back to the empty sum, keeping the memory already taken.
     void clear();
-
-    // Below this sum of magnitudes no partial sum can overflow.
-    static constexpr double kExactLimit = 0x1p1020;
 
 private:
     // Short sums stay with the partials: the fixed point pays off later.
@@ -90,17 +129,15 @@ private:
     double special_ = 0.0;   // sum of the non-finite items
     double inf_sum_ = 0.0;   // sum of the infinite items (NaN when both signs met)
     bool overflow_ = false;
-    uint32_t count_ = 0;
-    double magnitude_ = 0.0;  // NaN or inf once an item is not finite
-    bool negative_zeros_ = true;
+    uint32_t count_ = 0;     // items added, up to kExactAfter
     bool exact_ = false;
-    std::optional<FixedPointSum> exact_sum_;
+    std::optional<ExactFsum> exact_sum_;
     std::vector<double> at_entry_;  // the partials when the exact sum began
     std::vector<double> seen_;      // the items since
 };
 
 // math.fsum of doubles held already: what FsumAccumulator gives them, read
-// in place when they fit its exact road.
+// in place when they fit ExactFsum.
 PyResult fsum_doubles(std::span<const double> items);
 
 // ---- Kernels ----

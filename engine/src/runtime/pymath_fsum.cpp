@@ -1,6 +1,7 @@
 // math.fsum: exact summation by non-overlapping partial sums (Shewchuk),
 // rounded once at the end, with CPython's rules for infinities, NaN and
 // overflow.
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/compare.h"
@@ -9,25 +10,12 @@
 
 namespace qv {
 
-namespace {
-
-// The exact road's answer: the sum rounded once. The partial sums give -0.0
-// only when every item is -0.0.
-double exact_result(const FixedPointSum& sum, bool negative_zeros) {
-    const double r = sum.rounded();
-    return r == 0.0 && negative_zeros ? -0.0 : r;
-}
-
-}  // namespace
-
 void FsumAccumulator::clear() {
     partials_.clear();
     special_ = 0.0;
     inf_sum_ = 0.0;
     overflow_ = false;
     count_ = 0;
-    magnitude_ = 0.0;
-    negative_zeros_ = true;
     exact_ = false;
     exact_sum_.reset();
     at_entry_.clear();
@@ -35,9 +23,16 @@ void FsumAccumulator::clear() {
 }
 
 void FsumAccumulator::enter_exact() {
-    exact_ = true;
+    // The partials hold the items so far exactly, and their signed zeros as
+    // the items' (-0.0 only after -0.0 items alone).
+    if (overflow_ || special_ != 0.0) return;
     exact_sum_.emplace();
     for (double p : partials_) exact_sum_->add(p);
+    if (!exact_sum_->fits()) {
+        exact_sum_.reset();
+        return;
+    }
+    exact_ = true;
     at_entry_ = partials_;
 }
 
@@ -52,11 +47,6 @@ void FsumAccumulator::leave_exact() {
 }
 
 void FsumAccumulator::add_partial(double x) {
-    if (!exact_sum_ && count_ < kExactAfter) {
-        magnitude_ += std::fabs(x);
-        negative_zeros_ = negative_zeros_ && x == 0.0 && std::signbit(x);
-        ++count_;
-    }
     if (overflow_) return;
     double xsave = x;
     size_t i = 0;
@@ -71,10 +61,6 @@ void FsumAccumulator::add_partial(double x) {
     partials_.resize(i);
     if (std::isfinite(x)) {
         partials_.push_back(x);
-        if (count_ == kExactAfter && magnitude_ <= kExactLimit) {
-            ++count_;  // once only
-            enter_exact();
-        }
         return;
     }
     // A non-finite running sum: either an item was infinite or NaN, or the
@@ -89,7 +75,7 @@ void FsumAccumulator::add_partial(double x) {
 }
 
 PyResult FsumAccumulator::result() const {
-    if (exact_) return PyValue::real(exact_result(*exact_sum_, negative_zeros_));
+    if (exact_) return PyValue::real(exact_sum_->result());
     if (overflow_) return overflow_error();
     if (special_ != 0.0) {
         if (std::isnan(inf_sum_)) return value_error("-inf + inf in fsum");
@@ -119,18 +105,11 @@ PyResult FsumAccumulator::result() const {
 }
 
 PyResult fsum_doubles(std::span<const double> items) {
-    // One pass into fixed point; the magnitudes tell afterwards whether that
-    // is the sum fsum gives (an infinity or NaN fails the test too, and only
-    // leaves harmless digits behind).
-    FixedPointSum sum;
-    double magnitude = 0.0;
-    bool negative_zeros = !items.empty();
-    for (double x : items) {
-        magnitude += std::fabs(x);
-        sum.add(x);
-        negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
-    }
-    if (magnitude <= FsumAccumulator::kExactLimit) return PyValue::real(exact_result(sum, negative_zeros));
+    // One pass into ExactFsum; whether it fits is known afterwards (an
+    // infinity or NaN only leaves harmless digits behind).
+    ExactFsum exact;
+    exact.add_all(items, [](double x) { return x; });
+    if (exact.fits()) return PyValue::real(exact.result());
     FsumAccumulator acc;
     for (double x : items) {
         acc.add(x);
@@ -149,23 +128,12 @@ PyResult math_fsum(const PyValue& iterable) {
     }
     const std::vector<PyValue>& items =
         iterable.is(Tag::List) ? iterable.list_items() : iterable.is(Tag::Tuple) ? iterable.tuple_items() : owned;
-    // Floats only, finite and far from overflow: summed exactly in place, in
-    // one pass as fsum_doubles does.
-    FixedPointSum sum;
-    double magnitude = 0.0;
-    bool plain = true;
-    bool negative_zeros = !items.empty();
-    for (const PyValue& item : items) {
-        if (!item.is(Tag::Float)) {
-            plain = false;
-            break;
-        }
-        const double x = item.as_float();
-        magnitude += std::fabs(x);
-        sum.add(x);
-        negative_zeros = negative_zeros && x == 0.0 && std::signbit(x);
+    // Floats only that fit ExactFsum: summed in place.
+    if (std::all_of(items.begin(), items.end(), [](const PyValue& v) { return v.is(Tag::Float); })) {
+        ExactFsum exact;
+        exact.add_all(items, [](const PyValue& v) { return v.as_float(); });
+        if (exact.fits()) return PyValue::real(exact.result());
     }
-    if (plain && magnitude <= FsumAccumulator::kExactLimit) return PyValue::real(exact_result(sum, negative_zeros));
     FsumAccumulator acc;
     for (const PyValue& item : items) {
         auto d = to_f64(item);

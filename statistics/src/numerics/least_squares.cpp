@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -9,7 +10,6 @@
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
-#include "runtime/fixed_sum.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
@@ -185,40 +185,25 @@ PyOr<std::vector<double>> doubles_of(const PyValue& list) {
 }
 
 // sum a_i b_i from index `from`, each product split exactly (fma) and the
-// parts summed without rounding until the end.
+// parts summed as fsum sums them.
 PyResult exact_dot(const Column& a, const Column& b, size_t from) {
     const size_t n = std::min(a.size(), b.size());
-    // Products far from overflow: summed straight into fixed point, which
-    // rounds as fsum does.
-    double magnitude = 0.0;
-    for (size_t i = from; i < n; ++i) magnitude += std::fabs(a[i] * b[i]);
-    if (magnitude <= FsumAccumulator::kExactLimit / 2) {
-        FixedPointSum sum;
-        for (size_t i = from; i < n; ++i) {
-            if (!count_work_step()) return work_limit_error();
-            const double p = a[i] * b[i];
-            sum.add(p);
-            sum.add(std::fma(a[i], b[i], -p));
-        }
-        const double r = sum.rounded();
-        if (r != 0.0 || from >= n) return PyValue::real(r);
-        // fsum's -0.0 when every part is -0.0 (negative products that
-        // underflow to zero).
-        for (size_t i = from; i < n; ++i) {
-            const double p = a[i] * b[i];
-            const double e = std::fma(a[i], b[i], -p);
-            if (!(p == 0.0 && std::signbit(p) && e == 0.0 && std::signbit(e))) return PyValue::real(0.0);
-        }
-        return PyValue::real(-0.0);
-    }
-    FsumAccumulator acc;
-    for (size_t i = from; i < a.size() && i < b.size(); ++i) {
+    for (size_t i = from; i < n; ++i)
         if (!count_work_step()) return work_limit_error();
-        double p = a[i] * b[i];
-        acc.add(p);
-        acc.add(std::fma(a[i], b[i], -p));
+    // The sum is exact, so the products and their errors may go in apart.
+    const auto at = std::views::iota(std::min(from, n), n);
+    ExactFsum sum;
+    sum.add_all(at, [&](size_t i) { return a[i] * b[i]; });
+    sum.add_all(at, [&](size_t i) { return std::fma(a[i], b[i], -(a[i] * b[i])); });
+    if (sum.fits()) return PyValue::real(sum.result());
+    // Near overflow or not finite: the parts again, under fsum's own rules.
+    std::vector<double> parts;
+    for (size_t i = from; i < n; ++i) {
+        const double p = a[i] * b[i];
+        parts.push_back(p);
+        parts.push_back(std::fma(a[i], b[i], -p));
     }
-    return acc.result();
+    return fsum_doubles(parts);
 }
 
 PyOr<double> dot(const Column& a, const Column& b, size_t from) {
