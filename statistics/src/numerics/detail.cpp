@@ -73,14 +73,6 @@ PyOr<double> lgamma_of(double x) {
     return r.value;
 }
 
-PyOr<double> square_of(double x) {
-    // The runtime's own power: the compiler would turn pow(x, 2.0) into
-    // x * x, which libm's pow does not always equal.
-    PyResult r = float_pow(x, 2.0);
-    if (!r.ok()) return std::move(r.error());
-    return r.value().as_float();
-}
-
 PyOr<double> count_less(const PyValue& n, int64_t k) {
     PyResult d = op_sub(n, PyValue::integer(k));
     if (!d.ok()) return std::move(d.error());

@@ -11,6 +11,7 @@
 #include "base/flow.h"
 #include "runtime/budget.h"
 #include "runtime/iter.h"
+#include "runtime/ops.h"
 #include "runtime/value.h"
 
 // The unwrapping shorthands are the statistics library's own (model/flow.h);
@@ -82,9 +83,15 @@ PyOr<double> log1p_of(double x);   // the same for x <= -1
 PyOr<double> exp_of(double x);     // Overflow when a finite x overflows
 PyOr<double> sqrt_of(double x);    // Value "math domain error" for x < 0
 PyOr<double> lgamma_of(double x);  // the runtime's own kernel, with its errors
-// x ** 2 as the runtime's Float power gives it (libm's pow, not x * x): Overflow
-// when a finite x overflows. Uncounted, as `**` is.
-PyOr<double> square_of(double x);
+// x ** 2 as the runtime's Float power gives it (what libm's pow gives, which
+// is not always x * x): Overflow when a finite x overflows. Uncounted, as
+// `**` is.
+inline PyOr<double> square_of(double x) {
+    if (std::isnan(x)) return x;
+    const double sq = float_square(x);
+    if (std::isinf(sq) && std::isfinite(x)) return overflow_error();
+    return sq;
+}
 
 // n - k of a count held as an integer value, exact first and then read as a
 // double, as the runtime forms it: one counted step.

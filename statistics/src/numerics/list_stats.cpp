@@ -159,10 +159,9 @@ PyResult sum_squared_deviations(PyValue values, const PyValue& m) {
             squares.reserve(items.size());
             for (const PyValue& x : items) {
                 if (!count_work_step()) return work_limit_error();
-                const double d = x.as_float() - centre;
-                const double sq = float_square(d);
-                if (std::isinf(sq) && std::isfinite(d)) return overflow_error();
-                squares.push_back(sq);
+                const PyOr<double> sq = detail::square_of(x.as_float() - centre);
+                if (!sq) return sq.error();
+                squares.push_back(*sq);
             }
             return fsum_doubles(squares);
         }

@@ -120,85 +120,37 @@ PyResult simple_regression(PyValue x, PyValue y) {
                        flt(intercept)});
 }
 
-namespace {
-
-// Both Lists hold Floats only: the sums below then run on doubles.
-bool float_pairs(const PyValue& u, const PyValue& v) {
-    if (!u.is(Tag::List) || !v.is(Tag::List)) return false;
-    for (const PyValue* list : {&u, &v})
-        for (const PyValue& item : list->list_items())
-            if (!item.is(Tag::Float)) return false;
-    return true;
-}
-
-}  // namespace
-
 PyResult paired_product_sums(const PyValue& u, const PyValue& v) {
-    if (float_pairs(u, v)) {
-        const std::vector<PyValue>& a = u.list_items();
-        const std::vector<PyValue>& b = v.list_items();
-        const size_t n = std::min(a.size(), b.size());
-        std::vector<double> uu(n), uv(n), vv(n);
-        for (size_t i = 0; i < n; ++i) {
-            if (!steps(3)) return work_limit_error();
-            const double x = a[i].as_float(), y = b[i].as_float();
-            uu[i] = x * x;
-            uv[i] = x * y;
-            vv[i] = y * y;
-        }
-        NUM_LET(suu, fsum_doubles(uu));
-        NUM_LET(suv, fsum_doubles(uv));
-        NUM_LET(svv, fsum_doubles(vv));
-        return make_tuple({std::move(suu), std::move(suv), std::move(svv)});
+    const std::vector<PyValue>& a = u.list_items();
+    const std::vector<PyValue>& b = v.list_items();
+    const size_t n = std::min(a.size(), b.size());
+    std::vector<double> uu(n), uv(n), vv(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!steps(3)) return work_limit_error();
+        const double x = a[i].as_float(), y = b[i].as_float();
+        uu[i] = x * x;
+        uv[i] = x * y;
+        vv[i] = y * y;
     }
-    auto a = iter_items(u);
-    if (!a.ok()) return std::move(a.error());
-    auto b = iter_items(v);
-    if (!b.ok()) return std::move(b.error());
-    std::vector<PyValue> uu, uv, vv;
-    for (size_t i = 0; i < a.value().size() && i < b.value().size(); ++i) {
-        const PyValue& x = a.value()[i];
-        const PyValue& y = b.value()[i];
-        NUM_LET(xx, op_mul(x, x));
-        uu.push_back(std::move(xx));
-        NUM_LET(xy, op_mul(x, y));
-        uv.push_back(std::move(xy));
-        NUM_LET(yy, op_mul(y, y));
-        vv.push_back(std::move(yy));
-    }
-    NUM_LET(suu, math_fsum(make_list(std::move(uu))));
-    NUM_LET(suv, math_fsum(make_list(std::move(uv))));
-    NUM_LET(svv, math_fsum(make_list(std::move(vv))));
+    NUM_LET(suu, fsum_doubles(uu));
+    NUM_LET(suv, fsum_doubles(uv));
+    NUM_LET(svv, fsum_doubles(vv));
     return make_tuple({std::move(suu), std::move(suv), std::move(svv)});
 }
 
 PyResult residual_square_sum(const PyValue& u, const PyValue& v, const PyValue& b) {
-    if (float_pairs(u, v) && b.is(Tag::Float)) {
-        const std::vector<PyValue>& x = u.list_items();
-        const std::vector<PyValue>& y = v.list_items();
-        const double slope = b.as_float();
-        const size_t n = std::min(x.size(), y.size());
-        std::vector<double> squares(n);
-        for (size_t i = 0; i < n; ++i) {
-            if (!steps(2)) return work_limit_error();
-            const double e = y[i].as_float() - slope * x[i].as_float();
-            squares[i] = float_square(e);
-            if (std::isinf(squares[i]) && std::isfinite(e)) return overflow_error();
-        }
-        return fsum_doubles(squares);
+    const std::vector<PyValue>& x = u.list_items();
+    const std::vector<PyValue>& y = v.list_items();
+    const double slope = b.as_float();
+    const size_t n = std::min(x.size(), y.size());
+    std::vector<double> squares(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!steps(2)) return work_limit_error();
+        const PyOr<double> e2 = detail::square_of(y[i].as_float() - slope * x[i].as_float());
+        if (!e2) return e2.error();
+        squares[i] = *e2;
     }
-    auto x = iter_items(u);
-    if (!x.ok()) return std::move(x.error());
-    auto y = iter_items(v);
-    if (!y.ok()) return std::move(y.error());
-    std::vector<PyValue> squares;
-    for (size_t i = 0; i < x.value().size() && i < y.value().size(); ++i) {
-        NUM_LET(fitted, op_mul(b, x.value()[i]));
-        NUM_LET(e, op_sub(y.value()[i], fitted));
-        NUM_LET(e2, op_pow(e, num(2)));
-        squares.push_back(std::move(e2));
-    }
-    return math_fsum(make_list(std::move(squares)));
+    return fsum_doubles(squares);
 }
 
 }  // namespace qv::stats

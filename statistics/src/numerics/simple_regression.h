@@ -21,11 +21,12 @@ PyResult simple_regression(PyValue x, PyValue y);
 PyResult scaled_deviations(PyValue values, PyValue centre);
 
 // The Tuple (fsum(u_i * u_i), fsum(u_i * v_i), fsum(v_i * v_i)) over the
-// pairs of two Lists of numbers (up to the shorter), each product as the
-// runtime's `*` gives it, counted as three steps per pair.
+// pairs of two Lists of Floats, such as scaled_deviations gives (up to the
+// shorter), each product counted as the runtime's `*` counts it.
 PyResult paired_product_sums(const PyValue& u, const PyValue& v);
 
-// fsum((v_i - b * u_i) ** 2) over the pairs, as the runtime computes it.
+// fsum((v_i - b * u_i) ** 2) over the pairs of the same Lists, b a Float, as
+// the runtime computes it.
 PyResult residual_square_sum(const PyValue& u, const PyValue& v, const PyValue& b);
 
 }  // namespace qv::stats
