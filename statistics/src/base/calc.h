@@ -66,9 +66,8 @@ const Calc* first_failed(const Calc& a, const Rest&... rest) {
     if (!a.ok()) return &a;
     return first_failed(rest...);
 }
-}  // namespace calc_detail
 
-namespace calc_detail {
+// f(c.value(), ...) on operands that are Calcs already, or the first error.
 template <class F, class... Cs>
 Calc apply_to(F&& f, const Cs&... cs) {
     if (const Calc* bad = first_failed(cs...)) return bad->error();
@@ -91,36 +90,13 @@ PyOr<bool> test(F&& f, const Calc& a, const Calc& b) {
     return std::forward<F>(f)(a.value(), b.value());
 }
 
-inline Calc operator+(const Calc& a, const Calc& b) {
-    if (!a.ok()) return a;
-    if (!b.ok()) return b;
-    return op_add(a.value(), b.value());
-}
-inline Calc operator-(const Calc& a, const Calc& b) {
-    if (!a.ok()) return a;
-    if (!b.ok()) return b;
-    return op_sub(a.value(), b.value());
-}
-inline Calc operator*(const Calc& a, const Calc& b) {
-    if (!a.ok()) return a;
-    if (!b.ok()) return b;
-    return op_mul(a.value(), b.value());
-}
-inline Calc operator/(const Calc& a, const Calc& b) {
-    if (!a.ok()) return a;
-    if (!b.ok()) return b;
-    return op_truediv(a.value(), b.value());
-}
-inline Calc operator-(const Calc& a) {
-    if (!a.ok()) return a;
-    return op_neg(a.value());
-}
+inline Calc operator+(const Calc& a, const Calc& b) { return calc_detail::apply_to(op_add, a, b); }
+inline Calc operator-(const Calc& a, const Calc& b) { return calc_detail::apply_to(op_sub, a, b); }
+inline Calc operator*(const Calc& a, const Calc& b) { return calc_detail::apply_to(op_mul, a, b); }
+inline Calc operator/(const Calc& a, const Calc& b) { return calc_detail::apply_to(op_truediv, a, b); }
+inline Calc operator-(const Calc& a) { return calc_detail::apply_to(op_neg, a); }
 // a ** b.
-inline Calc pow(const Calc& a, const Calc& b) {
-    if (!a.ok()) return a;
-    if (!b.ok()) return b;
-    return op_pow(a.value(), b.value());
-}
+inline Calc pow(const Calc& a, const Calc& b) { return calc_detail::apply_to(op_pow, a, b); }
 
 inline PyOr<bool> lt(const Calc& a, const Calc& b) { return test(op_lt, a, b); }
 inline PyOr<bool> le(const Calc& a, const Calc& b) { return test(op_le, a, b); }
@@ -141,21 +117,9 @@ Calc min_of(const Calc& a, const Calc& b);
 Calc max_of(const Calc& a, const Calc& b);
 
 // Python's abs, len, float and int.
-inline Calc abs(const Calc& x) {
-    if (!x.ok()) return x;
-    return builtin_abs(x.value());
-}
-inline Calc len(const Calc& x) {
-    if (!x.ok()) return x;
-    return builtin_len(x.value());
-}
-inline Calc to_float(const Calc& x) {
-    if (!x.ok()) return x;
-    return builtin_float(x.value());
-}
-inline Calc to_int(const Calc& x) {
-    if (!x.ok()) return x;
-    return builtin_int(x.value());
-}
+inline Calc abs(const Calc& x) { return calc_detail::apply_to(builtin_abs, x); }
+inline Calc len(const Calc& x) { return calc_detail::apply_to(builtin_len, x); }
+inline Calc to_float(const Calc& x) { return calc_detail::apply_to(builtin_float, x); }
+inline Calc to_int(const Calc& x) { return calc_detail::apply_to(builtin_int, x); }
 
 }  // namespace qv::stats
