@@ -203,6 +203,15 @@ ItemsResult iter_items(const PyValue& x) {
     }
 }
 
+PyOr<const std::vector<PyValue>*> items_in_place(const PyValue& x, std::vector<PyValue>& owned) {
+    if (x.is(Tag::List)) return &x.list_items();
+    if (x.is(Tag::Tuple)) return &x.tuple_items();
+    ItemsResult got = iter_items(x);
+    if (!got.ok()) return std::move(got.error());
+    owned = got.take();
+    return &owned;
+}
+
 PyIter PyIter::live(PyValue list) noexcept {
     PyIter it;
     it.list_ = std::move(list);

@@ -57,6 +57,9 @@ PyResult builtin_len(const PyValue& x);
 // The items of an iterable as a new vector: a List, Tuple or Set its items, a
 // Dict its keys, a Str one-character Strs; anything else Type "object is not iterable".
 ItemsResult iter_items(const PyValue& x);
+// The same items without copying a List's or Tuple's: those are read in
+// place, anything else is copied into `owned`, which the result then points to.
+PyOr<const std::vector<PyValue>*> items_in_place(const PyValue& x, std::vector<PyValue>& owned);
 
 PyOr<PyIter> make_iter(const PyValue& x);
 // The next item, or nothing at the end.

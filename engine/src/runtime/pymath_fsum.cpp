@@ -119,15 +119,10 @@ PyResult fsum_doubles(std::span<const double> items) {
 }
 
 PyResult math_fsum(const PyValue& iterable) {
-    // A List or Tuple is read in place; other iterables through their item list.
     std::vector<PyValue> owned;
-    if (!iterable.is(Tag::List) && !iterable.is(Tag::Tuple)) {
-        auto got = iter_items(iterable);
-        if (!got.ok()) return got.error();
-        owned = std::move(got.value());
-    }
-    const std::vector<PyValue>& items =
-        iterable.is(Tag::List) ? iterable.list_items() : iterable.is(Tag::Tuple) ? iterable.tuple_items() : owned;
+    auto in_place = items_in_place(iterable, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
+    const std::vector<PyValue>& items = **in_place;
     // Floats only that fit ExactFsum: summed in place.
     if (std::all_of(items.begin(), items.end(), [](const PyValue& v) { return v.is(Tag::Float); })) {
         ExactFsum exact;

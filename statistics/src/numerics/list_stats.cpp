@@ -107,15 +107,10 @@ PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, 
 PyResult list_mean(PyValue values) {
     // The exact sum of the doubles divided by n, rounded once: the mean of
     // equal values is that value, so deviations from it are exactly zero.
-    // A List or Tuple is read in place; other iterables through their item list.
     std::vector<PyValue> owned;
-    if (!values.is(Tag::List) && !values.is(Tag::Tuple)) {
-        auto items = iter_items(values);
-        if (!items.ok()) return std::move(items.error());
-        owned = std::move(items.value());
-    }
-    const std::vector<PyValue>& items =
-        values.is(Tag::List) ? values.list_items() : values.is(Tag::Tuple) ? values.tuple_items() : owned;
+    auto in_place = items_in_place(values, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
+    const std::vector<PyValue>& items = **in_place;
     auto exact = exact_weighted_mean(items, nullptr);
     if (!exact.ok()) return std::move(exact.error());
     if (exact.value()) {

@@ -30,14 +30,10 @@ struct Scaled {
 };
 
 PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
-    // A List is read in place; other iterables through their item list.
     std::vector<PyValue> owned;
-    if (!values.is(Tag::List)) {
-        auto items = iter_items(values);
-        if (!items.ok()) return std::move(items.error());
-        owned = std::move(items.value());
-    }
-    const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : owned;
+    auto in_place = items_in_place(values, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
+    const std::vector<PyValue>& items = **in_place;
     const PyOr<double> c = detail::real_arg(centre);
     Scaled out;
     out.deviations.reserve(items.size());

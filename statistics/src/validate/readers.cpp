@@ -48,14 +48,10 @@ PyResult check_min_length(PyValue values, PyValue minimum, PyValue description) 
 }
 
 PyResult parse_finite_numbers(PyValue values, PyValue description) {
-    // A List is read in place; other iterables through their item list.
     std::vector<PyValue> owned;
-    if (!values.is(Tag::List)) {
-        ItemsResult got = iter_items(values);
-        if (!got.ok()) return std::move(got.error());
-        owned = got.take();
-    }
-    const std::vector<PyValue>& items = values.is(Tag::List) ? values.list_items() : owned;
+    auto in_place = items_in_place(values, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
+    const std::vector<PyValue>& items = **in_place;
     for (const PyValue& item : items) {
         QS_TEST(ok, finite_number(item));
         if (!ok) return message_error({&description, " must contain finite numbers only"});
