@@ -33,14 +33,6 @@ std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step) {
     return out;
 }
 
-PyValue effect_order_key(PyValue names) {
-    return make_function([names = std::move(names)](std::span<const PyValue> args) -> PyResult {
-        NUM_LET(name, getitem(names, detail::first_arg(args)));
-        NUM_LET(length, builtin_len(name));
-        return make_tuple({std::move(length), std::move(name)});
-    });
-}
-
 PyResult yates_effects(PyValue y, PyValue k) {
     NUM_SET(y, parse_finite_numbers(std::move(y), make_str("responses")));
     NUM_LET(n, builtin_len(y));

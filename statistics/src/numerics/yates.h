@@ -21,7 +21,4 @@ PyResult yates_effects(PyValue y, PyValue k);
 // nothing for step 0 and for an empty range. Stops before leaving 64 bits.
 std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step);
 
-// The Function value i -> (len(names[i]), names[i]) that orders the effects.
-PyValue effect_order_key(PyValue names);
-
 }  // namespace qv::stats

@@ -177,15 +177,6 @@ TEST(Yates, RangeList) {
     EXPECT_EQ(values(range_list(INT64_MAX - 2, INT64_MAX, 5)), (std::vector<int64_t>{INT64_MAX - 2}));
 }
 
-TEST(Yates, OrderKey) {
-    NUMERICS_NEEDS_RUNTIME();
-    const PyValue key = effect_order_key(make_list({S("A"), S("BC")}));
-    const PyValue args[2] = {I(1), I(0)};
-    const PyResult r = function_call(key, args);
-    ASSERT_TRUE(r.ok()) << describe(r);
-    EXPECT_EQ(repr(r.value()), "(2, 'BC')");
-}
-
 // ---- quantile and median_of ----
 
 TEST(Quantile, LinearAndWeibull) {
