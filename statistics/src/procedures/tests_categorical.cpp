@@ -124,7 +124,7 @@ static PyResult chi_square_goodness_of_fit_body(PyValue observed, PyValue propor
     const std::vector<PyValue>& counts = obs.list_items();
     const size_t k = counts.size();
     QS_TEST(not_whole, any_of(counts, [](const PyValue& v) -> PyOr<bool> {
-                PyOr<bool> neg = lt(v, 0);
+                PyOr<bool> neg = is_negative(v);
                 if (!neg.ok() || *neg) return neg;
                 PyResult whole = builtin_int(v);
                 if (!whole.ok()) return std::move(whole.error());

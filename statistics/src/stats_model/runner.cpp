@@ -11,7 +11,6 @@
 #include "base/calc.h"
 #include "base/flow.h"
 #include "compute/input_value.h"
-#include "procedures/body_tools.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
