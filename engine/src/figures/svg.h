@@ -5,11 +5,10 @@
 #pragma once
 
 #include <cmath>
-#include <utility>
-
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "figures/records.h"
