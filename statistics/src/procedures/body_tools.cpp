@@ -1,6 +1,5 @@
 #include "procedures/body_tools.h"
 
-#include <array>
 #include <span>
 
 #include "base/calc.h"
@@ -16,16 +15,6 @@ PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> 
     out.reserve(pairs.size());
     for (const auto& [key, value] : pairs) out.emplace_back(make_str(key), value);
     return make_dict(std::move(out));
-}
-
-PyResult min2(const PyValue& a, const PyValue& b) {
-    const std::array<PyValue, 2> args{a, b};
-    return builtin_min_max(std::span<const PyValue>(args), false);
-}
-
-PyResult max2(const PyValue& a, const PyValue& b) {
-    const std::array<PyValue, 2> args{a, b};
-    return builtin_min_max(std::span<const PyValue>(args), true);
 }
 
 PyResult extreme(const PyValue& iterable, bool is_max) {

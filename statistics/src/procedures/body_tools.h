@@ -18,9 +18,6 @@ inline PyValue num(int64_t i) noexcept { return PyValue::integer(i); }
 // A new Dict of Str keys, in the order given (the order of the answer).
 PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs);
 
-// min(a, b) or max(a, b): the first of two equal candidates wins.
-PyResult min2(const PyValue& a, const PyValue& b);
-PyResult max2(const PyValue& a, const PyValue& b);
 // min(items) or max(items) of one iterable.
 PyResult extreme(const PyValue& iterable, bool is_max);
 

@@ -129,7 +129,7 @@ PyResult process_capability_body(PyValue mu, PyValue sigma_in, PyValue lsl, PyVa
     QS_LET(cpu, (Calc(usl) - mu) / three_sigma);
     QS_LET(cpl, (Calc(mu) - lsl) / three_sigma);
     QS_LET(cp, (Calc(usl) - lsl) / (6 * Calc(sigma)));
-    QS_LET(cpk, tools::min2(cpu, cpl));
+    QS_LET(cpk, min_of(cpu, cpl));
 
     QS_LET(tail_low, normal_cdf((Calc(lsl) - mu) / sigma));
     QS_LET(tail_high, normal_sf((Calc(usl) - mu) / sigma));

@@ -196,7 +196,7 @@ PyResult k_out_of_n_body(PyValue n_in, PyValue k_in, PyValue r_in) {
         }
         QS_SET(s, tools::fsum(std::move(terms)));
     }
-    QS_LET(reliability, tools::min2(flt(1.0), s));
+    QS_LET(reliability, min_of(flt(1.0), s));
     return tools::result_dict({{"reliability", reliability}});
 }
 
