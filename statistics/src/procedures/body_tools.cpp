@@ -23,7 +23,6 @@ PyResult extreme(const PyValue& iterable, bool is_max) {
 
 PyResult fsum(std::vector<PyValue> values) { return math_fsum(make_list(std::move(values))); }
 
-PyResult sqrt_of(const PyValue& x) { return math_call("sqrt", x); }
 
 // fsum(products) / total, or where a product or the sum leaves the doubles,
 // fsum(x_i * (w_i / total)): the average itself lies within the values.

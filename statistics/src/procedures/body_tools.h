@@ -23,8 +23,6 @@ PyResult extreme(const PyValue& iterable, bool is_max);
 
 // math.fsum of the values, in order.
 PyResult fsum(std::vector<PyValue> values);
-// math.sqrt(x).
-PyResult sqrt_of(const PyValue& x);
 
 // The items of a List or Tuple (callers pass what a validator returned).
 inline const std::vector<PyValue>& items(const PyValue& v) {

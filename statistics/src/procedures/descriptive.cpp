@@ -10,6 +10,8 @@
 #include "base/flow.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
+#include "procedures/body_tools.h"
+#include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -22,23 +24,11 @@ namespace qv::stats {
 
 namespace {
 
-// The data of a one-list procedure: finite numbers, at least `minimum` of them.
-PyResult read_sample(PyValue x, int64_t minimum) {
-    QS_LET(data, parse_finite_numbers(std::move(x), desc("data")));
-    QS_DO(check_min_length(data, PyValue::integer(minimum), desc("the sample")));
-    return data;
-}
+using tools::extreme;
+using tools::read_sample;
+using tools::result_dict;
 
 PyError sum_overflow() { return value_error("the sum of the values exceeds the largest floating-point number"); }
-
-PyResult extreme(const PyValue& list, bool is_max) { return builtin_min_max(std::span<const PyValue>(&list, 1), is_max); }
-
-PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs) {
-    std::vector<std::pair<PyValue, PyValue>> items;
-    items.reserve(pairs.size());
-    for (const auto& [key, value] : pairs) items.emplace_back(make_str(key), value);
-    return make_dict(std::move(items));
-}
 
 }  // namespace
 
