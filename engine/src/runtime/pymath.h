@@ -140,6 +140,58 @@ private:
 // in place when they fit ExactFsum.
 PyResult fsum_doubles(std::span<const double> items);
 
+// A double-double sum that knows how far it can be off: the leading sum
+// carries every rounding error exactly (two-sum), and the errors are summed
+// in plain doubles beside a bound on what that loses. result() gives fsum's
+// answer when the whole interval the bound allows rounds to one nonzero
+// double within ExactFsum's limit, and nothing otherwise (ties, exact zeros,
+// cancellation to a few ulps, overflow): the caller then takes the exact road.
+// For short sums and dot products, where it costs a few flops per item.
+class QuickFsum {
+public:
+    void add(double x) noexcept {
+        const double t = sum_ + x;
+        const double z = t - sum_;
+        const double err = (sum_ - (t - z)) + (x - z);
+        sum_ = t;
+        errors_ += err;
+        error_magnitude_ += std::fabs(err);
+        magnitude_ += std::fabs(x);
+        ++roundings_;
+    }
+    // sign * x * y as fsum sums its two parts: the rounded product and its
+    // exact error by fma.
+    void add_product(double x, double y, double sign = 1.0) noexcept {
+        const double p = sign * (x * y);
+        const double f = sign * std::fma(x, y, -(x * y));
+        const double t = sum_ + p;
+        const double z = t - sum_;
+        const double err = (sum_ - (t - z)) + (p - z);
+        sum_ = t;
+        errors_ += err + f;
+        error_magnitude_ += std::fabs(err) + std::fabs(f);
+        magnitude_ += std::fabs(p) + std::fabs(f);
+        roundings_ += 2.0;
+    }
+    // The other sum's items added to these.
+    void merge(const QuickFsum& other) noexcept {
+        const double magnitude = magnitude_ + other.magnitude_;
+        add(other.sum_);
+        magnitude_ = magnitude;
+        errors_ += other.errors_;
+        error_magnitude_ += other.error_magnitude_;
+        roundings_ += other.roundings_ + 1.0;
+    }
+    std::optional<double> result() const noexcept;
+
+private:
+    double sum_ = 0.0;
+    double errors_ = 0.0;
+    double error_magnitude_ = 0.0;
+    double magnitude_ = 0.0;
+    double roundings_ = 0.0;
+};
+
 // ---- Kernels ----
 
 enum class KernelFail : uint8_t { None = 0, Domain, Overflow };

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include "fixture.h"
 #include "runtime/pymath.h"
@@ -114,6 +117,69 @@ TEST(Fsum, MatchesCPythonTable) {
         EXPECT_TRUE(result_matches(acc.result(), row["r"])) << row["xs"].dump();
         EXPECT_TRUE(result_matches(math_fsum(make_list(std::move(values))), row["r"])) << row["xs"].dump();
         EXPECT_TRUE(result_matches(fsum_doubles(xs), row["r"])) << row["xs"].dump();
+        // The quick sum may decline, but what it gives is fsum's answer.
+        QuickFsum quick;
+        for (double x : xs) quick.add(x);
+        if (const std::optional<double> r = quick.result()) {
+            EXPECT_TRUE(result_matches(PyValue::real(*r), row["r"])) << row["xs"].dump();
+        }
+    }
+}
+
+// Dot products as the least-squares code forms them (each product and its
+// fma error as two items), against fsum of those items: ties, cancellation
+// and products near the limits decline; ordinary data are answered quickly.
+TEST(Fsum, QuickProductsAgreeOrDecline) {
+    std::mt19937_64 rng(20261213);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-40, 40);
+    for (int round = 0; round < 4000; ++round) {
+        const size_t n = 1 + round % 37;
+        std::vector<double> a(n), b(n), parts;
+        for (size_t i = 0; i < n; ++i) {
+            a[i] = std::ldexp(unit(rng), scale(rng));
+            b[i] = round % 5 == 0 ? std::ldexp(std::round(unit(rng) * 64), -3) : std::ldexp(unit(rng), scale(rng));
+        }
+        // Every fifth: the last product cancels the others to a few ulps.
+        if (round % 5 == 0 && n > 1) {
+            double s = 0.0;
+            for (size_t i = 0; i + 1 < n; ++i) s += a[i] * b[i];
+            a[n - 1] = -s;
+            b[n - 1] = 1.0;
+        }
+        QuickFsum quick;
+        for (size_t i = 0; i < n; ++i) {
+            const double sign = round % 2 ? -1.0 : 1.0;
+            quick.add_product(a[i], b[i], sign);
+            parts.push_back(sign * (a[i] * b[i]));
+            parts.push_back(sign * std::fma(a[i], b[i], -(a[i] * b[i])));
+        }
+        const double exact = fsum_doubles(parts).value().as_float();
+        const std::optional<double> r = quick.result();
+        if (r) {
+            EXPECT_EQ(*r, exact) << round;
+        }
+        if (round % 5 != 0) {
+            EXPECT_TRUE(r.has_value()) << round;
+        }
+    }
+    struct Case {
+        std::vector<double> xs;
+        const char* why;
+    };
+    const std::vector<Case> declined = {
+        {{1.0, 0x1p-53}, "an exact tie"},
+        {{1.0, 0x1p-53, -0x1p-200, 0x1p-200}, "a tie after cancelling items"},
+        {{0.5, -0.5}, "an exact zero"},
+        {{-0.0, -0.0}, "negative zeros"},
+        {{1e308, 1e308, -1e308}, "beyond the exact limit"},
+        {{1.0, kInf}, "an infinity"},
+        {{1.0, std::nan("")}, "NaN"},
+    };
+    for (const Case& c : declined) {
+        QuickFsum quick;
+        for (double x : c.xs) quick.add(x);
+        EXPECT_FALSE(quick.result().has_value()) << c.why;
     }
 }
 

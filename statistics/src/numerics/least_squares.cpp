@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 #include <utility>
 #include <vector>
@@ -184,12 +185,39 @@ PyOr<std::vector<double>> doubles_of(const PyValue& list) {
     return out;
 }
 
+// The quick sums below run with the processor's fma instruction where it has
+// one (the version is chosen once, at load); the answers are the same.
+#define QV_FMA_CLONES __attribute__((target_clones("fma", "default")))
+
+// sum a_i b_i over [from, n) as QuickFsum gives it, in two interleaved lanes.
+QV_FMA_CLONES std::optional<double> quick_dot(const Column& a, const Column& b, size_t from, size_t n) {
+    QuickFsum even, odd;
+    size_t i = from;
+    for (; i + 1 < n; i += 2) {
+        even.add_product(a[i], b[i]);
+        odd.add_product(a[i + 1], b[i + 1]);
+    }
+    if (i < n) even.add_product(a[i], b[i]);
+    even.merge(odd);
+    return even.result();
+}
+
+// start - sum_j columns[j][row] * coef[j] over j >= from, as QuickFsum gives it.
+QV_FMA_CLONES std::optional<double> quick_rest(double start, const std::vector<Column>& columns,
+                                               const std::vector<double>& coef, size_t row, size_t from) {
+    QuickFsum quick;
+    quick.add(start);
+    for (size_t j = from; j < columns.size(); ++j) quick.add_product(columns[j][row], coef[j], -1.0);
+    return quick.result();
+}
+
 // sum a_i b_i from index `from`, each product split exactly (fma) and the
 // parts summed as fsum sums them.
 PyResult exact_dot(const Column& a, const Column& b, size_t from) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = from; i < n; ++i)
         if (!count_work_step()) return work_limit_error();
+    if (const std::optional<double> r = quick_dot(a, b, from, n)) return PyValue::real(*r);
     // The sum is exact, so the products and their errors may go in apart.
     const auto at = std::views::iota(std::min(from, n), n);
     ExactFsum sum;
@@ -231,6 +259,10 @@ std::vector<double> back_substitute(const std::vector<Column>& r, const Column& 
     const size_t k = r.size();
     std::vector<double> c(k, 0.0);
     for (size_t i = k; i-- > 0;) {
+        if (const std::optional<double> s = quick_rest(z[i], r, c, i, i + 1)) {
+            c[i] = *s / r[i][i];
+            continue;
+        }
         FsumAccumulator acc;
         acc.add(z[i]);
         for (size_t j = i + 1; j < k; ++j) {
@@ -314,6 +346,12 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     auto residuals = [&](const std::vector<double>& coef) -> PyOr<Column> {
         Column r(n);
         for (size_t i = 0; i < n; ++i) {
+            if (const std::optional<double> s = quick_rest(y[i], original, coef, i, 0)) {
+                for (size_t j = 0; j < k; ++j)
+                    if (!count_work_step()) return work_limit_error();
+                r[i] = *s;
+                continue;
+            }
             acc.clear();
             acc.add(y[i]);
             for (size_t j = 0; j < k; ++j) {
