@@ -6,8 +6,11 @@
 // Int∘Int cases are inline here and never allocate.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -78,7 +81,26 @@ PyResult rational_pow(const Rational& q, int64_t n);
 PyResult float_pow(double a, double b);
 // pow(a, 2.0) as the C library gives it (inf past the doubles), faster: what
 // float_pow(a, 2.0) computes before it checks for overflow.
-double float_square(double a);
+//
+// Squares are most of the powers taken, and pow is slow. pow's error is
+// within 0.54 of a unit in the last place (glibc), so a square lying clearly
+// nearer to a * a than halfway to its neighbour is what pow gives as well;
+// near a tie (and far out) pow decides, as it may round either way. The
+// error of a * a is found exactly by splitting a in halves of 26 bits
+// (Dekker), which needs no fma from the C library and stays inline.
+double pow_square(double a);
+inline double float_square(double a) {
+    const double p = a * a;
+    if (p >= 0x1p-900 && p <= std::numeric_limits<double>::max()) {
+        const double c = 134217729.0 * a;  // 2^27 + 1
+        const double hi = c - (c - a);
+        const double lo = a - hi;
+        const double err = ((hi * hi - p) + 2.0 * hi * lo) + lo * lo;
+        const double unit = std::bit_cast<double>(std::bit_cast<uint64_t>(p) & 0x7FF0000000000000u) * 0x1p-52;
+        if (std::fabs(err) <= 0.44 * unit) return p;
+    }
+    return pow_square(a);
+}
 // (zr + zi·i) ** (wr + wi·i) as a Complex.
 PyResult complex_pow(double zr, double zi, double wr, double wi);
 

@@ -131,17 +131,7 @@ PyResult rational_pow(const Rational& q, int64_t n) {
     return make_fraction(Rational::make(std::move(num), std::move(den)));
 }
 
-double float_square(double a) {
-    // Squares are most of the powers taken, and pow is slow. pow's error is
-    // within 0.54 of a unit in the last place (glibc), so a square lying
-    // clearly nearer to a * a than halfway to its neighbour is what pow gives
-    // as well; near a tie pow decides, as it may round either way.
-    const double p = a * a;
-    if (p >= 0x1p-900 && p <= std::numeric_limits<double>::max()) {
-        const double err = std::fma(a, a, -p);
-        const double unit = std::bit_cast<double>(std::bit_cast<uint64_t>(p) & 0x7FF0000000000000u) * 0x1p-52;
-        if (std::fabs(err) <= 0.44 * unit) return p;
-    }
+double pow_square(double a) {
     // The exponent comes from memory: with a literal 2.0 the compiler turns
     // pow into a * a, which rounds ties otherwise.
     static volatile double two = 2.0;
