@@ -158,7 +158,7 @@ CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) 
     Result<NumberRows> read = NumberRows{};
     if (value.is_text()) {
         NumberRows rows;
-        for (const std::string& row : split_matrix_rows(value.as_text())) {
+        for (const std::string_view row : split_matrix_rows(value.as_text())) {
             auto cells = read_number_text(row, decl.symbol);
             if (!cells.ok()) return msg(cells.take_error());
             rows.push_back(cells.take());

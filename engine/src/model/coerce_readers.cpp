@@ -268,9 +268,9 @@ Result<std::vector<double>> read_json_number_row(const json::Value& array, std::
     return xs;
 }
 
-std::vector<std::string> split_matrix_rows(std::string_view text) {
+std::vector<std::string_view> split_matrix_rows(std::string_view text) {
     std::string_view t = utf8::trim(text);
-    std::vector<std::string> rows;
+    std::vector<std::string_view> rows;
     auto keep = [&rows](std::string_view row) {
         if (!utf8::trim(row).empty()) rows.emplace_back(row);
     };

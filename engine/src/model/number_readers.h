@@ -55,8 +55,8 @@ std::variant<std::vector<double>, std::string, WrongForm> read_number_list(const
 // The elements of a JSON array as read_number_list reads them.
 Result<std::vector<double>> read_json_number_row(const json::Value& array, std::string_view symbol);
 // A matrix text: "[[1, 2], [3, 4]]" or "1 2; 3 4"; rows blank after trimming
-// are dropped, the others kept untrimmed.
-std::vector<std::string> split_matrix_rows(std::string_view text);
+// are dropped, the others kept untrimmed (views into the text).
+std::vector<std::string_view> split_matrix_rows(std::string_view text);
 // An edge-list text such as "A-B 4; B-C 2": the item lists, or the message
 // "{}: cannot read the edge {}; write 'A-B 4' or 'A B 4'", or WrongForm when
 // a pattern operation fails.

@@ -235,7 +235,7 @@ TEST(SplitEntries, Cases) {
 }
 
 TEST(SplitMatrixRows, Cases) {
-    using V = std::vector<std::string>;
+    using V = std::vector<std::string_view>;
     struct Case { const char* text; V want; };
     const Case cases[] = {
         {"[[1, 2], [3, 4]]", V{"1, 2", "3, 4"}},

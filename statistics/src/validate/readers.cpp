@@ -117,9 +117,10 @@ PyResult parse_paired(PyValue x, PyValue y, PyValue minimum) {
 PyResult parse_table(PyValue table, PyValue description, PyValue min_rows, PyValue min_columns) {
     auto not_rectangular = [&] { return message_error({&description, " must be rectangular"}); };
     if (!truthy(table)) return not_rectangular();
-    ItemsResult got = items_of(table);
-    if (!got.ok()) return std::move(got.error());
-    const std::vector<PyValue> rows = got.take();
+    std::vector<PyValue> owned;
+    auto in_place = items_in_place(table, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
+    const std::vector<PyValue>& rows = **in_place;
     // Every row is measured against the first before any verdict.
     bool ragged = false;
     const PyValue zero = PyValue::integer(0);
@@ -143,10 +144,13 @@ PyResult parse_table(PyValue table, PyValue description, PyValue min_rows, PyVal
     if (too_small)
         return message_error({&description, " needs at least ", &min_rows, " rows and ", &min_columns, " columns"});
 
+    // A List held by no one else gives up its rows, so that rows held by it
+    // alone are read in place too.
+    const bool sole = table.is(Tag::List) && table.box()->refs == 1;
     std::vector<PyValue> out;
     out.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        QS_LET(parsed, parse_finite_numbers(row, description));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        QS_LET(parsed, parse_finite_numbers(sole ? std::move(table.list_items()[i]) : rows[i], description));
         out.push_back(std::move(parsed));
     }
     return make_list(std::move(out));
