@@ -173,6 +173,9 @@ public:
         magnitude_ += std::fabs(p) + std::fabs(f);
         roundings_ += 2.0;
     }
+    // add_product for each pair a_i, b_i (up to the shorter length); four
+    // pairs at a time with the processor's vector fma where it has one.
+    void add_dot(std::span<const double> a, std::span<const double> b, double sign = 1.0) noexcept;
     // The other sum's items added to these.
     void merge(const QuickFsum& other) noexcept {
         const double magnitude = magnitude_ + other.magnitude_;

@@ -3,6 +3,9 @@
 // overflow.
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -116,6 +119,73 @@ PyResult fsum_doubles(std::span<const double> items) {
         if (acc.overflowed()) break;
     }
     return acc.result();
+}
+
+namespace {
+
+// Four QuickFsum lanes as plain doubles, for the vector kernel.
+struct DotLanes {
+    double sum[4] = {};
+    double errors[4] = {};
+    double error_magnitude[4] = {};
+    double magnitude[4] = {};
+};
+
+#if defined(__x86_64__)
+// add_product's steps on four pairs at once; returns how many pairs it took
+// (a multiple of four).
+__attribute__((target("avx,fma"))) size_t dot_lanes_fma(const double* a, const double* b, size_t n, double sign,
+                                                        DotLanes& out) {
+    const __m256d flip = _mm256_set1_pd(sign);
+    const __m256d no_sign = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    __m256d sum = _mm256_setzero_pd(), errors = sum, error_magnitude = sum, magnitude = sum;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m256d x = _mm256_loadu_pd(a + i);
+        const __m256d y = _mm256_loadu_pd(b + i);
+        const __m256d xy = _mm256_mul_pd(x, y);
+        const __m256d p = _mm256_mul_pd(flip, xy);
+        const __m256d f = _mm256_mul_pd(flip, _mm256_fmsub_pd(x, y, xy));
+        const __m256d t = _mm256_add_pd(sum, p);
+        const __m256d z = _mm256_sub_pd(t, sum);
+        const __m256d err = _mm256_add_pd(_mm256_sub_pd(sum, _mm256_sub_pd(t, z)), _mm256_sub_pd(p, z));
+        sum = t;
+        errors = _mm256_add_pd(errors, _mm256_add_pd(err, f));
+        const __m256d abs_f = _mm256_and_pd(f, no_sign);
+        error_magnitude = _mm256_add_pd(error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
+        magnitude = _mm256_add_pd(magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
+    }
+    _mm256_storeu_pd(out.sum, sum);
+    _mm256_storeu_pd(out.errors, errors);
+    _mm256_storeu_pd(out.error_magnitude, error_magnitude);
+    _mm256_storeu_pd(out.magnitude, magnitude);
+    return i;
+}
+
+const bool kHasFma = __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
+#endif
+
+}  // namespace
+
+void QuickFsum::add_dot(std::span<const double> a, std::span<const double> b, double sign) noexcept {
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+#if defined(__x86_64__)
+    if (kHasFma) {
+        DotLanes lanes;
+        i = dot_lanes_fma(a.data(), b.data(), n, sign, lanes);
+        for (int l = 0; l < 4 && i > 0; ++l) {
+            QuickFsum lane;
+            lane.sum_ = lanes.sum[l];
+            lane.errors_ = lanes.errors[l];
+            lane.error_magnitude_ = lanes.error_magnitude[l];
+            lane.magnitude_ = lanes.magnitude[l];
+            lane.roundings_ = 2.0 * static_cast<double>(i / 4);
+            merge(lane);
+        }
+    }
+#endif
+    for (; i < n; ++i) add_product(a[i], b[i], sign);
 }
 
 std::optional<double> QuickFsum::result() const noexcept {

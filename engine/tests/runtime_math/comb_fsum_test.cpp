@@ -134,7 +134,7 @@ TEST(Fsum, QuickProductsAgreeOrDecline) {
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
     std::uniform_int_distribution<int> scale(-40, 40);
     for (int round = 0; round < 4000; ++round) {
-        const size_t n = 1 + round % 37;
+        const size_t n = round % 10 == 3 ? 1000 + round % 7 : 1 + round % 37;
         std::vector<double> a(n), b(n), parts;
         for (size_t i = 0; i < n; ++i) {
             a[i] = std::ldexp(unit(rng), scale(rng));
@@ -154,13 +154,16 @@ TEST(Fsum, QuickProductsAgreeOrDecline) {
             parts.push_back(sign * (a[i] * b[i]));
             parts.push_back(sign * std::fma(a[i], b[i], -(a[i] * b[i])));
         }
+        QuickFsum dot;
+        dot.add_dot(a, b, round % 2 ? -1.0 : 1.0);
         const double exact = fsum_doubles(parts).value().as_float();
-        const std::optional<double> r = quick.result();
-        if (r) {
-            EXPECT_EQ(*r, exact) << round;
-        }
-        if (round % 5 != 0) {
-            EXPECT_TRUE(r.has_value()) << round;
+        for (const std::optional<double> r : {quick.result(), dot.result()}) {
+            if (r) {
+                EXPECT_EQ(*r, exact) << round;
+            }
+            if (round % 5 != 0) {
+                EXPECT_TRUE(r.has_value()) << round;
+            }
         }
     }
     struct Case {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -185,22 +186,17 @@ PyOr<std::vector<double>> doubles_of(const PyValue& list) {
     return out;
 }
 
-// The quick sums below run with the processor's fma instruction where it has
+// sum a_i b_i over [from, n) as QuickFsum gives it.
+std::optional<double> quick_dot(const Column& a, const Column& b, size_t from, size_t n) {
+    const size_t start = std::min(from, n);
+    QuickFsum quick;
+    quick.add_dot(std::span(a).subspan(start, n - start), std::span(b).subspan(start, n - start));
+    return quick.result();
+}
+
+// The short sums below run with the processor's fma instruction where it has
 // one (the version is chosen once, at load); the answers are the same.
 #define QV_FMA_CLONES __attribute__((target_clones("fma", "default")))
-
-// sum a_i b_i over [from, n) as QuickFsum gives it, in two interleaved lanes.
-QV_FMA_CLONES std::optional<double> quick_dot(const Column& a, const Column& b, size_t from, size_t n) {
-    QuickFsum even, odd;
-    size_t i = from;
-    for (; i + 1 < n; i += 2) {
-        even.add_product(a[i], b[i]);
-        odd.add_product(a[i + 1], b[i + 1]);
-    }
-    if (i < n) even.add_product(a[i], b[i]);
-    even.merge(odd);
-    return even.result();
-}
 
 // start - sum_j columns[j][row] * coef[j] over j >= from, as QuickFsum gives it.
 QV_FMA_CLONES std::optional<double> quick_rest(double start, const std::vector<Column>& columns,
