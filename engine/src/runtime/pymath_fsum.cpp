@@ -188,26 +188,6 @@ void QuickFsum::add_dot(std::span<const double> a, std::span<const double> b, do
     for (; i < n; ++i) add_product(a[i], b[i], sign);
 }
 
-std::optional<double> QuickFsum::result() const noexcept {
-    // NaN and the infinities fail this test too.
-    if (!(magnitude_ <= ExactFsum::kExactLimit)) return std::nullopt;
-    // Every addition exact: the leading sum is the sum.
-    if (error_magnitude_ == 0.0) return sum_ == 0.0 ? std::nullopt : std::optional<double>(sum_);
-    // Below this the bound itself could underflow.
-    if (error_magnitude_ < 0x1p-900) return std::nullopt;
-    // Summing m exact errors in doubles loses at most about m/2^53 of their
-    // magnitudes (summed in any order); (m + 1)/2^52 also covers the rounding
-    // of the magnitudes' own sum. Rounding is monotone: if both ends of the
-    // interval round alike, so does the sum.
-    const double bound = error_magnitude_ * (roundings_ + 1.0) * 0x1p-52;
-    // Widened so that rounding the ends cannot bring them inside the bound.
-    const double pad = 2.0 * bound + std::fabs(errors_) * 0x1p-51;
-    const double low = sum_ + (errors_ - pad);
-    const double high = sum_ + (errors_ + pad);
-    if (low != high || low == 0.0) return std::nullopt;
-    return low;
-}
-
 PyResult math_fsum(const PyValue& iterable) {
     std::vector<PyValue> owned;
     auto in_place = items_in_place(iterable, owned);

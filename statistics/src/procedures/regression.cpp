@@ -231,13 +231,14 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_LET(b0, Calc(mean_y) - tools::fsum(std::move(at_means)));
 
     // Sums of squares in the scaled units of y: their ratios do not change.
-    std::vector<PyValue> dev_squares;
+    // The scaled deviations are Floats: d * d is the plain product.
+    std::vector<double> dev_squares;
     dev_squares.reserve(v.list_items().size());
     for (const PyValue& d : v.list_items()) {
-        QS_LET(d2, Calc(d) * d);
-        dev_squares.push_back(std::move(d2));
+        if (!count_work_step()) return work_limit_error();
+        dev_squares.push_back(d.as_float() * d.as_float());
     }
-    QS_LET(sst, tools::fsum(std::move(dev_squares)));
+    QS_LET(sst, fsum_doubles(dev_squares));
 
     QS_LET(r2, 1 - Calc(sse) / sst);
     QS_LET(df, Calc(n) - k - 1);
