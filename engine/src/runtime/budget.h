@@ -54,6 +54,20 @@ inline bool count_work_step() noexcept {
     return true;
 }
 
+// n steps at once: what n calls of count_work_step() give, the last one
+// decided exactly where a limit or a clock check falls among them.
+inline bool count_work_steps(uint64_t n) noexcept {
+    WorkBudget& b = tls_work_budget;
+    const uint64_t s = b.steps + n;
+    if (s <= b.limit && s < b.clock_check_at) [[likely]] {
+        b.steps = s;
+        return true;
+    }
+    for (uint64_t i = 0; i < n; ++i)
+        if (!count_work_step()) return false;
+    return true;
+}
+
 // Unsupported "work limit".
 PyError work_limit_error();
 

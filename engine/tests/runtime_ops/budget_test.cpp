@@ -81,6 +81,37 @@ TEST(WorkBudget, LimitRefusesTheNextCountedOperation) {
     EXPECT_EQ(mixed.error().msg, "work limit");
 }
 
+// Steps counted in bulk end exactly where as many single steps would: the
+// count, the verdict and the limit flag, on either side of a limit.
+TEST(WorkBudget, BulkStepsMatchSingleSteps) {
+    BudgetReset reset;
+    WorkBudget& b = work_budget();
+    for (uint64_t room : {0u, 1u, 5u, 9u, 10u, 11u, 40u}) {
+        for (uint64_t n : {0u, 1u, 10u}) {
+            b.limit = b.steps + room;
+            b.limit_hit = false;
+            bool single = true;
+            const uint64_t single_steps = steps_of([&] {
+                for (uint64_t i = 0; i < n && single; ++i) single = count_work_step();
+            });
+            const bool single_hit = b.limit_hit;
+            b.limit = b.steps + room;
+            b.limit_hit = false;
+            bool bulk = true;
+            const uint64_t bulk_steps = steps_of([&] { bulk = count_work_steps(n); });
+            EXPECT_EQ(bulk, single) << room << " " << n;
+            EXPECT_EQ(bulk_steps, single_steps) << room << " " << n;
+            EXPECT_EQ(b.limit_hit, single_hit) << room << " " << n;
+        }
+    }
+    // A deadline that has passed is found within a bulk count too.
+    b.limit = kNoWorkLimit;
+    b.limit_hit = false;
+    set_work_deadline(std::chrono::steady_clock::now() - std::chrono::seconds(1));
+    EXPECT_FALSE(count_work_steps(3 * kDeadlineCheckInterval));
+    EXPECT_TRUE(work_deadline_passed());
+}
+
 TEST(WorkBudget, ScopedLimitFollowsTheResolveProtocol) {
     BudgetReset reset;
     {

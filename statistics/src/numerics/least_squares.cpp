@@ -211,8 +211,7 @@ QV_FMA_CLONES std::optional<double> quick_rest(double start, const std::vector<C
 // parts summed as fsum sums them.
 PyResult exact_dot(const Column& a, const Column& b, size_t from) {
     const size_t n = std::min(a.size(), b.size());
-    for (size_t i = from; i < n; ++i)
-        if (!count_work_step()) return work_limit_error();
+    if (from < n && !count_work_steps(n - from)) return work_limit_error();
     if (const std::optional<double> r = quick_dot(a, b, from, n)) return PyValue::real(*r);
     // The sum is exact, so the products and their errors may go in apart.
     const auto at = std::views::iota(std::min(from, n), n);
@@ -242,10 +241,8 @@ PyOr<bool> apply_reflections(const std::vector<Column>& reflections, const std::
         auto d = dot(reflections[j], z, j);
         if (!d.ok()) return std::move(d.error());
         const double s = d.value() / weights[j];
-        for (size_t i = j; i < z.size(); ++i) {
-            if (!count_work_step()) return work_limit_error();
-            z[i] -= s * reflections[j][i];
-        }
+        if (j < z.size() && !count_work_steps(z.size() - j)) return work_limit_error();
+        for (size_t i = j; i < z.size(); ++i) z[i] -= s * reflections[j][i];
     }
     return true;
 }
@@ -319,10 +316,8 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
             auto d = dot(v, a[c], j);
             if (!d.ok()) return std::move(d.error());
             const double s = d.value() / weight;
-            for (size_t i = j; i < n; ++i) {
-                if (!count_work_step()) return work_limit_error();
-                a[c][i] -= s * v[i];
-            }
+            if (!count_work_steps(n - j)) return work_limit_error();
+            for (size_t i = j; i < n; ++i) a[c][i] -= s * v[i];
         }
         a[j][j] = alpha;
         for (size_t i = j + 1; i < n; ++i) a[j][i] = 0.0;
@@ -343,8 +338,7 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
         Column r(n);
         for (size_t i = 0; i < n; ++i) {
             if (const std::optional<double> s = quick_rest(y[i], original, coef, i, 0)) {
-                for (size_t j = 0; j < k; ++j)
-                    if (!count_work_step()) return work_limit_error();
+                if (!count_work_steps(k)) return work_limit_error();
                 r[i] = *s;
                 continue;
             }
