@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "exact/exact.h"
 
@@ -61,7 +62,15 @@ public:
 
     // The sum rounded once, half to even; +0.0 when it is exactly zero and
     // +-inf when it passes the largest double.
-    double rounded() const { return folded().rounded(); }
+    double rounded() const { return *folded().rounded(0); }
+
+    // The sum divided by n (0 < n < 2^32) and rounded once, half to even, by
+    // long division of the digits; nothing when the sum is zero or an inexact
+    // quotient lies below the normal doubles (big integers decide those).
+    std::optional<double> rounded_quotient(uint64_t n) const {
+        if (n == 0 || n >= (uint64_t{1} << 32)) return std::nullopt;
+        return folded().rounded(static_cast<uint32_t>(n));
+    }
 
     static constexpr int kBias = 1074;
 
@@ -100,7 +109,11 @@ private:
             pending = 0;
         }
 
-        double rounded() {
+        // The digits divided by `divisor` (0 or 1 for none), rounded once,
+        // half to even. Nothing only for a zero quotient or an inexact one of
+        // at most 53 bits (below the normal doubles: its digits stop at
+        // 2^-1074), never without a division.
+        std::optional<double> rounded(uint32_t divisor) {
             settle();
             // Every cell but the last is in [0, 2^32) now, so the last one
             // carries the sign.
@@ -111,19 +124,33 @@ private:
             }
             int top = kCount - 1;
             while (top >= 0 && cell[top] == 0) --top;
-            if (top < 0) return 0.0;
-            // The top three digits hold at least 65 bits unless the sum is
+            if (top < 0) return divisor > 1 ? std::nullopt : std::optional<double>(0.0);
+            // Long division from the top digit; the remainder only decides a tie.
+            bool remainder = false;
+            if (divisor > 1) {
+                uint64_t rem = 0;
+                for (int i = top; i >= 0; --i) {
+                    const uint64_t cur = (rem << 32) | static_cast<uint64_t>(cell[i]);
+                    cell[i] = static_cast<int64_t>(cur / divisor);
+                    rem = cur % divisor;
+                }
+                remainder = rem != 0;
+                while (top >= 0 && cell[top] == 0) --top;
+                if (top < 0) return std::nullopt;
+            }
+            // The top three digits hold at least 65 bits unless the value is
             // small enough to be exact; what lies below only decides a tie.
             const int low = top >= 2 ? top - 2 : 0;
             unsigned __int128 w = 0;
             for (int i = top; i >= low; --i) w = (w << 32) | static_cast<uint64_t>(cell[i]);
-            bool sticky = false;
+            bool sticky = remainder;
             for (int i = 0; i < low; ++i) sticky = sticky || cell[i] != 0;
             const auto high = static_cast<uint64_t>(w >> 64);
             const int width = high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(w));
             const int base = 32 * low - kBias;
             double r;
             if (width <= 53) {
+                if (remainder) return std::nullopt;
                 r = std::ldexp(static_cast<double>(static_cast<uint64_t>(w)), base);
             } else {
                 const int shift = width - 53;

@@ -81,6 +81,7 @@ PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, 
             if (!std::isfinite(x)) return std::optional<double>();
             top.add(x);
         }
+        if (const std::optional<double> quick = top.rounded_quotient(xs.size())) return quick;
         ExactInt n = top.numerator();
         if (n.is_zero() || xs.empty()) return std::optional<double>();
         const ExactInt count(static_cast<int64_t>(xs.size()));

@@ -1,4 +1,6 @@
 // Mean, spread, binomial point probability and the p-value rule.
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,31 @@ TEST(ListStats, MeanAgreesWithExactFractions) {
         {-1.5, -2.25, 7.125e100, -7.125e100, 2.2250738585072014e-308},
         {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 2.0},
         {-0.0, 5e-324},
+        // Quotients on a tie, just past one, and below the normal doubles.
+        {1.0, 0x1p-53},
+        {1.0, 3 * 0x1p-53},
+        {-1.0, -0x1p-53},
+        {2.0, 0x1p-52, 0.0, 0.0},
+        {2.0, 0x1p-52, 0x1p-1074, 0.0},
+        {2.0, 0x1p-52, -0x1p-1074, 0.0},
+        {0x1p-1020, 0x1p-1074, 0.0},
+        {0x1p-1022, 0.0, 0.0},
+        {0x1p-1022, 0x1p-1074, 0.0, 0.0, 0.0},
     };
-    for (const std::vector<double>& xs : lists) {
+    std::vector<std::vector<double>> all = lists;
+    // Random lists: lengths past the carry into digits, powers of two and
+    // thirds as counts, magnitudes far apart and cancelling.
+    std::mt19937_64 rng(71);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-60, 60);
+    for (int round = 0; round < 400; ++round) {
+        const size_t n = round % 4 == 0 ? 1024 + round : 1 + round % 48;
+        std::vector<double> xs(n);
+        for (double& x : xs) x = std::ldexp(unit(rng), round % 3 == 0 ? scale(rng) : 0);
+        if (round % 5 == 0) xs.push_back(-xs[0]);
+        all.push_back(std::move(xs));
+    }
+    for (const std::vector<double>& xs : all) {
         Rational sum(0);
         for (double x : xs) sum = sum + float_as_ratio(x).value();
         const double want = fraction_to_f64(sum / Rational(static_cast<int64_t>(xs.size())));
