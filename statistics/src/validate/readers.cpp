@@ -124,10 +124,13 @@ PyResult parse_table(PyValue table, PyValue description, PyValue min_rows, PyVal
     // Every row is measured against the first before any verdict.
     bool ragged = false;
     const PyValue zero = PyValue::integer(0);
+    PyValue n0;  // len(table[0]), asked once, after the first row's length
     for (const PyValue& row : rows) {
         QS_LET(n, length_of(row));
-        QS_LET(first, getitem(table, zero));
-        QS_LET(n0, length_of(first));
+        if (n0.is(Tag::None)) {
+            QS_LET(first, getitem(table, zero));
+            QS_SET(n0, length_of(first));
+        }
         ragged = ragged || !values_equal(n, n0);
     }
     if (ragged) return not_rectangular();
