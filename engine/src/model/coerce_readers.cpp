@@ -1,5 +1,6 @@
 // Readers of numbers, lists, tables and edge lists as users type them, and
 // the texts that messages show for a stated value.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -227,7 +228,10 @@ bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
 }  // namespace
 
 Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol) {
+    // A short text (a matrix row, say) gets room for its numbers at once; a
+    // long one grows as read, as a guess from its length could waste much.
     std::vector<double> xs;
+    xs.reserve(std::min<size_t>(text.size() / 8 + 1, 512));
     if (read_plain_numbers(text, xs)) return xs;
     xs.clear();
     std::string message;
