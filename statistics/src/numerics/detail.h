@@ -51,13 +51,9 @@ double peek(const PyValue& v);
 // earlier than one operator at a time would; a request that completes counts
 // exactly the same.
 
-// Counts n steps one at a time, as n counted operators would; false as soon
-// as one is refused (the caller returns work_limit_error()).
-[[nodiscard]] inline bool steps(int n) noexcept {
-    for (int i = 0; i < n; ++i)
-        if (!count_work_step()) return false;
-    return true;
-}
+// Counts n steps as n counted operators would; false as soon as one is
+// refused (the caller returns work_limit_error()).
+[[nodiscard]] inline bool steps(int n) noexcept { return n <= 0 || count_work_steps(static_cast<uint64_t>(n)); }
 
 // A number argument read as a double as a runtime operator reads it: a Float
 // as it is, an integer rounded to nearest (Overflow beyond the doubles).

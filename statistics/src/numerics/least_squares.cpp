@@ -289,6 +289,9 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     if (n <= k) return value_error("more observations than predictors are required");
     const PyError collinear = value_error("the predictors are collinear (the design matrix is singular)");
 
+    // The columns as given, for the residuals of the refinement step.
+    const std::vector<Column> original = a;
+
     // Householder: column j keeps R's column in its first j + 1 entries, and
     // the reflection vectors are kept apart for Q^T.
     std::vector<Column> reflections;
@@ -331,8 +334,6 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     std::vector<double> c = back_substitute(a, z);
 
     // One refinement step on residuals formed exactly from the data.
-    std::vector<Column> original;
-    for (const PyValue& col : col_items.value()) original.push_back(doubles_of(col).value());
     FsumAccumulator acc;
     auto residuals = [&](const std::vector<double>& coef) -> PyOr<Column> {
         Column r(n);

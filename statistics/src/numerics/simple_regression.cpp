@@ -57,10 +57,8 @@ PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
         // every scaled deviation below 2.
         out.scale = std::ldexp(1.0, std::min(exponent, 1023));
     }
-    for (double& d : out.deviations) {
-        if (!steps(1)) return work_limit_error();
-        d = d / out.scale;
-    }
+    if (!count_work_steps(out.deviations.size())) return work_limit_error();
+    for (double& d : out.deviations) d = d / out.scale;
     return out;
 }
 
