@@ -220,13 +220,13 @@ PyResult exact_dot(const Column& a, const Column& b, size_t from) {
     sum.add_all(at, [&](size_t i) { return std::fma(a[i], b[i], -(a[i] * b[i])); });
     if (sum.fits()) return PyValue::real(sum.result());
     // Near overflow or not finite: the parts again, under fsum's own rules.
-    std::vector<double> parts;
-    for (size_t i = from; i < n; ++i) {
+    FsumAccumulator acc;
+    for (size_t i = from; i < n && !acc.overflowed(); ++i) {
         const double p = a[i] * b[i];
-        parts.push_back(p);
-        parts.push_back(std::fma(a[i], b[i], -p));
+        acc.add(p);
+        acc.add(std::fma(a[i], b[i], -p));
     }
-    return fsum_doubles(parts);
+    return acc.result();
 }
 
 PyOr<double> dot(const Column& a, const Column& b, size_t from) {

@@ -20,12 +20,6 @@ using detail::message_error;
 
 namespace {
 
-// The items of an iterable: a List's own items, anything else through iter_items.
-ItemsResult items_of(const PyValue& v) {
-    if (v.is(Tag::List)) return v.list_items();
-    return iter_items(v);
-}
-
 // A plain number that math.isfinite accepts; "isfinite" is asked only of plain numbers.
 PyOr<bool> finite_number(const PyValue& v) {
     if (v.is(Tag::Float)) return static_cast<bool>(std::isfinite(v.as_float()));
@@ -92,10 +86,11 @@ PyResult check_all_positive(PyValue values) {
 }
 
 PyResult parse_groups(PyValue groups) {
-    ItemsResult got = items_of(groups);
-    if (!got.ok()) return std::move(got.error());
+    std::vector<PyValue> owned;
+    auto in_place = items_in_place(groups, owned);
+    if (!in_place.ok()) return std::move(in_place.error());
     std::vector<PyValue> kept;
-    for (const PyValue& g : got.value()) {
+    for (const PyValue& g : **in_place) {
         if (g.is(Tag::None)) continue;
         QS_LET(parsed, parse_finite_numbers(g, desc("each group")));
         kept.push_back(std::move(parsed));
