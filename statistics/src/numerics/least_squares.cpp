@@ -282,7 +282,10 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     }
     auto rhs = doubles_of(b);
     if (!rhs.ok()) return std::move(rhs.error());
-    const Column y = rhs.value();
+    return qr_least_squares(std::move(a), rhs.take());
+}
+
+PyResult qr_least_squares(std::vector<std::vector<double>> a, const std::vector<double> y) {
     const size_t n = y.size(), k = a.size();
     for (const Column& c : a)
         if (c.size() != n) return value_error("y needs one value per row of the predictor matrix");

@@ -1,6 +1,8 @@
 // A square linear system solved by Gaussian elimination.
 #pragma once
 
+#include <vector>
+
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -24,5 +26,7 @@ PyResult least_squares(PyValue a, PyValue b);
 // residuals follows. Returns the Tuple (c, sse): the List of k Floats and the
 // Float residual sum of squares. Counts one work step per multiply-add.
 PyResult qr_least_squares(PyValue columns, PyValue b);
+// The same on the columns and b as doubles.
+PyResult qr_least_squares(std::vector<std::vector<double>> columns, std::vector<double> b);
 
 }  // namespace qv::stats

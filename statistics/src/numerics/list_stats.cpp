@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ private:
     int64_t exp_ = 0;
 };
 
+// The exact sum of `count` finite values over their count, rounded once;
+// nullopt when the sum is zero or there are no values.
+std::optional<double> quotient_of(const FixedPointSum& top, size_t count) {
+    if (const std::optional<double> quick = top.rounded_quotient(count)) return quick;
+    ExactInt n = top.numerator();
+    if (n.is_zero() || count == 0) return std::nullopt;
+    const ExactInt divisor(static_cast<int64_t>(count));
+    return exact_ratio_to_double(n, divisor.shl(FixedPointSum::kBias));
+}
+
 // sum(w * x) / sum(w) over finite doubles, rounded once; nullopt when an item
 // is not finite or a sum is zero (the caller keeps its float rules then).
 PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, const std::vector<PyValue>* ws) {
@@ -81,11 +92,7 @@ PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, 
             if (!std::isfinite(x)) return std::optional<double>();
             top.add(x);
         }
-        if (const std::optional<double> quick = top.rounded_quotient(xs.size())) return quick;
-        ExactInt n = top.numerator();
-        if (n.is_zero() || xs.empty()) return std::optional<double>();
-        const ExactInt count(static_cast<int64_t>(xs.size()));
-        return std::optional<double>(exact_ratio_to_double(n, count.shl(FixedPointSum::kBias)));
+        return quotient_of(top, xs.size());
     }
     ExactSum top, bottom;
     for (size_t i = 0; i < xs.size(); ++i) {
@@ -123,6 +130,26 @@ PyResult list_mean(PyValue values) {
     NUM_LET(s, math_fsum(values));
     NUM_LET(n, builtin_len(values));
     return op_truediv(s, n);
+}
+
+PyResult mean_of_doubles(std::span<const double> xs) {
+    FixedPointSum top;
+    bool finite = true;
+    for (const double x : xs) {
+        if (!std::isfinite(x)) {
+            finite = false;
+            break;
+        }
+        top.add(x);
+    }
+    if (finite) {
+        if (const std::optional<double> mean = quotient_of(top, xs.size())) {
+            if (!count_work_step()) return work_limit_error();
+            return flt(*mean);
+        }
+    }
+    // A zero sum, or values past the doubles: the List's own road.
+    return list_mean(make_float_list(xs));
 }
 
 PyResult exact_weighted_mean(PyValue values, PyValue weights) {
@@ -275,8 +302,12 @@ Expected<bool> list_is_constant(PyValue values) {
     if (largest == 0.0) return true;
     int exponent = 0;
     std::frexp(largest, &exponent);
+    // A product by the power of two rounds as ldexp does, and it is a
+    // plain multiplication while that power is a normal double.
+    const bool by_product = exponent >= -1022 && exponent <= 1022;
+    const double unit = by_product ? std::ldexp(1.0, -exponent) : 0.0;
     for (double& v : d) {
-        const double u = std::ldexp(v, -exponent);
+        const double u = by_product ? v * unit : std::ldexp(v, -exponent);
         v = u * u;
     }
     PyResult sum = fsum_doubles(d);

@@ -4,6 +4,7 @@
 // the runtime's first error unchanged. Arguments are taken by value.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace qv::stats {
 // len(values), rounded once; a Float. Infinite or NaN items follow fsum's rules.
 // An empty list fails with ZeroDivision.
 PyResult list_mean(PyValue values);
+// list_mean of the List of these Floats, without making the List.
+PyResult mean_of_doubles(std::span<const double> xs);
 
 // sum(w * x) / sum(w) with both sums exact, rounded once: a Float, or None when
 // an item is infinite or NaN or a sum is exactly zero (callers fall back to

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,23 @@ using detail::steps;
 
 namespace {
 
-// (v - centre) / scale over the values, scale the power of two that brings
-// the largest |deviation| into [0.5, 1) (1.0 when all are zero).
-struct Scaled {
-    std::vector<double> deviations;
-    double scale = 1.0;
-};
+using Scaled = ScaledDeviations;
+
+// The power of two that brings `largest` into [0.5, 1), applied to the
+// deviations; 1.0 when largest is zero or not finite.
+PyOr<Scaled> scaled_by_largest(Scaled out, double largest) {
+    // A power of two, so that the division is exact.
+    if (largest > 0.0 && std::isfinite(largest)) {
+        int exponent = 0;
+        std::frexp(largest, &exponent);
+        // 2^1024 is past the doubles; the largest power of two still leaves
+        // every scaled deviation below 2.
+        out.scale = std::ldexp(1.0, std::min(exponent, 1023));
+    }
+    if (!count_work_steps(out.deviations.size())) return work_limit_error();
+    for (double& d : out.deviations) d = d / out.scale;
+    return out;
+}
 
 PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
     std::vector<PyValue> owned;
@@ -49,20 +61,25 @@ PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
         if (size > largest) largest = size;
         out.deviations.push_back(d);
     }
-    // A power of two, so that the division is exact.
-    if (largest > 0.0 && std::isfinite(largest)) {
-        int exponent = 0;
-        std::frexp(largest, &exponent);
-        // 2^1024 is past the doubles; the largest power of two still leaves
-        // every scaled deviation below 2.
-        out.scale = std::ldexp(1.0, std::min(exponent, 1023));
-    }
-    if (!count_work_steps(out.deviations.size())) return work_limit_error();
-    for (double& d : out.deviations) d = d / out.scale;
-    return out;
+    return scaled_by_largest(std::move(out), largest);
 }
 
 }  // namespace
+
+PyOr<ScaledDeviations> scaled_deviations_of(std::span<const double> values, double centre) {
+    // One step per value, as the List road ticks them.
+    if (!count_work_steps(values.size())) return work_limit_error();
+    Scaled out;
+    out.deviations.resize(values.size());
+    double largest = 0.0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const double d = values[i] - centre;
+        const double size = std::fabs(d);
+        if (size > largest) largest = size;
+        out.deviations[i] = d;
+    }
+    return scaled_by_largest(std::move(out), largest);
+}
 
 PyResult scaled_deviations(PyValue values, PyValue centre) {
     const PyOr<Scaled> s = scaled_of(values, centre);

@@ -1,6 +1,9 @@
 // The least-squares line of paired data.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "runtime/value.h"
 
 namespace qv::stats {
@@ -19,6 +22,13 @@ PyResult simple_regression(PyValue x, PyValue y);
 // values, scale being the power of two (a Float) that brings the largest
 // |deviation| into [0.5, 1), or 1.0 when all deviations are zero.
 PyResult scaled_deviations(PyValue values, PyValue centre);
+
+// The same on doubles: (v - centre) / scale over the values and the scale.
+struct ScaledDeviations {
+    std::vector<double> deviations;
+    double scale = 1.0;
+};
+Expected<ScaledDeviations> scaled_deviations_of(std::span<const double> values, double centre);
 
 // The Tuple (fsum(u_i * u_i), fsum(u_i * v_i), fsum(v_i * v_i)) over the
 // pairs of two Lists of Floats, such as scaled_deviations gives (up to the

@@ -189,27 +189,37 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_TEST(too_few, le(n, k + 1));
     if (too_few) return value_error("more observations than predictors + 1 are required");
 
+    // The checked table holds Floats only: its columns as doubles.
+    std::vector<std::vector<double>> data(cols, std::vector<double>(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<PyValue>& row = rows[i].list_items();
+        for (size_t j = 0; j < cols; ++j) data[j][i] = row[j].as_float();
+    }
+    std::vector<double> ys;
+    ys.reserve(y.list_items().size());
+    for (const PyValue& value : y.list_items()) ys.push_back(value.as_float());
+
     // Column means, then each centred column scaled by a power of two, so
     // that neither offsets nor units decide whether the design is singular.
-    std::vector<PyValue> means, scales, columns;
+    std::vector<PyValue> means, scales;
+    std::vector<std::vector<double>> columns;
     means.reserve(cols);
     for (size_t j = 0; j < cols; ++j) {
-        std::vector<PyValue> column;
-        column.reserve(rows.size());
-        for (const PyValue& row : rows) column.push_back(row.list_items()[j]);
-        const PyValue values = make_list(std::move(column));
-        QS_LET(m, list_mean(values));
-        QS_LET(scaled, scaled_deviations(values, m));
-        columns.push_back(scaled.tuple_items()[0]);
-        scales.push_back(scaled.tuple_items()[1]);
+        QS_LET(m, mean_of_doubles(data[j]));
+        Expected<ScaledDeviations> scaled = scaled_deviations_of(data[j], m.as_float());
+        if (!scaled.ok()) return std::move(scaled.error());
+        columns.push_back(std::move(scaled.value().deviations));
+        scales.push_back(flt(scaled.value().scale));
         means.push_back(std::move(m));
     }
-    QS_LET(mean_y, list_mean(y));
-    QS_LET(scaled_y, scaled_deviations(y, mean_y));
-    const PyValue v = scaled_y.tuple_items()[0];
-    const PyValue scale_y = scaled_y.tuple_items()[1];
+    data.clear();
+    QS_LET(mean_y, mean_of_doubles(ys));
+    Expected<ScaledDeviations> scaled_y = scaled_deviations_of(ys, mean_y.as_float());
+    if (!scaled_y.ok()) return std::move(scaled_y.error());
+    const std::vector<double>& v = scaled_y.value().deviations;
+    const PyValue scale_y = flt(scaled_y.value().scale);
 
-    QS_LET(solved, qr_least_squares(make_list(columns), v));
+    QS_LET(solved, qr_least_squares(std::move(columns), v));
     QS_TEST(constant_y, list_is_constant(y));
     if (constant_y) return constant_data_error("y", "r squared is undefined");
     const std::vector<PyValue>& unit_slopes = solved.tuple_items()[0].list_items();
@@ -231,13 +241,9 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     QS_LET(b0, Calc(mean_y) - tools::fsum(std::move(at_means)));
 
     // Sums of squares in the scaled units of y: their ratios do not change.
-    // The scaled deviations are Floats: d * d is the plain product.
-    std::vector<double> dev_squares;
-    dev_squares.reserve(v.list_items().size());
-    for (const PyValue& d : v.list_items()) {
-        if (!count_work_step()) return work_limit_error();
-        dev_squares.push_back(d.as_float() * d.as_float());
-    }
+    if (!count_work_steps(v.size())) return work_limit_error();
+    std::vector<double> dev_squares(v.size());
+    for (size_t i = 0; i < v.size(); ++i) dev_squares[i] = v[i] * v[i];
     QS_LET(sst, fsum_doubles(dev_squares));
 
     QS_LET(r2, 1 - Calc(sse) / sst);
