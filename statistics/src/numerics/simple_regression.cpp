@@ -37,7 +37,14 @@ PyOr<Scaled> scaled_by_largest(Scaled out, double largest) {
         out.scale = std::ldexp(1.0, std::min(exponent, 1023));
     }
     if (!count_work_steps(out.deviations.size())) return work_limit_error();
-    for (double& d : out.deviations) d = d / out.scale;
+    // Dividing by a power of two rounds as multiplying by its inverse does,
+    // where that inverse is a normal double.
+    if (out.scale >= 0x1p-1022 && out.scale <= 0x1p1022) {
+        const double inverse = 1.0 / out.scale;
+        for (double& d : out.deviations) d = d * inverse;
+    } else {
+        for (double& d : out.deviations) d = d / out.scale;
+    }
     return out;
 }
 

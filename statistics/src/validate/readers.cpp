@@ -145,6 +145,16 @@ PyResult parse_table(PyValue table, PyValue description, PyValue min_rows, PyVal
     // A List held by no one else gives up its rows, so that rows held by it
     // alone are read in place too.
     const bool sole = table.is(Tag::List) && table.box()->refs == 1;
+    // Such a table whose rows are Lists of finite Floats held by it alone is
+    // already its own result.
+    bool ready = sole;
+    for (size_t i = 0; ready && i < rows.size(); ++i) {
+        const PyValue& row = rows[i];
+        ready = row.is(Tag::List) && row.box()->refs == 1;
+        if (ready)
+            for (const PyValue& item : row.list_items()) ready = ready && item.is(Tag::Float) && std::isfinite(item.as_float());
+    }
+    if (ready) return table;
     std::vector<PyValue> out;
     out.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
