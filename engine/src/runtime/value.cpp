@@ -2,6 +2,7 @@
 #include "runtime/value.h"
 
 #include <cmath>
+#include <new>
 
 #include "runtime/compare.h"
 #include "runtime/kind_hooks.h"
@@ -97,6 +98,69 @@ KindHooks& kind_hooks(Tag t) noexcept {
 PyValue make_str(std::string_view utf8) { return PyValue::adopt(Tag::Str, new StrBox(std::string(utf8))); }
 
 PyValue make_str_owned(std::string utf8) { return PyValue::adopt(Tag::Str, new StrBox(std::move(utf8))); }
+
+namespace {
+
+// A released ListBox, kept by the thread that released it. The boxes are
+// plain allocations of one size, so any thread may reuse them; a thread's
+// boxes are given back when it ends, and a box released after that (by a
+// static value at exit) goes straight back.
+struct FreeBox {
+    FreeBox* next;
+};
+
+// Under AddressSanitizer every box goes back at once, so that a use after
+// release is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kKeptBoxes = 0;
+#else
+constexpr std::size_t kKeptBoxes = 4096;
+#endif
+
+struct BoxCache {
+    FreeBox* head = nullptr;
+    std::size_t count = 0;
+    ~BoxCache();
+};
+
+thread_local constinit bool box_cache_closed = false;
+thread_local BoxCache box_cache;
+
+BoxCache::~BoxCache() {
+    box_cache_closed = true;
+    while (head) {
+        FreeBox* next = head->next;
+        ::operator delete(static_cast<void*>(head), sizeof(ListBox));
+        head = next;
+    }
+    count = 0;
+}
+
+}  // namespace
+
+void* ListBox::operator new(std::size_t size) {
+    if (size == sizeof(ListBox) && !box_cache_closed) {
+        BoxCache& cache = box_cache;
+        if (FreeBox* box = cache.head) {
+            cache.head = box->next;
+            --cache.count;
+            return box;
+        }
+    }
+    return ::operator new(size);
+}
+
+void ListBox::operator delete(void* p, std::size_t size) noexcept {
+    if (size == sizeof(ListBox) && !box_cache_closed) {
+        BoxCache& cache = box_cache;
+        if (cache.count < kKeptBoxes) {
+            cache.head = new (p) FreeBox{cache.head};
+            ++cache.count;
+            return;
+        }
+    }
+    ::operator delete(p, size);
+}
 
 PyValue make_list(std::vector<PyValue> items) {
     auto* b = new ListBox;

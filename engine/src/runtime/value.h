@@ -156,7 +156,13 @@ using HookResult = std::optional<PyResult>;
 struct BigIntBox final : Shared { ExactInt v; explicit BigIntBox(ExactInt x) : v(std::move(x)) {} };
 struct FractionBox final : Shared { Rational v; explicit FractionBox(Rational x) : v(std::move(x)) {} };
 struct StrBox final : Shared { std::string s; explicit StrBox(std::string x) : s(std::move(x)) {} };
-struct ListBox final : Shared { std::vector<PyValue> items; };
+struct ListBox final : Shared {
+    std::vector<PyValue> items;
+    // Lists come and go by the thousand (a row of a table each); each
+    // thread keeps some released boxes for its next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+};
 struct TupleBox final : Shared { std::vector<PyValue> items; };
 struct DictBox final : Shared { std::vector<std::pair<PyValue, PyValue>> items; };
 struct SetBox final : Shared { std::vector<PyValue> items; };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "runtime/value.h"
 
@@ -41,6 +43,35 @@ TEST(Sharing, ReleasingLastHolderFreesNestedPayloads) {
         EXPECT_EQ(inner.box()->refs, 3u);
     }
     EXPECT_EQ(inner.box()->refs, 1u);
+}
+
+// Released list boxes are kept per thread and reused: lists released on
+// another thread than their maker's, more than a thread keeps, must come
+// back as new, empty lists wherever they are made next.
+TEST(Sharing, ListsReleasedOnAnotherThreadAreMadeAgainIntact) {
+    constexpr int kLists = 10000;
+    std::vector<PyValue> made;
+    std::thread maker([&] {
+        for (int i = 0; i < kLists; ++i) made.push_back(make_list({I(i)}));
+    });
+    maker.join();
+    std::thread releaser([&] {
+        made.clear();
+        std::vector<PyValue> again;
+        for (int i = 0; i < kLists; ++i) again.push_back(make_list({I(i), I(-i)}));
+        for (int i = 0; i < kLists; ++i) {
+            const std::vector<PyValue>& items = again[static_cast<size_t>(i)].list_items();
+            ASSERT_EQ(items.size(), 2u);
+            ASSERT_EQ(items[1].as_int(), -i);
+            ASSERT_EQ(again[static_cast<size_t>(i)].box()->refs, 1u);
+        }
+    });
+    releaser.join();
+    for (int round = 0; round < 2; ++round) {
+        std::vector<PyValue> here;
+        for (int i = 0; i < kLists; ++i) here.push_back(make_list({}));
+        for (const PyValue& list : here) ASSERT_TRUE(list.list_items().empty());
+    }
 }
 
 TEST(Truthy, Table) {
