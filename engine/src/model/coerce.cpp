@@ -154,17 +154,30 @@ std::variant<NumberRows, std::string, WrongForm> json_matrix_rows(const json::Va
     return out;
 }
 
+const char* const kNotRectangular = "expected a rectangular matrix (rows of equal length)";
+
+// A matrix text, its rows read one after another into one block; every row
+// is read before the shape is judged, so a bad number anywhere wins.
+CoerceResult coerce_matrix_text(const ProcedureInput& decl, std::string_view text) {
+    std::vector<double> values;
+    std::size_t rows = 0, cols = 0;
+    bool rectangular = true;
+    for (const std::string_view row : split_matrix_rows(text)) {
+        const std::size_t before = values.size();
+        if (auto error = append_number_text(row, decl.symbol, values)) return msg(std::move(*error));
+        const std::size_t got = values.size() - before;
+        if (rows == 0) cols = got;
+        rectangular = rectangular && got == cols;
+        ++rows;
+    }
+    if (!rectangular || rows == 0 || cols == 0) return msg(prefix(decl) + kNotRectangular);
+    return CoercedInput::matrix(NumberMatrix(std::move(values), rows, cols));
+}
+
 CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) {
+    if (value.is_text()) return coerce_matrix_text(decl, value.as_text());
     Result<NumberRows> read = NumberRows{};
-    if (value.is_text()) {
-        NumberRows rows;
-        for (const std::string_view row : split_matrix_rows(value.as_text())) {
-            auto cells = read_number_text(row, decl.symbol);
-            if (!cells.ok()) return msg(cells.take_error());
-            rows.push_back(cells.take());
-        }
-        read = std::move(rows);
-    } else if (value.is_json() && value.as_json().is_array()) {
+    if (value.is_json() && value.as_json().is_array()) {
         auto got = json_matrix_rows(value.as_json(), decl.symbol);
         if (got.index() == 2) return WrongForm{};
         if (got.index() == 1) return msg(std::get<1>(std::move(got)));
@@ -188,8 +201,8 @@ CoerceResult coerce_matrix(const ProcedureInput& decl, const InputValue& value) 
     NumberRows& m = read.value();
     bool rectangular = !m.empty() && !m[0].empty();
     for (const auto& row : m) rectangular = rectangular && row.size() == m[0].size();
-    if (!rectangular) return msg(prefix(decl) + "expected a rectangular matrix (rows of equal length)");
-    return CoercedInput::matrix(std::move(m));
+    if (!rectangular) return msg(prefix(decl) + kNotRectangular);
+    return CoercedInput::matrix(NumberMatrix(m));
 }
 
 CoerceResult coerce_edges(const ProcedureInput& decl, const InputValue& value) {

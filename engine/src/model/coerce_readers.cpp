@@ -227,17 +227,27 @@ bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
 
 }  // namespace
 
-Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol) {
-    // A short text (a matrix row, say) gets room for its numbers at once; a
-    // long one grows as read, as a guess from its length could waste much.
-    std::vector<double> xs;
-    xs.reserve(std::min<size_t>(text.size() / 8 + 1, 512));
-    if (read_plain_numbers(text, xs)) return xs;
-    xs.clear();
+std::optional<std::string> append_number_text(std::string_view text, std::string_view symbol,
+                                              std::vector<double>& out) {
+    const size_t start = out.size();
+    if (read_plain_numbers(text, out)) return std::nullopt;
+    out.resize(start);
     std::string message;
     const bool ok = for_each_entry(
-        text, [&](std::string_view entry) { return read_text_entry(entry, symbol, xs, message); });
-    if (!ok) return message;
+        text, [&](std::string_view entry) { return read_text_entry(entry, symbol, out, message); });
+    if (!ok) {
+        out.resize(start);
+        return message;
+    }
+    return std::nullopt;
+}
+
+Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol) {
+    // A short text gets room for its numbers at once; a long one grows as
+    // read, as a guess from its length could waste much.
+    std::vector<double> xs;
+    xs.reserve(std::min<size_t>(text.size() / 8 + 1, 512));
+    if (auto error = append_number_text(text, symbol, xs)) return std::move(*error);
     return xs;
 }
 

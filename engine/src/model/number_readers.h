@@ -47,6 +47,10 @@ std::vector<std::string> split_entries(std::string_view text);
 // split_entries cuts, each read as number_error reads it as a text, without
 // a text kept per entry; the first entry's message that is no finite number.
 Result<std::vector<double>> read_number_text(std::string_view text, std::string_view symbol);
+// The same numbers appended to `out`; the message instead when an entry is
+// no finite number (`out` then holds what it held before).
+std::optional<std::string> append_number_text(std::string_view text, std::string_view symbol,
+                                              std::vector<double>& out);
 // The numbers of a stated list: a text as read_number_text, otherwise the
 // elements as_list gives, each through number_error (the first message is
 // the result); WrongForm where as_list gives nothing.

@@ -145,7 +145,7 @@ TEST(Inputs, WrittenBackAndReadBackByCoercion) {
         c.index = 0;
         CoerceResult r = coerce_inputs(decl, InputValue::text(candidate_value_text(c, c.vector[0])));
         ASSERT_TRUE(r.is_value()) << candidate_value_text(c, c.vector[0]);
-        EXPECT_EQ(r.value().as_matrix(), t);
+        EXPECT_EQ(r.value().as_matrix(), CoercedInput::Matrix(t));
     }
     ProcedureInput vdecl;
     vdecl.symbol = "x";
