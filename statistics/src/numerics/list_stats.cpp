@@ -277,6 +277,33 @@ Expected<bool> essentially_constant(PyValue se, PyValue scale) {
     return constant;
 }
 
+namespace {
+
+// Whether deviations d from the mean m are within rounding of zero.
+Expected<bool> deviations_negligible(std::vector<double> d, double largest, const PyValue& m) {
+    const size_t n = d.size();
+    if (n < 2 || !std::isfinite(largest)) return false;
+    if (largest == 0.0) return true;
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    // A product by the power of two rounds as ldexp does, and it is a
+    // plain multiplication while that power is a normal double.
+    const bool by_product = exponent >= -1022 && exponent <= 1022;
+    const double unit = by_product ? std::ldexp(1.0, -exponent) : 0.0;
+    for (double& v : d) {
+        const double u = by_product ? v * unit : std::ldexp(v, -exponent);
+        v = u * u;
+    }
+    PyResult sum = fsum_doubles(d);
+    if (!sum.ok()) return std::move(sum.error());
+    const PyValue ss = sum.take();
+    const double n_d = static_cast<double>(n);
+    const double se = std::ldexp(std::sqrt(ss.as_float() / (n_d - 1.0) / n_d), exponent);
+    return essentially_constant(flt(se), m);
+}
+
+}  // namespace
+
 Expected<bool> list_is_constant(PyValue values) {
     PyResult mean = list_mean(values);
     if (!mean.ok()) return std::move(mean.error());
@@ -297,25 +324,21 @@ Expected<bool> list_is_constant(PyValue values) {
         d.push_back(x.value() - centre.value());
         largest = std::fmax(largest, std::fabs(d.back()));
     }
-    const size_t n = d.size();
-    if (n < 2 || !std::isfinite(largest)) return false;
-    if (largest == 0.0) return true;
-    int exponent = 0;
-    std::frexp(largest, &exponent);
-    // A product by the power of two rounds as ldexp does, and it is a
-    // plain multiplication while that power is a normal double.
-    const bool by_product = exponent >= -1022 && exponent <= 1022;
-    const double unit = by_product ? std::ldexp(1.0, -exponent) : 0.0;
-    for (double& v : d) {
-        const double u = by_product ? v * unit : std::ldexp(v, -exponent);
-        v = u * u;
+    return deviations_negligible(std::move(d), largest, m);
+}
+
+Expected<bool> doubles_are_constant(std::span<const double> xs, const PyValue& mean) {
+    auto centre = to_f64(mean);
+    if (!centre.ok()) return std::move(centre.error());
+    // The steps list_is_constant counts, its mean's division among them.
+    if (!count_work_steps(xs.size() + 1)) return work_limit_error();
+    std::vector<double> d(xs.size());
+    double largest = 0.0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        d[i] = xs[i] - centre.value();
+        largest = std::fmax(largest, std::fabs(d[i]));
     }
-    PyResult sum = fsum_doubles(d);
-    if (!sum.ok()) return std::move(sum.error());
-    const PyValue ss = sum.take();
-    const double n_d = static_cast<double>(n);
-    const double se = std::ldexp(std::sqrt(ss.as_float() / (n_d - 1.0) / n_d), exponent);
-    return essentially_constant(flt(se), m);
+    return deviations_negligible(std::move(d), largest, mean);
 }
 
 PyError constant_data_error(std::string_view subject, std::string_view consequence) {

@@ -50,6 +50,9 @@ Expected<bool> essentially_constant(PyValue se, PyValue scale);
 // True when the values (two or more) are constant by that rule: the standard
 // error of their mean against their own mean.
 Expected<bool> list_is_constant(PyValue values);
+// The same for these values, given their list_mean; the work steps counted
+// are list_is_constant's.
+Expected<bool> doubles_are_constant(std::span<const double> xs, const PyValue& mean);
 
 // The refusal of constant data: Value "the values of <subject> are constant:
 // <consequence>", e.g. "the t statistic is undefined".

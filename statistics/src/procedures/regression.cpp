@@ -220,7 +220,7 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     const PyValue scale_y = flt(scaled_y.value().scale);
 
     QS_LET(solved, qr_least_squares(std::move(columns), v));
-    QS_TEST(constant_y, list_is_constant(y));
+    QS_TEST(constant_y, doubles_are_constant(ys, mean_y));
     if (constant_y) return constant_data_error("y", "r squared is undefined");
     const std::vector<PyValue>& unit_slopes = solved.tuple_items()[0].list_items();
     const PyValue sse = solved.tuple_items()[1];
