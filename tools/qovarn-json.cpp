@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -226,6 +227,10 @@ int main(int argc, char** argv) {
     // pages of the one before instead of faulting in fresh ones.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    // A larger pipe lets a writer hand over a long line in one write instead
+    // of waiting on each 64 KiB the reader takes; a file or terminal, or a
+    // system that refuses the size, is left as it is.
+    (void)::fcntl(STDIN_FILENO, F_SETPIPE_SZ, 1 << 20);
     const qv::Model& model = use_test_model ? qv::test_model() : qv::stats::statistics_model();
 
     LineReader reader;
