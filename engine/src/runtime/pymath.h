@@ -176,6 +176,13 @@ public:
     // add_product for each pair a_i, b_i (up to the shorter length); four
     // pairs at a time with the processor's vector fma where it has one.
     void add_dot(std::span<const double> a, std::span<const double> b, double sign = 1.0) noexcept;
+    // For each row i: start[i] - sum_j columns[j][i] * coef[j] as a QuickFsum
+    // given add(start[i]) and then add_product(columns[j][i], coef[j], -1.0)
+    // for j in order gives it: out[i] is set and declined[i] 0, or declined[i]
+    // is 1 where that sum declines. Rows are taken four at a time with the
+    // processor's vector fma where it has one.
+    static void residual_rows(std::span<const double> start, std::span<const double* const> columns,
+                              std::span<const double> coef, double* out, unsigned char* declined) noexcept;
     // The other sum's items added to these.
     void merge(const QuickFsum& other) noexcept {
         const double magnitude = magnitude_ + other.magnitude_;
@@ -186,6 +193,17 @@ public:
         roundings_ += other.roundings_ + 1.0;
     }
     std::optional<double> result() const noexcept;
+    // A sum given by its parts, as a vector kernel keeps one per lane.
+    static QuickFsum from_parts(double sum, double errors, double error_magnitude, double magnitude,
+                                double roundings) noexcept {
+        QuickFsum q;
+        q.sum_ = sum;
+        q.errors_ = errors;
+        q.error_magnitude_ = error_magnitude;
+        q.magnitude_ = magnitude;
+        q.roundings_ = roundings;
+        return q;
+    }
 
 private:
     double sum_ = 0.0;

@@ -162,6 +162,57 @@ __attribute__((target("avx,fma"))) size_t dot_lanes_fma(const double* a, const d
     return i;
 }
 
+// residual_rows' steps on rows [0, n) four at a time; returns how many rows
+// it took (a multiple of four).
+__attribute__((target("avx,fma"))) size_t residual_lanes_fma(const double* start, const double* const* columns,
+                                                             const double* coef, size_t k, size_t n,
+                                                             double* out, unsigned char* declined) {
+    const __m256d no_sign = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
+    const __m256d minus = _mm256_set1_pd(-1.0);
+    const double roundings = 1.0 + 2.0 * static_cast<double>(k);
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        // add(start): the first sum is 0.0 + start, its error taken as add takes it.
+        const __m256d zero = _mm256_setzero_pd();
+        const __m256d x = _mm256_loadu_pd(start + i);
+        __m256d sum = _mm256_add_pd(zero, x);
+        const __m256d z0 = _mm256_sub_pd(sum, zero);
+        const __m256d err0 = _mm256_add_pd(_mm256_sub_pd(zero, _mm256_sub_pd(sum, z0)), _mm256_sub_pd(x, z0));
+        __m256d errors = _mm256_add_pd(zero, err0);
+        __m256d error_magnitude = _mm256_add_pd(zero, _mm256_and_pd(err0, no_sign));
+        __m256d magnitude = _mm256_add_pd(zero, _mm256_and_pd(x, no_sign));
+        for (size_t j = 0; j < k; ++j) {
+            // add_product(columns[j][i], coef[j], -1.0)
+            const __m256d a = _mm256_loadu_pd(columns[j] + i);
+            const __m256d b = _mm256_set1_pd(coef[j]);
+            const __m256d ab = _mm256_mul_pd(a, b);
+            const __m256d p = _mm256_mul_pd(minus, ab);
+            const __m256d f = _mm256_mul_pd(minus, _mm256_fmsub_pd(a, b, ab));
+            const __m256d t = _mm256_add_pd(sum, p);
+            const __m256d z = _mm256_sub_pd(t, sum);
+            const __m256d err = _mm256_add_pd(_mm256_sub_pd(sum, _mm256_sub_pd(t, z)), _mm256_sub_pd(p, z));
+            sum = t;
+            errors = _mm256_add_pd(errors, _mm256_add_pd(err, f));
+            const __m256d abs_f = _mm256_and_pd(f, no_sign);
+            error_magnitude = _mm256_add_pd(error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
+            magnitude = _mm256_add_pd(magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
+        }
+        alignas(32) double lane_sum[4], lane_errors[4], lane_error_magnitude[4], lane_magnitude[4];
+        _mm256_store_pd(lane_sum, sum);
+        _mm256_store_pd(lane_errors, errors);
+        _mm256_store_pd(lane_error_magnitude, error_magnitude);
+        _mm256_store_pd(lane_magnitude, magnitude);
+        for (int l = 0; l < 4; ++l) {
+            const std::optional<double> r = QuickFsum::from_parts(lane_sum[l], lane_errors[l],
+                                                                  lane_error_magnitude[l], lane_magnitude[l],
+                                                                  roundings).result();
+            declined[i + l] = r ? 0 : 1;
+            if (r) out[i + l] = *r;
+        }
+    }
+    return i;
+}
+
 const bool kHasFma = __builtin_cpu_supports("avx") && __builtin_cpu_supports("fma");
 #endif
 
@@ -186,6 +237,23 @@ void QuickFsum::add_dot(std::span<const double> a, std::span<const double> b, do
     }
 #endif
     for (; i < n; ++i) add_product(a[i], b[i], sign);
+}
+
+void QuickFsum::residual_rows(std::span<const double> start, std::span<const double* const> columns,
+                              std::span<const double> coef, double* out, unsigned char* declined) noexcept {
+    const size_t n = start.size(), k = std::min(columns.size(), coef.size());
+    size_t i = 0;
+#if defined(__x86_64__)
+    if (kHasFma) i = residual_lanes_fma(start.data(), columns.data(), coef.data(), k, n, out, declined);
+#endif
+    for (; i < n; ++i) {
+        QuickFsum quick;
+        quick.add(start[i]);
+        for (size_t j = 0; j < k; ++j) quick.add_product(columns[j][i], coef[j], -1.0);
+        const std::optional<double> r = quick.result();
+        declined[i] = r ? 0 : 1;
+        if (r) out[i] = *r;
+    }
 }
 
 PyResult math_fsum(const PyValue& iterable) {

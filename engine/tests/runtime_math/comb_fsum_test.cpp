@@ -2,6 +2,7 @@
 // infinity rules of fsum.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -129,6 +130,54 @@ TEST(Fsum, MatchesCPythonTable) {
 // Dot products as the least-squares code forms them (each product and its
 // fma error as two items), against fsum of those items: ties, cancellation
 // and products near the limits decline; ordinary data are answered quickly.
+// Residual rows y_i - sum_j x_ij c_j, four rows at a time where the
+// processor allows: each row as the scalar QuickFsum gives it, and equal to
+// the exact sum wherever it answers. Row counts that are no multiple of four
+// leave rows to the scalar road.
+TEST(Fsum, QuickResidualRowsAgreeWithOneSumPerRow) {
+    std::mt19937_64 rng(20261214);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scale(-30, 30);
+    for (int round = 0; round < 300; ++round) {
+        const size_t n = 1 + static_cast<size_t>(round % 23), k = 1 + static_cast<size_t>(round % 4);
+        std::vector<std::vector<double>> x(k, std::vector<double>(n));
+        std::vector<double> y(n), c(k);
+        for (double& v : c) v = std::ldexp(unit(rng), scale(rng));
+        for (size_t i = 0; i < n; ++i) {
+            for (size_t j = 0; j < k; ++j) x[j][i] = std::ldexp(unit(rng), scale(rng));
+            y[i] = std::ldexp(unit(rng), scale(rng));
+            // Every third row: y matches the products, so the residual is a
+            // few ulps or exactly zero (which the quick sum declines).
+            if (i % 3 == 1) {
+                double s = 0.0;
+                for (size_t j = 0; j < k; ++j) s += x[j][i] * c[j];
+                y[i] = s;
+            }
+        }
+        if (round % 7 == 0) y[0] = -0.0;
+        std::vector<const double*> columns;
+        for (const auto& col : x) columns.push_back(col.data());
+        std::vector<double> out(n, 12345.0);
+        std::vector<unsigned char> declined(n, 2);
+        QuickFsum::residual_rows(y, columns, c, out.data(), declined.data());
+        for (size_t i = 0; i < n; ++i) {
+            QuickFsum one;
+            one.add(y[i]);
+            std::vector<double> parts{y[i]};
+            for (size_t j = 0; j < k; ++j) {
+                one.add_product(x[j][i], c[j], -1.0);
+                parts.push_back(-(x[j][i] * c[j]));
+                parts.push_back(-std::fma(x[j][i], c[j], -(x[j][i] * c[j])));
+            }
+            const std::optional<double> expected = one.result();
+            ASSERT_EQ(declined[i], expected ? 0 : 1) << round << " row " << i;
+            if (!expected) continue;
+            EXPECT_EQ(std::bit_cast<uint64_t>(out[i]), std::bit_cast<uint64_t>(*expected)) << round << " row " << i;
+            EXPECT_EQ(out[i], fsum_doubles(parts).value().as_float()) << round << " row " << i;
+        }
+    }
+}
+
 TEST(Fsum, QuickProductsAgreeOrDecline) {
     std::mt19937_64 rng(20261213);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);

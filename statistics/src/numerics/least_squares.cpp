@@ -338,12 +338,15 @@ PyResult qr_least_squares(std::vector<std::vector<double>> a, const std::vector<
 
     // One refinement step on residuals formed exactly from the data.
     FsumAccumulator acc;
+    std::vector<const double*> original_data;
+    for (const Column& c : original) original_data.push_back(c.data());
+    std::vector<unsigned char> declined(n);
     auto residuals = [&](const std::vector<double>& coef) -> PyOr<Column> {
         Column r(n);
+        QuickFsum::residual_rows(y, original_data, coef, r.data(), declined.data());
         for (size_t i = 0; i < n; ++i) {
-            if (const std::optional<double> s = quick_rest(y[i], original, coef, i, 0)) {
+            if (!declined[i]) {
                 if (!count_work_steps(k)) return work_limit_error();
-                r[i] = *s;
                 continue;
             }
             acc.clear();
