@@ -193,17 +193,6 @@ public:
         roundings_ += other.roundings_ + 1.0;
     }
     std::optional<double> result() const noexcept;
-    // A sum given by its parts, as a vector kernel keeps one per lane.
-    static QuickFsum from_parts(double sum, double errors, double error_magnitude, double magnitude,
-                                double roundings) noexcept {
-        QuickFsum q;
-        q.sum_ = sum;
-        q.errors_ = errors;
-        q.error_magnitude_ = error_magnitude;
-        q.magnitude_ = magnitude;
-        q.roundings_ = roundings;
-        return q;
-    }
 
 private:
     double sum_ = 0.0;
@@ -213,6 +202,7 @@ private:
     double roundings_ = 0.0;
 };
 
+// residual_lanes_fma (pymath_fsum.cpp) repeats these tests on vector lanes.
 inline std::optional<double> QuickFsum::result() const noexcept {
     // NaN and the infinities fail this test too.
     if (!(magnitude_ <= ExactFsum::kExactLimit)) return std::nullopt;

@@ -197,17 +197,27 @@ __attribute__((target("avx,fma"))) size_t residual_lanes_fma(const double* start
             error_magnitude = _mm256_add_pd(error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
             magnitude = _mm256_add_pd(magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
         }
-        alignas(32) double lane_sum[4], lane_errors[4], lane_error_magnitude[4], lane_magnitude[4];
-        _mm256_store_pd(lane_sum, sum);
-        _mm256_store_pd(lane_errors, errors);
-        _mm256_store_pd(lane_error_magnitude, error_magnitude);
-        _mm256_store_pd(lane_magnitude, magnitude);
+        // QuickFsum::result's tests on each lane, as masks; keep the two alike.
+        const __m256d exact = _mm256_cmp_pd(error_magnitude, zero, _CMP_EQ_OQ);
+        const __m256d bound = _mm256_mul_pd(_mm256_mul_pd(error_magnitude, _mm256_set1_pd(roundings + 1.0)),
+                                            _mm256_set1_pd(0x1p-52));
+        const __m256d pad = _mm256_add_pd(_mm256_mul_pd(_mm256_set1_pd(2.0), bound),
+                                          _mm256_mul_pd(_mm256_and_pd(errors, no_sign), _mm256_set1_pd(0x1p-51)));
+        const __m256d low = _mm256_add_pd(sum, _mm256_sub_pd(errors, pad));
+        const __m256d high = _mm256_add_pd(sum, _mm256_add_pd(errors, pad));
+        const __m256d wide = _mm256_or_pd(_mm256_cmp_pd(error_magnitude, _mm256_set1_pd(0x1p-900), _CMP_LT_OQ),
+                                          _mm256_or_pd(_mm256_cmp_pd(low, high, _CMP_NEQ_UQ),
+                                                       _mm256_cmp_pd(low, zero, _CMP_EQ_OQ)));
+        const __m256d zero_sum = _mm256_cmp_pd(sum, zero, _CMP_EQ_OQ);
+        const __m256d too_large = _mm256_cmp_pd(magnitude, _mm256_set1_pd(ExactFsum::kExactLimit), _CMP_NLE_UQ);
+        const __m256d no = _mm256_or_pd(too_large, _mm256_blendv_pd(wide, zero_sum, exact));
+        const __m256d value = _mm256_blendv_pd(low, sum, exact);
+        alignas(32) double lane_value[4];
+        _mm256_store_pd(lane_value, value);
+        const int mask = _mm256_movemask_pd(no);
         for (int l = 0; l < 4; ++l) {
-            const std::optional<double> r = QuickFsum::from_parts(lane_sum[l], lane_errors[l],
-                                                                  lane_error_magnitude[l], lane_magnitude[l],
-                                                                  roundings).result();
-            declined[i + l] = r ? 0 : 1;
-            if (r) out[i + l] = *r;
+            declined[i + l] = (mask >> l) & 1;
+            if (!((mask >> l) & 1)) out[i + l] = lane_value[l];
         }
     }
     return i;

@@ -155,6 +155,9 @@ TEST(Fsum, QuickResidualRowsAgreeWithOneSumPerRow) {
             }
         }
         if (round % 7 == 0) y[0] = -0.0;
+        // Sums past the exact range, and not finite: declined.
+        if (round % 11 == 5) y[n - 1] = 0x1p1021;
+        if (round % 13 == 6) y[n / 2] = round % 2 ? std::numeric_limits<double>::infinity() : std::nan("");
         std::vector<const double*> columns;
         for (const auto& col : x) columns.push_back(col.data());
         std::vector<double> out(n, 12345.0);
