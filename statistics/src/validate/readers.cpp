@@ -1,5 +1,6 @@
 // Readers of lists, groups, paired data and tables: every element tested
 // before anything is built, results as new Lists of Floats.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -119,14 +120,22 @@ PyResult parse_table(PyValue table, PyValue description, PyValue min_rows, PyVal
     // Every row is measured against the first before any verdict.
     bool ragged = false;
     const PyValue zero = PyValue::integer(0);
-    PyValue n0;  // len(table[0]), asked once, after the first row's length
-    for (const PyValue& row : rows) {
-        QS_LET(n, length_of(row));
-        if (n0.is(Tag::None)) {
-            QS_LET(first, getitem(table, zero));
-            QS_SET(n0, length_of(first));
+    const bool list_rows = table.is(Tag::List) && std::all_of(rows.begin(), rows.end(), [](const PyValue& row) {
+                               return row.is(Tag::List);
+                           });
+    if (list_rows) {
+        // Lists all: their lengths are their sizes.
+        for (const PyValue& row : rows) ragged = ragged || row.list_items().size() != rows[0].list_items().size();
+    } else {
+        PyValue n0;  // len(table[0]), asked once, after the first row's length
+        for (const PyValue& row : rows) {
+            QS_LET(n, length_of(row));
+            if (n0.is(Tag::None)) {
+                QS_LET(first, getitem(table, zero));
+                QS_SET(n0, length_of(first));
+            }
+            ragged = ragged || !values_equal(n, n0);
         }
-        ragged = ragged || !values_equal(n, n0);
     }
     if (ragged) return not_rectangular();
 
