@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <new>
+#include <vector>
 
 #include "runtime/compare.h"
 #include "runtime/kind_hooks.h"
@@ -116,10 +117,13 @@ constexpr std::size_t kKeptBoxes = 0;
 #else
 constexpr std::size_t kKeptBoxes = 4096;
 #endif
+// Item buffers of at most this many values are kept, as many as boxes.
+constexpr std::size_t kShortList = 16;
 
 struct BoxCache {
     FreeBox* head = nullptr;
     std::size_t count = 0;
+    std::vector<std::vector<PyValue>> buffers;  // emptied, room kept; never grown past its reserve
     ~BoxCache();
 };
 
@@ -137,6 +141,23 @@ BoxCache::~BoxCache() {
 }
 
 }  // namespace
+
+ListBox::~ListBox() {
+    const std::size_t room = items.capacity();
+    if (kKeptBoxes == 0 || room == 0 || room > kShortList || box_cache_closed) return;
+    // The items go first: releasing them may release lists of their own.
+    items.clear();
+    if (box_cache_closed) return;
+    std::vector<std::vector<PyValue>>& buffers = box_cache.buffers;
+    if (buffers.capacity() == 0) {
+        try {
+            buffers.reserve(kKeptBoxes);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+    }
+    if (buffers.size() < buffers.capacity()) buffers.push_back(std::move(items));
+}
 
 void* ListBox::operator new(std::size_t size) {
     if (size == sizeof(ListBox) && !box_cache_closed) {
@@ -182,6 +203,13 @@ PyValue make_dict(std::vector<std::pair<PyValue, PyValue>> pairs) {
 
 PyValue make_float_list(std::span<const double> xs) {
     std::vector<PyValue> items;
+    if (xs.size() <= kShortList && !box_cache_closed) {
+        std::vector<std::vector<PyValue>>& buffers = box_cache.buffers;
+        if (!buffers.empty() && buffers.back().capacity() >= xs.size()) {
+            items = std::move(buffers.back());
+            buffers.pop_back();
+        }
+    }
     items.reserve(xs.size());
     for (double x : xs) items.push_back(PyValue::real(x));
     return make_list(std::move(items));

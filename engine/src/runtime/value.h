@@ -162,6 +162,8 @@ struct ListBox final : Shared {
     // thread keeps some released boxes for its next ones.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size) noexcept;
+    // A short list's item buffer is kept too, for make_float_list.
+    ~ListBox() override;
 };
 struct TupleBox final : Shared { std::vector<PyValue> items; };
 struct DictBox final : Shared { std::vector<std::pair<PyValue, PyValue>> items; };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -71,6 +72,34 @@ TEST(Sharing, ListsReleasedOnAnotherThreadAreMadeAgainIntact) {
         std::vector<PyValue> here;
         for (int i = 0; i < kLists; ++i) here.push_back(make_list({}));
         for (const PyValue& list : here) ASSERT_TRUE(list.list_items().empty());
+    }
+    // Short float lists take kept item buffers: lists of lists released
+    // (the inner ones while the outer is being released), then made again
+    // with other lengths.
+    for (int round = 0; round < 3; ++round) {
+        {
+            std::vector<PyValue> rows;
+            for (int i = 0; i < kLists / 4; ++i) {
+                const double row[] = {1.0 * i, 2.0, 3.0, 4.0, 5.0};
+                rows.push_back(make_float_list(std::span(row, static_cast<size_t>(1 + (i + round) % 5))));
+            }
+            PyValue table = make_list(std::move(rows));
+        }
+        std::vector<PyValue> made_again;
+        for (int i = 0; i < kLists / 4; ++i) {
+            const double row[] = {-1.0 * i, 0.5, 0.25};
+            made_again.push_back(make_float_list(std::span(row, static_cast<size_t>(i % 4))));
+        }
+        for (int i = 0; i < kLists / 4; ++i) {
+            const std::vector<PyValue>& items = made_again[static_cast<size_t>(i)].list_items();
+            ASSERT_EQ(items.size(), static_cast<size_t>(i % 4));
+            if (!items.empty()) {
+                ASSERT_EQ(items[0].as_float(), -1.0 * i);
+            }
+            if (items.size() == 3) {
+                ASSERT_EQ(items[2].as_float(), 0.25);
+            }
+        }
     }
 }
 
