@@ -1,6 +1,7 @@
 // Constructors, functions, truth values and identity of runtime values.
 #include "runtime/value.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -123,7 +124,10 @@ constexpr std::size_t kShortList = 16;
 struct BoxCache {
     FreeBox* head = nullptr;
     std::size_t count = 0;
-    std::vector<std::vector<PyValue>> buffers;  // emptied, room kept; never grown past its reserve
+    // Emptied item buffers by their room (1 to kShortList values), at most
+    // kKeptBoxes in all.
+    std::vector<std::vector<PyValue>> buffers[kShortList + 1];
+    std::size_t buffer_count = 0;
     ~BoxCache();
 };
 
@@ -148,15 +152,14 @@ ListBox::~ListBox() {
     // The items go first: releasing them may release lists of their own.
     items.clear();
     if (box_cache_closed) return;
-    std::vector<std::vector<PyValue>>& buffers = box_cache.buffers;
-    if (buffers.capacity() == 0) {
-        try {
-            buffers.reserve(kKeptBoxes);
-        } catch (const std::bad_alloc&) {
-            return;
-        }
+    BoxCache& cache = box_cache;
+    if (cache.buffer_count >= kKeptBoxes) return;
+    try {
+        cache.buffers[room].push_back(std::move(items));
+        ++cache.buffer_count;
+    } catch (const std::bad_alloc&) {
+        // Not kept, then: the buffer goes with the box.
     }
-    if (buffers.size() < buffers.capacity()) buffers.push_back(std::move(items));
 }
 
 void* ListBox::operator new(std::size_t size) {
@@ -203,11 +206,17 @@ PyValue make_dict(std::vector<std::pair<PyValue, PyValue>> pairs) {
 
 PyValue make_float_list(std::span<const double> xs) {
     std::vector<PyValue> items;
-    if (xs.size() <= kShortList && !box_cache_closed) {
-        std::vector<std::vector<PyValue>>& buffers = box_cache.buffers;
-        if (!buffers.empty() && buffers.back().capacity() >= xs.size()) {
-            items = std::move(buffers.back());
-            buffers.pop_back();
+    if (!xs.empty() && xs.size() <= kShortList && !box_cache_closed) {
+        BoxCache& cache = box_cache;
+        // The smallest kept room that holds the values, if one is near.
+        const std::size_t least = xs.size();
+        for (std::size_t room = least; room <= kShortList && room <= 2 * least; ++room) {
+            std::vector<std::vector<PyValue>>& kept = cache.buffers[room];
+            if (kept.empty()) continue;
+            items = std::move(kept.back());
+            kept.pop_back();
+            --cache.buffer_count;
+            break;
         }
     }
     items.reserve(xs.size());
