@@ -285,8 +285,12 @@ Result<std::vector<double>> read_json_number_row(const json::Value& array, std::
 std::vector<std::string_view> split_matrix_rows(std::string_view text) {
     std::string_view t = utf8::trim(text);
     std::vector<std::string_view> rows;
+    // A row of White_Space only is dropped: one that starts with some other
+    // ASCII character is kept at once.
     auto keep = [&rows](std::string_view row) {
-        if (!utf8::trim(row).empty()) rows.emplace_back(row);
+        const auto first = row.empty() ? 0 : static_cast<unsigned char>(row.front());
+        const bool plain = first > 0x20 && first < 0x80;
+        if (plain || !utf8::trim_left(row).empty()) rows.emplace_back(row);
     };
     if (t.substr(0, 2) == "[[") {
         size_t first = t.find_first_not_of("[]");
