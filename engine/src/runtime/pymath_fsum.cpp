@@ -132,33 +132,40 @@ struct DotLanes {
 };
 
 #if defined(__x86_64__)
+// QuickFsum's parts, one sum a lane.
+struct Lanes {
+    __m256d sum, errors, error_magnitude, magnitude;
+};
+
+// add_product(x, y, sign) on each lane, flip holding the sign.
+__attribute__((target("avx,fma"), always_inline)) inline void add_product_lanes(Lanes& s, __m256d x, __m256d y,
+                                                                                 __m256d flip, __m256d no_sign) {
+    const __m256d xy = _mm256_mul_pd(x, y);
+    const __m256d p = _mm256_mul_pd(flip, xy);
+    const __m256d f = _mm256_mul_pd(flip, _mm256_fmsub_pd(x, y, xy));
+    const __m256d t = _mm256_add_pd(s.sum, p);
+    const __m256d z = _mm256_sub_pd(t, s.sum);
+    const __m256d err = _mm256_add_pd(_mm256_sub_pd(s.sum, _mm256_sub_pd(t, z)), _mm256_sub_pd(p, z));
+    s.sum = t;
+    s.errors = _mm256_add_pd(s.errors, _mm256_add_pd(err, f));
+    const __m256d abs_f = _mm256_and_pd(f, no_sign);
+    s.error_magnitude = _mm256_add_pd(s.error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
+    s.magnitude = _mm256_add_pd(s.magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
+}
+
 // add_product's steps on four pairs at once; returns how many pairs it took
 // (a multiple of four).
 __attribute__((target("avx,fma"))) size_t dot_lanes_fma(const double* a, const double* b, size_t n, double sign,
                                                         DotLanes& out) {
     const __m256d flip = _mm256_set1_pd(sign);
     const __m256d no_sign = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7FFFFFFFFFFFFFFF));
-    __m256d sum = _mm256_setzero_pd(), errors = sum, error_magnitude = sum, magnitude = sum;
+    Lanes s{_mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd(), _mm256_setzero_pd()};
     size_t i = 0;
-    for (; i + 4 <= n; i += 4) {
-        const __m256d x = _mm256_loadu_pd(a + i);
-        const __m256d y = _mm256_loadu_pd(b + i);
-        const __m256d xy = _mm256_mul_pd(x, y);
-        const __m256d p = _mm256_mul_pd(flip, xy);
-        const __m256d f = _mm256_mul_pd(flip, _mm256_fmsub_pd(x, y, xy));
-        const __m256d t = _mm256_add_pd(sum, p);
-        const __m256d z = _mm256_sub_pd(t, sum);
-        const __m256d err = _mm256_add_pd(_mm256_sub_pd(sum, _mm256_sub_pd(t, z)), _mm256_sub_pd(p, z));
-        sum = t;
-        errors = _mm256_add_pd(errors, _mm256_add_pd(err, f));
-        const __m256d abs_f = _mm256_and_pd(f, no_sign);
-        error_magnitude = _mm256_add_pd(error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
-        magnitude = _mm256_add_pd(magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
-    }
-    _mm256_storeu_pd(out.sum, sum);
-    _mm256_storeu_pd(out.errors, errors);
-    _mm256_storeu_pd(out.error_magnitude, error_magnitude);
-    _mm256_storeu_pd(out.magnitude, magnitude);
+    for (; i + 4 <= n; i += 4) add_product_lanes(s, _mm256_loadu_pd(a + i), _mm256_loadu_pd(b + i), flip, no_sign);
+    _mm256_storeu_pd(out.sum, s.sum);
+    _mm256_storeu_pd(out.errors, s.errors);
+    _mm256_storeu_pd(out.error_magnitude, s.error_magnitude);
+    _mm256_storeu_pd(out.magnitude, s.magnitude);
     return i;
 }
 
@@ -175,28 +182,14 @@ __attribute__((target("avx,fma"))) size_t residual_lanes_fma(const double* start
         // add(start): the first sum is 0.0 + start, its error taken as add takes it.
         const __m256d zero = _mm256_setzero_pd();
         const __m256d x = _mm256_loadu_pd(start + i);
-        __m256d sum = _mm256_add_pd(zero, x);
-        const __m256d z0 = _mm256_sub_pd(sum, zero);
-        const __m256d err0 = _mm256_add_pd(_mm256_sub_pd(zero, _mm256_sub_pd(sum, z0)), _mm256_sub_pd(x, z0));
-        __m256d errors = _mm256_add_pd(zero, err0);
-        __m256d error_magnitude = _mm256_add_pd(zero, _mm256_and_pd(err0, no_sign));
-        __m256d magnitude = _mm256_add_pd(zero, _mm256_and_pd(x, no_sign));
-        for (size_t j = 0; j < k; ++j) {
-            // add_product(columns[j][i], coef[j], -1.0)
-            const __m256d a = _mm256_loadu_pd(columns[j] + i);
-            const __m256d b = _mm256_set1_pd(coef[j]);
-            const __m256d ab = _mm256_mul_pd(a, b);
-            const __m256d p = _mm256_mul_pd(minus, ab);
-            const __m256d f = _mm256_mul_pd(minus, _mm256_fmsub_pd(a, b, ab));
-            const __m256d t = _mm256_add_pd(sum, p);
-            const __m256d z = _mm256_sub_pd(t, sum);
-            const __m256d err = _mm256_add_pd(_mm256_sub_pd(sum, _mm256_sub_pd(t, z)), _mm256_sub_pd(p, z));
-            sum = t;
-            errors = _mm256_add_pd(errors, _mm256_add_pd(err, f));
-            const __m256d abs_f = _mm256_and_pd(f, no_sign);
-            error_magnitude = _mm256_add_pd(error_magnitude, _mm256_add_pd(_mm256_and_pd(err, no_sign), abs_f));
-            magnitude = _mm256_add_pd(magnitude, _mm256_add_pd(_mm256_and_pd(p, no_sign), abs_f));
-        }
+        const __m256d first = _mm256_add_pd(zero, x);
+        const __m256d z0 = _mm256_sub_pd(first, zero);
+        const __m256d err0 = _mm256_add_pd(_mm256_sub_pd(zero, _mm256_sub_pd(first, z0)), _mm256_sub_pd(x, z0));
+        Lanes s{first, _mm256_add_pd(zero, err0), _mm256_add_pd(zero, _mm256_and_pd(err0, no_sign)),
+                _mm256_add_pd(zero, _mm256_and_pd(x, no_sign))};
+        for (size_t j = 0; j < k; ++j)
+            add_product_lanes(s, _mm256_loadu_pd(columns[j] + i), _mm256_set1_pd(coef[j]), minus, no_sign);
+        const __m256d sum = s.sum, errors = s.errors, error_magnitude = s.error_magnitude, magnitude = s.magnitude;
         // QuickFsum::result's tests on each lane, as masks; keep the two alike.
         const __m256d exact = _mm256_cmp_pd(error_magnitude, zero, _CMP_EQ_OQ);
         const __m256d bound = _mm256_mul_pd(_mm256_mul_pd(error_magnitude, _mm256_set1_pd(roundings + 1.0)),
