@@ -103,10 +103,9 @@ PyValue make_str_owned(std::string utf8) { return PyValue::adopt(Tag::Str, new S
 
 namespace {
 
-// A released ListBox, kept by the thread that released it. The boxes are
-// plain allocations of one size, so any thread may reuse them; a thread's
-// boxes are given back when it ends, and a box released after that (by a
-// static value at exit) goes straight back.
+// A released ListBox, kept by its thread for the next one. A thread's boxes
+// are given back when it ends, and a box released after that (by a static
+// value at exit) goes straight back.
 struct FreeBox {
     FreeBox* next;
 };

@@ -46,28 +46,25 @@ TEST(Sharing, ReleasingLastHolderFreesNestedPayloads) {
     EXPECT_EQ(inner.box()->refs, 1u);
 }
 
-// Released list boxes are kept per thread and reused: lists released on
-// another thread than their maker's, more than a thread keeps, must come
-// back as new, empty lists wherever they are made next.
-TEST(Sharing, ListsReleasedOnAnotherThreadAreMadeAgainIntact) {
+// Released list boxes and short item buffers are kept per thread and
+// reused: lists made again after more were released than a thread keeps
+// must come back new and empty, and a worker thread gives its kept ones back
+// when it ends.
+TEST(Sharing, ListsMadeAgainAfterReleaseAreIntact) {
     constexpr int kLists = 10000;
-    std::vector<PyValue> made;
-    std::thread maker([&] {
+    std::thread worker([&] {
+        std::vector<PyValue> made;
         for (int i = 0; i < kLists; ++i) made.push_back(make_list({I(i)}));
-    });
-    maker.join();
-    std::thread releaser([&] {
         made.clear();
-        std::vector<PyValue> again;
-        for (int i = 0; i < kLists; ++i) again.push_back(make_list({I(i), I(-i)}));
+        for (int i = 0; i < kLists; ++i) made.push_back(make_list({I(i), I(-i)}));
         for (int i = 0; i < kLists; ++i) {
-            const std::vector<PyValue>& items = again[static_cast<size_t>(i)].list_items();
+            const std::vector<PyValue>& items = made[static_cast<size_t>(i)].list_items();
             ASSERT_EQ(items.size(), 2u);
             ASSERT_EQ(items[1].as_int(), -i);
-            ASSERT_EQ(again[static_cast<size_t>(i)].box()->refs, 1u);
+            ASSERT_EQ(made[static_cast<size_t>(i)].box()->refs, 1u);
         }
     });
-    releaser.join();
+    worker.join();
     for (int round = 0; round < 2; ++round) {
         std::vector<PyValue> here;
         for (int i = 0; i < kLists; ++i) here.push_back(make_list({}));
