@@ -279,8 +279,16 @@ Expected<bool> essentially_constant(PyValue se, PyValue scale) {
 
 namespace {
 
-// Whether deviations d from the mean m are within rounding of zero.
-Expected<bool> deviations_negligible(std::vector<double> d, double largest, const PyValue& m) {
+// Whether the values are constant about their mean m (centre as a double):
+// the standard error of the mean against m. The deviations are scaled by a
+// power of two, so that their squares neither overflow nor vanish whatever
+// the size of the data.
+Expected<bool> constant_about(std::vector<double> d, double centre, const PyValue& m) {
+    double largest = 0.0;
+    for (double& v : d) {
+        v = v - centre;
+        largest = std::fmax(largest, std::fabs(v));
+    }
     const size_t n = d.size();
     if (n < 2 || !std::isfinite(largest)) return false;
     if (largest == 0.0) return true;
@@ -308,23 +316,20 @@ Expected<bool> list_is_constant(PyValue values) {
     PyResult mean = list_mean(values);
     if (!mean.ok()) return std::move(mean.error());
     const PyValue m = mean.take();
-    auto items = iter_items(values);
+    std::vector<PyValue> owned;
+    auto items = items_in_place(values, owned);
     if (!items.ok()) return std::move(items.error());
     auto centre = to_f64(m);
     if (!centre.ok()) return std::move(centre.error());
-    // Deviations scaled by a power of two, so that their squares neither
-    // overflow nor vanish whatever the size of the data.
-    std::vector<double> d;
-    d.reserve(items.value().size());
-    double largest = 0.0;
-    for (const PyValue& item : items.value()) {
+    std::vector<double> xs;
+    xs.reserve((*items)->size());
+    for (const PyValue& item : **items) {
         if (!count_work_step()) return work_limit_error();
         auto x = to_f64(item);
         if (!x.ok()) return std::move(x.error());
-        d.push_back(x.value() - centre.value());
-        largest = std::fmax(largest, std::fabs(d.back()));
+        xs.push_back(x.value());
     }
-    return deviations_negligible(std::move(d), largest, m);
+    return constant_about(std::move(xs), centre.value(), m);
 }
 
 Expected<bool> doubles_are_constant(std::span<const double> xs, const PyValue& mean) {
@@ -332,13 +337,7 @@ Expected<bool> doubles_are_constant(std::span<const double> xs, const PyValue& m
     if (!centre.ok()) return std::move(centre.error());
     // The steps list_is_constant counts, its mean's division among them.
     if (!count_work_steps(xs.size() + 1)) return work_limit_error();
-    std::vector<double> d(xs.size());
-    double largest = 0.0;
-    for (size_t i = 0; i < xs.size(); ++i) {
-        d[i] = xs[i] - centre.value();
-        largest = std::fmax(largest, std::fabs(d[i]));
-    }
-    return deviations_negligible(std::move(d), largest, mean);
+    return constant_about(std::vector<double>(xs.begin(), xs.end()), centre.value(), mean);
 }
 
 PyError constant_data_error(std::string_view subject, std::string_view consequence) {

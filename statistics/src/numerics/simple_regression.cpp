@@ -25,9 +25,19 @@ namespace {
 
 using Scaled = ScaledDeviations;
 
-// The power of two that brings `largest` into [0.5, 1), applied to the
-// deviations; 1.0 when largest is zero or not finite.
-PyOr<Scaled> scaled_by_largest(Scaled out, double largest) {
+// (v - centre) / scale over the values, in place; scale is the power of two
+// that brings the largest |deviation| into [0.5, 1), 1.0 when that is zero
+// or not finite. Counts a step per value for the division.
+PyOr<Scaled> centre_and_scale(std::vector<double> values, double centre) {
+    Scaled out;
+    out.deviations = std::move(values);
+    double largest = 0.0;
+    for (double& d : out.deviations) {
+        d = d - centre;
+        // fmax(largest, |d|) without the library call: a NaN |d| keeps largest.
+        const double size = std::fabs(d);
+        if (size > largest) largest = size;
+    }
     // A power of two, so that the division is exact.
     if (largest > 0.0 && std::isfinite(largest)) {
         int exponent = 0;
@@ -54,21 +64,18 @@ PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
     if (!in_place.ok()) return std::move(in_place.error());
     const std::vector<PyValue>& items = **in_place;
     const PyOr<double> c = detail::real_arg(centre);
-    Scaled out;
-    out.deviations.reserve(items.size());
-    double largest = 0.0;
+    std::vector<double> read;
+    read.reserve(items.size());
     for (const PyValue& item : items) {
         const PyOr<double> v = detail::real_arg(item);
         if (!v) return v.error();
         if (!c) return c.error();
         if (!steps(1)) return work_limit_error();
-        const double d = *v - *c;
-        // fmax(largest, |d|) without the library call: a NaN |d| keeps largest.
-        const double size = std::fabs(d);
-        if (size > largest) largest = size;
-        out.deviations.push_back(d);
+        read.push_back(*v);
     }
-    return scaled_by_largest(std::move(out), largest);
+    // The centre is read only when there is a value to centre.
+    const double at = read.empty() ? 0.0 : *c;
+    return centre_and_scale(std::move(read), at);
 }
 
 }  // namespace
@@ -76,16 +83,7 @@ PyOr<Scaled> scaled_of(const PyValue& values, const PyValue& centre) {
 PyOr<ScaledDeviations> scaled_deviations_of(std::span<const double> values, double centre) {
     // One step per value, as the List road ticks them.
     if (!count_work_steps(values.size())) return work_limit_error();
-    Scaled out;
-    out.deviations.resize(values.size());
-    double largest = 0.0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const double d = values[i] - centre;
-        const double size = std::fabs(d);
-        if (size > largest) largest = size;
-        out.deviations[i] = d;
-    }
-    return scaled_by_largest(std::move(out), largest);
+    return centre_and_scale(std::vector<double>(values.begin(), values.end()), centre);
 }
 
 PyResult scaled_deviations(PyValue values, PyValue centre) {
