@@ -120,10 +120,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
             if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
             const auto& rows = r.value().as_matrix();
             if (rows.empty()) continue;
-            const std::size_t cols = rows.front().size();
+            const std::size_t cols = rows.cols();
             if (cols == 0 || rows.size() * cols > 400) continue;
-            std::vector<double> flat;
-            for (const auto& row : rows) flat.insert(flat.end(), row.begin(), row.end());
+            const std::vector<double>& flat = rows.values();
             for (std::size_t i = 0; i < std::min<std::size_t>(4, flat.size()); ++i) {
                 SweepCandidate c = base;
                 c.kind = SweepCandidate::Entry;

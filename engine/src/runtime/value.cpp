@@ -150,7 +150,6 @@ ListBox::~ListBox() {
     if (kKeptBoxes == 0 || room == 0 || room > kShortList || box_cache_closed) return;
     // The items go first: releasing them may release lists of their own.
     items.clear();
-    if (box_cache_closed) return;
     BoxCache& cache = box_cache;
     if (cache.buffer_count >= kKeptBoxes) return;
     try {
