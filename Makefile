@@ -48,7 +48,8 @@ bench: build
 	@tools/install-deps --bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_bench
 	@if [ -x $(BUILD_DIR)/bench/qv_bench ]; then $(BUILD_DIR)/bench/qv_bench $(BENCH_ARGS); fi
-	@/usr/bin/python3 bench/stats_compare.py --driver $(BUILD_DIR)/tools/qovarn-json $(COMPARE_ARGS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qv_road_timer
+	@/usr/bin/python3 bench/stats_compare.py --driver $(BUILD_DIR)/tools/qovarn-json --timer $(BUILD_DIR)/bench/qv_road_timer $(COMPARE_ARGS)
 
 # FUZZ_MODEL=statistics fuzzes the statistics model instead of the engine's test model.
 FUZZ_LINES ?= 100000

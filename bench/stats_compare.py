@@ -1,21 +1,26 @@
 #!/usr/bin/python3
 """Our whole compute road beside Python and numpy/SciPy on the same data.
 
-For each capability and size the same request goes three ways:
-  ours    the request line through tools/qovarn-json, one process kept
-          running: from writing the line to reading the reply (JSON in,
-          reading the lists, both runs of the body, the check, JSON out);
+For each capability and size the same request goes four ways:
+  ours    the request line answered inside one process (bench/road_timer):
+          the JSON read, reading the lists, both runs of the body, the
+          check and the answer text, as the desktop's compute worker and the
+          JSON driver answer it, with no pipe;
+  pipe    the same line through tools/qovarn-json, one process kept
+          running: from writing the line to reading the reply, so the pipe
+          both ways and the wake-ups of both processes besides;
   python  the same number text read with float() and the statistic from
           Python's statistics module, where it has one;
   scipy   the bare numpy/SciPy call on arrays already read.
-  road    the same line with a key no capability has: what the road costs
-          before any number is read (the pipe both ways, the JSON read).
+  road    the line with a key no capability has, inside one process: what
+          the road costs before any number is read (the JSON read, a short
+          answer).
 Each time is the median of at least five runs. The ratios are ours over
-python, ours over scipy, and ours less the road over scipy; ns/value is ours
-per value given.
+python, ours over scipy and pipe over scipy; ns/value is ours per value
+given.
 
-    /usr/bin/python3 bench/stats_compare.py --driver build/tools/qovarn-json
-    /usr/bin/python3 bench/stats_compare.py --driver ... --only mean,median --max 100000
+    /usr/bin/python3 bench/stats_compare.py --driver build/tools/qovarn-json --timer build/bench/qv_road_timer
+    /usr/bin/python3 bench/stats_compare.py --driver ... --timer ... --only mean,median --max 100000
 
 The data are splitmix64 draws scaled to [0, 1000), as bench/stats_bench.cpp uses.
 """
@@ -78,6 +83,14 @@ class Driver:
     def close(self):
         self.proc.stdin.close()
         self.proc.wait()
+
+
+class Timer(Driver):
+    """The in-process timer: a line in, its median time and the answer out."""
+
+    def time(self, line):
+        seconds, _, reply = self.ask(line).partition(b" ")
+        return float(seconds), reply
 
 
 def request(key, inputs):
@@ -187,14 +200,16 @@ def fmt_ratio(a, b):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
+    ap.add_argument("--timer", required=True)
     ap.add_argument("--only", default="", help="comma-separated case names")
     ap.add_argument("--max", type=int, default=10**6, help="largest size to run")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
 
     driver = Driver(args.driver)
-    print(f"{'capability':<16} {'n':>8} {'ours':>9} {'ns/value':>9} {'road':>9} {'python':>9} {'scipy':>9} "
-          f"{'ours/py':>8} {'ours/scipy':>10} {'(-road)/sp':>10}")
+    timer = Timer(args.timer)
+    print(f"{'capability':<16} {'n':>8} {'ours':>9} {'ns/value':>9} {'road':>9} {'pipe':>9} {'python':>9} {'scipy':>9} "
+          f"{'ours/py':>8} {'ours/scipy':>10} {'pipe/scipy':>10}")
     failed = False
     for name, sizes, build in CASES:
         if only and name not in only:
@@ -204,21 +219,24 @@ def main():
                 continue
             line, py, sp = build(n)
             reply = driver.ask(line)
-            if not reply.startswith(b'{"outcome":"SOLVED"'):
-                print(f"{name:<16} {n:>8} not solved: {reply[:160].decode(errors='replace')}")
+            ours, timed = timer.time(line)
+            if not reply.startswith(b'{"outcome":"SOLVED"') or timed != reply:
+                shown = reply if not reply.startswith(b'{"outcome":"SOLVED"') else timed
+                print(f"{name:<16} {n:>8} not solved alike: {shown[:160].decode(errors='replace')}")
                 failed = True
                 continue
-            ours = median_time(lambda: driver.ask(line))
             # The same bytes with a key no capability has: the cost of the
-            # road itself (the pipe both ways, the JSON read, a short reply),
-            # which every request pays before any number is read.
+            # road itself (the JSON read, a short answer), which every
+            # request pays before any number is read.
             bare = line.replace(b'"key": "', b'"key": "no_such_capability_', 1)
-            floor = median_time(lambda: driver.ask(bare))
+            floor, _ = timer.time(bare)
+            piped = median_time(lambda: driver.ask(line))
             t_py = median_time(py) if py else None
             t_sp = median_time(sp)
             print(f"{name:<16} {n:>8} {fmt_time(ours):>9} {ours / n * 1e9:9.1f} {fmt_time(floor):>9} "
-                  f"{fmt_time(t_py):>9} {fmt_time(t_sp):>9} {fmt_ratio(ours, t_py):>8} {fmt_ratio(ours, t_sp):>10} "
-                  f"{fmt_ratio(ours - floor, t_sp):>10}", flush=True)
+                  f"{fmt_time(piped):>9} {fmt_time(t_py):>9} {fmt_time(t_sp):>9} {fmt_ratio(ours, t_py):>8} "
+                  f"{fmt_ratio(ours, t_sp):>10} {fmt_ratio(piped, t_sp):>10}", flush=True)
+    timer.close()
     driver.close()
     return 1 if failed else 0
 

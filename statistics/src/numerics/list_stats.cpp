@@ -152,6 +152,27 @@ PyResult mean_of_doubles(std::span<const double> xs) {
     return list_mean(make_float_list(xs));
 }
 
+PyOr<std::optional<MeanAndSum>> mean_and_sum_of_floats(const PyValue& values) {
+    if (!values.is(Tag::List)) return std::optional<MeanAndSum>();
+    const std::vector<PyValue>& items = values.list_items();
+    // The sum fsum would take: the same digits, within its exact limit.
+    FixedPointSum top;
+    double magnitude = 0.0;
+    for (const PyValue& item : items) {
+        if (!item.is(Tag::Float)) return std::optional<MeanAndSum>();
+        const double x = item.as_float();
+        if (!std::isfinite(x)) return std::optional<MeanAndSum>();
+        magnitude += std::fabs(x);
+        top.add(x);
+    }
+    if (!(magnitude <= ExactFsum::kExactLimit)) return std::optional<MeanAndSum>();
+    const std::optional<double> mean = quotient_of(top, items.size());
+    if (!mean) return std::optional<MeanAndSum>();
+    if (!count_work_step()) return work_limit_error();
+    // Not zero, as the quotient is not: fsum's signed zeros play no part.
+    return std::optional<MeanAndSum>(MeanAndSum{*mean, top.rounded()});
+}
+
 PyResult exact_weighted_mean(PyValue values, PyValue weights) {
     auto xs = iter_items(values);
     if (!xs.ok()) return std::move(xs.error());

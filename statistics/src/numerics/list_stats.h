@@ -4,6 +4,7 @@
 // the runtime's first error unchanged. Arguments are taken by value.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,16 @@ namespace qv::stats {
 PyResult list_mean(PyValue values);
 // list_mean of the List of these Floats, without making the List.
 PyResult mean_of_doubles(std::span<const double> xs);
+
+// list_mean(values) and math_fsum(values) from one exact sum, for a List of
+// finite Floats whose sum fsum takes exactly and is not zero; nothing
+// otherwise (the two then go their own roads). The one work step counted is
+// list_mean's.
+struct MeanAndSum {
+    double mean;
+    double sum;
+};
+Expected<std::optional<MeanAndSum>> mean_and_sum_of_floats(const PyValue& values);
 
 // sum(w * x) / sum(w) with both sums exact, rounded once: a Float, or None when
 // an item is infinite or NaN or a sum is exactly zero (callers fall back to

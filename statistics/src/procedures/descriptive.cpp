@@ -34,6 +34,13 @@ PyError sum_overflow() { return value_error("the sum of the values exceeds the l
 
 PyResult mean(PyValue x) {
     QS_LET(data, read_sample(std::move(x), 1));
+    // Usually one exact sum gives both the mean and the sum shown.
+    const PyOr<std::optional<MeanAndSum>> both = mean_and_sum_of_floats(data);
+    if (!both) return both.error();
+    if (*both) {
+        QS_LET(n, len(data));
+        return result_dict({{"mean", PyValue::real((*both)->mean)}, {"n", n}, {"sum", PyValue::real((*both)->sum)}});
+    }
     PyResult m = list_mean(data);
     // Finite values whose exact sum leaves the doubles have no mean to show;
     // say so instead of failing as a defect.
