@@ -5,12 +5,17 @@
 // text again to word the fault with its place.
 #include "json/parse_fast.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
 
 #include "text/utf8.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace qv::json {
 
@@ -149,6 +154,25 @@ private:
         ++pos_;
         for (;;) {
             const std::size_t run = pos_;
+#if defined(__SSE2__)
+            // Sixteen bytes a step where the vector unit is there; the loops
+            // below then stop at once on the byte found.
+            const __m128i quote = _mm_set1_epi8('"');
+            const __m128i slash = _mm_set1_epi8('\\');
+            const __m128i space = _mm_set1_epi8(0x20);
+            while (pos_ + 16 <= n_) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_ + pos_));
+                // A signed comparison: bytes from 0x80 up are below the space too.
+                const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, slash)),
+                                                 _mm_cmplt_epi8(v, space));
+                const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+                if (mask != 0) {
+                    pos_ += static_cast<std::size_t>(std::countr_zero(mask));
+                    break;
+                }
+                pos_ += 16;
+            }
+#endif
             while (pos_ + 8 <= n_) {
                 std::uint64_t w;
                 std::memcpy(&w, s_ + pos_, 8);

@@ -64,10 +64,11 @@ const char* const kTexts[] = {
 TEST(FastReader, AgreesWithStrictReaderOnChosenTexts) {
     for (const ParseOptions& options : kPolicies)
         for (const char* text : kTexts) EXPECT_EQ(disagreement(text, options), "") << text;
-    // Strings long enough for the eight-byte stride, with a special byte at every place.
-    for (std::size_t at = 0; at < 24; ++at) {
-        for (const char* special : {"\"", "\\n", "\x01", "\xc3\xa9", "\xff"}) {
-            std::string s(24, 'a');
+    // Strings long enough for the sixteen- and eight-byte strides, with a
+    // special byte at every place.
+    for (std::size_t at = 0; at < 48; ++at) {
+        for (const char* special : {"\"", "\\n", "\x01", "\x1f", "\xc3\xa9", "\xff"}) {
+            std::string s(48, 'a');
             s.insert(at, special);
             for (const ParseOptions& options : kPolicies)
                 EXPECT_EQ(disagreement("[\"" + s + "\"]", options), "") << s;

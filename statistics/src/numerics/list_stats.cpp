@@ -1,5 +1,6 @@
 #include "numerics/list_stats.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -156,16 +157,22 @@ PyOr<std::optional<MeanAndSum>> mean_and_sum_of_floats(const PyValue& values) {
     if (!values.is(Tag::List)) return std::optional<MeanAndSum>();
     const std::vector<PyValue>& items = values.list_items();
     // The sum fsum would take: the same digits, within its exact limit.
+    // fsum keeps the sum of the magnitudes in the order given; below 2^19
+    // values each below 2^1000 that sum stays under its exact limit, so only
+    // the largest magnitude is kept here (an integer maximum, no chain of
+    // floating-point additions).
+    if (items.size() >= (size_t{1} << 19)) return std::optional<MeanAndSum>();
     FixedPointSum top;
-    double magnitude = 0.0;
+    uint64_t largest = 0;  // the bits of the largest |x|: they order as the magnitudes do
     for (const PyValue& item : items) {
         if (!item.is(Tag::Float)) return std::optional<MeanAndSum>();
         const double x = item.as_float();
         if (!std::isfinite(x)) return std::optional<MeanAndSum>();
-        magnitude += std::fabs(x);
+        largest = std::max(largest, std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63));
         top.add(x);
     }
-    if (!(magnitude <= ExactFsum::kExactLimit)) return std::optional<MeanAndSum>();
+    static_assert(0x1p1000 * 0x1p19 <= ExactFsum::kExactLimit / 2);
+    if ((largest >> 52) >= 1023 + 1000) return std::optional<MeanAndSum>();
     const std::optional<double> mean = quotient_of(top, items.size());
     if (!mean) return std::optional<MeanAndSum>();
     if (!count_work_step()) return work_limit_error();

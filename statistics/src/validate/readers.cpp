@@ -47,13 +47,20 @@ PyResult parse_finite_numbers(PyValue values, PyValue description) {
     auto in_place = items_in_place(values, owned);
     if (!in_place.ok()) return std::move(in_place.error());
     const std::vector<PyValue>& items = **in_place;
+    bool floats = true;
     for (const PyValue& item : items) {
+        if (item.is(Tag::Float)) {
+            if (std::isfinite(item.as_float())) continue;
+            return message_error({&description, " must contain finite numbers only"});
+        }
+        floats = false;
         QS_TEST(ok, finite_number(item));
         if (!ok) return message_error({&description, " must contain finite numbers only"});
     }
     // A List held by no one else becomes the result in place: nobody can see
     // the difference, and a long list is not held twice.
     if (values.is(Tag::List) && values.box()->refs == 1) {
+        if (floats) return values;
         for (PyValue& item : values.list_items()) {
             if (item.is(Tag::Float)) continue;
             QS_LET(f, builtin_float(item));

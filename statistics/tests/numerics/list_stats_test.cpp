@@ -68,7 +68,43 @@ TEST(ListStats, MeanAgreesWithExactFractions) {
         for (double x : xs) sum = sum + float_as_ratio(x).value();
         const double want = fraction_to_f64(sum / Rational(static_cast<int64_t>(xs.size())));
         EXPECT_EQ(float_of(list_mean(floats(xs))), want) << repr(floats(xs));
+        // The mean and the sum from one exact sum: the same mean, and the sum
+        // rounded once; it declines a zero sum and sums past its bounds.
+        const auto both = mean_and_sum_of_floats(floats(xs));
+        ASSERT_TRUE(both.ok());
+        if (*both) {
+            EXPECT_EQ((*both)->mean, want) << repr(floats(xs));
+            EXPECT_EQ((*both)->sum, fraction_to_f64(sum)) << repr(floats(xs));
+        } else {
+            bool large = false;
+            for (double x : xs) large = large || std::fabs(x) >= 0x1p1000;
+            EXPECT_TRUE(sum == Rational(0) || large) << repr(floats(xs));
+        }
     }
+}
+
+TEST(ListStats, MeanAndSumDeclineWhatTheirOwnRoadsDecide) {
+    NUMERICS_NEEDS_RUNTIME();
+    const double inf = INFINITY;
+    const std::vector<PyValue> declined = {
+        floats({}),
+        floats({1.0, -1.0}),        // a zero sum: fsum's signed zeros
+        floats({0x1p1000, 1.0}),    // past the bound below fsum's exact limit
+        floats({1.0, inf}),
+        floats({1.0, NAN}),
+        make_list({F(1.0), I(2)}),  // not all Floats
+        make_tuple({F(1.0), F(2.0)}),
+    };
+    for (const PyValue& v : declined) {
+        const auto both = mean_and_sum_of_floats(v);
+        ASSERT_TRUE(both.ok()) << repr(v);
+        EXPECT_FALSE(*both) << repr(v);
+    }
+    const auto both = mean_and_sum_of_floats(floats({0x1.fffffffffffffp999, -1.0, 3.0}));
+    ASSERT_TRUE(both.ok() && *both);
+    EXPECT_EQ((*both)->sum, 0x1.fffffffffffffp999);
+    // One step, the mean's division.
+    EXPECT_EQ(steps_of([] { (void)mean_and_sum_of_floats(floats({1.0, 2.0, 3.0})); }), 1u);
 }
 
 TEST(ListStats, SpreadWithDeltaDegreesOfFreedom) {
