@@ -8,13 +8,17 @@
 // reading it: a copy of the line, the JSON read, the solve (both runs of the
 // body, the check) and the answer text, with no figure cache. A line is
 // answered at least five times and until 0.2 s have passed (at most 201
-// times), as bench/stats_compare.py times its other columns.
+// times), as bench/stats_compare.py times its other columns. The heap is
+// set up as the JSON driver sets it, so that the two columns differ only in
+// the pipe.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include <malloc.h>
 
 #include "compute/solve_json.h"
 #include "stats_model/registration.h"
@@ -29,6 +33,8 @@ std::string answer(const qv::Model& model, const std::string& line) {
 }  // namespace
 
 int main() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const qv::Model& model = qv::stats::statistics_model();
     std::string line;
     while (std::getline(std::cin, line)) {
