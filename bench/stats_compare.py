@@ -15,6 +15,10 @@ For each capability and size the same request goes four ways:
   road    the line with a key no capability has, inside one process: what
           the road costs before any number is read (the JSON read, a short
           answer).
+All of them run on one processor (--cpu, by default the first this
+process may use): on a shared machine some processors can run a program
+half again as slowly as others for minutes at a time, and a ratio is only
+fair when both sides of it meet the same one.
 Each time is the median of at least five runs. The ratios are ours over
 python, ours over scipy and pipe over scipy; ns/value is ours per value
 given.
@@ -27,6 +31,7 @@ The data are splitmix64 draws scaled to [0, 1000), as bench/stats_bench.cpp uses
 import argparse
 import json
 import math
+import os
 import statistics
 import subprocess
 import sys
@@ -203,8 +208,13 @@ def main():
     ap.add_argument("--timer", required=True)
     ap.add_argument("--only", default="", help="comma-separated case names")
     ap.add_argument("--max", type=int, default=10**6, help="largest size to run")
+    ap.add_argument("--cpu", type=int, default=None, help="the processor everything runs on")
     args = ap.parse_args()
     only = set(filter(None, args.only.split(",")))
+    # The driver and the timer inherit this.
+    cpu = min(os.sched_getaffinity(0)) if args.cpu is None else args.cpu
+    os.sched_setaffinity(0, {cpu})
+    print(f"# every process on processor {cpu}")
 
     driver = Driver(args.driver)
     timer = Timer(args.timer)
