@@ -156,12 +156,10 @@ PyResult mean_of_doubles(std::span<const double> xs) {
 PyOr<std::optional<MeanAndSum>> mean_and_sum_of_floats(const PyValue& values) {
     if (!values.is(Tag::List)) return std::optional<MeanAndSum>();
     const std::vector<PyValue>& items = values.list_items();
-    // The sum fsum would take: the same digits, within its exact limit.
-    // fsum keeps the sum of the magnitudes in the order given; below 2^19
-    // values each below 2^1000 that sum stays under its exact limit, so only
-    // the largest magnitude is kept here (an integer maximum, no chain of
-    // floating-point additions).
-    if (items.size() >= (size_t{1} << 19)) return std::optional<MeanAndSum>();
+    // The sum fsum would take: the same digits, within its exact limit on
+    // the magnitudes' sum. That limit is judged from the largest magnitude
+    // and the count (an integer maximum, no chain of floating-point
+    // additions).
     FixedPointSum top;
     uint64_t largest = 0;  // the bits of the largest |x|: they order as the magnitudes do
     for (const PyValue& item : items) {
@@ -171,8 +169,14 @@ PyOr<std::optional<MeanAndSum>> mean_and_sum_of_floats(const PyValue& values) {
         largest = std::max(largest, std::bit_cast<uint64_t>(x) & ~(uint64_t{1} << 63));
         top.add(x);
     }
-    static_assert(0x1p1000 * 0x1p19 <= ExactFsum::kExactLimit / 2);
-    if ((largest >> 52) >= 1023 + 1000) return std::optional<MeanAndSum>();
+    // Every |x| < 2^(e + 1), e its exponent, and there are fewer than 2^w of
+    // them: their exact sum is below 2^(e + w + 1). fsum adds them in order,
+    // each addition rounded up at most by 2^-53, so for fewer than 2^32 values
+    // its sum stays below twice that, within the limit while e + w + 2 <= 1020.
+    static_assert(ExactFsum::kExactLimit == 0x1p1020);
+    const int e = static_cast<int>(largest >> 52) - 1023;
+    const int w = static_cast<int>(std::bit_width(items.size()));
+    if (items.size() >= (size_t{1} << 32) || e + w + 2 > 1020) return std::optional<MeanAndSum>();
     const std::optional<double> mean = quotient_of(top, items.size());
     if (!mean) return std::optional<MeanAndSum>();
     if (!count_work_step()) return work_limit_error();

@@ -1,4 +1,5 @@
 // Mean, spread, binomial point probability and the p-value rule.
+#include <bit>
 #include <cmath>
 #include <random>
 #include <string>
@@ -76,8 +77,11 @@ TEST(ListStats, MeanAgreesWithExactFractions) {
             EXPECT_EQ((*both)->mean, want) << repr(floats(xs));
             EXPECT_EQ((*both)->sum, fraction_to_f64(sum)) << repr(floats(xs));
         } else {
-            bool large = false;
-            for (double x : xs) large = large || std::fabs(x) >= 0x1p1000;
+            // Declined only for a zero sum, or where the magnitudes' bound
+            // (largest exponent + bits of the count + 2) passes 1020.
+            double largest = 0.0;
+            for (double x : xs) largest = std::fmax(largest, std::fabs(x));
+            const bool large = std::ilogb(largest) + static_cast<int>(std::bit_width(xs.size())) + 2 > 1020;
             EXPECT_TRUE(sum == Rational(0) || large) << repr(floats(xs));
         }
     }
@@ -89,7 +93,7 @@ TEST(ListStats, MeanAndSumDeclineWhatTheirOwnRoadsDecide) {
     const std::vector<PyValue> declined = {
         floats({}),
         floats({1.0, -1.0}),        // a zero sum: fsum's signed zeros
-        floats({0x1p1000, 1.0}),    // past the bound below fsum's exact limit
+        floats({0x1p1018, 1.0}),    // past the bound below fsum's exact limit
         floats({1.0, inf}),
         floats({1.0, NAN}),
         make_list({F(1.0), I(2)}),  // not all Floats
@@ -103,6 +107,15 @@ TEST(ListStats, MeanAndSumDeclineWhatTheirOwnRoadsDecide) {
     const auto both = mean_and_sum_of_floats(floats({0x1.fffffffffffffp999, -1.0, 3.0}));
     ASSERT_TRUE(both.ok() && *both);
     EXPECT_EQ((*both)->sum, 0x1.fffffffffffffp999);
+    // The bound's edge: one value of exponent 1017 is taken, as fsum takes it.
+    const auto edge = mean_and_sum_of_floats(floats({0x1.fffffffffffffp1017}));
+    ASSERT_TRUE(edge.ok() && *edge);
+    EXPECT_EQ((*edge)->sum, 0x1.fffffffffffffp1017);
+    // Long lists too: 2^19 + 1 values.
+    const auto many = mean_and_sum_of_floats(floats(std::vector<double>((size_t{1} << 19) + 1, 1.5)));
+    ASSERT_TRUE(many.ok() && *many);
+    EXPECT_EQ((*many)->mean, 1.5);
+    EXPECT_EQ((*many)->sum, 1.5 * ((1 << 19) + 1));
     // One step, the mean's division.
     EXPECT_EQ(steps_of([] { (void)mean_and_sum_of_floats(floats({1.0, 2.0, 3.0})); }), 1u);
 }
