@@ -12,6 +12,7 @@
 #include "model/number_readers.h"
 #include "runtime/pyre.h"
 #include "runtime/text.h"
+#include "text/plain_decimal.h"
 
 namespace qv {
 
@@ -216,8 +217,12 @@ bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
         if (c == '-' || c == '+') ++p;
         if (p == end || !(is_ascii_digit(static_cast<unsigned char>(*p)) || *p == '.')) return false;
         double v = 0.0;
-        const auto [stop, ec] = std::from_chars(p, end, v, std::chars_format::general);
-        if (ec != std::errc() || !std::isfinite(v)) return false;
+        const char* stop = read_plain_decimal(p, end, v);
+        if (stop == nullptr) {
+            const auto [read_to, ec] = std::from_chars(p, end, v, std::chars_format::general);
+            if (ec != std::errc() || !std::isfinite(v)) return false;
+            stop = read_to;
+        }
         if (stop != end && !ascii_entry_break(static_cast<unsigned char>(*stop))) return false;
         out.push_back(negative ? -v : v);
         p = stop;

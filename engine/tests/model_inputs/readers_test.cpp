@@ -388,6 +388,19 @@ TEST(ReadNumberText, AgreesWithEntryByEntryReading) {
             t[i] = c;
             texts.push_back(t);
         }
+    // Long entries, which the quick reader of plain decimals takes when 32
+    // bytes are left after them: every byte of a list replaced in turn.
+    const std::string plain =
+        "962.5384162773977, 214.61229247189638; -0.1 +12345678.12345678901\t1.123456789, 3.0e5, 7, "
+        "00.5000000000000000, 0.0000000000000001 99999999.99999999999 .5 5. 12345678 123456789 "
+        "0.12345678901234567, 1.5";
+    texts.push_back(plain);
+    for (size_t i = 0; i < plain.size(); ++i)
+        for (char c : {'x', ',', ' ', '-', 'e', '.', '5', '\x80'}) {
+            std::string t = plain;
+            t[i] = c;
+            texts.push_back(t);
+        }
     for (const std::string& t : texts) {
         auto read = read_number_text(t, "x");
         std::variant<std::vector<double>, std::string> got;
