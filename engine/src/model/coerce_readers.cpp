@@ -207,25 +207,28 @@ bool read_plain_numbers(std::string_view text, std::vector<double>& out) {
         ++p;
         --end;
     }
+    auto skip_breaks = [end](const char* at) {
+        while (at < end && ascii_entry_break(static_cast<unsigned char>(*at))) ++at;
+        return at;
+    };
+    p = skip_breaks(p);
     while (p < end) {
         const auto c = static_cast<unsigned char>(*p);
-        if (ascii_entry_break(c)) {
-            ++p;
-            continue;
-        }
         const bool negative = c == '-';
         if (c == '-' || c == '+') ++p;
-        if (p == end || !(is_ascii_digit(static_cast<unsigned char>(*p)) || *p == '.')) return false;
         double v = 0.0;
         const char* stop = read_plain_decimal(p, end, v);
         if (stop == nullptr) {
+            if (p == end || !(is_ascii_digit(static_cast<unsigned char>(*p)) || *p == '.')) return false;
             const auto [read_to, ec] = std::from_chars(p, end, v, std::chars_format::general);
             if (ec != std::errc() || !std::isfinite(v)) return false;
             stop = read_to;
         }
-        if (stop != end && !ascii_entry_break(static_cast<unsigned char>(*stop))) return false;
         out.push_back(negative ? -v : v);
-        p = stop;
+        if (stop == end) break;
+        // The byte after an entry is a break, or the text needs the general road.
+        if (!ascii_entry_break(static_cast<unsigned char>(*stop))) return false;
+        p = skip_breaks(stop + 1);
     }
     return true;
 }
