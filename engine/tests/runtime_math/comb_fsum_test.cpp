@@ -127,9 +127,6 @@ TEST(Fsum, MatchesCPythonTable) {
     }
 }
 
-// Dot products as the least-squares code forms them (each product and its
-// fma error as two items), against fsum of those items: ties, cancellation
-// and products near the limits decline; ordinary data are answered quickly.
 // Residual rows y_i - sum_j x_ij c_j, four rows at a time where the
 // processor allows: each row as the scalar QuickFsum gives it, and equal to
 // the exact sum wherever it answers. Row counts that are no multiple of four
@@ -181,6 +178,9 @@ TEST(Fsum, QuickResidualRowsAgreeWithOneSumPerRow) {
     }
 }
 
+// Dot products as the least-squares code forms them (each product and its
+// fma error as two items), against fsum of those items: ties, cancellation
+// and products near the limits decline; ordinary data are answered quickly.
 TEST(Fsum, QuickProductsAgreeOrDecline) {
     std::mt19937_64 rng(20261213);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);

@@ -285,7 +285,7 @@ PyResult qr_least_squares(PyValue columns, PyValue b) {
     return qr_least_squares(std::move(a), rhs.take());
 }
 
-PyResult qr_least_squares(std::vector<std::vector<double>> a, const std::vector<double> y) {
+PyResult qr_least_squares(std::vector<std::vector<double>> a, const std::vector<double>& y) {
     const size_t n = y.size(), k = a.size();
     for (const Column& c : a)
         if (c.size() != n) return value_error("y needs one value per row of the predictor matrix");

@@ -27,6 +27,6 @@ PyResult least_squares(PyValue a, PyValue b);
 // Float residual sum of squares. Counts one work step per multiply-add.
 PyResult qr_least_squares(PyValue columns, PyValue b);
 // The same on the columns and b as doubles.
-PyResult qr_least_squares(std::vector<std::vector<double>> columns, std::vector<double> b);
+PyResult qr_least_squares(std::vector<std::vector<double>> columns, const std::vector<double>& b);
 
 }  // namespace qv::stats
