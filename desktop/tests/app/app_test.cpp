@@ -37,7 +37,7 @@ public:
         io.KeyMap[ImGuiKey_DownArrow] = kDown;
         io.KeyMap[ImGuiKey_UpArrow] = kUp;
         if (home_fonts)
-            install_home_fonts(ctx_, home_glyph_text());
+            install_text_fonts(ctx_);
         else
             install_fonts(ctx_);
         unsigned char* px;
