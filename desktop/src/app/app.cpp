@@ -255,6 +255,13 @@ std::string state_dump(const App& app) {
     d.append("ask_text", app.ask_text);
     d.append("about_open", app.about_open);
     d.append("fonts_complete", fonts_complete(ImGui::GetCurrentContext()));
+    // Typed characters the current atlas would draw as replacement marks.
+    std::size_t unshown = 0;
+    if (ImGui::GetCurrentContext()) {
+        const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        unshown = unshown_characters(atlas, app.ask_text) + unshown_characters(atlas, app.search_text);
+    }
+    d.append("unshown_characters", static_cast<std::uint64_t>(unshown));
     d.append("reading", app.reading ? json::Value(app.reading->hit.key) : json::Value());
     d.append("unread", app.unread ? json::Value(app.unread->message) : json::Value());
     if (const auto* vp = std::get_if<ViewPage>(&app.view); vp && vp->page) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -482,6 +483,14 @@ bool note_text(std::string_view text) {
     return grew;
 }
 
+bool faces_hold(unsigned codepoint) { return codepoint < 0x10000 && face_coverage().test(codepoint); }
+
+std::size_t unshown_characters(const ImFontAtlas* atlas, std::string_view text) {
+    std::size_t n = 0;
+    for_each_wide(text, [&](unsigned cp) { n += faces_hold(cp) && !holds_glyph(atlas, cp) ? 1 : 0; });
+    return n;
+}
+
 bool holds_glyph(const ImFontAtlas* atlas, unsigned codepoint) {
     if (codepoint < 0x20) return false;
     if (codepoint >= 0x10000) return false;
@@ -596,11 +605,32 @@ void wait_for_font_bake() {
     b.listener = nullptr;
 }
 
+namespace {
+std::vector<std::pair<FontFamily, float>>& stretched() {
+    static auto* v = new std::vector<std::pair<FontFamily, float>>;
+    return *v;
+}
+}  // namespace
+
 ImFont* font_for(const ImFontAtlas* atlas, FontFamily family, float size) {
     std::lock_guard<std::mutex> lock(registry_mutex());
     auto it = registry().find(atlas);
     if (it == registry().end()) return nullptr;
-    return font_for_size_list(it->second.fonts[static_cast<std::size_t>(family)], size);
+    const auto& list = it->second.fonts[static_cast<std::size_t>(family)];
+    ImFont* font = font_for_size_list(list, size);
+    // Text is drawn at the sizes it was baked at; formulas scale freely.
+    bool text = family == FontFamily::Proportional || family == FontFamily::Monospace || family == FontFamily::Bold;
+    if (text && font &&
+        std::none_of(list.begin(), list.end(), [&](const auto& e) { return std::abs(e.first - size) < 0.01f; })) {
+        auto& v = stretched();
+        if (std::find(v.begin(), v.end(), std::make_pair(family, size)) == v.end()) v.emplace_back(family, size);
+    }
+    return font;
+}
+
+std::vector<std::pair<FontFamily, float>> take_stretched_sizes() {
+    std::lock_guard<std::mutex> lock(registry_mutex());
+    return std::exchange(stretched(), {});
 }
 
 ImFont* font_for(FontFamily family, float size) {

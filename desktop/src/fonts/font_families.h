@@ -2,12 +2,14 @@
 // fonts, one chain of fallback faces per family and one font per size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fonts/embedded_fonts.h"
@@ -56,6 +58,11 @@ void want_glyphs(std::string_view text);
 bool note_text(std::string_view text);
 // Whether the atlas's body font has a glyph of its own for the code point.
 bool holds_glyph(const ImFontAtlas* atlas, unsigned codepoint);
+// Whether an embedded face has a glyph for it.
+bool faces_hold(unsigned codepoint);
+// How many characters of the text beyond Latin-1 an embedded face holds but
+// the atlas's body font draws as the replacement mark.
+std::size_t unshown_characters(const ImFontAtlas* atlas, std::string_view text);
 
 // Bakes every family at its sizes with the wanted glyphs into the context's
 // font atlas, replacing what the atlas held. Must run outside a frame, on the
@@ -101,6 +108,10 @@ void wait_for_font_bake();
 ImFont* font_for(const ImFontAtlas* atlas, FontFamily family, float size);
 // The same in the current ImGui context.
 ImFont* font_for(FontFamily family, float size);
+// The text sizes (family and size) asked of font_for since the last call
+// that no font was baked at, each once; formula families are left out, as
+// formulas scale. For tests: every text is to be drawn as baked.
+std::vector<std::pair<FontFamily, float>> take_stretched_sizes();
 
 // Counts installations on this atlas, so the renderer knows when to upload
 // the font texture again. 0 before the first.
