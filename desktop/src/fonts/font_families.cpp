@@ -570,6 +570,13 @@ bool fonts_complete(const ImGuiContext* ctx) {
     return it == registry().end() || (it->second.all_families && it->second.glyph_version == version);
 }
 
+bool fonts_have_every_family(const ImGuiContext* ctx) {
+    if (ctx == nullptr) return true;
+    std::lock_guard<std::mutex> lock(registry_mutex());
+    auto it = registry().find(ctx->IO.Fonts);
+    return it == registry().end() || it->second.all_families;
+}
+
 bool complete_fonts(ImGuiContext* ctx, double wait_seconds) {
     if (ctx == nullptr) return false;
     Baker& b = baker();

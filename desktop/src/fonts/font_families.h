@@ -91,6 +91,10 @@ void install_text_fonts(ImGuiContext* ctx);
 // Whether the context's atlas holds every family with every wanted glyph.
 bool fonts_complete(const ImGuiContext* ctx);
 
+// Whether it holds the formula families too (the start may bake the text
+// families first).
+bool fonts_have_every_family(const ImGuiContext* ctx);
+
 // Between frames: puts the latest atlas baked off the UI thread in place of
 // the context's, and starts a bake when the atlas lacks wanted glyphs. With
 // `wait_seconds` > 0 it waits up to that long for an atlas that holds them

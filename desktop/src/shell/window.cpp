@@ -22,9 +22,10 @@ namespace qv::desktop {
 
 namespace {
 
-// How long a frame that lacks glyphs waits for the bake that brings them
-// before it is shown as it is (the bake then asks for another frame).
-constexpr double kGlyphWait = 0.25;
+// How long a frame that needs the formula families waits for the start-up
+// bake that brings them before it is shown as it is (the bake then asks for
+// another frame).
+constexpr double kFamilyWait = 2.0;
 
 // One window per process: the input callbacks reach their gate through here.
 KeyTaps g_key_taps;
@@ -215,12 +216,15 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         ImGui::NewFrame();
         if (app) app->update(ctx);
         ImGui::Render();
-        if (app && !fonts_complete(imgui) && app->needs_all_glyphs() && complete_fonts(imgui, kGlyphWait)) {
-            // The frame may lack glyphs that a bake has now brought: lay it
-            // out again rather than show it.
+        if (app && !fonts_have_every_family(imgui) && app->needs_all_glyphs() && complete_fonts(imgui, kFamilyWait)) {
+            // The frame may draw a formula family the start-up atlas lacks:
+            // lay it out again with the whole atlas rather than show it.
             again = true;
             continue;
         }
+        // Glyphs a text has just asked for come with a bake that ends off the
+        // UI thread; the window keeps taking input meanwhile, and the bake
+        // asks for the frame that shows them.
 
         int fb_w = 0, fb_h = 0;
         glfwGetFramebufferSize(window, &fb_w, &fb_h);
