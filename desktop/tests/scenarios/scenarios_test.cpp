@@ -124,6 +124,11 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         xdo("keyup " + keys);
     }
+    // Sets the display's keyboard map (a layout name such as "us" or "ru").
+    void keyboard_layout(const std::string& layout) const {
+        std::string cmd = "setxkbmap -display " + display_ + " -layout " + layout + " >/dev/null 2>&1";
+        (void)std::system(cmd.c_str());
+    }
     void resize(int w, int h) const {
         xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
     }
@@ -418,15 +423,19 @@ TEST_F(Scenario, FiveThousandCharactersTypedAtOneMillisecondEachArriveInOrder) {
 // Cyrillic typed into the ask box shows in its own letters: the block is
 // baked off the UI thread when first met.
 TEST_F(Scenario, CyrillicTypedInTheAskBoxShowsItsLetters) {
+    if (!on_path("setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed; typing Cyrillic needs a Russian keyboard map";
     Session s(*display_, "cyrillic_ask", {"--theme", "light"});
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
     s.xdo("mousemove 400 22 click 1");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::string typed = "\xd0\xbc\xd0\xb5\xd0\xb4\xd0\xb8\xd0\xb0\xd0\xbd\xd0\xb0 1, 2, 3";  // медиана 1, 2, 3
     // xdotool types a letter that the keyboard map lacks by lending a key
-    // code to it for a moment; a window that reads the key after the loan
-    // ends sees another letter, so these go slower than the Latin ones.
-    s.xdo("type --delay 300 '" + typed + "'");
+    // code to it for a moment, and a window that reads the key after the
+    // loan ends sees another letter: the display gets a Russian keyboard
+    // map, as a Russian user's would be, so that every letter has its key.
+    s.keyboard_layout("ru");
+    s.xdo("type --delay 40 '" + typed + "'");
+    s.keyboard_layout("us");
     ASSERT_TRUE(s.wait_for([&](const Value& v) {
         return text(v, "ask_text") == typed && count(v, "unshown_characters") == 0 && v.find("fonts_complete")->as_bool();
     })) << "ask box: " << text(s.last(), "ask_text") << ", unshown " << count(s.last(), "unshown_characters");
