@@ -598,7 +598,7 @@ bool complete_fonts(ImGuiContext* ctx, double wait_seconds) {
     if (b.running_version < wanted_version()) b.again = true;
     if (wait_seconds <= 0) return false;
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(wait_seconds);
-    while (b.ready == nullptr || !b.ready_fonts.all_families || b.ready_fonts.glyph_version != wanted_version()) {
+    while (b.ready == nullptr || !b.ready_fonts.all_families) {
         if (b.ready_cv.wait_until(lock, until) == std::cv_status::timeout) break;
         if (!b.running && b.ready == nullptr) break;
     }

@@ -97,8 +97,8 @@ bool fonts_have_every_family(const ImGuiContext* ctx);
 
 // Between frames: puts the latest atlas baked off the UI thread in place of
 // the context's, and starts a bake when the atlas lacks wanted glyphs. With
-// `wait_seconds` > 0 it waits up to that long for an atlas that holds them
-// all. True when the context's atlas changed (its texture must be made
+// `wait_seconds` > 0 it waits up to that long for a bake that holds every
+// family. True when the context's atlas changed (its texture must be made
 // again).
 bool complete_fonts(ImGuiContext* ctx, double wait_seconds);
 
