@@ -134,18 +134,34 @@ void BM_StartupStages(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupStages)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+double median_of(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::stable_sort(v.begin(), v.end());
+    std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+// From the start of the program until the worked example's answer is on the
+// screen (the state dump is written after each frame that was shown); the
+// counter first_frame_ms is the first frame of the page, still computing.
 void BM_TimeToFirstAnswerOfMean(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
-    std::string dump = "/tmp/qv_bench_first_answer.json";
+    std::string dump = "/tmp/qv_bench_first_answer_" + std::to_string(::getpid()) + ".json";
+    std::vector<double> first_frames;
     for (auto _ : state) {
         auto t0 = Clock::now();
         pid_t pid = start_program(dump, {"--open", "statistics/mean"});
-        bool ok = wait_for(dump, "\"outcome\":\"SOLVED\"");
+        bool framed = wait_for(dump, "\"view\"");
+        double first = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        bool ok = framed && wait_for(dump, "\"outcome\":\"SOLVED\"");
         double s = std::chrono::duration<double>(Clock::now() - t0).count();
         stop_program(pid);
         if (!ok) return state.SkipWithError("no answer was shown");
+        first_frames.push_back(first);
         state.SetIterationTime(s);
     }
+    state.counters["first_frame_ms"] = median_of(first_frames);
+    std::remove(dump.c_str());
 }
 BENCHMARK(BM_TimeToFirstAnswerOfMean)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -15,6 +15,7 @@
 #include "shell/workers.h"
 #include "app/app.h"
 #include "data/catalogue.h"
+#include "stats_model/registration.h"
 
 namespace qv::desktop {
 
@@ -94,7 +95,10 @@ int run_app_window(const StartOptions& start) {
     const bool home_first = !start.open && !start.ask;
     expect_font_bake();
     if (!spawn_detached([home_first] {
-            bake_startup_fonts(home_first, home_first ? home_glyph_text() : std::string(), startup_mark);
+            // The embedded texts' own characters are in every atlas.
+            want_glyphs(home_glyph_text());
+            want_glyphs(qv::stats::model_index_text());
+            bake_startup_fonts(home_first, startup_mark);
         }))
         font_bake_not_started();
     auto error = run_window(window_title(), main_window_options(), [&start](GuiContext& ctx) {

@@ -48,8 +48,11 @@ App::App(std::pair<Sender<WorkerMessage>, Receiver<WorkerMessage>> channel)
 
 App::~App() = default;
 
-void App::update(GuiContext& ctx) {
-    qv::desktop::update(*this, ctx);
+void App::update(GuiContext& ctx) { qv::desktop::update(*this, ctx); }
+
+void App::frame_shown() {
+    // Written for frames that reached the screen only, so that what the
+    // scenarios and benchmarks read is what a user sees.
     if (const char* path = std::getenv("QOVARN_STATE_DUMP"); path && *path) {
         std::string text = state_dump(*this);
         std::string tmp = std::string(path) + ".tmp";
@@ -207,10 +210,13 @@ void update(App& app, GuiContext& ctx) {
         ImGui::SetNextWindowSize(ImVec2(kAboutWidth, 0.0f), ImGuiCond_Appearing);
         ImGui::SetNextWindowPos(ImVec2(vp->WorkPos.x + w * 0.5f, vp->WorkPos.y + h * 0.35f), ImGuiCond_Appearing,
                                 ImVec2(0.5f, 0.5f));
-        ImGui::SetNextWindowFocus();
         ImFont* heading = text_style_font(TextStyle::Heading);
         if (heading) ImGui::PushFont(heading);
         std::string title = "About " + ctx.app_name() + "###about";
+        // The window takes the focus when it opens, and only then: it is not
+        // modal, so a click or Ctrl+K elsewhere moves the focus away from it.
+        ImGuiWindow* shown = ImGui::FindWindowByName(title.c_str());
+        if (shown == nullptr || !shown->WasActive) ImGui::SetNextWindowFocus();
         // The content keeps the same margins from the window's edges as a
         // card's from its border.
         ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(kAboutMargin, kAboutMargin));
@@ -248,6 +254,14 @@ std::string state_dump(const App& app) {
     d.append("search_selected", static_cast<std::uint64_t>(app.search_selected));
     d.append("ask_text", app.ask_text);
     d.append("about_open", app.about_open);
+    d.append("fonts_complete", fonts_complete(ImGui::GetCurrentContext()));
+    // Typed characters the current atlas would draw as replacement marks.
+    std::size_t unshown = 0;
+    if (ImGui::GetCurrentContext()) {
+        const ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        unshown = unshown_characters(atlas, app.ask_text) + unshown_characters(atlas, app.search_text);
+    }
+    d.append("unshown_characters", static_cast<std::uint64_t>(unshown));
     d.append("reading", app.reading ? json::Value(app.reading->hit.key) : json::Value());
     d.append("unread", app.unread ? json::Value(app.unread->message) : json::Value());
     if (const auto* vp = std::get_if<ViewPage>(&app.view); vp && vp->page) {

@@ -58,6 +58,8 @@ public:
     // Only the untouched home page (nothing typed, asked or opened) makes
     // do with the small start-up atlas.
     bool needs_all_glyphs() const override;
+    // With QOVARN_STATE_DUMP set, writes state_dump to that file.
+    void frame_shown() override;
 
     CapabilityPage* page() {
         auto* p = std::get_if<ViewPage>(&view);

@@ -75,12 +75,14 @@ void input_widget(FormInput& in, std::size_t index, const std::optional<std::str
         if (focus && *focus == in.symbol) ImGui::SetKeyboardFocusHere();
         ImGui::SetNextItemWidth(w);
         ImGui::InputTextWithHint("##value", hint, &in.value);
+        note_text(in.value);
         if (enter_ended_edit()) req.compute = true;
     }
     if (unit_box) {
         ImGui::SameLine(0.0f, 8.0f);
         ImGui::SetNextItemWidth(84.0f);
         ImGui::InputText("##unit", &in.value_unit);
+        note_text(in.value_unit);
         if (enter_ended_edit()) req.compute = true;
         hover_text("Unit (any unit of the same kind, e.g. " + in.unit + ")");
     }

@@ -159,6 +159,7 @@ void search_panel(App& app, GuiContext& ctx, const Palette& p) {
     // box held the focus is read before it.
     bool focused = ImGui::GetActiveID() == ImGui::GetID("##search");
     bool changed = ImGui::InputTextWithHint("##search", "Search this model  (Ctrl+K)", &app.search_text);
+    note_text(app.search_text);
     focused = focused || ImGui::IsItemActive();
     bool entered = enter_ended_edit();
     ImGui::PopStyleVar();

@@ -57,6 +57,7 @@ void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
     ImGui::SetNextItemWidth(width);
     ImGui::InputTextWithHint("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
                              &app.ask_text);
+    note_text(app.ask_text);  // what is typed shows in every script the faces hold
     bool ask = enter_ended_edit();
     ImGui::PopStyleVar();
     ImGui::SameLine();

@@ -2,10 +2,17 @@
 // Dear ImGui 1.86 reads the keyboard as keys held down at the start of a frame,
 // so a key pressed and released before the next frame starts is never seen, and
 // characters typed in the frame that moves the focus go nowhere: a quick Ctrl+K
-// followed by typing would be lost. KeyTaps lets one key press into each frame;
-// whatever comes after it waits for the next frame, in order.
+// followed by typing would be lost. KeyTaps lets one such press into each
+// frame; whatever comes after it waits for the next frame, in order.
+//
+// Only presses whose meaning ImGui reads from the key state need a frame of
+// their own: editing and moving keys (Enter, Backspace, arrows, Esc, ...) and
+// any key held with Ctrl, Alt or Super. A plain or shifted typing key brings
+// its character, which ImGui queues, so typed text reaches the focused box
+// together in one frame, however fast it comes.
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 namespace qv::desktop {
@@ -22,31 +29,47 @@ struct InputEvent {
 class KeyTaps {
 public:
     static constexpr int kPress = 1;
-    static constexpr std::size_t kMaxWaiting = 4096;  // beyond this, nothing waits
+    // GLFW's modifier bits and key codes.
+    static constexpr int kModCtrl = 0x2, kModAlt = 0x4, kModSuper = 0x8;
+    static constexpr int kFirstTypingKey = 32, kLastTypingKey = 162;  // space .. world 2
+    static constexpr int kFirstKeypadDigit = 320, kLastKeypadText = 334;  // KP 0 .. KP +
+    static constexpr int kFirstModifier = 340, kLastModifier = 347;
 
-    // True when the event goes on to ImGui now; false when it waits.
+    // Whether the press must be the last event of its frame: a key whose
+    // press ImGui reads as such (an editing key, or a shortcut).
+    static bool needs_own_frame(const InputEvent& e) {
+        if (e.is_char || e.action != kPress) return false;
+        if (e.key >= kFirstModifier && e.key <= kLastModifier) return false;
+        if (e.mods & (kModCtrl | kModAlt | kModSuper)) return true;
+        // Keys without a code (a layout's extra letters) only bring characters.
+        if (e.key < 0) return false;
+        bool typing = (e.key >= kFirstTypingKey && e.key <= kLastTypingKey) ||
+                      (e.key >= kFirstKeypadDigit && e.key <= kLastKeypadText);
+        return !typing;
+    }
+
+    // True when the event goes on to ImGui now; false when it waits. Nothing
+    // overtakes an event that waits, so the order typed is the order seen.
     bool pass(const InputEvent& e) {
-        if (closed_) {
-            if (waiting_.size() >= kMaxWaiting) return true;
+        if (closed_ || !waiting_.empty()) {
             waiting_.push_back(e);
             return false;
         }
-        if (!e.is_char && e.action == kPress) closed_ = true;
+        if (needs_own_frame(e)) closed_ = true;
         return true;
     }
 
     // Called once a frame has been laid out: the waiting events that go now,
-    // up to and including the next key press.
+    // up to and including the next press that needs a frame of its own.
     std::vector<InputEvent> frame_done() {
         closed_ = false;
         std::vector<InputEvent> now;
-        std::size_t i = 0;
-        for (; i < waiting_.size() && !closed_; ++i) {
-            const InputEvent& e = waiting_[i];
-            if (!e.is_char && e.action == kPress) closed_ = true;
+        while (!waiting_.empty() && !closed_) {
+            const InputEvent& e = waiting_.front();
+            if (needs_own_frame(e)) closed_ = true;
             now.push_back(e);
+            waiting_.pop_front();
         }
-        waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(i));
         return now;
     }
 
@@ -55,7 +78,7 @@ public:
 
 private:
     bool closed_ = false;
-    std::vector<InputEvent> waiting_;
+    std::deque<InputEvent> waiting_;
 };
 
 }  // namespace qv::desktop

@@ -22,6 +22,11 @@ namespace qv::desktop {
 
 namespace {
 
+// How long a frame that needs the formula families waits for the start-up
+// bake that brings them before it is shown as it is (the bake then asks for
+// another frame).
+constexpr double kFamilyWait = 2.0;
+
 // One window per process: the input callbacks reach their gate through here.
 KeyTaps g_key_taps;
 GLFWkeyfun g_imgui_key_callback = nullptr;
@@ -164,6 +169,8 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     startup_mark("imgui_ready");
     GuiContext ctx(imgui, app_name, desktop_prefers_dark());
     std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
+    // A font bake that ends off the UI thread asks for the frame that shows it.
+    set_font_bake_listener([handle = ctx.repaint_handle()] { handle.request(); });
     std::unique_ptr<ShellApp> app = create(ctx);
     startup_mark("app_created");
 
@@ -184,18 +191,15 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
             if (settle > 0) --settle;
         } else {
             // A text cursor blinks, so a focused text field wakes twice a
-            // second; while the whole font atlas is still baking, the loop
-            // looks for it now and then.
+            // second; a font bake that ends asks for a frame itself.
             if (io.WantTextInput)
                 glfwWaitEventsTimeout(0.5);
-            else if (!fonts_complete(imgui))
-                glfwWaitEventsTimeout(0.05);
             else
                 glfwWaitEvents();
             settle = 2;
         }
 
-        complete_fonts(imgui, false);
+        complete_fonts(imgui, 0.0);
         ImGui_ImplOpenGL3_NewFrame();
         std::uint64_t generation = fonts_generation(io.Fonts);
         if (!fonts_uploaded || generation != uploaded_fonts) {
@@ -212,11 +216,15 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         ImGui::NewFrame();
         if (app) app->update(ctx);
         ImGui::Render();
-        if (app && !fonts_complete(imgui) && app->needs_all_glyphs() && complete_fonts(imgui, true)) {
-            // Never show a frame that may lack glyphs: lay it out again.
+        if (app && !fonts_have_every_family(imgui) && app->needs_all_glyphs() && complete_fonts(imgui, kFamilyWait)) {
+            // The frame may draw a formula family the start-up atlas lacks:
+            // lay it out again with the whole atlas rather than show it.
             again = true;
             continue;
         }
+        // Glyphs a text has just asked for come with a bake that ends off the
+        // UI thread; the window keeps taking input meanwhile, and the bake
+        // asks for the frame that shows them.
 
         int fb_w = 0, fb_h = 0;
         glfwGetFramebufferSize(window, &fb_w, &fb_h);
@@ -235,6 +243,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         }
         glfwSwapBuffers(window);
         if (frame == 1) startup_mark("first_frame_shown");
+        if (app) app->frame_shown();
         if (release_waiting_input(window)) glfwPostEmptyEvent();
     }
 

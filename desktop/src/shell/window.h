@@ -82,10 +82,13 @@ public:
     virtual ~ShellApp() = default;
     // Lays out one frame; called between ImGui::NewFrame and ImGui::Render.
     virtual void update(GuiContext& ctx) = 0;
-    // Whether the frame just laid out may draw glyphs beyond the small
-    // atlas the untouched home page needs (see start_font_bake); such a
-    // frame is laid out again with every glyph before it is shown.
+    // Whether the frame just laid out may draw glyphs beyond the text
+    // families' atlas that the untouched home page needs, or glyphs a text
+    // has just asked for (see complete_fonts); such a frame waits a moment
+    // for them and is laid out again before it is shown.
     virtual bool needs_all_glyphs() const { return true; }
+    // Called after a frame has been put on the screen.
+    virtual void frame_shown() {}
 };
 
 using AppCreator = std::function<std::unique_ptr<ShellApp>(GuiContext&)>;

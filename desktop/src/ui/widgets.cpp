@@ -185,6 +185,7 @@ void space(float points) {
 }
 
 void label(std::string_view text, FontFamily family, float size, Rgba8 colour, float wrap) {
+    note_text(text);
     ImFont* font = font_for(family, size);
     if (font) ImGui::PushFont(font);
     // A font baked at another size is drawn scaled to the asked size.
@@ -262,7 +263,10 @@ int rich_text(const char* id, std::span<const RichRun> runs, float wrap) {
     };
     std::vector<Piece> pieces;
     std::vector<SizedFont> fonts;
-    for (const RichRun& r : runs) fonts.push_back(sized(r.family, r.size));
+    for (const RichRun& r : runs) {
+        note_text(r.text);
+        fonts.push_back(sized(r.family, r.size));
+    }
     float x = 0;
     int line = 0;
     float width = 0;
@@ -392,6 +396,7 @@ void wrap_next(float width) {
 }
 
 bool button(const char* text, const ButtonLook& look, bool enabled) {
+    note_text(text);
     SizedFont sf = sized(look.family, look.size);
     ImGui::PushFont(sf.font);
     ImGui::SetWindowFontScale(sf.size / sf.font->FontSize);
@@ -440,6 +445,7 @@ bool enter_ended_edit() {
 
 void hover_text(std::string_view text) {
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        note_text(text);
         ImGui::BeginTooltip();
         ImGui::PushTextWrapPos(ImGui::GetFontSize() * 30.0f);
         ImGui::TextUnformatted(text.data(), text.data() + text.size());

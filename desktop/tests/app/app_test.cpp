@@ -37,7 +37,7 @@ public:
         io.KeyMap[ImGuiKey_DownArrow] = kDown;
         io.KeyMap[ImGuiKey_UpArrow] = kUp;
         if (home_fonts)
-            install_home_fonts(ctx_, home_glyph_text());
+            install_text_fonts(ctx_);
         else
             install_fonts(ctx_);
         unsigned char* px;
@@ -586,4 +586,103 @@ TEST(Fonts, EveryOtherStateAsksForTheWholeAtlas) {
         changes[i](app);
         EXPECT_TRUE(app.needs_all_glyphs()) << "change " << i;
     }
+}
+
+// The About window is not modal: while it stays open, Ctrl+K and typing reach
+// the search box, and the box keeps the keyboard from frame to frame.
+TEST(About, TheRestOfTheWindowTakesInputWhileItIsOpen) {
+    Headless h;
+    TestApp t;
+    h.frame(t.app);
+    t.app.about_open = true;
+    h.frame(t.app);
+    h.frame(t.app);
+    h.io().KeyCtrl = true;
+    h.io().KeysDown['K'] = true;
+    h.frame(t.app);
+    h.io().KeysDown['K'] = false;
+    h.io().KeyCtrl = false;
+    h.frame(t.app);
+    for (char c : std::string("anova")) h.io().AddInputCharacter(static_cast<unsigned>(c));
+    for (int i = 0; i < 3; ++i) h.frame(t.app);
+    EXPECT_EQ(t.app.search_text, "anova");
+    EXPECT_TRUE(h.io().WantTextInput) << "the search box still holds the keyboard";
+    EXPECT_TRUE(t.app.about_open);
+    EXPECT_TRUE(drew(t.app, "about"));
+}
+
+// Every text is drawn at a size its family was baked at, never stretched
+// from another (a stretched bake looks soft, and thin strokes fade), in
+// every state of the window and in both themes.
+TEST(Fonts, EveryTextIsDrawnAtASizeItWasBakedAt) {
+    const std::vector<std::pair<const char*, std::function<void(App&, GuiContext&)>>> states = {
+        {"home", [](App&, GuiContext&) {}},
+        {"model home", [](App& a, GuiContext&) { a.view = ViewModelHome{"statistics"}; }},
+        {"search results", [](App& a, GuiContext&) { a.search_text = "mean"; }},
+        {"about", [](App& a, GuiContext&) { a.about_open = true; }},
+        {"answer with units",
+         [](App& a, GuiContext& g) {
+             open_capability(a, g, "statistics", "mean", false);
+             ComputeOutcome o = solved_outcome(true);
+             o.values.push_back({"m", "a mass", "3", "3", "kg"});
+             a.page()->last_outcome = o;
+         }},
+        {"not computed",
+         [](App& a, GuiContext& g) {
+             open_capability(a, g, "statistics", "mean", false);
+             ComputeOutcome o;
+             o.outcome = "INVALID_INPUT";
+             o.message = "x: not a number.";
+             a.page()->last_outcome = o;
+         }},
+        {"not read",
+         [](App& a, GuiContext&) {
+             a.ask_text = "What is the capital of France?";
+             a.unread = NotRead{"No model reads this question.", {}};
+         }},
+    };
+    for (bool dark : {false, true}) {
+        for (const auto& [name, set_up] : states) {
+            SCOPED_TRACE(std::string(name) + (dark ? " dark" : " light"));
+            Headless h;
+            apply_theme(ImGui::GetCurrentContext(), dark);
+            TestApp t;
+            t.app.dark = dark;
+            set_up(t.app, h.gui());
+            take_stretched_sizes();
+            for (int i = 0; i < 3; ++i) h.frame(t.app);
+            std::string stretched;
+            for (const auto& [family, size] : take_stretched_sizes())
+                stretched += std::string(family_name(family)) + " " + std::to_string(size) + "; ";
+            EXPECT_EQ(stretched, "");
+        }
+    }
+}
+
+// What the user types shows in every script the embedded faces hold: the
+// frame that meets Cyrillic asks for its block, a bake off the UI thread
+// brings it, and the box's text then draws with real glyphs. Characters no
+// embedded face holds ask for nothing.
+TEST(Fonts, TypedCyrillicIsBakedWhenItIsFirstDrawn) {
+    Headless h;
+    TestApp t;
+    h.frame(t.app);
+    const std::string typed = "\xd0\xbc\xd0\xb5\xd0\xb4\xd0\xb8\xd0\xb0\xd0\xbd\xd0\xb0 1, 2, 3";  // медиана 1, 2, 3
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    EXPECT_EQ(unshown_characters(ctx->IO.Fonts, typed), 7u) << "the start-up atlas has no Cyrillic";
+    t.app.ask_text = typed;
+    h.frame(t.app);
+    EXPECT_FALSE(fonts_complete(ctx)) << "the frame asked for the Cyrillic block";
+    ASSERT_TRUE(complete_fonts(ctx, 60.0)) << "a new atlas came";
+    EXPECT_TRUE(fonts_complete(ctx));
+    EXPECT_EQ(unshown_characters(ctx->IO.Fonts, typed), 0u);
+    // The block came whole: another letter needs no bake.
+    EXPECT_TRUE(holds_glyph(ctx->IO.Fonts, 0x0416));  // Ж
+    EXPECT_FALSE(note_text("\xd0\x96"));
+    h.frame(t.app);
+    EXPECT_TRUE(fonts_complete(ctx));
+    // CJK is not in the DejaVu faces: nothing to bake.
+    EXPECT_FALSE(faces_hold(0x6F22));
+    EXPECT_FALSE(note_text("\xe6\xbc\xa2"));
+    EXPECT_TRUE(fonts_complete(ctx));
 }

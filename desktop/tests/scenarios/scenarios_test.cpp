@@ -124,6 +124,11 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         xdo("keyup " + keys);
     }
+    // Sets the display's keyboard map (a layout name such as "us" or "ru").
+    void keyboard_layout(const std::string& layout) const {
+        std::string cmd = "setxkbmap -display " + display_ + " -layout " + layout + " >/dev/null 2>&1";
+        (void)std::system(cmd.c_str());
+    }
     void resize(int w, int h) const {
         xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
     }
@@ -314,4 +319,142 @@ TEST_F(Scenario, ClosingWhileAComputeRunsEndsCleanly) {
     int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 0);
+}
+
+namespace {
+
+std::uint64_t count(const Value& s, std::string_view key) {
+    const Value* v = s.find(key);
+    if (!v || !v->if_number()) return 0;
+    return std::stoull(std::string(v->if_number()->text()));
+}
+
+// Opens the About window with its button (a click lost while the window
+// settles is made again, as a user would).
+bool open_about(Session& s) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        s.xdo("mousemove 1200 22");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        s.xdo("click 1");
+        if (s.wait_for([](const Value& v) { return drew(v, "about"); }, 7.0)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The About window is not modal: with it open, Ctrl+K and typing fill the
+// search box, and clicks in the search box, the ask box and the browser all
+// work; its close control still closes it.
+TEST_F(Scenario, AboutLeavesTheRestOfTheWindowWorking) {
+    Session s(*display_, "about_then_search", {"--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    ASSERT_TRUE(open_about(s));
+    s.shot("open");
+    s.key("ctrl+k");
+    s.xdo("type --delay 60 anova");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "anova" && drew(v, "results"); }))
+        << "search box: " << text(s.last(), "search_text");
+    EXPECT_TRUE(drew(s.last(), "about")) << "About stays open";
+    s.shot("search");
+    // A click in the ask box, and typing there.
+    s.xdo("mousemove 400 22 click 1");
+    s.xdo("type --delay 60 mean");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "ask_text") == "mean"; }))
+        << "ask box: " << text(s.last(), "ask_text");
+    // A click in the search box, Esc empties it and the browser shows.
+    s.xdo("mousemove 160 68 click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    s.key("Escape");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text").empty(); }));
+    EXPECT_TRUE(drew(s.last(), "about")) << "Esc in the search box is the search box's";
+    // A click on the browser's overview link opens the model home.
+    s.xdo("mousemove 90 105 click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "view") == "model_home"; }))
+        << "view: " << text(s.last(), "view");
+    EXPECT_TRUE(drew(s.last(), "about"));
+    s.shot("browsed");
+    // The close control at the right end of the About window's title bar.
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
+    s.xdo("mousemove 842 187 click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about") && !v.find("about_open")->as_bool(); }));
+    s.shot("closed");
+    // Opened again, Esc closes it while it holds the focus.
+    ASSERT_TRUE(open_about(s));
+    s.key("Escape");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));
+}
+
+// Text typed faster than frames come reaches the focused box whole and in
+// order: 5,000 characters at 1 ms each, ending in ENDMARK. The time from the
+// last key to the box holding all of it is reported, not asserted.
+TEST_F(Scenario, FiveThousandCharactersTypedAtOneMillisecondEachArriveInOrder) {
+    Session s(*display_, "typing_flood", {"--theme", "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    s.key("ctrl+k");
+    ASSERT_TRUE(s.wait_for([](const Value&) { return true; }));
+    std::string typed;
+    const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,-";
+    std::uint32_t x = 12345;
+    while (typed.size() < 5000 - 7) {
+        x = x * 1103515245u + 12345u;
+        typed.push_back(alphabet[(x >> 16) % (sizeof alphabet - 1)]);
+    }
+    typed += "ENDMARK";
+    std::string path = std::string(QV_SCENARIO_DIR) + "/scenario_typing_flood.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << typed;
+    }
+    s.xdo("type --delay 1 --file '" + path + "'");
+    auto last_key = std::chrono::steady_clock::now();
+    bool arrived = s.wait_for([&](const Value& v) { return text(v, "search_text") == typed; }, 60.0);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_key).count();
+    std::string got = text(s.last(), "search_text");
+    std::size_t same = 0;
+    while (same < got.size() && same < typed.size() && got[same] == typed[same]) ++same;
+    ASSERT_TRUE(arrived) << got.size() << " characters arrived, the first " << same << " in order; the end: "
+                         << got.substr(got.size() > 40 ? got.size() - 40 : 0);
+    RecordProperty("seconds_after_last_key", std::to_string(seconds));
+    std::printf("the box held all 5,000 characters %.2f s after the last key\n", seconds);
+    s.shot("typed");
+}
+
+// Cyrillic typed into the ask box shows in its own letters: the block is
+// baked off the UI thread when first met.
+TEST_F(Scenario, CyrillicTypedInTheAskBoxShowsItsLetters) {
+    if (!on_path("setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed; typing Cyrillic needs a Russian keyboard map";
+    Session s(*display_, "cyrillic_ask", {"--theme", "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    s.xdo("mousemove 400 22 click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string typed = "\xd0\xbc\xd0\xb5\xd0\xb4\xd0\xb8\xd0\xb0\xd0\xbd\xd0\xb0 1, 2, 3";  // медиана 1, 2, 3
+    // xdotool types a letter that the keyboard map lacks by lending a key
+    // code to it for a moment, and a window that reads the key after the
+    // loan ends sees another letter: the display gets a Russian keyboard
+    // map, as a Russian user's would be, so that every letter has its key.
+    s.keyboard_layout("ru");
+    s.xdo("type --delay 40 '" + typed + "'");
+    s.keyboard_layout("us");
+    ASSERT_TRUE(s.wait_for([&](const Value& v) {
+        return text(v, "ask_text") == typed && count(v, "unshown_characters") == 0 && v.find("fonts_complete")->as_bool();
+    })) << "ask box: " << text(s.last(), "ask_text") << ", unshown " << count(s.last(), "unshown_characters");
+    s.shot("typed");
+}
+
+// The value names of the answer card are baked at the size they are drawn
+// at: in the dark theme their letters reach the accent colour itself.
+TEST_F(Scenario, DarkAnswerCardValueNamesAreInTheAccentColour) {
+    Session s(*display_, "dark_answer", {"--open", "statistics/mean", "--theme", "dark"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return on_page(v, "mean") && answered(v); }));
+    auto big = s.shot("1320x860");
+    ASSERT_TRUE(big);
+    // The first value's name, "mean", at the left of the answer card's
+    // first value box. Stretched from a smaller bake, its strokes blur and
+    // no pixel reaches the accent; baked at its size, its stems do.
+    std::size_t accent = 0;
+    for (std::uint32_t y = 562; y < 592; ++y)
+        for (std::uint32_t x = 380; x < 440; ++x)
+            if (pixel(*big, x, y) == std::array<std::uint8_t, 3>{0xff, 0x5c, 0x93}) ++accent;
+    EXPECT_GE(accent, 10u) << "pixels of #ff5c93 in the first value name";
 }

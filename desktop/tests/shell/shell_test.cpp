@@ -180,28 +180,39 @@ TEST(Repaint, RequestsWithoutAWindowDoNothing) {
     SUCCEED();
 }
 
-// Keys pressed between two frames reach ImGui one press per frame, with what
-// follows a press (its release, characters, the next press) in later frames.
-TEST(KeyTaps, OneKeyPressPerFrame) {
-    constexpr int kCtrl = 341, kK = 75, kM = 77, kR = 0, kP = 1;
+// Keys pressed between two frames reach ImGui in order: a press whose
+// meaning ImGui reads from the key state (an editing key, a shortcut) ends
+// its frame, and what follows it waits for the next; typed characters and
+// their plain or shifted keys go on together.
+TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
+    constexpr int kCtrl = 341, kShift = 340, kK = 75, kM = 77, kEnter = 257, kBack = 259, kR = 0, kP = 1;
     const InputEvent ctrl_down{false, kCtrl, 0, kP, 0, 0}, ctrl_up{false, kCtrl, 0, kR, 0, 0};
+    const InputEvent shift_down{false, kShift, 0, kP, 0, 0};
     const InputEvent k_down{false, kK, 0, kP, 2, 0}, k_up{false, kK, 0, kR, 2, 0};
     const InputEvent m_down{false, kM, 0, kP, 0, 0}, m_char{true, 0, 0, 0, 0, 'm'};
+    const InputEvent big_m_down{false, kM, 0, kP, 1, 0}, big_m_char{true, 0, 0, 0, 0, 'M'};
+    const InputEvent enter_down{false, kEnter, 0, kP, 0, 0}, back_down{false, kBack, 0, kP, 0, 0};
+    const InputEvent unknown_down{false, -1, 0, kP, 0, 0}, cyrillic_char{true, 0, 0, 0, 0, 0x043C};
     auto name = [](const InputEvent& e) {
-        if (e.is_char) return std::string(1, static_cast<char>(e.codepoint));
+        if (e.is_char) return e.codepoint < 128 ? std::string(1, static_cast<char>(e.codepoint)) : std::string("U");
         return std::to_string(e.key) + (e.action == 1 ? "v" : "^");
     };
     struct Case {
         const char* what;
-        std::vector<InputEvent> events;         // all between two frames
-        std::vector<std::string> frames;        // what each frame gets, joined by " "
+        std::vector<InputEvent> events;   // all between two frames
+        std::vector<std::string> frames;  // what each frame gets, joined by " "
     };
     const std::vector<Case> cases = {
         {"a quick Ctrl+K, then typing", {ctrl_down, k_down, k_up, ctrl_up, m_down, m_char},
-         {"341v", "75v", "75^ 341^ 77v", "m"}},
+         {"341v 75v", "75^ 341^ 77v m"}},
         {"a release of a key seen down earlier", {k_up, ctrl_up}, {"75^ 341^"}},
         {"characters alone", {m_char, m_char}, {"m m"}},
-        {"a press alone", {m_down}, {"77v"}},
+        {"typing keys with their characters", {m_down, m_char, shift_down, big_m_down, big_m_char},
+         {"77v m 340v 77v M"}},
+        {"a key the layout lends for a letter", {unknown_down, cyrillic_char, unknown_down, cyrillic_char},
+         {"-1v U -1v U"}},
+        {"text, then Enter, then more text", {m_char, enter_down, m_char}, {"m 257v", "m"}},
+        {"two Backspaces", {back_down, back_down, m_char}, {"259v", "259v", "m"}},
     };
     for (const Case& c : cases) {
         KeyTaps taps;
@@ -221,10 +232,27 @@ TEST(KeyTaps, OneKeyPressPerFrame) {
     }
 }
 
-TEST(KeyTaps, AFloodOfKeysNeverWaitsWithoutBound) {
+// However much waits, nothing overtakes it: a flood of characters behind an
+// Enter comes in the next frame whole and in order, and a flood of editing
+// presses comes one per frame, in order.
+TEST(KeyTaps, AFloodIsNeverReorderedAndDrainsByPresses) {
+    const InputEvent enter{false, 257, 0, 1, 0, 0};
     KeyTaps taps;
-    const InputEvent press{false, 65, 0, 1, 0, 0};
-    EXPECT_TRUE(taps.pass(press));
-    for (std::size_t i = 0; i < KeyTaps::kMaxWaiting; ++i) EXPECT_FALSE(taps.pass(press));
-    EXPECT_TRUE(taps.pass(press)) << "past the cap an event goes straight on";
+    EXPECT_TRUE(taps.pass(enter));
+    for (unsigned i = 0; i < 10000; ++i) EXPECT_FALSE(taps.pass(InputEvent{true, 0, 0, 0, 0, 'a' + i % 26}));
+    std::vector<InputEvent> next = taps.frame_done();
+    ASSERT_EQ(next.size(), 10000u);
+    for (unsigned i = 0; i < next.size(); ++i) ASSERT_EQ(next[i].codepoint, 'a' + i % 26) << i;
+    EXPECT_FALSE(taps.waiting());
+
+    KeyTaps presses;
+    EXPECT_TRUE(presses.pass(enter));
+    for (int i = 0; i < 5000; ++i) EXPECT_FALSE(presses.pass(InputEvent{false, 262 + i % 4, i, 1, 0, 0}));
+    int frames = 0;
+    for (int i = 0; presses.waiting(); ++frames) {
+        std::vector<InputEvent> got = presses.frame_done();
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0].scancode, i++);
+    }
+    EXPECT_EQ(frames, 5000);
 }
