@@ -62,8 +62,8 @@ void App::update(GuiContext& ctx) {
 }
 
 std::string home_glyph_text() {
-    // The theme button's sun and moon.
-    std::string text = "\xe2\x98\x80\xe2\x98\xbe";
+    // The theme button's sun and moon, and the ask box's example.
+    std::string text = "\xe2\x98\x80\xe2\x98\xbe" + ask_hint();
     for (const IndexModel& m : load_catalogue()) {
         for (const std::string* t : {&m.id, &m.display, &m.field, &m.summary, &m.version}) text += *t;
         for (const IndexTopic& topic : m.topics) {
