@@ -197,9 +197,13 @@ void update(App& app, GuiContext& ctx) {
         }
         app.scroll_to_top = false;
     }
-    begin_panel("central_panel", side, kTopBarHeight, w - side, h - kTopBarHeight, p.background, nullptr, {20, 14});
+    // The page shows where it is and how much is left: a scroll bar.
+    begin_panel("central_panel", side, kTopBarHeight, w - side, h - kTopBarHeight, p.background, nullptr, {20, 14},
+                true);
     Column c = page_column(ImGui::GetContentRegionAvail().x);
     page_body(app, ctx, p, c.gap, c.width);
+    app.page_scroll = ImGui::GetScrollY();
+    app.page_scroll_max = ImGui::GetScrollMaxY();
     end_panel();
 
     if (app.about_open) {
@@ -264,6 +268,8 @@ std::string state_dump(const App& app) {
         page.append("inputs", std::move(inputs));
         d.append("page", std::move(page));
     }
+    d.append("page_scroll", app.page_scroll);
+    d.append("page_scroll_max", app.page_scroll_max);
     json::Value drawn = json::Value::array();
     for (const std::string& s : app.drawn) drawn.push_back(s);
     d.append("drawn", std::move(drawn));

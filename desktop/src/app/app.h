@@ -84,6 +84,8 @@ public:
     // For tests and the scenario runner: the cards drawn in the last frame,
     // in order (not part of the application's state proper).
     std::vector<std::string> drawn;
+    // Where the page is scrolled to, in points, and how far it can go.
+    float page_scroll = 0.0f, page_scroll_max = 0.0f;
     // Start the workers; tests put collectors here.
     std::function<void(ComputeJob)> start_compute_job;
     std::function<void(RedrawJob)> start_redraw_job;

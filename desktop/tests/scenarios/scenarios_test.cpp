@@ -267,6 +267,81 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
 }
 
+// The rows of the page's scroll bar (the strip at the window's right edge,
+// below the top bar) that its grab covers: where the middle of the strip
+// differs from its edge, which shows the track alone.
+struct Grab {
+    std::uint32_t top = 0, bottom = 0;  // bottom exclusive; top == bottom: no grab
+};
+Grab scroll_grab(const qv::desktop::Raster& r, std::uint32_t right = 1320, std::uint32_t top_bar = 44) {
+    Grab g;
+    const std::uint32_t mid = right - 7, edge = right - 13;
+    for (std::uint32_t y = top_bar + 1; y < r.height; ++y) {
+        auto a = pixel(r, mid, y), b = pixel(r, edge, y);
+        int diff = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+        if (diff > 24) {
+            if (g.top == g.bottom) g.top = y;
+            g.bottom = y + 1;
+        }
+    }
+    return g;
+}
+
+double number(const Value& s, std::string_view key) {
+    const Value* v = s.find(key);
+    return v && v->is_number() ? v->if_number()->read_double().value : 0.0;
+}
+
+// A page longer than the window shows a scroll bar whose grab says where the
+// page is and how much is left; dragging the grab scrolls the page.
+TEST_F(Scenario, ALongPageShowsAScrollBarThatDrags) {
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        Session s(*display_, std::string("scrollbar_") + theme,
+                  {"--open", "statistics/one_way_anova", "--theme", theme});
+        ASSERT_TRUE(s.wait_for([](const Value& v) {
+            return on_page(v, "one_way_anova") && answered(v) && number(v, "page_scroll_max") > 200.0;
+        })) << "the page is not longer than the window";
+        auto top = s.shot("top");
+        ASSERT_TRUE(top);
+        Grab at_top = scroll_grab(*top);
+        ASSERT_LT(at_top.top, at_top.bottom) << "no scroll bar grab at the right edge";
+        EXPECT_LT(at_top.top, 44u + 12u) << "the grab of a page at its top starts at the top of the bar";
+        EXPECT_LT(at_top.bottom, 800u) << "the grab shows that more of the page is below";
+        // The strip between the cards and the bar stays background.
+        auto inked = inked_right_margin(*top, 1295, 1303);
+        EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
+
+        // Take the grab by its middle and pull it down, as a hand does.
+        const std::uint32_t y0 = (at_top.top + at_top.bottom) / 2;
+        s.xdo("mousemove 1313 " + std::to_string(y0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        s.xdo("mousedown 1");
+        for (int step = 1; step <= 10; ++step) {
+            s.xdo("mousemove 1313 " + std::to_string(y0 + step * 30));
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        }
+        ASSERT_TRUE(s.wait_for([](const Value& v) { return number(v, "page_scroll") > 100.0; }))
+            << "dragging the grab did not scroll the page: " << number(s.last(), "page_scroll");
+        s.xdo("mouseup 1");
+        // Hold still until the page stops moving, then photograph it.
+        double last = -1.0;
+        ASSERT_TRUE(s.wait_for([&last](const Value& v) {
+            double now = number(v, "page_scroll");
+            bool still = now == last;
+            last = now;
+            return still;
+        }));
+        auto dragged = s.shot("dragged");
+        ASSERT_TRUE(dragged);
+        Grab moved = scroll_grab(*dragged);
+        ASSERT_LT(moved.top, moved.bottom);
+        EXPECT_GT(moved.top, at_top.top + 100) << "the grab did not follow the drag";
+        EXPECT_NEAR(static_cast<double>(moved.bottom - moved.top), static_cast<double>(at_top.bottom - at_top.top), 3.0)
+            << "the grab's length is the share of the page in view";
+    }
+}
+
 TEST_F(Scenario, AskTheWorkedZScoreQuestion) {
     Session s(*display_, "ask_z",
               {"--ask", "Find the z-score of x = 85 when the mean = 70 and the standard deviation = 10.", "--theme",
