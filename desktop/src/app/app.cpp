@@ -48,9 +48,13 @@ App::App(std::pair<Sender<WorkerMessage>, Receiver<WorkerMessage>> channel)
 
 App::~App() = default;
 
-void App::update(GuiContext& ctx) {
-    qv::desktop::update(*this, ctx);
+void App::update(GuiContext& ctx) { qv::desktop::update(*this, ctx); }
+
+void App::frame_shown(GuiContext& ctx) {
+    ++frames_shown;
+    idle = ctx.idle();
     if (const char* path = std::getenv("QOVARN_STATE_DUMP"); path && *path) {
+        ctx.sync_display();
         std::string text = state_dump(*this);
         std::string tmp = std::string(path) + ".tmp";
         if (std::FILE* f = std::fopen(tmp.c_str(), "wb")) {
@@ -180,6 +184,8 @@ void update(App& app, GuiContext& ctx) {
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     float w = vp->WorkSize.x, h = vp->WorkSize.y;
+    app.view_width = w;
+    app.view_height = h;
 
     begin_panel("top_bar", 0, 0, w, kTopBarHeight, p.panel, &p.card_border, {14, 9});
     top_bar(app, ctx, p.accent);
@@ -270,6 +276,10 @@ std::string state_dump(const App& app) {
     }
     d.append("page_scroll", app.page_scroll);
     d.append("page_scroll_max", app.page_scroll_max);
+    d.append("width", app.view_width);
+    d.append("height", app.view_height);
+    d.append("frames", app.frames_shown);
+    d.append("idle", app.idle);
     json::Value drawn = json::Value::array();
     for (const std::string& s : app.drawn) drawn.push_back(s);
     d.append("drawn", std::move(drawn));
