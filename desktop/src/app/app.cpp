@@ -50,10 +50,13 @@ App::~App() = default;
 
 void App::update(GuiContext& ctx) { qv::desktop::update(*this, ctx); }
 
-void App::frame_shown() {
+void App::frame_shown(GuiContext& ctx) {
+    ++frames_shown;
+    idle = ctx.idle();
     // Written for frames that reached the screen only, so that what the
     // scenarios and benchmarks read is what a user sees.
     if (const char* path = std::getenv("QOVARN_STATE_DUMP"); path && *path) {
+        ctx.sync_display();
         std::string text = state_dump(*this);
         std::string tmp = std::string(path) + ".tmp";
         if (std::FILE* f = std::fopen(tmp.c_str(), "wb")) {
@@ -65,8 +68,8 @@ void App::frame_shown() {
 }
 
 std::string home_glyph_text() {
-    // The theme button's sun and moon.
-    std::string text = "\xe2\x98\x80\xe2\x98\xbe";
+    // The theme button's sun and moon, and the ask box's example.
+    std::string text = "\xe2\x98\x80\xe2\x98\xbe" + ask_hint();
     for (const IndexModel& m : load_catalogue()) {
         for (const std::string* t : {&m.id, &m.display, &m.field, &m.summary, &m.version}) text += *t;
         for (const IndexTopic& topic : m.topics) {
@@ -183,6 +186,8 @@ void update(App& app, GuiContext& ctx) {
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
     float w = vp->WorkSize.x, h = vp->WorkSize.y;
+    app.view_width = w;
+    app.view_height = h;
 
     begin_panel("top_bar", 0, 0, w, kTopBarHeight, p.panel, &p.card_border, {14, 9});
     top_bar(app, ctx, p.accent);
@@ -200,9 +205,13 @@ void update(App& app, GuiContext& ctx) {
         }
         app.scroll_to_top = false;
     }
-    begin_panel("central_panel", side, kTopBarHeight, w - side, h - kTopBarHeight, p.background, nullptr, {20, 14});
+    // The page shows where it is and how much is left: a scroll bar.
+    begin_panel("central_panel", side, kTopBarHeight, w - side, h - kTopBarHeight, p.background, nullptr, {20, 14},
+                true);
     Column c = page_column(ImGui::GetContentRegionAvail().x);
     page_body(app, ctx, p, c.gap, c.width);
+    app.page_scroll = ImGui::GetScrollY();
+    app.page_scroll_max = ImGui::GetScrollMaxY();
     end_panel();
 
     if (app.about_open) {
@@ -278,6 +287,12 @@ std::string state_dump(const App& app) {
         page.append("inputs", std::move(inputs));
         d.append("page", std::move(page));
     }
+    d.append("page_scroll", app.page_scroll);
+    d.append("page_scroll_max", app.page_scroll_max);
+    d.append("width", app.view_width);
+    d.append("height", app.view_height);
+    d.append("frames", app.frames_shown);
+    d.append("idle", app.idle);
     json::Value drawn = json::Value::array();
     for (const std::string& s : app.drawn) drawn.push_back(s);
     d.append("drawn", std::move(drawn));

@@ -55,11 +55,12 @@ public:
     App();
     ~App() override;
     void update(GuiContext& ctx) override;
+    // With QOVARN_STATE_DUMP set, writes the state of the frame now on the
+    // screen to that file (see state_dump).
+    void frame_shown(GuiContext& ctx) override;
     // Only the untouched home page (nothing typed, asked or opened) makes
     // do with the small start-up atlas.
     bool needs_all_glyphs() const override;
-    // With QOVARN_STATE_DUMP set, writes state_dump to that file.
-    void frame_shown() override;
 
     CapabilityPage* page() {
         auto* p = std::get_if<ViewPage>(&view);
@@ -86,6 +87,13 @@ public:
     // For tests and the scenario runner: the cards drawn in the last frame,
     // in order (not part of the application's state proper).
     std::vector<std::string> drawn;
+    // Where the page is scrolled to, in points, and how far it can go.
+    float page_scroll = 0.0f, page_scroll_max = 0.0f;
+    // The size of the window's drawing area in the last frame, in points.
+    float view_width = 0.0f, view_height = 0.0f;
+    // Frames shown so far, and whether the window holds still after the last.
+    std::uint64_t frames_shown = 0;
+    bool idle = false;
     // Start the workers; tests put collectors here.
     std::function<void(ComputeJob)> start_compute_job;
     std::function<void(RedrawJob)> start_redraw_job;
@@ -125,7 +133,10 @@ struct Column {
 };
 Column page_column(float available);
 
-// The state the scenario tests read: view, page, outcome, cards drawn.
+// The state the scenario tests read: view, page, outcome, cards drawn,
+// scroll position, window size, frame count and whether the window holds
+// still. Written only after the frame it describes is on the screen, so
+// what a test reads is what a photograph of the window shows.
 std::string state_dump(const App& app);
 
 }  // namespace qv::desktop

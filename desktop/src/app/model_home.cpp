@@ -22,8 +22,8 @@ void model_home(App& app, GuiContext& ctx, const Palette& p, std::string_view mo
     label(upper_case(m->field), FontFamily::Bold, 11.5f, p.muted);
     label(m->display, FontFamily::Bold, 26.0f, p.text);
     paragraph(m->summary, TextStyle::Body, p.muted);
-    label(std::to_string(n) + " capabilities in " + std::to_string(m->topics.size()) + " topics \xc2\xb7 version " +
-              m->version,
+    label(counted(n, "capability", "capabilities") + " in " + counted(m->topics.size(), "topic", "topics") +
+              " \xc2\xb7 version " + m->version,
           TextStyle::Small, p.accent);
     end_card();
 

@@ -17,7 +17,12 @@ void theme_and_about(App& app, GuiContext& ctx);
 void about_window(Rgba8 muted, Rgba8 accent, float wrap);
 std::string about_number(std::uint64_t n);
 std::string about_model_line(const std::vector<IndexModel>& catalogue);
-std::string ask_box_width_hint();
+// The example question of the ask box: a worked question of the model, so
+// one the model answers.
+const std::string& ask_example();
+std::string ask_hint();
+// A count and its noun in agreement: "1 topic", "16 topics".
+std::string counted(std::uint64_t n, std::string_view one, std::string_view other);
 
 // Search side panel.
 void search_panel(App& app, GuiContext& ctx, const Palette& palette);

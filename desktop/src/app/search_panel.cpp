@@ -80,7 +80,7 @@ void topic_list(const IndexModel& m, const std::optional<CapRef>& open_cap, cons
                 const Palette& p, BrowserClicks& clicks) {
     std::size_t n = 0;
     for (const IndexTopic& t : m.topics) n += t.caps.size();
-    std::string overview = "Overview \xc2\xb7 " + std::to_string(n) + " capabilities";
+    std::string overview = "Overview \xc2\xb7 " + counted(n, "capability", "capabilities");
     if (link("overview", overview, p.accent)) clicks.overview = true;
     space(4.0f);
     ImFont* font = font_for(FontFamily::Proportional, 13.5f);

@@ -23,14 +23,42 @@ std::string about_number(std::uint64_t n) {
     return out;
 }
 
+std::string counted(std::uint64_t n, std::string_view one, std::string_view other) {
+    return about_number(n) + " " + std::string(n == 1 ? one : other);
+}
+
 std::string about_model_line(const std::vector<IndexModel>& catalogue) {
     std::uint64_t n = 0;
     for (const IndexModel& m : catalogue)
         for (const IndexTopic& t : m.topics) n += t.caps.size();
     if (catalogue.size() == 1)
-        return about_number(n) + " capabilities in " + std::to_string(catalogue[0].topics.size()) +
-               " topics (model version " + catalogue[0].version + ").";
-    return std::to_string(catalogue.size()) + " models, " + about_number(n) + " capabilities.";
+        return counted(n, "capability", "capabilities") + " in " +
+               counted(catalogue[0].topics.size(), "topic", "topics") + " (model version " + catalogue[0].version +
+               ").";
+    return counted(catalogue.size(), "model", "models") + ", " + counted(n, "capability", "capabilities") + ".";
+}
+
+const std::string& ask_example() {
+    // The shortest worked question fits the box best; each is one of the
+    // model's documented questions, so the reader answers it.
+    static const std::string example = [] {
+        std::string best;
+        const ModelIndex* index = load_model_index("statistics");
+        for (const IndexModel& m : load_catalogue()) {
+            if (m.id != "statistics" || !index) continue;
+            for (const IndexTopic& t : m.topics)
+                for (const CapTriple& c : t.caps)
+                    if (const CapData* cd = index->find_cap(c.key); cd && !cd->question.empty())
+                        if (best.empty() || cd->question.size() < best.size()) best = cd->question;
+        }
+        return best;
+    }();
+    return example;
+}
+
+std::string ask_hint() {
+    const std::string& example = ask_example();
+    return example.empty() ? std::string("Ask in words") : "Ask in words, e.g. " + example;
 }
 
 void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
@@ -55,8 +83,7 @@ void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
     float width = std::max(avail - 190.0f, 160.0f) - 70.0f;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
     ImGui::SetNextItemWidth(width);
-    ImGui::InputTextWithHint("##ask", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
-                             &app.ask_text);
+    ImGui::InputTextWithHint("##ask", ask_hint().c_str(), &app.ask_text);
     note_text(app.ask_text);  // what is typed shows in every script the faces hold
     bool ask = enter_ended_edit();
     ImGui::PopStyleVar();

@@ -1,6 +1,7 @@
 #include "shell/window.h"
 
 #include <GLFW/glfw3.h>
+#include <dlfcn.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -31,8 +32,39 @@ constexpr double kFamilyWait = 2.0;
 KeyTaps g_key_taps;
 GLFWkeyfun g_imgui_key_callback = nullptr;
 GLFWcharfun g_imgui_char_callback = nullptr;
+GLFWmousebuttonfun g_imgui_mouse_button_callback = nullptr;
+GLFWscrollfun g_imgui_scroll_callback = nullptr;
+GLFWcursorenterfun g_imgui_cursor_enter_callback = nullptr;
+GLFWcursorposfun g_cursor_pos_callback = nullptr;
+
+// Input reached ImGui since the loop last looked: a frame must follow, even
+// when it came during the last of the frames that follow a wake-up, or the
+// window would show the frame before it (an About window still open after
+// Esc closed it, a button pressed but never released) until the next event.
+bool g_input_arrived = false;
+
+void mouse_button_callback(GLFWwindow* window, int button, int action, int mods) {
+    g_input_arrived = true;
+    if (g_imgui_mouse_button_callback) g_imgui_mouse_button_callback(window, button, action, mods);
+}
+
+void scroll_callback(GLFWwindow* window, double dx, double dy) {
+    g_input_arrived = true;
+    if (g_imgui_scroll_callback) g_imgui_scroll_callback(window, dx, dy);
+}
+
+void cursor_enter_callback(GLFWwindow* window, int entered) {
+    g_input_arrived = true;
+    if (g_imgui_cursor_enter_callback) g_imgui_cursor_enter_callback(window, entered);
+}
+
+void cursor_pos_callback(GLFWwindow* window, double x, double y) {
+    g_input_arrived = true;
+    if (g_cursor_pos_callback) g_cursor_pos_callback(window, x, y);
+}
 
 void deliver(GLFWwindow* window, const InputEvent& e) {
+    g_input_arrived = true;
     if (e.is_char) {
         if (g_imgui_char_callback) g_imgui_char_callback(window, e.codepoint);
     } else if (g_imgui_key_callback) {
@@ -57,7 +89,20 @@ bool release_waiting_input(GLFWwindow* window) {
     return g_key_taps.waiting();
 }
 
+// The X display behind GLFW's window, reached at run time so that the
+// shell needs no X headers and still runs where GLFW has no X11.
+void sync_x_display() {
+    using GetDisplay = void* (*)();
+    using Sync = int (*)(void*, int);
+    static const auto get = reinterpret_cast<GetDisplay>(::dlsym(RTLD_DEFAULT, "glfwGetX11Display"));
+    static const auto sync = reinterpret_cast<Sync>(::dlsym(RTLD_DEFAULT, "XSync"));
+    if (get == nullptr || sync == nullptr) return;
+    if (void* display = get()) sync(display, 0);
+}
+
 }  // namespace
+
+void GuiContext::sync_display() const { sync_x_display(); }
 
 namespace detail {
 struct RepaintState {
@@ -166,6 +211,10 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
 
     g_imgui_key_callback = glfwSetKeyCallback(window, key_callback);
     g_imgui_char_callback = glfwSetCharCallback(window, char_callback);
+    g_imgui_mouse_button_callback = glfwSetMouseButtonCallback(window, mouse_button_callback);
+    g_imgui_scroll_callback = glfwSetScrollCallback(window, scroll_callback);
+    g_imgui_cursor_enter_callback = glfwSetCursorEnterCallback(window, cursor_enter_callback);
+    g_cursor_pos_callback = glfwSetCursorPosCallback(window, cursor_pos_callback);
     startup_mark("imgui_ready");
     GuiContext ctx(imgui, app_name, desktop_prefers_dark());
     std::shared_ptr<detail::RepaintState> repaint = ctx.repaint_state();
@@ -184,6 +233,10 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     bool again = false;  // lay the last frame out again, with every glyph
     while (!glfwWindowShouldClose(window)) {
         bool pending = repaint->pending.exchange(false);
+        if (g_input_arrived) {
+            g_input_arrived = false;
+            pending = true;
+        }
         if (again) {
             again = false;
         } else if (smoke_frames > 0 || settle > 0 || pending) {
@@ -243,8 +296,11 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         }
         glfwSwapBuffers(window);
         if (frame == 1) startup_mark("first_frame_shown");
-        if (app) app->frame_shown();
-        if (release_waiting_input(window)) glfwPostEmptyEvent();
+        bool more_input = release_waiting_input(window);
+        if (more_input) glfwPostEmptyEvent();
+        ctx.set_idle(!more_input && !g_input_arrived && settle == 0 && smoke_frames == 0 && !repaint->pending.load() &&
+                     fonts_complete(imgui));
+        if (app) app->frame_shown(ctx);
     }
 
     // The application (and its textures) goes while the GL context is current.
@@ -252,8 +308,16 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     ImGui_ImplOpenGL3_Shutdown();
     glfwSetKeyCallback(window, g_imgui_key_callback);  // the backend restores its own
     glfwSetCharCallback(window, g_imgui_char_callback);
+    glfwSetMouseButtonCallback(window, g_imgui_mouse_button_callback);
+    glfwSetScrollCallback(window, g_imgui_scroll_callback);
+    glfwSetCursorEnterCallback(window, g_imgui_cursor_enter_callback);
+    glfwSetCursorPosCallback(window, g_cursor_pos_callback);
     g_imgui_key_callback = nullptr;
     g_imgui_char_callback = nullptr;
+    g_imgui_mouse_button_callback = nullptr;
+    g_imgui_scroll_callback = nullptr;
+    g_imgui_cursor_enter_callback = nullptr;
+    g_cursor_pos_callback = nullptr;
     ImGui_ImplGlfw_Shutdown();
     wait_for_font_bake();
     forget_fonts(io.Fonts);

@@ -68,8 +68,18 @@ public:
     // For the shell's frame loop.
     std::shared_ptr<detail::RepaintState> repaint_state() const { return repaint_; }
 
+    // After a frame is shown: whether the shell will now wait for input (no
+    // further frame is due), so the window holds still until something happens.
+    bool idle() const { return idle_; }
+    void set_idle(bool idle) { idle_ = idle; }
+    // Waits until the display server has carried out every drawing request
+    // made so far, the frame just shown included. For tools that read the
+    // screen; does nothing where the shell has no such server.
+    void sync_display() const;
+
 private:
     bool close_requested_ = false;
+    bool idle_ = false;
     ImGuiContext* imgui_;
     std::string app_name_;
     bool prefers_dark_;
@@ -87,8 +97,9 @@ public:
     // has just asked for (see complete_fonts); such a frame waits a moment
     // for them and is laid out again before it is shown.
     virtual bool needs_all_glyphs() const { return true; }
-    // Called after a frame has been put on the screen.
-    virtual void frame_shown() {}
+    // Called once a frame laid out by update() has been handed to the
+    // display (a frame laid out again is reported once, as shown).
+    virtual void frame_shown(GuiContext&) {}
 };
 
 using AppCreator = std::function<std::unique_ptr<ShellApp>(GuiContext&)>;

@@ -21,10 +21,12 @@ struct Margins {
 };
 
 // A fixed, undecorated ImGui window covering a rectangle of the main
-// viewport: fill, optional 1-pixel border, inner margins. Always pair with
-// end_panel().
+// viewport: fill, optional 1-pixel border, inner margins. With `scrollbar`,
+// content taller than the panel shows a vertical scroll bar at its right
+// edge (dragged or clicked like any); without, only the wheel scrolls it.
+// Always pair with end_panel().
 void begin_panel(const char* id, float x, float y, float width, float height, Rgba8 fill,
-                 const Rgba8* border, Margins margins);
+                 const Rgba8* border, Margins margins, bool scrollbar = false);
 void end_panel();
 
 // A panel on the left whose right edge the user can drag. The width is

@@ -11,6 +11,8 @@
 
 #include "app/app.h"
 #include "app/pages.h"
+#include "json/json.h"
+#include "stats_model/registration.h"
 #include "fonts/font_families.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
@@ -189,6 +191,58 @@ TEST(About, NumbersAndModelLine) {
     big[0].topics[0].caps.resize(1000);
     big[0].topics[1].caps.resize(234);
     EXPECT_EQ(about_model_line(big), "1,234 capabilities in 2 topics (model version 2).");
+    // The nouns agree with one, two and more.
+    big[0].topics.resize(1);
+    big[0].topics[0].caps.resize(1);
+    EXPECT_EQ(about_model_line(big), "1 capability in 1 topic (model version 2).");
+    big[0].topics[0].caps.resize(2);
+    EXPECT_EQ(about_model_line(big), "2 capabilities in 1 topic (model version 2).");
+    big.resize(2);
+    EXPECT_EQ(about_model_line(big), "2 models, 2 capabilities.");
+    big.resize(3);
+    big[2].topics.resize(1);
+    big[2].topics[0].caps.resize(1);
+    EXPECT_EQ(about_model_line(big), "3 models, 3 capabilities.");
+    big[0].topics[0].caps.resize(0);
+    EXPECT_EQ(about_model_line(big), "3 models, 1 capability.");
+}
+
+TEST(About, CountedNounsAgree) {
+    struct Case { std::uint64_t n; const char* text; };
+    for (const Case& c : {Case{0, "0 topics"}, Case{1, "1 topic"}, Case{2, "2 topics"}, Case{16, "16 topics"},
+                          Case{1001, "1,001 topics"}})
+        EXPECT_EQ(counted(c.n, "topic", "topics"), c.text);
+}
+
+// A new user who tries the ask box's example gets an answer: the example is
+// one of the model's documented questions that solve, and the reader reads
+// it to its own capability with the answer.
+TEST(AskBox, TheExampleIsAQuestionTheModelAnswers) {
+    const std::string& example = ask_example();
+    ASSERT_FALSE(example.empty());
+    EXPECT_EQ(ask_hint(), "Ask in words, e.g. " + example);
+    auto data = qv::json::parse(qv::stats::model_data_text());
+    ASSERT_TRUE(data.ok());
+    std::string documented_key;
+    for (const qv::json::Value& form : data.value().get("forms").items())
+        if (form.get("q").as_string() == example && form.get("outcome").as_string() == "SOLVED")
+            documented_key = form.get("key").as_string();
+    EXPECT_FALSE(documented_key.empty()) << example << " is not a documented question that solves";
+    AskResult r = route_question(example);
+    const Routed* routed = std::get_if<Routed>(&r);
+    ASSERT_NE(routed, nullptr) << example << " is not read";
+    EXPECT_EQ(routed->outcome, "SOLVED") << routed->message;
+    EXPECT_TRUE(routed->has_answer);
+    EXPECT_EQ(routed->hit.key, documented_key);
+    // As the window meets it: asking it opens that page and computes it.
+    Headless h;
+    TestApp t;
+    t.app.ask_text = example;
+    ask_question(t.app, h.gui());
+    ASSERT_NE(t.app.page(), nullptr);
+    EXPECT_EQ(t.app.page()->key, documented_key);
+    EXPECT_FALSE(t.app.unread);
+    EXPECT_EQ(t.computes.size(), 1u);
 }
 
 TEST(ReadingCards, OtherReadingsAndStatedInputs) {

@@ -1,7 +1,10 @@
 // The program as a user meets it: started under a virtual X server, driven
 // by real X input events (xdotool), photographed (ImageMagick's import) into
 // the build folder, and checked through the pixels and the state the
-// program writes each frame (QOVARN_STATE_DUMP).
+// program writes after each frame it shows (QOVARN_STATE_DUMP). Nothing
+// here waits a fixed time for the program: a test waits for the state it
+// expects, and a photograph waits until the window holds still, so a slow
+// or busy machine makes the run slower, never different.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -55,6 +58,16 @@ std::string text(const Value& s, std::string_view key) {
     return v && v->is_string() ? std::string(v->as_string()) : std::string();
 }
 
+// Frames the program has shown, and whether it holds still after the last.
+std::uint64_t frames(const Value& s) {
+    const Value* f = s.find("frames");
+    return f && f->is_number() ? static_cast<std::uint64_t>(f->if_number()->read_double().value) : 0;
+}
+bool idle(const Value& s) {
+    const Value* i = s.find("idle");
+    return i && i->is_bool() && i->as_bool();
+}
+
 const Value* page(const Value& s) {
     const Value* p = s.find("page");
     return p && p->is_object() ? p : nullptr;
@@ -65,7 +78,10 @@ class Session {
 public:
     Session(const VirtualDisplay& display, const std::string& name, std::vector<std::string> args)
         : display_(display.name()), name_(name) {
-        dump_ = std::string(QV_SCENARIO_DIR) + "/scenario_" + name + ".json";
+        // Each run of this program has its own state files, so two runs at
+        // once (two build trees, or a rerun beside a run) never read each
+        // other's state.
+        dump_ = std::string(QV_SCENARIO_DIR) + "/scenario_" + name + ".json." + std::to_string(::getpid());
         std::remove(dump_.c_str());
         pid_ = ::fork();
         if (pid_ == 0) {
@@ -89,6 +105,8 @@ public:
             ::kill(pid_, SIGTERM);
             ::waitpid(pid_, nullptr, 0);
         }
+        // The last state stays beside the pictures under its plain name.
+        std::rename(dump_.c_str(), (std::string(QV_SCENARIO_DIR) + "/scenario_" + name_ + ".json").c_str());
     }
 
     std::optional<Value> state() const {
@@ -97,8 +115,9 @@ public:
         return std::move(r).value();
     }
 
-    // Polls the state until `ok` holds; the last state read is kept.
-    bool wait_for(const std::function<bool(const Value&)>& ok, double seconds = 20.0) {
+    // Polls the state until `ok` holds; the last state read is kept. The
+    // limit only ends a run that went wrong: a loaded machine may take long.
+    bool wait_for(const std::function<bool(const Value&)>& ok, double seconds = 90.0) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
             if (auto s = state()) {
@@ -116,31 +135,51 @@ public:
         std::string cmd = "DISPLAY=" + display_ + " xdotool " + args + " >/dev/null 2>&1";
         (void)std::system(cmd.c_str());
     }
-    // Presses `keys` (one key or a chord such as ctrl+k) and holds them for a
-    // moment, as a hand does.
+    // Presses and releases `keys` (one key or a chord such as ctrl+k). The
+    // window takes a press that comes and goes between two frames. Holding
+    // keys for a set time would let a slow machine hold them past the X
+    // server's autorepeat delay, and a repeat of k after Ctrl is let go
+    // types a k.
     void key(const std::string& keys) const {
         xdo("mousemove 700 600");
-        xdo("keydown " + keys);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        xdo("keyup " + keys);
+        xdo("key " + keys);
     }
     // Sets the display's keyboard map (a layout name such as "us" or "ru").
     void keyboard_layout(const std::string& layout) const {
         std::string cmd = "setxkbmap -display " + display_ + " -layout " + layout + " >/dev/null 2>&1";
         (void)std::system(cmd.c_str());
     }
-    void resize(int w, int h) const {
+    // Resizes the window and waits until a frame of that size is shown.
+    bool resize(int w, int h) {
         xdo("search --sync --class qovarn-statistics windowsize " + std::to_string(w) + " " + std::to_string(h));
+        return wait_for([w, h](const Value& v) {
+            const Value* vw = v.find("width");
+            const Value* vh = v.find("height");
+            return vw && vh && vw->is_number() && vh->is_number() && vw->if_number()->read_double().value == w &&
+                   vh->if_number()->read_double().value == h;
+        });
     }
-    // Saves the window's area of the screen; returns the decoded picture.
-    std::optional<qv::desktop::Raster> shot(const std::string& label, int w = 1320, int h = 860) const {
-        // A frame or two after the last state change.
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Saves the window's area of the screen once the window holds still (the
+    // frame on the screen is the last one the program means to draw);
+    // returns the decoded picture.
+    // Waits until the window holds still after its frame number `after`.
+    bool settled(std::uint64_t after = 0) {
+        return wait_for([after](const Value& v) { return idle(v) && frames(v) > after; });
+    }
+    std::optional<qv::desktop::Raster> shot(const std::string& label, int w = 1320, int h = 860) {
+        if (!settled()) {
+            ADD_FAILURE() << "the window never held still for the picture " << label;
+            return std::nullopt;
+        }
+        // Written under a name of this run's own, read back, then given the
+        // plain name people look for.
         std::string path = std::string(QV_SCENARIO_DIR) + "/scenario_" + name_ + "_" + label + ".png";
+        std::string own = path + "." + std::to_string(::getpid()) + ".png";
         std::string cmd = "import -display " + display_ + " -window root -crop " + std::to_string(w) + "x" +
-                          std::to_string(h) + "+0+0 +repage '" + path + "' >/dev/null 2>&1";
+                          std::to_string(h) + "+0+0 +repage '" + own + "' >/dev/null 2>&1";
         if (std::system(cmd.c_str()) != 0) return std::nullopt;
-        std::string bytes = read_file(path);
+        std::string bytes = read_file(own);
+        std::rename(own.c_str(), path.c_str());
         return qv::desktop::decode_png(std::vector<unsigned char>(bytes.begin(), bytes.end()));
     }
     bool alive() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
@@ -205,8 +244,7 @@ TEST_F(Scenario, StartsOnTheHomePageInBothThemes) {
             EXPECT_LT(top[0] + top[1] + top[2], 150);
         else
             EXPECT_GT(top[0] + top[1] + top[2], 600);
-        s.resize(760, 520);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        ASSERT_TRUE(s.resize(760, 520));
         EXPECT_TRUE(s.shot("760x520", 760, 520));
     }
 }
@@ -234,7 +272,7 @@ TEST_F(Scenario, FastTypingAfterCtrlKLosesNothing) {
     s.xdo("mousemove 700 600");
     s.xdo("key --delay 0 ctrl+k");
     s.xdo("type --delay 0 median");
-    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "median"; }, 10.0))
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "search_text") == "median"; }))
         << "typed text: " << text(s.last(), "search_text");
     s.shot("results");
 }
@@ -251,11 +289,11 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
     EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
     s.xdo("mousemove 700 600");
     for (int i = 0; i < 10; ++i) s.xdo("click 5");  // scroll down to the figures
+    EXPECT_TRUE(s.wait_for([](const Value& v) { return v.find("page_scroll")->if_number()->read_double().value > 0; }));
     s.shot("1320x860_scrolled");
     // The theme button sits at the right end of the top bar; switching
     // redraws the figures (when there are any) in the new theme.
     s.xdo("mousemove 1275 22");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     s.xdo("click 1");
     ASSERT_TRUE(s.wait_for([](const Value& v) {
         const Value* p = page(v);
@@ -264,12 +302,79 @@ TEST_F(Scenario, OpenComputesAndShowsEveryCardInTheDarkTheme) {
         return light && (!figures || !p->find("dark")->as_bool());
     }));
     s.shot("1320x860_light");
-    s.resize(760, 520);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    ASSERT_TRUE(s.resize(760, 520));
     auto small = s.shot("760x520", 760, 520);
     ASSERT_TRUE(small);
     inked = inked_right_margin(*small, 736, 742);
     EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
+}
+
+// The rows of the page's scroll bar (the strip at the window's right edge,
+// below the top bar) that its grab covers: where the middle of the strip
+// differs from its edge, which shows the track alone.
+struct Grab {
+    std::uint32_t top = 0, bottom = 0;  // bottom exclusive; top == bottom: no grab
+};
+Grab scroll_grab(const qv::desktop::Raster& r, std::uint32_t right = 1320, std::uint32_t top_bar = 44) {
+    Grab g;
+    const std::uint32_t mid = right - 7, edge = right - 13;
+    for (std::uint32_t y = top_bar + 1; y < r.height; ++y) {
+        auto a = pixel(r, mid, y), b = pixel(r, edge, y);
+        int diff = std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+        if (diff > 24) {
+            if (g.top == g.bottom) g.top = y;
+            g.bottom = y + 1;
+        }
+    }
+    return g;
+}
+
+double number(const Value& s, std::string_view key) {
+    const Value* v = s.find(key);
+    return v && v->is_number() ? v->if_number()->read_double().value : 0.0;
+}
+
+// A page longer than the window shows a scroll bar whose grab says where the
+// page is and how much is left; dragging the grab scrolls the page.
+TEST_F(Scenario, ALongPageShowsAScrollBarThatDrags) {
+    for (const char* theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        Session s(*display_, std::string("scrollbar_") + theme,
+                  {"--open", "statistics/one_way_anova", "--theme", theme});
+        ASSERT_TRUE(s.wait_for([](const Value& v) {
+            return on_page(v, "one_way_anova") && answered(v) && number(v, "page_scroll_max") > 200.0;
+        })) << "the page is not longer than the window";
+        auto top = s.shot("top");
+        ASSERT_TRUE(top);
+        Grab at_top = scroll_grab(*top);
+        ASSERT_LT(at_top.top, at_top.bottom) << "no scroll bar grab at the right edge";
+        EXPECT_LT(at_top.top, 44u + 12u) << "the grab of a page at its top starts at the top of the bar";
+        EXPECT_LT(at_top.bottom, 800u) << "the grab shows that more of the page is below";
+        // The strip between the cards and the bar stays background.
+        auto inked = inked_right_margin(*top, 1295, 1303);
+        EXPECT_FALSE(inked) << "drawn right of the cards at " << inked->first << ", " << inked->second;
+
+        // Take the grab by its middle and pull it down, as a hand does.
+        const std::uint32_t y0 = (at_top.top + at_top.bottom) / 2;
+        const std::uint64_t before_move = frames(s.last());
+        s.xdo("mousemove 1313 " + std::to_string(y0));
+        ASSERT_TRUE(s.settled(before_move));
+        // A frame takes the press with the pointer on the grab; then it moves.
+        const std::uint64_t before_press = frames(s.last());
+        s.xdo("mousedown 1");
+        ASSERT_TRUE(s.wait_for([before_press](const Value& v) { return frames(v) > before_press; }));
+        for (int step = 1; step <= 10; ++step) s.xdo("mousemove 1313 " + std::to_string(y0 + step * 30));
+        ASSERT_TRUE(s.wait_for([](const Value& v) { return number(v, "page_scroll") > 100.0; }))
+            << "dragging the grab did not scroll the page: " << number(s.last(), "page_scroll");
+        s.xdo("mouseup 1");
+        auto dragged = s.shot("dragged");
+        ASSERT_TRUE(dragged);
+        Grab moved = scroll_grab(*dragged);
+        ASSERT_LT(moved.top, moved.bottom);
+        EXPECT_GT(moved.top, at_top.top + 100) << "the grab did not follow the drag";
+        EXPECT_NEAR(static_cast<double>(moved.bottom - moved.top), static_cast<double>(at_top.bottom - at_top.top), 3.0)
+            << "the grab's length is the share of the page in view";
+    }
 }
 
 TEST_F(Scenario, AskTheWorkedZScoreQuestion) {
@@ -293,18 +398,11 @@ TEST_F(Scenario, AnOffTopicQuestionShowsTheNotReadCard) {
 TEST_F(Scenario, AboutOpensAndClosesWithEsc) {
     Session s(*display_, "about", {"--theme", "dark"});
     ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
-    // The About button sits at the right end of the top bar.
-    // On a loaded machine the first click can land before the window has
-    // settled and be lost; a user clicks again, and so does the test (the
-    // button only opens the window, so a second click changes nothing else).
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        s.xdo("mousemove 1200 22");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        s.xdo("click 1");
-        opened = s.wait_for([](const Value& v) { return drew(v, "about"); }, 7.0);
-    }
-    ASSERT_TRUE(opened);
+    // The About button sits at the right end of the top bar; one click
+    // opens the window, however slowly the machine draws.
+    s.xdo("mousemove 1200 22");
+    s.xdo("click 1");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "about"); }));
     s.shot("open");
     s.key("Escape");
     ASSERT_TRUE(s.wait_for([](const Value& v) { return !drew(v, "about"); }));

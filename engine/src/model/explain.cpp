@@ -56,9 +56,23 @@ std::optional<Placeholder> parse_placeholder(std::string_view rest) {
     if (prefix != "in" && prefix != "out" && prefix != "val" && prefix != "unit") return std::nullopt;
     size_t close = rest.find('}', colon + 1);
     if (close == std::string_view::npos) return std::nullopt;
-    std::string_view name = rest.substr(colon + 1, close - colon - 1);
-    if (!valid_name(name)) return std::nullopt;
-    return Placeholder{prefix, name, close + 1};
+    std::string_view body = rest.substr(colon + 1, close - colon - 1);
+    size_t bar = body.find('|');
+    Placeholder ph{prefix, body.substr(0, bar), close + 1};
+    if (!valid_name(ph.name)) return std::nullopt;
+    if (bar != std::string_view::npos) {
+        // Exactly two word forms, neither empty nor holding a "{".
+        std::string_view words = body.substr(bar + 1);
+        size_t second = words.find('|');
+        if (prefix == "unit" || second == std::string_view::npos) return std::nullopt;
+        ph.one = words.substr(0, second);
+        ph.other = words.substr(second + 1);
+        if (ph.one.empty() || ph.other.empty() || ph.other.find('|') != std::string_view::npos ||
+            words.find('{') != std::string_view::npos)
+            return std::nullopt;
+        ph.has_words = true;
+    }
+    return ph;
 }
 
 std::optional<std::string> fill_explanation(std::string_view tmpl, const json::Value& context) {
@@ -101,6 +115,11 @@ std::optional<std::string> fill_explanation(std::string_view tmpl, const json::V
             if (!unit.empty()) {
                 out += ' ';
                 out += unit;
+            }
+            // The words agree with the count as the reader sees it written.
+            if (ph->has_words) {
+                out += ' ';
+                out += *text == "1" || *text == "-1" ? ph->one : ph->other;
             }
         }
         pos = brace + 1 + ph->length;

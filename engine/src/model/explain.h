@@ -1,6 +1,7 @@
 // Explanation templates: plain-language text with placeholders such as
 // {in:x}, {out:p_value}, {val:x} and {unit:x}, filled from the stated inputs
-// and the computed outputs of one answer.
+// and the computed outputs of one answer. A count carries the words that
+// must agree with it: {out:n|value|values} gives "1 value" and "2 values".
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,10 @@ struct Placeholder {
     std::string_view prefix;  // "in", "out", "val" or "unit"
     std::string_view name;    // [A-Za-z_][A-Za-z0-9_]*
     size_t length = 0;        // bytes after the "{", the closing "}" included
+    // The words after a count, "|one|other" in the template: `one` follows
+    // a value written "1" or "-1", `other` any other. Not with "unit".
+    bool has_words = false;
+    std::string_view one, other;
 };
 
 // Reads the text that follows a "{"; nothing when it starts no placeholder.

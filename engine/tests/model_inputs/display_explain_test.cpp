@@ -90,6 +90,50 @@ TEST(ParsePlaceholder, Cases) {
     auto q = parse_placeholder("unit:_x9}");
     ASSERT_TRUE(q);
     EXPECT_EQ(q->length, 9u);
+    EXPECT_FALSE(q->has_words);
+}
+
+TEST(ParsePlaceholder, WordFormsAfterACount) {
+    auto p = parse_placeholder("out:df|degree|degrees} of freedom");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->prefix, "out");
+    EXPECT_EQ(p->name, "df");
+    EXPECT_TRUE(p->has_words);
+    EXPECT_EQ(p->one, "degree");
+    EXPECT_EQ(p->other, "degrees");
+    EXPECT_EQ(p->length, 22u);
+    auto q = parse_placeholder("in:k|of them works|of them work}.");
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->one, "of them works");
+    EXPECT_EQ(q->other, "of them work");
+    // Two forms exactly, neither empty; a unit has no count to agree with.
+    for (const char* bad : {"out:n|value}", "out:n|value|}", "out:n||values}", "out:n|a|b|c}", "unit:t|s|ss}",
+                            "out:|value|values}", "out:n-1|value|values}", "out:n|{in:x}|values}"})
+        EXPECT_FALSE(parse_placeholder(bad)) << bad;
+}
+
+// The words agree with the count as it is written in the text: one value,
+// 2 values, 0 values, 1.5 values; a float that prints as 1 is one.
+TEST(FillExplanation, CountsAgreeWithTheirWords) {
+    const char* tmpl = "Of {in:x}, {out:n|value has|values have} {out:df|degree|degrees} of freedom.";
+    struct Case { const char* n; const char* df; const char* filled; };
+    const Case cases[] = {
+        {"1", "1", "Of 85, 1 value has 1 degree of freedom."},
+        {"2", "2", "Of 85, 2 values have 2 degrees of freedom."},
+        {"0", "0", "Of 85, 0 values have 0 degrees of freedom."},
+        {"25", "24", "Of 85, 25 values have 24 degrees of freedom."},
+        {"11", "21", "Of 85, 11 values have 21 degrees of freedom."},
+        {"1.0", "1.5", "Of 85, 1 value has 1.5 degrees of freedom."},
+        {"-1", "0.9999999", "Of 85, -1 value has 1 degree of freedom."},
+        {"\"1\"", "[1]", "Of 85, 1 value has [1] degrees of freedom."},
+    };
+    for (const Case& c : cases) {
+        json::Value ctx = J(std::string(R"({"inputs": {"x": {"value": 85}}, "outputs": {"n": {"value": )") + c.n +
+                            R"(}, "df": {"value": )" + c.df + "}}}");
+        EXPECT_EQ(fill_explanation(tmpl, ctx), c.filled) << c.n << " " << c.df;
+    }
+    // A count that cannot be written voids the explanation as any placeholder does.
+    EXPECT_EQ(fill_explanation("{out:n|value|values}", J(R"({"outputs": {"n": {"value": null}}})")), std::nullopt);
 }
 
 const char* kContext = R"({

@@ -132,15 +132,12 @@ TEST(MathNodeRules, CheckerAgreesWithTheFormat) {
     EXPECT_EQ(check("[\"g\",[[\"i\",\"x\"],[\"o\"],[\"^\"]]]"), "o: text");
 }
 
-// Placeholders {in:x}, {out:x}, {val:x}, {unit:x}; a "{" that starts none stays text.
+// Placeholders {in:x}, {out:x}, {val:x}, {unit:x} (a count may carry its
+// words, {out:n|value|values}); a "{" that starts none stays text.
 std::vector<std::pair<std::string, std::string>> placeholders(std::string_view t) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (size_t i = t.find('{'); i != std::string_view::npos; i = t.find('{', i + 1)) {
-        size_t colon = t.find(':', i + 1), close = colon == std::string_view::npos ? colon : t.find('}', colon + 1);
-        if (close == std::string_view::npos) continue;
-        std::string prefix(t.substr(i + 1, colon - i - 1)), name(t.substr(colon + 1, close - colon - 1));
-        if (prefix == "in" || prefix == "out" || prefix == "val" || prefix == "unit") out.emplace_back(prefix, name);
-    }
+    for (size_t i = t.find('{'); i != std::string_view::npos; i = t.find('{', i + 1))
+        if (auto ph = parse_placeholder(t.substr(i + 1))) out.emplace_back(ph->prefix, ph->name);
     return out;
 }
 
@@ -290,6 +287,94 @@ TEST(ShippedData, WorkedExamplesSolveAndExplain) {
             if (text && std::getenv("QV_SHOW_EXPLANATIONS"))
                 std::fputs((m.key + " " + which + ": " + *text + "\n").c_str(), stdout);
         }
+    }
+}
+
+// A count written straight before a plural noun reads "1 values" when the
+// count is one: such a count carries its words ({out:n|value|values}). Two
+// counts sharing one noun ("{out:df1} and {out:df2} degrees") stay plural.
+TEST(ShippedData, CountsInExplanationsCarryTheirWords) {
+    const char* nouns[] = {"values", "value(s)", "degrees", "successes", "trials", "events", "observations",
+                           "items", "respondents", "pairs", "differences", "components", "parts",
+                           "standard deviations", "standard errors", "discordant", "concordant", "identical",
+                           "independent", "non-zero", "absolute", "observed", "expected", "pooled"};
+    for (const json::Member& m : model_index().get("explain").members()) {
+        for (const char* which : {"short", "standard"}) {
+            const std::string_view t = m.value.get(which).as_string();
+            size_t last_end = std::string_view::npos;  // where the placeholder before ends
+            for (size_t i = t.find('{'); i != std::string_view::npos; i = t.find('{', i + 1)) {
+                auto ph = parse_placeholder(t.substr(i + 1));
+                if (!ph) continue;
+                const size_t end = i + 1 + ph->length;
+                const bool second_of_two = last_end != std::string_view::npos && i - last_end < 20 &&
+                                           t.substr(last_end, i - last_end).find(" and ") != std::string_view::npos;
+                last_end = end;
+                if (ph->has_words || ph->prefix == "unit" || second_of_two) continue;
+                const std::string_view after = t.substr(end);
+                if (after.starts_with(" and {")) continue;
+                for (const char* noun : nouns)
+                    EXPECT_FALSE(after.starts_with(std::string(" ") + noun))
+                        << m.key << " " << which << ": {" << ph->prefix << ":" << ph->name << "}" << after.substr(0, 30);
+            }
+        }
+    }
+}
+
+// The explanation the answer card shows, filled as the compute bridge fills
+// it: the typed inputs as texts, the answer's values with their units.
+std::string explained(std::string_view key, const char* inputs_json, const char* which) {
+    const Value inputs = json::parse(inputs_json).value();
+    json::ParseResult answer = json::parse(solve_json(statistics_model(), request(key, inputs)));
+    if (!answer.ok() || answer.value().get("outcome").as_string() != "SOLVED") return "not solved";
+    Value context = Value::object(), in = Value::object(), out = Value::object();
+    for (const json::Member& i : inputs.members()) in.append(i.key, entry(i.value, Value("")));
+    for (const Value& v : answer.value().get("values").items())
+        out.append(std::string(v.at(0).as_string()), entry(v.at(1), v.at(2)));
+    context.append("inputs", std::move(in));
+    context.append("outputs", std::move(out));
+    const Value* explain = model_index().get("explain").find(key);
+    if (!explain) return "no templates";
+    return fill_explanation(explain->get(which).as_string(), context).value_or("not filled");
+}
+
+// Counts of one, two and more in the shipped templates, each sentence as
+// the reader meets it.
+TEST(ShippedData, ExplanationsAgreeWithTheirCounts) {
+    struct Case { const char* key; const char* inputs; const char* which; const char* sentence; };
+    const Case cases[] = {
+        {"population_standard_deviation", R"({"x": "85"})", "standard", "The mean of the 1 value 85 is 85;"},
+        {"population_standard_deviation", R"({"x": "2, 4"})", "standard", "The mean of the 2 values 2, 4 is 3;"},
+        {"population_variance", R"({"x": "1, 2, 3, 4, 5"})", "short", "population variance of the 5 values is 2;"},
+        {"mean", R"({"x": "85"})", "short", "The mean of the 1 value is 85: their sum 85 divided by 1."},
+        {"mean", R"({"x": "2, 4, 9"})", "standard", "The sum of the 3 values 2, 4, 9 is 15, so the mean is"},
+        {"median", R"({"x": "7"})", "short", "The median of the 1 value is 7."},
+        {"t_critical_value", R"({"df": "1", "alpha": "0.05", "tails": "two-tailed"})", "short", "critical value of t with 1 degree of freedom"},
+        {"t_critical_value", R"({"df": "2", "alpha": "0.05", "tails": "two-tailed"})", "short", "critical value of t with 2 degrees of freedom"},
+        {"chi_square_independence", R"({"table": "[[20, 30], [25, 25]]"})", "short", "with 1 degree of freedom,"},
+        {"chi_square_independence", R"({"table": "[[20, 30, 10], [25, 25, 15]]"})", "short",
+         "with 2 degrees of freedom,"},
+        {"binomial_exactly", R"({"n": "1", "k": "1", "p": "0.4"})", "short",
+         "The probability of exactly 1 success in 1 trial with"},
+        {"binomial_exactly", R"({"n": "10", "k": "3", "p": "0.4"})", "short",
+         "The probability of exactly 3 successes in 10 trials with"},
+        {"trimmed_mean", R"({"x": "1, 2, 3, 4, 5", "proportion": "0.1"})", "short", "after removing 0 values from"},
+        {"trimmed_mean", R"({"x": "1, 2, 3, 4, 5, 6, 7, 8, 9, 10", "proportion": "0.1"})", "short",
+         "after removing 1 value from"},
+        {"trimmed_mean", R"({"x": "1, 2, 3, 4, 5, 6, 7, 8, 9, 10", "proportion": "0.2"})", "standard",
+         "2 values are removed at each end"},
+        {"trimmed_mean", R"({"x": "1, 2, 3, 4, 5, 6, 7, 8, 9, 10", "proportion": "0.1"})", "standard",
+         "1 value is removed at each end"},
+        {"sign_test", R"({"x": "1, -2, -3"})", "short", "Of the 3 non-zero differences, 1 is positive,"},
+        {"sign_test", R"({"x": "1, 2, -3"})", "short", "Of the 3 non-zero differences, 2 are positive,"},
+        {"poisson_exactly", R"({"lam": "1", "k": "1"})", "short",
+         "With a mean of 1 event, the probability of exactly 1 event is"},
+        {"k_out_of_n_reliability", R"({"k": "1", "n": "2", "r": "0.9"})", "standard",
+         "has 2 identical components, each working with probability 0.9, and it works as long as at least 1 of them "
+         "works."},
+    };
+    for (const Case& c : cases) {
+        const std::string text = explained(c.key, c.inputs, c.which);
+        EXPECT_NE(text.find(c.sentence), std::string::npos) << c.key << " " << c.inputs << "\n" << text;
     }
 }
 
