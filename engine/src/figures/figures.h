@@ -11,7 +11,9 @@
 // request (same key, inputs and target, byte for byte) that answer is used
 // and the user's inputs are not solved again. It never fails: a request that
 // does not parse or does not solve gives "[]". The work is bounded by the
-// plan's budget (at most 400 re-solves, a step allowance and 250 ms).
+// plan's budget (at most 400 re-solves and a step allowance; a wall clock of
+// 2 s only as a safety net), so the same request gives the same figures
+// however busy the machine is.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +46,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
 std::string figures_json(const Model& model, std::string_view request_text);
 
 // What the calling thread's last plan spent: its re-solves, its wall time,
-// and how far its slowest re-solve ran past the plan's 250 ms (0 when none
+// and how far its slowest re-solve ran past the plan's safety net (0 when none
 // did). For tests and benchmarks.
 struct PlanStats {
     uint64_t solves = 0;

@@ -176,10 +176,11 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
         make_figure_budget(model, std::string(key), target, ms, budget_cap, std::chrono::steady_clock::now());
     StatsOnExit stats{budget};
     std::vector<Figure> figures;
+    budget.input_steps = input_reading_steps(inputs);
     std::optional<Answer> answer;
     if (given && given->answer.outcome == kSolved) {
         budget.measured = true;
-        budget.base_steps = std::max<uint64_t>(given->steps, 2000);
+        budget.base_steps = std::max<uint64_t>(given->steps + budget.input_steps, 2000);
         answer = std::move(given->answer);
     } else {
         answer = solve_within_budget(budget, inputs);

@@ -131,7 +131,56 @@ TEST(Budget, DerivedValues) {
     EXPECT_EQ(figure_solve_cap(std::nullopt), 400u);
     b.base_steps = ~uint64_t{0};
     b.ms.reset();
-    EXPECT_EQ(step_allowance(b), ~uint64_t{0} / 2);  // saturates, then halves
+    EXPECT_EQ(step_allowance(b), kFigurePlanSteps);  // saturates, then the plan's cap
+    b.base_steps = 20000;
+    b.solve_cap = 400;
+    EXPECT_EQ(step_allowance(b), 12000000u);  // below the cap
+    b.base_steps = 30000;
+    EXPECT_EQ(step_allowance(b), kFigurePlanSteps);
+    // Reading the inputs is charged to every solve, ten steps a byte.
+    EXPECT_EQ(input_reading_steps(ins({{"x", "1, 2, 3"}, {"alt", "less"}})), 10u * (1 + 7 + 3 + 4));
+}
+
+// The clock never sizes a plan: below the safety net the remaining solves
+// depend on the steps alone, so a busy machine draws the same figures.
+TEST(Budget, RemainingSolvesIgnoreTheClockBelowTheSafetyNet) {
+    FigureBudget b = fresh("fig_power");
+    b.measured = true;
+    b.base_steps = 2000;
+    b.steps_used = 2000;
+    b.solves = 10;
+    b.limited_solves = 9;
+    b.limited_steps = 9 * 4000;
+    b.steps_used += 9 * 4000;
+    const uint64_t expected = std::min<uint64_t>(390, (1200000 - 38000) / 4000);
+    EXPECT_EQ(budget_remaining(b), expected);
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 200000);
+    EXPECT_EQ(budget_remaining(b), expected);
+    EXPECT_TRUE(budget_admits_solve(b));
+    b.start -= std::chrono::milliseconds(300);
+    EXPECT_EQ(budget_remaining(b), 0u);
+}
+
+// The user's own answer is never cut short: the measuring solve runs
+// without a step limit and without the clock, even close to the net.
+TEST(Budget, MeasuringSolveIsNotCutByTheClock) {
+    FigureBudget b = fresh("fig_slow");
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 20000);
+    std::optional<Answer> a = solve_within_budget(b, ins({{"n", "3000"}}));
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(b.limit_hit);
+    EXPECT_GE(b.base_steps, 300000000u);
+}
+
+// An answer whose one solve costs more than the whole plan may spend still
+// gets a figure of its own values, without any re-solve.
+TEST(Planner, SlowAnswerStillGetsItsValuesSideBySide) {
+    g_calls = 0;
+    const std::vector<Figure> figs = plan_figures(model(), "fig_slow", ins({{"n", "200"}}), std::nullopt,
+                                                  std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(g_calls, 1);
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_NE(figs[0].caption.find("t (the total) = 2e+07"), std::string::npos) << figs[0].caption;
 }
 
 TEST(Budget, MeasuringThenLimitedSolves) {
@@ -158,12 +207,14 @@ TEST(Budget, MeasuringThenLimitedSolves) {
     EXPECT_FALSE(s.limit_hit);
 }
 
-// A re-solve that would run for minutes stops at the plan's end: the
-// runtime's deadline is set around every solve, and a hit is a slow value.
+// A re-solve whose steps undercount its work stops at the plan's safety net:
+// the runtime's deadline is set around every limited solve, and a hit is a
+// slow value.
 TEST(Budget, DeadlineStopsALongResolve) {
     FigureBudget s = fresh("fig_slow");
     s.measured = true;
-    s.base_steps = uint64_t{1} << 50;  // a step limit that never binds
+    s.base_steps = uint64_t{1} << 50;  // the limit is the plan's whole allowance, some 10 ms here
+    s.start -= std::chrono::microseconds(kFigureWallMicros - 1000);  // the net is 1 ms away
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(solve_within_budget(s, ins({{"n", "100000000"}})));
     const auto spent = std::chrono::steady_clock::now() - t0;
@@ -223,7 +274,7 @@ TEST(Planner, SpentClockLeavesTheFiguresThatNeedNoSolve) {
     Answer a = solve(model(), "fig_power", ins({{"x", "2"}}), std::nullopt);
     ASSERT_EQ(a.outcome, "SOLVED");
     FigureBudget b = fresh("fig_power");
-    b.start -= std::chrono::milliseconds(300);
+    b.start -= std::chrono::microseconds(kFigureWallMicros + 1000);
     EXPECT_EQ(budget_remaining(b), 0u);
     EXPECT_FALSE(solve_within_budget(b, ins({{"x", "3"}})));
     EXPECT_EQ(b.solves, 0u);
