@@ -383,6 +383,22 @@ TEST(FixtureFigures, ControlCharactersInATextKeepTheDocumentXml) {
     }
 }
 
+// Prefixes are drawn for words only: a formula's or a list's prefixes mean
+// nothing to its reader.
+TEST(FixtureFigures, PrefixChartsOnlyForWords) {
+    const struct Case {
+        const char* text;
+        bool drawn;
+    } cases[] = {{"abracadabra", true}, {"(p or q) and not (p and q)", false}, {"3, 1, 4, 1, 5", false}};
+    for (const Case& c : cases) {
+        bool drawn = false;
+        for (const Figure& f : plan_figures(test_model(), "prefix_code", ins({{"text", c.text}}), std::nullopt,
+                                            std::nullopt, std::nullopt, std::nullopt))
+            drawn = drawn || f.title.find("prefixes of") != std::string::npos;
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+}
+
 // ---- Every fixture capability gets a figure of its kind through the planner ----
 
 TEST(FixtureFigures, EachKindIsPlanned) {

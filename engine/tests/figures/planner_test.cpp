@@ -495,15 +495,71 @@ TEST(Figures, LetterShifts) {
     EXPECT_EQ(count(f->body, "<text class=\"qvp-bt\"[^>]*>1</text>"), 3u);
     EXPECT_NE(f->body.find(">aB</text>"), std::string::npos);
     EXPECT_NE(f->body.find(">cD</text>"), std::string::npos);
-    f = letter_shift_figure(text_context("b, 1 b", "a a"));
+    f = letter_shift_figure(text_context("b b", "a, a"));
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find(">25</text>"), std::string::npos);
+    // An input that is not words gets no chart, whatever its letters.
+    EXPECT_FALSE(letter_shift_figure(text_context("b, 1 b", "a a")));
     f = letter_shift_figure(text_context(std::string(41, 'a'), std::string(41, 'b')));
     ASSERT_TRUE(f);
     EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\""), 40u);
     EXPECT_TRUE(f->caption.ends_with(" (first 40 letters)."));
     EXPECT_FALSE(letter_shift_figure(text_context("abc", "ab")));
     EXPECT_FALSE(letter_shift_figure(text_context("a", "b")));
+}
+
+// Which request inputs read as words: declared text of 3 to 400 characters,
+// each an ASCII letter, a blank or an alphabetic character from U+00AA up.
+TEST(Figures, WordInputs) {
+    const std::string letters400(400, 'a');
+    const struct Case {
+        std::string text;
+        bool word;
+    } cases[] = {
+        {"ab", false},
+        {"abc", true},
+        {"attack at dawn", true},
+        {"abc1", false},
+        {"a-b", false},
+        {"a\tbc", false},
+        {"   ", true},
+        {letters400, true},
+        {letters400 + "a", false},
+        {"stra\u00dfe \u00fcber", true},   // alphabetic beyond ASCII
+        {"a\u00aab", true},                 // U+00AA itself is alphabetic
+        {"a\u00a1b", false},                // below U+00AA: no letter
+        {"a\u00d7b", false},                // from U+00AA up but not alphabetic
+        {"\u03b1\u03b2\u03b3", true},
+        {"(p or q) and not (p and q)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        PlanContext ctx = text_context(c.text, "x");
+        EXPECT_EQ(word_inputs(ctx.inputs, ctx.inputs_info, 1).size(), c.word ? 1u : 0u) << c.text;
+    }
+    // A declared text whose value has no text form, or holds digits, is skipped;
+    // an input not declared as text is skipped whatever it holds.
+    PlanContext ctx = text_context("abc", "x");
+    InputInfo num;
+    num.symbol = "n";
+    num.type = "number";
+    InputInfo other = ctx.inputs_info[0];
+    other.symbol = "t";
+    InputInfo third = other;
+    third.symbol = "u";
+    ctx.inputs_info = {num, other, ctx.inputs_info[0], third};
+    ctx.inputs = {{"n", InputValue::text("abc")},
+                  {"t", InputValue::integer(123)},
+                  {"s", InputValue::text("first")},
+                  {"u", InputValue::text("second")}};
+    EXPECT_TRUE(word_inputs(ctx.inputs, ctx.inputs_info, 0).empty());
+    std::vector<WordInput> one = word_inputs(ctx.inputs, ctx.inputs_info, 1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].symbol, "s");
+    EXPECT_EQ(one[0].chars.size(), 5u);
+    std::vector<WordInput> two = word_inputs(ctx.inputs, ctx.inputs_info, 9);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].text, "second");
 }
 
 TEST(Figures, PrefixLengths) {
