@@ -208,11 +208,11 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     auto add = [&](std::optional<FigureContent> c) { svg_document(note, stem, figures, std::move(c)); };
 
     // 1. The first sweep.
-    bool first_swept = false;
+    bool first_swept = false, first_sparse = false;
     if (budget_admits_solve(budget) && !candidates.empty()) {
         const uint64_t points = first_sweep_points(budget_remaining(budget));
         const std::size_t before = figures.size();
-        add(sweep_figure(budget, ctx, candidates.front(), points));
+        add(sweep_figure(budget, ctx, candidates.front(), points, &first_sparse));
         first_swept = figures.size() > before;
     } else {
         candidates.clear();
@@ -238,8 +238,9 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     if (candidates.size() >= 2 && candidates[0].text_output && is_whole_input(candidates[0]) &&
         is_whole_input(candidates[1]))
         add(grid_figure(budget, ctx, candidates[0], candidates[1]));
-    // 7. A further sweep.
-    const std::size_t next = first_swept ? 1 : 0;
+    // 7. A further sweep: after the first candidate's sweep, or instead of
+    // it when it was tried and showed no shape.
+    const std::size_t next = first_swept || first_sparse ? 1 : 0;
     if (next < candidates.size() && figures.size() < 3) {
         uint64_t points = further_sweep_points(budget_remaining(budget));
         if (points > 0) {

@@ -464,6 +464,36 @@ TEST(Figures, SweepCaptionPieces) {
     EXPECT_TRUE(sweep_chart(ctx, c, {pt(1, 1, std::nullopt), pt(2, 4, std::nullopt)}, {}));
 }
 
+// A sweep mostly without answers is drawn only when enough points are left
+// to show a shape: a count swept through fractions (7 of 55) is not.
+TEST(Figures, SparseSweepsShowNoShape) {
+    PlanContext ctx;
+    ctx.values = {{"y", "", "the power value", json::Value(4.0)}};
+    SweepCandidate c;
+    c.symbol = "x";
+    c.value = 0;
+    c.series = {series_output("y")};
+    const struct Case {
+        std::size_t valid, points;
+        bool drawn;
+    } cases[] = {{7, 55, false}, {15, 55, false}, {16, 55, true}, {27, 55, true}, {15, 31, false}, {15, 30, true},
+                 {5, 10, true},  {4, 10, false},  {3, 3, true}};
+    for (const Case& k : cases) {
+        std::vector<SweepPoint> pts(k.points);
+        for (std::size_t i = 0; i < k.points; ++i) {
+            pts[i].x = static_cast<double>(i);
+            pts[i].series = {{false, 0.0}};
+        }
+        for (std::size_t j = 0; j < k.valid; ++j) {  // spread evenly, both ends answered
+            SweepPoint& p = pts[j * (k.points - 1) / (k.valid - 1)];
+            p.series = {{true, p.x * p.x}};
+        }
+        bool sparse = true;
+        EXPECT_EQ(sweep_chart(ctx, c, pts, {}, &sparse).has_value(), k.drawn) << k.valid << " of " << k.points;
+        EXPECT_EQ(sparse, !k.drawn) << k.valid << " of " << k.points;
+    }
+}
+
 }  // namespace
 }  // namespace qv
 
