@@ -60,6 +60,14 @@ const PlanStats& last_plan_stats() noexcept;
 uint64_t first_sweep_points(uint64_t remaining) noexcept;
 uint64_t further_sweep_points(uint64_t remaining) noexcept;
 
+// The answer summary written on every chart (at most 64 characters): the
+// headline value, joined by a semicolon and two blanks to the next value's
+// statement when both fit.
+std::string plan_summary(const std::vector<FigureValue>& values, const std::string& primary,
+                         const std::vector<SeriesRef>& series);
+// " Your inputs: {}." naming the first 8 inputs, each value cut to 28 characters.
+std::string plan_input_note(const std::vector<NamedInput>& inputs);
+
 // The figure list as JSON text: members slug, title, svg, caption.
 std::string figure_list_json(const std::vector<Figure>& figures);
 

@@ -62,6 +62,8 @@ std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const
     return series;
 }
 
+}  // namespace
+
 std::string plan_summary(const std::vector<FigureValue>& values, const std::string& primary,
                          const std::vector<SeriesRef>& series) {
     const FigureValue* head = nullptr;
@@ -101,6 +103,8 @@ std::string plan_summary(const std::vector<FigureValue>& values, const std::stri
     return shorten(text, 64);
 }
 
+namespace {
+
 std::vector<InputInfo> plan_inputs_info(const Model& model, std::string_view key) {
     std::vector<InputInfo> out;
     auto unit_of = [&](const std::string& kind) -> std::string {
@@ -135,6 +139,8 @@ std::vector<InputInfo> plan_inputs_info(const Model& model, std::string_view key
     return out;
 }
 
+}  // namespace
+
 std::string plan_input_note(const std::vector<NamedInput>& inputs) {
     if (inputs.empty()) return {};
     std::string note;
@@ -145,6 +151,8 @@ std::string plan_input_note(const std::vector<NamedInput>& inputs) {
     }
     return " Your inputs: " + note + ".";
 }
+
+namespace {
 
 bool is_whole_input(const SweepCandidate& c) { return c.kind == SweepCandidate::Whole && !c.text; }
 

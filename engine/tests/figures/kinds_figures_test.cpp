@@ -10,6 +10,7 @@
 
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
+#include "figures/sweep.h"
 #include "figures/figures.h"
 #include "figures/texts.h"
 #include "json/json.h"
@@ -396,6 +397,26 @@ TEST(FixtureFigures, PrefixChartsOnlyForWords) {
                                             std::nullopt, std::nullopt, std::nullopt))
             drawn = drawn || f.title.find("prefixes of") != std::string::npos;
         EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+}
+
+// The paths of the roots take at most 31 sweep values, and the user's own
+// value besides when it is not among them (here it is not: the range starts
+// at the bound 2).
+TEST(FixtureFigures, RootPathsTakeAtMost31Values) {
+    const struct Case {
+        uint64_t cap, solves;
+    } cases[] = {{400, 32}, {200, 32}, {20, 10}};
+    for (const Case& k : cases) {
+        Plan p = plan("quadratic_roots", ins({{"a", "1"}, {"b", "2"}, {"c", "5"}}), k.cap);
+        SweepCandidate c;
+        c.symbol = "c";
+        c.label = "c";
+        c.value = 5;
+        c.min = 2.0;
+        auto f = roots_figure(p.budget, p.ctx, {c});
+        ASSERT_TRUE(f);
+        EXPECT_EQ(p.budget.solves, k.solves) << k.cap;
     }
 }
 

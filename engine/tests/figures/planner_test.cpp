@@ -2,8 +2,10 @@
 // whose native solver the tests control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "compute/solve_json.h"
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
+#include "figures/charts.h"
 #include "figures/figures.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
@@ -36,6 +39,17 @@ constexpr std::string_view kDoc = R"json({
   "outputs": [{"symbol": "y", "kind": "number", "meaning": "the power value"},
               {"symbol": "p", "kind": "number", "meaning": "p-value"},
               {"symbol": "decision", "kind": "number", "meaning": "the decision"}]},
+ {"key": "fig_two", "name": "Two inputs", "method": "y = x^2 + z", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the first value"},
+             {"symbol": "z", "kind": "number", "meaning": "the second value"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the total"},
+              {"symbol": "decision", "kind": "number", "meaning": "the decision"}]},
+ {"key": "fig_step", "name": "Step", "method": "a step at 5", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the position"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the level"}]},
+ {"key": "fig_band", "name": "Band", "method": "x^2 on a narrow band", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the position"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]},
  {"key": "fig_slow", "name": "Slow", "method": "count", "primary": "t", "native": true,
   "inputs": [{"symbol": "n", "kind": "number", "meaning": "how long", "type": "integer"}],
   "outputs": [{"symbol": "t", "kind": "number", "meaning": "the total"}]},
@@ -61,6 +75,17 @@ ProcedureAnswer native(std::string_view key, const ProcedureInputs& in) {
         return ProcedureAnswer::solved({{"y", num(x * x * f)}, {"p", num(1 / (1 + x))},
                                         {"decision", json::Value(x > 3 ? "reject" : "keep")}},
                                        0.0);
+    }
+    if (key == "fig_two") {
+        const double x = in.at("x").as_number(), z = in.at("z").as_number();
+        return ProcedureAnswer::solved({{"y", num(x * x + z)}, {"decision", json::Value(x + z > 3 ? "reject" : "keep")}},
+                                       0.0);
+    }
+    if (key == "fig_step") return ProcedureAnswer::solved({{"y", num(in.at("x").as_number() >= 5 ? 2 : 1)}}, 0.0);
+    if (key == "fig_band") {
+        const double x = in.at("x").as_number();
+        if (x < 0.9 || x > 1.1) return ProcedureAnswer::invalid_input("x is off the band");
+        return ProcedureAnswer::solved({{"y", num(x * x)}}, 0.0);
     }
     if (key == "fig_slow") {
         const int64_t n = in.at("n").as_integer();
@@ -668,6 +693,250 @@ TEST(Figures, RootsInTheComplexPlane) {
     EXPECT_EQ(count(f->body, "<circle class=\"qvp-m\" cx=\"300.0\" cy=\"161.0\""), 4u);  // the first four only
     ctx.values = {{"x", "", "", json::Value(1.0)}};
     EXPECT_FALSE(roots_figure(b, ctx, {}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The plan's context of one request of the test model above, built as the
+// planner builds it: the answer's values, its first number as the series,
+// and the declared inputs.
+PlanContext context_of(const std::string& key, std::vector<NamedInput> inputs) {
+    PlanContext ctx;
+    const Answer a = solve(model(), key, inputs, std::nullopt);
+    EXPECT_EQ(a.outcome, "SOLVED") << key << ": " << a.message;
+    ctx.values = answer_values(model(), key, a);
+    const Procedure* proc = find_procedure(model().pack, key);
+    ctx.primary = proc->primary;
+    ctx.series = {series_output(proc->primary)};
+    for (const ProcedureInput& in : proc->inputs) {
+        InputInfo i;
+        i.symbol = in.symbol;
+        i.meaning = in.meaning;
+        i.type = in.type.empty() ? "number" : in.type;
+        i.declaration = &in;
+        i.choices = in.choices;
+        ctx.inputs_info.push_back(std::move(i));
+    }
+    ctx.inputs = std::move(inputs);
+    return ctx;
+}
+
+// A measured budget of this many solves, as after a handed answer.
+FigureBudget measured(const std::string& key, uint64_t cap) {
+    FigureBudget b = fresh(key, std::nullopt, cap);
+    b.measured = true;
+    b.base_steps = 2000;
+    return b;
+}
+
+SweepCandidate candidate(const std::string& symbol, double v) {
+    SweepCandidate c;
+    c.symbol = symbol;
+    c.label = symbol;
+    c.value = v;
+    return c;
+}
+
+std::vector<std::string> titles_of(const std::vector<Figure>& figs) {
+    std::vector<std::string> out;
+    for (const Figure& f : figs) out.push_back(f.title);
+    return out;
+}
+
+// The planner's rules, each with a case on both sides of its limit, so that
+// moving any of them shows here.
+TEST(PlannerRules, EachRuleHoldsAtItsLimit) {
+    const struct Rule {
+        const char* name;
+        std::function<void()> check;
+    } rules[] = {
+        {"the summary joins the next statement while both count at most 55 characters",
+         [] {
+             auto summary = [](std::size_t text_chars) {
+                 const std::vector<FigureValue> values = {{"h", "", "", json::Value(1.0)},
+                                                          {"s", "", "", json::Value(std::string(text_chars, 't'))}};
+                 return plan_summary(values, "h", {series_output("h")});
+             };
+             EXPECT_EQ(summary(46), "h = 1;  s = " + std::string(46, 't'));  // 5 + 50 = 55
+             EXPECT_EQ(summary(47), "h = 1");                                  // 56
+         }},
+        {"the input note cuts a value at 28 characters",
+         [] {
+             const std::string v28(28, 'v'), v29(29, 'v');
+             EXPECT_EQ(plan_input_note(ins({{"a", v28.c_str()}})), " Your inputs: a = " + v28 + ".");
+             EXPECT_EQ(plan_input_note(ins({{"a", v29.c_str()}})), " Your inputs: a = " + std::string(25, 'v') + "....");
+         }},
+        {"after a first sweep the further sweep takes the second candidate",
+         [] {
+             const std::vector<std::string> t = titles_of(plan_figures(model(), "fig_two", ins({{"x", "2"}, {"z", "1"}}),
+                                                                       std::nullopt, std::nullopt, std::nullopt,
+                                                                       std::nullopt));
+             const auto x = std::count(t.begin(), t.end(), "The total as x varies");
+             const auto z = std::count(t.begin(), t.end(), "The total as z varies");
+             EXPECT_EQ(x, 1) << ::testing::PrintToString(t);
+             EXPECT_EQ(z, 1) << ::testing::PrintToString(t);
+         }},
+        {"the grid needs a side of 5, that is 25 solves",
+         [] {
+             const PlanContext ctx = context_of("fig_two", ins({{"x", "2"}, {"z", "1"}}));
+             SweepCandidate x = candidate("x", 2), z = candidate("z", 1);
+             x.text_output = "decision";
+             FigureBudget b24 = measured("fig_two", 24), b25 = measured("fig_two", 25);
+             EXPECT_FALSE(grid_figure(b24, ctx, x, z));
+             EXPECT_TRUE(grid_figure(b25, ctx, x, z));
+         }},
+        {"probing starts no set after 14 tried values, so the logarithmic set still runs after 12",
+         [] {
+             const PlanContext ctx = context_of("fig_step", ins({{"x", "1"}}));
+             FigureBudget b = measured("fig_step", 400);
+             const std::vector<SweepCandidate> cs = sweep_candidates(b, ctx);
+             ASSERT_EQ(cs.size(), 1u);
+             EXPECT_TRUE(cs[0].logarithmic);
+             EXPECT_EQ(b.solves, 16u);
+         }},
+        {"a refinement adds at most 24 values (k = 25)",
+         [] {
+             const PlanContext ctx = context_of("fig_band", ins({{"x", "1"}}));
+             SweepCandidate c = candidate("x", 1);
+             c.series = ctx.series;
+             FigureBudget b = measured("fig_band", 400);
+             sweep_figure(b, ctx, c, 9);
+             EXPECT_EQ(b.solves, 8u + 24u);
+         }},
+        {"a choice chart needs a solve for every other choice",
+         [] {
+             const PlanContext ctx = context_of("fig_power", ins({{"x", "2"}, {"alt", "two-sided"}}));
+             FigureBudget b1 = measured("fig_power", 1), b2 = measured("fig_power", 2);
+             EXPECT_FALSE(choice_chart(b1, ctx));
+             EXPECT_EQ(b1.solves, 0u);
+             EXPECT_TRUE(choice_chart(b2, ctx));
+         }},
+        {"the plane shows at most 5 vectors",
+         [] {
+             for (std::size_t n : {5u, 6u}) {
+                 PlanContext ctx = context_of("fig_power", ins({{"x", "2"}}));
+                 ctx.values.clear();
+                 for (std::size_t i = 0; i < n; ++i) {
+                     json::Value v = json::Value::array();
+                     v.push_back(1.0 + static_cast<double>(i));
+                     v.push_back(2.0);
+                     ctx.values.push_back({"v" + std::to_string(i), "", "", v});
+                 }
+                 auto f = plane_figure(ctx);
+                 ASSERT_TRUE(f);
+                 EXPECT_EQ(count(f->body, "r=\"4.5\""), 5u) << n;  // one dot per vector
+             }
+         }},
+        {"bars carry their values while there are at most 16",
+         [] {
+             for (std::size_t n : {16u, 17u}) {
+                 std::vector<std::string> cats;
+                 BarSeries s{"", {}};
+                 for (std::size_t i = 0; i < n; ++i) {
+                     cats.push_back("c" + std::to_string(i));
+                     s.values.push_back(static_cast<double>(i + 1));
+                 }
+                 EXPECT_EQ(count(bar_chart(cats, {s}, {}, "x", "y", ""), "class=\"qvp-bt\""), n == 16 ? 16u : 0u);
+             }
+         }},
+        {"a y label of 35 characters gives way to the short name",
+         [] {
+             for (std::size_t n : {34u, 35u}) {
+                 PlanContext ctx;
+                 const std::string meaning = "m" + std::string(n - 1, 'e');
+                 ctx.values = {{"y", "", meaning, json::Value(4.0)}};
+                 SweepCandidate c = candidate("x", 2);
+                 c.series = {series_output("y")};
+                 std::vector<SweepPoint> pts;
+                 for (double x : {1.0, 2.0, 3.0}) {
+                     SweepPoint p;
+                     p.x = x;
+                     p.series = {{true, x * x}};
+                     pts.push_back(p);
+                 }
+                 auto f = sweep_chart(ctx, c, pts, {});
+                 ASSERT_TRUE(f);
+                 const std::string want = n == 34 ? "M" + std::string(33, 'e') : "y";
+                 EXPECT_NE(f->body.find("rotate(-90)\" text-anchor=\"middle\">" + want + "</text>"), std::string::npos)
+                     << n;
+             }
+         }},
+        {"of the seven kinds that need no sweep only the first two are drawn",
+         [] {
+             const std::vector<NamedInput> in = ins({{"X", "1 2; 2 1; 3 4; 4 3; 5 6; 6 5"}, {"y", "1, 2, 3, 4, 5, 6"}});
+             const PlanContext ctx = context_of("fig_regress", in);
+             ASSERT_TRUE(plane_figure(ctx));
+             ASSERT_TRUE(matrix_heat_map_figure(ctx));
+             const std::vector<std::string> t =
+                 titles_of(plan_figures(model(), "fig_regress", in, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+             const auto seven = std::count_if(t.begin(), t.end(), [](const std::string& s) {
+                 return s == "The points of X in the plane" || s.starts_with("The computed covariance matrix") ||
+                        s.find(" against ") != std::string::npos || s.starts_with("The computed coefficients");
+             });
+             EXPECT_EQ(seven, 2) << ::testing::PrintToString(t);
+         }},
+        {"a limited re-solve may take an eighth of the allowance (150,000 steps here)",
+         [] {
+             FigureBudget one = measured("fig_slow", 400), two = measured("fig_slow", 400);
+             EXPECT_TRUE(solve_within_budget(one, ins({{"n", "1"}})));
+             EXPECT_FALSE(solve_within_budget(two, ins({{"n", "2"}})));
+             EXPECT_TRUE(two.limit_hit);
+         }},
+        {"below 10 solves the first candidate is swept without probing",
+         [] {
+             const PlanContext ctx = context_of("fig_power", ins({{"x", "2"}, {"alt", "two-sided"}}));
+             const struct {
+                 uint64_t cap;
+                 bool probed;
+                 std::optional<std::vector<double>> points;
+             } cases[] = {{10, true, std::nullopt}, {9, false, std::nullopt}, {6, false, std::nullopt},
+                          {5, false, std::vector<double>{1.4, 2.6}}};
+             for (const auto& k : cases) {
+                 FigureBudget b = measured("fig_power", k.cap);
+                 const std::vector<SweepCandidate> cs = sweep_candidates(b, ctx);
+                 ASSERT_EQ(cs.size(), 1u) << k.cap;
+                 EXPECT_EQ(b.solves > 0, k.probed) << k.cap;
+                 EXPECT_EQ(cs[0].points, k.points) << k.cap;
+             }
+         }},
+    };
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(r.name);
+        r.check();
+    }
+}
+
+// The grid over two inputs: cells coloured by the decision over both, the
+// user's own pair ringed, a legend, and texts that say what it shows.
+TEST(PlannerRules, GridOverTwoInputs) {
+    const PlanContext ctx = context_of("fig_two", ins({{"x", "2"}, {"z", "1"}}));
+    SweepCandidate x = candidate("x", 2), z = candidate("z", 1);
+    x.label = "the first value";
+    z.label = "the second value";
+    x.text_output = "decision";
+    FigureBudget b = measured("fig_two", 400);
+    auto f = grid_figure(b, ctx, x, z);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(b.solves, 121u);  // 11 x 11 with the budget to spare
+    EXPECT_EQ(f->title, "The decision over x and z");
+    EXPECT_EQ(f->caption,
+              "The decision for 121 11 x 11 combinations of x and z around your inputs (the other inputs as entered); "
+              "the ring marks your inputs, which give keep. Blank cells admit no answer.");
+    // 121 cells and the legend's two swatches, in the two colours of the two texts.
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" ") + count(f->body, "<rect class=\"qvp-b2\" "), 123u);
+    EXPECT_GT(count(f->body, "<rect class=\"qvp-b2\" "), 1u);
+    EXPECT_EQ(count(f->body, "<circle class=\"qvp-k\" "), 1u);
+    EXPECT_NE(f->body.find(">keep</text>"), std::string::npos);
+    EXPECT_NE(f->body.find(">reject</text>"), std::string::npos);
+    // An output that is a number has no text for a cell: no grid.
+    SweepCandidate y = candidate("x", 2);
+    y.text_output = "y";
+    FigureBudget c = measured("fig_two", 400);
+    EXPECT_FALSE(grid_figure(c, ctx, y, z));
 }
 
 }  // namespace
