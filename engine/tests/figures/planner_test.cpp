@@ -84,7 +84,7 @@ ProcedureAnswer native(std::string_view key, const ProcedureInputs& in) {
     if (key == "fig_step") return ProcedureAnswer::solved({{"y", num(in.at("x").as_number() >= 5 ? 2 : 1)}}, 0.0);
     if (key == "fig_band") {
         const double x = in.at("x").as_number();
-        if (x < 0.9 || x > 1.1) return ProcedureAnswer::invalid_input("x is off the band");
+        if (x < 0.99 || x > 1.01) return ProcedureAnswer::invalid_input("x is off the band");
         return ProcedureAnswer::solved({{"y", num(x * x)}}, 0.0);
     }
     if (key == "fig_slow") {
@@ -800,12 +800,15 @@ TEST(PlannerRules, EachRuleHoldsAtItsLimit) {
          }},
         {"a refinement adds at most 24 values (k = 25)",
          [] {
+             // Nine values over [0.6, 1.75] and the user's 1 between 0.8875 and
+             // 1.03125, where no value of any nearby k falls on the user's.
              const PlanContext ctx = context_of("fig_band", ins({{"x", "1"}}));
              SweepCandidate c = candidate("x", 1);
+             c.min = 0.6;
              c.series = ctx.series;
              FigureBudget b = measured("fig_band", 400);
              sweep_figure(b, ctx, c, 9);
-             EXPECT_EQ(b.solves, 8u + 24u);
+             EXPECT_EQ(b.solves, 9u + 24u);
          }},
         {"a choice chart needs a solve for every other choice",
          [] {
