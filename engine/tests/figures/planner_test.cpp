@@ -190,11 +190,11 @@ TEST(Budget, RemainingSolvesIgnoreTheClockBelowTheSafetyNet) {
 // without a step limit and without the clock, even close to the net.
 TEST(Budget, MeasuringSolveIsNotCutByTheClock) {
     FigureBudget b = fresh("fig_slow");
-    b.start -= std::chrono::microseconds(kFigureWallMicros - 20000);
-    std::optional<Answer> a = solve_within_budget(b, ins({{"n", "3000"}}));
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 10000);  // the net is 10 ms away
+    std::optional<Answer> a = solve_within_budget(b, ins({{"n", "1000"}}));  // some 60 ms here
     ASSERT_TRUE(a);
     EXPECT_FALSE(b.limit_hit);
-    EXPECT_GE(b.base_steps, 300000000u);
+    EXPECT_GE(b.base_steps, 100000000u);
 }
 
 // An answer whose one solve costs more than the whole plan may spend still
