@@ -1,4 +1,4 @@
-// The figure generator against its 250 ms budget: the planning time of every
+// The figure generator against its aim of a quarter second: the planning time of every
 // worked example (median, worst and which capability is worst), and the time
 // to rasterise one of its figures.
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@ for a line that does not parse, the compute road's UNRECOGNIZED_FORMAT
 answer.
 
 Most requests carry a small "budget" so that a run stays short; a fifth
-carry none and plan with the full 400 solves and 250 ms.
+carry none and plan with the full 400 solves and step allowance.
 
 Usage: fuzz_figures.py --driver build/tools/qovarn-json
                        (--model-data build/statistics/statistics_model_data.json

@@ -11,6 +11,8 @@
 #include "runtime/methods_unicode.h"
 #include "text/utf8.h"
 
+#include <unicode/uchar.h>
+
 namespace qv {
 
 namespace {
@@ -598,6 +600,32 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
 
 // ---- Kinds for other models ----
 
+namespace {
+
+bool word_character(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c == U' ') return true;
+    return c >= 0xAA && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+}  // namespace
+
+std::vector<WordInput> word_inputs(const std::vector<NamedInput>& inputs, const std::vector<InputInfo>& infos,
+                                   std::size_t limit) {
+    std::vector<WordInput> out;
+    for (const NamedInput& in : inputs) {
+        if (out.size() >= limit) break;
+        const InputInfo* info = find_info(infos, in.symbol);
+        if (!info || info->type != "text") continue;
+        std::optional<std::string> t = input_text(in.value);
+        if (!t) continue;
+        std::vector<char32_t> chars = utf8::decode(*t);
+        if (chars.size() < 3 || chars.size() > 400) continue;
+        if (!std::all_of(chars.begin(), chars.end(), word_character)) continue;
+        out.push_back(WordInput{in.symbol, std::move(*t), std::move(chars)});
+    }
+    return out;
+}
+
 std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
     auto letters = [](std::string_view t) {
         std::string out;
@@ -606,12 +634,8 @@ std::optional<FigureContent> letter_shift_figure(const PlanContext& ctx) {
         return out;
     };
     auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "text") continue;
-        std::optional<std::string> text = input_text(in.value);
-        if (!text) return std::nullopt;
-        const std::string a = letters(*text);
+    for (const WordInput& in : word_inputs(ctx.inputs, ctx.inputs_info, ctx.inputs.size())) {
+        const std::string a = letters(in.text);
         for (const FigureValue& v : ctx.values) {
             const std::string* out = v.value.if_string();
             if (!out) continue;
@@ -653,16 +677,9 @@ std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m) {
 
 std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanContext& ctx) {
     if (ctx.series.empty()) return std::nullopt;
-    struct TextIn {
-        std::string symbol;
-        std::vector<char32_t> chars;
-    };
-    std::vector<TextIn> texts;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "text") continue;
-        if (auto t = input_text(in.value)) texts.push_back(TextIn{in.symbol, utf8::decode(*t)});
-    }
+    using TextIn = WordInput;
+    // The first word input, and a second one when there is one: a grid over both.
+    const std::vector<WordInput> texts = word_inputs(ctx.inputs, ctx.inputs_info, 2);
     if (texts.empty()) return std::nullopt;
     const SeriesRef& S = ctx.series.front();
     const auto own = series_is_number(ctx.values, S);

@@ -25,6 +25,18 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx);
 // Kinds for models with text inputs: letter shifts and prefix charts.
 std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);
 
+// A request input that reads as words: declared "text", 3 to 400 characters,
+// each an ASCII letter, a blank or an alphabetic character from U+00AA up.
+// Only such inputs get letter and prefix charts.
+struct WordInput {
+    std::string symbol;
+    std::string text;
+    std::vector<char32_t> chars;
+};
+// The first `limit` word inputs, in request order; other inputs are skipped.
+std::vector<WordInput> word_inputs(const std::vector<NamedInput>& inputs, const std::vector<InputInfo>& infos,
+                                   std::size_t limit);
+
 // The kinds that serve models with boolean-formula, genotype or edge-list
 // inputs and outputs; the statistics model has none of these. A truth table
 // or Karnaugh map (truth_table.cpp), bars per genotype and a grid over two

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "json/json.h"
 #include "model/solve.h"
 #include "runtime/budget.h"
 
@@ -60,6 +61,19 @@ void note_overrun(FigureBudget& b) noexcept {
 
 }  // namespace
 
+uint64_t input_reading_steps(const std::vector<NamedInput>& inputs) {
+    uint64_t bytes = 0;
+    for (const NamedInput& in : inputs) {
+        bytes = sat_add(bytes, in.symbol.size());
+        switch (in.value.kind()) {
+            case InputValue::Kind::Text: bytes = sat_add(bytes, in.value.as_text().size()); break;
+            case InputValue::Kind::Json: bytes = sat_add(bytes, json::write(in.value.as_json()).size()); break;
+            default: bytes = sat_add(bytes, 8); break;
+        }
+    }
+    return sat_mul(bytes, kFigureStepsPerInputByte);
+}
+
 uint64_t figure_solve_cap(std::optional<uint64_t> budget) noexcept {
     if (!budget) return kFigureMaxSolves;
     if (*budget == 0) return 1;
@@ -80,8 +94,9 @@ FigureBudget make_figure_budget(const Model& model, std::string key, std::option
 }
 
 uint64_t step_allowance(const FigureBudget& b) noexcept {
-    if (b.ms) return double_to_u64(std::min(450.0 / *b.ms, 400.0) * static_cast<double>(b.base_steps));
-    return sat_mul(sat_mul(b.base_steps, b.solve_cap), 3) / 2;
+    const uint64_t a = b.ms ? double_to_u64(std::min(450.0 / *b.ms, 400.0) * static_cast<double>(b.base_steps))
+                            : sat_mul(sat_mul(b.base_steps, b.solve_cap), 3) / 2;
+    return std::min(a, kFigurePlanSteps);
 }
 
 uint64_t effective_solve_cap(const FigureBudget& b) noexcept {
@@ -109,21 +124,13 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const std::vector<Nam
     const uint64_t c0 = w.steps;
     Answer answer;
     if (!b.measured) {
-        // The measuring solve: no step limit, but not past the plan's end.
-        bool late = false;
-        {
-            PlanDeadline deadline(plan_deadline(b));
-            answer = solve(*b.model, b.key, inputs, b.target);
-            late = work_deadline_passed();
-        }
+        // The measuring solve: the user's own answer, so neither a step limit
+        // nor the clock cuts it short.
+        answer = solve(*b.model, b.key, inputs, b.target);
         w.limit_hit = false;
-        b.base_steps = std::max<uint64_t>(w.steps - c0, 2000);
+        b.base_steps = std::max<uint64_t>(sat_add(w.steps - c0, b.input_steps), 2000);
         b.steps_used = b.base_steps;
         b.measured = true;
-        if (late) {
-            note_overrun(b);
-            return std::nullopt;
-        }
     } else {
         const uint64_t allowance = step_allowance(b);
         const uint64_t room = sat_sub(allowance, b.steps_used);
@@ -137,7 +144,7 @@ std::optional<Answer> solve_within_budget(FigureBudget& b, const std::vector<Nam
             answer = solve(*b.model, b.key, inputs, b.target);
             hit = scoped.cut_short() || work_deadline_passed();
         }
-        const uint64_t s = w.steps - c0;
+        const uint64_t s = sat_add(w.steps - c0, b.input_steps);
         b.steps_used = sat_add(b.steps_used, s);
         b.limited_steps = sat_add(b.limited_steps, s);
         b.limited_solves += 1;
@@ -158,11 +165,10 @@ uint64_t budget_remaining(const FigureBudget& b) noexcept {
                                                        : std::max<uint64_t>(b.base_steps, 1);
         room = std::min(room, sat_sub(step_allowance(b), b.steps_used) / average);
     }
-    const int64_t elapsed = elapsed_micros(b);
-    if (elapsed >= kFigureWallMicros) return 0;
-    if (b.solves == 0) return room;
-    const int64_t per_solve = std::max<int64_t>(elapsed / static_cast<int64_t>(b.solves), 1);
-    return std::min<uint64_t>(room, static_cast<uint64_t>((kFigureWallMicros - elapsed) / per_solve));
+    // The clock only ends a plan that has run past its safety net; it never
+    // sizes one.
+    if (elapsed_micros(b) >= kFigureWallMicros) return 0;
+    return room;
 }
 
 std::vector<FigureValue> answer_values(const Model& model, std::string_view key, const Answer& answer) {

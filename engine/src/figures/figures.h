@@ -11,7 +11,9 @@
 // request (same key, inputs and target, byte for byte) that answer is used
 // and the user's inputs are not solved again. It never fails: a request that
 // does not parse or does not solve gives "[]". The work is bounded by the
-// plan's budget (at most 400 re-solves, a step allowance and 250 ms).
+// plan's budget (at most 400 re-solves and a step allowance; a wall clock of
+// 2 s only as a safety net), so the same request gives the same figures
+// however busy the machine is.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +46,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
 std::string figures_json(const Model& model, std::string_view request_text);
 
 // What the calling thread's last plan spent: its re-solves, its wall time,
-// and how far its slowest re-solve ran past the plan's 250 ms (0 when none
+// and how far its slowest re-solve ran past the plan's safety net (0 when none
 // did). For tests and benchmarks.
 struct PlanStats {
     uint64_t solves = 0;
@@ -57,6 +59,14 @@ const PlanStats& last_plan_stats() noexcept;
 // (at most 41 points) and a further one (at most 29; 0 when under 5).
 uint64_t first_sweep_points(uint64_t remaining) noexcept;
 uint64_t further_sweep_points(uint64_t remaining) noexcept;
+
+// The answer summary written on every chart (at most 64 characters): the
+// headline value, joined by a semicolon and two blanks to the next value's
+// statement when both fit.
+std::string plan_summary(const std::vector<FigureValue>& values, const std::string& primary,
+                         const std::vector<SeriesRef>& series);
+// " Your inputs: {}." naming the first 8 inputs, each value cut to 28 characters.
+std::string plan_input_note(const std::vector<NamedInput>& inputs);
 
 // The figure list as JSON text: members slug, title, svg, caption.
 std::string figure_list_json(const std::vector<Figure>& figures);

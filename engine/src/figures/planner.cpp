@@ -62,6 +62,8 @@ std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const
     return series;
 }
 
+}  // namespace
+
 std::string plan_summary(const std::vector<FigureValue>& values, const std::string& primary,
                          const std::vector<SeriesRef>& series) {
     const FigureValue* head = nullptr;
@@ -101,6 +103,8 @@ std::string plan_summary(const std::vector<FigureValue>& values, const std::stri
     return shorten(text, 64);
 }
 
+namespace {
+
 std::vector<InputInfo> plan_inputs_info(const Model& model, std::string_view key) {
     std::vector<InputInfo> out;
     auto unit_of = [&](const std::string& kind) -> std::string {
@@ -135,6 +139,8 @@ std::vector<InputInfo> plan_inputs_info(const Model& model, std::string_view key
     return out;
 }
 
+}  // namespace
+
 std::string plan_input_note(const std::vector<NamedInput>& inputs) {
     if (inputs.empty()) return {};
     std::string note;
@@ -145,6 +151,8 @@ std::string plan_input_note(const std::vector<NamedInput>& inputs) {
     }
     return " Your inputs: " + note + ".";
 }
+
+namespace {
 
 bool is_whole_input(const SweepCandidate& c) { return c.kind == SweepCandidate::Whole && !c.text; }
 
@@ -176,10 +184,11 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
         make_figure_budget(model, std::string(key), target, ms, budget_cap, std::chrono::steady_clock::now());
     StatsOnExit stats{budget};
     std::vector<Figure> figures;
+    budget.input_steps = input_reading_steps(inputs);
     std::optional<Answer> answer;
     if (given && given->answer.outcome == kSolved) {
         budget.measured = true;
-        budget.base_steps = std::max<uint64_t>(given->steps, 2000);
+        budget.base_steps = std::max<uint64_t>(given->steps + budget.input_steps, 2000);
         answer = std::move(given->answer);
     } else {
         answer = solve_within_budget(budget, inputs);
@@ -207,11 +216,11 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     auto add = [&](std::optional<FigureContent> c) { svg_document(note, stem, figures, std::move(c)); };
 
     // 1. The first sweep.
-    bool first_swept = false;
+    bool first_swept = false, first_sparse = false;
     if (budget_admits_solve(budget) && !candidates.empty()) {
         const uint64_t points = first_sweep_points(budget_remaining(budget));
         const std::size_t before = figures.size();
-        add(sweep_figure(budget, ctx, candidates.front(), points));
+        add(sweep_figure(budget, ctx, candidates.front(), points, &first_sparse));
         first_swept = figures.size() > before;
     } else {
         candidates.clear();
@@ -237,8 +246,9 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     if (candidates.size() >= 2 && candidates[0].text_output && is_whole_input(candidates[0]) &&
         is_whole_input(candidates[1]))
         add(grid_figure(budget, ctx, candidates[0], candidates[1]));
-    // 7. A further sweep.
-    const std::size_t next = first_swept ? 1 : 0;
+    // 7. A further sweep: after the first candidate's sweep, or instead of
+    // it when it was tried and showed no shape.
+    const std::size_t next = first_swept || first_sparse ? 1 : 0;
     if (next < candidates.size() && figures.size() < 3) {
         uint64_t points = further_sweep_points(budget_remaining(budget));
         if (points > 0) {

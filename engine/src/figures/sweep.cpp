@@ -508,7 +508,7 @@ struct Sampler {
 }  // namespace
 
 std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& c,
-                                          std::size_t n) {
+                                          std::size_t n, bool* sparse) {
     if (c.series.empty() && !c.text_output) return std::nullopt;
     Sampler s{budget, ctx, c, {}, {}};
     if (c.offsets) {
@@ -558,13 +558,19 @@ std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContex
             s.pass(xs);
         }
     }
-    return sweep_chart(ctx, c, s.points, s.slow);
+    return sweep_chart(ctx, c, s.points, s.slow, sparse);
 }
 
 // ---- Drawing ----
 
+bool sweep_shows_shape(std::size_t valid, std::size_t in_range) noexcept {
+    return 2 * valid >= in_range || valid >= kShapePoints;
+}
+
 std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCandidate& c,
-                                         const std::vector<SweepPoint>& points, const std::vector<double>& slow) {
+                                         const std::vector<SweepPoint>& points, const std::vector<double>& slow,
+                                         bool* sparse) {
+    if (sparse) *sparse = false;
     std::vector<const SweepPoint*> valid;
     for (const SweepPoint& p : points)
         if (p.valid()) valid.push_back(&p);
@@ -604,6 +610,10 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
     std::vector<const SweepPoint*> in_range;
     for (const SweepPoint& p : points)
         if (p.x >= lo && p.x <= hi) in_range.push_back(&p);
+    if (!sweep_shows_shape(valid.size(), in_range.size())) {
+        if (sparse) *sparse = true;
+        return std::nullopt;
+    }
 
     std::vector<ChartSeries> lines;
     if (!flat) {

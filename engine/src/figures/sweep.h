@@ -32,12 +32,19 @@ struct SweepPoint {
     bool valid() const noexcept;
 };
 
+// A sweep shows a shape unless most of its points admit no answer and too
+// few are left to trace one (a count swept through fractions: 7 dots of 55).
+inline constexpr std::size_t kShapePoints = 16;
+bool sweep_shows_shape(std::size_t valid, std::size_t in_range) noexcept;
+
 // The drawing half of a sweep, given its sorted points and slow values.
+// `sparse`, when given, tells whether the sweep was left out for showing no shape.
 std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCandidate& c,
-                                         const std::vector<SweepPoint>& points, const std::vector<double>& slow);
+                                         const std::vector<SweepPoint>& points, const std::vector<double>& slow,
+                                         bool* sparse = nullptr);
 
 std::optional<FigureContent> sweep_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& c,
-                                          std::size_t n);
+                                          std::size_t n, bool* sparse = nullptr);
 
 std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext& ctx, const SweepCandidate& first,
                                          const SweepCandidate& second);

@@ -10,6 +10,7 @@
 
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
+#include "figures/sweep.h"
 #include "figures/figures.h"
 #include "figures/texts.h"
 #include "json/json.h"
@@ -380,6 +381,42 @@ TEST(FixtureFigures, ControlCharactersInATextKeepTheDocumentXml) {
     for (const Figure& f : figs) {
         for (char c : f.svg) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << f.slug;
         EXPECT_NE(f.caption.find(std::string("ab\0\x01c", 5)), std::string::npos);  // the caption keeps the text
+    }
+}
+
+// Prefixes are drawn for words only: a formula's or a list's prefixes mean
+// nothing to its reader.
+TEST(FixtureFigures, PrefixChartsOnlyForWords) {
+    const struct Case {
+        const char* text;
+        bool drawn;
+    } cases[] = {{"abracadabra", true}, {"(p or q) and not (p and q)", false}, {"3, 1, 4, 1, 5", false}};
+    for (const Case& c : cases) {
+        bool drawn = false;
+        for (const Figure& f : plan_figures(test_model(), "prefix_code", ins({{"text", c.text}}), std::nullopt,
+                                            std::nullopt, std::nullopt, std::nullopt))
+            drawn = drawn || f.title.find("prefixes of") != std::string::npos;
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+}
+
+// The paths of the roots take at most 31 sweep values, and the user's own
+// value besides when it is not among them (here it is not: the range starts
+// at the bound 2).
+TEST(FixtureFigures, RootPathsTakeAtMost31Values) {
+    const struct Case {
+        uint64_t cap, solves;
+    } cases[] = {{400, 32}, {200, 32}, {20, 10}};
+    for (const Case& k : cases) {
+        Plan p = plan("quadratic_roots", ins({{"a", "1"}, {"b", "2"}, {"c", "5"}}), k.cap);
+        SweepCandidate c;
+        c.symbol = "c";
+        c.label = "c";
+        c.value = 5;
+        c.min = 2.0;
+        auto f = roots_figure(p.budget, p.ctx, {c});
+        ASSERT_TRUE(f);
+        EXPECT_EQ(p.budget.solves, k.solves) << k.cap;
     }
 }
 

@@ -2,8 +2,10 @@
 // whose native solver the tests control.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "compute/solve_json.h"
 #include "figures/answer_figures.h"
 #include "figures/budget.h"
+#include "figures/charts.h"
 #include "figures/figures.h"
 #include "figures/sweep.h"
 #include "figures/texts.h"
@@ -36,6 +39,17 @@ constexpr std::string_view kDoc = R"json({
   "outputs": [{"symbol": "y", "kind": "number", "meaning": "the power value"},
               {"symbol": "p", "kind": "number", "meaning": "p-value"},
               {"symbol": "decision", "kind": "number", "meaning": "the decision"}]},
+ {"key": "fig_two", "name": "Two inputs", "method": "y = x^2 + z", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the first value"},
+             {"symbol": "z", "kind": "number", "meaning": "the second value"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the total"},
+              {"symbol": "decision", "kind": "number", "meaning": "the decision"}]},
+ {"key": "fig_step", "name": "Step", "method": "a step at 5", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the position"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the level"}]},
+ {"key": "fig_band", "name": "Band", "method": "x^2 on a narrow band", "primary": "y", "native": true,
+  "inputs": [{"symbol": "x", "kind": "number", "meaning": "the position"}],
+  "outputs": [{"symbol": "y", "kind": "number", "meaning": "the square"}]},
  {"key": "fig_slow", "name": "Slow", "method": "count", "primary": "t", "native": true,
   "inputs": [{"symbol": "n", "kind": "number", "meaning": "how long", "type": "integer"}],
   "outputs": [{"symbol": "t", "kind": "number", "meaning": "the total"}]},
@@ -61,6 +75,17 @@ ProcedureAnswer native(std::string_view key, const ProcedureInputs& in) {
         return ProcedureAnswer::solved({{"y", num(x * x * f)}, {"p", num(1 / (1 + x))},
                                         {"decision", json::Value(x > 3 ? "reject" : "keep")}},
                                        0.0);
+    }
+    if (key == "fig_two") {
+        const double x = in.at("x").as_number(), z = in.at("z").as_number();
+        return ProcedureAnswer::solved({{"y", num(x * x + z)}, {"decision", json::Value(x + z > 3 ? "reject" : "keep")}},
+                                       0.0);
+    }
+    if (key == "fig_step") return ProcedureAnswer::solved({{"y", num(in.at("x").as_number() >= 5 ? 2 : 1)}}, 0.0);
+    if (key == "fig_band") {
+        const double x = in.at("x").as_number();
+        if (x < 0.99 || x > 1.01) return ProcedureAnswer::invalid_input("x is off the band");
+        return ProcedureAnswer::solved({{"y", num(x * x)}}, 0.0);
     }
     if (key == "fig_slow") {
         const int64_t n = in.at("n").as_integer();
@@ -131,7 +156,56 @@ TEST(Budget, DerivedValues) {
     EXPECT_EQ(figure_solve_cap(std::nullopt), 400u);
     b.base_steps = ~uint64_t{0};
     b.ms.reset();
-    EXPECT_EQ(step_allowance(b), ~uint64_t{0} / 2);  // saturates, then halves
+    EXPECT_EQ(step_allowance(b), kFigurePlanSteps);  // saturates, then the plan's cap
+    b.base_steps = 20000;
+    b.solve_cap = 400;
+    EXPECT_EQ(step_allowance(b), 12000000u);  // below the cap
+    b.base_steps = 30000;
+    EXPECT_EQ(step_allowance(b), kFigurePlanSteps);
+    // Reading the inputs is charged to every solve, ten steps a byte.
+    EXPECT_EQ(input_reading_steps(ins({{"x", "1, 2, 3"}, {"alt", "less"}})), 10u * (1 + 7 + 3 + 4));
+}
+
+// The clock never sizes a plan: below the safety net the remaining solves
+// depend on the steps alone, so a busy machine draws the same figures.
+TEST(Budget, RemainingSolvesIgnoreTheClockBelowTheSafetyNet) {
+    FigureBudget b = fresh("fig_power");
+    b.measured = true;
+    b.base_steps = 2000;
+    b.steps_used = 2000;
+    b.solves = 10;
+    b.limited_solves = 9;
+    b.limited_steps = 9 * 4000;
+    b.steps_used += 9 * 4000;
+    const uint64_t expected = std::min<uint64_t>(390, (1200000 - 38000) / 4000);
+    EXPECT_EQ(budget_remaining(b), expected);
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 200000);
+    EXPECT_EQ(budget_remaining(b), expected);
+    EXPECT_TRUE(budget_admits_solve(b));
+    b.start -= std::chrono::milliseconds(300);
+    EXPECT_EQ(budget_remaining(b), 0u);
+}
+
+// The user's own answer is never cut short: the measuring solve runs
+// without a step limit and without the clock, even close to the net.
+TEST(Budget, MeasuringSolveIsNotCutByTheClock) {
+    FigureBudget b = fresh("fig_slow");
+    b.start -= std::chrono::microseconds(kFigureWallMicros - 10000);  // the net is 10 ms away
+    std::optional<Answer> a = solve_within_budget(b, ins({{"n", "1000"}}));  // some 60 ms here
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(b.limit_hit);
+    EXPECT_GE(b.base_steps, 100000000u);
+}
+
+// An answer whose one solve costs more than the whole plan may spend still
+// gets a figure of its own values, without any re-solve.
+TEST(Planner, SlowAnswerStillGetsItsValuesSideBySide) {
+    g_calls = 0;
+    const std::vector<Figure> figs = plan_figures(model(), "fig_slow", ins({{"n", "200"}}), std::nullopt,
+                                                  std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_EQ(g_calls, 1);
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_NE(figs[0].caption.find("t (the total) = 2e+07"), std::string::npos) << figs[0].caption;
 }
 
 TEST(Budget, MeasuringThenLimitedSolves) {
@@ -158,12 +232,14 @@ TEST(Budget, MeasuringThenLimitedSolves) {
     EXPECT_FALSE(s.limit_hit);
 }
 
-// A re-solve that would run for minutes stops at the plan's end: the
-// runtime's deadline is set around every solve, and a hit is a slow value.
+// A re-solve whose steps undercount its work stops at the plan's safety net:
+// the runtime's deadline is set around every limited solve, and a hit is a
+// slow value.
 TEST(Budget, DeadlineStopsALongResolve) {
     FigureBudget s = fresh("fig_slow");
     s.measured = true;
-    s.base_steps = uint64_t{1} << 50;  // a step limit that never binds
+    s.base_steps = uint64_t{1} << 50;  // the limit is the plan's whole allowance, some 10 ms here
+    s.start -= std::chrono::microseconds(kFigureWallMicros - 1000);  // the net is 1 ms away
     const auto t0 = std::chrono::steady_clock::now();
     EXPECT_FALSE(solve_within_budget(s, ins({{"n", "100000000"}})));
     const auto spent = std::chrono::steady_clock::now() - t0;
@@ -223,7 +299,7 @@ TEST(Planner, SpentClockLeavesTheFiguresThatNeedNoSolve) {
     Answer a = solve(model(), "fig_power", ins({{"x", "2"}}), std::nullopt);
     ASSERT_EQ(a.outcome, "SOLVED");
     FigureBudget b = fresh("fig_power");
-    b.start -= std::chrono::milliseconds(300);
+    b.start -= std::chrono::microseconds(kFigureWallMicros + 1000);
     EXPECT_EQ(budget_remaining(b), 0u);
     EXPECT_FALSE(solve_within_budget(b, ins({{"x", "3"}})));
     EXPECT_EQ(b.solves, 0u);
@@ -413,6 +489,36 @@ TEST(Figures, SweepCaptionPieces) {
     EXPECT_TRUE(sweep_chart(ctx, c, {pt(1, 1, std::nullopt), pt(2, 4, std::nullopt)}, {}));
 }
 
+// A sweep mostly without answers is drawn only when enough points are left
+// to show a shape: a count swept through fractions (7 of 55) is not.
+TEST(Figures, SparseSweepsShowNoShape) {
+    PlanContext ctx;
+    ctx.values = {{"y", "", "the power value", json::Value(4.0)}};
+    SweepCandidate c;
+    c.symbol = "x";
+    c.value = 0;
+    c.series = {series_output("y")};
+    const struct Case {
+        std::size_t valid, points;
+        bool drawn;
+    } cases[] = {{7, 55, false}, {15, 55, false}, {16, 55, true}, {27, 55, true}, {15, 31, false}, {15, 30, true},
+                 {5, 10, true},  {4, 10, false},  {3, 3, true}};
+    for (const Case& k : cases) {
+        std::vector<SweepPoint> pts(k.points);
+        for (std::size_t i = 0; i < k.points; ++i) {
+            pts[i].x = static_cast<double>(i);
+            pts[i].series = {{false, 0.0}};
+        }
+        for (std::size_t j = 0; j < k.valid; ++j) {  // spread evenly, both ends answered
+            SweepPoint& p = pts[j * (k.points - 1) / (k.valid - 1)];
+            p.series = {{true, p.x * p.x}};
+        }
+        bool sparse = true;
+        EXPECT_EQ(sweep_chart(ctx, c, pts, {}, &sparse).has_value(), k.drawn) << k.valid << " of " << k.points;
+        EXPECT_EQ(sparse, !k.drawn) << k.valid << " of " << k.points;
+    }
+}
+
 }  // namespace
 }  // namespace qv
 
@@ -444,15 +550,71 @@ TEST(Figures, LetterShifts) {
     EXPECT_EQ(count(f->body, "<text class=\"qvp-bt\"[^>]*>1</text>"), 3u);
     EXPECT_NE(f->body.find(">aB</text>"), std::string::npos);
     EXPECT_NE(f->body.find(">cD</text>"), std::string::npos);
-    f = letter_shift_figure(text_context("b, 1 b", "a a"));
+    f = letter_shift_figure(text_context("b b", "a, a"));
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find(">25</text>"), std::string::npos);
+    // An input that is not words gets no chart, whatever its letters.
+    EXPECT_FALSE(letter_shift_figure(text_context("b, 1 b", "a a")));
     f = letter_shift_figure(text_context(std::string(41, 'a'), std::string(41, 'b')));
     ASSERT_TRUE(f);
     EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\""), 40u);
     EXPECT_TRUE(f->caption.ends_with(" (first 40 letters)."));
     EXPECT_FALSE(letter_shift_figure(text_context("abc", "ab")));
     EXPECT_FALSE(letter_shift_figure(text_context("a", "b")));
+}
+
+// Which request inputs read as words: declared text of 3 to 400 characters,
+// each an ASCII letter, a blank or an alphabetic character from U+00AA up.
+TEST(Figures, WordInputs) {
+    const std::string letters400(400, 'a');
+    const struct Case {
+        std::string text;
+        bool word;
+    } cases[] = {
+        {"ab", false},
+        {"abc", true},
+        {"attack at dawn", true},
+        {"abc1", false},
+        {"a-b", false},
+        {"a\tbc", false},
+        {"   ", true},
+        {letters400, true},
+        {letters400 + "a", false},
+        {"stra\u00dfe \u00fcber", true},   // alphabetic beyond ASCII
+        {"a\u00aab", true},                 // U+00AA itself is alphabetic
+        {"a\u00a1b", false},                // below U+00AA: no letter
+        {"a\u00d7b", false},                // from U+00AA up but not alphabetic
+        {"\u03b1\u03b2\u03b3", true},
+        {"(p or q) and not (p and q)", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        PlanContext ctx = text_context(c.text, "x");
+        EXPECT_EQ(word_inputs(ctx.inputs, ctx.inputs_info, 1).size(), c.word ? 1u : 0u) << c.text;
+    }
+    // A declared text whose value has no text form, or holds digits, is skipped;
+    // an input not declared as text is skipped whatever it holds.
+    PlanContext ctx = text_context("abc", "x");
+    InputInfo num;
+    num.symbol = "n";
+    num.type = "number";
+    InputInfo other = ctx.inputs_info[0];
+    other.symbol = "t";
+    InputInfo third = other;
+    third.symbol = "u";
+    ctx.inputs_info = {num, other, ctx.inputs_info[0], third};
+    ctx.inputs = {{"n", InputValue::text("abc")},
+                  {"t", InputValue::integer(123)},
+                  {"s", InputValue::text("first")},
+                  {"u", InputValue::text("second")}};
+    EXPECT_TRUE(word_inputs(ctx.inputs, ctx.inputs_info, 0).empty());
+    std::vector<WordInput> one = word_inputs(ctx.inputs, ctx.inputs_info, 1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].symbol, "s");
+    EXPECT_EQ(one[0].chars.size(), 5u);
+    std::vector<WordInput> two = word_inputs(ctx.inputs, ctx.inputs_info, 9);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1].text, "second");
 }
 
 TEST(Figures, PrefixLengths) {
@@ -531,6 +693,253 @@ TEST(Figures, RootsInTheComplexPlane) {
     EXPECT_EQ(count(f->body, "<circle class=\"qvp-m\" cx=\"300.0\" cy=\"161.0\""), 4u);  // the first four only
     ctx.values = {{"x", "", "", json::Value(1.0)}};
     EXPECT_FALSE(roots_figure(b, ctx, {}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The plan's context of one request of the test model above, built as the
+// planner builds it: the answer's values, its first number as the series,
+// and the declared inputs.
+PlanContext context_of(const std::string& key, std::vector<NamedInput> inputs) {
+    PlanContext ctx;
+    const Answer a = solve(model(), key, inputs, std::nullopt);
+    EXPECT_EQ(a.outcome, "SOLVED") << key << ": " << a.message;
+    ctx.values = answer_values(model(), key, a);
+    const Procedure* proc = find_procedure(model().pack, key);
+    ctx.primary = proc->primary;
+    ctx.series = {series_output(proc->primary)};
+    for (const ProcedureInput& in : proc->inputs) {
+        InputInfo i;
+        i.symbol = in.symbol;
+        i.meaning = in.meaning;
+        i.type = in.type.empty() ? "number" : in.type;
+        i.declaration = &in;
+        i.choices = in.choices;
+        ctx.inputs_info.push_back(std::move(i));
+    }
+    ctx.inputs = std::move(inputs);
+    return ctx;
+}
+
+// A measured budget of this many solves, as after a handed answer.
+FigureBudget measured(const std::string& key, uint64_t cap) {
+    FigureBudget b = fresh(key, std::nullopt, cap);
+    b.measured = true;
+    b.base_steps = 2000;
+    return b;
+}
+
+SweepCandidate candidate(const std::string& symbol, double v) {
+    SweepCandidate c;
+    c.symbol = symbol;
+    c.label = symbol;
+    c.value = v;
+    return c;
+}
+
+std::vector<std::string> titles_of(const std::vector<Figure>& figs) {
+    std::vector<std::string> out;
+    for (const Figure& f : figs) out.push_back(f.title);
+    return out;
+}
+
+// The planner's rules, each with a case on both sides of its limit, so that
+// moving any of them shows here.
+TEST(PlannerRules, EachRuleHoldsAtItsLimit) {
+    const struct Rule {
+        const char* name;
+        std::function<void()> check;
+    } rules[] = {
+        {"the summary joins the next statement while both count at most 55 characters",
+         [] {
+             auto summary = [](std::size_t text_chars) {
+                 const std::vector<FigureValue> values = {{"h", "", "", json::Value(1.0)},
+                                                          {"s", "", "", json::Value(std::string(text_chars, 't'))}};
+                 return plan_summary(values, "h", {series_output("h")});
+             };
+             EXPECT_EQ(summary(46), "h = 1;  s = " + std::string(46, 't'));  // 5 + 50 = 55
+             EXPECT_EQ(summary(47), "h = 1");                                  // 56
+         }},
+        {"the input note cuts a value at 28 characters",
+         [] {
+             const std::string v28(28, 'v'), v29(29, 'v');
+             EXPECT_EQ(plan_input_note(ins({{"a", v28.c_str()}})), " Your inputs: a = " + v28 + ".");
+             EXPECT_EQ(plan_input_note(ins({{"a", v29.c_str()}})), " Your inputs: a = " + std::string(25, 'v') + "....");
+         }},
+        {"after a first sweep the further sweep takes the second candidate",
+         [] {
+             const std::vector<std::string> t = titles_of(plan_figures(model(), "fig_two", ins({{"x", "2"}, {"z", "1"}}),
+                                                                       std::nullopt, std::nullopt, std::nullopt,
+                                                                       std::nullopt));
+             const auto x = std::count(t.begin(), t.end(), "The total as x varies");
+             const auto z = std::count(t.begin(), t.end(), "The total as z varies");
+             EXPECT_EQ(x, 1) << ::testing::PrintToString(t);
+             EXPECT_EQ(z, 1) << ::testing::PrintToString(t);
+         }},
+        {"the grid needs a side of 5, that is 25 solves",
+         [] {
+             const PlanContext ctx = context_of("fig_two", ins({{"x", "2"}, {"z", "1"}}));
+             SweepCandidate x = candidate("x", 2), z = candidate("z", 1);
+             x.text_output = "decision";
+             FigureBudget b24 = measured("fig_two", 24), b25 = measured("fig_two", 25);
+             EXPECT_FALSE(grid_figure(b24, ctx, x, z));
+             EXPECT_TRUE(grid_figure(b25, ctx, x, z));
+         }},
+        {"probing starts no set after 14 tried values, so the logarithmic set still runs after 12",
+         [] {
+             const PlanContext ctx = context_of("fig_step", ins({{"x", "1"}}));
+             FigureBudget b = measured("fig_step", 400);
+             const std::vector<SweepCandidate> cs = sweep_candidates(b, ctx);
+             ASSERT_EQ(cs.size(), 1u);
+             EXPECT_TRUE(cs[0].logarithmic);
+             EXPECT_EQ(b.solves, 16u);
+         }},
+        {"a refinement adds at most 24 values (k = 25)",
+         [] {
+             // Nine values over [0.6, 1.75] and the user's 1 between 0.8875 and
+             // 1.03125, where no value of any nearby k falls on the user's.
+             const PlanContext ctx = context_of("fig_band", ins({{"x", "1"}}));
+             SweepCandidate c = candidate("x", 1);
+             c.min = 0.6;
+             c.series = ctx.series;
+             FigureBudget b = measured("fig_band", 400);
+             sweep_figure(b, ctx, c, 9);
+             EXPECT_EQ(b.solves, 9u + 24u);
+         }},
+        {"a choice chart needs a solve for every other choice",
+         [] {
+             const PlanContext ctx = context_of("fig_power", ins({{"x", "2"}, {"alt", "two-sided"}}));
+             FigureBudget b1 = measured("fig_power", 1), b2 = measured("fig_power", 2);
+             EXPECT_FALSE(choice_chart(b1, ctx));
+             EXPECT_EQ(b1.solves, 0u);
+             EXPECT_TRUE(choice_chart(b2, ctx));
+         }},
+        {"the plane shows at most 5 vectors",
+         [] {
+             for (std::size_t n : {5u, 6u}) {
+                 PlanContext ctx = context_of("fig_power", ins({{"x", "2"}}));
+                 ctx.values.clear();
+                 for (std::size_t i = 0; i < n; ++i) {
+                     json::Value v = json::Value::array();
+                     v.push_back(1.0 + static_cast<double>(i));
+                     v.push_back(2.0);
+                     ctx.values.push_back({"v" + std::to_string(i), "", "", v});
+                 }
+                 auto f = plane_figure(ctx);
+                 ASSERT_TRUE(f);
+                 EXPECT_EQ(count(f->body, "r=\"4.5\""), 5u) << n;  // one dot per vector
+             }
+         }},
+        {"bars carry their values while there are at most 16",
+         [] {
+             for (std::size_t n : {16u, 17u}) {
+                 std::vector<std::string> cats;
+                 BarSeries s{"", {}};
+                 for (std::size_t i = 0; i < n; ++i) {
+                     cats.push_back("c" + std::to_string(i));
+                     s.values.push_back(static_cast<double>(i + 1));
+                 }
+                 EXPECT_EQ(count(bar_chart(cats, {s}, {}, "x", "y", ""), "class=\"qvp-bt\""), n == 16 ? 16u : 0u);
+             }
+         }},
+        {"a y label of 35 characters gives way to the short name",
+         [] {
+             for (std::size_t n : {34u, 35u}) {
+                 PlanContext ctx;
+                 const std::string meaning = "m" + std::string(n - 1, 'e');
+                 ctx.values = {{"y", "", meaning, json::Value(4.0)}};
+                 SweepCandidate c = candidate("x", 2);
+                 c.series = {series_output("y")};
+                 std::vector<SweepPoint> pts;
+                 for (double x : {1.0, 2.0, 3.0}) {
+                     SweepPoint p;
+                     p.x = x;
+                     p.series = {{true, x * x}};
+                     pts.push_back(p);
+                 }
+                 auto f = sweep_chart(ctx, c, pts, {});
+                 ASSERT_TRUE(f);
+                 const std::string want = n == 34 ? "M" + std::string(33, 'e') : "y";
+                 EXPECT_NE(f->body.find("rotate(-90)\" text-anchor=\"middle\">" + want + "</text>"), std::string::npos)
+                     << n;
+             }
+         }},
+        {"of the seven kinds that need no sweep only the first two are drawn",
+         [] {
+             const std::vector<NamedInput> in = ins({{"X", "1 2; 2 1; 3 4; 4 3; 5 6; 6 5"}, {"y", "1, 2, 3, 4, 5, 6"}});
+             const PlanContext ctx = context_of("fig_regress", in);
+             ASSERT_TRUE(plane_figure(ctx));
+             ASSERT_TRUE(matrix_heat_map_figure(ctx));
+             const std::vector<std::string> t =
+                 titles_of(plan_figures(model(), "fig_regress", in, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
+             const auto seven = std::count_if(t.begin(), t.end(), [](const std::string& s) {
+                 return s == "The points of X in the plane" || s.starts_with("The computed covariance matrix") ||
+                        s.find(" against ") != std::string::npos || s.starts_with("The computed coefficients");
+             });
+             EXPECT_EQ(seven, 2) << ::testing::PrintToString(t);
+         }},
+        {"a limited re-solve may take an eighth of the allowance (150,000 steps here)",
+         [] {
+             FigureBudget one = measured("fig_slow", 400), two = measured("fig_slow", 400);
+             EXPECT_TRUE(solve_within_budget(one, ins({{"n", "1"}})));
+             EXPECT_FALSE(solve_within_budget(two, ins({{"n", "2"}})));
+             EXPECT_TRUE(two.limit_hit);
+         }},
+        {"below 10 solves the first candidate is swept without probing",
+         [] {
+             const PlanContext ctx = context_of("fig_power", ins({{"x", "2"}, {"alt", "two-sided"}}));
+             const struct {
+                 uint64_t cap;
+                 bool probed;
+                 std::optional<std::vector<double>> points;
+             } cases[] = {{10, true, std::nullopt}, {9, false, std::nullopt}, {6, false, std::nullopt},
+                          {5, false, std::vector<double>{1.4, 2.6}}};
+             for (const auto& k : cases) {
+                 FigureBudget b = measured("fig_power", k.cap);
+                 const std::vector<SweepCandidate> cs = sweep_candidates(b, ctx);
+                 ASSERT_EQ(cs.size(), 1u) << k.cap;
+                 EXPECT_EQ(b.solves > 0, k.probed) << k.cap;
+                 EXPECT_EQ(cs[0].points, k.points) << k.cap;
+             }
+         }},
+    };
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(r.name);
+        r.check();
+    }
+}
+
+// The grid over two inputs: cells coloured by the decision over both, the
+// user's own pair ringed, a legend, and texts that say what it shows.
+TEST(PlannerRules, GridOverTwoInputs) {
+    const PlanContext ctx = context_of("fig_two", ins({{"x", "2"}, {"z", "1"}}));
+    SweepCandidate x = candidate("x", 2), z = candidate("z", 1);
+    x.label = "the first value";
+    z.label = "the second value";
+    x.text_output = "decision";
+    FigureBudget b = measured("fig_two", 400);
+    auto f = grid_figure(b, ctx, x, z);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(b.solves, 121u);  // 11 x 11 with the budget to spare
+    EXPECT_EQ(f->title, "The decision over x and z");
+    EXPECT_EQ(f->caption,
+              "The decision for 121 11 x 11 combinations of x and z around your inputs (the other inputs as entered); "
+              "the ring marks your inputs, which give keep. Blank cells admit no answer.");
+    // 121 cells and the legend's two swatches, in the two colours of the two texts.
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\" ") + count(f->body, "<rect class=\"qvp-b2\" "), 123u);
+    EXPECT_GT(count(f->body, "<rect class=\"qvp-b2\" "), 1u);
+    EXPECT_EQ(count(f->body, "<circle class=\"qvp-k\" "), 1u);
+    EXPECT_NE(f->body.find(">keep</text>"), std::string::npos);
+    EXPECT_NE(f->body.find(">reject</text>"), std::string::npos);
+    // An output that is a number has no text for a cell: no grid.
+    SweepCandidate y = candidate("x", 2);
+    y.text_output = "y";
+    FigureBudget c = measured("fig_two", 400);
+    EXPECT_FALSE(grid_figure(c, ctx, y, z));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "numerics/gamma_chi2.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "numerics/constants.h"
@@ -26,6 +27,20 @@ constexpr int64_t kFractionLimit = 300000;  // exclusive bound of the Lentz inde
 
 PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
 
+// rlog1(mu) with mu = (x - a) / a for x > 0. Where x is so far below a that
+// 1 + mu rounds to zero or below, ln(1 + mu) is taken as ln x - ln a, which
+// stays finite: there x^a e^-x is negligible beside Gamma(a) anyway.
+PyOr<double> rlog1_of_ratio(double x, double a, double mu) {
+    if (!steps(1)) return work_limit_error();
+    if (1.0 + mu > 0.0) return detail::rlog1(mu);
+    const PyOr<double> log_x = detail::log_of(x);
+    if (!log_x) return log_x.error();
+    const PyOr<double> log_a = detail::log_of(a);
+    if (!log_a) return log_a.error();
+    if (!steps(4)) return work_limit_error();
+    return (x / a - 1.0) - (*log_x - *log_a);
+}
+
 // ln(x^a e^-x / Gamma(a)) for a >= kLargeGammaShape. The classic form
 // a log x - x - lgamma(a) cancels terms of size a ln a (1e-9 relative error
 // at a = 5e5); with e = (x - a) / a and Stirling's series it is
@@ -33,7 +48,7 @@ PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
 // all of it small where the result matters.
 PyOr<double> large_shape_log_front(double a, double x) {
     if (!steps(2)) return work_limit_error();
-    const PyOr<double> r = detail::rlog1((x - a) / a);  // a >= 1000
+    const PyOr<double> r = rlog1_of_ratio(x, a, (x - a) / a);  // a >= 1000
     if (!r) return r.error();
     if (!steps(1)) return work_limit_error();
     const double ar = a * *r;
@@ -70,7 +85,7 @@ PyOr<double> classic_log_front(double a, double x, bool shift) {
 PyOr<GammaPair> temme_pair(double a, double x) {
     if (!steps(2)) return work_limit_error();
     const double mu = (x - a) / a;  // a >= 1e7
-    const PyOr<double> r = detail::rlog1(mu);
+    const PyOr<double> r = rlog1_of_ratio(x, a, mu);
     if (!r) return r.error();
     if (!steps(1)) return work_limit_error();
     const PyOr<double> root_2r = detail::sqrt_of(2.0 * *r);
@@ -223,6 +238,8 @@ PyResult chi2_side(const PyValue& x, const PyValue& df, int side) {
 // P(X <= x) (side 0) or P(X >= x) (side 1) at x for df degrees of freedom.
 PyOr<double> chi2_tail_at(double x, double df, int side) {
     if (!steps(2)) return work_limit_error();
+    // Degrees of freedom whose half rounds to zero: all the mass sits at 0.
+    if (df > 0.0 && df / 2.0 == 0.0 && x > 0.0) return side == 0 ? 1.0 : 0.0;
     const PyOr<GammaPair> r = regularized_gamma_pair(df / 2.0, x / 2.0);
     if (!r) return r.error();
     return side == 0 ? r->lower : r->upper;
@@ -239,6 +256,10 @@ PyOr<double> inner_chi2_ppf(double p, double df) {
         if (!steps(1)) return work_limit_error();
         x = solve_decreasing([df](double v) { return chi2_tail_at(v, df, 1); }, 1.0 - p, 0.0, 1.0);
     }
+    // A quantile lies within z sqrt(2 df) < 2e155 of df, far less than half
+    // a unit in the last place of the largest double (1e292): a root the
+    // finder puts beyond the largest double rounds to it.
+    if (!x && df > 1e300 && is_root_too_large(x.error())) return std::numeric_limits<double>::max();
     if (!x) return x.error();
     // Below the normal doubles x / 2 loses its digits and the bisection ends
     // on an artefact; a quantile there is zero to every digit shown.

@@ -87,6 +87,8 @@ PyResult solve_on_values(const PyValue& f, const PyValue& target, const PyValue&
 
 }  // namespace
 
+bool is_root_too_large(const PyError& e) { return e.kind == ErrKind::Value && e.msg == too_large().msg; }
+
 PyOr<double> solve_increasing(const RealFunction& f, double target, double lo, double hi) {
     return bracket_and_bisect(f, target, lo, hi, true);
 }

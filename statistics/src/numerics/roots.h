@@ -29,6 +29,9 @@ using RealFunction = std::function<PyOr<double>(double)>;
 PyOr<double> solve_increasing(const RealFunction& f, double target, double lo, double hi);
 PyOr<double> solve_decreasing(const RealFunction& f, double target, double lo, double hi);
 
+// Whether an error is the finders' "the result is too large" one.
+bool is_root_too_large(const PyError& e);
+
 // For increasing f: the x where f(x) rises through target.
 PyResult solve_increasing(PyValue f, PyValue target, PyValue lo, PyValue hi);
 
