@@ -105,7 +105,7 @@ Rgb over(const Rgb& top, double alpha, const Rgb& under) noexcept {
 
 }  // namespace
 
-std::string heat_text_style(bool positive, double opacity) {
+std::string heat_text_style(bool positive, double opacity, double font_size) {
     // The cell's hue at its opacity over the figure's ground in each theme
     // (the light card is white, the dark one #1d1c25). The text takes the
     // colour that reads best in the worse of the two themes: the theme grey
@@ -133,8 +133,8 @@ std::string heat_text_style(bool positive, double opacity) {
     }
     // Half-shaded cells are light in one theme and dark in the other, so no
     // one colour reads well in both: white with a thin ink outline reads on
-    // any ground.
-    if (best_contrast < 2.4)
+    // any ground, where the digits are large enough to carry one.
+    if (best_contrast < 2.4 && font_size >= 12)
         return " style=\"fill:#ffffff;stroke:#1d1c25;stroke-width:1.6;stroke-linejoin:round;paint-order:stroke\"";
     return best;
 }
@@ -174,9 +174,9 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
     // meets nothing drawn wins; failing that, the one that meets the fewest.
     constexpr double kLeft = 100, kRight = 500, kTop = 48, kBottom = 274, kPad = 3;
     const double extra = 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0);
-    std::vector<double> baselines = {Y - 10 - extra, Y + 22};
+    std::vector<double> baselines = {Y - 12 - extra, Y + 22};
     for (int k = 1; k <= 15; ++k) {
-        baselines.push_back(Y - 10 - extra - 16.0 * k);
+        baselines.push_back(Y - 12 - extra - 16.0 * k);
         baselines.push_back(Y + 22 + 16.0 * k);
     }
     std::optional<MarkLabelPlace> best;
@@ -188,7 +188,7 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
             const double l = o.anchor == std::string_view("start") ? o.x
                              : o.anchor == std::string_view("end") ? o.x - width
                                                                    : o.x - width / 2;
-            const LabelBox box{l, ty - 12, l + width, ty + 4 + extra};
+            const LabelBox box{l, ty - 12, l + width, ty + 5 + extra};
             if (box.left < kLeft || box.right > kRight || box.top < kTop || box.bottom > kBottom) continue;
             const LabelBox padded{box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
             std::size_t hits = 0;
@@ -206,14 +206,14 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
     }
     if (best) return *best;
     // A label wider than the plot area: centred above (or below) the mark.
-    return MarkLabelPlace{"middle", 300, Y < 74 + extra ? Y + 22 : Y - 10 - extra, SIZE_MAX};
+    return MarkLabelPlace{"middle", 300, Y < 74 + extra ? Y + 22 : Y - 12 - extra, SIZE_MAX};
 }
 
 LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept {
     const double left = at.anchor == std::string_view("start") ? at.x
                         : at.anchor == std::string_view("end") ? at.x - width
                                                                : at.x - width / 2;
-    return LabelBox{left, at.y - 12, left + width, at.y + 4 + 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0)};
+    return LabelBox{left, at.y - 12, left + width, at.y + 5 + 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0)};
 }
 
 void sort_ascending(std::vector<double>& xs) {
@@ -549,7 +549,7 @@ std::string heat_map_body(const std::vector<std::vector<double>>& rows, const st
                 if (r * c <= 144)
                     body += "<text class=\"qvp-ht\" x=\"" + fixed1(x + cell / 2) + "\" y=\"" +
                             fixed1(y + cell / 2 + 0.35 * f) + "\" text-anchor=\"middle\" font-size=\"" + fs + "\"" +
-                            heat_text_style(v >= 0, o) + ">" + xml_escape(format_sig(v, 3)) + "</text>";
+                            heat_text_style(v >= 0, o, f) + ">" + xml_escape(format_sig(v, 3)) + "</text>";
             } else {
                 body += "<rect class=\"qvp-f\" x=\"" + fixed1(x) + "\" y=\"" + fixed1(y) + "\" width=\"" +
                         fixed1(cell) + "\" height=\"" + fixed1(cell) + "\"/>";

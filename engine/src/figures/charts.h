@@ -70,8 +70,8 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
                                 const std::vector<LabelBox>& obstacles);
 
 // The style attribute of a heat cell's value text (empty for the theme
-// grey) for a cell of that sign at that fill opacity.
-std::string heat_text_style(bool positive, double opacity);
+// grey) for a cell of that sign at that fill opacity, in that font size.
+std::string heat_text_style(bool positive, double opacity, double font_size);
 
 // The box a label of that width and number of lines takes at a place.
 LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept;

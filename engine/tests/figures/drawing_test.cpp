@@ -277,7 +277,7 @@ TEST(HeatMap, ValueTextReadsOnItsCellInBothThemes) {
         {false, 0.45, "outline"},
     };
     for (const Case& c : cases) {
-        const std::string style = heat_text_style(c.positive, c.opacity);
+        const std::string style = heat_text_style(c.positive, c.opacity, 14);
         const Rgb cell = c.positive ? pink : violet;
         auto over = [&](Rgb ground) {
             return Rgb{cell.r * c.opacity + ground.r * (1 - c.opacity), cell.g * c.opacity + ground.g * (1 - c.opacity),
@@ -298,6 +298,8 @@ TEST(HeatMap, ValueTextReadsOnItsCellInBothThemes) {
         EXPECT_GE(std::min(wcag_contrast(on_light, over(light)), wcag_contrast(on_dark, over(dark))), 3.0)
             << c.positive << " " << c.opacity;
     }
+    // Digits of 8 or 10 are too small to carry an outline: the better plain colour.
+    EXPECT_EQ(heat_text_style(true, 0.5, 8), " style=\"fill:#ffffff\"");
     // The text of the deep pink cell is written with its fill.
     const std::string b = heat_map_body({{27.5, 22.5}}, {}, {}, "");
     EXPECT_EQ(matches(b, "font-size=\"14\" style=\"fill:#ffffff\">(27.5)</text>").size(), 1u);
@@ -419,7 +421,7 @@ TEST(LineChart, MarkLabelSitsClearOfTheCurveAndInsideTheFrame) {
             l = std::min(l, left);
             r = std::max(r, left + w);
             t = std::min(t, y - 12);
-            bot = std::max(bot, y + 4);
+            bot = std::max(bot, y + 5);  // descenders
             lines.push_back(s);
         }
         ASSERT_FALSE(lines.empty()) << c.what;
