@@ -551,11 +551,23 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
             line_drawn = true;
         }
     }
+    // Four colours and a legend name up to four labels; with more, colours
+    // would repeat for different labels, so every dot takes one colour and a
+    // small plot writes each row's label beside its dot instead.
+    std::size_t distinct_labels = 0;
+    if (classes) {
+        std::vector<std::string> all;
+        for (std::size_t i = 0; i < n && i < classes->second.size(); ++i)
+            if (std::find(all.begin(), all.end(), classes->second[i]) == all.end()) all.push_back(classes->second[i]);
+        distinct_labels = all.size();
+    }
+    const bool coloured = classes && distinct_labels <= 4;
+    const bool labelled = classes && !coloured && n <= 12;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < n; ++i) {
         const auto& p = point_matrix->second[i];
         std::string_view cls = "qvp-d";
-        if (classes) {
+        if (coloured) {
             const std::string& label = classes->second[i];
             auto it = std::find(seen.begin(), seen.end(), label);
             if (it == seen.end()) {
@@ -566,6 +578,9 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         }
         body += "<circle class=\"" + std::string(cls) + "\" cx=\"" + fixed1(px(p.first)) + "\" cy=\"" +
                 fixed1(py(p.second)) + "\" r=\"5\"/>";
+        if (labelled)
+            body += "<text class=\"qvp-vt\" x=\"" + fixed1(px(p.first) + 8) + "\" y=\"" + fixed1(py(p.second) - 6) +
+                    "\">" + xml_escape(shorten(classes->second[i], 10)) + "</text>";
     }
     for (const auto& s : squares)
         for (std::size_t i = 0; i < s.second.size() && i < 40; ++i)
@@ -578,7 +593,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
                 fixed1(Y - 3) + " L" + fixed1(X - 8) + "," + fixed1(Y + 6) + " Z\"/>";
     }
     body += "</g>";
-    if (classes && !seen.empty() && seen.size() <= 4) {
+    if (coloured && !seen.empty()) {
         std::vector<LegendEntry> legend;
         for (std::size_t i = 0; i < seen.size(); ++i)
             legend.push_back(LegendEntry{classes->first + " " + seen[i], std::string(dot_class(i))});
@@ -589,7 +604,8 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
     out.title = "The points of " + point_matrix->first + " in the plane";
     std::string cap = "The " + std::to_string(n) + " rows of " + point_matrix->first +
                       " as points (first column across, second up)";
-    if (classes) cap += ", coloured by " + classes->first;
+    if (coloured) cap += ", coloured by " + classes->first;
+    if (labelled) cap += ", each marked with its " + classes->first;
     cap += ".";
     for (const auto& s : squares) cap += " Squares: " + s.first + " (" + std::to_string(s.second.size()) + " points).";
     for (const Vec& s : stars) cap += " Star: " + s.name + " = (" + sig4(s.x) + ", " + sig4(s.y) + ").";

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "figures/texts.h"
 #include "text/number.h"
@@ -29,7 +30,191 @@ void widen_and_pad(double& lo, double& hi, double pad) {
     hi += p;
 }
 
+// A bar's value label stands 4 above the bar's end (13 below a negative
+// one) and is about 14 high; the axis leaves it 20 units inside the frame, so
+// no label sits on the frame. `top` is the largest value labelled above its
+// bar, `bottom` the smallest labelled below (either may be absent); lo and hi
+// grow until both fit.
+void make_label_room(double& lo, double& hi, std::optional<double> top, std::optional<double> bottom) {
+    constexpr double kRoom = 20.0 / 234.0;
+    for (int i = 0; i < 40; ++i) {
+        const double span = hi - lo;
+        if (!std::isfinite(span) || span <= 0) return;
+        bool grew = false;
+        if (top && hi - *top < kRoom * span * (1 - 1e-9)) {
+            hi = *top + kRoom * span;
+            grew = true;
+        }
+        if (bottom && *bottom - lo < kRoom * span * (1 - 1e-9)) {
+            lo = *bottom - kRoom * span;
+            grew = true;
+        }
+        if (!grew) return;
+    }
+}
+
+bool boxes_meet(const LabelBox& a, const LabelBox& b) noexcept {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether the segment from (x1, y1) to (x2, y2) enters the box (Liang-Barsky).
+bool segment_meets(const LabelBox& q, double x1, double y1, double x2, double y2) noexcept {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double r[4] = {x1 - q.left, q.right - x1, y1 - q.top, q.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (r[i] < 0) return false;
+            continue;
+        }
+        const double t = r[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    return true;
+}
+
+struct Rgb {
+    double r, g, b;
+};
+
+double channel_linear(double c) noexcept {
+    c /= 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const Rgb& c) noexcept {
+    return 0.2126 * channel_linear(c.r) + 0.7152 * channel_linear(c.g) + 0.0722 * channel_linear(c.b);
+}
+
+double contrast(const Rgb& a, const Rgb& b) noexcept {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb over(const Rgb& top, double alpha, const Rgb& under) noexcept {
+    return {top.r * alpha + under.r * (1 - alpha), top.g * alpha + under.g * (1 - alpha),
+            top.b * alpha + under.b * (1 - alpha)};
+}
+
 }  // namespace
+
+std::string heat_text_style(bool positive, double opacity, double font_size) {
+    // The cell's hue at its opacity over the figure's ground in each theme
+    // (the light card is white, the dark one #1d1c25). The text takes the
+    // colour that reads best in the worse of the two themes: the theme grey
+    // of the style sheet (#7f7c8a, #b9b6c4 in the dark theme), white, or ink
+    // (contrast as WCAG defines it).
+    const Rgb cell = positive ? Rgb{0xe0, 0x30, 0x6f} : Rgb{0x7a, 0x5c, 0xf0};
+    const Rgb light_ground{0xff, 0xff, 0xff}, dark_ground{0x1d, 0x1c, 0x25};
+    const Rgb on_light = over(cell, opacity, light_ground), on_dark = over(cell, opacity, dark_ground);
+    struct Choice {
+        const char* style;
+        Rgb light, dark;
+    } choices[] = {
+        {"", {0x7f, 0x7c, 0x8a}, {0xb9, 0xb6, 0xc4}},
+        {" style=\"fill:#ffffff\"", {0xff, 0xff, 0xff}, {0xff, 0xff, 0xff}},
+        {" style=\"fill:#1d1c25\"", {0x1d, 0x1c, 0x25}, {0x1d, 0x1c, 0x25}},
+    };
+    const char* best = "";
+    double best_contrast = -1;
+    for (const Choice& ch : choices) {
+        const double worse = std::min(contrast(ch.light, on_light), contrast(ch.dark, on_dark));
+        if (worse > best_contrast + 1e-9) {
+            best_contrast = worse;
+            best = ch.style;
+        }
+    }
+    // Half-shaded cells are light in one theme and dark in the other, so no
+    // one colour reads well in both: white with a thin ink outline reads on
+    // any ground, where the digits are large enough to carry one.
+    if (best_contrast < 2.4 && font_size >= 12)
+        return " style=\"fill:#ffffff;stroke:#1d1c25;stroke-width:1.6;stroke-linejoin:round;paint-order:stroke\"";
+    return best;
+}
+
+void series_obstacles(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y,
+                      std::vector<LabelBox>& out) {
+    // The pieces that path_data draws: each drawn point, and each segment
+    // with its two ends (left, top) and (right, bottom).
+    bool pen_down = false;
+    double prev_y = 0.0, prev_px = 0.0, prev_py = 0.0;
+    for (const ChartPoint& p : points) {
+        if (!p.present || (y.log && !(p.y > 0)) || (x.log && !(p.x > 0))) {
+            pen_down = false;
+            continue;
+        }
+        const double px = axis_position(x, p.x), py = axis_position(y, p.y);
+        if (!std::isfinite(px) || !std::isfinite(py)) {
+            pen_down = false;
+            continue;
+        }
+        const bool move = !pen_down || (prev_y * p.y < 0 && std::fabs(py - prev_py) > 140.4);
+        // A drawn point (and its dot) is an obstacle of its own.
+        out.push_back(LabelBox{px - 3, py - 3, px + 3, py + 3, true});
+        if (!move) out.push_back(LabelBox{prev_px, prev_py, px, py, false});
+        pen_down = true;
+        prev_y = p.y;
+        prev_px = px;
+        prev_py = py;
+    }
+}
+
+MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t lines,
+                                const std::vector<LabelBox>& obstacles) {
+    // First baselines from the mark outwards: the block just above the mark,
+    // just below it, then 16 further each way; at each, right of the mark,
+    // left of it, centred on it. The first place inside the plot area that
+    // meets nothing drawn wins; failing that, the one that meets the fewest.
+    constexpr double kLeft = 100, kRight = 500, kTop = 48, kBottom = 274, kPad = 3;
+    const double extra = 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0);
+    std::vector<double> baselines = {Y - 12 - extra, Y + 22};
+    for (int k = 1; k <= 15; ++k) {
+        baselines.push_back(Y - 12 - extra - 16.0 * k);
+        baselines.push_back(Y + 22 + 16.0 * k);
+    }
+    std::optional<MarkLabelPlace> best;
+    std::size_t best_hits = SIZE_MAX;
+    for (double ty : baselines) {
+        const double mid = std::clamp(X, kLeft + width / 2, std::max(kLeft + width / 2, kRight - width / 2));
+        const MarkLabelPlace options[3] = {{"start", X + 10, ty}, {"end", X - 10, ty}, {"middle", mid, ty}};
+        for (const MarkLabelPlace& o : options) {
+            const double l = o.anchor == std::string_view("start") ? o.x
+                             : o.anchor == std::string_view("end") ? o.x - width
+                                                                   : o.x - width / 2;
+            const LabelBox box{l, ty - 12, l + width, ty + 5 + extra};
+            if (box.left < kLeft || box.right > kRight || box.top < kTop || box.bottom > kBottom) continue;
+            const LabelBox padded{box.left - kPad, box.top - kPad, box.right + kPad, box.bottom + kPad};
+            std::size_t hits = 0;
+            for (const LabelBox& ob : obstacles) {
+                if (ob.point) hits += boxes_meet(padded, ob) ? 1 : 0;
+                else hits += segment_meets(padded, ob.left, ob.top, ob.right, ob.bottom) ? 1 : 0;
+            }
+            if (hits == 0) return o;
+            if (hits < best_hits) {
+                best_hits = hits;
+                best = o;
+                best->hits = hits;
+            }
+        }
+    }
+    if (best) return *best;
+    // A label wider than the plot area: centred above (or below) the mark.
+    return MarkLabelPlace{"middle", 300, Y < 74 + extra ? Y + 22 : Y - 12 - extra, SIZE_MAX};
+}
+
+LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept {
+    const double left = at.anchor == std::string_view("start") ? at.x
+                        : at.anchor == std::string_view("end") ? at.x - width
+                                                               : at.x - width / 2;
+    return LabelBox{left, at.y - 12, left + width, at.y + 5 + 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0)};
+}
 
 void sort_ascending(std::vector<double>& xs) {
     if (xs.size() <= 20) {
@@ -181,24 +366,71 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
         if (mark.present && (!ya->log || mark.y > 0) && (!xa.log || mark.x > 0)) {
             const double X = axis_position(xa, mark.x), Y = axis_position(*ya, mark.y);
             if (std::isfinite(X) && std::isfinite(Y)) {
-                const std::string t = shorten(mark_label, 40);
-                const double w = 9.0 * static_cast<double>(scalar_count(t));
-                std::string anchor;
-                double tx;
-                if (X + 10 + w <= 504) {
-                    anchor = "start";
-                    tx = X + 10;
-                } else if (X - 10 - w >= 96) {
-                    anchor = "end";
-                    tx = X - 10;
-                } else {
-                    anchor = "middle";
-                    tx = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
+                std::vector<LabelBox> obstacles;
+                for (const ChartSeries& s : series) series_obstacles(s.points, xa, *ya, obstacles);
+                obstacles.push_back(LabelBox{X - 6, Y - 6, X + 6, Y + 6});
+                if (!distinct.empty()) {
+                    std::size_t key = 0;
+                    for (std::size_t i = 0; i < std::min<std::size_t>(distinct.size(), 4); ++i)
+                        key = std::max(key, scalar_count(shorten(distinct[i], 40)));
+                    const double top = 270.0 - 16.0 * static_cast<double>(std::min<std::size_t>(distinct.size() - 1, 3));
+                    obstacles.push_back(LabelBox{104, top - 12, 120 + 7.0 * static_cast<double>(key), 274});
                 }
-                const double ty = Y < 74 ? Y + 22 : Y - 10;
-                body += "<circle class=\"qvp-m\" cx=\"" + fixed1(X) + "\" cy=\"" + fixed1(Y) +
-                        "\" r=\"6\"/><text class=\"qvp-mt\" x=\"" + fixed1(tx) + "\" y=\"" + fixed1(ty) +
-                        "\" text-anchor=\"" + anchor + "\">" + xml_escape(t) + "</text>";
+                // A line break in the label is a place where it may wrap: it
+                // goes on one line when that fits clear beside the mark, else
+                // on its lines (each cut to 40 characters), whichever meets
+                // less and stays nearer.
+                std::vector<std::vector<std::string>> layouts;
+                {
+                    std::vector<std::string> split;
+                    for (std::size_t from = 0;;) {
+                        const std::size_t nl = mark_label.find('\n', from);
+                        split.push_back(
+                            shorten(mark_label.substr(from, nl == std::string_view::npos ? nl : nl - from), 40));
+                        if (nl == std::string_view::npos) break;
+                        from = nl + 1;
+                    }
+                    std::string joined(mark_label);
+                    std::replace(joined.begin(), joined.end(), '\n', ' ');
+                    if (split.size() == 1 || scalar_count(joined) <= 40) layouts.push_back({shorten(joined, 40)});
+                    if (split.size() > 1) layouts.push_back(std::move(split));
+                }
+                std::vector<std::string> lines;
+                MarkLabelPlace at;
+                LabelBox box;
+                double width = 0, gap = 0;
+                bool chosen = false;
+                for (std::vector<std::string>& layout : layouts) {
+                    std::size_t widest = 0;
+                    for (const std::string& l : layout) widest = std::max(widest, scalar_count(l));
+                    const double w = 9.0 * static_cast<double>(widest);
+                    const MarkLabelPlace p = place_mark_label(X, Y, w, layout.size(), obstacles);
+                    const LabelBox b = mark_label_box(p, w, layout.size());
+                    const double g = std::hypot(std::clamp(X, b.left, b.right) - X, std::clamp(Y, b.top, b.bottom) - Y);
+                    if (!chosen || p.hits < at.hits || (p.hits == at.hits && g + 1e-9 < gap)) {
+                        lines = layout;
+                        at = p;
+                        box = b;
+                        width = w;
+                        gap = g;
+                        chosen = true;
+                    }
+                    if (p.hits == 0 && g <= 30) break;
+                }
+                body += "<circle class=\"qvp-m\" cx=\"" + fixed1(X) + "\" cy=\"" + fixed1(Y) + "\" r=\"6\"/>";
+                // A label that had to move away from the mark gets a dotted
+                // leader back to it.
+                if (gap > 30) {
+                    const double nx = std::clamp(X, box.left, box.right), ny = std::clamp(Y, box.top, box.bottom);
+                    const double ux = (nx - X) / gap, uy = (ny - Y) / gap;
+                    body += "<line class=\"qvp-c4\" stroke-dasharray=\"2 3\" x1=\"" + fixed1(X + 8 * ux) + "\" y1=\"" +
+                            fixed1(Y + 8 * uy) + "\" x2=\"" + fixed1(nx - 3 * ux) + "\" y2=\"" + fixed1(ny - 3 * uy) +
+                            "\"/>";
+                }
+                for (std::size_t i = 0; i < lines.size(); ++i)
+                    body += "<text class=\"qvp-mt\" x=\"" + fixed1(at.x) + "\" y=\"" +
+                            fixed1(at.y + 16.0 * static_cast<double>(i)) + "\" text-anchor=\"" + at.anchor + "\">" +
+                            xml_escape(lines[i]) + "</text>";
             }
         }
     }
@@ -220,9 +452,17 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         if (std::isnan(mx) || v > mx) mx = v;
     }
     if (std::isnan(mn)) mn = mx = 0.0;
+    const std::size_t d = categories.size();
+    const std::size_t s = std::max<std::size_t>(series.size(), 1);
+    const bool value_labels = s * d <= 16;
     AxisScale ya;
     if (mn > 0 && mx / mn > 10000) {
         ya = AxisScale{mn / 1.3, mx * 1.3, 278, 44, true};
+        if (value_labels) {
+            double llo = std::log10(ya.lo), lhi = std::log10(ya.hi);
+            make_label_room(llo, lhi, std::log10(mx), std::nullopt);
+            ya.hi = std::pow(10.0, lhi);
+        }
     } else {
         double hi = std::max(mx, 0.0), lo = std::min(mn, 0.0);
         if (hi <= lo || !std::isfinite(hi - lo)) {
@@ -231,12 +471,15 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
             lo -= d;
         }
         const double p = (hi - lo) * 0.06;
-        ya = AxisScale{lo - p, hi + p, 278, 44, false};
+        lo -= p;
+        hi += p;
+        if (value_labels)
+            make_label_room(lo, hi, mx >= 0 ? std::optional<double>(mx) : std::nullopt,
+                            mn < 0 ? std::optional<double>(mn) : std::nullopt);
+        ya = AxisScale{lo, hi, 278, 44, false};
     }
     std::string body;
     draw_axes(body, std::nullopt, ya, x_title, y_title, note);
-    const std::size_t d = categories.size();
-    const std::size_t s = std::max<std::size_t>(series.size(), 1);
     const double slot = 408.0 / static_cast<double>(d);
     const double w = std::min(0.78 * slot / static_cast<double>(s), 60.0);
     const double baseline = ya.log ? 278.0 : axis_position(ya, 0.0);
@@ -258,7 +501,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                 cls = std::find(highlighted.begin(), highlighted.end(), k) != highlighted.end() ? "qvp-b" : "qvp-b4";
             body += "<rect class=\"" + std::string(cls) + "\" x=\"" + fixed1(x) + "\" y=\"" + fixed1(top) +
                     "\" width=\"" + fixed1(std::max(w - 1, 1.0)) + "\" height=\"" + fixed1(height) + "\"/>";
-            if (s * d <= 16) {
+            if (value_labels) {
                 double ly = (v >= 0 || ya.log) ? top - 4 : top + std::fabs(P - baseline) + 13;
                 ly = std::max(ly, 55.0);
                 body += "<text class=\"qvp-bt\" x=\"" + fixed1(x + w / 2) + "\" y=\"" + fixed1(ly) +
@@ -305,8 +548,8 @@ std::string heat_map_body(const std::vector<std::vector<double>>& rows, const st
                         "\" fill-opacity=\"" + fixed2(o) + "\"/>";
                 if (r * c <= 144)
                     body += "<text class=\"qvp-ht\" x=\"" + fixed1(x + cell / 2) + "\" y=\"" +
-                            fixed1(y + cell / 2 + 0.35 * f) + "\" text-anchor=\"middle\" font-size=\"" + fs + "\">" +
-                            xml_escape(format_sig(v, 3)) + "</text>";
+                            fixed1(y + cell / 2 + 0.35 * f) + "\" text-anchor=\"middle\" font-size=\"" + fs + "\"" +
+                            heat_text_style(v >= 0, o, f) + ">" + xml_escape(format_sig(v, 3)) + "</text>";
             } else {
                 body += "<rect class=\"qvp-f\" x=\"" + fixed1(x) + "\" y=\"" + fixed1(y) + "\" width=\"" +
                         fixed1(cell) + "\" height=\"" + fixed1(cell) + "\"/>";

@@ -45,6 +45,37 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
 std::string heat_map_body(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
                           const std::vector<std::string>& column_labels, std::string_view note);
 
+// Where the marked point's label goes: an obstacle is a drawn point's box
+// (point true) or a drawn segment from (left, top) to (right, bottom).
+struct LabelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool point = true;
+};
+
+struct MarkLabelPlace {
+    const char* anchor = "start";
+    double x = 0.0;
+    double y = 0.0;        // baseline of the first line
+    std::size_t hits = 0;  // obstacles the label meets there
+};
+
+// The segments and points that path_data draws for one series.
+void series_obstacles(const std::vector<ChartPoint>& points, const AxisScale& x, const AxisScale& y,
+                      std::vector<LabelBox>& out);
+
+// A label of `lines` lines 16 apart, `width` wide, for the mark at (X, Y):
+// inside the plot area, clear of the obstacles when any place is. The place's
+// y is the first line's baseline.
+MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t lines,
+                                const std::vector<LabelBox>& obstacles);
+
+// The style attribute of a heat cell's value text (empty for the theme
+// grey) for a cell of that sign at that fill opacity, in that font size.
+std::string heat_text_style(bool positive, double opacity, double font_size);
+
+// The box a label of that width and number of lines takes at a place.
+LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept;
+
 // The ascending stable order used by the charts (NaN last).
 void sort_ascending(std::vector<double>& xs);
 

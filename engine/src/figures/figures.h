@@ -42,6 +42,12 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
                                  const std::optional<std::string>& target, std::optional<double> ms,
                                  std::optional<uint64_t> budget, std::optional<GivenAnswer> given);
 
+// The series an answer's sweeps plot, first the one the mark and the title
+// speak of: the primary number with up to two more of its unit, an
+// interval's limit with the estimate and the other limit, or the entries of
+// a short list.
+std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const std::string& primary);
+
 // The figure list text of one request text (see above).
 std::string figures_json(const Model& model, std::string_view request_text);
 

@@ -22,6 +22,52 @@ bool ends_with(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
+// An interval's limit is drawn with the other limit and, when the answer
+// gives one, the estimate between them: a lower limit alone reads as the
+// answer. The partner's name swaps "lower" and "upper"; the estimate is the
+// last value before the limits that lies between them (a proportion, a mean
+// difference), else a later value at their midpoint (the mean of a symmetric
+// interval), never the margin. Appends to `series` (which holds the chosen
+// limit) and says whether it did.
+bool interval_series(const std::vector<std::pair<const FigureValue*, double>>& numeric, const FigureValue* chosen,
+                     std::vector<SeriesRef>& series) {
+    std::string partner = chosen->name;
+    if (const std::size_t at = partner.find("lower"); at != std::string::npos) partner.replace(at, 5, "upper");
+    else if (const std::size_t at2 = partner.find("upper"); at2 != std::string::npos) partner.replace(at2, 5, "lower");
+    else return false;
+    double a = 0.0, b = 0.0;
+    std::size_t first_limit = numeric.size(), partner_at = numeric.size();
+    for (std::size_t i = 0; i < numeric.size(); ++i) {
+        if (numeric[i].first == chosen) {
+            a = numeric[i].second;
+            first_limit = std::min(first_limit, i);
+        } else if (numeric[i].first->name == partner && partner_at == numeric.size()) {
+            partner_at = i;
+            b = numeric[i].second;
+            first_limit = std::min(first_limit, i);
+        }
+    }
+    if (partner_at == numeric.size()) return false;
+    const double lo = std::min(a, b), hi = std::max(a, b), mid = (a + b) / 2;
+    std::optional<std::string> estimate;
+    for (std::size_t i = 0; i < first_limit; ++i)
+        if (numeric[i].second >= lo && numeric[i].second <= hi) estimate = numeric[i].first->name;
+    if (!estimate)
+        for (std::size_t i = first_limit + 1; i < numeric.size(); ++i) {
+            const FigureValue* v = numeric[i].first;
+            if (v == chosen || i == partner_at || v->name.find("margin") != std::string::npos) continue;
+            if (std::fabs(numeric[i].second - mid) <= 1e-9 * std::max(std::fabs(mid), 1e-300)) {
+                estimate = v->name;
+                break;
+            }
+        }
+    if (estimate) series.push_back(series_output(*estimate));
+    series.push_back(series_output(numeric[partner_at].first->name));
+    return true;
+}
+
+}  // namespace
+
 std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const std::string& primary) {
     std::vector<SeriesRef> series;
     std::vector<std::pair<const FigureValue*, double>> numeric;
@@ -35,6 +81,7 @@ std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const
                 break;
             }
         series.push_back(series_output(chosen.first->name));
+        if (interval_series(numeric, chosen.first, series)) return series;
         const std::string& u = chosen.first->unit;
         const double m = std::fabs(chosen.second);
         if (!u.empty() && u != "1") {
@@ -61,8 +108,6 @@ std::vector<SeriesRef> plan_series(const std::vector<FigureValue>& values, const
     }
     return series;
 }
-
-}  // namespace
 
 std::string plan_summary(const std::vector<FigureValue>& values, const std::string& primary,
                          const std::vector<SeriesRef>& series) {

@@ -657,9 +657,8 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
     ChartMark mark;
     if (!flat && own.first) mark = ChartMark{true, c.value, own.second};
     const std::string label = candidate_label(c);
-    const std::string mark_label = mark.present
-                                       ? first_name + " = " + sig4(own.second) + " at " + label + " = " + sig4(c.value)
-                                       : "your " + label + " = " + sig4(c.value);
+    const std::string mark_label = mark.present ? mark_label_text(first_name, sig4(own.second), label, sig4(c.value))
+                                                : "your " + label + " = " + sig4(c.value);
     std::string subject;
     if (!flat && !c.series.empty()) subject = series_label(ctx.values, c.series.front());
     else if (c.text_output) subject = value_display_name(ctx.values, *c.text_output);

@@ -223,8 +223,34 @@ std::string clip_text_tail(std::string_view s, std::size_t max_chars) {
     return ".." + std::string(s.substr(utf8::offset_of(s, n - keep)));
 }
 
+namespace {
+
+// A text that opens with a formula symbol ("b1 = Sxy/Sxx", "n p", "k/(k-1) ...",
+// "t critical value", "p-bar") keeps its case: a capital would name another
+// symbol. The article "a" is a word, not a symbol.
+bool opens_with_symbol(std::string_view s) {
+    std::size_t i = 0, chars = 0;
+    char32_t first = 0;
+    while (i < s.size()) {
+        std::size_t j = i;
+        const char32_t c = utf8::next(s, j);
+        if (utf8::is_white_space(c)) break;
+        if (chars++ == 0) first = c;
+        if ((c >= '0' && c <= '9') || (c < 0x80 && std::string_view("=/()^_*+[]|<>{}").find(static_cast<char>(c)) !=
+                                                       std::string_view::npos))
+            return true;
+        i = j;
+    }
+    const std::string_view word = s.substr(0, i);
+    if (chars == 1) return first != 'a' && first != 'A';
+    return word.size() > 4 && (word.substr(word.size() - 4) == "-bar" || word.substr(word.size() - 4) == "-hat");
+}
+
+}  // namespace
+
 std::string capitalize_first(std::string_view s) {
     if (s.empty()) return {};
+    if (opens_with_symbol(s)) return std::string(s);
     std::size_t i = 0;
     const char32_t c = utf8::next(s, i);
     std::string out;
@@ -457,6 +483,19 @@ std::string candidate_label(const SweepCandidate& c) {
     if (!c.matrix) return c.symbol + "[" + std::to_string(c.index + 1) + "]";
     const uint64_t cols = std::max<uint64_t>(c.columns, 1);
     return c.symbol + "[" + std::to_string(c.index / cols + 1) + "," + std::to_string(c.index % cols + 1) + "]";
+}
+
+std::string mark_label_text(std::string_view name, std::string_view y, std::string_view label, std::string_view x,
+                            std::size_t max_chars) {
+    // Two short lines fit beside the mark where one long one cannot; the
+    // chart joins them when one line fits. The numbers are what the mark
+    // says: only the names give way to the limit.
+    const auto fit = [max_chars](std::string_view head, std::string_view name_part, std::string_view tail) {
+        const std::size_t fixed = scalar_count(head) + scalar_count(tail);
+        const std::size_t room = max_chars > fixed + 4 ? max_chars - fixed : 4;
+        return std::string(head) + shorten(name_part, room) + std::string(tail);
+    };
+    return fit("", name, " = " + std::string(y)) + "\n" + fit("at ", label, " = " + std::string(x));
 }
 
 std::string candidate_axis_label(const SweepCandidate& c) {

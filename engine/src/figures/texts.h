@@ -60,6 +60,12 @@ std::string shorten(std::string_view s, std::size_t max_chars);
 // ".." and the last max - 2 characters when longer than max.
 std::string clip_text_tail(std::string_view s, std::size_t max_chars);
 std::string capitalize_first(std::string_view s);
+
+// The marked point's label as two lines "{name} = {y}" and "at {label} =
+// {x}" joined by a line break (where the chart may wrap it), each at most
+// max_chars characters: the names are shortened, never the two numbers.
+std::string mark_label_text(std::string_view name, std::string_view y, std::string_view label, std::string_view x,
+                            std::size_t max_chars = 40);
 std::string strip_parenthetical(std::string_view s);
 // "Mean difference" -> "mean difference"; "ANOVA", "McNemar", "F" unchanged.
 std::string lowercase_initial(std::string_view s);

@@ -1,6 +1,8 @@
 // The SVG document, the drawing primitives and the chart bodies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
@@ -223,7 +225,7 @@ TEST(HeatMap, CellsOpacityAndLabels) {
     EXPECT_NE(b.find("<rect class=\"qvp-hp\" x=\"307.0\" y=\"122.0\" width=\"69.0\" height=\"69.0\" fill-opacity=\"0.90\"/>"),
               std::string::npos);
     EXPECT_NE(b.find("class=\"qvp-hn\""), std::string::npos);
-    EXPECT_NE(b.find("font-size=\"14\">-2</text>"), std::string::npos);
+    EXPECT_EQ(matches(b, "font-size=\"14\"[^>]*>(-2)</text>").size(), 1u);
     std::vector<std::vector<double>> ten(10, std::vector<double>(10, 0.0));
     b = heat_map_body(ten, {}, {}, "");
     EXPECT_NE(b.find("font-size=\"8\""), std::string::npos);
@@ -237,6 +239,207 @@ TEST(HeatMap, CellsOpacityAndLabels) {
     big[0][0] = NAN;
     b = heat_map_body(big, {}, {}, "");
     EXPECT_NE(b.find("<rect class=\"qvp-f\""), std::string::npos);
+}
+
+// WCAG contrast, worked out here on its own: the figure's grounds are the
+// light card (white) and the dark one (#1d1c25); the theme grey of the value
+// text is #7f7c8a, #b9b6c4 in the dark theme.
+struct Rgb {
+    double r, g, b;
+};
+double wcag_luminance(Rgb c) {
+    auto lin = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double wcag_contrast(Rgb a, Rgb b) {
+    const double x = wcag_luminance(a), y = wcag_luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST(HeatMap, ValueTextReadsOnItsCellInBothThemes) {
+    const Rgb light{255, 255, 255}, dark{0x1d, 0x1c, 0x25};
+    const Rgb pink{0xe0, 0x30, 0x6f}, violet{0x7a, 0x5c, 0xf0};
+    const std::string outline = "stroke:#1d1c25";
+    struct Case {
+        bool positive;
+        double opacity;
+        const char* want;  // the fill the text takes, "" for the theme grey, "outline" for the outlined white
+    } cases[] = {
+        {true, 0.90, "#ffffff"},  // the deepest cell: white, not grey on pink
+        {true, 0.76, "#ffffff"},
+        {true, 0.12, ""},         // the palest cell: the theme grey
+        {false, 0.90, "#ffffff"},
+        {false, 0.20, ""},
+        {true, 0.50, "outline"},  // half-shaded: light in one theme, dark in the other
+        {false, 0.45, "outline"},
+    };
+    for (const Case& c : cases) {
+        const std::string style = heat_text_style(c.positive, c.opacity, 14);
+        const Rgb cell = c.positive ? pink : violet;
+        auto over = [&](Rgb ground) {
+            return Rgb{cell.r * c.opacity + ground.r * (1 - c.opacity), cell.g * c.opacity + ground.g * (1 - c.opacity),
+                       cell.b * c.opacity + ground.b * (1 - c.opacity)};
+        };
+        if (std::string(c.want) == "outline") {
+            EXPECT_NE(style.find(outline), std::string::npos) << c.opacity;
+            continue;
+        }
+        EXPECT_EQ(style.find(outline), std::string::npos) << c.opacity;
+        Rgb on_light{0x7f, 0x7c, 0x8a}, on_dark{0xb9, 0xb6, 0xc4};
+        if (*c.want) {
+            EXPECT_EQ(style, std::string(" style=\"fill:") + c.want + "\"") << c.opacity;
+            on_light = on_dark = Rgb{255, 255, 255};
+        } else {
+            EXPECT_EQ(style, "") << c.opacity;
+        }
+        EXPECT_GE(std::min(wcag_contrast(on_light, over(light)), wcag_contrast(on_dark, over(dark))), 3.0)
+            << c.positive << " " << c.opacity;
+    }
+    // Digits of 8 or 10 are too small to carry an outline: the better plain colour.
+    EXPECT_EQ(heat_text_style(true, 0.5, 8), " style=\"fill:#ffffff\"");
+    // The text of the deep pink cell is written with its fill.
+    const std::string b = heat_map_body({{27.5, 22.5}}, {}, {}, "");
+    EXPECT_EQ(matches(b, "font-size=\"14\" style=\"fill:#ffffff\">(27.5)</text>").size(), 1u);
+}
+
+// The boxes of a chart's value labels: qvp-bt texts with their baselines.
+TEST(BarChart, ValueLabelsStayInsideTheFrame) {
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+    } cases[] = {
+        {"one sign, equal heights (the letter shifts)", std::vector<double>(12, 3.0)},
+        {"both signs (the t critical values)", {2.228, 1.812, -1.812}},
+        {"all negative", {-1, -4, -2}},
+        {"logarithmic", {2, 50000, 300}},
+        {"a tall bar and tiny ones", {2.118, 0.1456, 0.1435, 17}},
+        {"zero and a negative", {0, -5}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> cats;
+        BarSeries series{"", {}};
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            cats.push_back("c" + std::to_string(i));
+            series.values.push_back(c.values[i]);
+        }
+        const std::string b = bar_chart(cats, {series}, {}, "", "", "");
+        const std::vector<std::string> ys = matches(b, "<text class=\"qvp-bt\" x=\"[-0-9.]+\" y=\"([-0-9.]+)\"");
+        ASSERT_EQ(ys.size(), c.values.size()) << c.what;
+        for (const std::string& y : ys) {
+            // 13px bold digits reach about 10 above the baseline and 3 below.
+            EXPECT_GE(std::stod(y) - 10, 46.0) << c.what << ": label at " << y;
+            EXPECT_LE(std::stod(y) + 3, 276.0) << c.what << ": label at " << y;
+        }
+    }
+}
+
+// The marked point's label, as a user meets it: every line inside the plot
+// area, clear of every segment and point the chart draws, with both numbers.
+struct Drawn {
+    std::vector<std::array<double, 4>> segments;  // x1, y1, x2, y2
+};
+
+Drawn drawn_paths(const std::string& body) {
+    Drawn out;
+    for (const std::string& d : matches(body, "<path class=\"qvp-c[0-9]?\" d=\"([^\"]*)\"")) {
+        std::regex piece("([ML])([-0-9.]+),([-0-9.]+)");
+        double px = 0, py = 0;
+        for (auto it = std::sregex_iterator(d.begin(), d.end(), piece); it != std::sregex_iterator(); ++it) {
+            const double x = std::stod((*it)[2]), y = std::stod((*it)[3]);
+            // A point alone (its dot) counts as a segment of no length.
+            out.segments.push_back({x, y, x, y});
+            if ((*it)[1] == "L") out.segments.push_back({px, py, x, y});
+            px = x;
+            py = y;
+        }
+    }
+    return out;
+}
+
+bool crosses(const std::array<double, 4>& s, double l, double t, double r, double b) {
+    // Sample the segment finely: exact enough at a pixel's tenth.
+    for (int i = 0; i <= 400; ++i) {
+        const double x = s[0] + (s[2] - s[0]) * i / 400.0, y = s[1] + (s[3] - s[1]) * i / 400.0;
+        if (x > l && x < r && y > t && y < b) return true;
+    }
+    return false;
+}
+
+TEST(LineChart, MarkLabelSitsClearOfTheCurveAndInsideTheFrame) {
+    auto curve = [](double (*f)(double), int n, double lo, double hi) {
+        ChartSeries s{"", {}};
+        for (int i = 0; i < n; ++i) {
+            const double x = lo + (hi - lo) * i / (n - 1);
+            s.points.push_back({true, x, f(x)});
+        }
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<ChartSeries> series;
+        ChartMark mark;
+        std::string label;
+        std::vector<ChartSample> bands;
+    } cases[] = {
+        {"rising S curve (binomial)", {curve([](double x) { return 1 / (1 + std::exp(-12 * (x - 0.25))); }, 41, 0.1, 0.7)},
+         {true, 0.4, 1 / (1 + std::exp(-12 * 0.15))}, "probability = 0.8327\nat p = 0.4", {}},
+        {"falling curve (t critical value)", {curve([](double x) { return 1.9 + 0.02 / x; }, 41, 0.0125, 0.0875)},
+         {true, 0.05, 1.9 + 0.4}, "critical_value = 2.3\nat alpha = 0.05", {}},
+        {"peak just past the mark (Cronbach's alpha)",
+         {curve([](double x) { return 0.92 - 0.01 * (x - 4.6) * (x - 4.6); }, 41, 1, 7)},
+         {true, 4, 0.92 - 0.01 * 0.36}, "alpha = 0.9164\nat data[1,1] = 4", {}},
+        {"hump (Poisson exactly)", {curve([](double x) { return x * std::exp(-x / 2) / 3; }, 41, 1, 7)},
+         {true, 4, 4 * std::exp(-2.0) / 3}, "probability = 0.1804\nat lam = 4", {}},
+        {"mark in the top right corner", {curve([](double x) { return x * x; }, 21, 0, 10)}, {true, 10, 100},
+         "y = 100\nat x = 10", {}},
+        {"mark in the bottom left corner", {curve([](double x) { return x * x; }, 21, 0, 10)}, {true, 0, 0},
+         "y = 0\nat x = 0", {}},
+        {"long names (Durbin-Watson)", {curve([](double x) { return 2.8 - 0.8 * x * x; }, 41, 0.125, 0.875)},
+         {true, 0.5, 2.6}, mark_label_text("durbin_watson", "2.6", "residuals[1]", "0.5"), {}},
+        {"an interval's three lines",
+         {curve([](double x) { return 10 + 0.3 * x; }, 29, 3, 19), curve([](double x) { return 13 + 0.15 * x; }, 29, 3, 19),
+          curve([](double x) { return 16 + 0.1 * x; }, 29, 3, 19)},
+         {true, 11, 13.3}, "lower = 13.3\nat x[3] = 11", {}},
+        {"the band key in the lower left", {curve([](double x) { return x; }, 11, 0, 10)}, {true, 1, 1},
+         "p_value = 1\nat n = 1",
+         {{0, "reject"}, {2, "reject"}, {4, "keep"}, {6, "keep"}, {8, "keep"}, {10, "keep"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string b = line_chart(c.series, c.bands, "x", c.series[0].points.front().x,
+                                         c.series[0].points.back().x, "y", c.mark, c.label, "", false, false);
+        const std::regex text("<text class=\"qvp-mt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"(\\w+)\">([^<]*)<");
+        std::vector<std::string> lines;
+        double l = 1e9, t = 1e9, r = -1e9, bot = -1e9;
+        for (auto it = std::sregex_iterator(b.begin(), b.end(), text); it != std::sregex_iterator(); ++it) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+            const std::string anchor = (*it)[3], s = (*it)[4];
+            const double w = 9.0 * static_cast<double>(s.size());
+            const double left = anchor == "start" ? x : anchor == "end" ? x - w : x - w / 2;
+            l = std::min(l, left);
+            r = std::max(r, left + w);
+            t = std::min(t, y - 12);
+            bot = std::max(bot, y + 5);  // descenders
+            lines.push_back(s);
+        }
+        ASSERT_FALSE(lines.empty()) << c.what;
+        EXPECT_GE(l, 96.0) << c.what;
+        EXPECT_LE(r, 504.0) << c.what;
+        EXPECT_GE(t, 44.0) << c.what;
+        EXPECT_LE(bot, 278.0) << c.what;
+        for (const auto& seg : drawn_paths(b).segments)
+            EXPECT_FALSE(crosses(seg, l, t, r, bot))
+                << c.what << ": the label box " << l << "," << t << "-" << r << "," << bot << " meets the segment "
+                << seg[0] << "," << seg[1] << "-" << seg[2] << "," << seg[3];
+        // Both numbers of the label are shown whole.
+        std::string shown;
+        for (const std::string& s : lines) shown += (shown.empty() ? "" : "\n") + s;
+        std::string joined = c.label;
+        std::replace(joined.begin(), joined.end(), '\n', ' ');
+        EXPECT_TRUE(shown == c.label || shown == joined) << c.what << ": " << shown;
+    }
 }
 
 }  // namespace

@@ -358,11 +358,56 @@ TEST(Figures, PlaneHeatMapAndSeries) {
         if (f.title == "The computed covariance matrix (2 x 2)") heat = &f;
     }
     ASSERT_NE(plane, nullptr) << ::testing::PrintToString(titles);
-    EXPECT_EQ(plane->caption.rfind("The 6 rows of X as points (first column across, second up), coloured by y. Squares: cov (2 points). Your", 0), 0u) << plane->caption;
-    EXPECT_EQ(count(plane->svg, "<circle class=\"qvp-d\" "), 2u);
-    EXPECT_EQ(count(plane->svg, "<circle class=\"qvp-d4\" "), 1u);
-    EXPECT_EQ(plane->svg.find("class=\"qvp-lt\""), std::string::npos);  // 6 labels: no legend
+    // Six labels are more than four colours and a legend can name: one
+    // colour, and each dot marked with its label.
+    EXPECT_EQ(plane->caption.rfind("The 6 rows of X as points (first column across, second up), each marked with its y. Squares: cov (2 points). Your", 0), 0u) << plane->caption;
+    EXPECT_EQ(count(plane->svg, "<circle class=\"qvp-d\" "), 6u);
+    EXPECT_EQ(count(plane->svg, "<circle class=\"qvp-d[234]\" "), 0u);
+    EXPECT_EQ(count(plane->svg, "<text class=\"qvp-vt\" [^>]*>[1-6]</text>"), 6u);
+    EXPECT_EQ(plane->svg.find("class=\"qvp-lt\""), std::string::npos);  // no legend
     EXPECT_TRUE(heat == nullptr || heat->caption.rfind("Each cell is one entry of cov for your inputs", 0) == 0);
+}
+
+TEST(Planner, SeriesOfAnIntervalShowBothLimitsAndTheEstimate) {
+    struct Val {
+        const char* name;
+        const char* unit;
+        double value;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Val> values;
+        const char* primary;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"a t interval: the mean after the limits, at their midpoint",
+         {{"lower", "", 11.62}, {"upper", "", 17.04}, {"mean", "", 14.33}, {"margin_of_error", "", 2.71},
+          {"critical_value", "", 2.776}, {"df", "", 4}},
+         "lower", {"lower", "mean", "upper"}},
+        {"an interval from summaries: no estimate among the values, the margin is none",
+         {{"lower", "", 8}, {"upper", "", 12}, {"margin_of_error", "", 2}, {"critical_value", "", 2.776}},
+         "lower", {"lower", "upper"}},
+        {"a proportion's interval: the estimate before the limits",
+         {{"proportion", "", 0.45}, {"lower", "", 0.35}, {"upper", "", 0.55}, {"margin_of_error", "", 0.1}},
+         "lower", {"lower", "proportion", "upper"}},
+        {"a variance's interval, with the standard deviation's limits after",
+         {{"variance", "", 2.5}, {"lower", "", 1.1}, {"upper", "", 9.3}, {"sd_lower", "", 1.05}, {"sd_upper", "", 3.05}},
+         "lower", {"lower", "variance", "upper"}},
+        {"fences: the upper one names the lower one",
+         {{"lower_fence", "", -1}, {"upper_fence", "", 9}, {"q1", "", 2.75}, {"q3", "", 5.25}},
+         "upper_fence", {"upper_fence", "lower_fence"}},
+        {"no limit: a probability alone", {{"p_value", "", 0.03}, {"statistic", "", 2.1}}, "p_value", {"p_value"}},
+        {"a unit: the kin of that unit within a factor of 30",
+         {{"mass", "kg", 10}, {"other", "kg", 20}, {"far", "kg", 400}, {"length", "m", 10}}, "mass",
+         {"mass", "other"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<FigureValue> values;
+        for (const Val& v : c.values) values.push_back(FigureValue{v.name, v.unit, "", json::Value(v.value)});
+        std::vector<std::string> got;
+        for (const SeriesRef& r : plan_series(values, c.primary)) got.push_back(r.name);
+        EXPECT_EQ(got, c.want) << c.what;
+    }
 }
 
 TEST(Figures, SeriesAgainstAndEntries) {
@@ -374,7 +419,7 @@ TEST(Figures, SeriesAgainstAndEntries) {
     auto f = series_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->caption, "The computed fit plotted against x (5 points, from your inputs).");
-    EXPECT_EQ(f->title, "Fit against X");  // a one-letter label keeps its capital
+    EXPECT_EQ(f->title, "Fit against x");  // a one-letter symbol keeps its case
     EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\""), 5u);
     EXPECT_EQ(count(f->body, "<line class=\"qvp-g\" x1=\"(?!96\")[0-9.]+\" y1=\"(?!44\")"), 5u);  // stems
     json::Value twelve = json::Value::array();

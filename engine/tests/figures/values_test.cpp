@@ -74,8 +74,20 @@ TEST(Texts, CaseAndParentheses) {
         {"ANOVA table", "ANOVA table", "ANOVA table", "ANOVA table"},
         {"McNemar statistic", "McNemar statistic", "McNemar statistic", "McNemar statistic"},
         {"F (a) and (b)", "F (a) and", "F (a) and (b)", "F (a) and (b)"},
-        {"x (a) y", "x (a) y", "x (a) y", "X (a) y"},
-        {"f(x)", "f(x)", "f(x)", "F(x)"},
+        {"x (a) y", "x (a) y", "x (a) y", "x (a) y"},
+        {"f(x)", "f(x)", "f(x)", "f(x)"},
+        // A text that opens with a formula symbol keeps its case.
+        {"b1 = Sxy/Sxx", "b1 = Sxy/Sxx", "b1 = Sxy/Sxx", "b1 = Sxy/Sxx"},
+        {"n p", "n p", "n p", "n p"},
+        {"k/(k-1) (1 - sum)", "k/(k-1)", "k/(k-1) (1 - sum)", "k/(k-1) (1 - sum)"},
+        {"t critical value", "t critical value", "t critical value", "t critical value"},
+        {"c-bar + 3 sqrt(c-bar)", "c-bar + 3 sqrt(c-bar)", "c-bar + 3 sqrt(c-bar)", "c-bar + 3 sqrt(c-bar)"},
+        {"s^2", "s^2", "s^2", "s^2"},
+        {"mean(x) - mean(y)", "mean(x) - mean(y)", "mean(x) - mean(y)", "mean(x) - mean(y)"},
+        // Words, the article and a hyphenated word still take a capital.
+        {"a probability", "a probability", "a probability", "A probability"},
+        {"p-value of the test", "p-value of the test", "p-value of the test", "P-value of the test"},
+        {"sample mean", "sample mean", "sample mean", "Sample mean"},
         {"ßeta", "ßeta", "ßeta", "SSeta"},
         {"Élan vital", "Élan vital", "élan vital", "Élan vital"},
         {"", "", "", ""},
@@ -88,6 +100,30 @@ TEST(Texts, CaseAndParentheses) {
     EXPECT_EQ(computed_label("Mean difference"), "The computed mean difference");
     EXPECT_EQ(computed_label("ANOVA table"), "The computed ANOVA table");
     EXPECT_EQ(computed_label("The fitted line"), "The fitted line, as computed");
+}
+
+TEST(Texts, MarkLabelKeepsBothNumbers) {
+    struct Case {
+        const char *name, *y, *label, *x, *want;
+    } cases[] = {
+        {"alpha", "0.913", "data[1,1]", "4", "alpha = 0.913\nat data[1,1] = 4"},
+        {"durbin_watson", "2.534", "residuals[1]", "0.5", "durbin_watson = 2.534\nat residuals[1] = 0.5"},
+        // Names give way to the 40-character lines; the numbers never do.
+        {"the_longest_output_name_anyone_ever_gave_a_value", "-1.234e-05", "p", "3",
+         "the_longest_output_name_... = -1.234e-05\nat p = 3"},
+        {"p", "0.5", "the number in a rather long text input called t", "123456",
+         "p = 0.5\nat the number in a rather lo... = 123456"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = mark_label_text(c.name, c.y, c.label, c.x);
+        EXPECT_EQ(got, c.want) << c.name;
+        const std::size_t nl = got.find('\n');
+        ASSERT_NE(nl, std::string::npos);
+        EXPECT_LE(nl, 40u);
+        EXPECT_LE(got.size() - nl - 1, 40u);
+        EXPECT_EQ(got.substr(nl - std::string(c.y).size(), std::string(c.y).size()), c.y);
+        EXPECT_EQ(got.substr(got.size() - std::string(c.x).size()), c.x);
+    }
 }
 
 TEST(Texts, NumberAndUnit) {
