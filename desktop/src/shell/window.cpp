@@ -241,7 +241,13 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
             again = false;
         } else if (smoke_frames > 0 || settle > 0 || pending) {
             glfwPollEvents();
-            if (settle > 0) --settle;
+            // What a repaint request or input changes settles over the
+            // frames after it, as after a wake-up: ImGui sizes a window (and
+            // decides its scroll bar) from the content of the frame before.
+            if (pending)
+                settle = 2;
+            else if (settle > 0)
+                --settle;
         } else {
             // A text cursor blinks, so a focused text field wakes twice a
             // second; a font bake that ends asks for a frame itself.
