@@ -302,11 +302,13 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         }
         glfwSwapBuffers(window);
         if (frame == 1) startup_mark("first_frame_shown");
-        bool more_input = release_waiting_input(window);
-        if (more_input) glfwPostEmptyEvent();
-        ctx.set_idle(!more_input && !g_input_arrived && settle == 0 && smoke_frames == 0 && !repaint->pending.load() &&
+        // The state of the frame on the screen is reported before the input
+        // that waited for the next frame goes to ImGui.
+        const bool input_waits = g_key_taps.waiting();
+        ctx.set_idle(!input_waits && !g_input_arrived && settle == 0 && smoke_frames == 0 && !repaint->pending.load() &&
                      fonts_complete(imgui));
         if (app) app->frame_shown(ctx);
+        if (release_waiting_input(window)) glfwPostEmptyEvent();
     }
 
     // The application (and its textures) goes while the GL context is current.
