@@ -44,6 +44,44 @@ void add_words(WordSet& set, std::string_view text) {
 
 WordSet to_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
+// The distinctive content words of a text: what a phrase says once stop words
+// and generic data words are gone.
+WordSet named_words(std::string_view text) {
+    WordSet out;
+    for (std::string& w : content_words(text))
+        if (!is_generic_data_word(w)) out.insert(std::move(w));
+    return out;
+}
+
+// The asked phrase's head as distinctive content words.
+WordSet asked_head_words(Tokens tokens) {
+    std::string text;
+    for (const std::string& w : asked_quantity_words(tokens)) text += w + " ";
+    return named_words(text);
+}
+
+// Whether the asked words are, word for word, one of the names people give
+// this capability: its name, one of its keywords, or its main result's
+// symbol ("mean", "sample covariance", "regression line").
+bool asked_names(const Procedure& p, const WordSet& asked) {
+    if (asked.empty()) return false;
+    if (named_words(p.name) == asked) return true;
+    for (const std::string& k : p.keywords)
+        if (named_words(k) == asked) return true;
+    std::string text = lower_text(p.primary);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return named_words(text) == asked;
+}
+
+// The words of a capability's name and keywords, where its usual symbols
+// ("t" of a critical t value, "cp" and "cpk") stand.
+WordSet name_and_keyword_words(const Procedure& p) {
+    WordSet out;
+    add_words(out, p.name);
+    for (const std::string& k : p.keywords) add_words(out, k);
+    return out;
+}
+
 // An acronym: at least two characters, each an upper-case letter or an ASCII digit.
 bool is_acronym(const QuestionToken& t, bool need_letter) {
     const std::vector<char32_t> cps = utf8::decode(t.text);
@@ -67,8 +105,17 @@ struct ReadState {
     std::vector<bool> used;
     PlacedInputs placed;
     std::vector<std::pair<std::size_t, json::Value>> found;
+    std::unordered_map<std::size_t, json::Value> found_written;  // found entry -> its numbers as written
     Reading reading;
-    WordSet q;  // question words
+    WordSet q;   // question words as written
+    WordSet qn;  // the same with their normalised forms, to meet content words
+    std::unordered_map<std::string, json::Value> written;  // symbol -> the value as written
+
+    void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
+        if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
+        else written.erase(symbol);
+        placed.insert_or_assign(symbol, std::move(value));
+    }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
         : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false) {}
@@ -83,6 +130,13 @@ struct ReadState {
         return it != index.idf.end() && it->second >= rare_threshold();
     }
 };
+
+// A number token as the JSON number the question writes ("7", "0.05"), or
+// its value's own form when the text is not a JSON number ("1,000", ".5").
+json::Value written_number(const QuestionToken& t) {
+    if (auto v = json::Value::from_number_text(t.text)) return std::move(*v);
+    return json::Value::from_double(t.value);
+}
 
 // A bracket group as a list: the capability search's reading, or else a
 // table written row by row, rows separated by ";" or line breaks and
@@ -151,6 +205,7 @@ void read_assignments(ReadState& s) {
         const auto unit = read_unit_text(s.tokens, i + 2);
         const bool dimensional = input_is_dimensional(s.model, *in);
         std::optional<InputValue> taken;
+        std::optional<json::Value> as_written;
         if (v.kind == QuestionTokenKind::Word) {
             if (in->type == "choice" || in->type == "text") {
                 bool ends = i + 3 >= s.n;
@@ -178,6 +233,7 @@ void read_assignments(ReadState& s) {
                     taken = InputValue::real(v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
+                    as_written = written_number(v);
                 }
             }
         } else if (v.kind == QuestionTokenKind::List) {
@@ -186,9 +242,14 @@ void read_assignments(ReadState& s) {
         }
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
-        s.placed.insert_or_assign(in->symbol, std::move(*taken));
+        s.place(in->symbol, std::move(*taken), std::move(as_written));
         s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
     }
+}
+
+std::optional<json::Value> written_list(const ReadState& s, std::size_t r) {
+    if (auto it = s.found_written.find(r); it != s.found_written.end()) return it->second;
+    return std::nullopt;
 }
 
 bool fits(const json::Value& list, const ProcedureInput& in) {
@@ -242,10 +303,13 @@ void read_lists(ReadState& s) {
         }
         if (run.size() < 3) continue;
         json::Value arr = json::Value::array();
+        json::Value as_written = json::Value::array();
         for (std::size_t k : run) {
             arr.push_back(json::Value(s.tokens[k].value));
+            as_written.push_back(written_number(s.tokens[k]));
             s.used[k] = true;
         }
+        s.found_written.emplace(s.found.size(), std::move(as_written));
         s.found.emplace_back(i, std::move(arr));
     }
 
@@ -265,19 +329,20 @@ void read_lists(ReadState& s) {
         }
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
-            for (auto [r, c] : al.pairs) s.placed.insert_or_assign(lists[c]->symbol, InputValue::of_json(found[r].second));
+            for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
         if (any_positive) s.doubt("which list is which is not clear from the words before them");
     }
     std::size_t p = 0;
-    for (auto& [at, value] : found) {
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        const json::Value& value = found[r].second;
         while (true) {
             if (p >= lists.size()) { ++s.reading.unread; break; }
             const ProcedureInput& in = *lists[p];
             if (fits(value, in)) {
-                s.placed.insert_or_assign(in.symbol, InputValue::of_json(value));
+                s.place(in.symbol, InputValue::of_json(value), written_list(s, r));
                 ++p;
                 break;
             }
@@ -303,6 +368,140 @@ InputValue integer_value(double x) {
     return InputValue::real(x);
 }
 
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts) {
+    const std::string m = lower_text(in.meaning);
+    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return m.find(p) != std::string::npos; });
+}
+
+// The one unfilled scalar input whose meaning passes `test`, if exactly one does.
+const ProcedureInput* only_input(const ReadState& s, auto test) {
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed)) {
+        if (!test(*in)) continue;
+        if (found) return nullptr;
+        found = in;
+    }
+    return found;
+}
+
+bool is_count_input(const ProcedureInput& in) {
+    return meaning_has(in, {"success", "number of events"}) &&
+           !meaning_has(in, {"probability", "proportion", "population", "required", "must"});
+}
+
+bool is_total_input(const ProcedureInput& in) {
+    return meaning_has(in, {"number of trials", "independent trials", "sample size", "number of draws"}) &&
+           !meaning_has(in, {"group", "planning"});
+}
+
+bool free_number_at(const ReadState& s, std::size_t i) {
+    return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+           !(i > 0 && s.tokens[i - 1].text == "^") && !read_unit_text(s.tokens, i);
+}
+
+bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
+    return i < s.n && is_word(s.tokens[i]) && s.tokens[i].lower == w;
+}
+
+void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written) {
+    if (in.type == "integer") s.place(in.symbol, integer_value(x));
+    else s.place(in.symbol, InputValue::real(x),
+                 as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt);
+}
+
+// Counts of a total ("156 of 400", "7 out of 40", "3 heads in 10 tosses",
+// "58% of 200"): the first number is the count of successes, the second the
+// number of trials or the sample size, whatever other words stand near them.
+void read_count_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool percent = i + 1 < s.n && s.tokens[i + 1].text == "%";
+        std::size_t j = i + (percent ? 2 : 1);
+        // "3 heads in 10", "7 successes out of 40": at most two words between.
+        std::size_t words = 0;
+        while (!percent && words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") &&
+               !word_at(s, j, "in") && !word_at(s, j, "out") && !word_at(s, j, "and"))
+            ++j, ++words;
+        bool joined = false;
+        if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2, joined = true;
+        else if (word_at(s, j, "of")) j += 1, joined = true;
+        else if (words > 0 && word_at(s, j, "in")) j += 1, joined = true;
+        if (!joined) continue;
+        if (word_at(s, j, "the")) ++j;
+        if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
+        const ProcedureInput* count = only_input(s, is_count_input);
+        const ProcedureInput* total = only_input(s, is_total_input);
+        if (!count || !total || count == total) return;
+        double k = s.tokens[i].value;
+        const double n = s.tokens[j].value;
+        if (percent) {
+            k = k / 100.0 * n;
+            if (std::abs(k - std::round(k)) > 1e-9 * std::max(1.0, n)) continue;
+            k = std::round(k);
+        }
+        if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) continue;
+        place_number(s, *count, i, k, !percent);
+        place_number(s, *total, j, n, true);
+        s.used[i] = s.used[j] = true;
+        if (percent) s.used[i + 1] = true;
+        return;
+    }
+}
+
+// "a sample of 25", "a sample size of 40", "30 observations": the number is
+// the one sample size.
+void read_size_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || (i + 1 < s.n && s.tokens[i + 1].text == "%")) continue;
+        const bool of_sample = i >= 2 && word_at(s, i - 1, "of") &&
+                               (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
+        const bool counted = word_at(s, i + 1, "observations") || word_at(s, i + 1, "measurements") ||
+                             word_at(s, i + 1, "subjects") || word_at(s, i + 1, "participants") ||
+                             word_at(s, i + 1, "respondents");
+        if (!of_sample && !counted) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0) || x != std::trunc(x)) continue;
+        const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"sample size"}) && !meaning_has(in, {"group", "planning"});
+        });
+        if (!n) return;
+        place_number(s, *n, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "15 degrees of freedom", "df 24": the number goes to the one
+// degrees-of-freedom input.
+void read_freedom_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df");
+        const bool before = i > 0 && word_at(s, i - 1, "df");
+        if (!after && !before) continue;
+        const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"degrees of freedom"});
+        });
+        if (!df) return;
+        place_number(s, *df, i, s.tokens[i].value, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "a fair coin": the chance of success on one toss is one half.
+void read_fair_coin(ReadState& s) {
+    bool fair = false;
+    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
+        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
+               (word_at(s, i + 1, "coin") || word_at(s, i + 1, "coins"));
+    if (!fair) return;
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+}
+
 // Free numbers by the words around them, then the choices.
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -316,7 +515,9 @@ void read_free_numbers(ReadState& s) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
         Free f{i, read_unit_text(s.tokens, i), i + 1 < s.n && s.tokens[i + 1].text == "%", {}};
-        const std::size_t extra = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
+        const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
+        if (ordinal) f.unit.reset();
+        const std::size_t extra = f.percent || ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
         free.push_back(std::move(f));
     }
@@ -381,6 +582,8 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[r];
         const ProcedureInput& in = *scalars[c];
         const float own = context_score(f.context, scalar_words[c], s.index.idf);
+        // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
+        if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
@@ -393,6 +596,7 @@ void read_free_numbers(ReadState& s) {
         const ProcedureInput& in = *scalars[c];
         const QuestionToken& t = s.tokens[f.index];
         InputValue value;
+        std::optional<json::Value> as_written;
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
         } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos) {
@@ -401,8 +605,9 @@ void read_free_numbers(ReadState& s) {
             value = integer_value(t.value);
         } else {
             value = InputValue::real(t.value);
+            as_written = written_number(t);
         }
-        s.placed.insert_or_assign(in.symbol, std::move(value));
+        s.place(in.symbol, std::move(value), std::move(as_written));
     }
 
     // Choices written in the question's words.
@@ -430,6 +635,7 @@ void collect(ReadState& s) {
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
             s.reading.inputs.push_back(NamedInput{in.symbol, it->second});
+            if (auto w = s.written.find(in.symbol); w != s.written.end()) s.reading.written.emplace_back(in.symbol, w->second);
             continue;
         }
         if (in.required) {
@@ -439,7 +645,7 @@ void collect(ReadState& s) {
         if (in.type == "choice") continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
-            if (s.q.contains(w) && s.rare(w)) {
+            if (s.qn.contains(w) && s.rare(w)) {
                 s.doubt(fill2("the question mentions '{}' of the optional input {}, which is not read", w, in.symbol));
                 break;
             }
@@ -458,6 +664,19 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
+        // A question that asks for the capability by its name ("the sample
+        // covariance", "the skewness") asks for its main result.
+        const WordSet asked = asked_head_words(s.tokens);
+        const WordSet names = name_and_keyword_words(s.procedure);
+        const bool named = !asked.empty() && std::all_of(asked.begin(), asked.end(), [&](const std::string& w) {
+            return names.contains(w);
+        }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+            return named_words(s.procedure.name).contains(w);
+        });
+        if (named && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
         s.doubt("the question does not name a result this capability gives");
         return;
     }
@@ -468,7 +687,7 @@ void read_target(ReadState& s) {
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
         const std::vector<std::string> parts = hyphen_parts(head[k]);
         std::size_t pos = 0;
-        if (auto w = next_distinctive_word(parts, pos, s.q)) {
+        if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }
@@ -519,6 +738,27 @@ void check_unmentioned(ReadState& s) {
     }
 }
 
+// Whether the sibling's name differs by a condition on one of its required
+// inputs ("sigma known": a population standard deviation that is known) that
+// the question does not state: then the question, saying neither name's
+// words, reads as this capability, which asks no such condition.
+bool sibling_needs_its_condition(const Procedure& p, const Procedure& sib, const WordSet& own, const WordSet& q) {
+    WordSet own_inputs;
+    for (const ProcedureInput& in : p.inputs) add_words(own_inputs, in.meaning);
+    bool condition = false;
+    for (const std::string& w : distinctive_word_set(sib.name)) {
+        if (own.contains(w)) continue;
+        if (q.contains(w)) return false;
+        for (const ProcedureInput& in : sib.inputs) {
+            if (!in.required || own_inputs.contains(w)) continue;
+            WordSet m;
+            add_words(m, in.meaning);
+            if (m.contains(w)) condition = true;
+        }
+    }
+    return condition;
+}
+
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
 void check_siblings(ReadState& s) {
@@ -535,6 +775,10 @@ void check_siblings(ReadState& s) {
     }
     if (keys.size() < 2) return;
     const WordSet own = distinctive_word_set(p.name);
+    // The words by which people name this capability and not the sibling
+    // ("the mean" is the arithmetic mean) tell the two apart.
+    const WordSet asked = asked_head_words(s.tokens);
+    const bool names_this = asked_names(p, asked);
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -547,7 +791,9 @@ void check_siblings(ReadState& s) {
             if (!theirs.contains(w)) d.push_back(w);
         if (d.empty()) continue;
         sort_text_refs(d);
-        const bool told = std::any_of(d.begin(), d.end(), [&](std::string_view w) { return s.q.contains(w); });
+        const bool told = std::any_of(d.begin(), d.end(), [&](std::string_view w) { return s.qn.contains(w); });
+        if (!told && names_this && !asked_names(*sib, asked)) continue;
+        if (!told && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
             return;
@@ -559,11 +805,9 @@ void check_siblings(ReadState& s) {
 // capability's words.
 void read_asked_phrase(ReadState& s) {
     const Procedure& p = s.procedure;
-    const auto [start, end] = question_verb_span(s.tokens);
-    const std::size_t begin =
-        s.n > 0 && is_word(s.tokens[start]) && is_question_verb(s.tokens[start].lower) ? start + 1 : start;
+    const std::size_t end = question_verb_span(s.tokens).second;
     QuantityPhrase phrase;
-    if (!asked_quantity_words(s.tokens).empty()) phrase = quantity_phrase(s.tokens, s.n, begin, end);
+    if (const auto begin = asked_phrase_start(s.tokens)) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     if (phrase.head.empty()) s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -598,6 +842,7 @@ void read_asked_phrase(ReadState& s) {
                 if (!part.empty()) v.insert(normalize_word(part));
             v.insert(normalize_word(lower));
         }
+        const WordSet own_names = name_and_keyword_words(p);
         auto passes = [&](const std::string& part) {
             const std::string nn = normalize_word(part);
             return char_count(nn) < 3 || is_stop_word(nn) || is_generic_data_word(nn) || v.contains(nn);
@@ -606,6 +851,7 @@ void read_asked_phrase(ReadState& s) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
             if (char_count(nn) < 3) {
+                if (own_names.contains(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
@@ -645,8 +891,14 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     ReadState s(model, index, procedure, tokens);
     s.reading.key = procedure.key;
     s.q = to_set(question_words(tokens));
+    s.qn = s.q;
+    for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_assignments(s);
     read_lists(s);
+    read_count_phrases(s);
+    read_size_phrases(s);
+    read_freedom_phrases(s);
+    read_fair_coin(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

@@ -49,14 +49,14 @@ TEST(StatisticsAsk, QuestionsInWords) {
         const char* inputs;
     };
     const Case cases[] = {
-        {"Find the median of 7, 1, 5, 3 and 9.", "SOLVED", "median", R"({"x":[7.0,1.0,5.0,3.0,9.0]})"},
-        {"median of 3 9 4 1", "SOLVED", "median", R"({"x":[3.0,9.0,4.0,1.0]})"},
+        {"Find the median of 7, 1, 5, 3 and 9.", "SOLVED", "median", R"({"x":[7,1,5,3,9]})"},
+        {"median of 3 9 4 1", "SOLVED", "median", R"({"x":[3,9,4,1]})"},
         {"What is the sample variance of 2, 4, 4, 4, 5, 5, 7, 9?", "SOLVED", "sample_variance",
-         R"({"x":[2.0,4.0,4.0,4.0,5.0,5.0,7.0,9.0]})"},
+         R"({"x":[2,4,4,4,5,5,7,9]})"},
         {"Find the median.", "NEEDS_INPUT", nullptr, "{}"},
         // N and n are two inputs: each symbol takes its own value.
         {"N = 50; K = 5; n = 10; k = 2. What is the hypergeometric probability?", "SOLVED",
-         "hypergeometric_probability", R"({"N":50.0,"K":5.0,"n":10.0,"k":2.0})"},
+         "hypergeometric_probability", R"({"N":50,"K":5,"n":10,"k":2})"},
         {"How do I bake sourdough bread?", "UNRECOGNIZED_FORMAT", nullptr, "{}"},
     };
     for (const Case& c : cases) {
