@@ -110,6 +110,9 @@ struct ReadState {
     WordSet q;   // question words as written
     WordSet qn;  // the same with their normalised forms, to meet content words
     std::unordered_map<std::string, json::Value> written;  // symbol -> the value as written
+    // No input of this capability has a dimension: a unit after a number
+    // ("500 g", "18 hours") only says what was counted or measured.
+    bool units_descriptive = true;
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -194,8 +197,11 @@ void read_assignments(ReadState& s) {
         if (!is_word(t) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
         const QuestionToken& v = s.tokens[i + 2];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
-        if (!in) {
-            if (s.index.input_symbols.contains(t.lower) &&
+        // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
+        const bool starts_list = v.kind == QuestionTokenKind::Number && i + 4 < s.n && s.tokens[i + 3].text == "," &&
+                                 s.tokens[i + 4].kind == QuestionTokenKind::Number;
+        if (!in || (starts_list && !is_scalar_type(in->type))) {
+            if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
                 s.used[i + 2] = true;
                 ++s.reading.unread;
@@ -226,7 +232,7 @@ void read_assignments(ReadState& s) {
                     } else {
                         s.doubt(fill("{} needs a unit of its kind", in->symbol));
                     }
-                } else if (unit && !is_dimensionless(unit->unit.dim)) {
+                } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
                     s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
                 } else if (i + 3 < s.n && s.tokens[i + 3].text == "%") {
                     s.used[i + 3] = true;
@@ -396,7 +402,7 @@ bool is_total_input(const ProcedureInput& in) {
 
 bool free_number_at(const ReadState& s, std::size_t i) {
     return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
-           !(i > 0 && s.tokens[i - 1].text == "^") && !read_unit_text(s.tokens, i);
+           !(i > 0 && s.tokens[i - 1].text == "^") && (s.units_descriptive || !read_unit_text(s.tokens, i));
 }
 
 bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
@@ -471,6 +477,41 @@ void read_size_phrases(ReadState& s) {
     }
 }
 
+// "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
+// number is the count the probability is about. A strict bound becomes the
+// capability's own bound ("more than 2" is "at least 3") only when its name
+// says which bound it takes.
+void read_bound_phrases(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    const bool at_least = name.find("at least") != std::string::npos;
+    const bool at_most = name.find("at most") != std::string::npos;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (x < 0 || x != std::trunc(x)) continue;
+        auto before = [&](std::string_view a, std::string_view b) {
+            return i >= 2 && word_at(s, i - 2, a) && word_at(s, i - 1, b);
+        };
+        auto after = [&](std::string_view a, std::string_view b) { return word_at(s, i + 1, a) && word_at(s, i + 2, b); };
+        std::optional<double> k;
+        if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
+            after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
+            (i >= 3 && word_at(s, i - 3, "no") && before("more", "than")) || before("up", "to"))
+            k = x;
+        else if ((before("more", "than") || before("greater", "than")) && at_least)
+            k = x + 1;
+        else if ((before("fewer", "than") || before("less", "than")) && at_most && x >= 1)
+            k = x - 1;
+        if (!k) continue;
+        const ProcedureInput* count = only_input(s, is_count_input);
+        if (!count) return;
+        const bool same = *k == x;
+        place_number(s, *count, i, *k, same);
+        s.used[i] = true;
+        return;
+    }
+}
+
 // "15 degrees of freedom", "df 24": the number goes to the one
 // degrees-of-freedom input.
 void read_freedom_phrases(ReadState& s) {
@@ -502,6 +543,13 @@ void read_fair_coin(ReadState& s) {
     if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
 }
 
+bool is_comparison_word(std::string_view w) {
+    for (std::string_view c : {"above", "below", "exceed", "exceeds", "more", "less", "fewer", "greater", "over",
+                               "under", "least", "most", "between", "than", "higher", "lower"})
+        if (w == c) return true;
+    return false;
+}
+
 // Free numbers by the words around them, then the choices.
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -516,7 +564,7 @@ void read_free_numbers(ReadState& s) {
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
         Free f{i, read_unit_text(s.tokens, i), i + 1 < s.n && s.tokens[i + 1].text == "%", {}};
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
-        if (ordinal) f.unit.reset();
+        if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent || ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
         free.push_back(std::move(f));
@@ -564,16 +612,36 @@ void read_free_numbers(ReadState& s) {
                     if (!is_generic_data_word(w) && char_count(w) != 1) { ok = false; break; }
             }
             if (ok) {
+                // "above 700": the words of a comparison say where the value stands, not which result.
+                std::vector<WeightedWord> context;
+                for (const WeightedWord& w : f.context)
+                    if (!is_comparison_word(w.word)) context.push_back(w);
                 for (const ProcedureOutput& o : s.procedure.outputs) {
                     WordSet set;
                     add_words(set, o.meaning);
-                    if (context_score(f.context, set, s.index.idf) != 0.0f) { ok = false; break; }
+                    if (context_score(context, set, s.index.idf) != 0.0f) { ok = false; break; }
                 }
             }
             if (ok) {
                 al.pairs.emplace_back(r, c);
                 al.open_rows.clear();
             }
+        }
+    }
+    // A lone percentage or "1 in 1000" whose words fit nothing is the chance
+    // of the one probability input still open ("8% of people are left-handed").
+    if (al.open_rows.size() == 1) {
+        const std::size_t r = al.open_rows[0];
+        const Free& f = free[r];
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> chances;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->type != "integer" && meaning_has(*scalars[c], {"probability of", "proportion"}))
+                chances.push_back(c);
+        const double x = s.tokens[f.index].value;
+        if (zero_row && f.percent && chances.size() == 1 && x > 0 && x < 100) {
+            al.pairs.emplace_back(r, chances[0]);
+            al.open_rows.clear();
         }
     }
     s.reading.unread += al.open_rows.size();
@@ -850,6 +918,9 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            // A word no capability uses names the user's own things ("the
+            // median price"), not a quantity of the model.
+            if (!s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
@@ -875,7 +946,7 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& k : p.keywords) add_words(o_set, k);
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
-                if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                if (is_stop_word(part) || is_generic_data_word(part) || !s.index.idf.contains(part)) continue;
                 if (!o_set.contains(part)) {
                     s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
                     return;
@@ -890,12 +961,15 @@ void read_asked_phrase(ReadState& s) {
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     ReadState s(model, index, procedure, tokens);
     s.reading.key = procedure.key;
+    for (const ProcedureInput& in : procedure.inputs)
+        if (input_is_dimensional(model, in)) s.units_descriptive = false;
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_assignments(s);
     read_lists(s);
     read_count_phrases(s);
+    read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_phrases(s);
     read_fair_coin(s);

@@ -33,9 +33,9 @@ constexpr std::array<std::string_view, 55> kPhraseStopWords = {
     "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
     "onto", "through"};
 
-constexpr std::array<std::string_view, 14> kQuestionVerbs = {
+constexpr std::array<std::string_view, 16> kQuestionVerbs = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
-    "evaluate", "calculate", "determine"};
+    "evaluate", "calculate", "determine", "what's", "whats"};
 
 // Verbs and politeness that open a request ("perform a paired t-test", "please
 // construct ..."): they say what to do, never which quantity is asked.
@@ -198,6 +198,13 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
     for (const std::string& part : split_at(t.lower, '-')) {
         std::string n = normalize_word(without_apostrophes(part));
         if (n.empty() || is_stop_word(n)) continue;
+        // Short forms people write for the words inputs are described by.
+        if (n == "sd" || n == "stdev" || n == "std") {
+            out.push_back({"standard", weight});
+            out.push_back({"deviation", weight});
+        } else if (n == "average" || n == "avg") {
+            out.push_back({"mean", weight});
+        }
         out.push_back({std::move(n), weight});
     }
 }
@@ -447,7 +454,18 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
             if (focus.empty()) clause = true;
         }
     }
+    // A focus that names no output steps back to the word before it: "the
+    // median price" asks for the median of prices.
+    std::vector<std::string> foci;
     if (!clause) {
+        foci.push_back(focus);
+        for (auto it = query.rbegin(); it != query.rend(); ++it)
+            if (char_count(*it) >= 2 && *it != focus &&
+                std::find(foci.begin(), foci.end(), *it) == foci.end()) foci.push_back(*it);
+    }
+    for (std::size_t fi = 0; fi < foci.size(); ++fi) {
+        focus = foci[fi];
+        const bool last_focus = fi + 1 == foci.size();
         // 5. Named outputs.
         std::vector<std::size_t> candidates;
         for (std::size_t k = 0; k < outputs.size(); ++k) {
@@ -476,12 +494,16 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
             return std::nullopt;
         }
         // 8. Name fallback.
-        if (outputs.empty() || last_head_word(procedure.name) != focus) return std::nullopt;
+        if (outputs.empty() || last_head_word(procedure.name) != focus) {
+            if (last_focus) return std::nullopt;
+            continue;
+        }
         for (const ProcedureOutput& o : outputs)
             if (o.symbol == procedure.primary) return o.symbol;
         if (outputs.size() == 1) return outputs[0].symbol;
         return std::nullopt;
     }
+    if (!clause) return std::nullopt;
     // 9. Clause overlap.
     const auto [start, end] = question_verb_span(tokens);
     WordSet clause_set;
