@@ -148,12 +148,24 @@ bool is_word_doubt(std::string_view d) {
            (d.starts_with("the question asks about a result of '") && d.ends_with("which this capability does not name"));
 }
 
-// A question that states no value, and whose best reading places nothing and
-// finds words the capability does not use, is not about this model at all
-// ("How many cups of flour go into a loaf?"): it is not read as a capability.
-bool reads_nothing(Tokens tokens, const Reading& top) {
-    return states_no_value(tokens) && top.inputs.empty() &&
-           std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+// A question whose best reading places nothing and finds words the capability
+// does not use, and that states no value or never says a word of the
+// capability's name, is not about this model at all ("How many cups of flour
+// go into a loaf?"): it is not read as a capability.
+bool reads_nothing(const Model& model, Tokens tokens, const Reading& top) {
+    if (!top.inputs.empty() ||
+        std::none_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+        return false;
+    if (states_no_value(tokens)) return true;
+    // With values stated, the question must at least say a word of the
+    // capability's name ("17 times 23" names no Kaplan-Meier estimate).
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    for (const std::string& w : distinctive_word_set(p->name))
+        if (said.contains(w)) return false;
+    return true;
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the
@@ -264,7 +276,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
-    if (reads_nothing(tokens, readings.front())) {
+    if (reads_nothing(model, tokens, readings.front())) {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
                                                       "capabilities, or use a documented example.");
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));

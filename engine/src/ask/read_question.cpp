@@ -110,8 +110,8 @@ struct ReadState {
     WordSet q;   // question words as written
     WordSet qn;  // the same with their normalised forms, to meet content words
     std::unordered_map<std::string, json::Value> written;  // symbol -> the value as written
-    // No input of this capability has a dimension: a unit after a number
-    // ("500 g", "18 hours") only says what was counted or measured.
+    // No kind of the model has a dimension: a unit after a number ("500 g",
+    // "18 hours") only says what was counted or measured.
     bool units_descriptive = true;
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
@@ -869,6 +869,12 @@ void check_siblings(ReadState& s) {
     }
 }
 
+std::string last_head_word_of(std::string_view text) {
+    const auto toks = tokenize_question(text);
+    const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
+    return p.head.empty() ? std::string() : normalize_word(p.head.back());
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -915,12 +921,21 @@ void read_asked_phrase(ReadState& s) {
             const std::string nn = normalize_word(part);
             return char_count(nn) < 3 || is_stop_word(nn) || is_generic_data_word(nn) || v.contains(nn);
         };
+        // The last words of the capability's name and of its result's meaning:
+        // once one of them is said, a word after it that no capability uses
+        // names the user's own things ("the median price", "mean weight loss").
+        WordSet quantity_names;
+        quantity_names.insert(last_head_word_of(p.name));
+        if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
+            quantity_names.insert(last_head_word_of(o->meaning));
+            quantity_names.insert(normalize_word(lower_text(o->symbol)));
+        }
+        bool quantity_said = false;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
-            // A word no capability uses names the user's own things ("the
-            // median price"), not a quantity of the model.
-            if (!s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+            if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+            if (quantity_names.contains(nn)) quantity_said = true;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
@@ -961,8 +976,8 @@ void read_asked_phrase(ReadState& s) {
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     ReadState s(model, index, procedure, tokens);
     s.reading.key = procedure.key;
-    for (const ProcedureInput& in : procedure.inputs)
-        if (input_is_dimensional(model, in)) s.units_descriptive = false;
+    for (const auto& [name, kind] : model.pack.kinds)
+        if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
