@@ -156,16 +156,17 @@ bool reads_nothing(const Model& model, Tokens tokens, const Reading& top) {
     if (!top.inputs.empty() ||
         std::none_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
         return false;
-    if (states_no_value(tokens)) return true;
-    // With values stated, the question must at least say a word of the
-    // capability's name ("17 times 23" names no Kaplan-Meier estimate).
+    // The question must not say the capability's name: two of its words
+    // without values ("a parallel system"), one with them ("17 times 23"
+    // names no Kaplan-Meier estimate).
     const Procedure* p = find_capability(model.pack.procedures, top.key);
     if (!p) return false;
     WordSet said;
     for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    std::size_t named = 0;
     for (const std::string& w : distinctive_word_set(p->name))
-        if (said.contains(w)) return false;
-    return true;
+        if (said.contains(w)) ++named;
+    return named < (states_no_value(tokens) ? 2u : 1u);
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the

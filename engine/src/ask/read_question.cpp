@@ -44,6 +44,15 @@ void add_words(WordSet& set, std::string_view text) {
 
 WordSet to_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
+// Whether a word is a word of some capability's name: "the standard deviation
+// of the lifetimes" asks about the user's lifetimes, "the mean of the
+// differences" about another quantity.
+bool names_some_capability(const SearchIndex& index, std::string_view w) {
+    for (const NameWords& nw : index.name_words)
+        if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
+    return false;
+}
+
 // The distinctive content words of a text: what a phrase says once stop words
 // and generic data words are gone.
 WordSet named_words(std::string_view text) {
@@ -113,6 +122,7 @@ struct ReadState {
     // No kind of the model has a dimension: a unit after a number ("500 g",
     // "18 hours") only says what was counted or measured.
     bool units_descriptive = true;
+    bool states_values = false;  // the question writes at least one number or list
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -550,6 +560,53 @@ bool is_comparison_word(std::string_view w) {
     return false;
 }
 
+// The direction of a test written in words or signs ("bigger than 3",
+// "lower than the after scores", "Ha: mu < 50"), for a choice between a
+// lower and an upper alternative. Both directions written: a doubt, since a
+// default two-sided test would answer another question.
+void read_direction(ReadState& s, const ProcedureInput& in) {
+    const std::string* lower = nullptr;
+    const std::string* upper = nullptr;
+    const std::string* both = nullptr;
+    for (const std::string& c : in.choices) {
+        if (c == "less" || c == "left-tailed") lower = &c;
+        else if (c == "greater" || c == "right-tailed") upper = &c;
+        else if (c == "two-sided" || c == "two-tailed") both = &c;
+    }
+    if (!lower || !upper) return;
+    static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
+                                               "above", "increase", "increases", "increased", "raise", "raises",
+                                               "improve", "improves", "right"};
+    static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
+                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse"};
+    static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
+    bool up = false, down = false, two = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind == QuestionTokenKind::Symbol) {
+            if (t.text == ">" || t.text == ">=") up = true;
+            if (t.text == "<" || t.text == "<=") down = true;
+            if (t.text == "≠" || t.text == "!=") two = true;
+            continue;
+        }
+        if (!is_word(t)) continue;
+        for (const std::string& w : split_at(t.lower, '-')) {
+            for (std::string_view u : kUp) up = up || w == u;
+            for (std::string_view d : kDown) down = down || w == d;
+            for (std::string_view d : kTwo) two = two || w == d;
+        }
+    }
+    if (up == down) {
+        if (up && !two) s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    if (two && both) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
+}
+
 // Free numbers by the words around them, then the choices.
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -591,6 +648,19 @@ void read_free_numbers(ReadState& s) {
         }
     }
     Alignment al = align_words(m, 1.5f);
+    // "10 patients: 15, 22, ...": a whole number that counts the values of a
+    // placed list is that list's size, not a value of its own.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        const double x = s.tokens[f.index].value;
+        if (f.percent || x < 2 || x != std::trunc(x)) continue;
+        const bool counts = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            return v.is_array() && static_cast<double>(v.size()) == x;
+        });
+        if (counts) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 
     // The lone number: placed by elimination when nothing better is known.
     if (al.open_rows.size() == 1) {
@@ -694,6 +764,7 @@ void read_free_numbers(ReadState& s) {
         }
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
+        else read_direction(s, *in);
     }
 }
 
@@ -752,6 +823,15 @@ void read_target(ReadState& s) {
     if (!o) return;
     const auto toks = tokenize_question(o->meaning);
     const std::vector<std::string> head = quantity_phrase(toks, toks.size(), 0, toks.size()).head;
+    // A meaning the question does not speak in ("maximum minus minimum" for
+    // "the range") describes the result; it names no variant to choose.
+    const bool spoken = std::any_of(head.begin(), head.end(), [&](const std::string& h) {
+        const std::vector<std::string> parts = hyphen_parts(h);
+        return std::any_of(parts.begin(), parts.end(), [&](const std::string& w) {
+            return char_count(w) >= 3 && !is_stop_word(w) && !is_generic_data_word(w) && s.qn.contains(w);
+        });
+    });
+    if (!spoken) return;
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
         const std::vector<std::string> parts = hyphen_parts(head[k]);
         std::size_t pos = 0;
@@ -794,11 +874,13 @@ void check_unmentioned(ReadState& s) {
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
+                // "my times" are measurements; "17 times 23" is arithmetic.
+                if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 if (!mentioned(p)) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p)) {
+            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p))) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -959,9 +1041,15 @@ void read_asked_phrase(ReadState& s) {
         }
         for (const ProcedureInput& in : p.inputs) add_words(o_set, in.meaning);
         for (const std::string& k : p.keywords) add_words(o_set, k);
+        const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
+                                        [](const std::string& w) { return normalize_word(w) != w; });
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
-                if (is_stop_word(part) || is_generic_data_word(part) || !s.index.idf.contains(part)) continue;
+                if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                // The words after "of" that name no capability say what the values measure: "the
+                // lifetimes" when values are stated; without values, a plural still names the user's
+                // data ("the house prices"), while "the mean of life" asks nothing of this model.
+                if (!names_some_capability(s.index, part) && (s.states_values || plural)) continue;
                 if (!o_set.contains(part)) {
                     s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
                     return;
@@ -978,6 +1066,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
+    s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    });
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));

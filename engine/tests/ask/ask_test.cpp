@@ -290,9 +290,9 @@ TEST(ReadQuestion, NeedsAndDoubts) {
         {"binomial", "What is the number of trials?", {"n", "p", "k"}, "the question does not name a result this capability gives", true},
         {"binomial", "Find p.", {"n", "p", "k"}, "the asked quantity is written as the symbol 'p'", true},
         {"mean", "Is the mean above 5?", {"x"}, "the question does not say which quantity it asks for", true},
-        // A word of the model that this capability never names is a doubt; a word no capability uses is the
+        // A word of another capability's name is a doubt; a word of no capability's name is the
         // user's own thing, measured.
-        {"mean", "What is the arithmetic mean of the trials?", {"x"}, "the question asks about a result of 'trial', which this capability does not name", true},
+        {"mean", "What is the arithmetic mean of the proportions?", {"x"}, "the question asks about a result of 'proportion', which this capability does not name", true},
         {"mean", "What is the arithmetic mean of the kittens?", {"x"}, "the question asks about a result of 'kitten', which this capability does not name", false},
         // After the quantity's own name, a word no capability uses is what was measured.
         {"mean", "What is the arithmetic mean zebra of [1, 2]?", {}, "the asked 'zebra' is not a word of this capability", false},
