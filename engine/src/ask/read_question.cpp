@@ -438,15 +438,21 @@ void read_count_phrases(ReadState& s) {
         while (!percent && words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") &&
                !word_at(s, j, "in") && !word_at(s, j, "out") && !word_at(s, j, "and"))
             ++j, ++words;
-        bool joined = false;
+        bool joined = false, in_form = false;
         if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2, joined = true;
         else if (word_at(s, j, "of")) j += 1, joined = true;
-        else if (words > 0 && word_at(s, j, "in")) j += 1, joined = true;
+        else if (words > 0 && word_at(s, j, "in")) j += 1, joined = in_form = true;
         if (!joined) continue;
         if (word_at(s, j, "the")) ++j;
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
+        if (in_form && std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_count_input)) {
+            // "7 successes in 40 trials" states a count this capability has no input for.
+            s.doubt(fill2("'{} of {}' is a count of a total, which this capability does not read", s.tokens[i].text,
+                          s.tokens[j].text));
+            return;
+        }
         if (!count || !total || count == total) return;
         double k = s.tokens[i].value;
         const double n = s.tokens[j].value;
@@ -619,6 +625,10 @@ void read_free_numbers(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
+        // "group 1: 4, 6, 8": the number names the list that follows.
+        if (i > 0 && is_word(s.tokens[i - 1]) && i + 2 < s.n && s.tokens[i + 1].text == ":" &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            continue;
         Free f{i, read_unit_text(s.tokens, i), i + 1 < s.n && s.tokens[i + 1].text == "%", {}};
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
