@@ -277,7 +277,13 @@ json::Value answer_question(const Model& model, std::string_view question) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
-    if (reads_nothing(model, tokens, readings.front())) {
+    // A reading that places every stated value, two at least, and needs
+    // nothing shows the question is about this model, whatever its best
+    // reading is.
+    const bool fully_placed = std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
+        return r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2;
+    });
+    if (!fully_placed && reads_nothing(model, tokens, readings.front())) {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
                                                       "capabilities, or use a documented example.");
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));

@@ -305,6 +305,8 @@ void read_lists(ReadState& s) {
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
+                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
+                if (blank_run && run.size() >= 2) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 after_and = true;
@@ -722,6 +724,35 @@ void read_free_numbers(ReadState& s) {
         if (zero_row && f.percent && chances.size() == 1 && x > 0 && x < 100) {
             al.pairs.emplace_back(r, chances[0]);
             al.open_rows.clear();
+        }
+    }
+    // The same with a whole number left beside it: the percentage is the
+    // chance, and the last whole number the number of trials or the sample
+    // size when that is the one required input still open ("30% of my shots
+    // ... if I take 20 shots").
+    if (al.open_rows.size() == 2) {
+        std::vector<std::size_t> chances, totals;
+        for (std::size_t c : al.open_columns) {
+            if (scalars[c]->type != "integer" && meaning_has(*scalars[c], {"probability of", "proportion"}))
+                chances.push_back(c);
+            else if (scalars[c]->required && is_total_input(*scalars[c])) totals.push_back(c);
+        }
+        std::size_t required_open = 0;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) ++required_open;
+        const std::size_t a = al.open_rows[0], b = al.open_rows[1];
+        const bool a_pct = free[a].percent, b_pct = free[b].percent;
+        auto zero = [&](std::size_t r) {
+            return std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        };
+        if (chances.size() == 1 && totals.size() == 1 && required_open == 2 && a_pct != b_pct && zero(a) && zero(b)) {
+            const std::size_t pct = a_pct ? a : b, whole = a_pct ? b : a;
+            const double px = s.tokens[free[pct].index].value, wx = s.tokens[free[whole].index].value;
+            if (px > 0 && px < 100 && wx >= 1 && wx == std::trunc(wx)) {
+                al.pairs.emplace_back(pct, chances[0]);
+                al.pairs.emplace_back(whole, totals[0]);
+                al.open_rows.clear();
+            }
         }
     }
     s.reading.unread += al.open_rows.size();

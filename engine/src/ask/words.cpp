@@ -228,8 +228,11 @@ std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::s
         const QuestionToken& t = tokens[j];
         if (stops_context(t)) break;
         if (t.kind == QuestionTokenKind::Symbol) continue;
-        // "25 has mean 52": the word right before the next number is that number's.
-        if (j + 1 < count && tokens[j + 1].kind == QuestionTokenKind::Number) break;
+        // "25 has mean 52": the word right before the next lone number is that number's
+        // (not before a list: "40th percentile 3 8 5").
+        if (j + 1 < count && tokens[j + 1].kind == QuestionTokenKind::Number &&
+            !(j + 2 < count && (tokens[j + 2].text == "," || tokens[j + 2].kind == QuestionTokenKind::Number)))
+            break;
         add_context_parts(t, taken == 0 ? 1.5f : 0.5f, out);
         ++taken;
     }

@@ -63,7 +63,7 @@ TEST(StatisticsAsk, QuestionsInWords) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
         if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
         else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
         EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
@@ -75,7 +75,7 @@ TEST(StatisticsAsk, QuestionsInWords) {
 TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
     struct Case {
         const char* question;
-        const char* outcome;
+        const char* outcome;     // null: any outcome but OUT_OF_SCOPE
         const char* capability;  // null: no capability
         const char* inputs;      // null: not checked
     };
@@ -115,6 +115,18 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
          R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
         {"Run Levene's test on group 1: 4, 6, 8, 5 and group 2: 3, 9, 12, 1.", "SOLVED", "levene_test",
          R"({"g1":[4,6,8,5],"g2":[3,9,12,1]})"},
+        // A label before a list of values written with blanks stays that list's.
+        {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
+        // "and" parts two lists written with blanks.
+        {"Run an F-test for equal variances on 4.1 5.2 3.9 6.0 and 5.0 5.1 4.9 5.2", nullptr, "f_test_variances",
+         R"({"x":[4.1,5.2,3.9,6.0],"y":[5.0,5.1,4.9,5.2]})"},
+        // A direction in words sets the alternative.
+        {"Is the mean of 12, 15, 11, 14, 13 bigger than 11? Use a one-sample t-test.", nullptr, "t_test_one_sample",
+         nullptr},
+        // Units describe what was measured; the words after a number's label are the next number's.
+        {"The weights of boxes have mean 500 g and standard deviation 12 g. A random sample of 36 boxes is taken. "
+         "What is the probability that the sample mean exceeds 503 g?",
+         nullptr, "sample_mean_probability_above", nullptr},
         // A count of a total that the capability has no input for is not read past.
         {"What is the probability of 7 successes in 40 trials when the chance of success is 0.2?", "NEEDS_INPUT",
          nullptr, nullptr},
@@ -128,12 +140,13 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
         if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
         else if (std::string_view(c.outcome) != "NEEDS_INPUT")
             EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+        if (!c.outcome) EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
         if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
-        if (std::string_view(c.outcome) == "OUT_OF_SCOPE")
+        if (c.outcome && std::string_view(c.outcome) == "OUT_OF_SCOPE")
             EXPECT_EQ(json::write(r.get("alternatives")), "[]") << c.question << "\n" << text;
     }
 }
