@@ -152,7 +152,9 @@ Value procedure_input(const Value& in, const std::string& where) {
     out.append("type", need_text(in, "type", where));
     const Value* required = in.find("required");
     if (required && !required->is_bool()) fail(where, "'required' must be true or false");
-    out.append("required", required ? *required : Value(true));
+    // A default the page shows is the value the engine fills in: such an
+    // input is optional unless the file says otherwise.
+    out.append("required", required ? *required : Value(in.find("default") == nullptr));
     out.append("meaning", need_text(in, "meaning", where));
     for (std::string_view m : {"choices", "min", "max", "min_length", "max_length", "default"})
         if (const Value* v = in.find(m)) out.append(std::string(m), *v);

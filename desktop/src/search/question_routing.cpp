@@ -98,7 +98,10 @@ NotRead not_read(std::string_view question, const json::Value& r, const RouterEn
     out.closest = alternative_hits(r);
     const json::Value& message = r.get("message");
     if (text_member(r, "outcome") == "AMBIGUOUS" && message.is_string()) out.message = *message.if_string();
-    if (out.closest.empty()) out.closest = engine.search_model(question, 6);
+    // A question the reader finds outside the model keeps the reader's list,
+    // even an empty one: closest capabilities only where a search found them.
+    const bool out_of_scope = text_member(r, "outcome") == "OUT_OF_SCOPE" && r.get("alternatives").is_array();
+    if (out.closest.empty() && !out_of_scope) out.closest = engine.search_model(question, 6);
     if (out.closest.size() > 6) out.closest.resize(6);
     if (out.message.empty()) out.message = std::string(kNotRead);
     return out;

@@ -126,6 +126,15 @@ TEST(Routing, NotReadNotices) {
     EXPECT_EQ(n->closest[0].title, "Arithmetic mean");
     EXPECT_EQ(fake.model_searches, 1);
 
+    // Out of scope with no capability found: no closest list, and no search of its own.
+    fake.reading = R"({"outcome":"OUT_OF_SCOPE","message":"Not statistics.","alternatives":[]})";
+    r = route_question_with("q", fake.engine());
+    n = std::get_if<NotRead>(&r);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->message, kNotRead);
+    EXPECT_TRUE(n->closest.empty());
+    EXPECT_EQ(fake.model_searches, 1);
+
     // A reader reply that is no JSON at all.
     fake.reading = "garbage";
     r = route_question_with("q", fake.engine());

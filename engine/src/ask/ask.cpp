@@ -1,5 +1,6 @@
 #include "ask/ask.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -132,6 +133,68 @@ std::string join_keys(const std::vector<std::string>& keys, std::string_view sep
     return out;
 }
 
+bool states_no_value(Tokens tokens) {
+    return std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    });
+}
+
+// Doubts that say the question's words are not this capability's words.
+bool is_word_doubt(std::string_view d) {
+    return d == "the question does not name a result this capability gives" ||
+           d == "the question does not say which quantity it asks for" ||
+           (d.starts_with("the asked '") && d.ends_with("' is not a word of this capability")) ||
+           (d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention")) ||
+           (d.starts_with("the question asks about a result of '") && d.ends_with("which this capability does not name"));
+}
+
+// A question whose best reading places nothing and finds words the capability
+// does not use, and that states no value or never says a word of the
+// capability's name, is not about this model at all ("How many cups of flour
+// go into a loaf?"): it is not read as a capability.
+bool reads_nothing(const Model& model, Tokens tokens, const Reading& top) {
+    if (!top.inputs.empty() ||
+        std::none_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+        return false;
+    // The question must not say the capability's name: two of its words
+    // without values ("a parallel system"), one with them ("17 times 23"
+    // names no Kaplan-Meier estimate).
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    std::size_t named = 0;
+    for (const std::string& w : distinctive_word_set(p->name))
+        if (said.contains(w)) ++named;
+    return named < (states_no_value(tokens) ? 2u : 1u);
+}
+
+// The capabilities whose name or topic holds a rare word of the question: the
+// ones a search really finds, not those that share only common words ("how
+// many") or the words of an example with it.
+std::vector<std::string> found_by_rare_words(const Model& model, const SearchIndex& index,
+                                             const std::vector<DocumentScore>& scores, Tokens range) {
+    const float threshold = std::log(static_cast<float>(index.documents.size()) / 15.0f + 1.0f);
+    std::vector<std::string> rare;
+    for (const auto& words : distinct_content_words(range)) {
+        const std::string& w = words.front().term;
+        if (auto it = index.idf.find(w); it != index.idf.end() && it->second >= threshold) rare.push_back(w);
+    }
+    std::vector<std::string> keys;
+    for (const DocumentScore& d : scores) {
+        if (keys.size() >= 4) break;
+        const Procedure* p = find_capability(model.pack.procedures, index.documents[d.document].key);
+        if (!p) continue;
+        std::vector<std::string> own = content_words(p->name);
+        for (std::string& w : content_words(p->topic)) own.push_back(std::move(w));
+        const bool found = std::any_of(rare.begin(), rare.end(), [&](const std::string& w) {
+            return std::find(own.begin(), own.end(), w) != own.end();
+        });
+        if (found) keys.push_back(p->key);
+    }
+    return keys;
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -212,6 +275,18 @@ json::Value answer_question(const Model& model, std::string_view question) {
         std::vector<std::string> keys;
         for (std::size_t i = 0; i < scores.size() && i < 4; ++i) keys.push_back(index.documents[scores[i].document].key);
         rec.set("alternatives", alternatives_list(model, keys));
+        return rec;
+    }
+    // A reading that places every stated value, two at least, and needs
+    // nothing shows the question is about this model, whatever its best
+    // reading is.
+    const bool fully_placed = std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
+        return r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2;
+    });
+    if (!fully_placed && reads_nothing(model, tokens, readings.front())) {
+        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
+                                                      "capabilities, or use a documented example.");
+        rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
         return rec;
     }
     return choose_reading(model, readings);

@@ -44,6 +44,53 @@ void add_words(WordSet& set, std::string_view text) {
 
 WordSet to_set(const std::vector<std::string>& words) { return WordSet(words.begin(), words.end()); }
 
+// Whether a word is a word of some capability's name: "the standard deviation
+// of the lifetimes" asks about the user's lifetimes, "the mean of the
+// differences" about another quantity.
+bool names_some_capability(const SearchIndex& index, std::string_view w) {
+    for (const NameWords& nw : index.name_words)
+        if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
+    return false;
+}
+
+// The distinctive content words of a text: what a phrase says once stop words
+// and generic data words are gone.
+WordSet named_words(std::string_view text) {
+    WordSet out;
+    for (std::string& w : content_words(text))
+        if (!is_generic_data_word(w)) out.insert(std::move(w));
+    return out;
+}
+
+// The asked phrase's head as distinctive content words.
+WordSet asked_head_words(Tokens tokens) {
+    std::string text;
+    for (const std::string& w : asked_quantity_words(tokens)) text += w + " ";
+    return named_words(text);
+}
+
+// Whether the asked words are, word for word, one of the names people give
+// this capability: its name, one of its keywords, or its main result's
+// symbol ("mean", "sample covariance", "regression line").
+bool asked_names(const Procedure& p, const WordSet& asked) {
+    if (asked.empty()) return false;
+    if (named_words(p.name) == asked) return true;
+    for (const std::string& k : p.keywords)
+        if (named_words(k) == asked) return true;
+    std::string text = lower_text(p.primary);
+    std::replace(text.begin(), text.end(), '_', ' ');
+    return named_words(text) == asked;
+}
+
+// The words of a capability's name and keywords, where its usual symbols
+// ("t" of a critical t value, "cp" and "cpk") stand.
+WordSet name_and_keyword_words(const Procedure& p) {
+    WordSet out;
+    add_words(out, p.name);
+    for (const std::string& k : p.keywords) add_words(out, k);
+    return out;
+}
+
 // An acronym: at least two characters, each an upper-case letter or an ASCII digit.
 bool is_acronym(const QuestionToken& t, bool need_letter) {
     const std::vector<char32_t> cps = utf8::decode(t.text);
@@ -67,8 +114,21 @@ struct ReadState {
     std::vector<bool> used;
     PlacedInputs placed;
     std::vector<std::pair<std::size_t, json::Value>> found;
+    std::unordered_map<std::size_t, json::Value> found_written;  // found entry -> its numbers as written
     Reading reading;
-    WordSet q;  // question words
+    WordSet q;   // question words as written
+    WordSet qn;  // the same with their normalised forms, to meet content words
+    std::unordered_map<std::string, json::Value> written;  // symbol -> the value as written
+    // No kind of the model has a dimension: a unit after a number ("500 g",
+    // "18 hours") only says what was counted or measured.
+    bool units_descriptive = true;
+    bool states_values = false;  // the question writes at least one number or list
+
+    void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
+        if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
+        else written.erase(symbol);
+        placed.insert_or_assign(symbol, std::move(value));
+    }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
         : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false) {}
@@ -83,6 +143,13 @@ struct ReadState {
         return it != index.idf.end() && it->second >= rare_threshold();
     }
 };
+
+// A number token as the JSON number the question writes ("7", "0.05"), or
+// its value's own form when the text is not a JSON number ("1,000", ".5").
+json::Value written_number(const QuestionToken& t) {
+    if (auto v = json::Value::from_number_text(t.text)) return std::move(*v);
+    return json::Value::from_double(t.value);
+}
 
 // A bracket group as a list: the capability search's reading, or else a
 // table written row by row, rows separated by ";" or line breaks and
@@ -140,8 +207,11 @@ void read_assignments(ReadState& s) {
         if (!is_word(t) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
         const QuestionToken& v = s.tokens[i + 2];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
-        if (!in) {
-            if (s.index.input_symbols.contains(t.lower) &&
+        // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
+        const bool starts_list = v.kind == QuestionTokenKind::Number && i + 4 < s.n && s.tokens[i + 3].text == "," &&
+                                 s.tokens[i + 4].kind == QuestionTokenKind::Number;
+        if (!in || (starts_list && !is_scalar_type(in->type))) {
+            if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
                 s.used[i + 2] = true;
                 ++s.reading.unread;
@@ -151,6 +221,7 @@ void read_assignments(ReadState& s) {
         const auto unit = read_unit_text(s.tokens, i + 2);
         const bool dimensional = input_is_dimensional(s.model, *in);
         std::optional<InputValue> taken;
+        std::optional<json::Value> as_written;
         if (v.kind == QuestionTokenKind::Word) {
             if (in->type == "choice" || in->type == "text") {
                 bool ends = i + 3 >= s.n;
@@ -171,13 +242,14 @@ void read_assignments(ReadState& s) {
                     } else {
                         s.doubt(fill("{} needs a unit of its kind", in->symbol));
                     }
-                } else if (unit && !is_dimensionless(unit->unit.dim)) {
+                } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
                     s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
                 } else if (i + 3 < s.n && s.tokens[i + 3].text == "%") {
                     s.used[i + 3] = true;
                     taken = InputValue::real(v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
+                    as_written = written_number(v);
                 }
             }
         } else if (v.kind == QuestionTokenKind::List) {
@@ -186,9 +258,14 @@ void read_assignments(ReadState& s) {
         }
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
-        s.placed.insert_or_assign(in->symbol, std::move(*taken));
+        s.place(in->symbol, std::move(*taken), std::move(as_written));
         s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
     }
+}
+
+std::optional<json::Value> written_list(const ReadState& s, std::size_t r) {
+    if (auto it = s.found_written.find(r); it != s.found_written.end()) return it->second;
+    return std::nullopt;
 }
 
 bool fits(const json::Value& list, const ProcedureInput& in) {
@@ -228,6 +305,8 @@ void read_lists(ReadState& s) {
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
+                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
+                if (blank_run && run.size() >= 2) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 after_and = true;
@@ -242,10 +321,13 @@ void read_lists(ReadState& s) {
         }
         if (run.size() < 3) continue;
         json::Value arr = json::Value::array();
+        json::Value as_written = json::Value::array();
         for (std::size_t k : run) {
             arr.push_back(json::Value(s.tokens[k].value));
+            as_written.push_back(written_number(s.tokens[k]));
             s.used[k] = true;
         }
+        s.found_written.emplace(s.found.size(), std::move(as_written));
         s.found.emplace_back(i, std::move(arr));
     }
 
@@ -265,19 +347,20 @@ void read_lists(ReadState& s) {
         }
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
-            for (auto [r, c] : al.pairs) s.placed.insert_or_assign(lists[c]->symbol, InputValue::of_json(found[r].second));
+            for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
         if (any_positive) s.doubt("which list is which is not clear from the words before them");
     }
     std::size_t p = 0;
-    for (auto& [at, value] : found) {
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        const json::Value& value = found[r].second;
         while (true) {
             if (p >= lists.size()) { ++s.reading.unread; break; }
             const ProcedureInput& in = *lists[p];
             if (fits(value, in)) {
-                s.placed.insert_or_assign(in.symbol, InputValue::of_json(value));
+                s.place(in.symbol, InputValue::of_json(value), written_list(s, r));
                 ++p;
                 break;
             }
@@ -303,6 +386,235 @@ InputValue integer_value(double x) {
     return InputValue::real(x);
 }
 
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts) {
+    const std::string m = lower_text(in.meaning);
+    return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return m.find(p) != std::string::npos; });
+}
+
+// The one unfilled scalar input whose meaning passes `test`, if exactly one does.
+const ProcedureInput* only_input(const ReadState& s, auto test) {
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed)) {
+        if (!test(*in)) continue;
+        if (found) return nullptr;
+        found = in;
+    }
+    return found;
+}
+
+bool is_count_input(const ProcedureInput& in) {
+    return meaning_has(in, {"success", "number of events"}) &&
+           !meaning_has(in, {"probability", "proportion", "population", "required", "must"});
+}
+
+bool is_total_input(const ProcedureInput& in) {
+    return meaning_has(in, {"number of trials", "independent trials", "sample size", "number of draws"}) &&
+           !meaning_has(in, {"group", "planning"});
+}
+
+bool free_number_at(const ReadState& s, std::size_t i) {
+    return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+           !(i > 0 && s.tokens[i - 1].text == "^") && (s.units_descriptive || !read_unit_text(s.tokens, i));
+}
+
+bool word_at(const ReadState& s, std::size_t i, std::string_view w) {
+    return i < s.n && is_word(s.tokens[i]) && s.tokens[i].lower == w;
+}
+
+void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written) {
+    if (in.type == "integer") s.place(in.symbol, integer_value(x));
+    else s.place(in.symbol, InputValue::real(x),
+                 as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt);
+}
+
+// Counts of a total ("156 of 400", "7 out of 40", "3 heads in 10 tosses",
+// "58% of 200"): the first number is the count of successes, the second the
+// number of trials or the sample size, whatever other words stand near them.
+void read_count_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool percent = i + 1 < s.n && s.tokens[i + 1].text == "%";
+        std::size_t j = i + (percent ? 2 : 1);
+        // "3 heads in 10", "7 successes out of 40": at most two words between.
+        std::size_t words = 0;
+        while (!percent && words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") &&
+               !word_at(s, j, "in") && !word_at(s, j, "out") && !word_at(s, j, "and"))
+            ++j, ++words;
+        bool joined = false, in_form = false;
+        if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2, joined = true;
+        else if (word_at(s, j, "of")) j += 1, joined = true;
+        else if (words > 0 && word_at(s, j, "in")) j += 1, joined = in_form = true;
+        if (!joined) continue;
+        if (word_at(s, j, "the")) ++j;
+        if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
+        const ProcedureInput* count = only_input(s, is_count_input);
+        const ProcedureInput* total = only_input(s, is_total_input);
+        if (in_form && std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_count_input)) {
+            // "7 successes in 40 trials" states a count this capability has no input for.
+            s.doubt(fill2("'{} of {}' is a count of a total, which this capability does not read", s.tokens[i].text,
+                          s.tokens[j].text));
+            return;
+        }
+        if (!count || !total || count == total) return;
+        double k = s.tokens[i].value;
+        const double n = s.tokens[j].value;
+        if (percent) {
+            k = k / 100.0 * n;
+            if (std::abs(k - std::round(k)) > 1e-9 * std::max(1.0, n)) continue;
+            k = std::round(k);
+        }
+        if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) continue;
+        place_number(s, *count, i, k, !percent);
+        place_number(s, *total, j, n, true);
+        s.used[i] = s.used[j] = true;
+        if (percent) s.used[i + 1] = true;
+        return;
+    }
+}
+
+// "a sample of 25", "a sample size of 40", "30 observations": the number is
+// the one sample size.
+void read_size_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || (i + 1 < s.n && s.tokens[i + 1].text == "%")) continue;
+        const bool of_sample = i >= 2 && word_at(s, i - 1, "of") &&
+                               (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
+        const bool counted = word_at(s, i + 1, "observations") || word_at(s, i + 1, "measurements") ||
+                             word_at(s, i + 1, "subjects") || word_at(s, i + 1, "participants") ||
+                             word_at(s, i + 1, "respondents");
+        if (!of_sample && !counted) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0) || x != std::trunc(x)) continue;
+        const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"sample size"}) && !meaning_has(in, {"group", "planning"});
+        });
+        if (!n) return;
+        place_number(s, *n, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
+// number is the count the probability is about. A strict bound becomes the
+// capability's own bound ("more than 2" is "at least 3") only when its name
+// says which bound it takes.
+void read_bound_phrases(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    const bool at_least = name.find("at least") != std::string::npos;
+    const bool at_most = name.find("at most") != std::string::npos;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (x < 0 || x != std::trunc(x)) continue;
+        auto before = [&](std::string_view a, std::string_view b) {
+            return i >= 2 && word_at(s, i - 2, a) && word_at(s, i - 1, b);
+        };
+        auto after = [&](std::string_view a, std::string_view b) { return word_at(s, i + 1, a) && word_at(s, i + 2, b); };
+        std::optional<double> k;
+        if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
+            after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
+            (i >= 3 && word_at(s, i - 3, "no") && before("more", "than")) || before("up", "to"))
+            k = x;
+        else if ((before("more", "than") || before("greater", "than")) && at_least)
+            k = x + 1;
+        else if ((before("fewer", "than") || before("less", "than")) && at_most && x >= 1)
+            k = x - 1;
+        if (!k) continue;
+        const ProcedureInput* count = only_input(s, is_count_input);
+        if (!count) return;
+        const bool same = *k == x;
+        place_number(s, *count, i, *k, same);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "15 degrees of freedom", "df 24": the number goes to the one
+// degrees-of-freedom input.
+void read_freedom_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df");
+        const bool before = i > 0 && word_at(s, i - 1, "df");
+        if (!after && !before) continue;
+        const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"degrees of freedom"});
+        });
+        if (!df) return;
+        place_number(s, *df, i, s.tokens[i].value, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "a fair coin": the chance of success on one toss is one half.
+void read_fair_coin(ReadState& s) {
+    bool fair = false;
+    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
+        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
+               (word_at(s, i + 1, "coin") || word_at(s, i + 1, "coins"));
+    if (!fair) return;
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+}
+
+bool is_comparison_word(std::string_view w) {
+    for (std::string_view c : {"above", "below", "exceed", "exceeds", "more", "less", "fewer", "greater", "over",
+                               "under", "least", "most", "between", "than", "higher", "lower"})
+        if (w == c) return true;
+    return false;
+}
+
+// The direction of a test written in words or signs ("bigger than 3",
+// "lower than the after scores", "Ha: mu < 50"), for a choice between a
+// lower and an upper alternative. Both directions written: a doubt, since a
+// default two-sided test would answer another question.
+void read_direction(ReadState& s, const ProcedureInput& in) {
+    const std::string* lower = nullptr;
+    const std::string* upper = nullptr;
+    const std::string* both = nullptr;
+    for (const std::string& c : in.choices) {
+        if (c == "less" || c == "left-tailed") lower = &c;
+        else if (c == "greater" || c == "right-tailed") upper = &c;
+        else if (c == "two-sided" || c == "two-tailed") both = &c;
+    }
+    if (!lower || !upper) return;
+    static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
+                                               "above", "increase", "increases", "increased", "raise", "raises",
+                                               "improve", "improves", "right"};
+    static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
+                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse"};
+    static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
+    bool up = false, down = false, two = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind == QuestionTokenKind::Symbol) {
+            if (t.text == ">" || t.text == ">=") up = true;
+            if (t.text == "<" || t.text == "<=") down = true;
+            if (t.text == "≠" || t.text == "!=") two = true;
+            continue;
+        }
+        if (!is_word(t)) continue;
+        for (const std::string& w : split_at(t.lower, '-')) {
+            for (std::string_view u : kUp) up = up || w == u;
+            for (std::string_view d : kDown) down = down || w == d;
+            for (std::string_view d : kTwo) two = two || w == d;
+        }
+    }
+    if (up == down) {
+        if (up && !two) s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    if (two && both) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
+}
+
 // Free numbers by the words around them, then the choices.
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -315,8 +627,14 @@ void read_free_numbers(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
+        // "group 1: 4, 6, 8": the number names the list that follows.
+        if (i > 0 && is_word(s.tokens[i - 1]) && i + 2 < s.n && s.tokens[i + 1].text == ":" &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            continue;
         Free f{i, read_unit_text(s.tokens, i), i + 1 < s.n && s.tokens[i + 1].text == "%", {}};
-        const std::size_t extra = f.percent ? 1 : (f.unit ? f.unit->tokens : 0);
+        const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
+        if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
+        const std::size_t extra = f.percent || ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
         free.push_back(std::move(f));
     }
@@ -342,6 +660,19 @@ void read_free_numbers(ReadState& s) {
         }
     }
     Alignment al = align_words(m, 1.5f);
+    // "10 patients: 15, 22, ...": a whole number that counts the values of a
+    // placed list is that list's size, not a value of its own.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        const double x = s.tokens[f.index].value;
+        if (f.percent || x < 2 || x != std::trunc(x)) continue;
+        const bool counts = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            return v.is_array() && static_cast<double>(v.size()) == x;
+        });
+        if (counts) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 
     // The lone number: placed by elimination when nothing better is known.
     if (al.open_rows.size() == 1) {
@@ -363,14 +694,63 @@ void read_free_numbers(ReadState& s) {
                     if (!is_generic_data_word(w) && char_count(w) != 1) { ok = false; break; }
             }
             if (ok) {
+                // "above 700": the words of a comparison say where the value stands, not which result.
+                std::vector<WeightedWord> context;
+                for (const WeightedWord& w : f.context)
+                    if (!is_comparison_word(w.word)) context.push_back(w);
                 for (const ProcedureOutput& o : s.procedure.outputs) {
                     WordSet set;
                     add_words(set, o.meaning);
-                    if (context_score(f.context, set, s.index.idf) != 0.0f) { ok = false; break; }
+                    if (context_score(context, set, s.index.idf) != 0.0f) { ok = false; break; }
                 }
             }
             if (ok) {
                 al.pairs.emplace_back(r, c);
+                al.open_rows.clear();
+            }
+        }
+    }
+    // A lone percentage or "1 in 1000" whose words fit nothing is the chance
+    // of the one probability input still open ("8% of people are left-handed").
+    if (al.open_rows.size() == 1) {
+        const std::size_t r = al.open_rows[0];
+        const Free& f = free[r];
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> chances;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->type != "integer" && meaning_has(*scalars[c], {"probability of", "proportion"}))
+                chances.push_back(c);
+        const double x = s.tokens[f.index].value;
+        if (zero_row && f.percent && chances.size() == 1 && x > 0 && x < 100) {
+            al.pairs.emplace_back(r, chances[0]);
+            al.open_rows.clear();
+        }
+    }
+    // The same with a whole number left beside it: the percentage is the
+    // chance, and the last whole number the number of trials or the sample
+    // size when that is the one required input still open ("30% of my shots
+    // ... if I take 20 shots").
+    if (al.open_rows.size() == 2) {
+        std::vector<std::size_t> chances, totals;
+        for (std::size_t c : al.open_columns) {
+            if (scalars[c]->type != "integer" && meaning_has(*scalars[c], {"probability of", "proportion"}))
+                chances.push_back(c);
+            else if (scalars[c]->required && is_total_input(*scalars[c])) totals.push_back(c);
+        }
+        std::size_t required_open = 0;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) ++required_open;
+        const std::size_t a = al.open_rows[0], b = al.open_rows[1];
+        const bool a_pct = free[a].percent, b_pct = free[b].percent;
+        auto zero = [&](std::size_t r) {
+            return std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        };
+        if (chances.size() == 1 && totals.size() == 1 && required_open == 2 && a_pct != b_pct && zero(a) && zero(b)) {
+            const std::size_t pct = a_pct ? a : b, whole = a_pct ? b : a;
+            const double px = s.tokens[free[pct].index].value, wx = s.tokens[free[whole].index].value;
+            if (px > 0 && px < 100 && wx >= 1 && wx == std::trunc(wx)) {
+                al.pairs.emplace_back(pct, chances[0]);
+                al.pairs.emplace_back(whole, totals[0]);
                 al.open_rows.clear();
             }
         }
@@ -381,6 +761,8 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[r];
         const ProcedureInput& in = *scalars[c];
         const float own = context_score(f.context, scalar_words[c], s.index.idf);
+        // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
+        if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
@@ -393,6 +775,7 @@ void read_free_numbers(ReadState& s) {
         const ProcedureInput& in = *scalars[c];
         const QuestionToken& t = s.tokens[f.index];
         InputValue value;
+        std::optional<json::Value> as_written;
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
         } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos) {
@@ -401,8 +784,9 @@ void read_free_numbers(ReadState& s) {
             value = integer_value(t.value);
         } else {
             value = InputValue::real(t.value);
+            as_written = written_number(t);
         }
-        s.placed.insert_or_assign(in.symbol, std::move(value));
+        s.place(in.symbol, std::move(value), std::move(as_written));
     }
 
     // Choices written in the question's words.
@@ -421,6 +805,7 @@ void read_free_numbers(ReadState& s) {
         }
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
+        else read_direction(s, *in);
     }
 }
 
@@ -430,6 +815,7 @@ void collect(ReadState& s) {
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (auto it = s.placed.find(in.symbol); it != s.placed.end()) {
             s.reading.inputs.push_back(NamedInput{in.symbol, it->second});
+            if (auto w = s.written.find(in.symbol); w != s.written.end()) s.reading.written.emplace_back(in.symbol, w->second);
             continue;
         }
         if (in.required) {
@@ -439,7 +825,7 @@ void collect(ReadState& s) {
         if (in.type == "choice") continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
-            if (s.q.contains(w) && s.rare(w)) {
+            if (s.qn.contains(w) && s.rare(w)) {
                 s.doubt(fill2("the question mentions '{}' of the optional input {}, which is not read", w, in.symbol));
                 break;
             }
@@ -458,6 +844,19 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
+        // A question that asks for the capability by its name ("the sample
+        // covariance", "the skewness") asks for its main result.
+        const WordSet asked = asked_head_words(s.tokens);
+        const WordSet names = name_and_keyword_words(s.procedure);
+        const bool named = !asked.empty() && std::all_of(asked.begin(), asked.end(), [&](const std::string& w) {
+            return names.contains(w);
+        }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+            return named_words(s.procedure.name).contains(w);
+        });
+        if (named && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
         s.doubt("the question does not name a result this capability gives");
         return;
     }
@@ -465,10 +864,19 @@ void read_target(ReadState& s) {
     if (!o) return;
     const auto toks = tokenize_question(o->meaning);
     const std::vector<std::string> head = quantity_phrase(toks, toks.size(), 0, toks.size()).head;
+    // A meaning the question does not speak in ("maximum minus minimum" for
+    // "the range") describes the result; it names no variant to choose.
+    const bool spoken = std::any_of(head.begin(), head.end(), [&](const std::string& h) {
+        const std::vector<std::string> parts = hyphen_parts(h);
+        return std::any_of(parts.begin(), parts.end(), [&](const std::string& w) {
+            return char_count(w) >= 3 && !is_stop_word(w) && !is_generic_data_word(w) && s.qn.contains(w);
+        });
+    });
+    if (!spoken) return;
     for (std::size_t k = 0; k + 1 < head.size(); ++k) {
         const std::vector<std::string> parts = hyphen_parts(head[k]);
         std::size_t pos = 0;
-        if (auto w = next_distinctive_word(parts, pos, s.q)) {
+        if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }
@@ -507,16 +915,39 @@ void check_unmentioned(ReadState& s) {
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
+                // "my times" are measurements; "17 times 23" is arithmetic.
+                if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 if (!mentioned(p)) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p)) {
+            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p))) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
         }
     }
+}
+
+// Whether the sibling's name differs by a condition on one of its required
+// inputs ("sigma known": a population standard deviation that is known) that
+// the question does not state: then the question, saying neither name's
+// words, reads as this capability, which asks no such condition.
+bool sibling_needs_its_condition(const Procedure& p, const Procedure& sib, const WordSet& own, const WordSet& q) {
+    WordSet own_inputs;
+    for (const ProcedureInput& in : p.inputs) add_words(own_inputs, in.meaning);
+    bool condition = false;
+    for (const std::string& w : distinctive_word_set(sib.name)) {
+        if (own.contains(w)) continue;
+        if (q.contains(w)) return false;
+        for (const ProcedureInput& in : sib.inputs) {
+            if (!in.required || own_inputs.contains(w)) continue;
+            WordSet m;
+            add_words(m, in.meaning);
+            if (m.contains(w)) condition = true;
+        }
+    }
+    return condition;
 }
 
 // A sibling of the same input kinds whose name differs by a word the
@@ -535,6 +966,10 @@ void check_siblings(ReadState& s) {
     }
     if (keys.size() < 2) return;
     const WordSet own = distinctive_word_set(p.name);
+    // The words by which people name this capability and not the sibling
+    // ("the mean" is the arithmetic mean) tell the two apart.
+    const WordSet asked = asked_head_words(s.tokens);
+    const bool names_this = asked_names(p, asked);
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -547,7 +982,9 @@ void check_siblings(ReadState& s) {
             if (!theirs.contains(w)) d.push_back(w);
         if (d.empty()) continue;
         sort_text_refs(d);
-        const bool told = std::any_of(d.begin(), d.end(), [&](std::string_view w) { return s.q.contains(w); });
+        const bool told = std::any_of(d.begin(), d.end(), [&](std::string_view w) { return s.qn.contains(w); });
+        if (!told && names_this && !asked_names(*sib, asked)) continue;
+        if (!told && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
             return;
@@ -555,15 +992,19 @@ void check_siblings(ReadState& s) {
     }
 }
 
+std::string last_head_word_of(std::string_view text) {
+    const auto toks = tokenize_question(text);
+    const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
+    return p.head.empty() ? std::string() : normalize_word(p.head.back());
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
     const Procedure& p = s.procedure;
-    const auto [start, end] = question_verb_span(s.tokens);
-    const std::size_t begin =
-        s.n > 0 && is_word(s.tokens[start]) && is_question_verb(s.tokens[start].lower) ? start + 1 : start;
+    const std::size_t end = question_verb_span(s.tokens).second;
     QuantityPhrase phrase;
-    if (!asked_quantity_words(s.tokens).empty()) phrase = quantity_phrase(s.tokens, s.n, begin, end);
+    if (const auto begin = asked_phrase_start(s.tokens)) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     if (phrase.head.empty()) s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -598,14 +1039,28 @@ void read_asked_phrase(ReadState& s) {
                 if (!part.empty()) v.insert(normalize_word(part));
             v.insert(normalize_word(lower));
         }
+        const WordSet own_names = name_and_keyword_words(p);
         auto passes = [&](const std::string& part) {
             const std::string nn = normalize_word(part);
             return char_count(nn) < 3 || is_stop_word(nn) || is_generic_data_word(nn) || v.contains(nn);
         };
+        // The last words of the capability's name and of its result's meaning:
+        // once one of them is said, a word after it that no capability uses
+        // names the user's own things ("the median price", "mean weight loss").
+        WordSet quantity_names;
+        quantity_names.insert(last_head_word_of(p.name));
+        if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
+            quantity_names.insert(last_head_word_of(o->meaning));
+            quantity_names.insert(normalize_word(lower_text(o->symbol)));
+        }
+        bool quantity_said = false;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+            if (quantity_names.contains(nn)) quantity_said = true;
             if (char_count(nn) < 3) {
+                if (own_names.contains(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
@@ -627,9 +1082,15 @@ void read_asked_phrase(ReadState& s) {
         }
         for (const ProcedureInput& in : p.inputs) add_words(o_set, in.meaning);
         for (const std::string& k : p.keywords) add_words(o_set, k);
+        const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
+                                        [](const std::string& w) { return normalize_word(w) != w; });
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                // The words after "of" that name no capability say what the values measure: "the
+                // lifetimes" when values are stated; without values, a plural still names the user's
+                // data ("the house prices"), while "the mean of life" asks nothing of this model.
+                if (!names_some_capability(s.index, part) && (s.states_values || plural)) continue;
                 if (!o_set.contains(part)) {
                     s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
                     return;
@@ -644,9 +1105,21 @@ void read_asked_phrase(ReadState& s) {
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     ReadState s(model, index, procedure, tokens);
     s.reading.key = procedure.key;
+    for (const auto& [name, kind] : model.pack.kinds)
+        if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
+    s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    });
     s.q = to_set(question_words(tokens));
+    s.qn = s.q;
+    for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_assignments(s);
     read_lists(s);
+    read_count_phrases(s);
+    read_bound_phrases(s);
+    read_size_phrases(s);
+    read_freedom_phrases(s);
+    read_fair_coin(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

@@ -139,7 +139,12 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
     const bool formula = kind == "formula";
 
     json::Value inputs = json::Value::object();
-    for (const NamedInput& in : reading.inputs) inputs.set(in.symbol, input_value_to_json(in.value));
+    for (const NamedInput& in : reading.inputs) {
+        const json::Value* text = nullptr;
+        for (const auto& [symbol, value] : reading.written)
+            if (symbol == in.symbol) text = &value;
+        inputs.set(in.symbol, text ? *text : input_value_to_json(in.value));
+    }
     json::Value request = json::Value::object();
     request.append("key", reading.key);
     request.append("inputs", inputs);

@@ -27,6 +27,9 @@ struct Reading {
     std::size_t unread = 0;
     float score = 0.0f;
     float own_score = 0.0f;
+    // Inputs placed from numbers as the question writes them ("7", "0.05"),
+    // shown in the reply in place of the value's own form.
+    std::vector<std::pair<std::string, json::Value>> written;
 
     bool complete() const noexcept { return needs.empty() && doubts.empty() && unread == 0; }
 };

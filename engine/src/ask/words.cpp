@@ -33,9 +33,17 @@ constexpr std::array<std::string_view, 55> kPhraseStopWords = {
     "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
     "onto", "through"};
 
-constexpr std::array<std::string_view, 14> kQuestionVerbs = {
+constexpr std::array<std::string_view, 16> kQuestionVerbs = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
-    "evaluate", "calculate", "determine"};
+    "evaluate", "calculate", "determine", "what's", "whats"};
+
+// Verbs and politeness that open a request ("perform a paired t-test", "please
+// construct ..."): they say what to do, never which quantity is asked.
+constexpr std::array<std::string_view, 34> kRequestVerbs = {
+    "perform", "construct", "conduct", "carry", "run", "do", "use", "apply", "test", "analyse", "analyze",
+    "find", "compute", "calculate", "determine", "estimate", "give", "get", "obtain", "evaluate", "work",
+    "out", "please", "make", "build", "solve", "report", "check", "state", "express", "predict", "show",
+    "assess", "tell"};
 
 constexpr std::array<std::string_view, 29> kLeadingFillerWords = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
@@ -60,6 +68,15 @@ bool is_check_word(std::string_view w) noexcept { return in_table(kCheckWords, w
 bool is_phrase_stop_word(std::string_view w) noexcept { return in_table(kPhraseStopWords, w); }
 bool is_question_verb(std::string_view w) noexcept { return in_table(kQuestionVerbs, w); }
 bool is_leading_filler_word(std::string_view w) noexcept { return in_table(kLeadingFillerWords, w); }
+bool is_request_verb(std::string_view w) noexcept { return in_table(kRequestVerbs, w); }
+
+bool is_ordinal_suffix(Tokens tokens, std::size_t i) noexcept {
+    if (i == 0 || i >= tokens.size()) return false;
+    const QuestionToken& t = tokens[i];
+    if (t.kind != QuestionTokenKind::Word || t.space_before || tokens[i - 1].kind != QuestionTokenKind::Number)
+        return false;
+    return t.lower == "st" || t.lower == "nd" || t.lower == "rd" || t.lower == "th";
+}
 bool is_qualifier_word(std::string_view w) noexcept { return in_table(kQualifierWords, w); }
 bool is_qualifier_filler(std::string_view w) noexcept { return in_table(kQualifierFillers, w); }
 
@@ -90,8 +107,17 @@ bool is_word(const QuestionToken& t) noexcept { return t.kind == QuestionTokenKi
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
+    bool verb = false;
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower)) start = i;
+        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower)) start = i, verb = true;
+    // Without a question verb the request is the last sentence that opens
+    // with a request verb ("... Construct a 95% confidence interval").
+    if (!verb) {
+        for (std::size_t i = 1; i < tokens.size(); ++i)
+            if (is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
+                tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text))
+                start = i;
+    }
     std::size_t end = tokens.size();
     for (std::size_t i = start + 1; i < tokens.size(); ++i) {
         if (tokens[i].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i].text)) {
@@ -111,6 +137,7 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
         const QuestionToken& t = tokens[i];
         if (out.head.size() >= 8) { ended = true; break; }
         if (is_word(t)) {
+            if (out.head.empty() && is_ordinal_suffix(tokens, i)) continue;
             std::string w = without_apostrophes(t.lower);
             if (out.head.empty()) {
                 if (is_leading_filler_word(w)) continue;
@@ -130,6 +157,8 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
     for (std::size_t j = i + 1; j < stop && out.qualifier.size() < 6; ++j) {
         const QuestionToken& t = tokens[j];
         if (!is_word(t)) break;
+        // "of x = 3, 5, ..." names a stated value, not what is asked about.
+        if (j + 1 < stop && (tokens[j + 1].text == "=" || (tokens[j + 1].text == ":" && char_count(t.text) == 1))) break;
         std::string w = without_apostrophes(t.lower);
         if (is_qualifier_filler(w)) continue;
         if (is_phrase_stop_word(w)) break;
@@ -138,14 +167,22 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
     return out;
 }
 
+std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
+    if (tokens.empty()) return std::nullopt;
+    const std::size_t start = question_verb_span(tokens).first;
+    std::size_t begin = 0;
+    if (is_word(tokens[start]) && is_question_verb(tokens[start].lower)) begin = start + 1;
+    else if (start > 0) begin = start;
+    else if (!is_word(tokens[0]) || (is_check_word(tokens[0].lower) && !is_request_verb(tokens[0].lower)))
+        return std::nullopt;
+    while (begin < tokens.size() && is_word(tokens[begin]) && is_request_verb(tokens[begin].lower)) ++begin;
+    return begin;
+}
+
 std::vector<std::string> asked_quantity_words(Tokens tokens) {
-    if (tokens.empty()) return {};
-    const auto [start, end] = question_verb_span(tokens);
-    if (is_word(tokens[start]) && is_question_verb(tokens[start].lower))
-        return quantity_phrase(tokens, tokens.size(), start + 1, end).head;
-    if (is_word(tokens[0]) && !is_check_word(tokens[0].lower))
-        return quantity_phrase(tokens, tokens.size(), 0, end).head;
-    return {};
+    const std::optional<std::size_t> begin = asked_phrase_start(tokens);
+    if (!begin) return {};
+    return quantity_phrase(tokens, tokens.size(), *begin, question_verb_span(tokens).second).head;
 }
 
 namespace {
@@ -161,6 +198,13 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
     for (const std::string& part : split_at(t.lower, '-')) {
         std::string n = normalize_word(without_apostrophes(part));
         if (n.empty() || is_stop_word(n)) continue;
+        // Short forms people write for the words inputs are described by.
+        if (n == "sd" || n == "stdev" || n == "std") {
+            out.push_back({"standard", weight});
+            out.push_back({"deviation", weight});
+        } else if (n == "average" || n == "avg") {
+            out.push_back({"mean", weight});
+        }
         out.push_back({std::move(n), weight});
     }
 }
@@ -184,6 +228,11 @@ std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::s
         const QuestionToken& t = tokens[j];
         if (stops_context(t)) break;
         if (t.kind == QuestionTokenKind::Symbol) continue;
+        // "25 has mean 52": the word right before the next lone number is that number's
+        // (not before a list: "40th percentile 3 8 5").
+        if (j + 1 < count && tokens[j + 1].kind == QuestionTokenKind::Number &&
+            !(j + 2 < count && (tokens[j + 2].text == "," || tokens[j + 2].kind == QuestionTokenKind::Number)))
+            break;
         add_context_parts(t, taken == 0 ? 1.5f : 0.5f, out);
         ++taken;
     }
@@ -408,7 +457,18 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
             if (focus.empty()) clause = true;
         }
     }
+    // A focus that names no output steps back to the word before it: "the
+    // median price" asks for the median of prices.
+    std::vector<std::string> foci;
     if (!clause) {
+        foci.push_back(focus);
+        for (auto it = query.rbegin(); it != query.rend(); ++it)
+            if (char_count(*it) >= 2 && *it != focus &&
+                std::find(foci.begin(), foci.end(), *it) == foci.end()) foci.push_back(*it);
+    }
+    for (std::size_t fi = 0; fi < foci.size(); ++fi) {
+        focus = foci[fi];
+        const bool last_focus = fi + 1 == foci.size();
         // 5. Named outputs.
         std::vector<std::size_t> candidates;
         for (std::size_t k = 0; k < outputs.size(); ++k) {
@@ -437,12 +497,16 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
             return std::nullopt;
         }
         // 8. Name fallback.
-        if (outputs.empty() || last_head_word(procedure.name) != focus) return std::nullopt;
+        if (outputs.empty() || last_head_word(procedure.name) != focus) {
+            if (last_focus) return std::nullopt;
+            continue;
+        }
         for (const ProcedureOutput& o : outputs)
             if (o.symbol == procedure.primary) return o.symbol;
         if (outputs.size() == 1) return outputs[0].symbol;
         return std::nullopt;
     }
+    if (!clause) return std::nullopt;
     // 9. Clause overlap.
     const auto [start, end] = question_verb_span(tokens);
     WordSet clause_set;

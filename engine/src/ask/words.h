@@ -40,6 +40,7 @@ bool is_check_word(std::string_view w) noexcept;
 bool is_phrase_stop_word(std::string_view w) noexcept;
 bool is_question_verb(std::string_view w) noexcept;
 bool is_leading_filler_word(std::string_view w) noexcept;
+bool is_request_verb(std::string_view w) noexcept;
 bool is_qualifier_word(std::string_view w) noexcept;
 bool is_qualifier_filler(std::string_view w) noexcept;
 
@@ -49,7 +50,12 @@ std::vector<std::string> split_at(std::string_view w, char sep);  // empty parts
 bool is_word(const QuestionToken& t) noexcept;
 
 // ---- Operations ----
+// "th" in "90th": a word written right after a number, as its ordinal ending.
+bool is_ordinal_suffix(Tokens tokens, std::size_t i) noexcept;
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens);
+// Where the asked phrase begins: after the question verb and the request
+// verbs that follow it; nothing when the question opens with a check word.
+std::optional<std::size_t> asked_phrase_start(Tokens tokens);
 QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t start, std::size_t end);
 std::vector<std::string> asked_quantity_words(Tokens tokens);
 std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::size_t index, std::size_t extra);

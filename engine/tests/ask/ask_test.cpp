@@ -112,22 +112,22 @@ TEST(AnswerQuestion, DocumentedForms) {
 
 TEST(AnswerQuestion, GeneralReading) {
     const EntryCase cases[] = {
-        {"What is the arithmetic mean of 3, 5, 9 and 11?", "SOLVED", "mean", R"({"x":[3.0,5.0,9.0,11.0]})",
+        {"What is the arithmetic mean of 3, 5, 9 and 11?", "SOLVED", "mean", R"({"x":[3,5,9,11]})",
          "Arithmetic mean.", "reader"},
         {"n = 10, p = 0.4, k = 3. What is the binomial probability?", "SOLVED", "binomial",
-         R"({"n":10.0,"p":0.4,"k":3.0})", nullptr, "reader"},
+         R"({"n":10,"p":0.4,"k":3})", nullptr, "reader"},
         // Inputs in declaration order, whatever order the question gives them.
         {"p = 0.3, k = 2, n = 20. What is the binomial probability?", "SOLVED", "binomial",
-         R"({"n":20.0,"p":0.3,"k":2.0})", nullptr, "reader"},
+         R"({"n":20,"p":0.3,"k":2})", nullptr, "reader"},
         {"What is the binomial probability?", "NEEDS_INPUT", "binomial", "{}",
          "This looks like Binomial probability, but the question could not be read completely (it needs: n, p, k). "
          "Check the inputs and solve it from the form.",
          "reader"},
-        // Mean and the interval share their inputs: the name word that tells them apart is missing.
-        {"What is the mean of 3, 5, 9 and 11?", "NEEDS_INPUT", "mean", R"({"x":[3.0,5.0,9.0,11.0]})",
+        // Mean and the interval share their inputs; "the mean" is what people call the mean's own result, so
+        // the interval is told apart, but this fixture's result is the 'arithmetic' one.
+        {"What is the mean of 3, 5, 9 and 11?", "NEEDS_INPUT", "mean", R"({"x":[3,5,9,11]})",
          "This looks like Arithmetic mean, but the question could not be read completely (the result is the "
-         "'arithmetic' one, which the question does not say; the question does not say 'arithmetic', which tells "
-         "this capability from Confidence interval for the mean). Check the inputs and solve it from the form.",
+         "'arithmetic' one, which the question does not say). Check the inputs and solve it from the form.",
          "reader"},
         // A negation is never read past.
         {"What is the arithmetic mean of 3, 5, 9 and 11, not counting 5?", "NEEDS_INPUT", "mean", nullptr, nullptr,
@@ -290,7 +290,12 @@ TEST(ReadQuestion, NeedsAndDoubts) {
         {"binomial", "What is the number of trials?", {"n", "p", "k"}, "the question does not name a result this capability gives", true},
         {"binomial", "Find p.", {"n", "p", "k"}, "the asked quantity is written as the symbol 'p'", true},
         {"mean", "Is the mean above 5?", {"x"}, "the question does not say which quantity it asks for", true},
-        {"mean", "What is the arithmetic mean of the kittens?", {"x"}, "the question asks about a result of 'kitten', which this capability does not name", true},
+        // A word of another capability's name is a doubt; a word of no capability's name is the
+        // user's own thing, measured.
+        {"mean", "What is the arithmetic mean of the proportions?", {"x"}, "the question asks about a result of 'proportion', which this capability does not name", true},
+        {"mean", "What is the arithmetic mean of the kittens?", {"x"}, "the question asks about a result of 'kitten', which this capability does not name", false},
+        // After the quantity's own name, a word no capability uses is what was measured.
+        {"mean", "What is the arithmetic mean zebra of [1, 2]?", {}, "the asked 'zebra' is not a word of this capability", false},
         {"mean", "What is the arithmetic zebra of [1, 2]?", {}, "the asked 'zebra' is not a word of this capability", true},
         {"lone", "What is it?", {"v"}, "the question does not name a result this capability gives", true},
     };

@@ -7,6 +7,7 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
+#include "model/solve.h"
 #include "search/values.h"
 #include "stats_model/registration.h"
 
@@ -49,24 +50,130 @@ TEST(StatisticsAsk, QuestionsInWords) {
         const char* inputs;
     };
     const Case cases[] = {
-        {"Find the median of 7, 1, 5, 3 and 9.", "SOLVED", "median", R"({"x":[7.0,1.0,5.0,3.0,9.0]})"},
-        {"median of 3 9 4 1", "SOLVED", "median", R"({"x":[3.0,9.0,4.0,1.0]})"},
+        {"Find the median of 7, 1, 5, 3 and 9.", "SOLVED", "median", R"({"x":[7,1,5,3,9]})"},
+        {"median of 3 9 4 1", "SOLVED", "median", R"({"x":[3,9,4,1]})"},
         {"What is the sample variance of 2, 4, 4, 4, 5, 5, 7, 9?", "SOLVED", "sample_variance",
-         R"({"x":[2.0,4.0,4.0,4.0,5.0,5.0,7.0,9.0]})"},
+         R"({"x":[2,4,4,4,5,5,7,9]})"},
         {"Find the median.", "NEEDS_INPUT", nullptr, "{}"},
         // N and n are two inputs: each symbol takes its own value.
         {"N = 50; K = 5; n = 10; k = 2. What is the hypergeometric probability?", "SOLVED",
-         "hypergeometric_probability", R"({"N":50.0,"K":5.0,"n":10.0,"k":2.0})"},
+         "hypergeometric_probability", R"({"N":50,"K":5,"n":10,"k":2})"},
         {"How do I bake sourdough bread?", "UNRECOGNIZED_FORMAT", nullptr, "{}"},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
         if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
         else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
         EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
     }
+}
+
+// Questions written as people write them, grouped by the rule that reads
+// them. `inputs` is the reply's inputs as the question writes its numbers.
+TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
+    struct Case {
+        const char* question;
+        const char* outcome;     // null: any outcome but OUT_OF_SCOPE
+        const char* capability;  // null: no capability
+        const char* inputs;      // null: not checked
+    };
+    const Case cases[] = {
+        // The words by which people name this capability alone tell it from its siblings.
+        {"What is the mean of 12, 15, 18, 20 and 25?", "SOLVED", "mean", R"({"x":[12,15,18,20,25]})"},
+        {"A sample of 25 has mean 52 and standard deviation 6. Find a 95% confidence interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":52,"s":6,"n":25,"confidence":0.95})"},
+        // ... and the doubt stays where the words fit two capabilities.
+        {"What is the t test of 1, 2, 3 and 4, 5, 6?", "NEEDS_INPUT", "paired_t_test", nullptr},
+        // The question's words and the content's words are normalised alike.
+        {"Find the reliability of a series system with components 0.99, 0.97 and 0.95.", "SOLVED",
+         "series_system_reliability", R"({"r":[0.99,0.97,0.95]})"},
+        // A request verb is never the asked quantity.
+        {"Perform a paired t-test on before 82, 90, 75, 88 and after 80, 85, 74, 84.", "SOLVED", "paired_t_test",
+         R"({"x":[82,90,75,88],"y":[80,85,74,84]})"},
+        {"In a poll, 156 of 400 respondents favoured the proposal. Construct a 95% confidence interval for the "
+         "proportion.",
+         "SOLVED", "ci_proportion", R"({"x":156,"n":400,"confidence":0.95})"},
+        // Naming the capability asks for its main result.
+        {"Compute the sample covariance of x = 3, 5, 7, 9, 11 and y = 8, 11, 13, 18, 20.", "SOLVED", "covariance",
+         R"({"x":[3,5,7,9,11],"y":[8,11,13,18,20]})"},
+        {"Compute the skewness of 2, 4, 4, 5, 9, 12.", "SOLVED", "skewness_kurtosis", R"({"x":[2,4,4,5,9,12]})"},
+        // The capability's own symbol is no symbol doubt.
+        {"Find the critical t value for 15 degrees of freedom at alpha = 0.05, two-tailed.", "SOLVED",
+         "t_critical_value", R"({"df":15,"alpha":0.05,"tails":"two-tailed"})"},
+        {"Find the z-score of x = 85 when the mean is 70 and the standard deviation is 10.", "SOLVED", "z_score",
+         R"({"x":85,"mu":70,"sigma":10})"},
+        // Numbers go where the words beside them say.
+        {"What is the probability of exactly 3 heads in 10 tosses of a fair coin?", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":3,"p":0.5})"},
+        {"In a survey, 58% of 200 voters backed the plan. Construct a 90% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":116,"n":200,"confidence":0.9})"},
+        {"What is the 90th percentile of 3, 5, 7, 9, 11, 13?", "SOLVED", "percentile",
+         R"({"x":[3,5,7,9,11,13],"p":90})"},
+        {"Find the critical t value for df = 24 at alpha = 0.01, two-tailed.", "SOLVED", "t_critical_value",
+         R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
+        {"Run Levene's test on group 1: 4, 6, 8, 5 and group 2: 3, 9, 12, 1.", "SOLVED", "levene_test",
+         R"({"g1":[4,6,8,5],"g2":[3,9,12,1]})"},
+        // A label before a list of values written with blanks stays that list's.
+        {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
+        // "and" parts two lists written with blanks.
+        {"Run an F-test for equal variances on 4.1 5.2 3.9 6.0 and 5.0 5.1 4.9 5.2", nullptr, "f_test_variances",
+         R"({"x":[4.1,5.2,3.9,6.0],"y":[5.0,5.1,4.9,5.2]})"},
+        // A direction in words sets the alternative.
+        {"Is the mean of 12, 15, 11, 14, 13 bigger than 11? Use a one-sample t-test.", nullptr, "t_test_one_sample",
+         nullptr},
+        // Units describe what was measured; the words after a number's label are the next number's.
+        {"The weights of boxes have mean 500 g and standard deviation 12 g. A random sample of 36 boxes is taken. "
+         "What is the probability that the sample mean exceeds 503 g?",
+         nullptr, "sample_mean_probability_above", nullptr},
+        // A count of a total that the capability has no input for is not read past.
+        {"What is the probability of 7 successes in 40 trials when the chance of success is 0.2?", "NEEDS_INPUT",
+         nullptr, nullptr},
+        // Not statistics: no capability, and no closest capability a search does not find.
+        {"How many cups of flour go into a loaf of banana bread?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the mean of life?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Which test should I take to renew my passport?", "OUT_OF_SCOPE", nullptr, "{}"},
+        // ... while a question that leaves its values out is still read.
+        {"Find the median of the house prices in my neighbourhood.", "NEEDS_INPUT", "median", "{}"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        else if (std::string_view(c.outcome) != "NEEDS_INPUT")
+            EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+        if (!c.outcome) EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
+        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+        if (c.outcome && std::string_view(c.outcome) == "OUT_OF_SCOPE")
+            EXPECT_EQ(json::write(r.get("alternatives")), "[]") << c.question << "\n" << text;
+    }
+}
+
+// A default the capability's page shows is the value a request without the
+// input gets: Levene's test without a centre is the median-centred test.
+TEST(StatisticsAsk, ShownDefaultsAreApplied) {
+    const auto groups = [] {
+        return std::vector<NamedInput>{{"g1", InputValue::text("21, 24, 19, 26, 23")},
+                                       {"g2", InputValue::text("22, 23, 22, 24, 23")}};
+    };
+    std::vector<NamedInput> with_center = groups();
+    with_center.push_back({"center", InputValue::text("median")});
+    const Answer without = solve(statistics_model(), "levene_test", groups(), std::nullopt);
+    const Answer median = solve(statistics_model(), "levene_test", with_center, std::nullopt);
+    EXPECT_EQ(without.outcome, "SOLVED") << without.message;
+    EXPECT_EQ(json::write(answer_json_object(without)), json::write(answer_json_object(median)));
+}
+
+// A number placed from the question is written back as the question wrote it,
+// while the engine still gets its value.
+TEST(StatisticsAsk, PlacedNumbersKeepTheirText) {
+    const json::Value r =
+        answer_question(statistics_model(), "Find the critical t value for df = 24 at alpha = 5e-2, two-tailed.");
+    EXPECT_EQ(json::write(r.get("request").get("inputs")), R"({"df":24,"alpha":5e-2,"tails":"two-tailed"})")
+        << json::write(r);
+    EXPECT_EQ(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
 }  // namespace

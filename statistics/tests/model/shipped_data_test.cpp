@@ -153,8 +153,6 @@ TEST(ShippedData, EveryProcedureHasItsDispatcherEntry) {
         EXPECT_EQ(params, symbols(p.get("inputs"))) << key;
         for (size_t i = 0; i < e->params.size() && i < p.get("inputs").size(); ++i) {
             const bool required = p.get("inputs").at(i).get("required").as_bool();
-            // Levene's centre is asked for by the engine but has a default for direct callers.
-            if (key == "levene_test" && e->params[i].symbol == "center") continue;
             EXPECT_EQ(e->params[i].required(), required) << key << " " << e->params[i].symbol;
         }
         std::vector<std::string> outputs = symbols(p.get("outputs"));
