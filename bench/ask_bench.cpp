@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,16 @@ double thread_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-std::vector<std::string> evaluation_questions() {
-    const std::string path = std::string(QV_SOURCE_DIR) + "/tools/ask_eval/questions.jsonl";
-    std::ifstream in(path);
+// The questions of evaluation files under tools/ask_eval, in file order.
+std::vector<std::string> evaluation_questions(std::initializer_list<const char*> files = {"questions.jsonl"}) {
     std::vector<std::string> out;
-    std::string line;
-    while (std::getline(in, line)) {
-        auto parsed = qv::json::parse(line);
-        if (parsed.ok()) out.emplace_back(parsed.value().get("question").as_string());
+    for (const char* file : files) {
+        std::ifstream in(std::string(QV_SOURCE_DIR) + "/tools/ask_eval/" + file);
+        std::string line;
+        while (std::getline(in, line)) {
+            auto parsed = qv::json::parse(line);
+            if (parsed.ok()) out.emplace_back(parsed.value().get("question").as_string());
+        }
     }
     return out;
 }
@@ -66,6 +69,19 @@ void BM_AskEvaluationSet(benchmark::State& state) {
     read_each(state, model, questions);
 }
 BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Questions written by people who never saw the reader's content (both
+// halves of the blind set, off-topic questions included).
+void BM_AskBlindSet(benchmark::State& state) {
+    const qv::Model& model = qv::stats::statistics_model();
+    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl"});
+    if (questions.empty()) {
+        state.SkipWithError("tools/ask_eval/blind/*.jsonl not found");
+        return;
+    }
+    read_each(state, model, questions);
+}
+BENCHMARK(BM_AskBlindSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Questions about the engine's test model, read by the forms of its
 // relations (formula readings) next to its procedures.
