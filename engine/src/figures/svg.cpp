@@ -229,6 +229,32 @@ std::string path_data(const std::vector<ChartPoint>& points, const AxisScale& x,
     return out;
 }
 
+namespace {
+
+// About how wide a legend label is set in the 13px sans face: wide letters
+// (m, w, capitals) and narrow ones (i, l, t, ...) differ too much for one
+// width per character, and a label set wider than its room runs into the
+// next entry's swatch.
+double legend_label_width(std::string_view text) {
+    double em = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        if (c == 'm' || c == 'w' || c == 'M' || c == 'W')
+            em += 0.97;
+        else if (std::string_view("iljtfr.,;:'|!() ").find(static_cast<char>(c)) != std::string_view::npos)
+            em += 0.36;
+        else if (c >= 'A' && c <= 'Z')
+            em += 0.72;
+        else
+            em += 0.63;
+        i += len;
+    }
+    return 13.0 * em;
+}
+
+}  // namespace
+
 void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
     double x = 504;
     std::size_t drawn = 0;
@@ -237,7 +263,7 @@ void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
         const LegendEntry& e = entries[i];
         if (e.label.empty()) continue;
         const std::string c = shorten(e.label, 22);
-        x -= 7.0 * static_cast<double>(scalar_count(c)) + 22;
+        x -= std::ceil(legend_label_width(c)) + 22;
         row += "<rect class=\"" + e.cls + "\" x=\"" + fixed1(x) + "\" y=\"28\" width=\"12\" height=\"10\"/>";
         row += "<text class=\"qvp-lt\" x=\"" + fixed1(x + 16) + "\" y=\"37\">" + xml_escape(c) + "</text>";
         ++drawn;

@@ -87,8 +87,26 @@ TEST(Legend, LastFourLabelledEntriesRightAligned) {
     EXPECT_EQ(body.find(">one<"), std::string::npos);
     EXPECT_EQ(body.find(">two<"), std::string::npos);
     EXPECT_NE(body.find(">three<"), std::string::npos);
-    // "six" sits rightmost: 504 - (7 * 3 + 22) = 461.
-    EXPECT_NE(body.find("x=\"461.0\" y=\"28\""), std::string::npos);
+    // "six" sits rightmost: 504 - (ceil(13 * (0.63 + 0.36 + 0.63)) + 22) = 460.
+    EXPECT_NE(body.find("x=\"460.0\" y=\"28\""), std::string::npos);
+
+    // Wide letters get the room they are set in: a label must end before the
+    // next entry's swatch. Widths of the labels in the 13px DejaVu Sans:
+    // "mean" 36.9px, "iiii" 14.5px.
+    auto swatches = [](const char* first) {
+        std::string b;
+        draw_legend(b, {{first, "qvp-b"}, {"upper", "qvp-d"}});
+        std::vector<double> xs;  // the rightmost entry's first
+        for (std::size_t at = b.find("<rect"); at != std::string::npos; at = b.find("<rect", at + 1))
+            xs.push_back(std::stod(b.substr(b.find("x=\"", at) + 3)));
+        return xs;
+    };
+    for (auto [label, width] : {std::pair{"mean", 36.9}, std::pair{"iiii", 14.5}}) {
+        const std::vector<double> xs = swatches(label);
+        ASSERT_EQ(xs.size(), 2u);
+        EXPECT_LE(xs[1] + 16 + width, xs[0]) << label << " runs into the next swatch";
+        EXPECT_GE(xs[1] + 16 + width + 12, xs[0]) << label << " leaves too wide a gap";
+    }
 }
 
 TEST(Texts, EscapingAndClipping) {
