@@ -55,18 +55,22 @@ public:
             waiting_.push_back(e);
             return false;
         }
-        if (needs_own_frame(e)) closed_ = true;
+        if (needs_own_frame(e)) close_after(e);
         return true;
     }
 
     // Called once a frame has been laid out: the waiting events that go now,
     // up to and including the next press that needs a frame of its own.
     std::vector<InputEvent> frame_done() {
+        if (hold_ > 0) {
+            --hold_;
+            return {};
+        }
         closed_ = false;
         std::vector<InputEvent> now;
         while (!waiting_.empty() && !closed_) {
             const InputEvent& e = waiting_.front();
-            if (needs_own_frame(e)) closed_ = true;
+            if (needs_own_frame(e)) close_after(e);
             now.push_back(e);
             waiting_.pop_front();
         }
@@ -77,7 +81,17 @@ public:
     bool waiting() const { return !waiting_.empty(); }
 
 private:
+    // A shortcut may move the focus (Ctrl+K to the search box), which ImGui
+    // gives the box only in the frame after the one that asked for it: what
+    // was typed after the shortcut waits for that frame too, or it would
+    // reach no box.
+    void close_after(const InputEvent& e) {
+        closed_ = true;
+        if (e.mods & (kModCtrl | kModAlt | kModSuper)) hold_ = 1;
+    }
+
     bool closed_ = false;
+    int hold_ = 0;  // frames that still pass nothing after a shortcut
     std::deque<InputEvent> waiting_;
 };
 

@@ -203,8 +203,8 @@ TEST(KeyTaps, OnePressPerFrameOnlyWhereTheKeyStateMatters) {
         std::vector<std::string> frames;  // what each frame gets, joined by " "
     };
     const std::vector<Case> cases = {
-        {"a quick Ctrl+K, then typing", {ctrl_down, k_down, k_up, ctrl_up, m_down, m_char},
-         {"341v 75v", "75^ 341^ 77v m"}},
+        {"a quick Ctrl+K, then typing (held a frame, while the focus moves)",
+         {ctrl_down, k_down, k_up, ctrl_up, m_down, m_char}, {"341v 75v", "", "75^ 341^ 77v m"}},
         {"a release of a key seen down earlier", {k_up, ctrl_up}, {"75^ 341^"}},
         {"characters alone", {m_char, m_char}, {"m m"}},
         {"typing keys with their characters", {m_down, m_char, shift_down, big_m_down, big_m_char},
