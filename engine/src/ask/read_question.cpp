@@ -548,6 +548,34 @@ void read_freedom_phrases(ReadState& s) {
     }
 }
 
+// "a 95% confidence interval", "90% CI", "99 percent confident", "t interval
+// 99%": a percentage beside the words of an interval is its confidence level.
+void read_confidence_phrases(ReadState& s) {
+    auto interval_word = [&](std::size_t j) {
+        for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
+            if (word_at(s, j, w)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool sign = s.tokens[i + 1].text == "%";
+        if (!sign && !word_at(s, i + 1, "percent")) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x < 100)) continue;
+        bool beside = false;
+        for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
+        for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
+        if (!beside) continue;
+        const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"confidence level"});
+        });
+        if (!level) return;
+        s.place(level->symbol, InputValue::real(x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
 // "a fair coin": the chance of success on one toss is one half.
 void read_fair_coin(ReadState& s) {
     bool fair = false;
@@ -1119,6 +1147,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_phrases(s);
+    read_confidence_phrases(s);
     read_fair_coin(s);
     read_free_numbers(s);
     collect(s);

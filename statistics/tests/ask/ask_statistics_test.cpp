@@ -115,6 +115,10 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
          R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
         {"Run Levene's test on group 1: 4, 6, 8, 5 and group 2: 3, 9, 12, 1.", "SOLVED", "levene_test",
          R"({"g1":[4,6,8,5],"g2":[3,9,12,1]})"},
+        // A percentage beside the words of an interval is its confidence level, wherever it stands.
+        {"x = 45, n = 150; Wald CI 99% for p", nullptr, "ci_proportion", R"({"x":45,"n":150,"confidence":0.99})"},
+        {"I want a 90 percent confidence interval of the proportion when 30 of 80 cars were red.", nullptr,
+         "ci_proportion", R"({"x":30,"n":80,"confidence":0.9})"},
         // A label before a list of values written with blanks stays that list's.
         {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
         // "and" parts two lists written with blanks.
