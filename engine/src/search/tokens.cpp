@@ -91,6 +91,14 @@ std::vector<char32_t> normalise_chars(std::string_view text) {
             case 0x201C: case 0x201D: out.push_back('"'); break;
             case 0x2264: out.push_back('<'); out.push_back('='); break;
             case 0x2265: out.push_back('>'); out.push_back('='); break;
+            // "x̄" is said and typed "xbar": the combining macron over a letter.
+            case 0x0304:
+                if (!out.empty() && is_letter(out.back())) {
+                    out.insert(out.end(), {U'b', U'a', U'r'});
+                    break;
+                }
+                out.push_back(c);
+                break;
             default: out.push_back(c);
         }
     }

@@ -119,6 +119,9 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         {"x = 45, n = 150; Wald CI 99% for p", nullptr, "ci_proportion", R"({"x":45,"n":150,"confidence":0.99})"},
         {"I want a 90 percent confidence interval of the proportion when 30 of 80 cars were red.", nullptr,
          "ci_proportion", R"({"x":30,"n":80,"confidence":0.9})"},
+        // "x̄" is the symbol people type for xbar.
+        {"x̄ = 71.4, σ = 6, n = 30, 95% z interval for the mean with sigma known", nullptr, "ci_mean_known_sigma",
+         R"({"xbar":71.4,"sigma":6,"n":30,"confidence":0.95})"},
         // A label before a list of values written with blanks stays that list's.
         {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
         // "and" parts two lists written with blanks.
