@@ -868,6 +868,26 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
     return nullptr;
 }
 
+// Whether the question writes this capability's name or one of its keywords
+// word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
+// every value it needs stated, it asks for the main result.
+bool says_its_name(const ReadState& s) {
+    // Only a question that states every value it needs: "the range of a car" names no data.
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    std::vector<std::string> qw = question_words(s.tokens);
+    for (std::string& w : qw) w = normalize_word(w);
+    auto says = [&](std::string_view phrase) {
+        std::vector<std::string> pw = phrase_words(phrase);
+        for (std::string& w : pw) w = normalize_word(w);
+        if (pw.empty() || pw.size() > qw.size()) return false;
+        if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
+            return false;
+        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end();
+    };
+    if (says(s.procedure.name)) return true;
+    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
@@ -881,7 +901,7 @@ void read_target(ReadState& s) {
         }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
             return named_words(s.procedure.name).contains(w);
         });
-        if (named && output_of(s.procedure, s.procedure.primary)) {
+        if ((named || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }

@@ -99,6 +99,9 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         {"Compute the sample covariance of x = 3, 5, 7, 9, 11 and y = 8, 11, 13, 18, 20.", "SOLVED", "covariance",
          R"({"x":[3,5,7,9,11],"y":[8,11,13,18,20]})"},
         {"Compute the skewness of 2, 4, 4, 5, 9, 12.", "SOLVED", "skewness_kurtosis", R"({"x":[2,4,4,5,9,12]})"},
+        // ... and so does writing its name or keyword beside every value it needs.
+        {"population variance for 3 8 6 10 4", "SOLVED", "population_variance", R"({"x":[3,8,6,10,4]})"},
+        {"Tukey fences on 5, 7, 6, 8, 30, 7", "SOLVED", "iqr_outliers", R"({"x":[5,7,6,8,30,7]})"},
         // The capability's own symbol is no symbol doubt.
         {"Find the critical t value for 15 degrees of freedom at alpha = 0.05, two-tailed.", "SOLVED",
          "t_critical_value", R"({"df":15,"alpha":0.05,"tails":"two-tailed"})"},
