@@ -201,32 +201,40 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
 
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
-    if (s.n < 3) return;
-    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+    if (s.n < 2) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
-        if (!is_word(t) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
-        const QuestionToken& v = s.tokens[i + 2];
+        if (!is_word(t)) continue;
+        const bool sign = s.tokens[i + 1].text == "=" || s.tokens[i + 1].text == ":";
+        // "sigma 15 n 40": an input's own symbol right before a number, in a terse question.
+        const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
+        if (!sign && !bare) continue;
+        const std::size_t vi = sign ? i + 2 : i + 1;
+        if (vi >= s.n) continue;
+        const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
+        if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
-        const bool starts_list = v.kind == QuestionTokenKind::Number && i + 4 < s.n && s.tokens[i + 3].text == "," &&
-                                 s.tokens[i + 4].kind == QuestionTokenKind::Number;
+        const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
+                                 s.tokens[vi + 2].kind == QuestionTokenKind::Number;
+        if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) continue;
         if (!in || (starts_list && !is_scalar_type(in->type))) {
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
-                s.used[i + 2] = true;
+                s.used[vi] = true;
                 ++s.reading.unread;
             }
             continue;
         }
-        const auto unit = read_unit_text(s.tokens, i + 2);
+        const auto unit = read_unit_text(s.tokens, vi);
         const bool dimensional = input_is_dimensional(s.model, *in);
         std::optional<InputValue> taken;
         std::optional<json::Value> as_written;
         if (v.kind == QuestionTokenKind::Word) {
             if (in->type == "choice" || in->type == "text") {
-                bool ends = i + 3 >= s.n;
+                bool ends = vi + 1 >= s.n;
                 if (!ends) {
-                    const QuestionToken& next = s.tokens[i + 3];
+                    const QuestionToken& next = s.tokens[vi + 1];
                     ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
                 }
                 if (ends) taken = InputValue::text(v.text);
@@ -237,15 +245,15 @@ void read_assignments(ReadState& s) {
                 if (dimensional) {
                     const Kind* k = find_kind(s.model.pack, in->kind);
                     if (unit && dims_equal(unit->unit.dim, k->dim)) {
-                        for (std::size_t j = i + 3; j <= i + 2 + unit->tokens && j < s.n; ++j) s.used[j] = true;
+                        for (std::size_t j = vi + 1; j <= vi + unit->tokens && j < s.n; ++j) s.used[j] = true;
                         taken = InputValue::text(v.text + " " + unit->text);
                     } else {
                         s.doubt(fill("{} needs a unit of its kind", in->symbol));
                     }
                 } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
                     s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
-                } else if (i + 3 < s.n && s.tokens[i + 3].text == "%") {
-                    s.used[i + 3] = true;
+                } else if (vi + 1 < s.n && s.tokens[vi + 1].text == "%") {
+                    s.used[vi + 1] = true;
                     taken = InputValue::real(v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
@@ -259,7 +267,7 @@ void read_assignments(ReadState& s) {
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
         s.place(in->symbol, std::move(*taken), std::move(as_written));
-        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+        for (std::size_t j = i; j <= vi; ++j) s.used[j] = true;
     }
 }
 

@@ -125,6 +125,11 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         // "x̄" is the symbol people type for xbar.
         {"x̄ = 71.4, σ = 6, n = 30, 95% z interval for the mean with sigma known", nullptr, "ci_mean_known_sigma",
          R"({"xbar":71.4,"sigma":6,"n":30,"confidence":0.95})"},
+        // An input's own symbol right before a number names it, with no "=" between.
+        {"known sigma confidence interval, xbar 10.4 sigma 2 n 50, 99% confidence", nullptr, "ci_mean_known_sigma",
+         R"({"xbar":10.4,"sigma":2,"n":50,"confidence":0.99})"},
+        {"power of a one-sample z test with d 0.5 n 20 alpha 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.5,"n":20,"alpha":0.05})"},
         // A label before a list of values written with blanks stays that list's.
         {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
         // "and" parts two lists written with blanks.
