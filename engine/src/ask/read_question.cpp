@@ -597,6 +597,36 @@ void read_fair_coin(ReadState& s) {
     if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
 }
 
+// "a fair die": one face comes up with chance one in six.
+void read_fair_die(ReadState& s) {
+    bool fair = false;
+    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
+        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
+               (word_at(s, i + 1, "die") || word_at(s, i + 1, "dice"));
+    if (!fair) return;
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (p) s.place(p->symbol, InputValue::real(1.0 / 6.0), json::Value::from_double(1.0 / 6.0));
+}
+
+// "roll it 24 times": a whole number of times is the number of trials.
+void read_times_phrases(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i + 1, "times")) continue;
+        if (i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) continue;  // "17 times 23"
+        const double x = s.tokens[i].value;
+        if (!(x >= 1) || x != std::trunc(x)) continue;
+        const ProcedureInput* total = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"number of trials", "independent trials"}) && !meaning_has(in, {"group"});
+        });
+        if (!total) return;
+        place_number(s, *total, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
 bool is_comparison_word(std::string_view w) {
     for (std::string_view c : {"above", "below", "exceed", "exceeds", "more", "less", "fewer", "greater", "over",
                                "under", "least", "most", "between", "than", "higher", "lower"})
@@ -1177,6 +1207,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_phrases(s);
     read_confidence_phrases(s);
     read_fair_coin(s);
+    read_fair_die(s);
+    read_times_phrases(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

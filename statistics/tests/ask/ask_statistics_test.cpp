@@ -110,6 +110,11 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         // Numbers go where the words beside them say.
         {"What is the probability of exactly 3 heads in 10 tosses of a fair coin?", "SOLVED", "binomial_exactly",
          R"({"n":10,"k":3,"p":0.5})"},
+        // A fair die gives each face one chance in six; "N times" is the number of trials.
+        {"A fair die is thrown 12 times. What is the probability of exactly 2 sixes?", "SOLVED", "binomial_exactly",
+         R"({"n":12,"k":2,"p":0.16666666666666666})"},
+        {"Toss a fair coin 8 times; what is the probability of at most 3 heads?", "SOLVED", "binomial_at_most",
+         R"({"n":8,"k":3,"p":0.5})"},
         {"In a survey, 58% of 200 voters backed the plan. Construct a 90% confidence interval for the proportion.",
          "SOLVED", "ci_proportion", R"({"x":116,"n":200,"confidence":0.9})"},
         {"What is the 90th percentile of 3, 5, 7, 9, 11, 13?", "SOLVED", "percentile",
