@@ -148,6 +148,9 @@ struct ReadState {
 // its value's own form when the text is not a JSON number ("1,000", ".5").
 json::Value written_number(const QuestionToken& t) {
     if (auto v = json::Value::from_number_text(t.text)) return std::move(*v);
+    std::string plain = t.text;  // "50,000" is written 50000
+    std::erase(plain, ',');
+    if (auto v = json::Value::from_number_text(plain)) return std::move(*v);
     return json::Value::from_double(t.value);
 }
 

@@ -135,6 +135,11 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
          R"({"xbar":10.4,"sigma":2,"n":50,"confidence":0.99})"},
         {"power of a one-sample z test with d 0.5 n 20 alpha 0.05", "SOLVED", "power_one_sample_z",
          R"({"d":0.5,"n":20,"alpha":0.05})"},
+        // A number written in groups of three before a word is one number; without a word after, a list.
+        {"Lifetimes are normal with mean 2,400 hours and standard deviation 300 hours. What is the probability a "
+         "lifetime is below 2,100 hours?",
+         nullptr, "normal_probability_below", R"({"x":2100,"mu":2400,"sigma":300})"},
+        {"mean of 100,200,300", "SOLVED", "mean", R"({"x":[100,200,300]})"},
         // A label before a list of values written with blanks stays that list's.
         {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
         // "and" parts two lists written with blanks.
