@@ -917,13 +917,27 @@ bool says_its_name(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
     std::vector<std::string> qw = question_words(s.tokens);
     for (std::string& w : qw) w = normalize_word(w);
-    auto says = [&](std::string_view phrase) {
+    auto words_of = [](std::string_view phrase) {
         std::vector<std::string> pw = phrase_words(phrase);
         for (std::string& w : pw) w = normalize_word(w);
+        return pw;
+    };
+    // A keyword another capability shares ("least squares") names neither.
+    auto shared = [&](const std::vector<std::string>& pw) {
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key) continue;
+            if (words_of(o.name) == pw) return true;
+            for (const std::string& k : o.keywords)
+                if (words_of(k) == pw) return true;
+        }
+        return false;
+    };
+    auto says = [&](std::string_view phrase) {
+        const std::vector<std::string> pw = words_of(phrase);
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end();
+        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end() && !shared(pw);
     };
     if (says(s.procedure.name)) return true;
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);

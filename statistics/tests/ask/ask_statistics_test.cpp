@@ -102,6 +102,9 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         // ... and so does writing its name or keyword beside every value it needs.
         {"population variance for 3 8 6 10 4", "SOLVED", "population_variance", R"({"x":[3,8,6,10,4]})"},
         {"Tukey fences on 5, 7, 6, 8, 30, 7", "SOLVED", "iqr_outliers", R"({"x":[5,7,6,8,30,7]})"},
+        // ... but not a keyword another capability shares ("least squares" is also the prediction's).
+        {"Over 9 weeks I noted x = 1, 2, 3, 4, 5, 6, 7, 8, 9 and y = 2, 4, 5, 4, 6, 7, 9, 8, 10. Least squares, please.",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
         // The capability's own symbol is no symbol doubt.
         {"Find the critical t value for 15 degrees of freedom at alpha = 0.05, two-tailed.", "SOLVED",
          "t_critical_value", R"({"df":15,"alpha":0.05,"tails":"two-tailed"})"},
