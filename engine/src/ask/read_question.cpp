@@ -148,6 +148,9 @@ struct ReadState {
 // its value's own form when the text is not a JSON number ("1,000", ".5").
 json::Value written_number(const QuestionToken& t) {
     if (auto v = json::Value::from_number_text(t.text)) return std::move(*v);
+    std::string plain = t.text;  // "50,000" is written 50000
+    std::erase(plain, ',');
+    if (auto v = json::Value::from_number_text(plain)) return std::move(*v);
     return json::Value::from_double(t.value);
 }
 
@@ -201,32 +204,40 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
 
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
-    if (s.n < 3) return;
-    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+    if (s.n < 2) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
-        if (!is_word(t) || (s.tokens[i + 1].text != "=" && s.tokens[i + 1].text != ":")) continue;
-        const QuestionToken& v = s.tokens[i + 2];
+        if (!is_word(t)) continue;
+        const bool sign = s.tokens[i + 1].text == "=" || s.tokens[i + 1].text == ":";
+        // "sigma 15 n 40": an input's own symbol right before a number, in a terse question.
+        const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
+        if (!sign && !bare) continue;
+        const std::size_t vi = sign ? i + 2 : i + 1;
+        if (vi >= s.n) continue;
+        const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
+        if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
-        const bool starts_list = v.kind == QuestionTokenKind::Number && i + 4 < s.n && s.tokens[i + 3].text == "," &&
-                                 s.tokens[i + 4].kind == QuestionTokenKind::Number;
+        const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
+                                 s.tokens[vi + 2].kind == QuestionTokenKind::Number;
+        if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) continue;
         if (!in || (starts_list && !is_scalar_type(in->type))) {
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
-                s.used[i + 2] = true;
+                s.used[vi] = true;
                 ++s.reading.unread;
             }
             continue;
         }
-        const auto unit = read_unit_text(s.tokens, i + 2);
+        const auto unit = read_unit_text(s.tokens, vi);
         const bool dimensional = input_is_dimensional(s.model, *in);
         std::optional<InputValue> taken;
         std::optional<json::Value> as_written;
         if (v.kind == QuestionTokenKind::Word) {
             if (in->type == "choice" || in->type == "text") {
-                bool ends = i + 3 >= s.n;
+                bool ends = vi + 1 >= s.n;
                 if (!ends) {
-                    const QuestionToken& next = s.tokens[i + 3];
+                    const QuestionToken& next = s.tokens[vi + 1];
                     ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
                 }
                 if (ends) taken = InputValue::text(v.text);
@@ -237,15 +248,15 @@ void read_assignments(ReadState& s) {
                 if (dimensional) {
                     const Kind* k = find_kind(s.model.pack, in->kind);
                     if (unit && dims_equal(unit->unit.dim, k->dim)) {
-                        for (std::size_t j = i + 3; j <= i + 2 + unit->tokens && j < s.n; ++j) s.used[j] = true;
+                        for (std::size_t j = vi + 1; j <= vi + unit->tokens && j < s.n; ++j) s.used[j] = true;
                         taken = InputValue::text(v.text + " " + unit->text);
                     } else {
                         s.doubt(fill("{} needs a unit of its kind", in->symbol));
                     }
                 } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
                     s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
-                } else if (i + 3 < s.n && s.tokens[i + 3].text == "%") {
-                    s.used[i + 3] = true;
+                } else if (vi + 1 < s.n && s.tokens[vi + 1].text == "%") {
+                    s.used[vi + 1] = true;
                     taken = InputValue::real(v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
@@ -259,7 +270,7 @@ void read_assignments(ReadState& s) {
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
         s.place(in->symbol, std::move(*taken), std::move(as_written));
-        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+        for (std::size_t j = i; j <= vi; ++j) s.used[j] = true;
     }
 }
 
@@ -548,6 +559,34 @@ void read_freedom_phrases(ReadState& s) {
     }
 }
 
+// "a 95% confidence interval", "90% CI", "99 percent confident", "t interval
+// 99%": a percentage beside the words of an interval is its confidence level.
+void read_confidence_phrases(ReadState& s) {
+    auto interval_word = [&](std::size_t j) {
+        for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
+            if (word_at(s, j, w)) return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool sign = s.tokens[i + 1].text == "%";
+        if (!sign && !word_at(s, i + 1, "percent")) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x < 100)) continue;
+        bool beside = false;
+        for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
+        for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
+        if (!beside) continue;
+        const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"confidence level"});
+        });
+        if (!level) return;
+        s.place(level->symbol, InputValue::real(x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
 // "a fair coin": the chance of success on one toss is one half.
 void read_fair_coin(ReadState& s) {
     bool fair = false;
@@ -559,6 +598,36 @@ void read_fair_coin(ReadState& s) {
         return meaning_has(in, {"probability of success", "probability of the event on one trial"});
     });
     if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+}
+
+// "a fair die": one face comes up with chance one in six.
+void read_fair_die(ReadState& s) {
+    bool fair = false;
+    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
+        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
+               (word_at(s, i + 1, "die") || word_at(s, i + 1, "dice"));
+    if (!fair) return;
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (p) s.place(p->symbol, InputValue::real(1.0 / 6.0), json::Value::from_double(1.0 / 6.0));
+}
+
+// "roll it 24 times": a whole number of times is the number of trials.
+void read_times_phrases(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i + 1, "times")) continue;
+        if (i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) continue;  // "17 times 23"
+        const double x = s.tokens[i].value;
+        if (!(x >= 1) || x != std::trunc(x)) continue;
+        const ProcedureInput* total = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"number of trials", "independent trials"}) && !meaning_has(in, {"group"});
+        });
+        if (!total) return;
+        place_number(s, *total, i, x, true);
+        s.used[i] = true;
+        return;
+    }
 }
 
 bool is_comparison_word(std::string_view w) {
@@ -840,6 +909,40 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
     return nullptr;
 }
 
+// Whether the question writes this capability's name or one of its keywords
+// word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
+// every value it needs stated, it asks for the main result.
+bool says_its_name(const ReadState& s) {
+    // Only a question that states every value it needs: "the range of a car" names no data.
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    std::vector<std::string> qw = question_words(s.tokens);
+    for (std::string& w : qw) w = normalize_word(w);
+    auto words_of = [](std::string_view phrase) {
+        std::vector<std::string> pw = phrase_words(phrase);
+        for (std::string& w : pw) w = normalize_word(w);
+        return pw;
+    };
+    // A keyword another capability shares ("least squares") names neither.
+    auto shared = [&](const std::vector<std::string>& pw) {
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key) continue;
+            if (words_of(o.name) == pw) return true;
+            for (const std::string& k : o.keywords)
+                if (words_of(k) == pw) return true;
+        }
+        return false;
+    };
+    auto says = [&](std::string_view phrase) {
+        const std::vector<std::string> pw = words_of(phrase);
+        if (pw.empty() || pw.size() > qw.size()) return false;
+        if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
+            return false;
+        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end() && !shared(pw);
+    };
+    if (says(s.procedure.name)) return true;
+    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
@@ -853,7 +956,7 @@ void read_target(ReadState& s) {
         }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
             return named_words(s.procedure.name).contains(w);
         });
-        if (named && output_of(s.procedure, s.procedure.primary)) {
+        if ((named || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -1119,7 +1222,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_phrases(s);
+    read_confidence_phrases(s);
     read_fair_coin(s);
+    read_fair_die(s);
+    read_times_phrases(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

@@ -91,6 +91,14 @@ std::vector<char32_t> normalise_chars(std::string_view text) {
             case 0x201C: case 0x201D: out.push_back('"'); break;
             case 0x2264: out.push_back('<'); out.push_back('='); break;
             case 0x2265: out.push_back('>'); out.push_back('='); break;
+            // "x̄" is said and typed "xbar": the combining macron over a letter.
+            case 0x0304:
+                if (!out.empty() && is_letter(out.back())) {
+                    out.insert(out.end(), {U'b', U'a', U'r'});
+                    break;
+                }
+                out.push_back(c);
+                break;
             default: out.push_back(c);
         }
     }
@@ -178,6 +186,32 @@ bool sign_may_start_number(const std::vector<char32_t>& s, std::size_t i) {
     }
 }
 
+// "50,000" and "1,200.5": a whole part written in groups of three, ended by
+// by no further digit or comma, so that "3,5,7" and "100,200, 300" stay lists.
+// Returns `i` when the text there is no such number.
+std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
+    const std::size_t n = s.size();
+    if (i > 0 && (s[i - 1] == ',' || is_digit(s[i - 1]))) return i;
+    std::size_t j = i;
+    while (j < n && is_digit(s[j])) ++j;
+    if (j == i || j - i > 3 || (s[i] == '0')) return i;
+    std::size_t groups = 0;
+    while (j + 3 < n && s[j] == ',' && is_digit(s[j + 1]) && is_digit(s[j + 2]) && is_digit(s[j + 3]) &&
+           (j + 4 >= n || !is_digit(s[j + 4]))) {
+        j += 4;
+        ++groups;
+    }
+    if (groups == 0 || (j < n && s[j] == ',')) return i;
+    if (j + 1 < n && s[j] == '.' && is_digit(s[j + 1])) {
+        ++j;
+        while (j < n && is_digit(s[j])) ++j;
+    }
+    // Only before a word ("1,500 voters", "50,000 km"): "mean of 100,200" may be a list.
+    std::size_t k = j;
+    while (k < n && is_white_space(s[k])) ++k;
+    return k < n && is_letter(s[k]) ? j : i;
+}
+
 // The end of the number that starts at `i` (after its sign, if any).
 std::size_t scan_number(const std::vector<char32_t>& s, std::size_t i) {
     const std::size_t n = s.size();
@@ -256,11 +290,16 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
         const bool signed_number = (c == '+' || c == '-') && sign_may_start_number(s, i);
         const bool plain_number = is_digit(c) || (c == '.' && i + 1 < n && is_digit(s[i + 1]));
         if (signed_number || plain_number) {
-            const std::size_t end = scan_number(s, signed_number ? i + 1 : i);
+            const std::size_t from = signed_number ? i + 1 : i;
+            std::size_t end = scan_number(s, from);
+            const std::size_t grouped = scan_grouped_number(s, from);
+            if (grouped > end) end = grouped;
             std::string num_text = encode_range(s, i, end);
             std::string lower = num_text;  // ASCII: "E" becomes "e"
             for (char& ch : lower) if (ch == 'E') ch = 'e';
-            const double value = number_value(num_text);
+            std::string plain = num_text;
+            std::erase(plain, ',');
+            const double value = number_value(plain);
             push(i, std::move(num_text), std::move(lower), value, QuestionTokenKind::Number);
             i = end;
             continue;

@@ -99,6 +99,12 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         {"Compute the sample covariance of x = 3, 5, 7, 9, 11 and y = 8, 11, 13, 18, 20.", "SOLVED", "covariance",
          R"({"x":[3,5,7,9,11],"y":[8,11,13,18,20]})"},
         {"Compute the skewness of 2, 4, 4, 5, 9, 12.", "SOLVED", "skewness_kurtosis", R"({"x":[2,4,4,5,9,12]})"},
+        // ... and so does writing its name or keyword beside every value it needs.
+        {"population variance for 3 8 6 10 4", "SOLVED", "population_variance", R"({"x":[3,8,6,10,4]})"},
+        {"Tukey fences on 5, 7, 6, 8, 30, 7", "SOLVED", "iqr_outliers", R"({"x":[5,7,6,8,30,7]})"},
+        // ... but not a keyword another capability shares ("least squares" is also the prediction's).
+        {"Over 9 weeks I noted x = 1, 2, 3, 4, 5, 6, 7, 8, 9 and y = 2, 4, 5, 4, 6, 7, 9, 8, 10. Least squares, please.",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
         // The capability's own symbol is no symbol doubt.
         {"Find the critical t value for 15 degrees of freedom at alpha = 0.05, two-tailed.", "SOLVED",
          "t_critical_value", R"({"df":15,"alpha":0.05,"tails":"two-tailed"})"},
@@ -107,6 +113,11 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         // Numbers go where the words beside them say.
         {"What is the probability of exactly 3 heads in 10 tosses of a fair coin?", "SOLVED", "binomial_exactly",
          R"({"n":10,"k":3,"p":0.5})"},
+        // A fair die gives each face one chance in six; "N times" is the number of trials.
+        {"A fair die is thrown 12 times. What is the probability of exactly 2 sixes?", "SOLVED", "binomial_exactly",
+         R"({"n":12,"k":2,"p":0.16666666666666666})"},
+        {"Toss a fair coin 8 times; what is the probability of at most 3 heads?", "SOLVED", "binomial_at_most",
+         R"({"n":8,"k":3,"p":0.5})"},
         {"In a survey, 58% of 200 voters backed the plan. Construct a 90% confidence interval for the proportion.",
          "SOLVED", "ci_proportion", R"({"x":116,"n":200,"confidence":0.9})"},
         {"What is the 90th percentile of 3, 5, 7, 9, 11, 13?", "SOLVED", "percentile",
@@ -115,6 +126,23 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
          R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
         {"Run Levene's test on group 1: 4, 6, 8, 5 and group 2: 3, 9, 12, 1.", "SOLVED", "levene_test",
          R"({"g1":[4,6,8,5],"g2":[3,9,12,1]})"},
+        // A percentage beside the words of an interval is its confidence level, wherever it stands.
+        {"x = 45, n = 150; Wald CI 99% for p", nullptr, "ci_proportion", R"({"x":45,"n":150,"confidence":0.99})"},
+        {"I want a 90 percent confidence interval of the proportion when 30 of 80 cars were red.", nullptr,
+         "ci_proportion", R"({"x":30,"n":80,"confidence":0.9})"},
+        // "x̄" is the symbol people type for xbar.
+        {"x̄ = 71.4, σ = 6, n = 30, 95% z interval for the mean with sigma known", nullptr, "ci_mean_known_sigma",
+         R"({"xbar":71.4,"sigma":6,"n":30,"confidence":0.95})"},
+        // An input's own symbol right before a number names it, with no "=" between.
+        {"known sigma confidence interval, xbar 10.4 sigma 2 n 50, 99% confidence", nullptr, "ci_mean_known_sigma",
+         R"({"xbar":10.4,"sigma":2,"n":50,"confidence":0.99})"},
+        {"power of a one-sample z test with d 0.5 n 20 alpha 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.5,"n":20,"alpha":0.05})"},
+        // A number written in groups of three before a word is one number; without a word after, a list.
+        {"Lifetimes are normal with mean 2,400 hours and standard deviation 300 hours. What is the probability a "
+         "lifetime is below 2,100 hours?",
+         nullptr, "normal_probability_below", R"({"x":2100,"mu":2400,"sigma":300})"},
+        {"mean of 100,200,300", "SOLVED", "mean", R"({"x":[100,200,300]})"},
         // A label before a list of values written with blanks stays that list's.
         {"Find the 25th percentile of 4 7 1 9 3 8.", "SOLVED", "percentile", R"({"x":[4,7,1,9,3,8],"p":25})"},
         // "and" parts two lists written with blanks.
