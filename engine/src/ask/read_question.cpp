@@ -587,30 +587,26 @@ void read_confidence_phrases(ReadState& s) {
     }
 }
 
-// "a fair coin": the chance of success on one toss is one half.
-void read_fair_coin(ReadState& s) {
-    bool fair = false;
-    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
-        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
-               (word_at(s, i + 1, "coin") || word_at(s, i + 1, "coins"));
-    if (!fair) return;
-    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-    });
-    if (p) s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
-}
-
-// "a fair die": one face comes up with chance one in six.
-void read_fair_die(ReadState& s) {
-    bool fair = false;
-    for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
-        fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
-               (word_at(s, i + 1, "die") || word_at(s, i + 1, "dice"));
-    if (!fair) return;
-    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-    });
-    if (p) s.place(p->symbol, InputValue::real(1.0 / 6.0), json::Value::from_double(1.0 / 6.0));
+// "a fair coin" (one half) or "a fair die" (one in six): the chance of the
+// event on one trial, known without being stated.
+void read_fair_objects(ReadState& s) {
+    struct Fair {
+        const char* one;
+        const char* many;
+        double chance;
+    };
+    static constexpr Fair kFair[] = {{"coin", "coins", 0.5}, {"die", "dice", 1.0 / 6.0}};
+    for (const Fair& f : kFair) {
+        bool fair = false;
+        for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
+            fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
+                   (word_at(s, i + 1, f.one) || word_at(s, i + 1, f.many));
+        if (!fair) continue;
+        const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+        });
+        if (p) s.place(p->symbol, InputValue::real(f.chance), json::Value::from_double(f.chance));
+    }
 }
 
 // "roll it 24 times": a whole number of times is the number of trials.
@@ -1223,8 +1219,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_size_phrases(s);
     read_freedom_phrases(s);
     read_confidence_phrases(s);
-    read_fair_coin(s);
-    read_fair_die(s);
+    read_fair_objects(s);
     read_times_phrases(s);
     read_free_numbers(s);
     collect(s);
