@@ -204,5 +204,48 @@ TEST(StatisticsAsk, PlacedNumbersKeepTheirText) {
     EXPECT_EQ(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// The everyday names, symbols and notations people give a result lead to
+// the capability that gives it, and a word shared with another topic ("odds")
+// does not take that topic's questions away.
+TEST(StatisticsAsk, EverydayNamesOfResults) {
+    struct Case {
+        const char* question;
+        const char* outcome;  // null: any outcome but OUT_OF_SCOPE
+        const char* capability;
+        const char* inputs;  // null: not checked
+    };
+    const Case cases[] = {
+        // "how far apart" is the range.
+        {"How far apart are the highest and lowest of 31, 27, 45, 38?", "SOLVED", "range", R"({"x":[31,27,45,38]})"},
+        // Bin(n, p) names the binomial distribution.
+        {"X ~ Bin(n = 15, p = 0.4); find the mean and variance of X", "SOLVED", "binomial_mean_sd",
+         R"({"n":15,"p":0.4})"},
+        // "effect size d" is Cohen's d, not the d of a power calculation.
+        {"Compute the effect size d between x = [9, 11, 10, 12] and y = [7, 8, 8, 9].", "SOLVED", "cohens_d",
+         R"({"x":[9,11,10,12],"y":[7,8,8,9]})"},
+        // A count written as "at least 3 times" is a binomial count.
+        {"I roll a fair die 12 times. What is the probability that I roll a four at least 3 times?", "SOLVED",
+         "binomial_at_least", nullptr},
+        // "SD" is the population standard deviation of a sampling question.
+        {"Scores have mean 70 and SD 10. For a random sample of 25 scores, what is the probability that the "
+         "sample mean is below 67?",
+         nullptr, "sample_mean_probability_below", nullptr},
+        // The odds of a chance question do not take the odds ratio of a table.
+        {"Fisher exact test and odds ratio for the 2x2 table [[12, 5], [3, 10]]", "SOLVED", "fisher_exact_test",
+         R"({"table":[[12,5],[3,10]]})"},
+        // Arithmetic is not a binomial count of times.
+        {"What is 6 times 7?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        else EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
+        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
