@@ -233,6 +233,10 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
         // The odds of a chance question do not take the odds ratio of a table.
         {"Fisher exact test and odds ratio for the 2x2 table [[12, 5], [3, 10]]", "SOLVED", "fisher_exact_test",
          R"({"table":[[12,5],[3,10]]})"},
+        // Defective items of a sample are a binomial count, not a control chart.
+        {"A sample of 10 items is drawn from a lot in which 10% are defective. What is the probability that "
+         "exactly 2 are defective?",
+         "SOLVED", "binomial_exactly", nullptr},
         // Arithmetic is not a binomial count of times.
         {"What is 6 times 7?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
