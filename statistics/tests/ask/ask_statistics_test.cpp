@@ -249,6 +249,11 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
         else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
         if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
     }
+    // "IQR" alone names the interquartile range: the outlier rule, whose
+    // main result is a fence, never answers it as if it were asked.
+    const json::Value r = answer_question(statistics_model(), "IQR of 3, 7, 8, 12, 13, 14, 18, 21");
+    EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == "iqr_outliers")
+        << json::write(r);
 }
 
 }  // namespace
