@@ -215,6 +215,8 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
         const char* inputs;  // null: not checked
     };
     const Case cases[] = {
+        // "avrage", misspelt, is still the everyday average: the arithmetic mean.
+        {"avrage of 3, 7, 8", "SOLVED", "mean", R"({"x":[3,7,8]})"},
         // "how far apart" is the range.
         {"How far apart are the highest and lowest of 31, 27, 45, 38?", "SOLVED", "range", R"({"x":[31,27,45,38]})"},
         // Bin(n, p) names the binomial distribution.
