@@ -19,6 +19,7 @@
 #include "app/app.h"
 #include "compute/form.h"
 #include "compute/worker_threads.h"
+#include "raster/rasterize.h"
 #include "ui/theme.h"
 #include "data/catalogue.h"
 #include "stats_model/registration.h"
@@ -122,18 +123,19 @@ WindowOptions main_window_options() {
 }
 
 int run_app_window(const StartOptions& start) {
-    // The fonts bake while the window opens; a start on the home page shows
-    // it with the few glyphs it needs while the rest bake on.
     // The GL driver is the largest library the window loads; loading it
     // here, while the display connection and the window are set up, takes
-    // its relocation off the window's path.
+    // its relocation off the window's path. A start that computes draws
+    // figures at once: their renderer loads next, on the same thread (two
+    // loads at once only wait for each other).
+    const bool home_first = !start.open && !start.ask;
     auto driver = std::make_shared<Gate>();
-    if (!spawn_detached([driver] {
+    if (!spawn_detached([driver, home_first] {
             preload_gl_driver();
+            if (!home_first) (void)load_svg_renderer();
             driver->open();
         }))
         driver->open();
-    const bool home_first = !start.open && !start.ask;
     // A page opened at start computes its worked example at once, while the
     // window opens, and the page takes that answer. The computation waits
     // for the driver: a first computation meeting the library loader in the
@@ -154,6 +156,8 @@ int run_app_window(const StartOptions& start) {
             warm_figure_drawing();
         });
     }
+    // The fonts bake while the window opens; a start on the home page shows
+    // it with the few glyphs it needs while the rest bake on.
     expect_font_bake();
     if (!spawn_detached([home_first] {
             // The embedded texts' own characters are in every atlas.

@@ -148,6 +148,7 @@ void redraw_figures_thread(RedrawJob job) {
 }
 
 void warmup_thread() {
+    (void)load_svg_renderer();  // for the first figure
     try {
         stats::ensure_statistics_model();
         (void)search_capabilities(stats::statistics_model(), "energy", 1);
