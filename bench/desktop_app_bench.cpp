@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,38 @@ using Clock = std::chrono::steady_clock;
 qv::desktop::test_display::VirtualDisplay& display() {
     static qv::desktop::test_display::VirtualDisplay x;
     return x;
+}
+
+// A folder of this run's own for the state dumps, so that runs at the same
+// time never read each other's; it goes when the benchmarks end.
+class DumpFolder {
+public:
+    DumpFolder() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qv_bench_XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~DumpFolder() {
+        for (const std::string& f : files_) std::remove(f.c_str());
+        if (!path_.empty()) ::rmdir(path_.c_str());
+    }
+    bool ready() const { return !path_.empty(); }
+    std::string file(const std::string& name) {
+        std::string f = path_ + "/" + name;
+        files_.push_back(f);
+        std::remove((f + ".tmp").c_str());
+        files_.push_back(f + ".tmp");
+        return f;
+    }
+
+private:
+    std::string path_;
+    std::vector<std::string> files_;
+};
+
+DumpFolder& dumps() {
+    static DumpFolder d;
+    return d;
 }
 
 std::string read_file(const std::string& path) {
@@ -93,7 +126,8 @@ double cpu_seconds(pid_t pid) {
 
 void BM_TimeToFirstFrame(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
-    std::string dump = "/tmp/qv_bench_first_frame.json";
+    if (!dumps().ready()) return state.SkipWithError("no temporary folder for the state dump");
+    std::string dump = dumps().file("first_frame.json");
     for (auto _ : state) {
         auto t0 = Clock::now();
         pid_t pid = start_program(dump, {"--theme", "light"});
@@ -146,7 +180,8 @@ double median_of(std::vector<double> v) {
 // counter first_frame_ms is the first frame of the page, still computing.
 void BM_TimeToFirstAnswerOfMean(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
-    std::string dump = "/tmp/qv_bench_first_answer_" + std::to_string(::getpid()) + ".json";
+    if (!dumps().ready()) return state.SkipWithError("no temporary folder for the state dump");
+    std::string dump = dumps().file("first_answer.json");
     std::vector<double> first_frames;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -161,7 +196,6 @@ void BM_TimeToFirstAnswerOfMean(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     state.counters["first_frame_ms"] = median_of(first_frames);
-    std::remove(dump.c_str());
 }
 BENCHMARK(BM_TimeToFirstAnswerOfMean)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -169,7 +203,8 @@ BENCHMARK(BM_TimeToFirstAnswerOfMean)->UseManualTime()->Unit(benchmark::kMillise
 // of one core; the frame loop waits on events, so this should be near 0.
 void BM_IdleCpu(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
-    std::string dump = "/tmp/qv_bench_idle.json";
+    if (!dumps().ready()) return state.SkipWithError("no temporary folder for the state dump");
+    std::string dump = dumps().file("idle.json");
     double percent = 0;
     for (auto _ : state) {
         pid_t pid = start_program(dump, {"--open", "statistics/mean"});

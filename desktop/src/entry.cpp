@@ -3,6 +3,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -14,6 +17,10 @@
 #include "shell/window.h"
 #include "shell/workers.h"
 #include "app/app.h"
+#include "compute/form.h"
+#include "compute/worker_threads.h"
+#include "raster/rasterize.h"
+#include "ui/theme.h"
 #include "data/catalogue.h"
 #include "stats_model/registration.h"
 
@@ -45,7 +52,37 @@ void preload_gl_driver() {
     (void)::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
+// A one-way gate: wait() returns once open() was called.
+class Gate {
+public:
+    void open() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            open_ = true;
+        }
+        cv_.notify_all();
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [&] { return open_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool open_ = false;
+};
+
 }  // namespace
+
+std::optional<std::string> start_page_key(const StartOptions& start) {
+    if (start.ask || !start.open) return std::nullopt;
+    std::string_view o = *start.open;
+    std::size_t slash = o.find('/');
+    if (slash == std::string_view::npos || o.substr(0, slash) != "statistics" || slash + 1 == o.size())
+        return std::nullopt;
+    return std::string(o.substr(slash + 1));
+}
 
 std::optional<std::string> option_value(const std::vector<std::string>& args, const std::string& name) {
     auto it = std::find(args.begin(), args.end(), name);
@@ -86,13 +123,41 @@ WindowOptions main_window_options() {
 }
 
 int run_app_window(const StartOptions& start) {
-    // The fonts bake while the window opens; a start on the home page shows
-    // it with the few glyphs it needs while the rest bake on.
     // The GL driver is the largest library the window loads; loading it
     // here, while the display connection and the window are set up, takes
-    // its relocation off the window's path.
-    spawn_detached([] { preload_gl_driver(); });
+    // its relocation off the window's path. A start that computes draws
+    // figures at once: their renderer loads next, on the same thread (two
+    // loads at once only wait for each other).
     const bool home_first = !start.open && !start.ask;
+    auto driver = std::make_shared<Gate>();
+    if (!spawn_detached([driver, home_first] {
+            preload_gl_driver();
+            if (!home_first) (void)load_svg_renderer();
+            driver->open();
+        }))
+        driver->open();
+    // A page opened at start computes its worked example at once, while the
+    // window opens, and the page takes that answer. The computation waits
+    // for the driver: a first computation meeting the library loader in the
+    // middle of loading the driver waits for it anyway, and its time is shown.
+    // A question asked at start computes too: the figure renderer is set up
+    // meanwhile.
+    if (std::optional<std::string> key = start_page_key(start)) {
+        spawn_detached([key = *key, theme = start.theme, driver] {
+            std::optional<CapabilityForm> form = build_form(key);
+            driver->wait();
+            if (form)
+                compute_early_answer(stats::statistics_registration(), *form,
+                                     settle_theme(theme, desktop_prefers_dark()));
+        });
+    } else if (start.ask) {
+        spawn_detached([driver] {
+            driver->wait();
+            warm_figure_drawing();
+        });
+    }
+    // The fonts bake while the window opens; a start on the home page shows
+    // it with the few glyphs it needs while the rest bake on.
     expect_font_bake();
     if (!spawn_detached([home_first] {
             // The embedded texts' own characters are in every atlas.

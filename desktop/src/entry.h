@@ -19,6 +19,9 @@ struct StartOptions {
 // Value of the first occurrence of `name`: the argument right after it, if any.
 std::optional<std::string> option_value(const std::vector<std::string>& args, const std::string& name);
 StartOptions parse_start_options(const std::vector<std::string>& args);
+// The capability of the page the start opens and computes ("mean" for
+// --open statistics/mean); none for a start on a home page or a question.
+std::optional<std::string> start_page_key(const StartOptions& start);
 
 struct WindowOptions;
 

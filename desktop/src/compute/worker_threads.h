@@ -60,6 +60,18 @@ inline constexpr const char* kWorkerNotStarted =
 void compute_thread(ComputeJob job);
 void redraw_figures_thread(RedrawJob job);
 void warmup_thread();
+// Computes, on the calling thread, the answer of the page the program opens
+// on (the same job the page's first compute does, in the theme it will
+// show). That compute, when it asks for the same request in the same
+// theme, waits for this one and takes its answer rather than computing
+// again. Only the first call counts.
+void compute_early_answer(const ModelRegistration& model, const CapabilityForm& form, bool dark);
+// Whether an early answer was computed (or is being computed) and no page
+// has taken it yet.
+bool early_answer_waiting();
+// Loads the model and sets the figure renderer up (fonts, layout), so that
+// the first answer's figures are drawn without that wait.
+void warm_figure_drawing();
 
 // Starts a compute worker. When no thread can be started, a ComputeDone
 // with the outcome INTERNAL_ERROR and kWorkerNotStarted is sent at once (followed by

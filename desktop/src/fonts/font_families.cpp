@@ -200,12 +200,17 @@ ImFont* add_family_font(ImFontAtlas* atlas, FontFamily family, float size, const
         auto bytes = face_bytes(src.face);
         cfg.FontData = const_cast<unsigned char*>(bytes.data());  // read only: the atlas does not own it
         cfg.FontDataSize = static_cast<int>(bytes.size());
-        cfg.FontDataOwnedByAtlas = false;
+        // ImGui copies font data it does not own, once per face and size:
+        // tens of megabytes of fresh pages on every bake, more than the
+        // glyphs themselves cost. Let it take the embedded bytes as they
+        // are, then take the ownership back so that it never frees them.
+        cfg.FontDataOwnedByAtlas = true;
         cfg.GlyphRanges = ranges;
         std::snprintf(cfg.Name, sizeof cfg.Name, "%s/%.*s %.1f", family_name(family).data(),
                       static_cast<int>(face_name(src.face).size()), face_name(src.face).data(),
                       static_cast<double>(size));
         ImFont* f = atlas->AddFont(&cfg);
+        atlas->ConfigData.back().FontDataOwnedByAtlas = false;
         if (first) font = f;
         first = false;
     }

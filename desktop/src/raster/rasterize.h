@@ -25,6 +25,11 @@ inline std::uint8_t unpremultiply_channel(std::uint8_t c, std::uint8_t a) {
     return v >= 255.0 ? 255 : static_cast<std::uint8_t>(v);
 }
 
+// Loads the SVG renderer, which the program leaves unloaded until a figure
+// is first drawn; false when it cannot be loaded (figures then have no
+// image). Any thread may call it.
+bool load_svg_renderer();
+
 // Draws the SVG text at `scale` (2.0 on pages, 1.0 in the self-test), with
 // the dark theme's greys when `dark`. None for empty text or a document the
 // renderer cannot read. Safe on several threads at once.

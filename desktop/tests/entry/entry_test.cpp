@@ -24,6 +24,22 @@ TEST(StartOptions, FirstOccurrenceAndMissingValues) {
     }
 }
 
+// Only a start on a capability's page computes before the window opens.
+TEST(StartOptions, TheStartPageThatComputes) {
+    using qv::desktop::StartOptions;
+    struct Case { StartOptions start; std::optional<std::string> key; };
+    const Case cases[] = {
+        {{"statistics/mean", {}, {}}, "mean"},
+        {{"statistics/mean", "dark", {}}, "mean"},
+        {{"statistics/mean", {}, "mean of 1, 2"}, {}},  // the question wins
+        {{"statistics", {}, {}}, {}},                   // the model's home
+        {{"statistics/", {}, {}}, {}},
+        {{"other/mean", {}, {}}, {}},
+        {{{}, {}, {}}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(qv::desktop::start_page_key(c.start), c.key) << c.start.open.value_or("-");
+}
+
 TEST(Names, TitleAndAppId) {
     EXPECT_EQ(qv::desktop::window_title(), "QOVARN Statistics");
     EXPECT_EQ(qv::desktop::app_id(), "qovarn-statistics");

@@ -77,7 +77,9 @@ public:
         RepaintHandle repaint = ctx.repaint_handle();
         WakeResults* r = &results;
         spawn_detached([tx, repaint, r] {
-            // Long enough for the frame loop to settle and wait.
+            // After the first frame (which a loaded machine may take long to
+            // draw), long enough for the frame loop to settle and wait.
+            while (r->frames.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
             std::this_thread::sleep_for(std::chrono::milliseconds(400));
             r->frames_before_message = r->frames.load();
             tx.send(42);

@@ -99,6 +99,50 @@ TEST(Workers, ManyAtOnceWhileTheModelLoads) {
     EXPECT_EQ(stats::statistics_model_load_count(), 1u);
 }
 
+// The answer of the page opened at start, computed before the page exists:
+// the first compute of that request in that theme takes it, any other
+// compute computes its own, and each answer is the one a compute gives.
+TEST(Workers, TheStartPagesEarlyAnswerGoesToItsOwnComputeOnce) {
+    auto [sender, receiver] = make_channel<WorkerMessage>();
+    const auto* reg = &stats::statistics_registration();
+    const CapabilityForm mean = form_of("mean", {{"x", "2, 4, 9"}});
+    EXPECT_FALSE(early_answer_waiting());
+    compute_early_answer(*reg, mean, true);
+    EXPECT_TRUE(early_answer_waiting());
+
+    struct Case {
+        CapabilityForm form;
+        bool dark;
+        bool waiting_after;  // false once the early answer was taken
+        const char* mean_raw;
+    };
+    const Case cases[] = {
+        {mean, false, true, "5.0"},                            // another theme
+        {form_of("mean", {{"x", "1, 2"}}), true, true, "1.5"},  // other values
+        {mean, true, false, "5.0"},                            // its own: takes it
+        {mean, true, false, "5.0"},                            // taken once only
+    };
+    std::uint64_t number = 40;
+    for (const Case& c : cases) {
+        compute_thread(ComputeJob{sender, c.form, reg, RepaintHandle(), ++number, c.dark});
+        EXPECT_EQ(early_answer_waiting(), c.waiting_after) << number;
+        std::optional<WorkerMessage> m = receiver.try_recv();
+        ASSERT_TRUE(m.has_value());
+        const ComputeDone* done = std::get_if<ComputeDone>(&*m);
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->request_number, number);
+        EXPECT_EQ(done->dark, c.dark);
+        ASSERT_TRUE(done->outcome.solved) << done->outcome.message;
+        EXPECT_EQ(done->outcome.values[0].raw, c.mean_raw);
+        EXPECT_EQ(done->request_text, write_compute_request(compute_request(c.form)).text);
+        ASSERT_EQ(done->figures.size(), 2u);
+        for (const FigureImage& f : done->figures) EXPECT_NE(f.image, nullptr) << f.slug;
+    }
+    // Only the first early answer of a process counts.
+    compute_early_answer(*reg, mean, false);
+    EXPECT_FALSE(early_answer_waiting());
+}
+
 TEST(Workers, AClosedChannelDropsTheMessageQuietly) {
     auto [sender, receiver] = make_channel<WorkerMessage>();
     { auto gone = std::move(receiver); }
