@@ -568,6 +568,27 @@ void read_confidence_phrases(ReadState& s) {
             if (word_at(s, j, w)) return true;
         return false;
     };
+    // The confidence level, or the significance level it leaves: the critical
+    // value "for a 90% confidence interval" has alpha 0.10.
+    auto place_level = [&](std::size_t i) {
+        const double x = s.tokens[i].value;
+        if (const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+                return meaning_has(in, {"confidence level"});
+            })) {
+            s.place(level->symbol, InputValue::real(x / 100.0));
+        } else if (const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
+                       return meaning_has(in, {"1 - confidence"});
+                   })) {
+            s.place(alpha->symbol, InputValue::real((100.0 - x) / 100.0));
+        } else {
+            return false;
+        }
+        s.used[i] = s.used[i + 1] = true;
+        return true;
+    };
+    bool interval_named = false;
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j);
+    std::vector<std::size_t> apart;  // percentages of 50 or more away from the interval's words
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const bool sign = s.tokens[i + 1].text == "%";
@@ -577,15 +598,15 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
-        if (!beside) continue;
-        const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
-            return meaning_has(in, {"confidence level"});
-        });
-        if (!level) return;
-        s.place(level->symbol, InputValue::real(x / 100.0));
-        s.used[i] = s.used[i + 1] = true;
+        if (!beside) {
+            if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=")) apart.push_back(i);
+            continue;
+        }
+        place_level(i);
         return;
     }
+    // "wald interval 212 of 500 99%": the one such percentage of a question about an interval.
+    if (interval_named && apart.size() == 1) place_level(apart[0]);
 }
 
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the

@@ -217,6 +217,11 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
          "z_test_mean", R"({"mu0":250})", nullptr},
         {"z test of a mean: H0: mu = 72, sigma = 10, xbar = 75, n = 64", "z_test_mean",
          R"({"mu0":72,"sigma":10,"xbar":75,"n":64})", nullptr},
+        // A confidence level gives the significance level a critical value needs ...
+        {"Which critical z value goes with a 90% confidence interval, two-sided?", "z_critical_value",
+         R"({"alpha":0.1})", nullptr},
+        // ... and the one large percentage of a question about an interval is its confidence level.
+        {"wald interval for 45 of 120 at 90%", "ci_proportion", R"({"x":45,"n":120,"confidence":0.9})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
