@@ -207,7 +207,7 @@ void read_assignments(ReadState& s) {
     if (s.n < 2) return;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
-        if (!is_word(t)) continue;
+        if (!is_word(t) || s.used[i]) continue;
         const bool sign = s.tokens[i + 1].text == "=" || s.tokens[i + 1].text == ":";
         // "sigma 15 n 40": an input's own symbol right before a number, in a terse question.
         const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
@@ -414,8 +414,9 @@ const ProcedureInput* only_input(const ReadState& s, auto test) {
 }
 
 bool is_count_input(const ProcedureInput& in) {
+    // "the mean number of events" is a rate, not the count a bound asks about.
     return meaning_has(in, {"success", "number of events"}) &&
-           !meaning_has(in, {"probability", "proportion", "population", "required", "must"});
+           !meaning_has(in, {"probability", "proportion", "population", "required", "must", "mean", "average"});
 }
 
 bool is_total_input(const ProcedureInput& in) {
@@ -567,6 +568,27 @@ void read_confidence_phrases(ReadState& s) {
             if (word_at(s, j, w)) return true;
         return false;
     };
+    // The confidence level, or the significance level it leaves: the critical
+    // value "for a 90% confidence interval" has alpha 0.10.
+    auto place_level = [&](std::size_t i) {
+        const double x = s.tokens[i].value;
+        if (const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+                return meaning_has(in, {"confidence level"});
+            })) {
+            s.place(level->symbol, InputValue::real(x / 100.0));
+        } else if (const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
+                       return meaning_has(in, {"1 - confidence"});
+                   })) {
+            s.place(alpha->symbol, InputValue::real((100.0 - x) / 100.0));
+        } else {
+            return false;
+        }
+        s.used[i] = s.used[i + 1] = true;
+        return true;
+    };
+    bool interval_named = false;
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j);
+    std::vector<std::size_t> apart;  // percentages of 50 or more away from the interval's words
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const bool sign = s.tokens[i + 1].text == "%";
@@ -576,15 +598,15 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
-        if (!beside) continue;
-        const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
-            return meaning_has(in, {"confidence level"});
-        });
-        if (!level) return;
-        s.place(level->symbol, InputValue::real(x / 100.0));
-        s.used[i] = s.used[i + 1] = true;
+        if (!beside) {
+            if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=")) apart.push_back(i);
+            continue;
+        }
+        place_level(i);
         return;
     }
+    // "wald interval 212 of 500 99%": the one such percentage of a question about an interval.
+    if (interval_named && apart.size() == 1) place_level(apart[0]);
 }
 
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
@@ -622,6 +644,279 @@ void read_times_phrases(ReadState& s) {
         if (!total) return;
         place_number(s, *total, i, x, true);
         s.used[i] = true;
+        return;
+    }
+}
+
+// "5%", "5 percent", "5 per cent", "3 percentage points": how many tokens
+// after a number say that it is a percentage.
+std::size_t percent_mark(const ReadState& s, std::size_t i) {
+    if (i + 1 >= s.n) return 0;
+    if (s.tokens[i + 1].text == "%") return 1;
+    if (word_at(s, i + 1, "percent") || word_at(s, i + 1, "pct") || word_at(s, i + 1, "percentage"))
+        return word_at(s, i + 2, "points") ? 2 : 1;
+    if (word_at(s, i + 1, "per") && word_at(s, i + 2, "cent")) return 2;
+    return 0;
+}
+
+bool is_level_input(const ProcedureInput& in) {
+    return meaning_has(in, {"significance level", "tail area"});
+}
+
+// "at the 5% level", "5% significance", "alpha of .01", "α = 0.05": a
+// significance level. It goes to the capability's level input; a test that
+// takes none reports its p-value, so the level is read and set aside. Run
+// before the assignments, only the "alpha = 0.05" forms are set aside.
+void read_level_phrases(ReadState& s, bool before_assignments) {
+    const auto& inputs = s.procedure.inputs;
+    const bool takes_level = std::any_of(inputs.begin(), inputs.end(), is_level_input);
+    const bool takes_confidence =
+        std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return meaning_has(in, {"confidence"}); });
+    if (before_assignments && (takes_level || takes_confidence)) return;
+    auto alpha_word = [&](std::size_t j) { return j < s.n && is_word(s.tokens[j]) && normalize_word(s.tokens[j].lower) == "alpha"; };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = s.tokens[i].value;
+        std::size_t from = i, to = i + pm;  // the tokens that say it
+        bool level = false;
+        if (pm > 0) {
+            const std::size_t k = i + pm + 1;
+            level = word_at(s, k, "level") || word_at(s, k, "significance") || word_at(s, k, "significant");
+        }
+        if (!level) {
+            // "alpha = 0.05", "alpha of .01", "at alpha .10", "significance level of 0.05"
+            std::size_t j = i;
+            if (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "of") ||
+                          word_at(s, j - 1, "is")))
+                --j;
+            if (j > 0 && (alpha_word(j - 1) || (word_at(s, j - 1, "level") && j >= 2 && word_at(s, j - 2, "significance")) ||
+                          word_at(s, j - 1, "significance"))) {
+                level = true;
+                from = j - 1;
+            }
+        }
+        if (!level) continue;
+        const double a = pm > 0 ? x / 100.0 : x;
+        if (!(a > 0.0 && a <= 0.5)) continue;
+        if (takes_level) {
+            const ProcedureInput* in = only_input(s, is_level_input);
+            if (!in) return;
+            if (pm > 0) s.place(in->symbol, InputValue::real(a));
+            else place_number(s, *in, i, a, true);
+        } else if (takes_confidence) {
+            return;
+        }
+        for (std::size_t k = from; k <= to && k < s.n; ++k) s.used[k] = true;
+    }
+}
+
+// "the value" a probability asks about: "above 700", "less than 780 g",
+// "P(X > 83)", "exceeds 503"; "between 230 and 250" for a lower and an upper
+// value. Counts have their own bounds ("at least 3").
+void read_comparison_values(ReadState& s) {
+    const auto& inputs = s.procedure.inputs;
+    if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
+    const ProcedureInput* lower = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"lower value"}); });
+    const ProcedureInput* upper = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"upper value"}); });
+    auto skip_unit = [&](std::size_t i) {
+        const auto u = read_unit_text(s.tokens, i);
+        return i + 1 + (u ? u->tokens : 0);
+    };
+    if (lower && upper && lower != upper) {
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!word_at(s, i, "between") || !free_number_at(s, i + 1)) continue;
+            const std::size_t j = skip_unit(i + 1);
+            if (!word_at(s, j, "and") || !free_number_at(s, j + 1)) continue;
+            if (!(s.tokens[i + 1].value < s.tokens[j + 1].value)) continue;
+            place_number(s, *lower, i + 1, s.tokens[i + 1].value, true);
+            place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+            s.used[i + 1] = s.used[j + 1] = true;
+            break;
+        }
+    }
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) {
+        return lower_text(in.meaning).starts_with("the value");
+    });
+    if (!value) return;
+    static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "over", "under", "beyond"};
+    static constexpr std::string_view kThan[] = {"more", "less", "greater", "fewer", "lower", "higher", "longer",
+                                                 "shorter", "larger", "smaller", "heavier", "lighter", "bigger"};
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const QuestionToken& b = s.tokens[i - 1];
+        bool cmp = b.kind == QuestionTokenKind::Symbol && (b.text == "<" || b.text == ">" || b.text == "<=" || b.text == ">=");
+        for (std::string_view w : kBefore) cmp = cmp || word_at(s, i - 1, w);
+        if (word_at(s, i - 1, "than") && i >= 2)
+            for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
+        if (!cmp) continue;
+        if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
+        if (!at) at = i;
+        else s.used[i] = true;  // the same value said again
+    }
+    if (!at) return;
+    place_number(s, *value, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
+bool plural_noun(const QuestionToken& t) {
+    if (!is_word(t) || is_stop_word(t.lower)) return false;
+    for (std::string_view w : {"people", "children", "men", "women", "mice", "persons"})
+        if (t.lower == w) return true;
+    const std::string& w = t.lower;
+    if (char_count(w) < 4 || !w.ends_with("s") || w.ends_with("ss") || w.ends_with("us") || w.ends_with("is")) return false;
+    // Measures, not things counted: "28 minutes", "15 dollars".
+    for (std::string_view x : {"times", "degrees", "percents", "points", "values", "numbers", "scores", "levels",
+                               "seconds", "minutes", "hours", "days", "weeks", "months", "years", "grams", "kilograms",
+                               "pounds", "ounces", "metres", "meters", "miles", "inches", "feet", "dollars", "cents",
+                               "euros", "calories", "litres", "liters", "units", "cycles"})
+        if (w == x) return false;
+    return true;
+}
+
+// "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
+// a whole number of things counted, when it is the only such number, is the
+// sample size (per group when "per" or "each" follows); it is the number of
+// trials or components when the same things are also named one by one
+// ("3 sensors ... each sensor").
+void read_counted_things(ReadState& s) {
+    struct Counted {
+        std::size_t at;
+        std::size_t noun;
+    };
+    std::vector<Counted> counted;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1)) continue;
+        const double x = s.tokens[i].value;
+        if (x < 2 || x != std::trunc(x) || read_unit_text(s.tokens, i)) continue;
+        if (i > 0 && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].text == ":")) continue;
+        std::optional<std::size_t> noun;
+        for (std::size_t j = i + 1; j < std::min(s.n, i + 3) && !noun; ++j) {
+            if (!is_word(s.tokens[j]) || is_stop_word(s.tokens[j].lower)) break;
+            if (plural_noun(s.tokens[j])) noun = j;
+        }
+        if (!noun) continue;
+        // "10 patients: 15, 22, ...": the size of a list already read.
+        const bool list_size = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            return v.is_array() && static_cast<double>(v.size()) == x;
+        });
+        if (list_size) continue;
+        // The words right before the number name another input ("mean 28 visits").
+        bool other = false;
+        if (i > 0 && is_word(s.tokens[i - 1])) {
+            const std::string before = normalize_word(s.tokens[i - 1].lower);
+            for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+                other = other || (!meaning_has(*in, {"size", "number of"}) && input_words(*in).contains(before));
+            other = other || before == "sd" || before == "average" || before == "mean";
+        }
+        if (other) continue;
+        counted.push_back({i, *noun});
+    }
+    if (counted.size() != 1) return;
+    const Counted c = counted[0];
+    const bool per = word_at(s, c.noun + 1, "per") || word_at(s, c.noun + 1, "each") ||
+                     (word_at(s, c.noun + 1, "in") && word_at(s, c.noun + 2, "each"));
+    const ProcedureInput* size = only_input(s, [&](const ProcedureInput& in) {
+        if (meaning_has(in, {"planning"})) return false;
+        if (meaning_has(in, {"per group"})) return per;
+        return meaning_has(in, {"sample size", "number of pairs"}) && !meaning_has(in, {"group"});
+    });
+    if (!size) {
+        const std::string one = normalize_word(s.tokens[c.noun].lower);
+        bool each = false;
+        for (std::size_t j = 0; j + 1 < s.n && !each; ++j)
+            each = (word_at(s, j, "each") || word_at(s, j, "every")) && j + 1 != c.noun &&
+                   is_word(s.tokens[j + 1]) && normalize_word(s.tokens[j + 1].lower) == one;
+        if (!each) return;
+        size = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"number of trials", "independent trials", "number of components"}) &&
+                   !meaning_has(in, {"group"});
+        });
+    }
+    if (!size) return;
+    place_number(s, *size, c.at, s.tokens[c.at].value, true);
+    s.used[c.at] = true;
+}
+
+// "a company claims the mean is 1,200", "the maker promises 15 hours",
+// "H0: mu = 3.5", "xbar 104.5 vs mu 100": the hypothesised value. A symbol
+// written without its 0 ("mu" for mu0) is read as the hypothesised one when
+// the capability has no input of that symbol. Run before the assignments.
+void read_claimed_values(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    if (!h) return;
+    const std::string base = h->symbol.ends_with("0") ? h->symbol.substr(0, h->symbol.size() - 1) : std::string();
+    const bool base_taken = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == base; });
+    bool h0 = false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        if (t.lower == "h0" || t.lower == "null") h0 = true;
+        // The symbol: "mu = 3.5" after "H0", "xbar 104.5 vs mu 100".
+        const bool versus = i > 0 && (word_at(s, i - 1, "vs") || word_at(s, i - 1, "versus") || word_at(s, i - 1, "against"));
+        if (!base.empty() && !base_taken && normalize_word(t.lower) == base && (h0 || versus)) {
+            std::size_t v = i + 1;
+            if (s.tokens[v].text == "=" || s.tokens[v].text == ":") ++v;
+            if (free_number_at(s, v) && percent_mark(s, v) == 0) {
+                place_number(s, *h, v, s.tokens[v].value, true);
+                for (std::size_t k = i; k <= v; ++k) s.used[k] = true;
+                return;
+            }
+        }
+    }
+    static constexpr std::string_view kClaim[] = {"claim", "claims", "claimed", "says", "promise", "promises", "promised",
+                                                  "advertise", "advertises", "advertised", "hypothesised", "hypothesized",
+                                                  "hypothesized", "supposedly", "supposed", "states", "stated"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        bool cue = false;
+        for (std::string_view w : kClaim) cue = cue || word_at(s, i, w);
+        if (!cue) continue;
+        for (std::size_t j = i + 1; j < std::min(s.n, i + 9); ++j) {
+            const QuestionToken& t = s.tokens[j];
+            if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
+            if (t.kind == QuestionTokenKind::List) break;
+            if (t.kind != QuestionTokenKind::Number) continue;
+            if (!free_number_at(s, j)) break;
+            const std::size_t pm = percent_mark(s, j);
+            if (pm > 0 && !meaning_has(*h, {"percent"})) s.place(h->symbol, InputValue::real(s.tokens[j].value / 100.0));
+            else if (pm > 0) break;
+            else place_number(s, *h, j, s.tokens[j].value, true);
+            for (std::size_t k = j; k <= j + pm; ++k) s.used[k] = true;
+            return;
+        }
+    }
+}
+
+// "to within 1.5 minutes", "within ±3 points", "E = 0.02": the margin of error.
+void read_margin_phrases(ReadState& s) {
+    const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
+    if (!margin) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        std::size_t j = i + 1;
+        if (word_at(s, i, "within")) {
+            while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Symbol &&
+                   (s.tokens[j].text == "±" || s.tokens[j].text == "+" || s.tokens[j].text == "/" || s.tokens[j].text == "-"))
+                ++j;
+            if (word_at(s, j, "plus") && word_at(s, j + 1, "or") && word_at(s, j + 2, "minus")) j += 3;
+        } else if (s.tokens[i].text == "E" && (s.tokens[j].text == "=" || s.tokens[j].text == ":") &&
+                   std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                [](const ProcedureInput& in) { return lower_text(in.symbol) == "e"; })) {
+            ++j;
+        } else {
+            continue;
+        }
+        if (!free_number_at(s, j)) continue;
+        const std::size_t pm = percent_mark(s, j);
+        if (pm > 0 && !meaning_has(*margin, {"proportion"})) continue;
+        if (pm > 0) s.place(margin->symbol, InputValue::real(s.tokens[j].value / 100.0));
+        else place_number(s, *margin, j, s.tokens[j].value, true);
+        for (std::size_t k = i; k <= j + pm; ++k) s.used[k] = true;
         return;
     }
 }
@@ -696,10 +991,11 @@ void read_free_numbers(ReadState& s) {
         if (i > 0 && is_word(s.tokens[i - 1]) && i + 2 < s.n && s.tokens[i + 1].text == ":" &&
             (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
             continue;
-        Free f{i, read_unit_text(s.tokens, i), i + 1 < s.n && s.tokens[i + 1].text == "%", {}};
+        const std::size_t pm = percent_mark(s, i);
+        Free f{i, read_unit_text(s.tokens, i), pm > 0, {}};
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
-        const std::size_t extra = f.percent || ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
+        const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
         free.push_back(std::move(f));
     }
@@ -737,6 +1033,18 @@ void read_free_numbers(ReadState& s) {
             return v.is_array() && static_cast<double>(v.size()) == x;
         });
         if (counts) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    // "H1: mu < 3.5" after "H0: mu = 3.5": a value said again is not a value of its own.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        const double x = s.tokens[f.index].value / (f.percent ? 100.0 : 1.0);
+        const bool again = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            const InputValue& v = kv.second;
+            if (v.kind() == InputValue::Kind::Float) return close_within(v.as_float(), x, 1e-12);
+            if (v.kind() == InputValue::Kind::Int) return static_cast<double>(v.as_int()) == x;
+            return false;
+        });
+        if (again) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
     // The lone number: placed by elimination when nothing better is known.
@@ -1212,6 +1520,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+    read_level_phrases(s, true);
+    read_claimed_values(s);
     read_assignments(s);
     read_lists(s);
     read_count_phrases(s);
@@ -1221,6 +1531,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_confidence_phrases(s);
     read_fair_objects(s);
     read_times_phrases(s);
+    read_level_phrases(s, false);
+    read_comparison_values(s);
+    read_margin_phrases(s);
+    read_counted_things(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

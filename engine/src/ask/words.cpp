@@ -384,10 +384,11 @@ Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio
             }
             if (!found) break;
             float row_rival = 0.0f, col_rival = 0.0f;
+            // A number or input already paired is no rival: its own words went elsewhere.
             for (std::size_t c = 0; c < cols; ++c)
-                if (c != bc && cell(br, c) > row_rival) row_rival = cell(br, c);
+                if (c != bc && col_open[c] && cell(br, c) > row_rival) row_rival = cell(br, c);
             for (std::size_t r = 0; r < rows; ++r)
-                if (r != br && cell(r, bc) > col_rival) col_rival = cell(r, bc);
+                if (r != br && row_open[r] && cell(r, bc) > col_rival) col_rival = cell(r, bc);
             const float row_product = row_rival * ratio;
             const float col_product = col_rival * ratio;
             if (row_product > best) {

@@ -209,7 +209,9 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     // Only before a word ("1,500 voters", "50,000 km"): "mean of 100,200" may be a list.
     std::size_t k = j;
     while (k < n && is_white_space(s[k])) ++k;
-    return k < n && is_letter(s[k]) ? j : i;
+    // "$53,000?": money is never a list.
+    const bool money = i > 0 && (s[i - 1] == '$' || s[i - 1] == 0x20AC || s[i - 1] == 0x00A3);
+    return (k < n && is_letter(s[k])) || money ? j : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).
@@ -328,6 +330,7 @@ std::string normalize_word(std::string_view word) {
     if (word == "λ") return "lambda";
     if (word == "α") return "alpha";
     if (word == "β") return "beta";
+    if (word == "η") return "eta";
     if (word == "ρ") return "rho";
     if (word == "θ") return "theta";
     if (word == "ω") return "omega";

@@ -179,6 +179,71 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
     }
 }
 
+// A single number goes where the words beside it say, whatever the outcome
+// of the rest of the reading; where the words say nothing clear it is not placed.
+TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* placed;  // inputs that must be placed with these values
+        const char* absent;  // an input that must stay unplaced, or null
+    };
+    const Case cases[] = {
+        // The value a probability asks about stands after the comparison.
+        {"Exam marks are normally distributed with mean 64 and standard deviation 9. What share of candidates "
+         "score above 80?",
+         "normal_probability_above", R"({"x":80,"mu":64,"sigma":9})", nullptr},
+        {"Bag weights are normal with mean 500 and standard deviation 4. What proportion of bags weigh between "
+         "495 and 505?",
+         "normal_probability_between", R"({"a":495,"b":505})", nullptr},
+        // ... and two different values asked about are not guessed between.
+        {"Bag weights are normal with mean 500 and standard deviation 4. What proportion weigh less than 495 "
+         "or more than 505?",
+         nullptr, "{}", "x"},
+        // Things counted are the sample size when no other number counts things.
+        {"Delivery times average 32 with a standard deviation of 7. If we sample 49 deliveries, what is the "
+         "probability that their mean time is below 30?",
+         "sample_mean_probability_below", R"({"x":30,"n":49})", nullptr},
+        // A bound on a Poisson count is the count, not the mean number of events.
+        {"Typos average 3 per page, following a Poisson distribution. What is the chance of at most 2 typos on a "
+         "page?",
+         "poisson_at_most", R"({"k":2})", nullptr},
+        // A significance level in words goes to the level input.
+        {"What is the critical value of chi-square with 7 degrees of freedom at the 2.5% significance level?",
+         "chi_square_critical_value", R"({"df":7,"alpha":0.025})", nullptr},
+        // A claimed value, and the null hypothesis's symbol without its 0, is the hypothesised value.
+        {"A supplier claims the mean fill is 250 ml. The standard deviation is known to be 6 ml. Test with a z "
+         "test whether the fill is lower.",
+         "z_test_mean", R"({"mu0":250})", nullptr},
+        {"z test of a mean: H0: mu = 72, sigma = 10, xbar = 75, n = 64", "z_test_mean",
+         R"({"mu0":72,"sigma":10,"xbar":75,"n":64})", nullptr},
+        // A confidence level gives the significance level a critical value needs ...
+        {"Which critical z value goes with a 90% confidence interval, two-sided?", "z_critical_value",
+         R"({"alpha":0.1})", nullptr},
+        // ... and the one large percentage of a question about an interval is its confidence level.
+        {"wald interval for 45 of 120 at 90%", "ci_proportion", R"({"x":45,"n":120,"confidence":0.9})", nullptr},
+        // "to within 4 percentage points" is a margin of error of 0.04.
+        {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
+         "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        const json::Value& inputs = r.get("inputs");
+        json::ParseResult parsed = json::parse(c.placed);
+        ASSERT_TRUE(parsed.ok());
+        const json::Value want = std::move(parsed).value();
+        for (const json::Member& m : want.members()) {
+            const json::Value* got = inputs.is_object() ? inputs.find(m.key) : nullptr;
+            ASSERT_NE(got, nullptr) << m.key << " not placed: " << c.question << "\n" << text;
+            EXPECT_TRUE(values_match(m.value, *got, false)) << m.key << ": " << c.question << "\n" << text;
+        }
+        if (c.absent && inputs.is_object())
+            EXPECT_EQ(inputs.find(c.absent), nullptr) << c.absent << " placed: " << c.question << "\n" << text;
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {
