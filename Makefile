@@ -69,7 +69,7 @@ FUZZ_FIGURE_LINES ?= 20000
 FUZZ_FIGURE_MODEL ?= statistics
 fuzz-figures: build
 	@/usr/bin/python3 tools/fuzz_figures.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_FIGURE_LINES) \
-	  --seed $(FUZZ_SEED) $(if $(filter test,$(FUZZ_FIGURE_MODEL)),--test-model engine/src/model/solve_test_model.cpp,\
+	  --seed $(FUZZ_SEED) $(if $(filter test,$(FUZZ_FIGURE_MODEL)),--test-model engine/testing/test_model/test_model.json,\
 	  --model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 # Every worked example's figures as PNG files (light and dark) with an index page.

@@ -13,8 +13,8 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
-#include "model/solve_test_model.h"
 #include "stats_model/registration.h"
+#include "test_model/test_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "json/json.h"
 #include "model/expr_tree.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "compute/solve_json.h"
 #include "model/formula.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 
 namespace {
 

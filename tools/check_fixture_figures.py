@@ -3,8 +3,8 @@
 through the JSON driver's figures op, and every figure draws in both themes.
 
 The fixtures are the test model's capabilities of topic "figures"; their
-worked examples are read from the structured examples of the model document
-(held in engine/src/model/solve_test_model.cpp). For each, one figures line
+worked examples are read from the structured examples of its model document
+(engine/testing/test_model/test_model.json). For each, one figures line
 goes through `qovarn-json --test-model`; the reply must be a list of 1 to 4
 figures, one of whose titles shows the kind below, each SVG well-formed XML
 with an svg root; then every SVG is drawn by `figure_gallery --raster` in the
@@ -12,7 +12,7 @@ light and the dark theme.
 
 Usage: check_fixture_figures.py --driver build/tools/qovarn-json
                                 --gallery build/tools/figure_gallery
-                                --source engine/src/model/solve_test_model.cpp
+                                --test-model engine/testing/test_model/test_model.json
 """
 import argparse
 import json
@@ -37,10 +37,9 @@ KINDS = {
 }
 
 
-def fixtures(source):
-    with open(source, encoding="utf-8") as fh:
-        m = re.search(r'R"json\((.*?)\)json"', fh.read(), re.S)
-    doc = json.loads(m.group(1))
+def fixtures(path):
+    with open(path, encoding="utf-8") as fh:
+        doc = json.load(fh)
     out = []
     for proc in doc["procedures"]:
         if proc.get("topic") != "figures":
@@ -56,9 +55,9 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", required=True)
     ap.add_argument("--gallery", required=True)
-    ap.add_argument("--source", required=True)
+    ap.add_argument("--test-model", required=True, metavar="DOCUMENT")
     args = ap.parse_args()
-    cases = fixtures(args.source)
+    cases = fixtures(args.test_model)
     failures = []
     missing = sorted(set(KINDS) - {k for k, _ in cases})
     if missing:

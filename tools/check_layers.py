@@ -5,7 +5,11 @@ Each library's source folders are listed from the bottom layer up. A file
 may include headers of its own folder, of a folder listed before its own,
 and of any lower library; every other include of a project header is an
 upward include and an error. A folder missing from the lists is an error
-too: a new folder takes its place in the order here.
+too: a new folder takes its place in the order here. The test material
+(engine/testing) comes last, so that no library of the program includes it.
+
+The files of a library that links no GUI library (NO_GUI) may include, of
+their own library, only one another, and no header of a GUI library.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the repository)
 Exit status 0 when every include points down, 1 otherwise.
@@ -21,13 +25,24 @@ import shutil
 import sys
 import tempfile
 
-# Bottom first. A library may use every library listed before it.
+# Bottom first: (library, its source folder, its folders). A library may use
+# every library listed before it.
 LAYERS = [
-    ("engine", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "compute",
-                "figures", ""]),
-    ("statistics", ["base", "validate", "numerics", "procedures", "stats_model"]),
-    ("desktop", ["fonts", "raster", "shell", "ui", "data", "math", "search", "compute", "selftest", "app", ""]),
+    ("engine", "engine/src", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "compute",
+                              "figures", ""]),
+    ("statistics", "statistics/src", ["base", "validate", "numerics", "procedures", "stats_model"]),
+    ("desktop", "desktop/src", ["fonts", "raster", "shell", "ui", "data", "math", "search", "compute", "selftest",
+                                "app", ""]),
+    ("engine testing", "engine/testing", ["test_model"]),
 ]
+
+# Files (by path prefix) of the libraries that link no GUI library; keep in
+# step with their CMakeLists.txt.
+NO_GUI = {
+    "qv_desktop_data": ["desktop/src/data/", "desktop/src/search/search_bridge."],
+}
+GUI_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*<((?:GLFW|GL|librsvg|cairo|fontconfig|freetype)/[^>]*|'
+                         r'imgui[^>]*|ft2build\.h|png\.h|stb_[^>]*)>', re.M)
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
@@ -36,21 +51,28 @@ def folder_of(include):
     return include.split("/", 1)[0] if "/" in include else ""
 
 
+def no_gui_library(shown):
+    for lib, prefixes in NO_GUI.items():
+        if any(shown.startswith(p) for p in prefixes):
+            return lib
+    return None
+
+
 def check(root):
     # rank of every folder: (library index, layer index)
     rank = {}
-    for li, (lib, folders) in enumerate(LAYERS):
+    for li, (lib, _, folders) in enumerate(LAYERS):
         for fi, folder in enumerate(folders):
             rank[(lib, folder)] = (li, fi)
     owner = {}  # folder name -> library, for the folders of other libraries
-    for lib, folders in LAYERS:
+    for lib, _, folders in LAYERS:
         for folder in folders:
             if folder:
                 owner.setdefault(folder, lib)
 
     errors = []
-    for li, (lib, _) in enumerate(LAYERS):
-        src = os.path.join(root, lib, "src")
+    for li, (lib, base, _) in enumerate(LAYERS):
+        src = os.path.join(root, base)
         for dirpath, _, files in os.walk(src):
             rel = os.path.relpath(dirpath, src)
             here_folder = "" if rel == "." else rel.split(os.sep)[0]
@@ -60,15 +82,26 @@ def check(root):
                 path = os.path.join(dirpath, name)
                 shown = os.path.relpath(path, root)
                 if (lib, here_folder) not in rank:
-                    errors.append("%s: the folder %s/src/%s has no place in the layer order (tools/check_layers.py)"
-                                  % (shown, lib, here_folder))
+                    errors.append("%s: the folder %s/%s has no place in the layer order (tools/check_layers.py)"
+                                  % (shown, base, here_folder))
                     continue
                 here = rank[(lib, here_folder)]
                 with open(path, encoding="utf-8", errors="replace") as fh:
                     text = fh.read()
+                no_gui = no_gui_library(shown)
+                if no_gui:
+                    for m in GUI_INCLUDE.finditer(text):
+                        line = text.count("\n", 0, m.start()) + 1
+                        errors.append('%s:%d: includes <%s>, a GUI header in %s, which links no GUI library' %
+                                      (shown, line, m.group(1), no_gui))
                 for m in INCLUDE.finditer(text):
                     inc = m.group(1)
                     folder = folder_of(inc)
+                    if no_gui and os.path.exists(os.path.join(src, inc)):
+                        if no_gui_library(os.path.join(base, inc)) != no_gui:
+                            line = text.count("\n", 0, m.start()) + 1
+                            errors.append('%s:%d: includes "%s", which is not part of %s (it links no GUI library)' %
+                                          (shown, line, inc, no_gui))
                     if folder == here_folder or os.path.exists(os.path.join(dirpath, inc)):
                         continue
                     if folder and not os.path.exists(os.path.join(src, inc)):
@@ -82,8 +115,8 @@ def check(root):
                             continue
                     if there > here:
                         line = text.count("\n", 0, m.start()) + 1
-                        errors.append('%s:%d: includes "%s", a layer above %s/src/%s' %
-                                      (shown, line, inc, lib, here_folder or "."))
+                        errors.append('%s:%d: includes "%s", a layer above %s/%s' %
+                                      (shown, line, inc, base, here_folder or "."))
     return errors
 
 
@@ -95,19 +128,24 @@ INJECTED = [
     ("statistics/src/base/flow.h", "numerics/detail.h"),
     ("statistics/src/numerics/detail.h", "stats_model/dispatch.h"),
     ("desktop/src/fonts/font_families.h", "ui/theme.h"),
+    ("engine/src/compute/solve_json.cpp", "test_model/test_model.h"),
+    ("desktop/src/app/app.cpp", "test_model/test_model.h"),
+    ("desktop/src/search/search_bridge.cpp", "search/question_routing.h"),
+    ("desktop/src/data/catalogue.cpp", "<imgui.h>"),
 ]
 
 
 def check_injected(root):
     with tempfile.TemporaryDirectory() as tmp:
-        for lib, _ in LAYERS:
-            shutil.copytree(os.path.join(root, lib, "src"), os.path.join(tmp, lib, "src"))
+        for _, base, _ in LAYERS:
+            shutil.copytree(os.path.join(root, base), os.path.join(tmp, base))
         before = set(check(tmp))
         for path, inc in INJECTED:
             with open(os.path.join(tmp, path), "a", encoding="utf-8") as fh:
-                fh.write('\n#include "%s"\n' % inc)
+                fh.write('\n#include %s\n' % (inc if inc.startswith("<") else '"%s"' % inc))
         after = set(check(tmp)) - before
-    missed = [(p, i) for p, i in INJECTED if not any(e.startswith(p + ":") and '"%s"' % i in e for e in after)]
+    shown = {i: i if i.startswith("<") else '"%s"' % i for _, i in INJECTED}
+    missed = [(p, i) for p, i in INJECTED if not any(e.startswith(p + ":") and shown[i] in e for e in after)]
     for p, i in missed:
         print('not reported: %s including "%s"' % (p, i))
     print("%d of %d injected upward includes reported" % (len(INJECTED) - len(missed), len(INJECTED)))

@@ -7,7 +7,8 @@
 //   figure_gallery <folder>
 //   figure_gallery --raster <file.svg>...
 //
-// Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png and index.html.
+// Writes <folder>/<key>-<n>-light.png, <key>-<n>-dark.png, the figure's own
+// <key>-<n>.svg (for comparing figures byte for byte) and index.html.
 // With --raster it draws each SVG file in both themes and reports the ones
 // that do not draw at 520 by 340 (exit status 1), writing nothing.
 #include <cstdio>
@@ -24,10 +25,10 @@
 #include "figures/texts.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
 #include "raster/rasterize.h"
 #include "shell/png_image.h"
 #include "stats_model/registration.h"
+#include "test_model/test_model.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
                 if (const std::size_t at = slug.rfind("-live"); seen[ex.key] > 1 && at != std::string::npos)
                     slug = slug.substr(0, at) + "-" + std::to_string(seen[ex.key]) + slug.substr(at);
                 const std::string svg(fig.get("svg").as_string());
+                std::ofstream(dir / (slug + ".svg"), std::ios::binary) << svg;
                 html += "<figure><b>" + qv::xml_escape(fig.get("title").as_string()) + "</b><br>";
                 for (const char* theme : {"light", "dark"}) {
                     const bool dark = std::string(theme) == "dark";

@@ -2,10 +2,10 @@
 """Fuzz the figure generator through the JSON driver's figures op.
 
 Generates figure requests for the statistics model (--model-data) or for the
-engine's test model (--test-model, its document read from the C++ source that
-holds it): worked examples with their values nudged, scaled or replaced
-(near), random values for the capabilities' inputs (far), and mutated lines;
-pipes them through
+engine's test model (--test-model, its model document
+engine/testing/test_model/test_model.json): worked examples with their values
+nudged, scaled or replaced (near), random values for the capabilities' inputs
+(far), and mutated lines; pipes them through
 tools/qovarn-json in one run and checks that every line gets exactly one
 well-formed reply: for a figures line that parses, a JSON array of at most 4
 objects whose members are exactly slug, title, svg and caption, in that
@@ -18,16 +18,14 @@ carry none and plan with the full 400 solves and step allowance.
 
 Usage: fuzz_figures.py --driver build/tools/qovarn-json
                        (--model-data build/statistics/statistics_model_data.json
-                        | --test-model engine/src/model/solve_test_model.cpp)
+                        | --test-model engine/testing/test_model/test_model.json)
                        [--lines 20000] [--seed 1]
 """
 import argparse
 import json
-import os
 import random
 import re
 import sys
-import tempfile
 import xml.etree.ElementTree as ET
 
 import fuzz_requests as fr
@@ -49,21 +47,6 @@ TEXT_PLAUSIBLE = {
 def pool_for(decl):
     t = decl.get("type", "")
     return decl.get("choices") or fr.TYPE_PLAUSIBLE.get(t) or TEXT_PLAUSIBLE.get(t) or fr.TYPE_PLAUSIBLE["number"]
-
-
-def test_model_data(source):
-    """The test model's document, read from the C++ source that holds it,
-    written to a temporary file for the request tables."""
-    with open(source, encoding="utf-8") as fh:
-        text = fh.read()
-    m = re.search(r'R"json\((.*?)\)json"', text, re.S)
-    if not m:
-        sys.exit("no model document in %s" % source)
-    json.loads(m.group(1))
-    fd, path = tempfile.mkstemp(suffix=".json")
-    with os.fdopen(fd, "w", encoding="utf-8") as fh:
-        fh.write(m.group(1))
-    return path
 
 
 def examples(path):
@@ -178,18 +161,14 @@ def main():
     ap.add_argument("--driver", required=True)
     which = ap.add_mutually_exclusive_group(required=True)
     which.add_argument("--model-data")
-    which.add_argument("--test-model", metavar="SOURCE")
+    which.add_argument("--test-model", metavar="DOCUMENT")
     ap.add_argument("--lines", type=int, default=20000)
     ap.add_argument("--seed", type=int, default=1)
     args = ap.parse_args()
     r = random.Random(args.seed)
-    data = args.model_data or test_model_data(args.test_model)
-    try:
-        exs = examples(data)
-        fr.use_model_data(data)
-    finally:
-        if args.test_model:
-            os.unlink(data)
+    data = args.model_data or args.test_model
+    exs = examples(data)
+    fr.use_model_data(data)
     lines = generate(r, args.lines, exs)
     command = [args.driver] + (["--test-model"] if args.test_model else [])
     replies, failures = fr.run_driver(command, lines)

@@ -44,7 +44,7 @@
 #include "json/json.h"
 #include "model/number_readers.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 #include "stats_model/registration.h"
 #include "search/search_bridge.h"
 

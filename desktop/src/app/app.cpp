@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "fonts/font_families.h"
 #include "json/write.h"
 #include "shell/workers.h"

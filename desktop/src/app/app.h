@@ -12,7 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "app/bridge.h"
+#include "compute/compute_bridge.h"
+#include "compute/figure_bridge.h"
+#include "compute/form.h"
+#include "compute/worker_threads.h"
+#include "search/question_routing.h"
 #include "shell/channel.h"
 #include "shell/texture.h"
 #include "shell/window.h"

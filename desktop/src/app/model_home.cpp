@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "ui/theme.h"
 
 namespace qv::desktop {

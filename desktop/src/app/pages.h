@@ -11,6 +11,8 @@
 
 namespace qv::desktop {
 
+struct IndexModel;  // data/catalogue.h
+
 // Top bar and About window.
 void top_bar(App& app, GuiContext& ctx, Rgba8 accent);
 void theme_and_about(App& app, GuiContext& ctx);

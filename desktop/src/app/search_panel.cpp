@@ -6,6 +6,7 @@
 #include <imgui_stdlib.h>
 
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "ui/widgets.h"
 
 namespace qv::desktop {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "math/formula_widgets.h"
 #include "math/math_node.h"
 #include "ui/widgets.h"

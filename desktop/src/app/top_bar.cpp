@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "data/program_names.h"
 #include "ui/widgets.h"
 

@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/pages.h"
+#include "data/catalogue.h"
 #include "json/json.h"
 #include "stats_model/registration.h"
 #include "fonts/font_families.h"

@@ -8,9 +8,9 @@
 #include "ask/read_question.h"
 #include "ask/readings.h"
 #include "ask_fixture.h"
-#include "model/solve_test_model.h"
 #include "search/index.h"
 #include "search/values.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

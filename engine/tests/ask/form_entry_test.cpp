@@ -8,7 +8,7 @@
 
 #include "ask/ask.h"
 #include "json/json.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

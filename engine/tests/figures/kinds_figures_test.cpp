@@ -16,7 +16,7 @@
 #include "json/json.h"
 #include "model/pack.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

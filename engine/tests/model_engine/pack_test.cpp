@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "model/pack.h"
-#include "model/solve_test_model.h"
 #include "support.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

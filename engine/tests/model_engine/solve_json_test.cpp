@@ -4,7 +4,7 @@
 #include "compute/solve_json.h"
 #include "compute/last_answer.h"
 #include "model/solve.h"
-#include "model/solve_test_model.h"
+#include "test_model/test_model.h"
 #include "runtime/budget.h"
 #include "support.h"
 

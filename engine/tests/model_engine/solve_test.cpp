@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "model/solve.h"
-#include "model/solve_test_model.h"
 #include "support.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

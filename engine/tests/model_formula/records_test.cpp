@@ -1,8 +1,8 @@
 // Formula records read from the relations of the model data.
 #include <cmath>
 
-#include "model/solve_test_model.h"
 #include "support.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "model/solve.h"
-#include "model/solve_test_model.h"
 #include "support.h"
+#include "test_model/test_model.h"
 
 namespace qv::test {
 namespace {

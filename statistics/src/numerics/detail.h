@@ -14,7 +14,7 @@
 #include "runtime/ops.h"
 #include "runtime/value.h"
 
-// The unwrapping shorthands are the statistics library's own (model/flow.h);
+// The unwrapping shorthands are the statistics library's own (base/flow.h);
 // the numerics keep their short names for them.
 #define NUM_LET(name, expr) QS_LET(name, expr)
 #define NUM_SET(name, expr) QS_SET(name, expr)

@@ -3,8 +3,8 @@
 // kinds, conditions, equations, output expressions, and text, choice,
 // boolean, integer, vector, matrix and edge-list inputs answered by a fake
 // native solver; and formula capabilities (relations) for the formula road.
-// The JSON driver answers through it until the statistics
-// model is built, and the fuzzer drives it.
+// Test material, not part of the engine: the engine's tests, benchmarks and
+// fuzzers, and the JSON driver's --test-model, link it (qv_engine_testing).
 #pragma once
 
 #include <string_view>
@@ -13,7 +13,7 @@
 
 namespace qv {
 
-// The model data document of the test model.
+// The model data document of the test model (test_model.json).
 std::string_view test_model_document();
 // The fake native solver of the test model's native procedures.
 ProcedureAnswer test_model_solver(std::string_view key, const ProcedureInputs& inputs);
