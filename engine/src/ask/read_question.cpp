@@ -1,4 +1,5 @@
 #include "ask/read_question.h"
+#include "ask/tables_in_words.h"
 
 #include <algorithm>
 #include <array>
@@ -285,8 +286,76 @@ bool fits(const json::Value& list, const ProcedureInput& in) {
     return (in.type == "matrix" || in.type == "edges") && depth == 2;
 }
 
+// Rows written one bracket group each ("[10,12,11],[11,13,12]" or
+// "(5.2, 5.4), (5.3, 5.5)"): the groups of the longest such run, when all
+// have the same width of at least two.
+std::optional<json::Value> bracket_rows(ReadState& s) {
+    std::optional<json::Value> best;
+    std::vector<std::size_t> best_at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::List || s.used[i]) continue;
+        json::Value rows = json::Value::array();
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        std::size_t width = 0;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::List && !s.used[j]) {
+            const auto v = list_value(s.tokens[j].text);
+            if (!v || array_depth(*v) != 1 || v->size() < 2 || (width != 0 && v->size() != width)) break;
+            width = v->size();
+            rows.push_back(*v);
+            at.push_back(j);
+            std::size_t k = j + 1;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::List) break;
+            j = k;
+        }
+        if (at.size() >= 2 && at.size() > best_at.size()) {
+            best = std::move(rows);
+            best_at = at;
+        }
+        if (!at.empty()) i = at.back();
+    }
+    if (best)
+        for (std::size_t k = best_at.front(); k <= best_at.back(); ++k) s.used[k] = true;
+    return best;
+}
+
+// A table for the matrix input: rows written in brackets, or a table laid
+// out in words, turned when its labels name the columns of the input.
+void read_tables(ReadState& s) {
+    const ProcedureInput* matrix = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol)) { matrix = &in; break; }
+    if (!matrix) return;
+    if (auto rows = bracket_rows(s)) {
+        s.place(matrix->symbol, InputValue::of_json(std::move(*rows)));
+        return;
+    }
+    const auto table = find_word_table(s.tokens, s.used);
+    if (!table) return;
+    for (std::size_t k : table->tokens) s.used[k] = true;
+    const TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    if (way == TableWay::Unclear) {
+        s.doubt("which way the table runs is not clear from its labels");
+        return;
+    }
+    const auto cells = way == TableWay::Turned ? turned_table(table->cells) : table->cells;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& row : cells) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : row) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+        }
+        value.push_back(std::move(v));
+        written.push_back(std::move(w));
+    }
+    s.place(matrix->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
+    read_tables(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
