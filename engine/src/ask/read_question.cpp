@@ -334,6 +334,7 @@ void read_tables(ReadState& s) {
     const auto table = find_word_table(s.tokens, s.used);
     if (!table) return;
     for (std::size_t k : table->tokens) s.used[k] = true;
+    s.reading.table_tokens = table->tokens;
     const TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) {
         s.doubt("which way the table runs is not clear from its labels");
@@ -398,6 +399,15 @@ void read_lists(ReadState& s) {
             run.push_back(k);
             if (after_and) break;
             j = k;
+        }
+        // "tank 1 7.2, 7.4, 7.1": a number after a label word and set off by a blank
+        // from a list written with commas numbers the list, not a value of it.
+        if (run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
+            s.tokens[run[1] - 1].kind == QuestionTokenKind::Number &&
+            s.tokens[run[2] - 1].text == "," && s.tokens[i].value >= 1.0 && s.tokens[i].value <= 9.0 &&
+            s.tokens[i].value == std::floor(s.tokens[i].value)) {
+            s.used[i] = true;
+            run.erase(run.begin());
         }
         if (run.size() < 3) continue;
         json::Value arr = json::Value::array();

@@ -183,16 +183,7 @@ bool settle(std::vector<Row>& rows) {
     for (const Row& r : rows)
         for (const Cell& c : r.cells)
             if (!whole_count(c.value)) return false;
-    std::vector<std::vector<std::vector<std::string>>> words;
-    for (const Row& r : rows) words.push_back(distinct_cell_words(r));
-    for (std::size_t c = 0; c < w; ++c)
-        for (std::size_t r = 1; r < rows.size(); ++r)
-            if (!share_word(words[0][c], words[r][c])) return false;
-    // Each column's words name it apart from the others.
-    for (std::size_t a = 0; a < w; ++a)
-        for (std::size_t b = a + 1; b < w; ++b)
-            if (share_word(words[0][a], words[0][b])) return false;
-    // "Among 15 vaccinated children, 1 caught the flu and 14 did not": the size of each group.
+    // "Of 40 cats, 12 were vaccinated and 28 were not": the size of each group.
     if (w >= 3) {
         for (std::size_t c = 0; c < w; ++c) {
             const bool total = std::all_of(rows.begin(), rows.end(), [&](const Row& r) {
@@ -207,6 +198,16 @@ bool settle(std::vector<Row>& rows) {
             }
         }
     }
+    std::vector<std::vector<std::vector<std::string>>> words;
+    for (const Row& r : rows) words.push_back(distinct_cell_words(r));
+    const std::size_t kept = rows[0].cells.size();
+    for (std::size_t c = 0; c < kept; ++c)
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            if (!share_word(words[0][c], words[r][c])) return false;
+    // Each column's words name it apart from the others.
+    for (std::size_t a = 0; a < kept; ++a)
+        for (std::size_t b = a + 1; b < kept; ++b)
+            if (words[0][a] == words[0][b]) return false;
     return true;
 }
 
