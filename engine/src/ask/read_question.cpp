@@ -203,8 +203,38 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
     return nullptr;
 }
 
+// A table read from the question's number tokens, placed with its numbers as written.
+void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells,
+                 const std::vector<std::size_t>& taken) {
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& row : cells) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : row) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+        }
+        value.push_back(std::move(v));
+        written.push_back(std::move(w));
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
+// A 2 x 2 table written cell by cell, for a matrix input of that shape.
+void read_four_cells(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix" || s.placed.contains(in.symbol) || in.meaning.find("2 x 2") == std::string::npos) continue;
+        const auto table = find_four_cells(s.tokens, s.used);
+        if (!table) return;
+        place_table(s, in, table->cells, table->tokens);
+        return;
+    }
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
+    read_four_cells(s);
     if (s.n < 2) return;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -214,7 +244,7 @@ void read_assignments(ReadState& s) {
         const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
         if (!sign && !bare) continue;
         const std::size_t vi = sign ? i + 2 : i + 1;
-        if (vi >= s.n) continue;
+        if (vi >= s.n || s.used[vi]) continue;
         const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
         if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
@@ -333,25 +363,14 @@ void read_tables(ReadState& s) {
     }
     const auto table = find_word_table(s.tokens, s.used);
     if (!table) return;
-    for (std::size_t k : table->tokens) s.used[k] = true;
-    s.reading.table_tokens = table->tokens;
     const TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) {
+        for (std::size_t k : table->tokens) s.used[k] = true;
+        s.reading.table_tokens = table->tokens;
         s.doubt("which way the table runs is not clear from its labels");
         return;
     }
-    const auto cells = way == TableWay::Turned ? turned_table(table->cells) : table->cells;
-    json::Value value = json::Value::array(), written = json::Value::array();
-    for (const auto& row : cells) {
-        json::Value v = json::Value::array(), w = json::Value::array();
-        for (std::size_t k : row) {
-            v.push_back(json::Value(s.tokens[k].value));
-            w.push_back(written_number(s.tokens[k]));
-        }
-        value.push_back(std::move(v));
-        written.push_back(std::move(w));
-    }
-    s.place(matrix->symbol, InputValue::of_json(std::move(value)), std::move(written));
+    place_table(s, *matrix, way == TableWay::Turned ? turned_table(table->cells) : table->cells, table->tokens);
 }
 
 // Lists: bracket groups and runs of numbers, given to the list inputs.

@@ -288,6 +288,84 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
 
 namespace {
 
+bool is_assign(const QuestionToken& t) { return is_text(t, "=") || is_text(t, ":"); }
+
+// A segment of the question between commas, semicolons and full stops, and
+// the count it states: the number after its last "=" or ":", else a number
+// that ends or starts it.
+struct Segment {
+    std::size_t from = 0, to = 0;
+    std::optional<std::size_t> count;
+    bool both = false;
+};
+
+std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
+    std::vector<Segment> out;
+    std::size_t from = 0;
+    const std::size_t n = tokens.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        const bool end = i == n || is_text(tokens[i], ",") || is_text(tokens[i], ";") || is_text(tokens[i], ".") ||
+                         is_text(tokens[i], "?") || is_text(tokens[i], "!");
+        if (!end) continue;
+        Segment g{from, i, std::nullopt, false};
+        for (std::size_t k = from; k < i; ++k) {
+            if (used[k]) { g.count.reset(); break; }
+            if (tokens[k].kind == TK::Word && tokens[k].lower == "both") g.both = true;
+            if (is_assign(tokens[k]) && k + 1 < i && tokens[k + 1].kind == TK::Number) g.count = k + 1;
+        }
+        if (!g.count && i > from) {
+            if (tokens[i - 1].kind == TK::Number && (i - 1 == from || tokens[i - 2].kind == TK::Word)) g.count = i - 1;
+            else if (tokens[from].kind == TK::Number && from + 1 < i && tokens[from + 1].kind == TK::Word) g.count = from;
+        }
+        if (g.count && !whole_count(tokens[*g.count].value)) g.count.reset();
+        out.push_back(g);
+        from = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
+    const std::size_t n = tokens.size();
+    auto table_of = [&](std::array<std::size_t, 4> at, std::size_t first, std::size_t last) {
+        WordTable t;
+        t.cells = {{at[0], at[1]}, {at[2], at[3]}};
+        t.first = first;
+        for (std::size_t k = first; k < last; ++k) t.tokens.push_back(k);
+        return t;
+    };
+    // "a = 20, b = 15, c = 5, d = 60"
+    for (std::size_t i = 0; i + 3 < n; ++i) {
+        if (tokens[i].kind != TK::Word || tokens[i].lower != "a") continue;
+        std::array<std::size_t, 4> at{};
+        std::size_t k = i;
+        std::size_t found = 0;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            if (k + 2 >= n || used[k] || tokens[k].lower != name || !is_assign(tokens[k + 1]) ||
+                tokens[k + 2].kind != TK::Number || used[k + 2])
+                break;
+            at[found++] = k + 2;
+            k += 3;
+            if (found < 4 && k < n && (is_text(tokens[k], ",") || is_text(tokens[k], ";") || tokens[k].lower == "and")) ++k;
+        }
+        if (found == 4) return table_of(at, i, at[3] + 1);
+    }
+    // "both yes 8, yes then no 1, no then yes 7, both no 14"
+    const std::vector<Segment> segs = segments(tokens, used);
+    for (std::size_t i = 0; i + 3 < segs.size(); ++i) {
+        bool ok = true;
+        for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();
+        if (!ok || !segs[i].both || segs[i + 1].both || segs[i + 2].both || !segs[i + 3].both) continue;
+        if (i + 4 < segs.size() && segs[i + 4].count) continue;  // a fifth count: no 2 x 2 table
+        return table_of({*segs[i].count, *segs[i + 1].count, *segs[i + 2].count, *segs[i + 3].count}, segs[i].from,
+                        segs[i + 3].to);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 // The naming words after "one row per" or "one column per" in a meaning,
 // up to the next comma ("block (subject)" gives block and subject).
 std::vector<std::string> per_words(std::string_view meaning, std::string_view what) {

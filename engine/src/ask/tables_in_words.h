@@ -28,6 +28,11 @@ struct WordTable {
 // its breakdown) are not values.
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used);
 
+// A 2 x 2 table written cell by cell: "a = 20, b = 15, c = 5, d = 60", or
+// paired counts named by what they share, the concordant cells first and
+// last ("both yes 8, yes then no 1, no then yes 7, both no 14").
+std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used);
+
 // Which way a table runs for a matrix input whose meaning says "one row per
 // ..., one column per ...": as written, turned (its rows are the columns the
 // meaning names), or not clear from the row labels.

@@ -227,6 +227,12 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         // Counts whose words differ from row to row are no table.
         {"Chi-square test of independence: 12 red and 8 blue; 5 tall and 9 short", "chi_square_independence", "{}",
          false},
+        // A 2 x 2 table cell by cell: named a to d, or paired counts with the concordant cells first and last.
+        {"Fisher exact test, a = 3, b = 7, c = 9, d = 2", "fisher_exact_test", R"({"table":[[3,7],[9,2]]})", true},
+        {"McNemar test on two raters of 60 images: both said tumour 21, only the first 9, only the second 4, both "
+         "said clear 26.",
+         "mcnemar_test", R"({"table":[[21,9],[4,26]]})", true},
+        {"Fisher exact test: both groups 3, first 7, second 9, total 19", "fisher_exact_test", "{}", false},
         // A number after a label word, set off from a comma list by a blank, names the list.
         {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
          "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
