@@ -373,8 +373,57 @@ void read_tables(ReadState& s) {
     place_table(s, *matrix, way == TableWay::Turned ? turned_table(table->cells) : table->cells, table->tokens);
 }
 
+// Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
+// each such run gives a times input its times and the events input beside it
+// 1 for an event and 0 for a "+".
+void read_censored_times(ReadState& s) {
+    std::vector<const ProcedureInput*> times, events;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
+        else if (m.find("time") != std::string::npos) times.push_back(&in);
+    }
+    if (times.empty() || times.size() != events.size()) return;
+    std::size_t pair = 0;
+    for (std::size_t i = 0; i < s.n && pair < times.size(); ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        std::vector<std::size_t> at;
+        std::vector<bool> censored;
+        std::size_t j = i;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < 2000) {
+            at.push_back(j);
+            const bool plus = j + 1 < s.n && s.tokens[j + 1].text == "+" && !s.tokens[j + 1].space_before;
+            censored.push_back(plus);
+            const std::size_t after = j + (plus ? 2 : 1);
+            std::size_t k = after;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") ++k;
+            if (k >= s.n || (k == after && !s.tokens[k].space_before)) break;
+            j = k;
+        }
+        const bool any = std::find(censored.begin(), censored.end(), true) != censored.end();
+        if (at.size() < 3 || !any) {
+            i = at.back();
+            continue;
+        }
+        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            t.push_back(json::Value(s.tokens[at[k]].value));
+            tw.push_back(written_number(s.tokens[at[k]]));
+            e.push_back(json::Value(censored[k] ? 0 : 1));
+        }
+        for (std::size_t k = at.front(); k <= at.back() + (censored.back() ? 1 : 0); ++k) s.used[k] = true;
+        s.place(times[pair]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+        s.place(events[pair]->symbol, InputValue::of_json(e), e);
+        ++pair;
+        i = at.back();
+    }
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
+    read_censored_times(s);
     read_tables(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {

@@ -233,6 +233,9 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
          "said clear 26.",
          "mcnemar_test", R"({"table":[[21,9],[4,26]]})", true},
         {"Fisher exact test: both groups 3, first 7, second 9, total 19", "fisher_exact_test", "{}", false},
+        // A "+" after a time marks it censored: the times and their events, group by group.
+        {"Log-rank test. Group A: 5, 8+, 12, 14, 20+; group B: 3, 4, 6+, 9, 11", "log_rank_test",
+         R"({"times1":[5,8,12,14,20],"events1":[1,0,1,1,0],"times2":[3,4,6,9,11],"events2":[1,1,0,1,1]})", true},
         // A number after a label word, set off from a comma list by a blank, names the list.
         {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
          "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
