@@ -421,8 +421,62 @@ void read_censored_times(ReadState& s) {
     }
 }
 
+// Counts written each with its category, after it ("45 red, 38 blue and 25
+// black") or before it ("Mon 42, Tue 35, Wed 38"), for an input of counts
+// per category.
+void read_category_counts(ReadState& s) {
+    const ProcedureInput* counts = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) && in.meaning.find("counts per category") != std::string::npos) {
+            counts = &in;
+            break;
+        }
+    if (!counts) return;
+    auto is_name = [&](std::size_t k) {
+        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" && !is_stop_word(s.tokens[k].lower);
+    };
+    auto is_count = [&](std::size_t k) {
+        return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&
+               s.tokens[k].value == std::floor(s.tokens[k].value);
+    };
+    for (const bool name_first : {false, true}) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            std::vector<std::size_t> at;
+            std::size_t j = i;
+            while (at.size() < 2000) {
+                std::size_t num = j, k = j;
+                if (name_first) {
+                    if (!is_name(k)) break;
+                    num = k + 1;
+                    if (!is_count(num)) break;
+                    k = num + 1;
+                } else {
+                    if (!is_count(k) || !is_name(k + 1)) break;
+                    k += 2;
+                    if (is_name(k)) ++k;  // "32 wrinkled green"
+                }
+                at.push_back(num);
+                if (k < s.n && s.tokens[k].text == ",") ++k;
+                if (k < s.n && s.tokens[k].lower == "and") ++k;
+                if (k == j + (name_first ? 2 : 1)) break;
+                j = k;
+            }
+            if (at.size() < 3) continue;
+            json::Value v = json::Value::array(), w = json::Value::array();
+            for (std::size_t k : at) {
+                v.push_back(json::Value(s.tokens[k].value));
+                w.push_back(written_number(s.tokens[k]));
+            }
+            for (std::size_t k = i; k <= at.back() + (name_first ? 0 : 1); ++k) s.used[k] = true;
+            s.place(counts->symbol, InputValue::of_json(std::move(v)), std::move(w));
+            return;
+        }
+    }
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
+    read_category_counts(s);
     read_censored_times(s);
     read_tables(s);
     const auto& inputs = s.procedure.inputs;

@@ -236,6 +236,11 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         // A "+" after a time marks it censored: the times and their events, group by group.
         {"Log-rank test. Group A: 5, 8+, 12, 14, 20+; group B: 3, 4, 6+, 9, 11", "log_rank_test",
          R"({"times1":[5,8,12,14,20],"events1":[1,0,1,1,0],"times2":[3,4,6,9,11],"events2":[1,1,0,1,1]})", true},
+        // Counts each written with its category, after or before it.
+        {"Chi-square goodness of fit: I saw 14 robins, 22 sparrows, 9 wrens and 15 finches. Equally common?",
+         "chi_square_goodness_of_fit", R"({"observed":[14,22,9,15]})", true},
+        {"Chi-square goodness of fit for orders Mon 30, Tue 25, Wed 28, Thu 41", "chi_square_goodness_of_fit",
+         R"({"observed":[30,25,28,41]})", true},
         // A number after a label word, set off from a comma list by a blank, names the list.
         {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
          "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
