@@ -251,11 +251,19 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
     // 13. Negation.
-    for (const std::string& w : question_words(tokens)) {
-        if (!is_negation(w)) continue;
-        const std::string d = "the word '" + w + "' changes the meaning in a way this reader does not read";
-        for (Reading& r : readings) r.doubts.push_back(d);
-        break;
+    // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
+    for (Reading& r : readings) {
+        bool said = false;
+        for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
+            if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            for (const std::string& part : split_at(tokens[i].lower, '-')) {
+                const std::string w = without_apostrophes(part);
+                if (part.empty() || !is_negation(w)) continue;
+                r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+                said = true;
+                break;
+            }
+        }
     }
     // 14.
     if (!model.pack.formulas.empty()) {

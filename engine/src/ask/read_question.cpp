@@ -1,4 +1,5 @@
 #include "ask/read_question.h"
+#include "ask/tables_in_words.h"
 
 #include <algorithm>
 #include <array>
@@ -202,8 +203,38 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
     return nullptr;
 }
 
+// A table read from the question's number tokens, placed with its numbers as written.
+void place_table(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells,
+                 const std::vector<std::size_t>& taken) {
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& row : cells) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : row) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+        }
+        value.push_back(std::move(v));
+        written.push_back(std::move(w));
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(in.symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
+// A 2 x 2 table written cell by cell, for a matrix input of that shape.
+void read_four_cells(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix" || s.placed.contains(in.symbol) || in.meaning.find("2 x 2") == std::string::npos) continue;
+        const auto table = find_four_cells(s.tokens, s.used);
+        if (!table) return;
+        place_table(s, in, table->cells, table->tokens);
+        return;
+    }
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
+    read_four_cells(s);
     if (s.n < 2) return;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -213,7 +244,7 @@ void read_assignments(ReadState& s) {
         const bool bare = !sign && s.tokens[i + 1].kind == QuestionTokenKind::Number && !is_stop_word(t.lower);
         if (!sign && !bare) continue;
         const std::size_t vi = sign ? i + 2 : i + 1;
-        if (vi >= s.n) continue;
+        if (vi >= s.n || s.used[vi]) continue;
         const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
         if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
@@ -285,8 +316,169 @@ bool fits(const json::Value& list, const ProcedureInput& in) {
     return (in.type == "matrix" || in.type == "edges") && depth == 2;
 }
 
+// Rows written one bracket group each ("[10,12,11],[11,13,12]" or
+// "(5.2, 5.4), (5.3, 5.5)"): the groups of the longest such run, when all
+// have the same width of at least two.
+std::optional<json::Value> bracket_rows(ReadState& s) {
+    std::optional<json::Value> best;
+    std::vector<std::size_t> best_at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::List || s.used[i]) continue;
+        json::Value rows = json::Value::array();
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        std::size_t width = 0;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::List && !s.used[j]) {
+            const auto v = list_value(s.tokens[j].text);
+            if (!v || array_depth(*v) != 1 || v->size() < 2 || (width != 0 && v->size() != width)) break;
+            width = v->size();
+            rows.push_back(*v);
+            at.push_back(j);
+            std::size_t k = j + 1;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::List) break;
+            j = k;
+        }
+        if (at.size() >= 2 && at.size() > best_at.size()) {
+            best = std::move(rows);
+            best_at = at;
+        }
+        if (!at.empty()) i = at.back();
+    }
+    if (best)
+        for (std::size_t k = best_at.front(); k <= best_at.back(); ++k) s.used[k] = true;
+    return best;
+}
+
+// A table for the matrix input: rows written in brackets, or a table laid
+// out in words, turned when its labels name the columns of the input.
+void read_tables(ReadState& s) {
+    const ProcedureInput* matrix = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol)) { matrix = &in; break; }
+    if (!matrix) return;
+    if (auto rows = bracket_rows(s)) {
+        s.place(matrix->symbol, InputValue::of_json(std::move(*rows)));
+        return;
+    }
+    const auto table = find_word_table(s.tokens, s.used);
+    if (!table) return;
+    const TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    if (way == TableWay::Unclear) {
+        for (std::size_t k : table->tokens) s.used[k] = true;
+        s.reading.table_tokens = table->tokens;
+        s.doubt("which way the table runs is not clear from its labels");
+        return;
+    }
+    place_table(s, *matrix, way == TableWay::Turned ? turned_table(table->cells) : table->cells, table->tokens);
+}
+
+// Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
+// each such run gives a times input its times and the events input beside it
+// 1 for an event and 0 for a "+".
+void read_censored_times(ReadState& s) {
+    std::vector<const ProcedureInput*> times, events;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
+        else if (m.find("time") != std::string::npos) times.push_back(&in);
+    }
+    if (times.empty() || times.size() != events.size()) return;
+    std::size_t pair = 0;
+    for (std::size_t i = 0; i < s.n && pair < times.size(); ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        std::vector<std::size_t> at;
+        std::vector<bool> censored;
+        std::size_t j = i;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < 2000) {
+            at.push_back(j);
+            const bool plus = j + 1 < s.n && s.tokens[j + 1].text == "+" && !s.tokens[j + 1].space_before;
+            censored.push_back(plus);
+            const std::size_t after = j + (plus ? 2 : 1);
+            std::size_t k = after;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") ++k;
+            if (k >= s.n || (k == after && !s.tokens[k].space_before)) break;
+            j = k;
+        }
+        const bool any = std::find(censored.begin(), censored.end(), true) != censored.end();
+        if (at.size() < 3 || !any) {
+            i = at.back();
+            continue;
+        }
+        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            t.push_back(json::Value(s.tokens[at[k]].value));
+            tw.push_back(written_number(s.tokens[at[k]]));
+            e.push_back(json::Value(censored[k] ? 0 : 1));
+        }
+        for (std::size_t k = at.front(); k <= at.back() + (censored.back() ? 1 : 0); ++k) s.used[k] = true;
+        s.place(times[pair]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+        s.place(events[pair]->symbol, InputValue::of_json(e), e);
+        ++pair;
+        i = at.back();
+    }
+}
+
+// Counts written each with its category, after it ("45 red, 38 blue and 25
+// black") or before it ("Mon 42, Tue 35, Wed 38"), for an input of counts
+// per category.
+void read_category_counts(ReadState& s) {
+    const ProcedureInput* counts = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) && in.meaning.find("counts per category") != std::string::npos) {
+            counts = &in;
+            break;
+        }
+    if (!counts) return;
+    auto is_name = [&](std::size_t k) {
+        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" && !is_stop_word(s.tokens[k].lower);
+    };
+    auto is_count = [&](std::size_t k) {
+        return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&
+               s.tokens[k].value == std::floor(s.tokens[k].value);
+    };
+    for (const bool name_first : {false, true}) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            std::vector<std::size_t> at;
+            std::size_t j = i;
+            while (at.size() < 2000) {
+                std::size_t num = j, k = j;
+                if (name_first) {
+                    if (!is_name(k)) break;
+                    num = k + 1;
+                    if (!is_count(num)) break;
+                    k = num + 1;
+                } else {
+                    if (!is_count(k) || !is_name(k + 1)) break;
+                    k += 2;
+                    if (is_name(k)) ++k;  // "32 wrinkled green"
+                }
+                at.push_back(num);
+                if (k < s.n && s.tokens[k].text == ",") ++k;
+                if (k < s.n && s.tokens[k].lower == "and") ++k;
+                if (k == j + (name_first ? 2 : 1)) break;
+                j = k;
+            }
+            if (at.size() < 3) continue;
+            json::Value v = json::Value::array(), w = json::Value::array();
+            for (std::size_t k : at) {
+                v.push_back(json::Value(s.tokens[k].value));
+                w.push_back(written_number(s.tokens[k]));
+            }
+            for (std::size_t k = i; k <= at.back() + (name_first ? 0 : 1); ++k) s.used[k] = true;
+            s.place(counts->symbol, InputValue::of_json(std::move(v)), std::move(w));
+            return;
+        }
+    }
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
+    read_category_counts(s);
+    read_censored_times(s);
+    read_tables(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
@@ -329,6 +521,15 @@ void read_lists(ReadState& s) {
             run.push_back(k);
             if (after_and) break;
             j = k;
+        }
+        // "tank 1 7.2, 7.4, 7.1": a number after a label word and set off by a blank
+        // from a list written with commas numbers the list, not a value of it.
+        if (run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
+            s.tokens[run[1] - 1].kind == QuestionTokenKind::Number &&
+            s.tokens[run[2] - 1].text == "," && s.tokens[i].value >= 1.0 && s.tokens[i].value <= 9.0 &&
+            s.tokens[i].value == std::floor(s.tokens[i].value)) {
+            s.used[i] = true;
+            run.erase(run.begin());
         }
         if (run.size() < 3) continue;
         json::Value arr = json::Value::array();

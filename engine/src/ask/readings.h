@@ -30,6 +30,8 @@ struct Reading {
     // Inputs placed from numbers as the question writes them ("7", "0.05"),
     // shown in the reply in place of the value's own form.
     std::vector<std::pair<std::string, json::Value>> written;
+    // Tokens read as a table's own words ("20 said no"): not the question's wording.
+    std::vector<std::size_t> table_tokens;
 
     bool complete() const noexcept { return needs.empty() && doubts.empty() && unread == 0; }
 };

@@ -244,6 +244,82 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
     }
 }
 
+// Tables and several lists as people lay them out in a sentence reach the
+// capability's table input, turned when the row labels name its columns;
+// where the labels leave the shape open the table is not read.
+TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;  // the inputs read, whatever the outcome
+        bool solved;         // false: must not come back SOLVED
+    };
+    const Case cases[] = {
+        // Rows named "row 1", rows parted by ";" or "/", rows in brackets or parentheses.
+        {"Run a chi-square test of independence on this table: row 1: 14, 9; row 2: 6, 21.", "chi_square_independence",
+         R"({"table":[[14,9],[6,21]]})", true},
+        {"Compute Cronbach's alpha for these scores, one row per respondent: 4, 3, 5; 2, 2, 3; 5, 4, 4; 3, 3, 2",
+         "cronbach_alpha", R"({"data":[[4,3,5],[2,2,3],[5,4,4],[3,3,2]]})", true},
+        {"Randomized block ANOVA, one block per row: 31 35 33 / 28 30 29 / 34 37 36 / 30 33 31",
+         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", false},
+        {"X-bar and R chart limits for samples [4.1, 4.3, 4.0], [4.2, 4.4, 4.1], [4.0, 4.2, 4.3], [4.3, 4.1, 4.2]",
+         "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", false},
+        {"X-bar and R chart limits for these subgroups: (12, 13), (11, 14), (13, 13), (12, 15)", "xbar_r_chart",
+         R"({"data":[[12,13],[11,14],[13,13],[12,15]]})", false},
+        // Counts named by the words after them, the same words in every row; a "no" there names a column.
+        {"Chi-square test of independence. Boys: 18 liked it, 7 did not. Girls: 11 liked it, 14 did not.",
+         "chi_square_independence", R"({"table":[[18,7],[11,14]]})", true},
+        {"Chi-square test of independence for owners: 30 yes, 10 no, renters: 20 yes, 25 no", "chi_square_independence",
+         R"({"table":[[30,10],[20,25]]})", true},
+        // A group's size before its breakdown is not a cell.
+        {"Use a chi-square test of independence: of 40 cats, 12 were vaccinated and 28 were not; of 30 dogs, 18 were "
+         "vaccinated and 12 were not.",
+         "chi_square_independence", R"({"table":[[12,28],[18,12]]})", true},
+        // Numbers that only count the rows after a label word are not values.
+        {"Friedman test. Patient 1 rated 7, 5, 6; patient 2 rated 8, 6, 6; patient 3 rated 9, 5, 7; patient 4 rated 6, 4, 5.",
+         "friedman_test", R"({"data":[[7,5,6],[8,6,6],[9,5,7],[6,4,5]]})", true},
+        // Rows labelled by what the input's rows are stay; rows labelled by its columns are turned.
+        {"Friedman test: judge 1: 7, 5, 6; judge 2: 8, 6, 6; judge 3: 9, 5, 7; judge 4: 6, 4, 5", "friedman_test",
+         R"({"data":[[7,5,6],[8,6,6],[9,5,7],[6,4,5]]})", true},
+        {"Cronbach's alpha: item 1: 3, 4, 2, 5; item 2: 2, 4, 3, 5; item 3: 3, 5, 2, 4", "cronbach_alpha",
+         R"({"data":[[3,2,3],[4,4,5],[2,3,2],[5,5,4]]})", true},
+        // The question may say what its own labels are.
+        {"Four plots served as blocks for three seed mixes. Plot 1: 20, 24, 22; plot 2: 18, 23, 21; plot 3: 25, 27, "
+         "26; plot 4: 19, 22, 20. Randomized block ANOVA.",
+         "randomized_block_anova", R"({"data":[[20,24,22],[18,23,21],[25,27,26],[19,22,20]]})", false},
+        // Labels of the user's own that say neither: the shape stays in doubt.
+        {"Friedman test: route A: 7, 5, 6, 8; route B: 8, 6, 6, 9; route C: 9, 5, 7, 7", "friedman_test", "{}", false},
+        // Counts whose words differ from row to row are no table.
+        {"Chi-square test of independence: 12 red and 8 blue; 5 tall and 9 short", "chi_square_independence", "{}",
+         false},
+        // A 2 x 2 table cell by cell: named a to d, or paired counts with the concordant cells first and last.
+        {"Fisher exact test, a = 3, b = 7, c = 9, d = 2", "fisher_exact_test", R"({"table":[[3,7],[9,2]]})", true},
+        {"McNemar test on two raters of 60 images: both said tumour 21, only the first 9, only the second 4, both "
+         "said clear 26.",
+         "mcnemar_test", R"({"table":[[21,9],[4,26]]})", true},
+        {"Fisher exact test: both groups 3, first 7, second 9, total 19", "fisher_exact_test", "{}", false},
+        // A "+" after a time marks it censored: the times and their events, group by group.
+        {"Log-rank test. Group A: 5, 8+, 12, 14, 20+; group B: 3, 4, 6+, 9, 11", "log_rank_test",
+         R"({"times1":[5,8,12,14,20],"events1":[1,0,1,1,0],"times2":[3,4,6,9,11],"events2":[1,1,0,1,1]})", true},
+        // Counts each written with its category, after or before it.
+        {"Chi-square goodness of fit: I saw 14 robins, 22 sparrows, 9 wrens and 15 finches. Equally common?",
+         "chi_square_goodness_of_fit", R"({"observed":[14,22,9,15]})", true},
+        {"Chi-square goodness of fit for orders Mon 30, Tue 25, Wed 28, Thu 41", "chi_square_goodness_of_fit",
+         R"({"observed":[30,25,28,41]})", true},
+        // A number after a label word, set off from a comma list by a blank, names the list.
+        {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
+         "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
+        {"Find the mean of 3 5, 7, 9", "mean", R"({"x":[3,5,7,9]})", true},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {

@@ -1,0 +1,448 @@
+#include "ask/tables_in_words.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "search/tokens.h"
+
+namespace qv {
+
+namespace {
+
+using TK = QuestionTokenKind;
+
+bool is_text(const QuestionToken& t, std::string_view s) { return t.kind == TK::Symbol && t.text == s; }
+
+bool is_quote(const QuestionToken& t) {
+    return t.kind == TK::Symbol &&
+           (t.text == "'" || t.text == "\"" || t.text == "\u2018" || t.text == "\u2019" || t.text == "\u201c" ||
+            t.text == "\u201d" || t.text == "-");
+}
+
+// Marks that end a row: the next row may follow.
+bool is_row_break(const QuestionToken& t) {
+    return is_text(t, ";") || is_text(t, ".") || is_text(t, "/") || is_text(t, "|");
+}
+
+struct Cell {
+    std::size_t at = 0;                 // the number token
+    double value = 0.0;
+    std::vector<std::string> words;     // the words written after it
+};
+
+struct Row {
+    std::vector<Cell> cells;
+    std::string head;     // the label's naming word
+    bool id_glued = false;  // the first cell follows the label's words directly: it may number the row
+    std::vector<std::size_t> label_tokens;
+};
+
+constexpr std::array<std::string_view, 10> kOrdinals = {"first",  "second",  "third", "fourth", "fifth",
+                                                        "sixth", "seventh", "eighth", "ninth", "tenth"};
+
+bool is_ordinal(std::string_view w) { return std::find(kOrdinals.begin(), kOrdinals.end(), w) != kOrdinals.end(); }
+
+// A label's naming word: its first word that is neither a stop word, an
+// ordinal, an id ("S1", "A") nor a verb of giving ("gave", "scored").
+std::string head_of(Tokens tokens, const std::vector<std::size_t>& label) {
+    for (std::size_t i : label) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind != TK::Word) continue;
+        const std::string w = without_apostrophes(t.lower);
+        if (char_count(w) < 2 || is_stop_word(w) || is_ordinal(w)) continue;
+        if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        return normalize_word(w);
+    }
+    return "";
+}
+
+// The cell that starts at number token i: the number and the words after it.
+std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t i, Cell& cell) {
+    const std::size_t n = tokens.size();
+    cell.at = i;
+    cell.value = tokens[i].value;
+    std::size_t j = i + 1;
+    while (j < n && j - i <= 8) {
+        const QuestionToken& t = tokens[j];
+        if (used[j]) break;
+        if (t.kind == TK::Word) {
+            // "1 caught it and 14 did not": "and" before a number joins cells.
+            if (t.lower == "and" && (j + 1 >= n || tokens[j + 1].kind == TK::Number)) break;
+            cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
+            ++j;
+            continue;
+        }
+        if (is_quote(t)) { ++j; continue; }
+        break;
+    }
+    return j;
+}
+
+// The label of a row that starts at token i (after a break): tokens up to a
+// colon close by, or else the words before the first number.
+std::optional<std::size_t> read_label(Tokens tokens, const std::vector<bool>& used, std::size_t i, Row& row) {
+    const std::size_t n = tokens.size();
+    for (std::size_t j = i; j < n && j < i + 6; ++j) {
+        if (used[j]) break;
+        const QuestionToken& t = tokens[j];
+        if (is_text(t, ":") || is_text(t, "=")) {
+            if (j + 1 < n && tokens[j + 1].kind == TK::Number && j > i) {
+                for (std::size_t k = i; k < j; ++k) row.label_tokens.push_back(k);
+                row.label_tokens.push_back(j);
+                return j + 1;
+            }
+            break;
+        }
+        if (t.kind == TK::Symbol && !is_text(t, "-")) break;
+    }
+    std::size_t j = i;
+    while (j < n && j < i + 5 && !used[j] && tokens[j].kind == TK::Word) row.label_tokens.push_back(j++);
+    if (j >= n || used[j] || tokens[j].kind != TK::Number) return std::nullopt;
+    row.id_glued = j > i;
+    return j;
+}
+
+// The cells of one row from its first number; returns where the row stops.
+std::size_t read_row(Tokens tokens, const std::vector<bool>& used, std::size_t i, Row& row) {
+    const std::size_t n = tokens.size();
+    std::size_t j = i;
+    while (j < n && !used[j] && tokens[j].kind == TK::Number && row.cells.size() < 40) {
+        Cell c;
+        j = read_cell(tokens, used, j, c);
+        row.cells.push_back(std::move(c));
+        if (j >= n || used[j]) break;
+        const QuestionToken& t = tokens[j];
+        if (t.kind == TK::Number) continue;  // "5 6 4 7 5"
+        std::size_t k = j;
+        if (is_text(t, ",")) ++k;
+        if (k < n && !used[k] && tokens[k].kind == TK::Word && tokens[k].lower == "and") ++k;
+        if (k > j && k < n && !used[k] && tokens[k].kind == TK::Number) { j = k; continue; }
+        break;
+    }
+    return j;
+}
+
+bool all_words_empty(const std::vector<Row>& rows, std::size_t col) {
+    return std::all_of(rows.begin(), rows.end(), [&](const Row& r) { return r.cells[col].words.empty(); });
+}
+
+// A row's cell words less the words every cell of the row says ("said").
+std::vector<std::vector<std::string>> distinct_cell_words(const Row& row) {
+    std::vector<std::vector<std::string>> out;
+    for (const Cell& c : row.cells) {
+        std::vector<std::string> ws;
+        for (const std::string& w : c.words) {
+            if (is_stop_word(w) && w != "not" && w != "no") continue;
+            const bool everywhere = row.cells.size() > 1 && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& o) {
+                return std::find(o.words.begin(), o.words.end(), w) != o.words.end();
+            });
+            if (!everywhere) ws.push_back(w);
+        }
+        out.push_back(std::move(ws));
+    }
+    return out;
+}
+
+bool share_word(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return std::any_of(a.begin(), a.end(), [&](const std::string& w) { return std::find(b.begin(), b.end(), w) != b.end(); });
+}
+
+bool whole_count(double x) { return x >= 0.0 && x == std::floor(x) && x < 1e12; }
+
+// Drops the columns that are not values, then checks that every row has the
+// same width and every column the same words.
+bool settle(std::vector<Row>& rows) {
+    if (rows.size() < 2) return false;
+    const std::size_t width = rows[0].cells.size();
+    if (width < 2) return false;
+    for (const Row& r : rows)
+        if (r.cells.size() != width) return false;
+    // A last cell's words in the last row run into the question's next words.
+    Row& last = rows.back();
+    const std::size_t lc = width - 1;
+    const bool others_bare = std::all_of(rows.begin(), rows.end() - 1, [&](const Row& r) { return r.cells[lc].words.empty(); });
+    if (others_bare) last.cells[lc].words.clear();
+
+    // "Patient 1 gave 4, 6, 5; patient 2 gave ...": the first column numbers the rows.
+    bool numbers_rows = std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.id_glued; });
+    for (std::size_t r = 0; r < rows.size() && numbers_rows; ++r)
+        if (rows[r].cells[0].value != static_cast<double>(r + 1)) numbers_rows = false;
+    if (numbers_rows) {
+        for (Row& r : rows) r.cells.erase(r.cells.begin());
+        if (rows[0].cells.size() < 2) return false;
+    }
+
+    const std::size_t w = rows[0].cells.size();
+    std::vector<bool> worded(w);
+    for (std::size_t c = 0; c < w; ++c) worded[c] = !all_words_empty(rows, c);
+    const bool any_worded = std::find(worded.begin(), worded.end(), true) != worded.end();
+    if (!any_worded) return true;
+    // Cells named by words are counts, and every column is named.
+    if (std::find(worded.begin(), worded.end(), false) != worded.end()) return false;
+    for (const Row& r : rows)
+        for (const Cell& c : r.cells)
+            if (!whole_count(c.value)) return false;
+    // "Of 40 cats, 12 were vaccinated and 28 were not": the size of each group.
+    if (w >= 3) {
+        for (std::size_t c = 0; c < w; ++c) {
+            const bool total = std::all_of(rows.begin(), rows.end(), [&](const Row& r) {
+                double others = 0.0;
+                for (std::size_t k = 0; k < w; ++k)
+                    if (k != c) others += r.cells[k].value;
+                return r.cells[c].value == others;
+            });
+            if (total) {
+                for (Row& r : rows) r.cells.erase(r.cells.begin() + static_cast<std::ptrdiff_t>(c));
+                break;
+            }
+        }
+    }
+    std::vector<std::vector<std::vector<std::string>>> words;
+    for (const Row& r : rows) words.push_back(distinct_cell_words(r));
+    const std::size_t kept = rows[0].cells.size();
+    for (std::size_t c = 0; c < kept; ++c)
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            if (!share_word(words[0][c], words[r][c])) return false;
+    // Each column's words name it apart from the others.
+    for (std::size_t a = 0; a < kept; ++a)
+        for (std::size_t b = a + 1; b < kept; ++b)
+            if (words[0][a] == words[0][b]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used) {
+    const std::size_t n = tokens.size();
+    std::optional<WordTable> best;
+    std::size_t best_cells = 0;
+    for (std::size_t start = 0; start < n; ++start) {
+        const QuestionToken& t = tokens[start];
+        if (t.kind != TK::Number || used[start]) continue;
+        if (start > 0) {
+            const QuestionToken& p = tokens[start - 1];
+            if (p.kind == TK::Number || is_text(p, ",") || (p.kind == TK::Word && p.lower == "and")) continue;
+        }
+        std::vector<Row> rows;
+        Row first;
+        // The first row's label: the words (and an id) before it, back to a mark.
+        std::size_t b = start;
+        if (b > 0 && (is_text(tokens[b - 1], ":") || is_text(tokens[b - 1], "="))) {
+            --b;
+            first.label_tokens.push_back(b);
+        } else if (b > 0 && tokens[b - 1].kind == TK::Word) {
+            first.id_glued = true;
+        }
+        while (b > 0 && start - b < 6 && !used[b - 1] &&
+               (tokens[b - 1].kind == TK::Word || tokens[b - 1].kind == TK::Number))
+            first.label_tokens.push_back(--b);
+        std::reverse(first.label_tokens.begin(), first.label_tokens.end());
+        std::size_t j = read_row(tokens, used, start, first);
+        rows.push_back(std::move(first));
+        while (j < n && !used[j] && rows.size() < 200) {
+            const QuestionToken& sep = tokens[j];
+            bool hard = is_row_break(sep);
+            std::size_t next = j + 1;
+            // "(5.1, 6.3), (4.8, 5.9)": each row in its own parentheses.
+            if (is_text(sep, ")")) {
+                if (next < n && !used[next] && is_text(tokens[next], ",")) ++next;
+                if (next >= n || used[next] || !is_text(tokens[next], "(")) break;
+                ++next;
+                hard = true;
+            }
+            if (!hard && !is_text(sep, ",")) break;
+            Row row;
+            const auto at = read_label(tokens, used, next, row);
+            // After a comma a new row needs a label: "20 no, women 25 yes".
+            if (!at || (!hard && row.label_tokens.empty())) break;
+            const std::size_t end = read_row(tokens, used, *at, row);
+            rows.push_back(std::move(row));
+            j = end;
+        }
+        if (!settle(rows)) continue;
+        // Words before the first row name it only when the other rows are named too;
+        // otherwise they introduce the table ("the columns are three machines:").
+        if (std::any_of(rows.begin() + 1, rows.end(), [](const Row& r) { return r.label_tokens.empty(); }))
+            for (Row& r : rows) r.label_tokens.clear();
+        std::size_t cells = 0;
+        for (const Row& r : rows) cells += r.cells.size();
+        if (cells <= best_cells) continue;
+        WordTable table;
+        table.first = start;
+        for (const Row& r : rows) {
+            std::vector<std::size_t> row;
+            for (const Cell& c : r.cells) row.push_back(c.at);
+            table.cells.push_back(std::move(row));
+            table.heads.push_back(head_of(tokens, r.label_tokens));
+            for (std::size_t k : r.label_tokens) table.tokens.push_back(k);
+        }
+        for (std::size_t k = start; k < j; ++k) table.tokens.push_back(k);
+        std::sort(table.tokens.begin(), table.tokens.end());
+        table.tokens.erase(std::unique(table.tokens.begin(), table.tokens.end()), table.tokens.end());
+        best_cells = cells;
+        best = std::move(table);
+    }
+    return best;
+}
+
+namespace {
+
+bool is_assign(const QuestionToken& t) { return is_text(t, "=") || is_text(t, ":"); }
+
+// A segment of the question between commas, semicolons and full stops, and
+// the count it states: the number after its last "=" or ":", else a number
+// that ends or starts it.
+struct Segment {
+    std::size_t from = 0, to = 0;
+    std::optional<std::size_t> count;
+    bool both = false;
+};
+
+std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
+    std::vector<Segment> out;
+    std::size_t from = 0;
+    const std::size_t n = tokens.size();
+    for (std::size_t i = 0; i <= n; ++i) {
+        const bool end = i == n || is_text(tokens[i], ",") || is_text(tokens[i], ";") || is_text(tokens[i], ".") ||
+                         is_text(tokens[i], "?") || is_text(tokens[i], "!");
+        if (!end) continue;
+        Segment g{from, i, std::nullopt, false};
+        for (std::size_t k = from; k < i; ++k) {
+            if (used[k]) { g.count.reset(); break; }
+            if (tokens[k].kind == TK::Word && tokens[k].lower == "both") g.both = true;
+            if (is_assign(tokens[k]) && k + 1 < i && tokens[k + 1].kind == TK::Number) g.count = k + 1;
+        }
+        if (!g.count && i > from) {
+            if (tokens[i - 1].kind == TK::Number && (i - 1 == from || tokens[i - 2].kind == TK::Word)) g.count = i - 1;
+            else if (tokens[from].kind == TK::Number && from + 1 < i && tokens[from + 1].kind == TK::Word) g.count = from;
+        }
+        if (g.count && !whole_count(tokens[*g.count].value)) g.count.reset();
+        out.push_back(g);
+        from = i + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
+    const std::size_t n = tokens.size();
+    auto table_of = [&](std::array<std::size_t, 4> at, std::size_t first, std::size_t last) {
+        WordTable t;
+        t.cells = {{at[0], at[1]}, {at[2], at[3]}};
+        t.first = first;
+        for (std::size_t k = first; k < last; ++k) t.tokens.push_back(k);
+        return t;
+    };
+    // "a = 20, b = 15, c = 5, d = 60"
+    for (std::size_t i = 0; i + 3 < n; ++i) {
+        if (tokens[i].kind != TK::Word || tokens[i].lower != "a") continue;
+        std::array<std::size_t, 4> at{};
+        std::size_t k = i;
+        std::size_t found = 0;
+        for (const char* name : {"a", "b", "c", "d"}) {
+            if (k + 2 >= n || used[k] || tokens[k].lower != name || !is_assign(tokens[k + 1]) ||
+                tokens[k + 2].kind != TK::Number || used[k + 2])
+                break;
+            at[found++] = k + 2;
+            k += 3;
+            if (found < 4 && k < n && (is_text(tokens[k], ",") || is_text(tokens[k], ";") || tokens[k].lower == "and")) ++k;
+        }
+        if (found == 4) return table_of(at, i, at[3] + 1);
+    }
+    // "both yes 8, yes then no 1, no then yes 7, both no 14"
+    const std::vector<Segment> segs = segments(tokens, used);
+    for (std::size_t i = 0; i + 3 < segs.size(); ++i) {
+        bool ok = true;
+        for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();
+        if (!ok || !segs[i].both || segs[i + 1].both || segs[i + 2].both || !segs[i + 3].both) continue;
+        if (i + 4 < segs.size() && segs[i + 4].count) continue;  // a fifth count: no 2 x 2 table
+        return table_of({*segs[i].count, *segs[i + 1].count, *segs[i + 2].count, *segs[i + 3].count}, segs[i].from,
+                        segs[i + 3].to);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The naming words after "one row per" or "one column per" in a meaning,
+// up to the next comma ("block (subject)" gives block and subject).
+std::vector<std::string> per_words(std::string_view meaning, std::string_view what) {
+    std::vector<std::string> out;
+    const std::string lower = lower_text(meaning);
+    const std::string key = "one " + std::string(what) + " per ";
+    const std::size_t at = lower.find(key);
+    if (at == std::string::npos) return out;
+    std::size_t end = lower.find(',', at);
+    if (end == std::string::npos) end = lower.size();
+    std::string phrase = lower.substr(at + key.size(), end - at - key.size());
+    // "block (subject)" names the rows twice; "observation (subgroup size 2-10)" only explains.
+    std::string aside;
+    if (const std::size_t open = phrase.find('('); open != std::string::npos) {
+        const std::size_t close = phrase.find(')', open);
+        aside = phrase.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+        phrase.erase(open);
+    }
+    out = content_words(phrase);
+    if (const auto more = content_words(aside); more.size() == 1) out.push_back(more[0]);
+    return out;
+}
+
+// Words people use for the units measured once per treatment or item.
+constexpr std::array<std::string_view, 14> kUnitWords = {
+    "subject", "patient", "person", "participant", "respondent", "student", "pupil",
+    "taster",  "judge",   "customer", "individual", "runner", "animal", "rater"};
+
+bool in(const std::vector<std::string>& ws, std::string_view w) { return std::find(ws.begin(), ws.end(), w) != ws.end(); }
+
+}  // namespace
+
+TableWay table_way(const WordTable& table, std::string_view meaning, Tokens tokens) {
+    const std::vector<std::string> row_words = per_words(meaning, "row");
+    const std::vector<std::string> col_words = per_words(meaning, "column");
+    if (row_words.empty() || col_words.empty()) return TableWay::AsWritten;
+    std::vector<std::string> heads;
+    for (const std::string& h : table.heads)
+        if (!h.empty() && !in(heads, h)) heads.push_back(h);
+    if (heads.empty()) return TableWay::AsWritten;
+    bool row_named = false, col_named = false;
+    for (const std::string& h : heads) {
+        if (h == "row" || in(row_words, h) || (!in(col_words, h) && std::find(kUnitWords.begin(), kUnitWords.end(), h) != kUnitWords.end()))
+            row_named = true;
+        if (h == "column" || in(col_words, h)) col_named = true;
+    }
+    if (row_named != col_named) return row_named ? TableWay::AsWritten : TableWay::Turned;
+    if (row_named) return TableWay::Unclear;
+    // A label of the user's own ("field", "school"): the question may say what
+    // it is ("each field used as a block", "three schools as blocks").
+    bool says_row = false, says_col = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TK::Word || !in(heads, normalize_word(without_apostrophes(tokens[i].lower)))) continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4; ++k) {
+            if (tokens[k].kind != TK::Word) continue;
+            const std::string w = normalize_word(without_apostrophes(tokens[k].lower));
+            if (in(row_words, w)) says_row = true;
+            if (in(col_words, w)) says_col = true;
+        }
+    }
+    if (says_row != says_col) return says_row ? TableWay::AsWritten : TableWay::Turned;
+    // Columns that are only repeated observations: any label names the rows.
+    const bool plain_columns = std::all_of(col_words.begin(), col_words.end(), [](const std::string& w) {
+        return w == "observation" || w == "measurement" || w == "value";
+    });
+    return plain_columns && !says_col ? TableWay::AsWritten : TableWay::Unclear;
+}
+
+std::vector<std::vector<std::size_t>> turned_table(const std::vector<std::vector<std::size_t>>& cells) {
+    std::vector<std::vector<std::size_t>> out;
+    if (cells.empty()) return out;
+    for (std::size_t c = 0; c < cells[0].size(); ++c) {
+        std::vector<std::size_t> col;
+        for (const auto& row : cells) col.push_back(row[c]);
+        out.push_back(std::move(col));
+    }
+    return out;
+}
+
+}  // namespace qv
