@@ -160,7 +160,8 @@ constexpr std::string_view kEverydayWords[] = {
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
-    "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair"};
+    "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
+    "simple"};
 
 bool is_everyday_word(std::string_view normalized) {
     for (std::string_view w : kEverydayWords)
@@ -251,7 +252,19 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) return false;
-    return !states_data(tokens, readings) && !says_statistics_word(model, index, tokens);
+    if (states_data(tokens, readings)) return false;
+    if (!says_statistics_word(model, index, tokens)) return true;
+    // Without values, a word doubt and fewer than two words of the
+    // capability's own name ("explain ... in simple terms") name nothing.
+    if (!word_doubt || !states_no_value(tokens)) return false;
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    std::size_t named = 0;
+    for (const std::string& w : distinctive_word_set(p->name))
+        if (said.contains(w)) ++named;
+    return named < 2;
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the
