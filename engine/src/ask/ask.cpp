@@ -349,6 +349,22 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
+    // A reading that places every stated value and meets no word doubt goes
+    // before a close one above it that leaves values unplaced and does.
+    if (readings.size() >= 2 && readings.front().unread > 0 &&
+        std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                    [](const std::string& d) { return is_word_doubt(d); })) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (r.unread != 0 || r.inputs.empty() ||
+                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // 13. Negation.
     for (const std::string& w : question_words(tokens)) {
         if (!is_negation(w)) continue;

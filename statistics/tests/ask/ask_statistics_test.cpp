@@ -279,6 +279,10 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         // without values, a word statistics alone uses
         {"What is the probability of at most 2 events in a Poisson process?", "poisson_at_most"},
         {"Find the median of the prices of the houses on my street.", "median"},
+        // a reading that places every stated value goes before a close one that leaves them unplaced
+        {"x = 15, μ = 12, σ = 2. z = ?", "z_score"},
+        {"m1 = 20.5, s1 = 3.1, n1 = 14, m2 = 23.0, s2 = 2.7, n2 = 16, equal variances, H1: μ1 < μ2",
+         "t_test_summary_statistics"},
     };
     for (const Case& c : statistics) {
         const json::Value r = answer_question(statistics_model(), c.question);
