@@ -148,17 +148,115 @@ bool is_word_doubt(std::string_view d) {
            (d.starts_with("the question asks about a result of '") && d.ends_with("which this capability does not name"));
 }
 
-// A question whose best reading places nothing and finds words the capability
-// does not use, and that states no value or never says a word of the
-// capability's name, is not about this model at all ("How many cups of flour
-// go into a loaf?"): it is not read as a capability.
-bool reads_nothing(const Model& model, Tokens tokens, const Reading& top) {
-    if (!top.inputs.empty() ||
-        std::none_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
-        return false;
-    // The question must not say the capability's name: two of its words
-    // without values ("a parallel system"), one with them ("17 times 23"
-    // names no Kaplan-Meier estimate).
+// Words that statistics shares with everyday speech. Said alone, without
+// data, they show no statistics question: "the range of a car", "my average
+// speed", "the power of a bulb", "a 404 error", "what time is it".
+constexpr std::string_view kEverydayWords[] = {
+    "average", "mean", "range", "mode", "median", "normal", "standard", "error", "power", "distribution",
+    "sample", "test", "control", "expected", "time", "rate", "frequency", "population", "value", "number",
+    "set", "size", "level", "chance", "probability", "percent", "percentage", "total", "sum", "difference",
+    "ratio", "product", "square", "root", "spread", "model", "factor", "unit", "limit", "score", "run",
+    "first", "system", "life", "lifetime", "degree", "estimate", "effect", "design", "block", "table",
+    "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
+    "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
+    "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
+    "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
+    "simple"};
+
+bool is_everyday_word(std::string_view normalized) {
+    for (std::string_view w : kEverydayWords)
+        if (normalize_word(w) == normalized) return true;
+    return false;
+}
+
+// Whether the question writes this input's symbol with a value ("r = 0.7").
+bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
+        if (tokens[i].text == symbol && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":") &&
+            tokens[i + 2].kind != QuestionTokenKind::Word && tokens[i + 2].kind != QuestionTokenKind::Symbol)
+            return true;
+    return false;
+}
+
+// Data the question states: a list or table some reading places, an input
+// written with its symbol and value, a chance written as a number, a run of
+// three numbers or more written as a list, or a reading that places every
+// stated value (two at least) and needs nothing.
+bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
+    for (const Reading& r : readings) {
+        if (r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2) return true;
+        for (const NamedInput& in : r.inputs)
+            if (input_value_to_json(in.value).is_array() || writes_symbol_value(tokens, in.symbol)) return true;
+    }
+    // A chance stated as a number: "a 25% chance", "the probability ... is 0.25".
+    bool chance_word = false, chance_number = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (is_word(t) && (t.lower == "probability" || t.lower == "chance" || t.lower == "odds" || t.lower == "likely"))
+            chance_word = true;
+        if (t.kind == QuestionTokenKind::Number &&
+            ((t.value > 0 && t.value < 1) ||
+             (i + 1 < tokens.size() && (tokens[i + 1].text == "%" || tokens[i + 1].lower == "percent"))))
+            chance_number = true;
+    }
+    if (chance_word && chance_number) return true;
+    // Three numbers or more in a row, apart by blanks, commas, semicolons or "and".
+    std::size_t run = 0;
+    bool joined = false;  // the last token continues a run
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == QuestionTokenKind::List) return true;
+        if (t.kind == QuestionTokenKind::Number) {
+            run = joined ? run + 1 : 1;
+            if (run >= 3) return true;
+            joined = true;
+        } else {
+            const bool mark = t.text == "," || t.text == ";" || t.lower == "and";
+            if (!mark) run = 0;
+            joined = mark && joined && run > 0;
+        }
+    }
+    return false;
+}
+
+// Whether the question says a word of some capability's name or keywords
+// that everyday speech does not use ("variance", "binomial", "sd").
+bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens) {
+    WordSet said;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "10th" says no word; "does" is no "doe".
+        if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
+        for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
+            const std::string n = normalize_word(part);
+            // A lone letter is a symbol ("x^2"); a symbol with its value is data.
+            if (char_count(n) >= 2 && !is_stop_word(n) && !is_everyday_word(n)) said.insert(n);
+        }
+    }
+    for (const std::string& w : said)
+        for (const NameWords& nw : index.name_words)
+            if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
+    for (const Procedure& p : model.pack.procedures)
+        for (const std::string& k : p.keywords)
+            for (const std::string& w : content_words(k))
+                if (said.contains(w)) return true;
+    return false;
+}
+
+// A question that states no data and says no word of statistics beyond
+// everyday ones, whose best reading meets words the capability does not
+// use or leaves every stated number unplaced, is not about this model
+// ("How many cups of flour go into a loaf?", "What is 17 times 23?", "the
+// range of a plane with 853 seats"): it is not read as a capability.
+bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
+    const Reading& top = readings.front();
+    const bool word_doubt =
+        std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+    const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
+    if (!word_doubt && !numbers_unplaced) return false;
+    if (states_data(tokens, readings)) return false;
+    if (!says_statistics_word(model, index, tokens)) return true;
+    // Without values, a word doubt and fewer than two words of the
+    // capability's own name ("explain ... in simple terms") name nothing.
+    if (!word_doubt || !states_no_value(tokens)) return false;
     const Procedure* p = find_capability(model.pack.procedures, top.key);
     if (!p) return false;
     WordSet said;
@@ -166,7 +264,7 @@ bool reads_nothing(const Model& model, Tokens tokens, const Reading& top) {
     std::size_t named = 0;
     for (const std::string& w : distinctive_word_set(p->name))
         if (said.contains(w)) ++named;
-    return named < (states_no_value(tokens) ? 2u : 1u);
+    return named < 2;
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the
@@ -194,6 +292,7 @@ std::vector<std::string> found_by_rare_words(const Model& model, const SearchInd
     }
     return keys;
 }
+
 
 }  // namespace
 
@@ -250,6 +349,22 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
+    // A reading that places every stated value and meets no word doubt goes
+    // before a close one above it that leaves values unplaced and does.
+    if (readings.size() >= 2 && readings.front().unread > 0 &&
+        std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                    [](const std::string& d) { return is_word_doubt(d); })) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (r.unread != 0 || r.inputs.empty() ||
+                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     for (Reading& r : readings) {
@@ -285,13 +400,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
-    // A reading that places every stated value, two at least, and needs
-    // nothing shows the question is about this model, whatever its best
-    // reading is.
-    const bool fully_placed = std::any_of(readings.begin(), readings.end(), [](const Reading& r) {
-        return r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2;
-    });
-    if (!fully_placed && reads_nothing(model, tokens, readings.front())) {
+    if (reads_nothing(model, index, tokens, readings)) {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
                                                       "capabilities, or use a documented example.");
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));

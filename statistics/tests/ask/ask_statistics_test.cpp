@@ -320,6 +320,120 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
     }
 }
 
+// A question is about statistics when it states data (a list, a value by
+// its symbol, a chance as a number, every value placed) or says a word of
+// statistics that everyday speech does not use. One everyday word ("the
+// average", "the range", "an error", "the power", "what time") in a sentence
+// about something else is no statistics question, with numbers or without.
+TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
+    const char* not_statistics[] = {
+        // everyday words of statistics, used loosely
+        "What is the average price of a gallon of milk in Ohio?",
+        "What's the average rent for a studio apartment in Berlin?",
+        "What is the average lifespan of a golden retriever?",
+        "What's the average temperature in Lisbon in July?",
+        "What's the average salary of a nurse in Ireland?",
+        "What is the range of the Boeing 787 in kilometres?",
+        "What is the range of a 9 mm pistol?",
+        "What range of motion should a healthy knee have after surgery?",
+        "What's the mode of transport with the lowest carbon footprint?",
+        "What's the median age of a first-time home buyer in Texas?",
+        "What's the median household income in Canada?",
+        "What is the normal body temperature in Celsius?",
+        "What's the normal resting heart rate for a 40-year-old?",
+        "What is the standard size of a business card in inches?",
+        "What is the frequency of the A above middle C?",
+        "What is the distribution of wealth across European countries in 2010?",
+        "What's the expected delivery time for a parcel from Berlin to Madrid?",
+        "What's the power consumption of a 60 W bulb over 24 hours?",
+        "What is the chance of rain in Dublin tomorrow?",
+        "How do I test whether my smoke alarm works?",
+        "How do I sample a song legally for my track?",
+        // errors and codes
+        "What does an HTTP 500 error mean?",
+        "What does error 403 forbidden mean?",
+        "What's the error code 0x80070005 on Windows?",
+        // arithmetic
+        "What is 48 divided by 6?",
+        "What's 12 plus 35 minus 7?",
+        "What is 17 × 23?",
+        "What is 7 to the power of 3?",
+        "What's 2 to the 10th power?",
+        "What is the square root of 144?",
+        "What is 250 divided by 5 plus 3?",
+        "Multiply 14 by 12.",
+        "Is 91 a prime number?",
+        "What is 15% of 80?",
+        "How much is 20 percent off a $45 jacket?",
+        // time, units and conversions
+        "What time is it in London when it is 3 pm in Sydney?",
+        "What time does the sun set in Oslo on June 21?",
+        "How many days are there between March 3 and June 18?",
+        "Convert 100 degrees Fahrenheit to Celsius.",
+        "How do I convert 5 miles into kilometres?",
+        "How many ounces are in 2 pounds?",
+        "How many minutes are in 3.5 hours?",
+        "How many litres are in 3 gallons?",
+        "How many seconds are in a day?",
+        "How many feet are in a mile?",
+        "What is the speed of light in metres per second?",
+        // recipes, money and trivia with numbers
+        "How many grams of sugar go into a batch of 24 chocolate chip cookies?",
+        "Bake at 180 degrees for how many minutes to cook a 2 kg chicken?",
+        "How many cups of rice do I need for 6 people?",
+        "How much interest will I earn on $5,000 at 4% per year for 3 years?",
+        "My car gets 32 miles per gallon; how far can I drive on 12 gallons?",
+        "How many calories does a 30-minute run burn?",
+        "How many tickets were sold for the 2012 Olympic final?",
+        "Who was the first person to walk on the Moon in 1969?",
+        "How do I set up a 2 TB hard drive?",
+        "Set an alarm for 6:30 am.",
+    };
+    for (const char* q : not_statistics) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const std::string text = json::write(r);
+        EXPECT_TRUE(r.get("capability").is_null()) << q << "\n" << text;
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << text;
+    }
+
+    // The same words used for data, with the values or the capability's own words.
+    struct Case {
+        const char* question;
+        const char* capability;
+    };
+    const Case statistics[] = {
+        {"What is the average of 4, 8, 15, 16, 23 and 42?", "mean"},
+        {"Find the range of 12, 7, 3, 21 and 9.", "range"},
+        {"My commute took 34, 29, 41, 38 and 31 minutes this week. What's the range?", "range"},
+        {"What is the mode of 2, 3, 3, 5, 7, 3, 2?", "mode"},
+        {"Find the standard error of the mean for 10, 12, 14 and 16.", "standard_error_of_mean"},
+        {"I weighed my cat on four days: 4.1, 4.3, 4.0 and 4.2 kg. What is the standard deviation?",
+         "sample_standard_deviation"},
+        {"Heights of my plants in cm: 12.5, 14, 13.2, 15.8. What is the mean height?", "mean"},
+        {"What is the 75th percentile of 10, 20, 30, 40, 50?", "percentile"},
+        {"Find the mean", "mean"},
+        // a value written by its symbol is data
+        {"2 of 4 system, r = 0.9", "k_out_of_n_reliability"},
+        // a chance written as a number is data
+        {"Each ticket wins with a 10% chance. What is the probability that the first win is on the 5th ticket?",
+         "geometric_probability"},
+        // without values, a word statistics alone uses
+        {"What is the probability of at most 2 events in a Poisson process?", "poisson_at_most"},
+        {"Find the median of the prices of the houses on my street.", "median"},
+        // a reading that places every stated value goes before a close one that leaves them unplaced
+        {"x = 15, μ = 12, σ = 2. z = ?", "z_score"},
+        {"m1 = 20.5, s1 = 3.1, n1 = 14, m2 = 23.0, s2 = 2.7, n2 = 16, equal variances, H1: μ1 < μ2",
+         "t_test_summary_statistics"},
+    };
+    for (const Case& c : statistics) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
+        ASSERT_TRUE(r.get("capability").is_string()) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {
