@@ -398,7 +398,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                 std::vector<std::string> lines;
                 MarkLabelPlace at;
                 LabelBox box;
-                double width = 0, gap = 0;
+                double gap = 0;
                 bool chosen = false;
                 for (std::vector<std::string>& layout : layouts) {
                     std::size_t widest = 0;
@@ -411,7 +411,6 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                         lines = layout;
                         at = p;
                         box = b;
-                        width = w;
                         gap = g;
                         chosen = true;
                     }

@@ -63,9 +63,9 @@ TEST(StatisticsAsk, QuestionsInWords) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
-        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
         EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
     }
 }
@@ -168,14 +168,16 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
-        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        else if (std::string_view(c.outcome) != "NEEDS_INPUT")
+        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        else if (std::string_view(c.outcome) != "NEEDS_INPUT") {
             EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
-        if (!c.outcome) EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
-        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
-        if (c.outcome && std::string_view(c.outcome) == "OUT_OF_SCOPE")
+        }
+        if (!c.outcome) { EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
+        if (c.outcome && std::string_view(c.outcome) == "OUT_OF_SCOPE") {
             EXPECT_EQ(json::write(r.get("alternatives")), "[]") << c.question << "\n" << text;
+        }
     }
 }
 
@@ -229,7 +231,7 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
         const json::Value& inputs = r.get("inputs");
         json::ParseResult parsed = json::parse(c.placed);
         ASSERT_TRUE(parsed.ok());
@@ -239,8 +241,9 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
             ASSERT_NE(got, nullptr) << m.key << " not placed: " << c.question << "\n" << text;
             EXPECT_TRUE(values_match(m.value, *got, false)) << m.key << ": " << c.question << "\n" << text;
         }
-        if (c.absent && inputs.is_object())
+        if (c.absent && inputs.is_object()) {
             EXPECT_EQ(inputs.find(c.absent), nullptr) << c.absent << " placed: " << c.question << "\n" << text;
+        }
     }
 }
 
@@ -500,11 +503,11 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
-        if (c.outcome) EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
-        else EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text;
-        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
-        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
+        else { EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text; }
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
     }
     // "IQR" alone names the interquartile range: the outlier rule, whose
     // main result is a fence, never answers it as if it were asked.
