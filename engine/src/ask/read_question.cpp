@@ -939,6 +939,14 @@ bool says_its_name(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// Whether another capability is called by exactly these words ("least
+// squares" names the line and the prediction from it alike).
+bool others_named_so(const ReadState& s, const WordSet& asked) {
+    for (const Procedure& o : s.model.pack.procedures)
+        if (o.key != s.procedure.key && asked_names(o, asked)) return true;
+    return false;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
@@ -952,7 +960,7 @@ void read_target(ReadState& s) {
         }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
             return named_words(s.procedure.name).contains(w);
         });
-        if ((named || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
+        if (((named && !others_named_so(s, asked)) || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
