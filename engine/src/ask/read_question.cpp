@@ -6,6 +6,7 @@
 
 #include "model/number_readers.h"
 #include "runtime/methods_unicode.h"
+#include "search/expand.h"
 #include "search/form_match.h"
 #include "search/values.h"
 
@@ -51,6 +52,25 @@ bool names_some_capability(const SearchIndex& index, std::string_view w) {
     for (const NameWords& nw : index.name_words)
         if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
     return false;
+}
+
+// The word of `own` that a word the model does not know misspells or begins:
+// "varience", "standrad", "dist". None when the nearest known words name
+// another capability too ("geometrc" is the geometric mean's).
+std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::string_view w, const WordSet& own) {
+    if (char_count(w) < 4 || index.idf.contains(w)) return std::nullopt;
+    const std::vector<WordMatch> matches = expand_word(index.vocabulary, w, false);
+    if (matches.empty()) return std::nullopt;
+    std::optional<std::string> hit;
+    for (const WordMatch& m : matches) {
+        if (m.weight < matches.front().weight) break;
+        if (own.contains(m.term)) {
+            if (!hit) hit = m.term;
+        } else if (names_some_capability(index, m.term)) {
+            return std::nullopt;
+        }
+    }
+    return hit;
 }
 
 // The distinctive content words of a text: what a phrase says once stop words
@@ -953,13 +973,24 @@ void read_target(ReadState& s) {
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result.
-        const WordSet asked = asked_head_words(s.tokens);
         const WordSet names = name_and_keyword_words(s.procedure);
-        const bool named = !asked.empty() && std::all_of(asked.begin(), asked.end(), [&](const std::string& w) {
-            return names.contains(w);
-        }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
-            return named_words(s.procedure.name).contains(w);
-        });
+        // Misspelt words read as the name words they stand for: "sample varience".
+        WordSet asked;
+        for (const std::string& w : asked_head_words(s.tokens)) {
+            if (names.contains(w)) asked.insert(w);
+            else if (auto m = misspelt_word_of(s.index, w, names)) asked.insert(*m);
+            else asked.insert(w);
+        }
+        const WordSet own_name = named_words(s.procedure.name);
+        // Every asked word a word of its name or keywords, one of them of the name;
+        // or, with every value it needs stated, the asked words one of its
+        // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
+        const bool complete = s.reading.needs.empty() && s.reading.unread == 0;
+        const bool named =
+            (!asked.empty() &&
+             std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
+             std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); })) ||
+            (complete && asked_names(s.procedure, asked));
         if (((named && !others_named_so(s, asked)) || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
@@ -1112,7 +1143,10 @@ void read_asked_phrase(ReadState& s) {
     const std::size_t end = question_verb_span(s.tokens).second;
     QuantityPhrase phrase;
     if (const auto begin = asked_phrase_start(s.tokens)) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
-    if (phrase.head.empty()) s.doubt("the question does not say which quantity it asks for");
+    // A question that says the capability's name beside every value it needs
+    // ("... Does Bartlett's test say they differ?") asks for its main result.
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)))
+        s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
@@ -1171,7 +1205,7 @@ void read_asked_phrase(ReadState& s) {
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
-            if (v.contains(nn)) continue;
+            if (v.contains(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
