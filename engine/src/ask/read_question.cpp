@@ -1142,7 +1142,8 @@ void read_asked_phrase(ReadState& s) {
     const Procedure& p = s.procedure;
     const std::size_t end = question_verb_span(s.tokens).second;
     QuantityPhrase phrase;
-    if (const auto begin = asked_phrase_start(s.tokens)) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)))
@@ -1195,11 +1196,49 @@ void read_asked_phrase(ReadState& s) {
             quantity_names.insert(normalize_word(lower_text(o->symbol)));
         }
         bool quantity_said = false;
+        // The words that name this capability or its result, last in its name or
+        // a keyword ("median", "z-score", "predict"): said in the asked clause, the words around them that name
+        // no capability are the user's own ("the median price", "the student's
+        // z-score", "predict my bill").
+        WordSet anchors = quantity_names;
+        for (const std::string& k : p.keywords) anchors.insert(last_head_word_of(k));
+        anchors.erase(std::string());
+        auto anchor = [&](const std::string& nn) {
+            return !is_generic_data_word(nn) && !is_stop_word(nn) && char_count(nn) >= 2 &&
+                   (anchors.contains(nn) || misspelt_word_of(s.index, nn, anchors));
+        };
+        bool anchor_said = false;
+        for (std::size_t i = question_verb_span(s.tokens).first; begin && i < *begin && i < s.n; ++i)
+            if (is_word(s.tokens[i]) && anchor(normalize_word(s.tokens[i].lower))) anchor_said = true;
+        const bool anchored = anchor_said || std::any_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+            const auto parts = hyphen_parts(h);
+            return anchor(normalize_word(h)) || std::any_of(parts.begin(), parts.end(), anchor);
+        });
+        WordSet possessive;
+        for (std::size_t i = begin.value_or(s.n); i < end && i < s.n; ++i) {
+            const std::string& w = s.tokens[i].lower;
+            if (is_word(s.tokens[i]) && w.size() > 2 && w.ends_with("'s"))
+                possessive.insert(normalize_word(without_apostrophes(w)));
+        }
+        auto users_own = [&](const std::string& nn) {
+            // Only where the question states the values it needs: the user's data.
+            if (!anchored || !s.reading.needs.empty() || names_some_capability(s.index, nn)) return false;
+            if (possessive.contains(nn)) return true;
+            // Before the capability's word a known word may qualify it ("running mean").
+            if (!anchor_said) return false;
+            if (s.index.idf.contains(nn)) return true;
+            // A word the model does not know, unless it misspells another capability's.
+            const std::vector<WordMatch> m = expand_word(s.index.vocabulary, nn, false);
+            return std::none_of(m.begin(), m.end(), [&](const WordMatch& x) {
+                return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
+            });
+        };
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
+            if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
@@ -1210,6 +1249,7 @@ void read_asked_phrase(ReadState& s) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
+            if (users_own(nn)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }
