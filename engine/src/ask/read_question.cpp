@@ -102,6 +102,20 @@ bool asked_names(const Procedure& p, const WordSet& asked) {
     return named_words(text) == asked;
 }
 
+// Whether a word is the initials of two to four words in a row of the
+// capability's name: "ci" of a confidence interval.
+bool name_initials(const Procedure& p, std::string_view w) {
+    const std::vector<std::string> words = phrase_words(p.name);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        std::string initials;
+        for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
+            initials += words[b].substr(0, 1);
+            if (b > a && initials == w) return true;
+        }
+    }
+    return false;
+}
+
 // The words of a capability's name and keywords, where its usual symbols
 // ("t" of a critical t value, "cp" and "cpk") stand.
 WordSet name_and_keyword_words(const Procedure& p) {
@@ -974,14 +988,16 @@ void read_target(ReadState& s) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result.
         const WordSet names = name_and_keyword_words(s.procedure);
-        // Misspelt words read as the name words they stand for: "sample varience".
+        const WordSet own_name = named_words(s.procedure.name);
+        // Misspelt words read as the name words they stand for ("sample
+        // varience"), and the name's initials as its words ("CI").
         WordSet asked;
         for (const std::string& w : asked_head_words(s.tokens)) {
             if (names.contains(w)) asked.insert(w);
+            else if (!own_name.empty() && name_initials(s.procedure, w)) asked.insert(*own_name.begin());
             else if (auto m = misspelt_word_of(s.index, w, names)) asked.insert(*m);
             else asked.insert(w);
         }
-        const WordSet own_name = named_words(s.procedure.name);
         // Every asked word a word of its name or keywords, one of them of the name;
         // or, with every value it needs stated, the asked words one of its
         // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
@@ -1233,6 +1249,15 @@ void read_asked_phrase(ReadState& s) {
                 return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
             });
         };
+        // The usual symbols of its results ("g1", "s") and the initials of its
+        // name ("CI" of a confidence interval), unless an input is written so.
+        auto own_symbol = [&](const std::string& nn) {
+            for (const ProcedureInput& in : p.inputs)
+                if (lower_text(in.symbol) == nn) return false;
+            for (const ProcedureOutput& o : p.outputs)
+                if (lower_text(o.symbol) == nn) return true;
+            return name_initials(p, nn);
+        };
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
@@ -1240,11 +1265,11 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
-                if (own_names.contains(nn)) continue;
+                if (own_names.contains(nn) || own_symbol(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
-            if (v.contains(nn) || misspelt_word_of(s.index, nn, v)) continue;
+            if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;

@@ -228,6 +228,10 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         // A keyword or a misspelling of the capability's name asks for its main result.
         {"RSD% of 11.2, 10.8, 11.5, 10.9", "SOLVED", "coefficient_of_variation", R"({"x":[11.2,10.8,11.5,10.9]})"},
         {"meadian of 4 1 7 3 9", "SOLVED", "median", R"({"x":[4,1,7,3,9]})"},
+        // The initials of its name are the capability's own symbol.
+        {"Give a 90% CI for the difference between the means of plot A 12 14 11 15 and plot B 10 9 12 11, pooled "
+         "variances.",
+         "SOLVED", "ci_two_means", R"({"x":[12,14,11,15],"y":[10,9,12,11],"confidence":0.9,"variance":"pooled"})"},
         // The user's own nouns around the capability's word.
         {"What is the median delivery time of 3.5, 2.0, 4.25, 3.0 and 5.5 days?", "SOLVED", "median",
          R"({"x":[3.5,2.0,4.25,3.0,5.5]})"},
