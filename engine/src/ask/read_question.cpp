@@ -54,12 +54,28 @@ bool names_some_capability(const SearchIndex& index, std::string_view w) {
     return false;
 }
 
+// The index words a word may stand for; a question's readings ask about the
+// same few words, so they are looked up once per index and word.
+const std::vector<WordMatch>& word_matches(const SearchIndex& index, std::string_view w) {
+    thread_local const SearchIndex* cached_index = nullptr;
+    thread_local const std::string* cached_words = nullptr;
+    thread_local std::unordered_map<std::string, std::vector<WordMatch>> cache;
+    if (cached_index != &index || cached_words != index.vocabulary.data() || cache.size() > 512) {
+        cache.clear();
+        cached_index = &index;
+        cached_words = index.vocabulary.data();
+    }
+    auto it = cache.find(std::string(w));
+    if (it == cache.end()) it = cache.emplace(std::string(w), expand_word(index.vocabulary, w, false)).first;
+    return it->second;
+}
+
 // The word of `own` that a word the model does not know misspells or begins:
 // "varience", "standrad", "dist". None when the nearest known words name
 // another capability too ("geometrc" is the geometric mean's).
 std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::string_view w, const WordSet& own) {
     if (char_count(w) < 4 || index.idf.contains(w)) return std::nullopt;
-    const std::vector<WordMatch> matches = expand_word(index.vocabulary, w, false);
+    const std::vector<WordMatch>& matches = word_matches(index, w);
     if (matches.empty()) return std::nullopt;
     std::optional<std::string> hit;
     for (const WordMatch& m : matches) {
@@ -1244,7 +1260,7 @@ void read_asked_phrase(ReadState& s) {
             if (!anchor_said) return false;
             if (s.index.idf.contains(nn)) return true;
             // A word the model does not know, unless it misspells another capability's.
-            const std::vector<WordMatch> m = expand_word(s.index.vocabulary, nn, false);
+            const std::vector<WordMatch>& m = word_matches(s.index, nn);
             return std::none_of(m.begin(), m.end(), [&](const WordMatch& x) {
                 return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
             });
