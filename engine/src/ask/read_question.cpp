@@ -7,6 +7,7 @@
 
 #include "model/number_readers.h"
 #include "runtime/methods_unicode.h"
+#include "search/expand.h"
 #include "search/form_match.h"
 #include "search/values.h"
 
@@ -54,6 +55,41 @@ bool names_some_capability(const SearchIndex& index, std::string_view w) {
     return false;
 }
 
+// The index words a word may stand for; a question's readings ask about the
+// same few words, so they are looked up once per index and word.
+const std::vector<WordMatch>& word_matches(const SearchIndex& index, std::string_view w) {
+    thread_local const SearchIndex* cached_index = nullptr;
+    thread_local const std::string* cached_words = nullptr;
+    thread_local std::unordered_map<std::string, std::vector<WordMatch>> cache;
+    if (cached_index != &index || cached_words != index.vocabulary.data() || cache.size() > 512) {
+        cache.clear();
+        cached_index = &index;
+        cached_words = index.vocabulary.data();
+    }
+    auto it = cache.find(std::string(w));
+    if (it == cache.end()) it = cache.emplace(std::string(w), expand_word(index.vocabulary, w, false)).first;
+    return it->second;
+}
+
+// The word of `own` that a word the model does not know misspells or begins:
+// "varience", "standrad", "dist". None when the nearest known words name
+// another capability too ("geometrc" is the geometric mean's).
+std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::string_view w, const WordSet& own) {
+    if (char_count(w) < 4 || index.idf.contains(w)) return std::nullopt;
+    const std::vector<WordMatch>& matches = word_matches(index, w);
+    if (matches.empty()) return std::nullopt;
+    std::optional<std::string> hit;
+    for (const WordMatch& m : matches) {
+        if (m.weight < matches.front().weight) break;
+        if (own.contains(m.term)) {
+            if (!hit) hit = m.term;
+        } else if (names_some_capability(index, m.term)) {
+            return std::nullopt;
+        }
+    }
+    return hit;
+}
+
 // The distinctive content words of a text: what a phrase says once stop words
 // and generic data words are gone.
 WordSet named_words(std::string_view text) {
@@ -81,6 +117,20 @@ bool asked_names(const Procedure& p, const WordSet& asked) {
     std::string text = lower_text(p.primary);
     std::replace(text.begin(), text.end(), '_', ' ');
     return named_words(text) == asked;
+}
+
+// Whether a word is the initials of two to four words in a row of the
+// capability's name: "ci" of a confidence interval.
+bool name_initials(const Procedure& p, std::string_view w) {
+    const std::vector<std::string> words = phrase_words(p.name);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        std::string initials;
+        for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
+            initials += words[b].substr(0, 1);
+            if (b > a && initials == w) return true;
+        }
+    }
+    return false;
 }
 
 // The words of a capability's name and keywords, where its usual symbols
@@ -1448,20 +1498,41 @@ bool says_its_name(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// Whether another capability is called by exactly these words ("least
+// squares" names the line and the prediction from it alike).
+bool others_named_so(const ReadState& s, const WordSet& asked) {
+    for (const Procedure& o : s.model.pack.procedures)
+        if (o.key != s.procedure.key && asked_names(o, asked)) return true;
+    return false;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result.
-        const WordSet asked = asked_head_words(s.tokens);
         const WordSet names = name_and_keyword_words(s.procedure);
-        const bool named = !asked.empty() && std::all_of(asked.begin(), asked.end(), [&](const std::string& w) {
-            return names.contains(w);
-        }) && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
-            return named_words(s.procedure.name).contains(w);
-        });
-        if ((named || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
+        const WordSet own_name = named_words(s.procedure.name);
+        // Misspelt words read as the name words they stand for ("sample
+        // varience"), and the name's initials as its words ("CI").
+        WordSet asked;
+        for (const std::string& w : asked_head_words(s.tokens)) {
+            if (names.contains(w)) asked.insert(w);
+            else if (!own_name.empty() && name_initials(s.procedure, w)) asked.insert(*own_name.begin());
+            else if (auto m = misspelt_word_of(s.index, w, names)) asked.insert(*m);
+            else asked.insert(w);
+        }
+        // Every asked word a word of its name or keywords, one of them of the name;
+        // or, with every value it needs stated, the asked words one of its
+        // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
+        const bool complete = s.reading.needs.empty() && s.reading.unread == 0;
+        const bool named =
+            (!asked.empty() &&
+             std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
+             std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); })) ||
+            (complete && asked_names(s.procedure, asked));
+        if (((named && !others_named_so(s, asked)) || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -1612,8 +1683,12 @@ void read_asked_phrase(ReadState& s) {
     const Procedure& p = s.procedure;
     const std::size_t end = question_verb_span(s.tokens).second;
     QuantityPhrase phrase;
-    if (const auto begin = asked_phrase_start(s.tokens)) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
-    if (phrase.head.empty()) s.doubt("the question does not say which quantity it asks for");
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
+    // A question that says the capability's name beside every value it needs
+    // ("... Does Bartlett's test say they differ?") asks for its main result.
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)))
+        s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
@@ -1662,21 +1737,69 @@ void read_asked_phrase(ReadState& s) {
             quantity_names.insert(normalize_word(lower_text(o->symbol)));
         }
         bool quantity_said = false;
+        // The words that name this capability or its result, last in its name or
+        // a keyword ("median", "z-score", "predict"): said in the asked clause, the words around them that name
+        // no capability are the user's own ("the median price", "the student's
+        // z-score", "predict my bill").
+        WordSet anchors = quantity_names;
+        for (const std::string& k : p.keywords) anchors.insert(last_head_word_of(k));
+        anchors.erase(std::string());
+        auto anchor = [&](const std::string& nn) {
+            return !is_generic_data_word(nn) && !is_stop_word(nn) && char_count(nn) >= 2 &&
+                   (anchors.contains(nn) || misspelt_word_of(s.index, nn, anchors));
+        };
+        bool anchor_said = false;
+        for (std::size_t i = question_verb_span(s.tokens).first; begin && i < *begin && i < s.n; ++i)
+            if (is_word(s.tokens[i]) && anchor(normalize_word(s.tokens[i].lower))) anchor_said = true;
+        const bool anchored = anchor_said || std::any_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+            const auto parts = hyphen_parts(h);
+            return anchor(normalize_word(h)) || std::any_of(parts.begin(), parts.end(), anchor);
+        });
+        WordSet possessive;
+        for (std::size_t i = begin.value_or(s.n); i < end && i < s.n; ++i) {
+            const std::string& w = s.tokens[i].lower;
+            if (is_word(s.tokens[i]) && w.size() > 2 && w.ends_with("'s"))
+                possessive.insert(normalize_word(without_apostrophes(w)));
+        }
+        auto users_own = [&](const std::string& nn) {
+            // Only where the question states the values it needs: the user's data.
+            if (!anchored || !s.reading.needs.empty() || names_some_capability(s.index, nn)) return false;
+            if (possessive.contains(nn)) return true;
+            // Before the capability's word a known word may qualify it ("running mean").
+            if (!anchor_said) return false;
+            if (s.index.idf.contains(nn)) return true;
+            // A word the model does not know, unless it misspells another capability's.
+            const std::vector<WordMatch>& m = word_matches(s.index, nn);
+            return std::none_of(m.begin(), m.end(), [&](const WordMatch& x) {
+                return x.weight >= kTwoEditsWeight && names_some_capability(s.index, x.term) && !v.contains(x.term);
+            });
+        };
+        // The usual symbols of its results ("g1", "s") and the initials of its
+        // name ("CI" of a confidence interval), unless an input is written so.
+        auto own_symbol = [&](const std::string& nn) {
+            for (const ProcedureInput& in : p.inputs)
+                if (lower_text(in.symbol) == nn) return false;
+            for (const ProcedureOutput& o : p.outputs)
+                if (lower_text(o.symbol) == nn) return true;
+            return name_initials(p, nn);
+        };
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
+            if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
-                if (own_names.contains(nn)) continue;
+                if (own_names.contains(nn) || own_symbol(nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
-            if (v.contains(nn)) continue;
+            if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
+            if (users_own(nn)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

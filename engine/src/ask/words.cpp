@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace qv {
 
@@ -104,6 +105,52 @@ std::vector<std::string> split_at(std::string_view w, char sep) {
 
 bool is_word(const QuestionToken& t) noexcept { return t.kind == QuestionTokenKind::Word; }
 
+namespace {
+
+bool opens_values(const QuestionToken& t) noexcept {
+    return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List || t.text == ":" || t.text == "=";
+}
+
+// A word that names the values written after it ("weekend: 7.8, 7.5", "drug X 3, 5").
+bool labels_values(Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size()) return false;
+    if (opens_values(tokens[i + 1])) return true;
+    return i + 2 < tokens.size() && is_word(tokens[i + 1]) && char_count(tokens[i + 1].lower) <= 2 &&
+           opens_values(tokens[i + 2]);
+}
+
+// The first word or number of the last sentence that holds a word of its own
+// (not a stop word nor a generic data word: "Data: 3, 4." says nothing asked).
+std::size_t last_sentence_start(Tokens tokens) {
+    std::size_t best = 0;
+    std::size_t begin = 0;
+    bool says = false;
+    auto close = [&](std::size_t at) {
+        if (says) best = begin;
+        begin = at + 1;
+        says = false;
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == QuestionTokenKind::Symbol && is_clause_end(t.text)) {
+            close(i);
+            continue;
+        }
+        if (begin == i && t.kind == QuestionTokenKind::Symbol) {
+            ++begin;  // "(a 25% trimmed mean)" opens at its first word
+            continue;
+        }
+        if (is_word(t) && char_count(t.lower) >= 2 && !labels_values(tokens, i)) {
+            const std::string n = normalize_word(without_apostrophes(t.lower));
+            if (!is_stop_word(n) && !is_generic_data_word(n)) says = true;
+        }
+    }
+    close(tokens.size());
+    return std::min(best, tokens.size() - 1);
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
@@ -118,6 +165,10 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
                 tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text))
                 start = i;
     }
+    // Neither: the request is the last sentence that says a word ("... 4, 9,
+    // 2. Population variance please.", "... Were the times lower? paired t-test").
+    if (!verb && start == 0 && !(is_word(tokens[0]) && is_request_verb(tokens[0].lower)))
+        start = last_sentence_start(tokens);
     std::size_t end = tokens.size();
     for (std::size_t i = start + 1; i < tokens.size(); ++i) {
         if (tokens[i].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i].text)) {
@@ -127,6 +178,21 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     }
     return {start, end};
 }
+
+namespace {
+
+// A word that names the value written after it: "mu=50", "x: 3 5 7", "d 0.8".
+bool names_stated_value(Tokens tokens, std::size_t i, std::size_t stop) {
+    if (i + 1 >= stop) return false;
+    const QuestionToken& next = tokens[i + 1];
+    auto value = [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    };
+    if (next.text == "=" || next.text == ":") return i + 2 < stop && value(tokens[i + 2]);
+    return char_count(tokens[i].lower) <= 2 && next.kind == QuestionTokenKind::Number;
+}
+
+}  // namespace
 
 QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t start, std::size_t end) {
     QuantityPhrase out;
@@ -139,13 +205,11 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
         if (is_word(t)) {
             if (out.head.empty() && is_ordinal_suffix(tokens, i)) continue;
             std::string w = without_apostrophes(t.lower);
-            if (out.head.empty()) {
-                if (is_leading_filler_word(w)) continue;
-                out.head.push_back(std::move(w));
-            } else {
-                if (is_phrase_stop_word(w)) { ended = true; break; }
-                out.head.push_back(std::move(w));
-            }
+            if (out.head.empty() && is_leading_filler_word(w)) continue;
+            if (!out.head.empty() && is_phrase_stop_word(w)) { ended = true; break; }
+            // "z score x=45 mu=50": a stated value's name ends the asked phrase.
+            if (names_stated_value(tokens, i, stop)) { ended = true; break; }
+            out.head.push_back(std::move(w));
             continue;
         }
         if (!out.head.empty()) { ended = true; break; }
@@ -167,15 +231,61 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
     return out;
 }
 
+namespace {
+
+bool word_is(Tokens tokens, std::size_t i, std::initializer_list<std::string_view> words) {
+    if (i >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string w = without_apostrophes(tokens[i].lower);
+    return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+// Past the greeting and politeness that open a request: "hey,", "please",
+// "can you", "could you please", "I want", "I'd like", "we need to".
+std::size_t past_politeness(Tokens tokens, std::size_t i) {
+    while (i < tokens.size()) {
+        if (tokens[i].kind == QuestionTokenKind::Symbol && tokens[i].text == "," && i > 0) ++i;
+        else if (word_is(tokens, i, {"please", "kindly", "just", "now", "so", "ok", "okay", "hey", "hi", "hello",
+                                     "then", "also", "lets"}))
+            ++i;
+        else if (word_is(tokens, i, {"can", "could", "would", "will"}) && word_is(tokens, i + 1, {"you", "u"}))
+            i += 2;
+        else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"want", "need", "like"}))
+            i += 2;
+        else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"would", "d"}) &&
+                 word_is(tokens, i + 2, {"like"}))
+            i += 3;
+        else if (word_is(tokens, i, {"id", "wed"}) && word_is(tokens, i + 1, {"like"}))
+            i += 2;
+        else if (i > 0 && word_is(tokens, i, {"to"}) && word_is(tokens, i - 1, {"want", "need", "like"}))
+            ++i;
+        else
+            break;
+    }
+    return i;
+}
+
+}  // namespace
+
 std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     if (tokens.empty()) return std::nullopt;
     const std::size_t start = question_verb_span(tokens).first;
     std::size_t begin = 0;
-    if (is_word(tokens[start]) && is_question_verb(tokens[start].lower)) begin = start + 1;
-    else if (start > 0) begin = start;
-    else if (!is_word(tokens[0]) || (is_check_word(tokens[0].lower) && !is_request_verb(tokens[0].lower)))
-        return std::nullopt;
-    while (begin < tokens.size() && is_word(tokens[begin]) && is_request_verb(tokens[begin].lower)) ++begin;
+    if (is_word(tokens[start]) && is_question_verb(tokens[start].lower)) {
+        begin = start + 1;
+    } else {
+        begin = past_politeness(tokens, start);
+        if (begin >= tokens.size()) return std::nullopt;
+        // "40th percentile of ...", "95% CI for ..." open with their number.
+        const QuestionToken& t = tokens[begin];
+        if (t.kind != QuestionTokenKind::Number &&
+            (!is_word(t) || (is_check_word(t.lower) && !is_request_verb(t.lower))))
+            return std::nullopt;
+    }
+    // A request verb and whom it is for: "tell me", "give us".
+    while (begin < tokens.size() && is_word(tokens[begin]) &&
+           (is_request_verb(tokens[begin].lower) ||
+            (begin > 0 && word_is(tokens, begin, {"me", "us"}) && is_request_verb(tokens[begin - 1].lower))))
+        ++begin;
     return begin;
 }
 

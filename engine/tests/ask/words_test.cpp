@@ -27,6 +27,26 @@ TEST(QuestionWords, AskedQuantityWords) {
     for (const Case& c : cases) EXPECT_EQ(asked_quantity_words(toks(c.question)), c.head) << c.question;
 }
 
+// Where people put the asked words: after greetings and politeness, in the
+// last sentence that says a word, before the names of the values they state.
+TEST(QuestionWords, AskedWordsAsPeopleWriteThem) {
+    struct Case { const char* question; Strings head; };
+    const Case cases[] = {
+        {"Hey, could you please tell me the range of 3, 4 and 9?", {"range"}},
+        {"I'd like the median of 2, 5 and 7", {"median"}},
+        {"We need to find the mode", {"mode"}},
+        {"Ages: 12, 15, 19. Population variance please.", {"population", "variance", "please"}},
+        {"Population variance please. Data: 3, 4.", {"population", "variance", "please"}},
+        {"x = 3, 5, 7; y = 2, 4, 9. Spearman rho?", {"spearman", "rho"}},
+        {"40th percentile 3 8 5 12", {"percentile"}},
+        {"95% CI for the mean", {"ci"}},
+        {"z score x=45 mu=50 sigma=4", {"z", "score"}},
+        {"power one sample z d 0.8 n 15", {"power", "one", "sample", "z"}},
+        {"Were the times lower? Is the mean above 5?", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(asked_quantity_words(toks(c.question)), c.head) << c.question;
+}
+
 TEST(QuestionWords, QuantityPhraseHeadAndQualifier) {
     struct Case { const char* text; Strings head; Strings qualifier; };
     const Case cases[] = {

@@ -437,6 +437,56 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
     }
 }
 
+// How people name the result they ask for: in the last sentence, after
+// "can you" or "please", by a keyword, a symbol or a misspelling, with their
+// own nouns around the capability's word. The doubt stays where a word points
+// at another capability or the question is not about statistics.
+TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
+    struct Case {
+        const char* question;
+        const char* outcome;
+        const char* capability;  // null: no capability
+        const char* inputs;      // null: not checked
+    };
+    const Case cases[] = {
+        // The request is the last sentence that says something.
+        {"These are the heights of my five tomato plants: 31, 28, 35, 40, 33. Sample variance please.", "SOLVED",
+         "sample_variance", R"({"x":[31,28,35,40,33]})"},
+        // Politeness before the request is not the asked quantity.
+        {"Can you give me the median of 3, 9, 4, 7 and 5?", "SOLVED", "median", R"({"x":[3,9,4,7,5]})"},
+        {"Could you please tell me the range of 14, 3, 9 and 21?", "SOLVED", "range", R"({"x":[14,3,9,21]})"},
+        // A terse request may open with its number, and a value's name ends the asked words.
+        {"25th percentile 10 20 30 40 50 60", "SOLVED", "percentile", R"({"x":[10,20,30,40,50,60],"p":25})"},
+        {"z score x=12 mu=10 sigma=2", "SOLVED", "z_score", R"({"x":12,"mu":10,"sigma":2})"},
+        // A keyword or a misspelling of the capability's name asks for its main result.
+        {"RSD% of 11.2, 10.8, 11.5, 10.9", "SOLVED", "coefficient_of_variation", R"({"x":[11.2,10.8,11.5,10.9]})"},
+        {"meadian of 4 1 7 3 9", "SOLVED", "median", R"({"x":[4,1,7,3,9]})"},
+        // The initials of its name are the capability's own symbol.
+        {"Give a 90% CI for the difference between the means of plot A 12 14 11 15 and plot B 10 9 12 11, pooled "
+         "variances.",
+         "SOLVED", "ci_two_means", R"({"x":[12,14,11,15],"y":[10,9,12,11],"confidence":0.9,"variance":"pooled"})"},
+        // The user's own nouns around the capability's word.
+        {"What is the median delivery time of 3.5, 2.0, 4.25, 3.0 and 5.5 days?", "SOLVED", "median",
+         R"({"x":[3.5,2.0,4.25,3.0,5.5]})"},
+        {"What is the mean absolute deviation of 2, 4, 9?", "SOLVED", "mean_absolute_deviation", R"({"x":[2,4,9]})"},
+        // ... but a word that names or misspells another capability's keeps the doubt,
+        {"What is the geometrc mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
+        {"What is the median survival time of 5, 8 and 12?", "NEEDS_INPUT", "median", nullptr},
+        // ... a known word before it may qualify the statistic,
+        {"What is the running mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
+        // ... and a keyword without the data names no statistics question.
+        {"A train covers 300 km in 4 hours; what is its average speed?", "OUT_OF_SCOPE", nullptr, "{}"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
+        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {
