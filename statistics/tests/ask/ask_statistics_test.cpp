@@ -481,9 +481,9 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         const json::Value r = answer_question(statistics_model(), c.question);
         const std::string text = json::write(r);
         EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
-        if (c.capability) EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        else EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text;
-        if (c.inputs) EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
     }
 }
 
