@@ -161,7 +161,7 @@ constexpr std::string_view kEverydayWords[] = {
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
-    "simple"};
+    "simple", "times", "far", "apart"};
 
 bool is_everyday_word(std::string_view normalized) {
     for (std::string_view w : kEverydayWords)
@@ -350,15 +350,19 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
     // A reading that places every stated value and meets no word doubt goes
-    // before a close one above it that leaves values unplaced and does.
+    // before a close one above it that leaves values unplaced and does. A
+    // word doubt both readings meet tells neither apart.
     if (readings.size() >= 2 && readings.front().unread > 0 &&
         std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
                     [](const std::string& d) { return is_word_doubt(d); })) {
+        const std::vector<std::string>& top_doubts = readings.front().doubts;
+        auto own_word_doubt = [&](const std::string& d) {
+            return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+        };
         for (std::size_t i = 1; i < readings.size(); ++i) {
             const Reading& r = readings[i];
             if (r.score * 1.25f < readings.front().score) break;
-            if (r.unread != 0 || r.inputs.empty() ||
-                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+            if (r.unread != 0 || r.inputs.empty() || std::any_of(r.doubts.begin(), r.doubts.end(), own_word_doubt))
                 continue;
             std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
                         readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "model/number_readers.h"
@@ -1226,6 +1227,22 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
 }
 
+// The words an input's meaning gives a choice in brackets right after it:
+// "pooled" is "equal variances" in "welch (unequal variances) or pooled
+// (equal variances)". Empty when the meaning gives none.
+std::string choice_gloss(std::string_view meaning, std::string_view choice) {
+    const std::string m = lower_text(meaning);
+    const std::string c = lower_text(choice) + " (";
+    std::size_t at = m.find(c);
+    while (at != std::string::npos && at > 0 && std::isalnum(static_cast<unsigned char>(m[at - 1])))
+        at = m.find(c, at + 1);
+    if (at == std::string::npos) return {};
+    const std::size_t open = at + c.size();
+    const std::size_t close = m.find(')', open);
+    if (close == std::string::npos) return {};
+    return m.substr(open, close - open);
+}
+
 // Free numbers by the words around them, then the choices.
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -1417,16 +1434,15 @@ void read_free_numbers(ReadState& s) {
     const std::vector<std::string> qwords = question_words(s.tokens);
     for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
         std::vector<const std::string*> matches;
-        for (const std::string& choice : in->choices) {
-            const std::vector<std::string> pw = phrase_words(choice);
-            if (pw.empty() || pw.size() > qwords.size()) continue;
-            for (std::size_t at = 0; at + pw.size() <= qwords.size(); ++at) {
-                if (std::equal(pw.begin(), pw.end(), qwords.begin() + static_cast<std::ptrdiff_t>(at))) {
-                    matches.push_back(&choice);
-                    break;
-                }
-            }
-        }
+        auto written = [&](std::string_view phrase) {
+            const std::vector<std::string> pw = phrase_words(phrase);
+            if (pw.empty() || pw.size() > qwords.size()) return false;
+            for (std::size_t at = 0; at + pw.size() <= qwords.size(); ++at)
+                if (std::equal(pw.begin(), pw.end(), qwords.begin() + static_cast<std::ptrdiff_t>(at))) return true;
+            return false;
+        };
+        for (const std::string& choice : in->choices)
+            if (written(choice) || written(choice_gloss(in->meaning, choice))) matches.push_back(&choice);
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
         else read_direction(s, *in);
@@ -1800,6 +1816,10 @@ void read_asked_phrase(ReadState& s) {
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
             if (users_own(nn)) continue;
+            // "Chi-square goodness of fit: ... Equally common?": the question
+            // names this capability beside every value it needs, and the asked
+            // word names no other capability.
+            if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

@@ -140,6 +140,8 @@ std::size_t last_sentence_start(Tokens tokens) {
             ++begin;  // "(a 25% trimmed mean)" opens at its first word
             continue;
         }
+        // "z = ?" asks for z, however short its name.
+        if (is_word(t) && i + 2 < tokens.size() && tokens[i + 1].text == "=" && tokens[i + 2].text == "?") says = true;
         if (is_word(t) && char_count(t.lower) >= 2 && !labels_values(tokens, i)) {
             const std::string n = normalize_word(without_apostrophes(t.lower));
             if (!is_stop_word(n) && !is_generic_data_word(n)) says = true;

@@ -266,9 +266,9 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         {"Randomized block ANOVA, one block per row: 31 35 33 / 28 30 29 / 34 37 36 / 30 33 31",
          "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", false},
         {"X-bar and R chart limits for samples [4.1, 4.3, 4.0], [4.2, 4.4, 4.1], [4.0, 4.2, 4.3], [4.3, 4.1, 4.2]",
-         "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", false},
+         "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", true},
         {"X-bar and R chart limits for these subgroups: (12, 13), (11, 14), (13, 13), (12, 15)", "xbar_r_chart",
-         R"({"data":[[12,13],[11,14],[13,13],[12,15]]})", false},
+         R"({"data":[[12,13],[11,14],[13,13],[12,15]]})", true},
         // Counts named by the words after them, the same words in every row; a "no" there names a column.
         {"Chi-square test of independence. Boys: 18 liked it, 7 did not. Girls: 11 liked it, 14 did not.",
          "chi_square_independence", R"({"table":[[18,7],[11,14]]})", true},
