@@ -2,6 +2,7 @@
 // key. The parameters come from the model data's inputs of the same key
 // (procedure_entries); the data test checks that every record has its line.
 #include "procedures/anova.h"
+#include "procedures/body_tools.h"
 #include "procedures/correlation.h"
 #include "procedures/critical_values.h"
 #include "procedures/descriptive.h"
@@ -44,8 +45,8 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(population_standard_deviation),
         QV_PROCEDURE(standard_error_of_mean),
         QV_PROCEDURE(coefficient_of_variation),
-        QV_PROCEDURE(weighted_mean),
-        QV_PROCEDURE(trimmed_mean),
+        QV_GUARDED_PROCEDURE(weighted_mean, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(trimmed_mean, tools::overflow_as_input_error),
         QV_PROCEDURE(harmonic_mean),
         QV_PROCEDURE(geometric_mean),
         QV_PROCEDURE(mean_absolute_deviation),

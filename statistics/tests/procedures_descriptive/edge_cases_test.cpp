@@ -64,25 +64,25 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         {"z-score", z_score(F(42), F(50), F(4)), "ok: {'z': -2.0}"},
         {"z-score at the mean", z_score(F(7), F(7), F(2)), "ok: {'z': 0.0}"},
         // means
-        {"weighted mean", weighted_mean(Floats({90, 80, 70}), Floats({3, 2, 1})),
+        {"weighted mean", run(weighted_mean, Floats({90, 80, 70}), Floats({3, 2, 1})),
          "ok: {'weighted_mean': 83.33333333333333, 'total_weight': 6.0}"},
-        {"weighted mean, grades", weighted_mean(Floats({3.7, 3.0, 4.0}), Floats({4, 3, 2})),
+        {"weighted mean, grades", run(weighted_mean, Floats({3.7, 3.0, 4.0}), Floats({4, 3, 2})),
          "ok: {'weighted_mean': 3.533333333333333, 'total_weight': 9.0}"},
-        {"weighted mean, a zero weight", weighted_mean(Floats({5, 7}), Floats({0, 1})),
+        {"weighted mean, a zero weight", run(weighted_mean, Floats({5, 7}), Floats({0, 1})),
          "ok: {'weighted_mean': 7.0, 'total_weight': 1.0}"},
-        {"weighted mean, a weight of -0.0", weighted_mean(Floats({5, 7}), Floats({-0.0, 1})),
+        {"weighted mean, a weight of -0.0", run(weighted_mean, Floats({5, 7}), Floats({-0.0, 1})),
          "ok: {'weighted_mean': 7.0, 'total_weight': 1.0}"},
-        {"trimmed mean", trimmed_mean(Floats({2, 4, 5, 6, 7, 8, 9, 10, 12, 50}), F(0.1)),
+        {"trimmed mean", run(trimmed_mean, Floats({2, 4, 5, 6, 7, 8, 9, 10, 12, 50}), F(0.1)),
          "ok: {'trimmed_mean': 7.625, 'removed_each_end': 1}"},
-        {"trimmed mean, a quarter", trimmed_mean(Floats({3, 8, 1, 9, 4, 6, 100, 5}), F(0.25)),
+        {"trimmed mean, a quarter", run(trimmed_mean, Floats({3, 8, 1, 9, 4, 6, 100, 5}), F(0.25)),
          "ok: {'trimmed_mean': 5.75, 'removed_each_end': 2}"},
-        {"trimmed mean, 0.9 truncated", trimmed_mean(Floats({1, 2, 3}), F(0.3)),
+        {"trimmed mean, 0.9 truncated", run(trimmed_mean, Floats({1, 2, 3}), F(0.3)),
          "ok: {'trimmed_mean': 2.0, 'removed_each_end': 0}"},
-        {"trimmed mean, 0.29 of 100 is 29", trimmed_mean(seq(1, 100), F(0.29)),
+        {"trimmed mean, 0.29 of 100 is 29", run(trimmed_mean, seq(1, 100), F(0.29)),
          "ok: {'trimmed_mean': 50.5, 'removed_each_end': 29}"},
-        {"harmonic mean: not 48", harmonic_mean(Floats({40, 60})), "ok: {'harmonic_mean': 47.99999999999999}"},
-        {"harmonic mean", harmonic_mean(Floats({1, 2, 4})), "ok: {'harmonic_mean': 1.7142857142857142}"},
-        {"geometric mean", geometric_mean(Floats({2, 8})), "ok: {'geometric_mean': 4.0}"},
+        {"harmonic mean: not 48", run(harmonic_mean, Floats({40, 60})), "ok: {'harmonic_mean': 47.99999999999999}"},
+        {"harmonic mean", run(harmonic_mean, Floats({1, 2, 4})), "ok: {'harmonic_mean': 1.7142857142857142}"},
+        {"geometric mean", run(geometric_mean, Floats({2, 8})), "ok: {'geometric_mean': 4.0}"},
         // positions
         {"percentile, linear", percentile(Floats({15, 20, 35, 40, 50}), F(90), S("linear")), "ok: {'percentile': 46.0}"},
         {"percentile, weibull beyond the last", percentile(Floats({15, 20, 35, 40, 50}), F(90), S("weibull")),
@@ -199,11 +199,11 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
 
 // A proportion within rounding of one half still leaves a value to average.
 TEST(DescriptiveEdgeCases, TrimmingNeverRemovesEverything) {
-    EXPECT_EQ(outcome(trimmed_mean(Floats({1, 2}), F(0.4999999999999999))),
+    EXPECT_EQ(outcome(run(trimmed_mean, Floats({1, 2}), F(0.4999999999999999))),
               "ok: {'trimmed_mean': 1.5, 'removed_each_end': 0}");
-    EXPECT_EQ(outcome(trimmed_mean(Floats({4, 1, 3, 2}), F(0.4999999999999999))),
+    EXPECT_EQ(outcome(run(trimmed_mean, Floats({4, 1, 3, 2}), F(0.4999999999999999))),
               "ok: {'trimmed_mean': 2.5, 'removed_each_end': 1}");
-    EXPECT_EQ(outcome(trimmed_mean(Floats({5, 1, 3}), F(0.4999999999999999))),
+    EXPECT_EQ(outcome(run(trimmed_mean, Floats({5, 1, 3}), F(0.4999999999999999))),
               "ok: {'trimmed_mean': 3.0, 'removed_each_end': 1}");
 }
 
@@ -211,7 +211,7 @@ TEST(DescriptiveEdgeCases, BodiesLeaveTheirInputsAlone) {
     const PyValue x = Floats({3, 1, 2, 10, 7});
     const PyValue y = Floats({2, 9, 4});
     const std::string before = repr(x);
-    (void)trimmed_mean(x, F(0.2));
+    (void)run(trimmed_mean, x, F(0.2));
     (void)five_number_summary(x, S("weibull"));
     (void)iqr_outliers(x);
     (void)median_absolute_deviation(x);
