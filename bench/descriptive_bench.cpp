@@ -25,7 +25,7 @@ std::vector<double> column(std::size_t n, double seed) {
 
 void BM_SampleVariance(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 1.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::sample_variance(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::sample_variance, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SampleVariance)->Arg(1000)->Arg(100000);

@@ -18,6 +18,7 @@
 #include "procedures/moments.h"
 #include "procedures/positions.h"
 #include "procedures/sampling.h"
+#include "stats_model/dispatch.h"
 
 namespace qv::stats {
 namespace {
@@ -37,32 +38,32 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         const char* expected;
     } cases[] = {
         // spread: the mean stays in front of the two spread measures; n is an Int
-        {"sample variance", sample_variance(Floats({2, 4, 4, 4, 5, 5, 7, 9})),
+        {"sample variance", run(sample_variance, Floats({2, 4, 4, 4, 5, 5, 7, 9})),
          "ok: {'mean': 5.0, 'n': 8, 'variance': 4.571428571428571, 'standard_deviation': 2.138089935299395}"},
-        {"sample sd", sample_standard_deviation(Floats({2, 4, 4, 4, 5, 5, 7, 9})),
+        {"sample sd", run(sample_standard_deviation, Floats({2, 4, 4, 4, 5, 5, 7, 9})),
          "ok: {'mean': 5.0, 'n': 8, 'standard_deviation': 2.138089935299395, 'variance': 4.571428571428571}"},
-        {"population variance", population_variance(Floats({2, 4, 4, 4, 5, 5, 7, 9})),
+        {"population variance", run(population_variance, Floats({2, 4, 4, 4, 5, 5, 7, 9})),
          "ok: {'mean': 5.0, 'n': 8, 'variance': 4.0, 'standard_deviation': 2.0}"},
-        {"population sd of one value", population_standard_deviation(Floats({3.5})),
+        {"population sd of one value", run(population_standard_deviation, Floats({3.5})),
          "ok: {'mean': 3.5, 'n': 1, 'standard_deviation': 0.0, 'variance': 0.0}"},
-        {"standard error", standard_error_of_mean(Floats({12, 15, 11, 18, 14})),
+        {"standard error", run(standard_error_of_mean, Floats({12, 15, 11, 18, 14})),
          "ok: {'standard_error': 1.224744871391589, 'standard_deviation': 2.7386127875258306, 'n': 5}"},
-        {"cv: 100 s / mean, not 100 cv", coefficient_of_variation(Floats({52, 48, 50, 55, 45})),
+        {"cv: 100 s / mean, not 100 cv", run(coefficient_of_variation, Floats({52, 48, 50, 55, 45})),
          "ok: {'cv': 0.07615773105863909, 'cv_percent': 7.6157731058639095, 'mean': 50.0, 'standard_deviation': 3.8078865529319543}"},
-        {"cv of equal values", coefficient_of_variation(Floats({5, 5})),
+        {"cv of equal values", run(coefficient_of_variation, Floats({5, 5})),
          "ok: {'cv': 0.0, 'cv_percent': 0.0, 'mean': 5.0, 'standard_deviation': 0.0}"},
-        {"mean absolute deviation", mean_absolute_deviation(Floats({10, 15, 20, 30, 50})),
+        {"mean absolute deviation", run(mean_absolute_deviation, Floats({10, 15, 20, 30, 50})),
          "ok: {'mean_absolute_deviation': 12.0, 'mean': 25.0}"},
-        {"median absolute deviation", median_absolute_deviation(Floats({1, 1, 2, 2, 4, 6, 9})),
+        {"median absolute deviation", run(median_absolute_deviation, Floats({1, 1, 2, 2, 4, 6, 9})),
          "ok: {'median_absolute_deviation': 1.0, 'median': 2.0}"},
-        {"median absolute deviation, an outlier", median_absolute_deviation(Floats({10, 12, 13, 15, 1e6})),
+        {"median absolute deviation, an outlier", run(median_absolute_deviation, Floats({10, 12, 13, 15, 1e6})),
          "ok: {'median_absolute_deviation': 2.0, 'median': 13.0}"},
-        {"median absolute deviation, even count", median_absolute_deviation(Floats({1, 2})),
+        {"median absolute deviation, even count", run(median_absolute_deviation, Floats({1, 2})),
          "ok: {'median_absolute_deviation': 0.5, 'median': 1.5}"},
-        {"median absolute deviation of three tenths", median_absolute_deviation(Floats({0.1, 0.1, 0.1})),
+        {"median absolute deviation of three tenths", run(median_absolute_deviation, Floats({0.1, 0.1, 0.1})),
          "ok: {'median_absolute_deviation': 0.0, 'median': 0.1}"},
-        {"z-score", z_score(F(42), F(50), F(4)), "ok: {'z': -2.0}"},
-        {"z-score at the mean", z_score(F(7), F(7), F(2)), "ok: {'z': 0.0}"},
+        {"z-score", run(z_score, F(42), F(50), F(4)), "ok: {'z': -2.0}"},
+        {"z-score at the mean", run(z_score, F(7), F(7), F(2)), "ok: {'z': 0.0}"},
         // means
         {"weighted mean", run(weighted_mean, Floats({90, 80, 70}), Floats({3, 2, 1})),
          "ok: {'weighted_mean': 83.33333333333333, 'total_weight': 6.0}"},
@@ -164,14 +165,22 @@ TEST(DescriptiveEdgeCases, TailRules) {
     EXPECT_EQ(median.value().dict_items()[0].second.as_float(), median.value().dict_items()[1].second.as_float());
 }
 
+// The procedure as the table registers it: its answers pass through the
+// guard registered with it.
+PyResult registered(std::string_view key, std::vector<PyValue> args) {
+    const ProcedureEntry* entry = find_procedure_entry(key);
+    if (entry == nullptr) return value_error("no procedure " + std::string(key));
+    return entry->body(args);
+}
+
 // Data whose powers leave the doubles: the spread procedures say so in
 // words; skewness and kurtosis, which do not depend on the scale, are
 // computed on data scaled by a power of two and agree with the unscaled
 // results.
 TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     const std::string too_large = value_msg("the values are too large in magnitude for floating-point arithmetic");
-    EXPECT_EQ(outcome(sample_variance(Floats({1e200, -1e200, 3.0}))), too_large);
-    EXPECT_EQ(outcome(population_standard_deviation(Floats({1e308, 1.7e308}))), too_large);
+    EXPECT_EQ(outcome(registered("sample_variance", {Floats({1e200, -1e200, 3.0})})), too_large);
+    EXPECT_EQ(outcome(registered("population_standard_deviation", {Floats({1e308, 1.7e308})})), too_large);
     // Squares beyond the doubles, spreads within them: scaled first.
     const PyResult table = frequency_table_statistics(Floats({1e300, 0.0}), Floats({1.0, 1.0}));
     ASSERT_TRUE(table.ok());
@@ -214,7 +223,7 @@ TEST(DescriptiveEdgeCases, BodiesLeaveTheirInputsAlone) {
     (void)run(trimmed_mean, x, F(0.2));
     (void)five_number_summary(x, S("weibull"));
     (void)iqr_outliers(x);
-    (void)median_absolute_deviation(x);
+    (void)run(median_absolute_deviation, x);
     (void)ci_two_means(x, y, F(0.9), S("welch"));
     (void)cohens_d(x, y);
     EXPECT_EQ(repr(x), before);
