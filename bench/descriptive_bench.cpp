@@ -33,14 +33,14 @@ BENCHMARK(BM_SampleVariance)->Arg(1000)->Arg(100000);
 void BM_FiveNumberSummary(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 2.0));
     const qv::PyValue method = qv::make_str("linear");
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::five_number_summary(x, method));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::five_number_summary, x, method));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FiveNumberSummary)->Arg(1000)->Arg(100000);
 
 void BM_IqrOutliers(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 3.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::iqr_outliers(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::iqr_outliers, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_IqrOutliers)->Arg(1000)->Arg(100000);

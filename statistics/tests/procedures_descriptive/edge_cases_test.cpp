@@ -85,22 +85,22 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         {"harmonic mean", run(harmonic_mean, Floats({1, 2, 4})), "ok: {'harmonic_mean': 1.7142857142857142}"},
         {"geometric mean", run(geometric_mean, Floats({2, 8})), "ok: {'geometric_mean': 4.0}"},
         // positions
-        {"percentile, linear", percentile(Floats({15, 20, 35, 40, 50}), F(90), S("linear")), "ok: {'percentile': 46.0}"},
-        {"percentile, weibull beyond the last", percentile(Floats({15, 20, 35, 40, 50}), F(90), S("weibull")),
+        {"percentile, linear", run(percentile, Floats({15, 20, 35, 40, 50}), F(90), S("linear")), "ok: {'percentile': 46.0}"},
+        {"percentile, weibull beyond the last", run(percentile, Floats({15, 20, 35, 40, 50}), F(90), S("weibull")),
          "ok: {'percentile': 50.0}"},
-        {"percentile, weibull before the first", percentile(Floats({15, 20, 35, 40, 50}), F(10), S("weibull")),
+        {"percentile, weibull before the first", run(percentile, Floats({15, 20, 35, 40, 50}), F(10), S("weibull")),
          "ok: {'percentile': 15.0}"},
-        {"percentile 0 and 100 are allowed", percentile(Floats({15, 20, 35, 40, 50}), F(100), S("weibull")),
+        {"percentile 0 and 100 are allowed", run(percentile, Floats({15, 20, 35, 40, 50}), F(100), S("weibull")),
          "ok: {'percentile': 50.0}"},
-        {"percentile, a method text other than linear", percentile(Floats({3, 6, 7, 8, 8, 10, 13, 15, 16, 20}), F(25), S("Linear")),
+        {"percentile, a method text other than linear", run(percentile, Floats({3, 6, 7, 8, 8, 10, 13, 15, 16, 20}), F(25), S("Linear")),
          "ok: {'percentile': 6.75}"},
-        {"five numbers of two values", five_number_summary(Floats({3, 1}), S("linear")),
+        {"five numbers of two values", run(five_number_summary, Floats({3, 1}), S("linear")),
          "ok: {'minimum': 1.0, 'q1': 1.5, 'median': 2.0, 'q3': 2.5, 'maximum': 3.0, 'iqr': 1.0}"},
-        {"five numbers, weibull", five_number_summary(Floats({6, 47, 49, 15, 42, 41, 7, 39, 43, 40, 36}), S("weibull")),
+        {"five numbers, weibull", run(five_number_summary, Floats({6, 47, 49, 15, 42, 41, 7, 39, 43, 40, 36}), S("weibull")),
          "ok: {'minimum': 6.0, 'q1': 15.0, 'median': 40.0, 'q3': 43.0, 'maximum': 49.0, 'iqr': 28.0}"},
-        {"outliers: a value on the fence is not one", iqr_outliers(Floats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16})),
+        {"outliers: a value on the fence is not one", run(iqr_outliers, Floats({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16})),
          "ok: {'lower_fence': -4.0, 'upper_fence': 16.0, 'outliers': [], 'q1': 3.5, 'q3': 8.5, 'iqr': 5.0}"},
-        {"outliers of equal values", iqr_outliers(Floats({5, 5, 5, 5})),
+        {"outliers of equal values", run(iqr_outliers, Floats({5, 5, 5, 5})),
          "ok: {'lower_fence': 5.0, 'upper_fence': 5.0, 'outliers': [], 'q1': 5.0, 'q3': 5.0, 'iqr': 0.0}"},
         // moments
         {"skewness", skewness_kurtosis(Floats({2, 3, 3, 4, 8, 12, 20})),
@@ -221,8 +221,8 @@ TEST(DescriptiveEdgeCases, BodiesLeaveTheirInputsAlone) {
     const PyValue y = Floats({2, 9, 4});
     const std::string before = repr(x);
     (void)run(trimmed_mean, x, F(0.2));
-    (void)five_number_summary(x, S("weibull"));
-    (void)iqr_outliers(x);
+    (void)run(five_number_summary, x, S("weibull"));
+    (void)run(iqr_outliers, x);
     (void)run(median_absolute_deviation, x);
     (void)ci_two_means(x, y, F(0.9), S("welch"));
     (void)cohens_d(x, y);
