@@ -20,6 +20,7 @@
 // can the error differ, so work that grows with a list keeps its own statement.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -73,6 +74,10 @@ inline Num sqrt(const Num& x) { return math_call("sqrt", x); }
 inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
 inline bool isfinite(const Num& x) { return truthy(must(math_call("isfinite", x))); }
+
+// Python's min(a, b) and max(a, b): the first of two equal values wins.
+inline Num min_of(const Num& a, const Num& b) { return builtin_min_max(std::array<PyValue, 2>{a, b}, false); }
+inline Num max_of(const Num& a, const Num& b) { return builtin_min_max(std::array<PyValue, 2>{a, b}, true); }
 
 // Python's abs, len, float and int.
 inline Num abs(const Num& x) { return builtin_abs(x); }

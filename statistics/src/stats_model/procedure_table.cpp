@@ -74,7 +74,7 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(sample_mean_probability_below),
         QV_PROCEDURE(sample_mean_probability_above),
         // effect sizes
-        QV_PROCEDURE(cohens_d),
+        QV_GUARDED_PROCEDURE(cohens_d, tools::overflow_as_input_error),
         // experimental design
         QV_PROCEDURE(factorial_2x2_effects),
         QV_PROCEDURE(factorial_2x2x2_effects),

@@ -122,11 +122,11 @@ TEST(DescriptiveEdgeCases, ExactResults) {
          "ok: {'variance': 0.0, 'lower': 0.0, 'upper': 0.0, 'sd_lower': 0.0, 'sd_upper': 0.0}"},
         {"sample mean below", sample_mean_probability_below(F(52), F(50), F(10), I(25)),
          "ok: {'probability': 0.8413447460685429, 'z': 1.0, 'standard_error': 2.0}"},
-        {"Cohen's d", cohens_d(Floats({12, 15, 11, 18, 14}), Floats({10, 9, 13, 11, 8})),
+        {"Cohen's d", run(cohens_d, Floats({12, 15, 11, 18, 14}), Floats({10, 9, 13, 11, 8})),
          "ok: {'d': 1.6057930839841819, 'hedges_g': 1.4503937532760351, 'pooled_sd': 2.3664319132398464}"},
-        {"Cohen's d, one constant sample", cohens_d(Floats({1, 1}), Floats({3, 4})),
+        {"Cohen's d, one constant sample", run(cohens_d, Floats({1, 1}), Floats({3, 4})),
          "ok: {'d': -5.0, 'hedges_g': -2.8571428571428568, 'pooled_sd': 0.5}"},
-        {"Cohen's d of equal samples", cohens_d(Floats({3, 4, 5}), Floats({3, 4, 5})),
+        {"Cohen's d of equal samples", run(cohens_d, Floats({3, 4, 5}), Floats({3, 4, 5})),
          "ok: {'d': 0.0, 'hedges_g': 0.0, 'pooled_sd': 1.0}"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), c.expected) << c.what;
@@ -186,7 +186,7 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     ASSERT_TRUE(table.ok());
     EXPECT_EQ(table.value().dict_items()[1].second.as_float(), 5e299 * std::sqrt(2.0));
     EXPECT_EQ(table.value().dict_items()[2].second.as_float(), 5e299);
-    EXPECT_EQ(outcome(cohens_d(Floats({1e160, -1e160}), Floats({1.0, 2.0}))), too_large);
+    EXPECT_EQ(outcome(registered("cohens_d", {Floats({1e160, -1e160}), Floats({1.0, 2.0})})), too_large);
     EXPECT_EQ(outcome(ci_variance(Floats({1e160, -1e160}), F(0.95))), too_large);
 
     const PyResult plain = skewness_kurtosis(Floats({2, 3, 3, 4, 8, 12, 20}));
@@ -225,7 +225,7 @@ TEST(DescriptiveEdgeCases, BodiesLeaveTheirInputsAlone) {
     (void)run(iqr_outliers, x);
     (void)run(median_absolute_deviation, x);
     (void)ci_two_means(x, y, F(0.9), S("welch"));
-    (void)cohens_d(x, y);
+    (void)run(cohens_d, x, y);
     EXPECT_EQ(repr(x), before);
     EXPECT_EQ(repr(y), "[2.0, 9.0, 4.0]");
 }

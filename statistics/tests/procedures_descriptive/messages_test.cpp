@@ -242,10 +242,10 @@ TEST(DescriptiveMessages, OnTheBodies) {
          value_msg("n must be a whole number >= 1")},
         {"sample mean, sigma before n", sample_mean_probability_above(F(52.0), F(50.0), F(0.0), I(0)),
          value_msg("sigma must be a positive number")},
-        {"Cohen's d, bad y", cohens_d(Floats({1.0, 2.0}), Floats({3.0, kNaN})), value_msg("y must contain finite numbers only")},
-        {"Cohen's d, one value in x", cohens_d(Floats({12.0}), Floats({10.0, 9.0, 13.0})),
+        {"Cohen's d, bad y", run(cohens_d, Floats({1.0, 2.0}), Floats({3.0, kNaN})), value_msg("y must contain finite numbers only")},
+        {"Cohen's d, one value in x", run(cohens_d, Floats({12.0}), Floats({10.0, 9.0, 13.0})),
          value_msg("the first sample needs at least 2 values")},
-        {"Cohen's d, one value in y", cohens_d(Floats({12.0, 3.0}), Floats({10.0})),
+        {"Cohen's d, one value in y", run(cohens_d, Floats({12.0, 3.0}), Floats({10.0})),
          value_msg("the second sample needs at least 2 values")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), c.expected) << c.what;
