@@ -47,7 +47,7 @@ BENCHMARK(BM_IqrOutliers)->Arg(1000)->Arg(100000);
 
 void BM_SkewnessKurtosis(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 4.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::skewness_kurtosis(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::skewness_kurtosis, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SkewnessKurtosis)->Arg(1000)->Arg(100000);

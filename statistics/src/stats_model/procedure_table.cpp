@@ -56,7 +56,7 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(five_number_summary),
         QV_PROCEDURE(iqr_outliers),
         QV_PROCEDURE(skewness_kurtosis),
-        QV_PROCEDURE(frequency_table_statistics),
+        QV_GUARDED_PROCEDURE(frequency_table_statistics, tools::overflow_as_input_error),
         // confidence intervals and tests
         QV_PROCEDURE(z_critical_value),
         QV_PROCEDURE(t_critical_value),

@@ -103,19 +103,19 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         {"outliers of equal values", run(iqr_outliers, Floats({5, 5, 5, 5})),
          "ok: {'lower_fence': 5.0, 'upper_fence': 5.0, 'outliers': [], 'q1': 5.0, 'q3': 5.0, 'iqr': 0.0}"},
         // moments
-        {"skewness", skewness_kurtosis(Floats({2, 3, 3, 4, 8, 12, 20})),
+        {"skewness", run(skewness_kurtosis, Floats({2, 3, 3, 4, 8, 12, 20})),
          "ok: {'skewness': 1.3998537567794695, 'excess_kurtosis': 1.372063741027569, 'skewness_biased': 1.0800106206404578, "
          "'excess_kurtosis_biased': -0.1783067745718463}"},
-        {"skewness, eight values", skewness_kurtosis(Floats({1, 2, 2, 3, 3, 3, 4, 10})),
+        {"skewness, eight values", run(skewness_kurtosis, Floats({1, 2, 2, 3, 3, 3, 4, 10})),
          "ok: {'skewness': 2.240256043894075, 'excess_kurtosis': 5.6691358024691345, 'skewness_biased': 1.7962008374788356, "
          "'excess_kurtosis_biased': 2.0329218106995883}"},
-        {"kurtosis of 1 to 4 through rounding", skewness_kurtosis(Floats({1, 2, 3, 4})),
+        {"kurtosis of 1 to 4 through rounding", run(skewness_kurtosis, Floats({1, 2, 3, 4})),
          "ok: {'skewness': 0.0, 'excess_kurtosis': -1.200000000000001, 'skewness_biased': 0.0, 'excess_kurtosis_biased': -1.36}"},
-        {"frequency table", frequency_table_statistics(Floats({1, 2, 3, 4}), Floats({3, 5, 8, 4})),
+        {"frequency table", run(frequency_table_statistics, Floats({1, 2, 3, 4}), Floats({3, 5, 8, 4})),
          "ok: {'mean': 2.65, 'sample_standard_deviation': 0.9880869341680844, 'population_standard_deviation': 0.9630680142129111, 'n': 20}"},
-        {"frequency table, zero frequencies", frequency_table_statistics(Floats({10, 20, 30}), Floats({0, 2, 0})),
+        {"frequency table, zero frequencies", run(frequency_table_statistics, Floats({10, 20, 30}), Floats({0, 2, 0})),
          "ok: {'mean': 20.0, 'sample_standard_deviation': 0.0, 'population_standard_deviation': 0.0, 'n': 2}"},
-        {"frequency table, repeated values", frequency_table_statistics(Floats({2, 2, 5}), Floats({1, 2, 1})),
+        {"frequency table, repeated values", run(frequency_table_statistics, Floats({2, 2, 5}), Floats({1, 2, 1})),
          "ok: {'mean': 2.75, 'sample_standard_deviation': 1.5, 'population_standard_deviation': 1.299038105676658, 'n': 4}"},
         // intervals, sampling, effect size
         {"variance interval of equal values", ci_variance(Floats({4, 4, 4}), F(0.9)),
@@ -182,18 +182,18 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     EXPECT_EQ(outcome(registered("sample_variance", {Floats({1e200, -1e200, 3.0})})), too_large);
     EXPECT_EQ(outcome(registered("population_standard_deviation", {Floats({1e308, 1.7e308})})), too_large);
     // Squares beyond the doubles, spreads within them: scaled first.
-    const PyResult table = frequency_table_statistics(Floats({1e300, 0.0}), Floats({1.0, 1.0}));
+    const PyResult table = run(frequency_table_statistics, Floats({1e300, 0.0}), Floats({1.0, 1.0}));
     ASSERT_TRUE(table.ok());
     EXPECT_EQ(table.value().dict_items()[1].second.as_float(), 5e299 * std::sqrt(2.0));
     EXPECT_EQ(table.value().dict_items()[2].second.as_float(), 5e299);
     EXPECT_EQ(outcome(registered("cohens_d", {Floats({1e160, -1e160}), Floats({1.0, 2.0})})), too_large);
     EXPECT_EQ(outcome(ci_variance(Floats({1e160, -1e160}), F(0.95))), too_large);
 
-    const PyResult plain = skewness_kurtosis(Floats({2, 3, 3, 4, 8, 12, 20}));
-    const PyResult huge = skewness_kurtosis(Floats({2e150, 3e150, 3e150, 4e150, 8e150, 12e150, 20e150}));
-    const PyResult tiny = skewness_kurtosis(Floats({0x1p-1000 * 2, 0x1p-1000 * 3, 0x1p-1000 * 3, 0x1p-1000 * 4,
+    const PyResult plain = run(skewness_kurtosis, Floats({2, 3, 3, 4, 8, 12, 20}));
+    const PyResult huge = run(skewness_kurtosis, Floats({2e150, 3e150, 3e150, 4e150, 8e150, 12e150, 20e150}));
+    const PyResult tiny = run(skewness_kurtosis, Floats({0x1p-1000 * 2, 0x1p-1000 * 3, 0x1p-1000 * 3, 0x1p-1000 * 4,
                                                     0x1p-1000 * 8, 0x1p-1000 * 12, 0x1p-1000 * 20}));
-    const PyResult scaled = skewness_kurtosis(Floats({0x1p-1000 * 2, 0x1p-1000 * 3, 0x1p-1000 * 3, 0x1p-1000 * 4,
+    const PyResult scaled = run(skewness_kurtosis, Floats({0x1p-1000 * 2, 0x1p-1000 * 3, 0x1p-1000 * 3, 0x1p-1000 * 4,
                                                       0x1p-1000 * 8, 0x1p-1000 * 12, 0x1p-1000 * 20}));
     ASSERT_TRUE(plain.ok() && huge.ok() && tiny.ok());
     EXPECT_EQ(outcome(tiny), outcome(plain));
@@ -201,9 +201,9 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     for (size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(huge.value().dict_items()[i].second.as_float(), plain.value().dict_items()[i].second.as_float(), 1e-12);
     // Fourth powers below the smallest double do not make "all values equal".
-    const PyResult small = skewness_kurtosis(Floats({0x1p-600, 0.0, 0.0, 0.0}));
+    const PyResult small = run(skewness_kurtosis, Floats({0x1p-600, 0.0, 0.0, 0.0}));
     ASSERT_TRUE(small.ok()) << outcome(small);
-    EXPECT_EQ(outcome(small), outcome(skewness_kurtosis(Floats({1, 0, 0, 0}))));
+    EXPECT_EQ(outcome(small), outcome(run(skewness_kurtosis, Floats({1, 0, 0, 0}))));
 }
 
 // A proportion within rounding of one half still leaves a value to average.
