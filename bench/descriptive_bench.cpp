@@ -70,14 +70,14 @@ BENCHMARK(BM_CiVariance)->Arg(10)->Arg(100000);
 void BM_TCriticalValue(benchmark::State& state) {
     const qv::PyValue df = qv::PyValue::real(static_cast<double>(state.range(0)));
     const qv::PyValue alpha = qv::PyValue::real(0.05), tails = qv::make_str("two-tailed");
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::t_critical_value(df, alpha, tails));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::t_critical_value, df, alpha, tails));
 }
 BENCHMARK(BM_TCriticalValue)->Arg(5)->Arg(1000);
 
 void BM_ChiSquareCriticalValue(benchmark::State& state) {
     const qv::PyValue df = qv::PyValue::real(static_cast<double>(state.range(0)));
     const qv::PyValue alpha = qv::PyValue::real(0.05);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::chi_square_critical_value(df, alpha));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::chi_square_critical_value, df, alpha));
 }
 BENCHMARK(BM_ChiSquareCriticalValue)->Arg(4)->Arg(100000);
 

@@ -120,7 +120,7 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         // intervals, sampling, effect size
         {"variance interval of equal values", ci_variance(Floats({4, 4, 4}), F(0.9)),
          "ok: {'variance': 0.0, 'lower': 0.0, 'upper': 0.0, 'sd_lower': 0.0, 'sd_upper': 0.0}"},
-        {"sample mean below", sample_mean_probability_below(F(52), F(50), F(10), I(25)),
+        {"sample mean below", run(sample_mean_probability_below, F(52), F(50), F(10), I(25)),
          "ok: {'probability': 0.8413447460685429, 'z': 1.0, 'standard_error': 2.0}"},
         {"Cohen's d", run(cohens_d, Floats({12, 15, 11, 18, 14}), Floats({10, 9, 13, 11, 8})),
          "ok: {'d': 1.6057930839841819, 'hedges_g': 1.4503937532760351, 'pooled_sd': 2.3664319132398464}"},
@@ -136,31 +136,31 @@ TEST(DescriptiveEdgeCases, ExactResults) {
 // taken directly, a tails text other than the two exact choices is the left
 // tail, and the two chi-square tails meet at the median.
 TEST(DescriptiveEdgeCases, TailRules) {
-    EXPECT_EQ(outcome(sample_mean_probability_above(F(52), F(50), F(10), I(25))),
+    EXPECT_EQ(outcome(run(sample_mean_probability_above, F(52), F(50), F(10), I(25))),
               "ok: {'probability': 0.15865525393145707, 'z': 1.0, 'standard_error': 2.0}");
-    EXPECT_EQ(outcome(sample_mean_probability_above(F(97), F(100), F(15), I(36))),
+    EXPECT_EQ(outcome(run(sample_mean_probability_above, F(97), F(100), F(15), I(36))),
               "ok: {'probability': 0.8849303297782917, 'z': -1.2, 'standard_error': 2.5}");
-    EXPECT_EQ(outcome(sample_mean_probability_below(F(97), F(100), F(15), I(36))),
+    EXPECT_EQ(outcome(run(sample_mean_probability_below, F(97), F(100), F(15), I(36))),
               "ok: {'probability': 0.1150696702217083, 'z': -1.2, 'standard_error': 2.5}");
-    EXPECT_EQ(outcome(sample_mean_probability_above(F(50), F(50), F(10), I(4))),
+    EXPECT_EQ(outcome(run(sample_mean_probability_above, F(50), F(50), F(10), I(4))),
               "ok: {'probability': 0.5, 'z': 0.0, 'standard_error': 5.0}");
-    EXPECT_EQ(outcome(sample_mean_probability_below(F(50), F(50), F(10), I(1))),
+    EXPECT_EQ(outcome(run(sample_mean_probability_below, F(50), F(50), F(10), I(1))),
               "ok: {'probability': 0.5, 'z': 0.0, 'standard_error': 10.0}");
 
-    const PyResult right = z_critical_value(F(0.05), S("right-tailed"));
+    const PyResult right = run(z_critical_value, F(0.05), S("right-tailed"));
     ASSERT_TRUE(right.ok());
     const double r = right.value().dict_items()[0].second.as_float();
     for (const char* other : {"left-tailed", "Two-tailed", "two", ""}) {
-        const PyResult left = z_critical_value(F(0.05), S(other));
+        const PyResult left = run(z_critical_value, F(0.05), S(other));
         ASSERT_TRUE(left.ok()) << other;
         EXPECT_EQ(left.value().dict_items()[0].second.as_float(), -r) << other;
     }
-    const PyResult t_right = t_critical_value(I(7), F(0.1), S("right-tailed"));
-    const PyResult t_left = t_critical_value(I(7), F(0.1), S("RIGHT-TAILED"));
+    const PyResult t_right = run(t_critical_value, I(7), F(0.1), S("right-tailed"));
+    const PyResult t_left = run(t_critical_value, I(7), F(0.1), S("RIGHT-TAILED"));
     ASSERT_TRUE(t_right.ok() && t_left.ok());
     EXPECT_EQ(t_left.value().dict_items()[0].second.as_float(), -t_right.value().dict_items()[0].second.as_float());
 
-    const PyResult median = chi_square_critical_value(F(3.5), F(0.5));
+    const PyResult median = run(chi_square_critical_value, F(3.5), F(0.5));
     ASSERT_TRUE(median.ok());
     EXPECT_EQ(median.value().dict_items()[0].second.as_float(), median.value().dict_items()[1].second.as_float());
 }
