@@ -29,7 +29,7 @@ BENCHMARK(BM_WelchWorkedExample);
 
 void BM_AnovaWorkedExample(benchmark::State& st) {
     for (auto _ : st)
-        benchmark::DoNotOptimize(qv::stats::one_way_anova(floats({23, 25, 21, 22}), floats({30, 28, 31, 29}),
+        benchmark::DoNotOptimize(qv::stats::run(qv::stats::one_way_anova, floats({23, 25, 21, 22}), floats({30, 28, 31, 29}),
                                                           floats({26, 27, 24, 25}), PyValue(), PyValue()));
 }
 BENCHMARK(BM_AnovaWorkedExample);

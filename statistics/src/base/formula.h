@@ -26,7 +26,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "base/body_failure.h"
+#include "base/num.h"
 #include "runtime/builtins.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -34,27 +34,6 @@
 #include "runtime/value.h"
 
 namespace qv::stats {
-
-class Num {
-public:
-    Num() = default;
-    Num(PyValue v) : v_(std::move(v)) {}        // NOLINT: implicit on purpose
-    Num(PyResult r) : v_(must(std::move(r))) {}  // NOLINT
-    Num(double x) : v_(PyValue::real(x)) {}      // NOLINT
-    template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    Num(I i) : v_(PyValue::integer(static_cast<int64_t>(i))) {}  // NOLINT
-
-    // The runtime value, for the runtime's own functions.
-    operator const PyValue&() const noexcept { return v_; }  // NOLINT
-    const PyValue& py() const noexcept { return v_; }
-
-    bool is(Tag t) const noexcept { return v_.is(t); }
-    int64_t as_int() const { return v_.as_int(); }
-    const std::vector<PyValue>& list_items() const { return v_.list_items(); }
-
-private:
-    PyValue v_;
-};
 
 inline Num operator+(const Num& a, const Num& b) { return op_add(a, b); }
 inline Num operator-(const Num& a, const Num& b) { return op_sub(a, b); }

@@ -1,7 +1,7 @@
 // Compute body of the standardized mean difference of two samples.
 #pragma once
 
-#include "base/formula.h"
+#include "base/num.h"
 
 namespace qv::stats {
 

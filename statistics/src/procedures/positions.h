@@ -6,7 +6,7 @@
 // the user sees); run() gives either as a PyResult.
 #pragma once
 
-#include "base/formula.h"
+#include "base/num.h"
 
 namespace qv::stats {
 

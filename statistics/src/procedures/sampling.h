@@ -5,7 +5,7 @@
 // standard_error}, or stops with a PyError (Value: the message the user sees).
 #pragma once
 
-#include "base/formula.h"
+#include "base/num.h"
 
 namespace qv::stats {
 

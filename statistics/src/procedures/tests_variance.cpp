@@ -55,7 +55,8 @@ static PyResult levene_test_body(PyValue g1, PyValue g2, PyValue g3, PyValue g4,
     deviations.resize(5);  // the groups not given are None
     const PyError constant =
         constant_data_error("the absolute deviations within each group", "the W statistic is undefined");
-    PyResult fit = one_way_anova(deviations[0], deviations[1], deviations[2], deviations[3], deviations[4]);
+    PyResult fit = extreme_data_as_input_error(
+        run(one_way_anova, deviations[0], deviations[1], deviations[2], deviations[3], deviations[4]));
     // The analysis of variance speaks of its own groups; here they are deviations.
     if (!fit.ok() && fit.error().kind == ErrKind::Value &&
         fit.error().msg == constant_data_error("each group", "the F statistic is undefined").msg)

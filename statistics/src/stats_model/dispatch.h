@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/body_failure.h"
+#include "base/num.h"
 #include "model/pack.h"
 #include "runtime/value.h"
 
@@ -56,8 +56,6 @@ struct ProcedureEntry {
     ComputeBody body = nullptr;
     std::size_t arity = 0;  // parameters the body takes; equals params.size()
 };
-
-class Num;
 
 namespace detail {
 template <class F> struct BodyArity;

@@ -20,6 +20,7 @@
 #include "procedures/reliability.h"
 #include "procedures/sampling.h"
 #include "procedures/tests_categorical.h"
+#include "procedures/tests_guard.h"
 #include "procedures/tests_nonparametric.h"
 #include "procedures/tests_parametric.h"
 #include "procedures/tests_variance.h"
@@ -30,7 +31,7 @@ namespace qv::stats {
 const std::vector<ProcedureBody>& procedure_bodies() {
     static const std::vector<ProcedureBody>* table = new std::vector<ProcedureBody>{
         // analysis of variance
-        QV_PROCEDURE(one_way_anova),
+        QV_GUARDED_PROCEDURE(one_way_anova, extreme_data_as_input_error),
         // categorical data
         QV_PROCEDURE(fisher_exact_test),
         QV_PROCEDURE(mcnemar_test),

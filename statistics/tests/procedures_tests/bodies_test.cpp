@@ -158,11 +158,11 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
         PyResult got;
         const char* message;
     } cases[] = {
-        {"anova: one group", one_way_anova(g, None(), None(), None(), None()), "at least two groups are required"},
-        {"anova: finite", one_way_anova(g, Floats({kNaN, 1}), None(), None(), None()),
+        {"anova: one group", run(one_way_anova, g, None(), None(), None(), None()), "at least two groups are required"},
+        {"anova: finite", run(one_way_anova, g, Floats({kNaN, 1}), None(), None(), None()),
          "each group must contain finite numbers only"},
-        {"anova: empty group", one_way_anova(g, L({}), None(), None(), None()), "each group needs at least 1 values"},
-        {"anova: one value each", one_way_anova(Floats({1}), Floats({2}), None(), None(), None()),
+        {"anova: empty group", run(one_way_anova, g, L({}), None(), None(), None()), "each group needs at least 1 values"},
+        {"anova: one value each", run(one_way_anova, Floats({1}), Floats({2}), None(), None(), None()),
          "more observations than groups are required"},
         {"kruskal: empty group", kruskal_wallis(g, L({}), None(), None(), None()),
          "each group needs at least 1 values"},
@@ -202,10 +202,10 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
 // ---- Results the engine's reading would not let through ----
 
 TEST(HypothesisTestBodies, AbsentGroupsLeaveNoGap) {
-    const PyResult r = one_way_anova(Floats({5}), Floats({3, 4}), None(), None(), None());
+    const PyResult r = run(one_way_anova, Floats({5}), Floats({3, 4}), None(), None(), None());
     EXPECT_EQ(repr(member(r, "df_between")), "1");
     EXPECT_EQ(repr(member(r, "df_within")), "1");
-    const PyResult gap = one_way_anova(Floats({1, 2}), Floats({3, 5}), None(), Floats({7, 9}), None());
+    const PyResult gap = run(one_way_anova, Floats({1, 2}), Floats({3, 5}), None(), Floats({7, 9}), None());
     EXPECT_EQ(repr(member(gap, "df_between")), "2");
 
     // A group of one value is the body's to accept: H = 1.0 for [1] and [2].
