@@ -57,7 +57,7 @@ BENCHMARK(BM_Hypergeometric)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark:
 
 void BM_SampleSizeTwoMeans(benchmark::State& st) {
     run(st, [&] {
-        return qv::stats::sample_size_two_means(F(0.01), F(0.05), F(0.8), qv::make_str("two-sided"));
+        return qv::stats::run(qv::stats::sample_size_two_means, F(0.01), F(0.05), F(0.8), qv::make_str("two-sided"));
     });
 }
 BENCHMARK(BM_SampleSizeTwoMeans)->Unit(benchmark::kMicrosecond);

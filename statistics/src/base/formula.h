@@ -52,6 +52,7 @@ inline bool operator>=(const Num& a, const Num& b) { return must(op_le(b, a)); }
 inline Num sqrt(const Num& x) { return math_call("sqrt", x); }
 inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
+inline Num ceil(const Num& x) { return math_call("ceil", x); }
 inline bool isfinite(const Num& x) { return truthy(must(math_call("isfinite", x))); }
 
 // Python's min(a, b) and max(a, b): the first of two equal values wins.

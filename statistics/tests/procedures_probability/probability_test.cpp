@@ -319,19 +319,19 @@ TEST(ProbabilityMessages, BodiesCalledDirectly) {
          value_msg("give either the rate or the mean (not both)")},
         {"exponential mean 0", exponential_probability_below(F(3.0), None(), F(0.0)),
          value_msg("the mean must be a positive number")},
-        {"power alternative first", power_one_sample_z(F(0.0), F(30.0), F(0.05), S("two-tailed")),
+        {"power alternative first", run(power_one_sample_z, F(0.0), F(30.0), F(0.05), S("two-tailed")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"power alternative case", power_two_sample_z(F(0.5), F(30.0), F(0.05), S("Greater")),
+        {"power alternative case", run(power_two_sample_z, F(0.5), F(30.0), F(0.05), S("Greater")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"power d infinite", power_one_sample_z(F(kInf), F(30.0), F(0.05), S("two-sided")),
+        {"power d infinite", run(power_one_sample_z, F(kInf), F(30.0), F(0.05), S("two-sided")),
          value_msg("the effect size must be a non-zero number")},
-        {"power d -0.0", power_one_sample_z(F(-0.0), F(30.0), F(0.05), S("two-sided")),
+        {"power d -0.0", run(power_one_sample_z, F(-0.0), F(30.0), F(0.05), S("two-sided")),
          value_msg("the effect size must be a non-zero number")},
-        {"power n infinite", power_one_sample_z(F(0.5), F(kInf), F(0.05), S("two-sided")),
+        {"power n infinite", run(power_one_sample_z, F(0.5), F(kInf), F(0.05), S("two-sided")),
          value_msg("n must be a positive number")},
-        {"size alternative", sample_size_two_means(F(0.0), F(0.05), F(0.8), S("Greater")),
+        {"size alternative", run(sample_size_two_means, F(0.0), F(0.05), F(0.8), S("Greater")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"size sigma first", sample_size_mean(F(0.0), F(0.0), F(2.0)), value_msg("sigma must be a positive number")},
+        {"size sigma first", run(sample_size_mean, F(0.0), F(0.0), F(2.0)), value_msg("sigma must be a positive number")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.result), c.expected) << c.what;
 }
@@ -414,25 +414,25 @@ TEST(ProbabilityEdges, LimitsAreInclusive) {
     EXPECT_EQ(outcome(hypergeometric_probability(I(100000), I(50), I(1001), I(3))).substr(0, 3), "ok:");
     EXPECT_EQ(outcome(negative_binomial_probability(I(4), F(0.5), I(3))),
               value_msg("the r-th success cannot occur before trial r"));
-    EXPECT_EQ(outcome(sample_size_proportion(F(0.999), F(0.95), F(0.5))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(sample_size_mean(F(15.0), F(2.0), F(0.9999999999999998))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(sample_size_two_means(F(0.5), F(0.05), F(0.05), S("two-sided"))),
+    EXPECT_EQ(outcome(run(sample_size_proportion, F(0.999), F(0.95), F(0.5))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(sample_size_mean, F(15.0), F(2.0), F(0.9999999999999998))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(0.5), F(0.05), F(0.05), S("two-sided"))),
               value_msg("the power must exceed alpha"));
 }
 
 TEST(ProbabilityEdges, SymmetriesOfPowerAndSize) {
-    const double two_60 = out(power_two_sample_z(F(0.5), F(60.0), F(0.05), S("two-sided")), "power");
-    EXPECT_EQ(two_60, out(power_one_sample_z(F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
-    EXPECT_EQ(out(power_one_sample_z(F(-0.5), F(30.0), F(0.05), S("two-sided")), "power"),
-              out(power_one_sample_z(F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
-    EXPECT_EQ(out(power_one_sample_z(F(-0.3), F(100.0), F(0.01), S("less")), "power"),
-              out(power_one_sample_z(F(0.3), F(100.0), F(0.01), S("greater")), "power"));
-    EXPECT_NEAR(out(power_one_sample_z(F(1e-9), F(30.0), F(0.05), S("two-sided")), "power"), 0.05, 1e-9);
-    EXPECT_EQ(outcome(sample_size_two_means(F(-0.3), F(0.05), F(0.9), S("two-sided"))),
-              outcome(sample_size_two_means(F(0.3), F(0.05), F(0.9), S("two-sided"))));
+    const double two_60 = out(run(power_two_sample_z, F(0.5), F(60.0), F(0.05), S("two-sided")), "power");
+    EXPECT_EQ(two_60, out(run(power_one_sample_z, F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
+    EXPECT_EQ(out(run(power_one_sample_z, F(-0.5), F(30.0), F(0.05), S("two-sided")), "power"),
+              out(run(power_one_sample_z, F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
+    EXPECT_EQ(out(run(power_one_sample_z, F(-0.3), F(100.0), F(0.01), S("less")), "power"),
+              out(run(power_one_sample_z, F(0.3), F(100.0), F(0.01), S("greater")), "power"));
+    EXPECT_NEAR(out(run(power_one_sample_z, F(1e-9), F(30.0), F(0.05), S("two-sided")), "power"), 0.05, 1e-9);
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(-0.3), F(0.05), F(0.9), S("two-sided"))),
+              outcome(run(sample_size_two_means, F(0.3), F(0.05), F(0.9), S("two-sided"))));
     // Sizes come back as whole numbers before the unrounded value.
-    EXPECT_EQ(outcome(sample_size_proportion(F(0.03), F(0.95), F(0.5))).substr(0, 15), "ok: {'n': 1068,");
-    EXPECT_EQ(outcome(sample_size_two_means(F(5.0), F(0.05), F(0.8), S("two-sided"))).substr(0, 28),
+    EXPECT_EQ(outcome(run(sample_size_proportion, F(0.03), F(0.95), F(0.5))).substr(0, 15), "ok: {'n': 1068,");
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(5.0), F(0.05), F(0.8), S("two-sided"))).substr(0, 28),
               "ok: {'n_per_group': 1, 'n_ex");
 }
 
@@ -442,7 +442,7 @@ TEST(ProbabilityEdges, RunsAreRepeatable) {
     EXPECT_TRUE(twice([] { return binomial_at_least(I(300), I(100), F(0.3)); }));
     EXPECT_TRUE(twice([] { return poisson_at_least(F(3.5), I(6)); }));
     EXPECT_TRUE(twice([] { return hypergeometric_probability(I(2000), I(700), I(900), I(310)); }));
-    EXPECT_TRUE(twice([] { return sample_size_two_means(F(0.3), F(0.05), F(0.9), S("greater")); }));
+    EXPECT_TRUE(twice([] { return run(sample_size_two_means, F(0.3), F(0.05), F(0.9), S("greater")); }));
     EXPECT_TRUE(twice([] { return discrete_random_variable(Floats({1, 5, 9}), Floats({0.2, 0.3, 0.5})); }));
 }
 
@@ -464,7 +464,7 @@ TEST(ProbabilityEdges, WorkLimitPassesThrough) {
     }
     {
         ScopedWorkLimit cap(200);
-        EXPECT_EQ(outcome(sample_size_two_means(F(0.01), F(0.05), F(0.8), S("two-sided"))), limit);
+        EXPECT_EQ(outcome(run(sample_size_two_means, F(0.01), F(0.05), F(0.8), S("two-sided"))), limit);
     }
 }
 
