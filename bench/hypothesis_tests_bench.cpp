@@ -23,7 +23,7 @@ PyValue two_sided() { return qv::make_str("two-sided"); }
 void BM_WelchWorkedExample(benchmark::State& st) {
     for (auto _ : st)
         benchmark::DoNotOptimize(
-            qv::stats::welch_t_test(floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
+            qv::stats::run(qv::stats::welch_t_test, floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
 }
 BENCHMARK(BM_WelchWorkedExample);
 

@@ -24,7 +24,8 @@ PyValue sample_t_tail(PyValue n, bool upper) {
 
 }  // namespace
 
-PyResult t_test_outputs(PyValue difference, PyValue standard_error, PyValue df, PyValue alternative) {
+PyResult t_test_outputs(PyValue difference, PyValue standard_error, PyValue df, PyValue alternative,
+                        std::string_view difference_key) {
     NUM_LET(t, op_truediv(difference, standard_error));
     PyValue upper = t_upper_tail(df);
     PyValue lower = t_lower_tail(df);
@@ -32,7 +33,7 @@ PyResult t_test_outputs(PyValue difference, PyValue standard_error, PyValue df, 
     return make_dict({{make_str("t"), std::move(t)},
                       {make_str("df"), std::move(df)},
                       {make_str("p_value"), std::move(p)},
-                      {make_str("difference"), std::move(difference)}});
+                      {make_str(difference_key), std::move(difference)}});
 }
 
 PyValue sample_t_upper_tail(PyValue n) { return sample_t_tail(std::move(n), true); }

@@ -50,14 +50,14 @@ TEST(HypothesisTestBodies, TheAlternativeIsCheckedFirst) {
     const std::string bad = value_msg("alternative must be two-sided, greater or less");
     const PyValue alt = S("two-tailed");
     const PyValue nan_list = Floats({1.0, kNaN});
-    EXPECT_EQ(outcome(z_test_mean(F(52), F(50), F(0), I(0), alt)), bad);
-    EXPECT_EQ(outcome(t_test_one_sample(nan_list, F(0), alt)), bad);
-    EXPECT_EQ(outcome(welch_t_test(nan_list, nan_list, alt)), bad);
-    EXPECT_EQ(outcome(t_test_two_sample_pooled(nan_list, nan_list, alt)), bad);
-    EXPECT_EQ(outcome(paired_t_test(nan_list, Floats({1}), alt)), bad);
-    EXPECT_EQ(outcome(t_test_summary_statistics(F(1), F(0), I(1), F(1), F(1), I(2), S("pooled"), alt)), bad);
-    EXPECT_EQ(outcome(proportion_z_test(I(11), I(10), F(2), alt)), bad);
-    EXPECT_EQ(outcome(two_proportion_z_test(I(11), I(10), I(0), I(1), alt)), bad);
+    EXPECT_EQ(outcome(run(z_test_mean, F(52), F(50), F(0), I(0), alt)), bad);
+    EXPECT_EQ(outcome(run(t_test_one_sample, nan_list, F(0), alt)), bad);
+    EXPECT_EQ(outcome(run(welch_t_test, nan_list, nan_list, alt)), bad);
+    EXPECT_EQ(outcome(run(t_test_two_sample_pooled, nan_list, nan_list, alt)), bad);
+    EXPECT_EQ(outcome(run(paired_t_test, nan_list, Floats({1}), alt)), bad);
+    EXPECT_EQ(outcome(run(t_test_summary_statistics, F(1), F(0), I(1), F(1), F(1), I(2), S("pooled"), alt)), bad);
+    EXPECT_EQ(outcome(run(proportion_z_test, I(11), I(10), F(2), alt)), bad);
+    EXPECT_EQ(outcome(run(two_proportion_z_test, I(11), I(10), I(0), I(1), alt)), bad);
     EXPECT_EQ(outcome(f_test_variances(nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(chi_square_variance_test(nan_list, F(0), alt)), bad);
     EXPECT_EQ(outcome(fisher_exact_test(L({Floats({1, 2, 3})}), alt)), bad);
@@ -66,7 +66,7 @@ TEST(HypothesisTestBodies, TheAlternativeIsCheckedFirst) {
     EXPECT_EQ(outcome(sign_test(nan_list, None(), alt)), bad);
     EXPECT_EQ(outcome(wilcoxon_signed_rank(nan_list, None(), alt)), bad);
     EXPECT_EQ(outcome(wilcoxon_signed_rank_exact(nan_list, None(), alt)), bad);
-    EXPECT_EQ(outcome(z_test_mean(F(52), F(50), F(5), I(36), I(1))), bad) << "a value of another kind";
+    EXPECT_EQ(outcome(run(z_test_mean, F(52), F(50), F(5), I(36), I(1))), bad) << "a value of another kind";
 }
 
 TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
@@ -79,37 +79,37 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
         PyResult got;
         const char* message;
     } cases[] = {
-        {"t: finite before length", t_test_one_sample(Floats({kInf}), F(0), two_sided),
+        {"t: finite before length", run(t_test_one_sample, Floats({kInf}), F(0), two_sided),
          "data must contain finite numbers only"},
-        {"t: length", t_test_one_sample(one, F(0), two_sided), "the sample needs at least 2 values"},
-        {"welch: y finite before x length", welch_t_test(one, inf_list, two_sided),
+        {"t: length", run(t_test_one_sample, one, F(0), two_sided), "the sample needs at least 2 values"},
+        {"welch: y finite before x length", run(welch_t_test, one, inf_list, two_sided),
          "y must contain finite numbers only"},
-        {"welch: x finite first", welch_t_test(nan_list, inf_list, two_sided), "x must contain finite numbers only"},
-        {"welch: first length", welch_t_test(one, Floats({1, 2}), two_sided),
+        {"welch: x finite first", run(welch_t_test, nan_list, inf_list, two_sided), "x must contain finite numbers only"},
+        {"welch: first length", run(welch_t_test, one, Floats({1, 2}), two_sided),
          "the first sample needs at least 2 values"},
-        {"pooled: second length", t_test_two_sample_pooled(Floats({1, 2}), one, two_sided),
+        {"pooled: second length", run(t_test_two_sample_pooled, Floats({1, 2}), one, two_sided),
          "the second sample needs at least 2 values"},
-        {"paired: y finite before lengths", paired_t_test(Floats({1, 2, 3}), Floats({kNaN, 1}), two_sided),
+        {"paired: y finite before lengths", run(paired_t_test, Floats({1, 2, 3}), Floats({kNaN, 1}), two_sided),
          "y must contain finite numbers only"},
-        {"paired: too few pairs", paired_t_test(one, one, two_sided), "the paired data needs at least 2 values"},
-        {"z: sigma before n", z_test_mean(F(52), F(50), F(0), I(0), two_sided), "sigma must be a positive number"},
-        {"z: n below 1", z_test_mean(F(52), F(50), F(5), I(0), two_sided), "n must be a whole number >= 1"},
-        {"z: infinite sigma", z_test_mean(F(52), F(50), F(kInf), I(4), two_sided), "sigma must be a positive number"},
+        {"paired: too few pairs", run(paired_t_test, one, one, two_sided), "the paired data needs at least 2 values"},
+        {"z: sigma before n", run(z_test_mean, F(52), F(50), F(0), I(0), two_sided), "sigma must be a positive number"},
+        {"z: n below 1", run(z_test_mean, F(52), F(50), F(5), I(0), two_sided), "n must be a whole number >= 1"},
+        {"z: infinite sigma", run(z_test_mean, F(52), F(50), F(kInf), I(4), two_sided), "sigma must be a positive number"},
         {"summary: s1 before s2",
-         t_test_summary_statistics(F(1), F(-1), I(5), F(1), F(0), I(5), S("pooled"), two_sided),
+         run(t_test_summary_statistics, F(1), F(-1), I(5), F(1), F(0), I(5), S("pooled"), two_sided),
          "s1 must be a positive number"},
         {"summary: sizes after both deviations",
-         t_test_summary_statistics(F(1), F(1), I(1), F(1), F(kNaN), I(5), S("welch"), two_sided),
+         run(t_test_summary_statistics, F(1), F(1), I(1), F(1), F(kNaN), I(5), S("welch"), two_sided),
          "s2 must be a positive number"},
-        {"summary: n1", t_test_summary_statistics(F(1), F(1), I(1), F(1), F(1), I(5), S("welch"), two_sided),
+        {"summary: n1", run(t_test_summary_statistics, F(1), F(1), I(1), F(1), F(1), I(5), S("welch"), two_sided),
          "n1 must be a whole number >= 2"},
-        {"summary: n2", t_test_summary_statistics(F(1), F(1), I(5), F(1), F(1), I(1), S("welch"), two_sided),
+        {"summary: n2", run(t_test_summary_statistics, F(1), F(1), I(5), F(1), F(1), I(1), S("welch"), two_sided),
          "n2 must be a whole number >= 2"},
-        {"proportion: x below 0", proportion_z_test(I(-1), I(10), F(0.5), two_sided), "x must be a whole number >= 0"},
-        {"proportion: n below 1", proportion_z_test(I(0), I(0), F(0.5), two_sided), "n must be a whole number >= 1"},
-        {"proportion: NaN p0", proportion_z_test(I(5), I(10), F(kNaN), two_sided),
+        {"proportion: x below 0", run(proportion_z_test, I(-1), I(10), F(0.5), two_sided), "x must be a whole number >= 0"},
+        {"proportion: n below 1", run(proportion_z_test, I(0), I(0), F(0.5), two_sided), "n must be a whole number >= 1"},
+        {"proportion: NaN p0", run(proportion_z_test, I(5), I(10), F(kNaN), two_sided),
          "p0 must be a probability strictly between 0 and 1"},
-        {"two proportions: second sample", two_proportion_z_test(I(1), I(10), I(3), I(2), two_sided),
+        {"two proportions: second sample", run(two_proportion_z_test, I(1), I(10), I(3), I(2), two_sided),
          "the number of successes x cannot exceed n"},
         {"variance: finite before sigma0", chi_square_variance_test(nan_list, F(0), two_sided),
          "data must contain finite numbers only"},
@@ -138,8 +138,8 @@ TEST(HypothesisTestBodies, SummaryAndRawWelchAgreeOnTinySpreads) {
         SCOPED_TRACE(scale);
         const PyValue x = Floats({1 * scale, 2 * scale, 4 * scale});
         const PyValue y = Floats({3 * scale, 5 * scale, 6 * scale, 9 * scale});
-        const PyResult raw = welch_t_test(x, y, two_sided);
-        const PyResult summary = t_test_summary_statistics(list_mean(x).value(), list_stdev(x, I(1)).value(), I(3),
+        const PyResult raw = run(welch_t_test, x, y, two_sided);
+        const PyResult summary = run(t_test_summary_statistics, list_mean(x).value(), list_stdev(x, I(1)).value(), I(3),
                                                            list_mean(y).value(), list_stdev(y, I(1)).value(), I(4),
                                                            S("welch"), two_sided);
         ASSERT_TRUE(raw.ok()) << outcome(raw);
@@ -233,19 +233,19 @@ TEST(HypothesisTestBodies, LeveneCentre) {
 TEST(HypothesisTestBodies, SpreadAtTheRoundingLevelIsRefused) {
     const PyValue tenths = Floats({0.1, 0.1, 0.1});
     const std::string constant_x = value_msg("the values of x are constant: the t statistic is undefined");
-    EXPECT_EQ(outcome(t_test_one_sample(tenths, F(0.1), two_sided)), constant_x);
-    EXPECT_EQ(outcome(t_test_one_sample(tenths, F(0.0), two_sided)), constant_x);
-    EXPECT_EQ(outcome(t_test_one_sample(Floats({5, 5, 5}), F(5), two_sided)), constant_x);
+    EXPECT_EQ(outcome(run(t_test_one_sample, tenths, F(0.1), two_sided)), constant_x);
+    EXPECT_EQ(outcome(run(t_test_one_sample, tenths, F(0.0), two_sided)), constant_x);
+    EXPECT_EQ(outcome(run(t_test_one_sample, Floats({5, 5, 5}), F(5), two_sided)), constant_x);
 
     // Differences 0.09999999999999998, 0.09999999999999998, 0.10000000000000009.
-    EXPECT_EQ(outcome(paired_t_test(Floats({0.3, 0.7, 1.1}), Floats({0.2, 0.6, 1.0}), two_sided)),
+    EXPECT_EQ(outcome(run(paired_t_test, Floats({0.3, 0.7, 1.1}), Floats({0.2, 0.6, 1.0}), two_sided)),
               value_msg("the values of the differences x - y are constant: the t statistic is undefined"));
 
     const std::string constant_xy = value_msg("the values of x and of y are constant: the t statistic is undefined");
-    EXPECT_EQ(outcome(welch_t_test(tenths, Floats({0.1, 0.1}), two_sided)), constant_xy);
-    EXPECT_EQ(outcome(welch_t_test(Floats({3, 3}), Floats({5, 5, 5}), two_sided)), constant_xy);
+    EXPECT_EQ(outcome(run(welch_t_test, tenths, Floats({0.1, 0.1}), two_sided)), constant_xy);
+    EXPECT_EQ(outcome(run(welch_t_test, Floats({3, 3}), Floats({5, 5, 5}), two_sided)), constant_xy);
     // One constant sample beside a varying one is a sound test.
-    EXPECT_TRUE(welch_t_test(tenths, Floats({0.1, 0.2}), two_sided).ok());
+    EXPECT_TRUE(run(welch_t_test, tenths, Floats({0.1, 0.2}), two_sided).ok());
 
     const std::string constant_group = value_msg("the values of a group are constant: Bartlett's statistic is undefined");
     EXPECT_EQ(outcome(bartlett_test(tenths, Floats({1, 2, 3}), None(), None(), None())), constant_group);
@@ -255,13 +255,13 @@ TEST(HypothesisTestBodies, SpreadAtTheRoundingLevelIsRefused) {
 
 TEST(HypothesisTestBodies, KindsOfTheOutputs) {
     const PyValue x = Floats({12, 15, 11, 18, 14}), y = Floats({10, 9, 13, 11, 8});
-    EXPECT_TRUE(member(welch_t_test(x, y, two_sided), "df").is(Tag::Float));
-    EXPECT_TRUE(member(t_test_two_sample_pooled(x, y, two_sided), "df").is(Tag::Int));
-    EXPECT_TRUE(member(t_test_summary_statistics(F(20), F(4), I(15), F(17), F(5), I(12), S("pooled"), two_sided), "df")
+    EXPECT_TRUE(member(run(welch_t_test, x, y, two_sided), "df").is(Tag::Float));
+    EXPECT_TRUE(member(run(t_test_two_sample_pooled, x, y, two_sided), "df").is(Tag::Int));
+    EXPECT_TRUE(member(run(t_test_summary_statistics, F(20), F(4), I(15), F(17), F(5), I(12), S("pooled"), two_sided), "df")
                     .is(Tag::Int));
-    EXPECT_TRUE(member(t_test_summary_statistics(F(20), F(4), I(15), F(17), F(5), I(12), S("welch"), two_sided), "df")
+    EXPECT_TRUE(member(run(t_test_summary_statistics, F(20), F(4), I(15), F(17), F(5), I(12), S("welch"), two_sided), "df")
                     .is(Tag::Float));
-    const PyResult paired = paired_t_test(x, y, two_sided);
+    const PyResult paired = run(paired_t_test, x, y, two_sided);
     ASSERT_TRUE(paired.ok()) << outcome(paired);
     std::vector<std::string> keys;
     for (const auto& kv : paired.value().dict_items()) keys.push_back(kv.first.as_str());
