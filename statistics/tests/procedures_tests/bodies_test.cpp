@@ -58,8 +58,8 @@ TEST(HypothesisTestBodies, TheAlternativeIsCheckedFirst) {
     EXPECT_EQ(outcome(run(t_test_summary_statistics, F(1), F(0), I(1), F(1), F(1), I(2), S("pooled"), alt)), bad);
     EXPECT_EQ(outcome(run(proportion_z_test, I(11), I(10), F(2), alt)), bad);
     EXPECT_EQ(outcome(run(two_proportion_z_test, I(11), I(10), I(0), I(1), alt)), bad);
-    EXPECT_EQ(outcome(f_test_variances(nan_list, nan_list, alt)), bad);
-    EXPECT_EQ(outcome(chi_square_variance_test(nan_list, F(0), alt)), bad);
+    EXPECT_EQ(outcome(run(f_test_variances, nan_list, nan_list, alt)), bad);
+    EXPECT_EQ(outcome(run(chi_square_variance_test, nan_list, F(0), alt)), bad);
     EXPECT_EQ(outcome(fisher_exact_test(L({Floats({1, 2, 3})}), alt)), bad);
     EXPECT_EQ(outcome(mann_whitney_u(nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(mann_whitney_exact(nan_list, nan_list, alt)), bad);
@@ -111,12 +111,12 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
          "p0 must be a probability strictly between 0 and 1"},
         {"two proportions: second sample", run(two_proportion_z_test, I(1), I(10), I(3), I(2), two_sided),
          "the number of successes x cannot exceed n"},
-        {"variance: finite before sigma0", chi_square_variance_test(nan_list, F(0), two_sided),
+        {"variance: finite before sigma0", run(chi_square_variance_test, nan_list, F(0), two_sided),
          "data must contain finite numbers only"},
-        {"variance: length before sigma0", chi_square_variance_test(one, F(0), two_sided),
+        {"variance: length before sigma0", run(chi_square_variance_test, one, F(0), two_sided),
          "the sample needs at least 2 values"},
-        {"f: y finite", f_test_variances(Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
-        {"f: one value", f_test_variances(Floats({1, 2}), one, two_sided), "the second sample needs at least 2 values"},
+        {"f: y finite", run(f_test_variances, Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
+        {"f: one value", run(f_test_variances, Floats({1, 2}), one, two_sided), "the second sample needs at least 2 values"},
         {"mann-whitney: empty x", mann_whitney_u(empty, one, two_sided), "the first sample needs at least 1 values"},
         {"mann-whitney: y finite before x length", mann_whitney_u(empty, nan_list, two_sided),
          "y must contain finite numbers only"},
@@ -170,11 +170,11 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
          "each group must contain finite numbers only"},
         {"kruskal: one group given", kruskal_wallis(None(), g, None(), None(), None()),
          "at least two groups are required"},
-        {"levene: one value", levene_test(g, Floats({4}), None(), None(), None(), S("median")),
+        {"levene: one value", run(levene_test, g, Floats({4}), None(), None(), None(), S("median")),
          "each group needs at least 2 values"},
-        {"levene: empty", levene_test(g, L({}), None(), None(), None(), S("mean")),
+        {"levene: empty", run(levene_test, g, L({}), None(), None(), None(), S("mean")),
          "each group needs at least 2 values"},
-        {"bartlett: size before zero variance", bartlett_test(Floats({5, 5, 5}), Floats({1}), None(), None(), None()),
+        {"bartlett: size before zero variance", run(bartlett_test, Floats({5, 5, 5}), Floats({1}), None(), None(), None()),
          "each group needs at least 2 values"},
         {"independence: empty table", chi_square_independence(L({})), "the contingency table must be rectangular"},
         {"independence: ragged", chi_square_independence(L({Floats({20, 30}), Floats({25})})),
@@ -216,13 +216,13 @@ TEST(HypothesisTestBodies, AbsentGroupsLeaveNoGap) {
 
 TEST(HypothesisTestBodies, LeveneCentre) {
     const PyValue g1 = Floats({5.1, 6.3, 4.2, 7.0}), g2 = Floats({5.0, 5.2, 4.9, 5.1});
-    const PyResult mean = levene_test(g1, g2, None(), None(), None(), S("mean"));
+    const PyResult mean = run(levene_test, g1, g2, None(), None(), None(), S("mean"));
     // Only the exact text "median" picks the median.
-    EXPECT_EQ(outcome(levene_test(g1, g2, None(), None(), None(), S("Median"))), outcome(mean));
-    EXPECT_EQ(outcome(levene_test(g1, g2, None(), None(), None(), None())), outcome(mean));
-    EXPECT_NE(outcome(levene_test(g1, g2, None(), None(), None(), S("median"))), outcome(mean));
+    EXPECT_EQ(outcome(run(levene_test, g1, g2, None(), None(), None(), S("Median"))), outcome(mean));
+    EXPECT_EQ(outcome(run(levene_test, g1, g2, None(), None(), None(), None())), outcome(mean));
+    EXPECT_NE(outcome(run(levene_test, g1, g2, None(), None(), None(), S("median"))), outcome(mean));
     // Deviations that differ only by rounding are no spread.
-    EXPECT_EQ(outcome(levene_test(Floats({0.1, 0.7}), Floats({0.2, 0.5}), None(), None(), None(), S("median"))),
+    EXPECT_EQ(outcome(run(levene_test, Floats({0.1, 0.7}), Floats({0.2, 0.5}), None(), None(), None(), S("median"))),
               value_msg("the values of the absolute deviations within each group are constant: "
                         "the W statistic is undefined"));
 }
@@ -248,8 +248,8 @@ TEST(HypothesisTestBodies, SpreadAtTheRoundingLevelIsRefused) {
     EXPECT_TRUE(run(welch_t_test, tenths, Floats({0.1, 0.2}), two_sided).ok());
 
     const std::string constant_group = value_msg("the values of a group are constant: Bartlett's statistic is undefined");
-    EXPECT_EQ(outcome(bartlett_test(tenths, Floats({1, 2, 3}), None(), None(), None())), constant_group);
-    EXPECT_EQ(outcome(bartlett_test(Floats({21, 21, 21}), Floats({22, 23, 22}), None(), None(), None())),
+    EXPECT_EQ(outcome(run(bartlett_test, tenths, Floats({1, 2, 3}), None(), None(), None())), constant_group);
+    EXPECT_EQ(outcome(run(bartlett_test, Floats({21, 21, 21}), Floats({22, 23, 22}), None(), None(), None())),
               constant_group);
 }
 
@@ -274,9 +274,9 @@ TEST(HypothesisTestBodies, KindsOfTheOutputs) {
 TEST(HypothesisTestBodies, InputsAreLeftAlone) {
     const PyValue g1 = Floats({3, 1, 2}), g2 = Floats({6, 4, 5, 4});
     const std::string before1 = repr(g1), before2 = repr(g2);
-    EXPECT_TRUE(levene_test(g1, g2, None(), None(), None(), S("median")).ok());
+    EXPECT_TRUE(run(levene_test, g1, g2, None(), None(), None(), S("median")).ok());
     EXPECT_TRUE(kruskal_wallis(g1, g2, None(), None(), None()).ok());
-    EXPECT_TRUE(bartlett_test(g1, g2, None(), None(), None()).ok());
+    EXPECT_TRUE(run(bartlett_test, g1, g2, None(), None(), None()).ok());
     EXPECT_TRUE(mann_whitney_u(g1, g2, two_sided).ok());
     const PyValue t = L({Floats({3, 1, 2}), Floats({6, 4, 5})});
     const std::string before_t = repr(t);
