@@ -36,12 +36,12 @@ BENCHMARK(BM_AnovaWorkedExample);
 
 void BM_FisherAtTheLimit(benchmark::State& st) {
     for (auto _ : st)
-        benchmark::DoNotOptimize(qv::stats::fisher_exact_test(table(12500, 12500, 12500, 12500), two_sided()));
+        benchmark::DoNotOptimize(qv::stats::run(qv::stats::fisher_exact_test, table(12500, 12500, 12500, 12500), two_sided()));
 }
 BENCHMARK(BM_FisherAtTheLimit)->Unit(benchmark::kMillisecond);
 
 void BM_McNemarAtTheLimit(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::mcnemar_test(table(1, 50000, 50000, 1)));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::mcnemar_test, table(1, 50000, 50000, 1)));
 }
 BENCHMARK(BM_McNemarAtTheLimit)->Unit(benchmark::kMillisecond);
 

@@ -33,8 +33,8 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         // analysis of variance
         QV_GUARDED_PROCEDURE(one_way_anova, extreme_data_as_input_error),
         // categorical data
-        QV_PROCEDURE(fisher_exact_test),
-        QV_PROCEDURE(mcnemar_test),
+        QV_GUARDED_PROCEDURE(fisher_exact_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(mcnemar_test, extreme_data_as_input_error),
         // descriptive statistics
         QV_PROCEDURE(mean),
         QV_PROCEDURE(median),
@@ -83,9 +83,9 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(randomized_block_anova),
         // hypothesis tests
         QV_GUARDED_PROCEDURE(bartlett_test, extreme_data_as_input_error),
-        QV_PROCEDURE(chi_square_goodness_of_fit),
+        QV_GUARDED_PROCEDURE(chi_square_goodness_of_fit, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(chi_square_variance_test, extreme_data_as_input_error),
-        QV_PROCEDURE(chi_square_independence),
+        QV_GUARDED_PROCEDURE(chi_square_independence, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(f_test_variances, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(levene_test, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(proportion_z_test, extreme_data_as_input_error),

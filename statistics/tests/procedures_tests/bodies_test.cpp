@@ -60,7 +60,7 @@ TEST(HypothesisTestBodies, TheAlternativeIsCheckedFirst) {
     EXPECT_EQ(outcome(run(two_proportion_z_test, I(11), I(10), I(0), I(1), alt)), bad);
     EXPECT_EQ(outcome(run(f_test_variances, nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(run(chi_square_variance_test, nan_list, F(0), alt)), bad);
-    EXPECT_EQ(outcome(fisher_exact_test(L({Floats({1, 2, 3})}), alt)), bad);
+    EXPECT_EQ(outcome(run(fisher_exact_test, L({Floats({1, 2, 3})}), alt)), bad);
     EXPECT_EQ(outcome(mann_whitney_u(nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(mann_whitney_exact(nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(sign_test(nan_list, None(), alt)), bad);
@@ -176,24 +176,24 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
          "each group needs at least 2 values"},
         {"bartlett: size before zero variance", run(bartlett_test, Floats({5, 5, 5}), Floats({1}), None(), None(), None()),
          "each group needs at least 2 values"},
-        {"independence: empty table", chi_square_independence(L({})), "the contingency table must be rectangular"},
-        {"independence: ragged", chi_square_independence(L({Floats({20, 30}), Floats({25})})),
+        {"independence: empty table", run(chi_square_independence, L({})), "the contingency table must be rectangular"},
+        {"independence: ragged", run(chi_square_independence, L({Floats({20, 30}), Floats({25})})),
          "the contingency table must be rectangular"},
-        {"independence: NaN cell", chi_square_independence(L({Floats({1, 2}), Floats({kNaN, 1})})),
+        {"independence: NaN cell", run(chi_square_independence, L({Floats({1, 2}), Floats({kNaN, 1})})),
          "the contingency table must contain finite numbers only"},
         {"friedman: ragged", friedman_test(L({Floats({1, 2, 3}), Floats({1, 2})})),
          "the data table must be rectangular"},
         {"friedman: NaN", friedman_test(L({Floats({1, 2, 3}), Floats({1, kNaN, 3})})),
          "the data table must contain finite numbers only"},
-        {"fit: NaN count", chi_square_goodness_of_fit(Floats({1, kNaN}), None()),
+        {"fit: NaN count", run(chi_square_goodness_of_fit, Floats({1, kNaN}), None()),
          "observed counts must contain finite numbers only"},
-        {"fit: one count", chi_square_goodness_of_fit(Floats({4}), None()),
+        {"fit: one count", run(chi_square_goodness_of_fit, Floats({4}), None()),
          "the observed counts needs at least 2 values"},
-        {"fit: NaN proportion", chi_square_goodness_of_fit(Floats({1, 2}), Floats({0.5, kNaN})),
+        {"fit: NaN proportion", run(chi_square_goodness_of_fit, Floats({1, 2}), Floats({0.5, kNaN})),
          "expected proportions must contain finite numbers only"},
-        {"mcnemar: 3 rows", mcnemar_test(L({Floats({1, 2}), Floats({3, 4}), Floats({5, 6})})),
+        {"mcnemar: 3 rows", run(mcnemar_test, L({Floats({1, 2}), Floats({3, 4}), Floats({5, 6})})),
          "a 2 x 2 table is required"},
-        {"fisher: ragged", fisher_exact_test(L({Floats({1, 2}), Floats({3})}), two_sided),
+        {"fisher: ragged", run(fisher_exact_test, L({Floats({1, 2}), Floats({3})}), two_sided),
          "the 2 x 2 table must be rectangular"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), value_msg(c.message)) << c.what;
@@ -266,8 +266,8 @@ TEST(HypothesisTestBodies, KindsOfTheOutputs) {
     std::vector<std::string> keys;
     for (const auto& kv : paired.value().dict_items()) keys.push_back(kv.first.as_str());
     EXPECT_EQ(keys, (std::vector<std::string>{"t", "df", "p_value", "mean_difference"}));
-    EXPECT_TRUE(member(fisher_exact_test(L({Floats({0, 0}), Floats({3, 4})}), two_sided), "odds_ratio").is(Tag::None));
-    EXPECT_TRUE(member(mcnemar_test(L({Floats({30, 12}), Floats({5, 53})})), "discordant").is(Tag::Int));
+    EXPECT_TRUE(member(run(fisher_exact_test, L({Floats({0, 0}), Floats({3, 4})}), two_sided), "odds_ratio").is(Tag::None));
+    EXPECT_TRUE(member(run(mcnemar_test, L({Floats({30, 12}), Floats({5, 53})})), "discordant").is(Tag::Int));
     EXPECT_TRUE(member(sign_test(Floats({1, -2, 3}), None(), two_sided), "positives").is(Tag::Int));
 }
 
@@ -281,7 +281,7 @@ TEST(HypothesisTestBodies, InputsAreLeftAlone) {
     const PyValue t = L({Floats({3, 1, 2}), Floats({6, 4, 5})});
     const std::string before_t = repr(t);
     EXPECT_TRUE(friedman_test(t).ok());
-    EXPECT_TRUE(chi_square_independence(t).ok());
+    EXPECT_TRUE(run(chi_square_independence, t).ok());
     EXPECT_EQ(repr(g1), before1);
     EXPECT_EQ(repr(g2), before2);
     EXPECT_EQ(repr(t), before_t);
@@ -296,18 +296,18 @@ TEST(HypothesisTestBodies, ExactTestsRefuseWorkBeyondTheirLimits) {
 
     // Counts of 2^63 and more reach the bodies as arbitrary-size integers.
     const PyValue huge = F(9.3e18);
-    EXPECT_EQ(outcome(mcnemar_test(L({L({F(1), huge}), Floats({1, 1})}))),
+    EXPECT_EQ(outcome(run(mcnemar_test, L({L({F(1), huge}), Floats({1, 1})}))),
               value_msg("the exact p-value is limited to 100000 discordant pairs (b + c)"));
     EXPECT_EQ(
-        outcome(fisher_exact_test(L({L({huge, F(1)}), Floats({1, 1})}), two_sided)),
+        outcome(run(fisher_exact_test, L({L({huge, F(1)}), Floats({1, 1})}), two_sided)),
         value_msg(
             "the exact test is limited to tables with a total of at most 50000 counts; use the chi-square test"));
 
     // At the limits themselves the exact sums are formed.
-    const PyResult m = mcnemar_test(L({Floats({1, 1}), Floats({99999, 1})}));
+    const PyResult m = run(mcnemar_test, L({Floats({1, 1}), Floats({99999, 1})}));
     EXPECT_EQ(number(m, "exact_p_value"), 0.0);  // 2 (1 + 99999) / 2^100000 underflows
     EXPECT_EQ(repr(member(m, "discordant")), "100000");
-    const PyResult f = fisher_exact_test(L({Floats({1, 0}), Floats({0, 49999})}), two_sided);
+    const PyResult f = run(fisher_exact_test, L({Floats({1, 0}), Floats({0, 49999})}), two_sided);
     EXPECT_EQ(number(f, "p_value"), 2e-05);  // only the observed table, weight 1 of C(50000, 1)
     std::vector<double> sixty;
     for (int k = 1; k <= 60; ++k) sixty.push_back(k % 2 ? k : -k);
