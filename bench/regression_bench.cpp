@@ -25,7 +25,7 @@ std::vector<double> noise(std::size_t n, double seed) {
 void BM_KendallTau(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const qv::PyValue x = qv::make_float_list(noise(n, 1.0)), y = qv::make_float_list(noise(n, 2.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::kendall_tau(x, y));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::kendall_tau, x, y));
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_KendallTau)->Arg(100)->Arg(1000)->Arg(100000)->Complexity(benchmark::oNLogN);

@@ -53,6 +53,8 @@ inline Num sqrt(const Num& x) { return math_call("sqrt", x); }
 inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
 inline Num ceil(const Num& x) { return math_call("ceil", x); }
+inline Num atanh(const Num& x) { return math_call("atanh", x); }
+inline Num tanh(const Num& x) { return math_call("tanh", x); }
 inline bool isfinite(const Num& x) { return truthy(must(math_call("isfinite", x))); }
 
 // Python's min(a, b) and max(a, b): the first of two equal values wins.

@@ -361,11 +361,11 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         PyResult got;
         std::string expected;
     } cases[] = {
-        {"alternative checked first", correlation_t_test(F(0.45), I(2), S("two sided")),
+        {"alternative checked first", run(correlation_t_test, F(0.45), I(2), S("two sided")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"n below 3", correlation_t_test(F(0.45), I(2), S("two-sided")), value_msg("n must be a whole number >= 3")},
-        {"fractional n", correlation_t_test(F(0.45), F(30.5), S("less")), value_msg("n must be a whole number >= 3")},
-        {"whole Float n", correlation_t_test(F(0.0), F(30.0), S("two-sided")), "ok: {'t': 0.0, 'df': 28, 'p_value': 1.0}"},
+        {"n below 3", run(correlation_t_test, F(0.45), I(2), S("two-sided")), value_msg("n must be a whole number >= 3")},
+        {"fractional n", run(correlation_t_test, F(0.45), F(30.5), S("less")), value_msg("n must be a whole number >= 3")},
+        {"whole Float n", run(correlation_t_test, F(0.0), F(30.0), S("two-sided")), "ok: {'t': 0.0, 'df': 28, 'p_value': 1.0}"},
         {"one residual", durbin_watson(Floats({0.5})), value_msg("the residuals needs at least 2 values")},
         {"NaN residual", durbin_watson(Floats({0.5, nan})), value_msg("residuals must contain finite numbers only")},
         {"one measurement", individuals_moving_range_chart(Floats({10.2})), value_msg("the sample needs at least 2 values")},
@@ -402,10 +402,10 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"NaN mission time", exponential_reliability(F(nan), F(0.1), None()), value_msg("t must be >= 0")},
         {"NaN process mean", process_capability(F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
         {"NaN x0", regression_prediction(Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
-        {"NaN item", pearson_correlation(Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
-        {"infinite item", spearman_correlation(Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
+        {"NaN item", run(pearson_correlation, Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
+        {"infinite item", run(spearman_correlation, Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
          value_msg("y must contain finite numbers only")},
-        {"NaN r", correlation_t_test(F(nan), I(10), S("two-sided")), value_msg("r must be strictly between -1 and 1")},
+        {"NaN r", run(correlation_t_test, F(nan), I(10), S("two-sided")), value_msg("r must be strictly between -1 and 1")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), c.expected) << c.what;
 }
