@@ -77,10 +77,10 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         // effect sizes
         QV_GUARDED_PROCEDURE(cohens_d, tools::overflow_as_input_error),
         // experimental design
-        QV_PROCEDURE(factorial_2x2_effects),
-        QV_PROCEDURE(factorial_2x2x2_effects),
-        QV_PROCEDURE(cronbach_alpha),
-        QV_PROCEDURE(randomized_block_anova),
+        QV_GUARDED_PROCEDURE(factorial_2x2_effects, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(factorial_2x2x2_effects, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(cronbach_alpha, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(randomized_block_anova, tools::overflow_as_input_error),
         // hypothesis tests
         QV_GUARDED_PROCEDURE(bartlett_test, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(chi_square_goodness_of_fit, extreme_data_as_input_error),

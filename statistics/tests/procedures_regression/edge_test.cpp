@@ -381,19 +381,19 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
          value_msg("each reliability must be between 0 and 1")},
         {"no components in series", series_system_reliability(L({})), "ok: {'reliability': 1}"},
         {"no components in parallel", parallel_system_reliability(L({})), "ok: {'reliability': 0}"},
-        {"three responses, 2^2", factorial_2x2_effects(Floats({1, 2, 3})), value_msg("give 4 responses in standard (Yates) order")},
-        {"three responses, 2^3", factorial_2x2x2_effects(Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
+        {"three responses, 2^2", run(factorial_2x2_effects, Floats({1, 2, 3})), value_msg("give 4 responses in standard (Yates) order")},
+        {"three responses, 2^3", run(factorial_2x2x2_effects, Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
         {"no components, k of n", k_out_of_n_reliability(I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
         {"k of zero", k_out_of_n_reliability(I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
         {"p chart of n 0", p_chart(Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
-        {"empty table", randomized_block_anova(L({})), value_msg("the data table must be rectangular")},
-        {"ragged table", cronbach_alpha(L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
+        {"empty table", run(randomized_block_anova, L({})), value_msg("the data table must be rectangular")},
+        {"ragged table", run(cronbach_alpha, L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
         {"empty subgroup table", xbar_r_chart(L({})), value_msg("the subgroup table must be rectangular")},
         {"ragged subgroups", xbar_s_chart(L({Floats({1, 2}), Floats({3, 4, 5})})),
          value_msg("the subgroup table must be rectangular")},
         {"three empty rows", multiple_linear_regression(L({L({}), L({}), L({})}), Floats({1, 2, 3})),
          value_msg("the predictor matrix needs at least 3 rows and 1 columns")},
-        {"empty rows of a block table", randomized_block_anova(L({L({})})),
+        {"empty rows of a block table", run(randomized_block_anova, L({L({})})),
          value_msg("the data table needs at least 2 rows and 2 columns")},
         // A NaN that only a direct caller can pass is refused rather than
         // read as a plausible answer.
@@ -413,8 +413,8 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
 TEST(RegressionProceduresDirect, InputsAreNotChanged) {
     const PyValue table = L({Floats({1, 2, 3}), Floats({2, 4, 7}), Floats({5, 5, 9})});
     const std::string before = repr(table);
-    ASSERT_TRUE(randomized_block_anova(table).ok());
-    ASSERT_TRUE(cronbach_alpha(table).ok());
+    ASSERT_TRUE(run(randomized_block_anova, table).ok());
+    ASSERT_TRUE(run(cronbach_alpha, table).ok());
     ASSERT_TRUE(xbar_r_chart(table).ok());
     ASSERT_TRUE(xbar_s_chart(table).ok());
     EXPECT_EQ(repr(table), before);
