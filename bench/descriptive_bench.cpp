@@ -55,7 +55,7 @@ BENCHMARK(BM_SkewnessKurtosis)->Arg(1000)->Arg(100000);
 void BM_CiMeanT(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 5.0));
     const qv::PyValue confidence = qv::PyValue::real(0.95);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::ci_mean_t(x, confidence));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::ci_mean_t, x, confidence));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CiMeanT)->Arg(10)->Arg(100000);
@@ -63,7 +63,7 @@ BENCHMARK(BM_CiMeanT)->Arg(10)->Arg(100000);
 void BM_CiVariance(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 6.0));
     const qv::PyValue confidence = qv::PyValue::real(0.95);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::ci_variance(x, confidence));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::ci_variance, x, confidence));
 }
 BENCHMARK(BM_CiVariance)->Arg(10)->Arg(100000);
 

@@ -66,11 +66,11 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         // confidence intervals
         QV_PROCEDURE(ci_mean_known_sigma),
         QV_PROCEDURE(ci_mean_t_summary),
-        QV_PROCEDURE(ci_mean_t),
-        QV_PROCEDURE(ci_two_means),
+        QV_GUARDED_PROCEDURE(ci_mean_t, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(ci_two_means, tools::overflow_as_input_error),
         QV_PROCEDURE(wilson_interval),
         QV_PROCEDURE(ci_proportion),
-        QV_PROCEDURE(ci_variance),
+        QV_GUARDED_PROCEDURE(ci_variance, tools::overflow_as_input_error),
         // sampling distributions
         QV_PROCEDURE(sample_mean_probability_below),
         QV_PROCEDURE(sample_mean_probability_above),

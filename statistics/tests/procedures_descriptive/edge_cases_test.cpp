@@ -118,7 +118,7 @@ TEST(DescriptiveEdgeCases, ExactResults) {
         {"frequency table, repeated values", run(frequency_table_statistics, Floats({2, 2, 5}), Floats({1, 2, 1})),
          "ok: {'mean': 2.75, 'sample_standard_deviation': 1.5, 'population_standard_deviation': 1.299038105676658, 'n': 4}"},
         // intervals, sampling, effect size
-        {"variance interval of equal values", ci_variance(Floats({4, 4, 4}), F(0.9)),
+        {"variance interval of equal values", run(ci_variance, Floats({4, 4, 4}), F(0.9)),
          "ok: {'variance': 0.0, 'lower': 0.0, 'upper': 0.0, 'sd_lower': 0.0, 'sd_upper': 0.0}"},
         {"sample mean below", run(sample_mean_probability_below, F(52), F(50), F(10), I(25)),
          "ok: {'probability': 0.8413447460685429, 'z': 1.0, 'standard_error': 2.0}"},
@@ -187,7 +187,7 @@ TEST(DescriptiveEdgeCases, DataBeyondTheDoubles) {
     EXPECT_EQ(table.value().dict_items()[1].second.as_float(), 5e299 * std::sqrt(2.0));
     EXPECT_EQ(table.value().dict_items()[2].second.as_float(), 5e299);
     EXPECT_EQ(outcome(registered("cohens_d", {Floats({1e160, -1e160}), Floats({1.0, 2.0})})), too_large);
-    EXPECT_EQ(outcome(ci_variance(Floats({1e160, -1e160}), F(0.95))), too_large);
+    EXPECT_EQ(outcome(registered("ci_variance", {Floats({1e160, -1e160}), F(0.95)})), too_large);
 
     const PyResult plain = run(skewness_kurtosis, Floats({2, 3, 3, 4, 8, 12, 20}));
     const PyResult huge = run(skewness_kurtosis, Floats({2e150, 3e150, 3e150, 4e150, 8e150, 12e150, 20e150}));
@@ -224,7 +224,7 @@ TEST(DescriptiveEdgeCases, BodiesLeaveTheirInputsAlone) {
     (void)run(five_number_summary, x, S("weibull"));
     (void)run(iqr_outliers, x);
     (void)run(median_absolute_deviation, x);
-    (void)ci_two_means(x, y, F(0.9), S("welch"));
+    (void)run(ci_two_means, x, y, F(0.9), S("welch"));
     (void)run(cohens_d, x, y);
     EXPECT_EQ(repr(x), before);
     EXPECT_EQ(repr(y), "[2.0, 9.0, 4.0]");
