@@ -33,7 +33,7 @@ BENCHMARK(BM_KendallTau)->Arg(100)->Arg(1000)->Arg(100000)->Complexity(benchmark
 void BM_SimpleLinearRegression(benchmark::State& state) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const qv::PyValue x = qv::make_float_list(noise(n, 3.0)), y = qv::make_float_list(noise(n, 4.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::simple_linear_regression(x, y));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::simple_linear_regression, x, y));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SimpleLinearRegression)->Arg(1000)->Arg(100000);
@@ -43,7 +43,7 @@ void BM_MultipleLinearRegression(benchmark::State& state) {
     std::vector<qv::PyValue> rows;
     for (std::size_t i = 0; i < n; ++i) rows.push_back(qv::make_float_list(noise(k, static_cast<double>(i) * 7.0)));
     const qv::PyValue X = qv::make_list(rows), y = qv::make_float_list(noise(n, 5.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::multiple_linear_regression(X, y));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::multiple_linear_regression, X, y));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MultipleLinearRegression)->Arg(100)->Arg(10000);

@@ -139,14 +139,14 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(xbar_s_chart),
         // regression and correlation
         QV_GUARDED_PROCEDURE(correlation_confidence_interval, tools::overflow_as_input_error),
-        QV_PROCEDURE(covariance),
+        QV_GUARDED_PROCEDURE(covariance, tools::overflow_as_input_error),
         QV_PROCEDURE(durbin_watson),
         QV_PROCEDURE(kendall_tau),
-        QV_PROCEDURE(multiple_linear_regression),
+        QV_GUARDED_PROCEDURE(multiple_linear_regression, sums_beyond_doubles_as_input_error),
         QV_GUARDED_PROCEDURE(pearson_correlation, tools::overflow_as_input_error),
-        QV_PROCEDURE(regression_prediction),
+        QV_GUARDED_PROCEDURE(regression_prediction, extreme_data_as_input_error),
         QV_PROCEDURE(correlation_t_test),
-        QV_PROCEDURE(simple_linear_regression),
+        QV_GUARDED_PROCEDURE(simple_linear_regression, extreme_data_as_input_error),
         QV_GUARDED_PROCEDURE(spearman_correlation, tools::overflow_as_input_error),
         // reliability and survival
         QV_PROCEDURE(exponential_reliability),
