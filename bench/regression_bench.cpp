@@ -53,7 +53,7 @@ void BM_KaplanMeier(benchmark::State& state) {
     std::vector<double> t = noise(n, 6.0), e(n);
     for (std::size_t i = 0; i < n; ++i) e[i] = (i % 4 == 0) ? 0.0 : 1.0;
     const qv::PyValue times = qv::make_float_list(t), events = qv::make_float_list(e);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::kaplan_meier(times, events, qv::PyValue::real(50.0)));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::kaplan_meier, times, events, qv::PyValue::real(50.0)));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_KaplanMeier)->Arg(1000)->Arg(100000);
@@ -64,7 +64,7 @@ void BM_LogRank(benchmark::State& state) {
     for (std::size_t i = 0; i < n; ++i) e[i] = (i % 3 == 0) ? 0.0 : 1.0;
     const qv::PyValue t1 = qv::make_float_list(noise(n, 7.0)), t2 = qv::make_float_list(noise(n, 8.0));
     const qv::PyValue ev = qv::make_float_list(e);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::log_rank_test(t1, ev, t2, ev));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::log_rank_test, t1, ev, t2, ev));
     state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }
 BENCHMARK(BM_LogRank)->Arg(1000)->Arg(100000);

@@ -52,6 +52,7 @@ inline bool operator>=(const Num& a, const Num& b) { return must(op_le(b, a)); }
 inline Num sqrt(const Num& x) { return math_call("sqrt", x); }
 inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
+inline Num expm1(const Num& x) { return math_call("expm1", x); }
 inline Num ceil(const Num& x) { return math_call("ceil", x); }
 inline Num atanh(const Num& x) { return math_call("atanh", x); }
 inline Num tanh(const Num& x) { return math_call("tanh", x); }

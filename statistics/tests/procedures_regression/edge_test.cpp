@@ -371,20 +371,20 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"one measurement", individuals_moving_range_chart(Floats({10.2})), value_msg("the sample needs at least 2 values")},
         {"infinite measurement", individuals_moving_range_chart(Floats({1.0, std::numeric_limits<double>::infinity()})),
          value_msg("data must contain finite numbers only")},
-        {"21 components", series_system_reliability(make_float_list(std::vector<double>(21, 0.5))),
+        {"21 components", run(series_system_reliability, make_float_list(std::vector<double>(21, 0.5))),
          value_msg("at most 20 components")},
-        {"range before count", parallel_system_reliability([] {
+        {"range before count", run(parallel_system_reliability, [] {
              std::vector<double> r(25, 0.5);
              r[7] = 1.5;
              return make_float_list(r);
          }()),
          value_msg("each reliability must be between 0 and 1")},
-        {"no components in series", series_system_reliability(L({})), "ok: {'reliability': 1}"},
-        {"no components in parallel", parallel_system_reliability(L({})), "ok: {'reliability': 0}"},
+        {"no components in series", run(series_system_reliability, L({})), "ok: {'reliability': 1}"},
+        {"no components in parallel", run(parallel_system_reliability, L({})), "ok: {'reliability': 0}"},
         {"three responses, 2^2", run(factorial_2x2_effects, Floats({1, 2, 3})), value_msg("give 4 responses in standard (Yates) order")},
         {"three responses, 2^3", run(factorial_2x2x2_effects, Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
-        {"no components, k of n", k_out_of_n_reliability(I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
-        {"k of zero", k_out_of_n_reliability(I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
+        {"no components, k of n", run(k_out_of_n_reliability, I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
+        {"k of zero", run(k_out_of_n_reliability, I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
         {"p chart of n 0", p_chart(Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
         {"empty table", run(randomized_block_anova, L({})), value_msg("the data table must be rectangular")},
         {"ragged table", run(cronbach_alpha, L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
@@ -397,9 +397,9 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
          value_msg("the data table needs at least 2 rows and 2 columns")},
         // A NaN that only a direct caller can pass is refused rather than
         // read as a plausible answer.
-        {"NaN report time", kaplan_meier(Floats({1, 2}), Floats({1, 1}), F(nan)), value_msg("t must be a number")},
-        {"NaN Weibull time", weibull_reliability(F(2), F(10), F(nan)), value_msg("t must be >= 0")},
-        {"NaN mission time", exponential_reliability(F(nan), F(0.1), None()), value_msg("t must be >= 0")},
+        {"NaN report time", run(kaplan_meier, Floats({1, 2}), Floats({1, 1}), F(nan)), value_msg("t must be a number")},
+        {"NaN Weibull time", run(weibull_reliability, F(2), F(10), F(nan)), value_msg("t must be >= 0")},
+        {"NaN mission time", run(exponential_reliability, F(nan), F(0.1), None()), value_msg("t must be >= 0")},
         {"NaN process mean", process_capability(F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
         {"NaN x0", run(regression_prediction, Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
         {"NaN item", run(pearson_correlation, Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
@@ -419,7 +419,7 @@ TEST(RegressionProceduresDirect, InputsAreNotChanged) {
     ASSERT_TRUE(xbar_s_chart(table).ok());
     EXPECT_EQ(repr(table), before);
     const PyValue times = Floats({5, 2, 9, 2}), events = Floats({1, 0, 1, 1});
-    ASSERT_TRUE(kaplan_meier(times, events, F(3)).ok());
+    ASSERT_TRUE(run(kaplan_meier, times, events, F(3)).ok());
     EXPECT_EQ(repr(times), "[5.0, 2.0, 9.0, 2.0]");
 }
 
