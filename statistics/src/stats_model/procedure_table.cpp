@@ -131,12 +131,12 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(poisson_at_most),
         QV_PROCEDURE(poisson_exactly),
         // quality control
-        QV_PROCEDURE(c_chart),
-        QV_PROCEDURE(individuals_moving_range_chart),
-        QV_PROCEDURE(p_chart),
+        QV_GUARDED_PROCEDURE(c_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(individuals_moving_range_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(p_chart, tools::overflow_as_input_error),
         QV_PROCEDURE(process_capability),
-        QV_PROCEDURE(xbar_r_chart),
-        QV_PROCEDURE(xbar_s_chart),
+        QV_GUARDED_PROCEDURE(xbar_r_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(xbar_s_chart, tools::overflow_as_input_error),
         // regression and correlation
         QV_GUARDED_PROCEDURE(correlation_confidence_interval, tools::overflow_as_input_error),
         QV_GUARDED_PROCEDURE(covariance, tools::overflow_as_input_error),

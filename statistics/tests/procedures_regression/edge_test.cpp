@@ -368,8 +368,8 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"whole Float n", run(correlation_t_test, F(0.0), F(30.0), S("two-sided")), "ok: {'t': 0.0, 'df': 28, 'p_value': 1.0}"},
         {"one residual", run(durbin_watson, Floats({0.5})), value_msg("the residuals needs at least 2 values")},
         {"NaN residual", run(durbin_watson, Floats({0.5, nan})), value_msg("residuals must contain finite numbers only")},
-        {"one measurement", individuals_moving_range_chart(Floats({10.2})), value_msg("the sample needs at least 2 values")},
-        {"infinite measurement", individuals_moving_range_chart(Floats({1.0, std::numeric_limits<double>::infinity()})),
+        {"one measurement", run(individuals_moving_range_chart, Floats({10.2})), value_msg("the sample needs at least 2 values")},
+        {"infinite measurement", run(individuals_moving_range_chart, Floats({1.0, std::numeric_limits<double>::infinity()})),
          value_msg("data must contain finite numbers only")},
         {"21 components", run(series_system_reliability, make_float_list(std::vector<double>(21, 0.5))),
          value_msg("at most 20 components")},
@@ -385,11 +385,11 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"three responses, 2^3", run(factorial_2x2x2_effects, Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
         {"no components, k of n", run(k_out_of_n_reliability, I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
         {"k of zero", run(k_out_of_n_reliability, I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
-        {"p chart of n 0", p_chart(Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
+        {"p chart of n 0", run(p_chart, Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
         {"empty table", run(randomized_block_anova, L({})), value_msg("the data table must be rectangular")},
         {"ragged table", run(cronbach_alpha, L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
-        {"empty subgroup table", xbar_r_chart(L({})), value_msg("the subgroup table must be rectangular")},
-        {"ragged subgroups", xbar_s_chart(L({Floats({1, 2}), Floats({3, 4, 5})})),
+        {"empty subgroup table", run(xbar_r_chart, L({})), value_msg("the subgroup table must be rectangular")},
+        {"ragged subgroups", run(xbar_s_chart, L({Floats({1, 2}), Floats({3, 4, 5})})),
          value_msg("the subgroup table must be rectangular")},
         {"three empty rows", run(multiple_linear_regression, L({L({}), L({}), L({})}), Floats({1, 2, 3})),
          value_msg("the predictor matrix needs at least 3 rows and 1 columns")},
@@ -400,7 +400,7 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         {"NaN report time", run(kaplan_meier, Floats({1, 2}), Floats({1, 1}), F(nan)), value_msg("t must be a number")},
         {"NaN Weibull time", run(weibull_reliability, F(2), F(10), F(nan)), value_msg("t must be >= 0")},
         {"NaN mission time", run(exponential_reliability, F(nan), F(0.1), None()), value_msg("t must be >= 0")},
-        {"NaN process mean", process_capability(F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
+        {"NaN process mean", run(process_capability, F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
         {"NaN x0", run(regression_prediction, Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
         {"NaN item", run(pearson_correlation, Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
         {"infinite item", run(spearman_correlation, Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
@@ -415,8 +415,8 @@ TEST(RegressionProceduresDirect, InputsAreNotChanged) {
     const std::string before = repr(table);
     ASSERT_TRUE(run(randomized_block_anova, table).ok());
     ASSERT_TRUE(run(cronbach_alpha, table).ok());
-    ASSERT_TRUE(xbar_r_chart(table).ok());
-    ASSERT_TRUE(xbar_s_chart(table).ok());
+    ASSERT_TRUE(run(xbar_r_chart, table).ok());
+    ASSERT_TRUE(run(xbar_s_chart, table).ok());
     EXPECT_EQ(repr(table), before);
     const PyValue times = Floats({5, 2, 9, 2}), events = Floats({1, 0, 1, 1});
     ASSERT_TRUE(run(kaplan_meier, times, events, F(3)).ok());
