@@ -53,6 +53,7 @@ inline Num sqrt(const Num& x) { return math_call("sqrt", x); }
 inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
 inline Num expm1(const Num& x) { return math_call("expm1", x); }
+inline Num log1p(const Num& x) { return math_call("log1p", x); }
 inline Num ceil(const Num& x) { return math_call("ceil", x); }
 inline Num atanh(const Num& x) { return math_call("atanh", x); }
 inline Num tanh(const Num& x) { return math_call("tanh", x); }
