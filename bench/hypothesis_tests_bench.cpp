@@ -49,7 +49,7 @@ void BM_SignTestAtTheLimit(benchmark::State& st) {
     std::vector<double> d(100000);
     for (size_t i = 0; i < d.size(); ++i) d[i] = i % 2 ? 1.0 : -1.0;
     const PyValue x = floats(d);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::sign_test(x, PyValue(), two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::sign_test, x, PyValue(), two_sided()));
 }
 BENCHMARK(BM_SignTestAtTheLimit)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +57,7 @@ void BM_ExactWilcoxonSixty(benchmark::State& st) {
     std::vector<double> d;
     for (int k = 1; k <= 60; ++k) d.push_back(k % 3 ? k : -k);
     const PyValue x = floats(d);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::wilcoxon_signed_rank_exact(x, PyValue(), two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::wilcoxon_signed_rank_exact, x, PyValue(), two_sided()));
 }
 BENCHMARK(BM_ExactWilcoxonSixty)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_ExactMannWhitneyThirty(benchmark::State& st) {
         y.push_back(2 * k + 1);
     }
     const PyValue xs = floats(x), ys = floats(y);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::mann_whitney_exact(xs, ys, two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::mann_whitney_exact, xs, ys, two_sided()));
 }
 BENCHMARK(BM_ExactMannWhitneyThirty)->Unit(benchmark::kMillisecond);
 

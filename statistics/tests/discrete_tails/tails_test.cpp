@@ -175,7 +175,7 @@ TEST(DiscreteTails, SignTestFromTheHalfRows) {
         for (const auto& [alternative, want] :
              {std::pair<const char*, double>{"less", lower}, {"greater", upper},
               {"two-sided", std::min(1.0, 2.0 * std::min(lower, upper))}}) {
-            const PyResult res = sign_test(x, PyValue::none(), make_str(alternative));
+            const PyResult res = run(sign_test, x, PyValue::none(), make_str(alternative));
             const PyOr<double> got = output_of(res, "p_value");
             EXPECT_TRUE(tally.check(got, want)) << "n " << n << " positives " << k << " " << alternative;
         }

@@ -61,11 +61,11 @@ TEST(HypothesisTestBodies, TheAlternativeIsCheckedFirst) {
     EXPECT_EQ(outcome(run(f_test_variances, nan_list, nan_list, alt)), bad);
     EXPECT_EQ(outcome(run(chi_square_variance_test, nan_list, F(0), alt)), bad);
     EXPECT_EQ(outcome(run(fisher_exact_test, L({Floats({1, 2, 3})}), alt)), bad);
-    EXPECT_EQ(outcome(mann_whitney_u(nan_list, nan_list, alt)), bad);
-    EXPECT_EQ(outcome(mann_whitney_exact(nan_list, nan_list, alt)), bad);
-    EXPECT_EQ(outcome(sign_test(nan_list, None(), alt)), bad);
-    EXPECT_EQ(outcome(wilcoxon_signed_rank(nan_list, None(), alt)), bad);
-    EXPECT_EQ(outcome(wilcoxon_signed_rank_exact(nan_list, None(), alt)), bad);
+    EXPECT_EQ(outcome(run(mann_whitney_u, nan_list, nan_list, alt)), bad);
+    EXPECT_EQ(outcome(run(mann_whitney_exact, nan_list, nan_list, alt)), bad);
+    EXPECT_EQ(outcome(run(sign_test, nan_list, None(), alt)), bad);
+    EXPECT_EQ(outcome(run(wilcoxon_signed_rank, nan_list, None(), alt)), bad);
+    EXPECT_EQ(outcome(run(wilcoxon_signed_rank_exact, nan_list, None(), alt)), bad);
     EXPECT_EQ(outcome(run(z_test_mean, F(52), F(50), F(5), I(36), I(1))), bad) << "a value of another kind";
 }
 
@@ -117,15 +117,15 @@ TEST(HypothesisTestBodies, SampleChecksInTheirOrder) {
          "the sample needs at least 2 values"},
         {"f: y finite", run(f_test_variances, Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
         {"f: one value", run(f_test_variances, Floats({1, 2}), one, two_sided), "the second sample needs at least 2 values"},
-        {"mann-whitney: empty x", mann_whitney_u(empty, one, two_sided), "the first sample needs at least 1 values"},
-        {"mann-whitney: y finite before x length", mann_whitney_u(empty, nan_list, two_sided),
+        {"mann-whitney: empty x", run(mann_whitney_u, empty, one, two_sided), "the first sample needs at least 1 values"},
+        {"mann-whitney: y finite before x length", run(mann_whitney_u, empty, nan_list, two_sided),
          "y must contain finite numbers only"},
-        {"exact mann-whitney: empty y", mann_whitney_exact(one, empty, two_sided),
+        {"exact mann-whitney: empty y", run(mann_whitney_exact, one, empty, two_sided),
          "the second sample needs at least 1 values"},
-        {"sign: empty", sign_test(empty, None(), two_sided), "all differences are zero"},
-        {"sign: zeros of both signs", sign_test(Floats({0.0, -0.0}), None(), two_sided), "all differences are zero"},
-        {"sign: y finite", sign_test(Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
-        {"wilcoxon: x finite", wilcoxon_signed_rank(inf_list, None(), two_sided), "x must contain finite numbers only"},
+        {"sign: empty", run(sign_test, empty, None(), two_sided), "all differences are zero"},
+        {"sign: zeros of both signs", run(sign_test, Floats({0.0, -0.0}), None(), two_sided), "all differences are zero"},
+        {"sign: y finite", run(sign_test, Floats({1, 2}), nan_list, two_sided), "y must contain finite numbers only"},
+        {"wilcoxon: x finite", run(wilcoxon_signed_rank, inf_list, None(), two_sided), "x must contain finite numbers only"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), value_msg(c.message)) << c.what;
 }
@@ -164,11 +164,11 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
         {"anova: empty group", run(one_way_anova, g, L({}), None(), None(), None()), "each group needs at least 1 values"},
         {"anova: one value each", run(one_way_anova, Floats({1}), Floats({2}), None(), None(), None()),
          "more observations than groups are required"},
-        {"kruskal: empty group", kruskal_wallis(g, L({}), None(), None(), None()),
+        {"kruskal: empty group", run(kruskal_wallis, g, L({}), None(), None(), None()),
          "each group needs at least 1 values"},
-        {"kruskal: finite before size", kruskal_wallis(L({}), Floats({kInf}), None(), None(), None()),
+        {"kruskal: finite before size", run(kruskal_wallis, L({}), Floats({kInf}), None(), None(), None()),
          "each group must contain finite numbers only"},
-        {"kruskal: one group given", kruskal_wallis(None(), g, None(), None(), None()),
+        {"kruskal: one group given", run(kruskal_wallis, None(), g, None(), None(), None()),
          "at least two groups are required"},
         {"levene: one value", run(levene_test, g, Floats({4}), None(), None(), None(), S("median")),
          "each group needs at least 2 values"},
@@ -181,9 +181,9 @@ TEST(HypothesisTestBodies, GroupsAndTables) {
          "the contingency table must be rectangular"},
         {"independence: NaN cell", run(chi_square_independence, L({Floats({1, 2}), Floats({kNaN, 1})})),
          "the contingency table must contain finite numbers only"},
-        {"friedman: ragged", friedman_test(L({Floats({1, 2, 3}), Floats({1, 2})})),
+        {"friedman: ragged", run(friedman_test, L({Floats({1, 2, 3}), Floats({1, 2})})),
          "the data table must be rectangular"},
-        {"friedman: NaN", friedman_test(L({Floats({1, 2, 3}), Floats({1, kNaN, 3})})),
+        {"friedman: NaN", run(friedman_test, L({Floats({1, 2, 3}), Floats({1, kNaN, 3})})),
          "the data table must contain finite numbers only"},
         {"fit: NaN count", run(chi_square_goodness_of_fit, Floats({1, kNaN}), None()),
          "observed counts must contain finite numbers only"},
@@ -209,7 +209,7 @@ TEST(HypothesisTestBodies, AbsentGroupsLeaveNoGap) {
     EXPECT_EQ(repr(member(gap, "df_between")), "2");
 
     // A group of one value is the body's to accept: H = 1.0 for [1] and [2].
-    const PyResult h = kruskal_wallis(Floats({1}), Floats({2}), None(), None(), None());
+    const PyResult h = run(kruskal_wallis, Floats({1}), Floats({2}), None(), None(), None());
     EXPECT_EQ(outcome(h).substr(0, 23), "ok: {'h': 1.0, 'df': 1,");
     EXPECT_NEAR(number(h, "p_value"), 0.31731050786291415, 1e-12);
 }
@@ -268,19 +268,19 @@ TEST(HypothesisTestBodies, KindsOfTheOutputs) {
     EXPECT_EQ(keys, (std::vector<std::string>{"t", "df", "p_value", "mean_difference"}));
     EXPECT_TRUE(member(run(fisher_exact_test, L({Floats({0, 0}), Floats({3, 4})}), two_sided), "odds_ratio").is(Tag::None));
     EXPECT_TRUE(member(run(mcnemar_test, L({Floats({30, 12}), Floats({5, 53})})), "discordant").is(Tag::Int));
-    EXPECT_TRUE(member(sign_test(Floats({1, -2, 3}), None(), two_sided), "positives").is(Tag::Int));
+    EXPECT_TRUE(member(run(sign_test, Floats({1, -2, 3}), None(), two_sided), "positives").is(Tag::Int));
 }
 
 TEST(HypothesisTestBodies, InputsAreLeftAlone) {
     const PyValue g1 = Floats({3, 1, 2}), g2 = Floats({6, 4, 5, 4});
     const std::string before1 = repr(g1), before2 = repr(g2);
     EXPECT_TRUE(run(levene_test, g1, g2, None(), None(), None(), S("median")).ok());
-    EXPECT_TRUE(kruskal_wallis(g1, g2, None(), None(), None()).ok());
+    EXPECT_TRUE(run(kruskal_wallis, g1, g2, None(), None(), None()).ok());
     EXPECT_TRUE(run(bartlett_test, g1, g2, None(), None(), None()).ok());
-    EXPECT_TRUE(mann_whitney_u(g1, g2, two_sided).ok());
+    EXPECT_TRUE(run(mann_whitney_u, g1, g2, two_sided).ok());
     const PyValue t = L({Floats({3, 1, 2}), Floats({6, 4, 5})});
     const std::string before_t = repr(t);
-    EXPECT_TRUE(friedman_test(t).ok());
+    EXPECT_TRUE(run(friedman_test, t).ok());
     EXPECT_TRUE(run(chi_square_independence, t).ok());
     EXPECT_EQ(repr(g1), before1);
     EXPECT_EQ(repr(g2), before2);
@@ -291,7 +291,7 @@ TEST(HypothesisTestBodies, InputsAreLeftAlone) {
 
 TEST(HypothesisTestBodies, ExactTestsRefuseWorkBeyondTheirLimits) {
     std::vector<double> many(static_cast<size_t>(kMaxSignTestDifferences) + 1, 1.0);
-    EXPECT_EQ(outcome(sign_test(make_float_list(many), None(), two_sided)),
+    EXPECT_EQ(outcome(run(sign_test, make_float_list(many), None(), two_sided)),
               value_msg("the exact sign test is limited to 100000 non-zero differences"));
 
     // Counts of 2^63 and more reach the bodies as arbitrary-size integers.
@@ -311,7 +311,7 @@ TEST(HypothesisTestBodies, ExactTestsRefuseWorkBeyondTheirLimits) {
     EXPECT_EQ(number(f, "p_value"), 2e-05);  // only the observed table, weight 1 of C(50000, 1)
     std::vector<double> sixty;
     for (int k = 1; k <= 60; ++k) sixty.push_back(k % 2 ? k : -k);
-    const PyResult w = wilcoxon_signed_rank_exact(make_float_list(sixty), None(), two_sided);
+    const PyResult w = run(wilcoxon_signed_rank_exact, make_float_list(sixty), None(), two_sided);
     EXPECT_EQ(repr(member(w, "n")), "60");
 }
 
