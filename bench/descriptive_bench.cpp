@@ -25,7 +25,7 @@ std::vector<double> column(std::size_t n, double seed) {
 
 void BM_SampleVariance(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 1.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::sample_variance(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::sample_variance, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SampleVariance)->Arg(1000)->Arg(100000);
@@ -33,21 +33,21 @@ BENCHMARK(BM_SampleVariance)->Arg(1000)->Arg(100000);
 void BM_FiveNumberSummary(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 2.0));
     const qv::PyValue method = qv::make_str("linear");
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::five_number_summary(x, method));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::five_number_summary, x, method));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FiveNumberSummary)->Arg(1000)->Arg(100000);
 
 void BM_IqrOutliers(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 3.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::iqr_outliers(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::iqr_outliers, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_IqrOutliers)->Arg(1000)->Arg(100000);
 
 void BM_SkewnessKurtosis(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 4.0));
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::skewness_kurtosis(x));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::skewness_kurtosis, x));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SkewnessKurtosis)->Arg(1000)->Arg(100000);
@@ -55,7 +55,7 @@ BENCHMARK(BM_SkewnessKurtosis)->Arg(1000)->Arg(100000);
 void BM_CiMeanT(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 5.0));
     const qv::PyValue confidence = qv::PyValue::real(0.95);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::ci_mean_t(x, confidence));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::ci_mean_t, x, confidence));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_CiMeanT)->Arg(10)->Arg(100000);
@@ -63,21 +63,21 @@ BENCHMARK(BM_CiMeanT)->Arg(10)->Arg(100000);
 void BM_CiVariance(benchmark::State& state) {
     const qv::PyValue x = qv::make_float_list(column(static_cast<std::size_t>(state.range(0)), 6.0));
     const qv::PyValue confidence = qv::PyValue::real(0.95);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::ci_variance(x, confidence));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::ci_variance, x, confidence));
 }
 BENCHMARK(BM_CiVariance)->Arg(10)->Arg(100000);
 
 void BM_TCriticalValue(benchmark::State& state) {
     const qv::PyValue df = qv::PyValue::real(static_cast<double>(state.range(0)));
     const qv::PyValue alpha = qv::PyValue::real(0.05), tails = qv::make_str("two-tailed");
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::t_critical_value(df, alpha, tails));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::t_critical_value, df, alpha, tails));
 }
 BENCHMARK(BM_TCriticalValue)->Arg(5)->Arg(1000);
 
 void BM_ChiSquareCriticalValue(benchmark::State& state) {
     const qv::PyValue df = qv::PyValue::real(static_cast<double>(state.range(0)));
     const qv::PyValue alpha = qv::PyValue::real(0.05);
-    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::chi_square_critical_value(df, alpha));
+    for (auto _ : state) benchmark::DoNotOptimize(qv::stats::run(qv::stats::chi_square_critical_value, df, alpha));
 }
 BENCHMARK(BM_ChiSquareCriticalValue)->Arg(4)->Arg(100000);
 

@@ -23,25 +23,25 @@ PyValue two_sided() { return qv::make_str("two-sided"); }
 void BM_WelchWorkedExample(benchmark::State& st) {
     for (auto _ : st)
         benchmark::DoNotOptimize(
-            qv::stats::welch_t_test(floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
+            qv::stats::run(qv::stats::welch_t_test, floats({12, 15, 11, 18, 14}), floats({10, 9, 13, 11, 8}), two_sided()));
 }
 BENCHMARK(BM_WelchWorkedExample);
 
 void BM_AnovaWorkedExample(benchmark::State& st) {
     for (auto _ : st)
-        benchmark::DoNotOptimize(qv::stats::one_way_anova(floats({23, 25, 21, 22}), floats({30, 28, 31, 29}),
+        benchmark::DoNotOptimize(qv::stats::run(qv::stats::one_way_anova, floats({23, 25, 21, 22}), floats({30, 28, 31, 29}),
                                                           floats({26, 27, 24, 25}), PyValue(), PyValue()));
 }
 BENCHMARK(BM_AnovaWorkedExample);
 
 void BM_FisherAtTheLimit(benchmark::State& st) {
     for (auto _ : st)
-        benchmark::DoNotOptimize(qv::stats::fisher_exact_test(table(12500, 12500, 12500, 12500), two_sided()));
+        benchmark::DoNotOptimize(qv::stats::run(qv::stats::fisher_exact_test, table(12500, 12500, 12500, 12500), two_sided()));
 }
 BENCHMARK(BM_FisherAtTheLimit)->Unit(benchmark::kMillisecond);
 
 void BM_McNemarAtTheLimit(benchmark::State& st) {
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::mcnemar_test(table(1, 50000, 50000, 1)));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::mcnemar_test, table(1, 50000, 50000, 1)));
 }
 BENCHMARK(BM_McNemarAtTheLimit)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +49,7 @@ void BM_SignTestAtTheLimit(benchmark::State& st) {
     std::vector<double> d(100000);
     for (size_t i = 0; i < d.size(); ++i) d[i] = i % 2 ? 1.0 : -1.0;
     const PyValue x = floats(d);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::sign_test(x, PyValue(), two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::sign_test, x, PyValue(), two_sided()));
 }
 BENCHMARK(BM_SignTestAtTheLimit)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +57,7 @@ void BM_ExactWilcoxonSixty(benchmark::State& st) {
     std::vector<double> d;
     for (int k = 1; k <= 60; ++k) d.push_back(k % 3 ? k : -k);
     const PyValue x = floats(d);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::wilcoxon_signed_rank_exact(x, PyValue(), two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::wilcoxon_signed_rank_exact, x, PyValue(), two_sided()));
 }
 BENCHMARK(BM_ExactWilcoxonSixty)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_ExactMannWhitneyThirty(benchmark::State& st) {
         y.push_back(2 * k + 1);
     }
     const PyValue xs = floats(x), ys = floats(y);
-    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::mann_whitney_exact(xs, ys, two_sided()));
+    for (auto _ : st) benchmark::DoNotOptimize(qv::stats::run(qv::stats::mann_whitney_exact, xs, ys, two_sided()));
 }
 BENCHMARK(BM_ExactMannWhitneyThirty)->Unit(benchmark::kMillisecond);
 

@@ -29,7 +29,7 @@ void run(benchmark::State& st, Fn fn) {
 
 // Args: n, k.
 void BM_BinomialAtMost(benchmark::State& st) {
-    run(st, [&] { return qv::stats::binomial_at_most(I(st.range(0)), I(st.range(1)), F(0.5)); });
+    run(st, [&] { return qv::stats::run(qv::stats::binomial_at_most, I(st.range(0)), I(st.range(1)), F(0.5)); });
 }
 BENCHMARK(BM_BinomialAtMost)
     ->Args({100, 100})
@@ -39,25 +39,25 @@ BENCHMARK(BM_BinomialAtMost)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PoissonAtMost(benchmark::State& st) {
-    run(st, [&] { return qv::stats::poisson_at_most(F(static_cast<double>(st.range(0))), I(st.range(0))); });
+    run(st, [&] { return qv::stats::run(qv::stats::poisson_at_most, F(static_cast<double>(st.range(0))), I(st.range(0))); });
 }
 BENCHMARK(BM_PoissonAtMost)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_PoissonAtLeastAboveMean(benchmark::State& st) {
-    run(st, [&] { return qv::stats::poisson_at_least(F(static_cast<double>(st.range(0)) - 0.5), I(st.range(0))); });
+    run(st, [&] { return qv::stats::run(qv::stats::poisson_at_least, F(static_cast<double>(st.range(0)) - 0.5), I(st.range(0))); });
 }
 BENCHMARK(BM_PoissonAtLeastAboveMean)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // N, K = N / 2, n = N / 2, k = N / 4: about N / 4 exact terms of up to N bits.
 void BM_Hypergeometric(benchmark::State& st) {
     const int64_t n = st.range(0);
-    run(st, [&] { return qv::stats::hypergeometric_probability(I(n), I(n / 2), I(n / 2), I(n / 4)); });
+    run(st, [&] { return qv::stats::run(qv::stats::hypergeometric_probability, I(n), I(n / 2), I(n / 2), I(n / 4)); });
 }
 BENCHMARK(BM_Hypergeometric)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SampleSizeTwoMeans(benchmark::State& st) {
     run(st, [&] {
-        return qv::stats::sample_size_two_means(F(0.01), F(0.05), F(0.8), qv::make_str("two-sided"));
+        return qv::stats::run(qv::stats::sample_size_two_means, F(0.01), F(0.05), F(0.8), qv::make_str("two-sided"));
     });
 }
 BENCHMARK(BM_SampleSizeTwoMeans)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "base/flow.h"
+#include "base/formula.h"
 #include "runtime/budget.h"
 #include "runtime/compare.h"
 #include "runtime/ops.h"
@@ -298,16 +298,20 @@ auto hypergeometric_family(int64_t N, int64_t K, int64_t n) {
 
 // w(x) 10^7 <= w(k) (10^7 + 1) in exact integers, w(x) = C(K, x) C(N - K, n - x).
 PyOr<bool> counts_exactly(int64_t N, int64_t K, int64_t n, int64_t k, int64_t x) {
-    auto weight = [&](int64_t i) -> PyResult {
-        QS_LET(a, math_comb(PyValue::integer(K), PyValue::integer(i)));
-        QS_LET(b, math_comb(PyValue::integer(N - K), PyValue::integer(n - i)));
-        return op_mul(a, b);
+    auto weight = [&](int64_t i) {
+        Num a = math_comb(PyValue::integer(K), PyValue::integer(i));
+        Num b = math_comb(PyValue::integer(N - K), PyValue::integer(n - i));
+        return a * b;
     };
-    QS_LET(wx, weight(x));
-    QS_LET(wk, weight(k));
-    QS_LET(left, op_mul(wx, PyValue::integer(10000000)));
-    QS_LET(right, op_mul(wk, PyValue::integer(10000001)));
-    return op_le(left, right);
+    try {
+        Num wx = weight(x);
+        Num wk = weight(k);
+        Num left = wx * 10000000;
+        Num right = wk * 10000001;
+        return left <= right;
+    } catch (BodyFailure& f) {
+        return std::move(f.error);
+    }
 }
 
 }  // namespace

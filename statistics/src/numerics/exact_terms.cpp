@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "runtime/fraction.h"
 #include "runtime/ops.h"
@@ -13,54 +14,49 @@ using detail::num;
 
 namespace {
 
-PyResult fraction_of(const PyValue& numerator, const PyValue& denominator) {
+Num fraction_of(const Num& numerator, const Num& denominator) {
     const PyValue args[2] = {numerator, denominator};
     return fraction_new(args);
 }
 
-PyResult fraction_zero() {
+Num fraction_zero() {
     const PyValue args[1] = {num(0)};
     return fraction_new(args);
 }
 
 // 0 <= i <= K and 0 <= n - i <= N - K, left to right, stopping at the
 // first part that fails.
-PyOr<bool> in_support(const PyValue& i, const PyValue& K, const PyValue& n, const PyValue& N) {
-    auto lo = op_le(num(0), i);
-    if (!lo.ok() || !*lo) return lo;
-    auto hi = op_le(i, K);
-    if (!hi.ok() || !*hi) return hi;
-    auto rest = op_sub(n, i);
-    if (!rest.ok()) return std::move(rest.error());
-    auto rest_lo = op_le(num(0), rest.value());
-    if (!rest_lo.ok() || !*rest_lo) return rest_lo;
-    auto failures = op_sub(N, K);
-    if (!failures.ok()) return std::move(failures.error());
-    return op_le(rest.value(), failures.value());
+bool in_support(const Num& i, const Num& K, const Num& n, const Num& N) {
+    if (!(0 <= i && i <= K)) return false;
+    Num rest = n - i;
+    if (!(0 <= rest)) return false;
+    Num failures = N - K;
+    return rest <= failures;
 }
 
 }  // namespace
 
 PyValue hypergeometric_term(PyValue K, PyValue n, PyValue N, PyValue total) {
-    return make_function([K = std::move(K), n = std::move(n), N = std::move(N),
-                          total = std::move(total)](std::span<const PyValue> args) -> PyResult {
-        PyValue i = detail::first_arg(args);
-        NUM_TEST(inside, in_support(i, K, n, N));
-        if (!inside) return fraction_zero();
-        NUM_LET(c1, math_comb(K, i));
-        NUM_LET(failures, op_sub(N, K));
-        NUM_LET(rest, op_sub(n, i));
-        NUM_LET(c2, math_comb(failures, rest));
-        NUM_LET(ways, op_mul(c1, c2));
-        return fraction_of(ways, total);
+    return make_function([K = Num(std::move(K)), n = Num(std::move(n)), N = Num(std::move(N)),
+                          total = Num(std::move(total))](std::span<const PyValue> args) -> PyResult {
+        return run([&]() -> Num {
+            const Num i = detail::first_arg(args);
+            if (!in_support(i, K, n, N)) return fraction_zero();
+            Num c1 = math_comb(K, i);
+            Num failures = N - K;
+            Num rest = n - i;
+            Num c2 = math_comb(failures, rest);
+            return fraction_of(c1 * c2, total);
+        });
     });
 }
 
 PyValue binomial_half_term(PyValue n) {
-    return make_function([n = std::move(n)](std::span<const PyValue> args) -> PyResult {
-        NUM_LET(ways, math_comb(n, detail::first_arg(args)));
-        NUM_LET(outcomes, op_pow(num(2), n));
-        return fraction_of(ways, outcomes);
+    return make_function([n = Num(std::move(n))](std::span<const PyValue> args) -> PyResult {
+        return run([&]() -> Num {
+            Num ways = math_comb(n, detail::first_arg(args));
+            return fraction_of(ways, pow(Num(2), n));
+        });
     });
 }
 

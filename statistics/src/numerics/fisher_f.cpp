@@ -20,8 +20,9 @@ namespace {
 
 PyValue f_tail_function(PyValue d1, PyValue d2, int64_t side) {
     return make_function([d1 = std::move(d1), d2 = std::move(d2), side](std::span<const PyValue> args) -> PyResult {
-        NUM_LET(r, f_tails(detail::first_arg(args), d1, d2));
-        return getitem(r, num(side));
+        PyResult r = f_tails(detail::first_arg(args), d1, d2);
+        if (!r.ok()) return r;
+        return getitem(r.value(), num(side));
     });
 }
 

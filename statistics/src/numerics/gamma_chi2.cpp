@@ -272,8 +272,9 @@ PyValue chi2_tail(PyValue captured, int64_t side, bool from_sample_size) {
                              std::span<const PyValue> args) -> PyResult {
         PyValue x = detail::first_arg(args);
         if (!from_sample_size) return chi2_side(x, captured, side);
-        NUM_LET(df, op_sub(captured, num(1)));
-        return chi2_side(x, df, side);
+        PyResult df = op_sub(captured, num(1));
+        if (!df.ok()) return df;
+        return chi2_side(x, df.take(), side);
     });
 }
 

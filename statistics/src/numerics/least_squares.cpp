@@ -73,8 +73,9 @@ PyOr<std::vector<double>> augmented_row(const PyValue& a, const PyValue& b, int6
 }  // namespace
 
 PyResult least_squares(PyValue a, PyValue b) {
-    NUM_LET(n, builtin_len(a));
-    const int64_t size = n.as_int();
+    PyResult n = builtin_len(a);
+    if (!n.ok()) return n;
+    const int64_t size = n.value().as_int();
 
     // The augmented matrix, new rows: A and b stay as they are.
     Augmented m;
@@ -157,9 +158,10 @@ PyResult least_squares(PyValue a, PyValue b) {
             if (!steps(1)) return work_limit_error();
             products.add(*mij * x[j]);
         }
-        NUM_LET(s, products.result());
+        PyResult s = products.result();
+        if (!s.ok()) return s;
         if (!steps(1)) return work_limit_error();
-        const double diff = *rhs - s.as_float();
+        const double diff = *rhs - s.value().as_float();
         const PyOr<double> diag = m.at(i, i);
         if (!diag) return diag.error();
         if (!steps(1)) return work_limit_error();

@@ -174,8 +174,9 @@ PyResult normal_ppf(PyValue p) {
 }
 
 PyResult z_critical(PyValue confidence) {
-    NUM_LET(c, check_confidence(std::move(confidence)));
-    const PyOr<double> dc = detail::real_arg(c);
+    PyResult c = check_confidence(std::move(confidence));
+    if (!c.ok()) return c;
+    const PyOr<double> dc = detail::real_arg(c.value());
     if (!dc) return dc.error();
     if (!steps(3)) return work_limit_error();
     return detail::float_result(normal_ppf(1.0 - (1.0 - *dc) / 2.0));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "numerics/constants.h"
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "numerics/normal.h"
 #include "numerics/student_t.h"
@@ -35,32 +36,34 @@ Calc normal_sf(const Calc& z) {
     return normal_sf(z.value());
 }
 
-PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {
-    NUM_SET(alpha, check_probability(std::move(alpha), make_str("alpha"), PyValue::boolean(true)));
+namespace {
+
+Num critical_value_of(const PyValue& ppf, PyValue alpha, const PyValue& tails) {
+    alpha = must(check_probability(std::move(alpha), make_str("alpha"), PyValue::boolean(true)));
     if (alpha.is(Tag::Float)) {
         const double a = alpha.as_float();
         if (values_equal(tails, make_str("two-tailed"))) {
-            if (!steps(2)) return work_limit_error();
+            if (!steps(2)) fail(work_limit_error());
             return detail::call_function(ppf, flt(1.0 - a / 2.0));
         }
-        if (!steps(1)) return work_limit_error();
+        if (!steps(1)) fail(work_limit_error());
         const PyValue p = flt(1.0 - a);
         if (values_equal(tails, make_str("right-tailed"))) return detail::call_function(ppf, p);
         // "left-tailed", and any text that is not one of the other two.
-        NUM_LET(q, detail::call_function(ppf, p));
-        return op_neg(q);
+        return -Num(detail::call_function(ppf, p));
     }
     // A probability of another kind, through the runtime's operations.
-    if (values_equal(tails, make_str("two-tailed"))) {
-        NUM_LET(half, op_truediv(alpha, flt(2.0)));
-        NUM_LET(p, op_sub(flt(1.0), half));
-        return detail::call_function(ppf, p);
-    }
-    NUM_LET(p, op_sub(flt(1.0), alpha));
+    if (values_equal(tails, make_str("two-tailed"))) return detail::call_function(ppf, 1.0 - Num(alpha) / 2.0);
+    Num p = 1.0 - Num(alpha);
     if (values_equal(tails, make_str("right-tailed"))) return detail::call_function(ppf, p);
     // "left-tailed", and any text that is not one of the other two.
-    NUM_LET(q, detail::call_function(ppf, p));
-    return op_neg(q);
+    return -Num(detail::call_function(ppf, p));
+}
+
+}  // namespace
+
+PyResult critical_value_for_tails(PyValue ppf, PyValue alpha, PyValue tails) {
+    return run(critical_value_of, ppf, std::move(alpha), tails);
 }
 
 PyValue normal_lower_tail() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "numerics/yates.h"
 #include "runtime/budget.h"
@@ -122,9 +123,10 @@ std::optional<std::vector<double>> plain_float_items(const PyValue& values) {
 
 }  // namespace
 
-PyResult rank_with_ties(PyValue values) {
-    NUM_LET(n, builtin_len(values));
-    const int64_t count = n.as_int();
+namespace {
+
+Num ranks_of(const PyValue& values) {
+    const int64_t count = must(builtin_len(values)).as_int();
     if (const std::optional<std::vector<double>> xs = plain_float_items(values)) {
         // Doubles without NaN: a stable sort of the positions by < orders
         // them as sorted() does, and equal means ==.
@@ -133,7 +135,7 @@ PyResult rank_with_ties(PyValue values) {
         std::stable_sort(order.begin(), order.end(), [&](int64_t a, int64_t b) { return (*xs)[a] < (*xs)[b]; });
         return ranks_from_order(count, order, [&](int64_t a, int64_t b) -> PyOr<bool> { return (*xs)[a] == (*xs)[b]; });
     }
-    NUM_LET(order_value, sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false));
+    Num order_value = sorted_key(make_list(range_list(0, count, 1)), value_at_key(values), false);
     std::vector<int64_t> order;
     order.reserve(order_value.list_items().size());
     for (const PyValue& position : order_value.list_items()) order.push_back(position.as_int());
@@ -146,61 +148,65 @@ PyResult rank_with_ties(PyValue values) {
     });
 }
 
-PyResult tie_counts(PyValue values) {
-    auto items = iter_items(values);
-    if (!items.ok()) return std::move(items.error());
-    if (all_plain_floats(items.value())) return float_tie_counts(items.value());
+Num tie_counts_of(const PyValue& values) {
+    const std::vector<PyValue> items = must(iter_items(values));
+    if (all_plain_floats(items)) return float_tie_counts(items);
 
     const PyValue counts = make_dict({});
-    for (const PyValue& v : items.value()) {
+    for (const PyValue& v : items) {
         const PyValue get_args[2] = {v, num(0)};
-        NUM_LET(old, call_method(counts, "get", get_args));
-        NUM_LET(updated, op_add(old, num(1)));
-        NUM_DO(setitem(counts, v, std::move(updated)));
+        Num old = call_method(counts, "get", get_args);
+        must(setitem(counts, v, old + 1));
     }
-    NUM_LET(all, call_method(counts, "values", {}));
+    Num all = call_method(counts, "values", {});
     std::vector<PyValue> out;
-    for (const PyValue& c : all.list_items()) {
-        NUM_TEST(repeated, op_lt(num(1), c));
-        if (repeated) out.push_back(c);
-    }
+    for (const PyValue& c : all.list_items())
+        if (1 < Num(c)) out.push_back(c);
     return make_list(std::move(out));
 }
 
-PyResult paired_differences(PyValue x, PyValue y) {
-    NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
+Num differences_of(PyValue x, PyValue y) {
+    x = must(parse_finite_numbers(std::move(x), make_str("x")));
     std::vector<double> d;
     for (const PyValue& v : x.list_items()) d.push_back(v.as_float());  // Floats, from the parser
     if (!y.is(Tag::None)) {
-        NUM_SET(y, parse_finite_numbers(std::move(y), make_str("y")));
+        y = must(parse_finite_numbers(std::move(y), make_str("y")));
         if (x.list_items().size() != y.list_items().size())
-            return value_error("x and y must have the same length (paired data)");
+            fail(value_error("x and y must have the same length (paired data)"));
         for (size_t k = 0; k < d.size(); ++k) {
-            if (!steps(1)) return work_limit_error();
+            if (!steps(1)) fail(work_limit_error());
             d[k] = d[k] - y.list_items()[k].as_float();
         }
     }
     // Zero differences (either sign) drop out.
     std::erase_if(d, [](double v) { return v == 0.0; });
-    if (d.empty()) return value_error("all differences are zero");
+    if (d.empty()) fail(value_error("all differences are zero"));
 
     std::vector<double> magnitudes(d.size());
     for (size_t k = 0; k < d.size(); ++k) magnitudes[k] = std::fabs(d[k]);
-    NUM_LET(ranks, rank_with_ties(make_float_list(magnitudes)));
+    Num ranks = ranks_of(make_float_list(magnitudes));
 
     FsumAccumulator r_plus;
     const auto& rv = ranks.list_items();
     for (size_t k = 0; k < d.size(); ++k) {
-        if (!steps(1)) return work_limit_error();
+        if (!steps(1)) fail(work_limit_error());
         if (0.0 < d[k]) r_plus.add(rv[k].as_float());
     }
-    NUM_LET(r_plus_value, r_plus.result());
+    Num r_plus_value = r_plus.result();
 
     // r_minus = n (n + 1) / 2 - r_plus, the product exact first.
     const int64_t n = static_cast<int64_t>(d.size());
-    if (!steps(4)) return work_limit_error();
-    const double r_minus = static_cast<double>(n * (n + 1)) / 2.0 - r_plus_value.as_float();
-    return make_tuple({make_float_list(d), std::move(ranks), std::move(r_plus_value), flt(r_minus)});
+    if (!steps(4)) fail(work_limit_error());
+    const double r_minus = static_cast<double>(n * (n + 1)) / 2.0 - r_plus_value.py().as_float();
+    return make_tuple({make_float_list(d), ranks.py(), r_plus_value.py(), flt(r_minus)});
 }
+
+}  // namespace
+
+PyResult rank_with_ties(PyValue values) { return run(ranks_of, values); }
+
+PyResult tie_counts(PyValue values) { return run(tie_counts_of, values); }
+
+PyResult paired_differences(PyValue x, PyValue y) { return run(differences_of, std::move(x), std::move(y)); }
 
 }  // namespace qv::stats

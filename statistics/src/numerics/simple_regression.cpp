@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/num.h"
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
@@ -92,67 +93,68 @@ PyResult scaled_deviations(PyValue values, PyValue centre) {
     return make_tuple({make_float_list(s->deviations), flt(s->scale)});
 }
 
-PyResult simple_regression(PyValue x, PyValue y) {
-    NUM_LET(pair, parse_paired(std::move(x), std::move(y), num(3)));
-    PyValue xs = pair.tuple_items()[0];
-    PyValue ys = pair.tuple_items()[1];
+namespace {
 
-    NUM_LET(mean_x, list_mean(xs));
-    NUM_LET(mean_y, list_mean(ys));
+Num regression_of(const PyValue& x, const PyValue& y) {
+    Num pair = parse_paired(x, y, num(3));
+    const PyValue xs = pair.py().tuple_items()[0];
+    const PyValue ys = pair.py().tuple_items()[1];
+
+    Num mean_x = list_mean(xs);
+    Num mean_y = list_mean(ys);
 
     // The sums are formed on centred values scaled by powers of two, so that
     // neither an offset nor the units of x and y reach the slope.
-    const PyOr<Scaled> sx = scaled_of(xs, mean_x);
-    if (!sx) return sx.error();
-    const PyOr<Scaled> sy = scaled_of(ys, mean_y);
-    if (!sy) return sy.error();
-    const std::vector<double>& u = sx->deviations;
-    const std::vector<double>& v = sy->deviations;
+    const Scaled sx = must(scaled_of(xs, mean_x));
+    const Scaled sy = must(scaled_of(ys, mean_y));
+    const std::vector<double>& u = sx.deviations;
+    const std::vector<double>& v = sy.deviations;
     const size_t pairs = std::min(u.size(), v.size());
     std::vector<double> uu(pairs), uv(pairs);
     for (size_t i = 0; i < pairs; ++i) {
-        if (!steps(2)) return work_limit_error();
+        if (!steps(2)) fail(work_limit_error());
         uu[i] = u[i] * u[i];
         uv[i] = u[i] * v[i];
     }
-    NUM_LET(suu_value, fsum_doubles(uu));
-    const double suu = suu_value.as_float();
+    const double suu = must(fsum_doubles(uu)).as_float();
     // Only equal x values are refused: the mean is correctly rounded, so
     // their deviations are exactly zero. Distinct x values, however close,
     // carry a slope (an offset of 1e15 changes nothing but the rounding).
-    if (suu == 0.0) return constant_data_error("x", "the slope is undefined");
-    NUM_LET(suv_value, fsum_doubles(uv));
-    const double suv = suv_value.as_float();
-    const PyOr<double> mx = detail::real_arg(mean_x);
-    if (!mx) return mx.error();
-    const PyOr<double> my = detail::real_arg(mean_y);
-    if (!my) return my.error();
+    if (suu == 0.0) fail(constant_data_error("x", "the slope is undefined"));
+    const double suv = must(fsum_doubles(uv)).as_float();
+    const double mx = must(detail::real_arg(mean_x));
+    const double my = must(detail::real_arg(mean_y));
     // The scales are powers of two, never zero.
-    if (!steps(7)) return work_limit_error();
-    const double sxx = suu * (sx->scale * sx->scale);
-    const double slope = suv / suu * (sy->scale / sx->scale);
-    const double intercept = *my - slope * *mx;
-    return make_tuple({std::move(xs), std::move(ys), std::move(mean_x), std::move(mean_y), flt(sxx), flt(slope),
-                       flt(intercept)});
+    if (!steps(7)) fail(work_limit_error());
+    const double sxx = suu * (sx.scale * sx.scale);
+    const double slope = suv / suu * (sy.scale / sx.scale);
+    const double intercept = my - slope * mx;
+    return make_tuple({xs, ys, mean_x.py(), mean_y.py(), flt(sxx), flt(slope), flt(intercept)});
 }
 
-PyResult paired_product_sums(const PyValue& u, const PyValue& v) {
+Num product_sums_of(const PyValue& u, const PyValue& v) {
     const std::vector<PyValue>& a = u.list_items();
     const std::vector<PyValue>& b = v.list_items();
     const size_t n = std::min(a.size(), b.size());
     std::vector<double> uu(n), uv(n), vv(n);
     for (size_t i = 0; i < n; ++i) {
-        if (!steps(3)) return work_limit_error();
+        if (!steps(3)) fail(work_limit_error());
         const double x = a[i].as_float(), y = b[i].as_float();
         uu[i] = x * x;
         uv[i] = x * y;
         vv[i] = y * y;
     }
-    NUM_LET(suu, fsum_doubles(uu));
-    NUM_LET(suv, fsum_doubles(uv));
-    NUM_LET(svv, fsum_doubles(vv));
-    return make_tuple({std::move(suu), std::move(suv), std::move(svv)});
+    Num suu = fsum_doubles(uu);
+    Num suv = fsum_doubles(uv);
+    Num svv = fsum_doubles(vv);
+    return make_tuple({suu.py(), suv.py(), svv.py()});
 }
+
+}  // namespace
+
+PyResult simple_regression(PyValue x, PyValue y) { return run(regression_of, x, y); }
+
+PyResult paired_product_sums(const PyValue& u, const PyValue& v) { return run(product_sums_of, u, v); }
 
 PyResult residual_square_sum(const PyValue& u, const PyValue& v, const PyValue& b) {
     const std::vector<PyValue>& x = u.list_items();

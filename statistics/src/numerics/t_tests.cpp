@@ -17,22 +17,26 @@ namespace {
 PyValue sample_t_tail(PyValue n, bool upper) {
     return make_function([n = std::move(n), upper](std::span<const PyValue> args) -> PyResult {
         PyValue x = detail::first_arg(args);
-        NUM_LET(df, op_sub(n, num(1)));
-        return upper ? t_sf(std::move(x), std::move(df)) : t_cdf(std::move(x), std::move(df));
+        PyResult df = op_sub(n, num(1));
+        if (!df.ok()) return df;
+        return upper ? t_sf(std::move(x), df.take()) : t_cdf(std::move(x), df.take());
     });
 }
 
 }  // namespace
 
-PyResult t_test_outputs(PyValue difference, PyValue standard_error, PyValue df, PyValue alternative) {
-    NUM_LET(t, op_truediv(difference, standard_error));
+PyResult t_test_outputs(PyValue difference, PyValue standard_error, PyValue df, PyValue alternative,
+                        std::string_view difference_key) {
+    PyResult t = op_truediv(difference, standard_error);
+    if (!t.ok()) return t;
     PyValue upper = t_upper_tail(df);
     PyValue lower = t_lower_tail(df);
-    NUM_LET(p, p_value_for_alternative(t, std::move(alternative), std::move(upper), std::move(lower)));
-    return make_dict({{make_str("t"), std::move(t)},
+    PyResult p = p_value_for_alternative(t.value(), std::move(alternative), std::move(upper), std::move(lower));
+    if (!p.ok()) return p;
+    return make_dict({{make_str("t"), t.take()},
                       {make_str("df"), std::move(df)},
-                      {make_str("p_value"), std::move(p)},
-                      {make_str("difference"), std::move(difference)}});
+                      {make_str("p_value"), p.take()},
+                      {make_str(difference_key), std::move(difference)}});
 }
 
 PyValue sample_t_upper_tail(PyValue n) { return sample_t_tail(std::move(n), true); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/num.h"
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
@@ -33,20 +34,19 @@ std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step) {
     return out;
 }
 
-PyResult yates_effects(PyValue y, PyValue k) {
-    NUM_SET(y, parse_finite_numbers(std::move(y), make_str("responses")));
-    NUM_LET(n, builtin_len(y));
-    NUM_LET(runs, op_pow(num(2), k));
+namespace {
+
+Num yates_of(PyValue y, const PyValue& k) {
+    y = must(parse_finite_numbers(std::move(y), make_str("responses")));
+    const PyValue n = must(builtin_len(y));
+    const PyValue runs = must(op_pow(num(2), k));
     if (!values_equal(n, runs)) {
-        NUM_LET(text, format_int(runs, std::string_view()));
-        return value_error("give " + value_to_string(text) + " responses in standard (Yates) order");
+        const PyValue text = must(format_int(runs, std::string_view()));
+        fail(value_error("give " + value_to_string(text) + " responses in standard (Yates) order"));
     }
-    auto k_int = to_i64(k);
-    if (!k_int.ok()) return std::move(k_int.error());
-    auto runs_int = to_i64(runs);
-    if (!runs_int.ok()) return std::move(runs_int.error());
     // runs == len(y) == 2^k: 0 <= k <= 62.
-    const int64_t factors = *k_int, count = *runs_int;
+    const int64_t factors = must(to_i64(k));
+    const int64_t count = must(to_i64(runs));
     std::vector<double> ys;
     ys.reserve(static_cast<size_t>(count));
     for (const PyValue& v : y.list_items()) ys.push_back(v.as_float());  // Floats, from the parser
@@ -66,7 +66,7 @@ PyResult yates_effects(PyValue y, PyValue k) {
             if (((m >> j) & 1) == 0) continue;
             if (j >= 3) {
                 // Past the letters: the runtime's index error.
-                NUM_DO(getitem(letters, num(j)));
+                must(getitem(letters, num(j)));
             }
             name.push_back("ABC"[j]);
             ++members;
@@ -75,7 +75,7 @@ PyResult yates_effects(PyValue y, PyValue k) {
         std::vector<int> column;
         column.reserve(static_cast<size_t>(count));
         for (int64_t i = 0; i < count; ++i) {
-            if (!steps(members)) return work_limit_error();
+            if (!steps(members)) fail(work_limit_error());
             column.push_back(__builtin_popcountll(static_cast<uint64_t>(m & ~i)) % 2 == 0 ? 1 : -1);
         }
         contrasts.push_back(std::move(column));
@@ -89,13 +89,12 @@ PyResult yates_effects(PyValue y, PyValue k) {
         return names[a] < names[b];
     });
 
-    NUM_LET(grand_mean, list_mean(y));
-    PyValue result = make_dict({{make_str("grand_mean"), std::move(grand_mean)}});
+    PyValue result = make_dict({{make_str("grand_mean"), must(list_mean(y))}});
 
     // The largest |response| (the first of equals), 1.0 when all are zero.
     double scale = std::fabs(ys[0]);
     for (size_t i = 1; i < ys.size(); ++i) {
-        if (!steps(1)) return work_limit_error();
+        if (!steps(1)) fail(work_limit_error());
         if (scale < std::fabs(ys[i])) scale = std::fabs(ys[i]);
     }
     if (scale == 0.0) scale = 1.0;
@@ -105,16 +104,20 @@ PyResult yates_effects(PyValue y, PyValue k) {
     for (size_t e : order) {
         const std::vector<int>& column = contrasts[e];
         FsumAccumulator total;
-        if (!steps(static_cast<int>(count))) return work_limit_error();
+        if (!steps(static_cast<int>(count))) fail(work_limit_error());
         for (int64_t i = 0; i < count; ++i) total.add(static_cast<double>(column[i]) * ys[i]);
-        NUM_LET(total_value, total.result());
+        const double total_value = must(total.result()).as_float();
         // k - 1, the division, 1e-12 * scale and the comparison.
-        if (!steps(4)) return work_limit_error();
-        const double effect = total_value.as_float() / divisor;
+        if (!steps(4)) fail(work_limit_error());
+        const double effect = total_value / divisor;
         const bool negligible = std::fabs(effect) < 1e-12 * scale;
-        NUM_DO(setitem(result, make_str(names[e]), negligible ? flt(0.0) : flt(effect)));
+        must(setitem(result, make_str(names[e]), negligible ? flt(0.0) : flt(effect)));
     }
     return result;
 }
+
+}  // namespace
+
+PyResult yates_effects(PyValue y, PyValue k) { return run(yates_of, std::move(y), k); }
 
 }  // namespace qv::stats

@@ -77,8 +77,9 @@ PyValue power_gap(PyValue effect, PyValue alpha, PyValue alternative, PyValue po
         const PyOr<double> n = detail::real_arg(detail::first_arg(args));
         if (!n) return n.error();
         if (!steps(1)) return work_limit_error();
-        NUM_LET(p, power_value(effect, flt(*n / 2.0), alpha, side));
-        return op_sub(p, power);
+        PyResult p = power_value(effect, flt(*n / 2.0), alpha, side);
+        if (!p.ok()) return p;
+        return op_sub(p.value(), power);
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include <span>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
@@ -26,27 +25,21 @@ PyResult fsum(std::vector<PyValue> values) { return math_fsum(make_list(std::mov
 
 // fsum(products) / total, or where a product or the sum leaves the doubles,
 // fsum(x_i * (w_i / total)): the average itself lies within the values.
-PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
-                          const PyValue& total) {
+Num weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
+                     const Num& total) {
+    // Kept as a result: an overflowing sum takes the other road.
     PyResult sum = math_fsum(make_list(std::move(products)));
-    if (!sum.ok() && sum.error().kind != ErrKind::Overflow) return sum;
-    if (sum.ok()) {
-        QS_LET(finite, math_call("isfinite", sum.value()));
-        if (truthy(finite)) return op_truediv(sum.value(), total);
-    }
+    if (!sum.ok() && sum.error().kind != ErrKind::Overflow) fail(std::move(sum.error()));
+    if (sum.ok() && isfinite(sum.value())) return Num(sum.value()) / total;
     std::vector<PyValue> parts;
     parts.reserve(xs.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(part, Calc(xs[i]) * (Calc(ws[i]) / total));
-        parts.push_back(std::move(part));
-    }
+    for (size_t i = 0; i < xs.size(); ++i) parts.push_back(Num(xs[i]) * (Num(ws[i]) / total));
     return math_fsum(make_list(std::move(parts)));
 }
 
-PyResult product_over(const PyValue& a, const PyValue& b, const PyValue& ab, const PyValue& d) {
-    QS_LET(finite, math_call("isfinite", ab));
-    if (truthy(finite)) return op_truediv(ab, d);
-    return (Calc(a) * (Calc(b) / d)).result();
+Num product_over(const Num& a, const Num& b, const Num& ab, const Num& d) {
+    if (isfinite(ab)) return ab / d;
+    return a * (b / d);
 }
 
 PyResult overflow_as_input_error(PyResult r) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/num.h"
 #include "runtime/value.h"
 
 namespace qv::stats::tools {
@@ -31,12 +32,12 @@ inline const std::vector<PyValue>& items(const PyValue& v) {
 
 // fsum(products) / total, or where a product or that sum leaves the
 // doubles, fsum(x_i * (w_i / total)). products are the x_i * w_i in order.
-PyResult weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
-                          const PyValue& total);
+Num weighted_average(const std::vector<PyValue>& xs, const std::vector<PyValue>& ws, std::vector<PyValue> products,
+                     const Num& total);
 
 // ab / d, where ab is a * b as computed; when that product overflowed,
 // a * (b / d) instead.
-PyResult product_over(const PyValue& a, const PyValue& b, const PyValue& ab, const PyValue& d);
+Num product_over(const Num& a, const Num& b, const Num& ab, const Num& d);
 
 // Finite data can still hold sums or powers beyond the largest double; the
 // runtime answers those with Overflow, which would reach the user as an

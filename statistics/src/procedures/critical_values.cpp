@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/normal_tails.h"
@@ -16,32 +15,29 @@ namespace qv::stats {
 
 using tools::result_dict;
 
-PyResult z_critical_value(PyValue alpha, PyValue tails) {
-    QS_LET(c, critical_value_for_tails(normal_quantile(), std::move(alpha), std::move(tails)));
-    return result_dict({{"critical_value", c}});
+Num z_critical_value(Num alpha, Num tails) {
+    return result_dict({{"critical_value", Num(critical_value_for_tails(normal_quantile(), alpha, tails))}});
 }
 
-PyResult t_critical_value(PyValue df, PyValue alpha, PyValue tails) {
-    QS_LET(d, check_positive(std::move(df), desc("the degrees of freedom")));
-    QS_LET(c, critical_value_for_tails(t_quantile(d), std::move(alpha), std::move(tails)));
-    return result_dict({{"critical_value", c}});
+Num t_critical_value(Num df, Num alpha, Num tails) {
+    Num d = check_positive(df, desc("the degrees of freedom"));
+    return result_dict({{"critical_value", Num(critical_value_for_tails(t_quantile(d), alpha, tails))}});
 }
 
-PyResult f_critical_value(PyValue df1, PyValue df2, PyValue alpha) {
-    QS_LET(d1, check_positive(std::move(df1), desc("df1")));
-    QS_LET(d2, check_positive(std::move(df2), desc("df2")));
-    QS_LET(a, check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true)));
-    QS_LET(p, 1.0 - Calc(a));
-    QS_LET(c, tools::overflow_as_input_error(f_ppf(p, d1, d2)));
-    return result_dict({{"critical_value", c}});
+Num f_critical_value(Num df1, Num df2, Num alpha) {
+    Num d1 = check_positive(df1, desc("df1"));
+    Num d2 = check_positive(df2, desc("df2"));
+    Num a = check_probability(alpha, desc("alpha"), PyValue::boolean(true));
+    Num p = 1.0 - a;
+    return result_dict({{"critical_value", Num(tools::overflow_as_input_error(f_ppf(p, d1, d2)))}});
 }
 
-PyResult chi_square_critical_value(PyValue df, PyValue alpha) {
-    QS_LET(d, check_positive(std::move(df), desc("the degrees of freedom")));
-    QS_LET(a, check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true)));
-    QS_LET(p, 1.0 - Calc(a));
-    QS_LET(right, chi2_ppf(p, d));
-    QS_LET(left, chi2_ppf(a, d));
+Num chi_square_critical_value(Num df, Num alpha) {
+    Num d = check_positive(df, desc("the degrees of freedom"));
+    Num a = check_probability(alpha, desc("alpha"), PyValue::boolean(true));
+    Num p = 1.0 - a;
+    Num right = chi2_ppf(p, d);
+    Num left = chi2_ppf(a, d);
     return result_dict({{"critical_value", right}, {"left_critical_value", left}});
 }
 

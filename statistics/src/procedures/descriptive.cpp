@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "procedures/body_tools.h"
@@ -32,54 +31,47 @@ PyError sum_overflow() { return value_error("the sum of the values exceeds the l
 
 }  // namespace
 
-PyResult mean(PyValue x) {
-    QS_LET(data, read_sample(std::move(x), 1));
+Num mean(Num x) {
+    Num data = read_sample(x, 1);
     // Usually one exact sum gives both the mean and the sum shown.
-    const PyOr<std::optional<MeanAndSum>> both = mean_and_sum_of_floats(data);
-    if (!both) return both.error();
-    if (*both) {
-        QS_LET(n, len(data));
-        return result_dict({{"mean", PyValue::real((*both)->mean)}, {"n", n}, {"sum", PyValue::real((*both)->sum)}});
-    }
+    const std::optional<MeanAndSum> both = must(mean_and_sum_of_floats(data));
+    if (both) return result_dict({{"mean", PyValue::real(both->mean)}, {"n", len(data)}, {"sum", PyValue::real(both->sum)}});
     PyResult m = list_mean(data);
     // Finite values whose exact sum leaves the doubles have no mean to show;
     // say so instead of failing as a defect.
-    if (!m.ok() && m.error().kind == ErrKind::Overflow) return sum_overflow();
-    if (!m.ok()) return std::move(m.error());
-    QS_LET(n, len(data));
+    if (!m.ok() && m.error().kind == ErrKind::Overflow) fail(sum_overflow());
+    Num average = std::move(m);
+    Num n = len(data);
     PyResult sum = math_fsum(data);
     // The mean of such values is finite, but the sum the answer shows is not.
-    if (!sum.ok() && sum.error().kind == ErrKind::Overflow) return sum_overflow();
-    if (!sum.ok()) return std::move(sum.error());
-    return result_dict({{"mean", m.take()}, {"n", n}, {"sum", sum.take()}});
+    if (!sum.ok() && sum.error().kind == ErrKind::Overflow) fail(sum_overflow());
+    return result_dict({{"mean", average}, {"n", n}, {"sum", Num(std::move(sum))}});
 }
 
-PyResult median(PyValue x) {
-    QS_LET(data, read_sample(std::move(x), 1));
-    QS_LET(mid, median_of(data));
-    QS_LET(n, len(data));
-    return result_dict({{"median", mid}, {"n", n}});
+Num median(Num x) {
+    Num data = read_sample(x, 1);
+    Num mid = median_of(data);
+    return result_dict({{"median", mid}, {"n", len(data)}});
 }
 
-PyResult mode(PyValue x) {
-    QS_LET(data, read_sample(std::move(x), 1));
+Num mode(Num x) {
+    Num data = read_sample(x, 1);
 
     // The count table: distinct values in order of first occurrence, counted
     // by numeric equality. The data are finite Floats, so a hash of the value
     // (with -0.0 folded into 0.0) finds equal values without a scan.
     std::vector<std::pair<PyValue, PyValue>> table;
     std::unordered_map<double, size_t> where;
-    const PyValue one = PyValue::integer(1);
+    const Num one = 1;
     for (const PyValue& v : data.list_items()) {
-        if (!count_work_step()) return work_limit_error();
+        if (!count_work_step()) fail(work_limit_error());
         const double key = v.as_float() == 0.0 ? 0.0 : v.as_float();
         auto [it, fresh] = where.try_emplace(key, table.size());
         if (fresh) {
-            QS_LET(count, 0 + Calc(one));
-            table.emplace_back(v, std::move(count));
+            table.emplace_back(v, 0 + one);
         } else {
             PyValue& count = table[it->second].second;
-            QS_SET(count, Calc(count) + one);
+            count = Num(count) + one;
         }
     }
 
@@ -87,30 +79,29 @@ PyResult mode(PyValue x) {
     counts.reserve(table.size());
     for (const auto& kv : table) counts.push_back(kv.second);
     const PyValue count_list = make_list(std::move(counts));
-    QS_LET(top, extreme(count_list, true));
+    Num top = extreme(count_list, true);
 
     std::vector<PyValue> most;
     for (const auto& [value, count] : table)
         if (values_equal(count, top)) most.push_back(value);
-    QS_LET(modes, builtin_sorted(make_list(std::move(most)), false));
+    Num modes = builtin_sorted(make_list(std::move(most)), false);
 
     // No mode when two or more distinct values all occur equally often.
-    QS_TEST(several, lt(one, table.size()));
-    if (several) {
-        QS_LET(least, extreme(count_list, false));
+    if (one < table.size()) {
+        Num least = extreme(count_list, false);
         if (values_equal(least, top)) modes = make_list({});
     }
     const bool has = !modes.list_items().empty();
     return result_dict({{"modes", modes}, {"frequency", top}, {"has_mode", make_str(has ? "yes" : "no")}});
 }
 
-PyResult range(PyValue x) {
-    QS_LET(data, read_sample(std::move(x), 1));
-    QS_LET(hi, extreme(data, true));
-    QS_LET(lo, extreme(data, false));
-    QS_LET(width, Calc(hi) - lo);
-    QS_LET(minimum, extreme(data, false));
-    QS_LET(maximum, extreme(data, true));
+Num range(Num x) {
+    Num data = read_sample(x, 1);
+    Num hi = extreme(data, true);
+    Num lo = extreme(data, false);
+    Num width = hi - lo;
+    Num minimum = extreme(data, false);
+    Num maximum = extreme(data, true);
     return result_dict({{"range", width}, {"minimum", minimum}, {"maximum", maximum}});
 }
 

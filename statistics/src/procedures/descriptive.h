@@ -1,22 +1,22 @@
 // Compute bodies of the descriptive statistics procedures.
 //
-// Each takes its inputs as PyValues in the declared order and returns a Dict
-// keyed by output symbol (in answer order) or a PyError (Value: the message
-// the user sees).
+// Each takes its inputs in the declared order and gives a Dict keyed by
+// output symbol (in answer order), or stops with a PyError (Value: the message
+// the user sees); run() gives either as a PyResult.
 #pragma once
 
-#include "runtime/value.h"
+#include "base/num.h"
 
 namespace qv::stats {
 
 // mean, n, sum of the values (compensated summation).
-PyResult mean(PyValue x);
+Num mean(Num x);
 // median, n.
-PyResult median(PyValue x);
+Num median(Num x);
 // modes (ascending; empty when every distinct value occurs equally often),
 // frequency, has_mode ("yes" or "no").
-PyResult mode(PyValue x);
+Num mode(Num x);
 // range, minimum, maximum.
-PyResult range(PyValue x);
+Num range(Num x);
 
 }  // namespace qv::stats

@@ -6,8 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
 #include "numerics/yates.h"
@@ -41,100 +40,19 @@ std::vector<PyValue> columns_of(const std::vector<PyValue>& rows) {
 }
 
 // fsum of (m - centre) ** 2 over the means.
-PyResult squared_spread(const std::vector<PyValue>& means, const PyValue& centre) {
+Num squared_spread(const std::vector<PyValue>& means, const Num& centre) {
     std::vector<PyValue> squares;
     squares.reserve(means.size());
-    for (const PyValue& m : means) {
-        QS_LET(d2, pow(Calc(m) - centre, 2));
-        squares.push_back(std::move(d2));
-    }
+    for (const PyValue& m : means) squares.push_back(pow(Num(m) - centre, 2));
     return tools::fsum(std::move(squares));
-}
-
-PyResult randomized_block_anova_body(PyValue data) {
-    QS_LET(table, parse_table(std::move(data), desc("the data table"), num(2), num(2)));
-    const std::vector<PyValue>& rows = table.list_items();
-    QS_LET(b, len(table));
-    QS_LET(t, len(rows[0]));
-
-    std::vector<PyValue> all;
-    for (const PyValue& row : rows)
-        for (const PyValue& v : row.list_items()) all.push_back(v);
-    const PyValue all_values = make_list(std::move(all));
-    QS_TEST(constant_table, list_is_constant(all_values));
-    if (constant_table) return constant_data_error("the data table", "the F statistics are undefined");
-    QS_LET(grand, list_mean(all_values));
-
-    std::vector<PyValue> block_means;
-    block_means.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        QS_LET(m, list_mean(row));
-        block_means.push_back(std::move(m));
-    }
-    std::vector<PyValue> treatment_means;
-    for (const PyValue& column : columns_of(rows)) {
-        QS_LET(m, list_mean(column));
-        treatment_means.push_back(std::move(m));
-    }
-
-    // Residuals of the additive model: y - treatment mean - block mean + grand mean.
-    std::vector<PyValue> squares;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::vector<PyValue>& row = rows[i].list_items();
-        for (size_t j = 0; j < row.size() && j < treatment_means.size(); ++j) {
-            QS_LET(e2, pow(Calc(row[j]) - treatment_means[j] - block_means[i] + grand, 2));
-            squares.push_back(std::move(e2));
-        }
-    }
-    QS_LET(ss_error, tools::fsum(std::move(squares)));
-    QS_LET(ss_treatment, Calc(b) * squared_spread(treatment_means, grand));
-    QS_LET(ss_block, Calc(t) * squared_spread(block_means, grand));
-    if (values_equal(ss_error, num(0))) return value_error("there is no residual variation");
-
-    QS_LET(df_treatment, Calc(t) - 1);
-    QS_LET(df_block, Calc(b) - 1);
-    QS_LET(df_error, Calc(df_treatment) * df_block);
-    QS_LET(ms_error, Calc(ss_error) / df_error);
-    {
-        // A residual spread at the rounding level of the means is none either.
-        PyValue largest = flt(0.0);
-        for (const std::vector<PyValue>* means : {&treatment_means, &block_means}) {
-            for (const PyValue& m : *means) {
-                QS_SET(largest, max_of(largest, abs(m)));
-            }
-        }
-        QS_LET(se, sqrt(ms_error / (Calc(b) * t)));
-        QS_TEST(constant, essentially_constant(se, largest));
-        if (constant) return value_error("there is no residual variation");
-    }
-
-    QS_LET(f_treatment, Calc(ss_treatment) / df_treatment / ms_error);
-    QS_LET(f_block, Calc(ss_block) / df_block / ms_error);
-    QS_LET(tails_t, f_tails(f_treatment, df_treatment, df_error));
-    QS_LET(tails_b, f_tails(f_block, df_block, df_error));
-    return tools::result_dict({{"f_treatment", f_treatment},
-                               {"p_treatment", tails_t.tuple_items()[1]},
-                               {"f_block", f_block},
-                               {"p_block", tails_b.tuple_items()[1]},
-                               {"ss_treatment", ss_treatment},
-                               {"ss_block", ss_block},
-                               {"ss_error", ss_error},
-                               {"df_treatment", df_treatment},
-                               {"df_block", df_block},
-                               {"df_error", df_error}});
 }
 
 // Alpha is unchanged when every score is multiplied by one power of two, so
 // tiny scores are first brought near 1, where their variances cannot underflow.
-PyResult rescaled_if_tiny(const PyValue& table) {
+Num rescaled_if_tiny(const Num& table) {
     double largest = 0.0;
-    for (const PyValue& row : table.list_items()) {
-        for (const PyValue& item : row.list_items()) {
-            Expected<double> x = to_f64(item);
-            if (!x) return x.error();
-            largest = std::fmax(largest, std::fabs(*x));
-        }
-    }
+    for (const PyValue& row : table.list_items())
+        for (const PyValue& item : row.list_items()) largest = std::fmax(largest, std::fabs(must(to_f64(item))));
     if (!(largest > 0.0) || largest >= 1e-100) return table;
     int exponent = 0;
     std::frexp(largest, &exponent);
@@ -147,47 +65,93 @@ PyResult rescaled_if_tiny(const PyValue& table) {
     return make_list(std::move(rows));
 }
 
-PyResult cronbach_alpha_body(PyValue data) {
-    QS_LET(parsed, parse_table(std::move(data), desc("the item table"), num(2), num(2)));
-    QS_LET(table, rescaled_if_tiny(parsed));
+}  // namespace
+
+Num randomized_block_anova(Num data) {
+    Num table = parse_table(data, desc("the data table"), num(2), num(2));
     const std::vector<PyValue>& rows = table.list_items();
-    QS_LET(k, len(rows[0]));
-    QS_LET(n, len(table));
+    Num b = len(table);
+    Num t = len(rows[0]);
+
+    std::vector<PyValue> all;
+    for (const PyValue& row : rows)
+        for (const PyValue& v : row.list_items()) all.push_back(v);
+    const Num all_values = make_list(std::move(all));
+    if (must(list_is_constant(all_values)))
+        fail(constant_data_error("the data table", "the F statistics are undefined"));
+    Num grand = list_mean(all_values);
+
+    std::vector<PyValue> block_means;
+    block_means.reserve(rows.size());
+    for (const PyValue& row : rows) block_means.push_back(must(list_mean(row)));
+    std::vector<PyValue> treatment_means;
+    for (const PyValue& column : columns_of(rows)) treatment_means.push_back(must(list_mean(column)));
+
+    // Residuals of the additive model: y - treatment mean - block mean + grand mean.
+    std::vector<PyValue> squares;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<PyValue>& row = rows[i].list_items();
+        for (size_t j = 0; j < row.size() && j < treatment_means.size(); ++j)
+            squares.push_back(pow(Num(row[j]) - treatment_means[j] - block_means[i] + grand, 2));
+    }
+    Num ss_error = tools::fsum(std::move(squares));
+    Num ss_treatment = b * squared_spread(treatment_means, grand);
+    Num ss_block = t * squared_spread(block_means, grand);
+    if (values_equal(ss_error, num(0))) fail(value_error("there is no residual variation"));
+
+    Num df_treatment = t - 1;
+    Num df_block = b - 1;
+    Num df_error = df_treatment * df_block;
+    Num ms_error = ss_error / df_error;
+    {
+        // A residual spread at the rounding level of the means is none either.
+        Num largest = flt(0.0);
+        for (const std::vector<PyValue>* means : {&treatment_means, &block_means})
+            for (const PyValue& m : *means) largest = max_of(largest, abs(m));
+        Num se = sqrt(ms_error / (b * t));
+        if (must(essentially_constant(se, largest))) fail(value_error("there is no residual variation"));
+    }
+
+    Num f_treatment = ss_treatment / df_treatment / ms_error;
+    Num f_block = ss_block / df_block / ms_error;
+    Num tails_t = f_tails(f_treatment, df_treatment, df_error);
+    Num tails_b = f_tails(f_block, df_block, df_error);
+    return tools::result_dict({{"f_treatment", f_treatment},
+                               {"p_treatment", tails_t.py().tuple_items()[1]},
+                               {"f_block", f_block},
+                               {"p_block", tails_b.py().tuple_items()[1]},
+                               {"ss_treatment", ss_treatment},
+                               {"ss_block", ss_block},
+                               {"ss_error", ss_error},
+                               {"df_treatment", df_treatment},
+                               {"df_block", df_block},
+                               {"df_error", df_error}});
+}
+
+Num factorial_2x2_effects(Num y) { return yates_effects(y, num(2)); }
+
+Num factorial_2x2x2_effects(Num y) { return yates_effects(y, num(3)); }
+
+Num cronbach_alpha(Num data) {
+    Num parsed = parse_table(data, desc("the item table"), num(2), num(2));
+    Num table = rescaled_if_tiny(parsed);
+    const std::vector<PyValue>& rows = table.list_items();
+    Num k = len(rows[0]);
+    Num n = len(table);
 
     std::vector<PyValue> item_variances;
-    for (const PyValue& column : columns_of(rows)) {
-        QS_LET(v, list_variance(column, num(1)));
-        item_variances.push_back(std::move(v));
-    }
-    QS_LET(sum_items, tools::fsum(std::move(item_variances)));
+    for (const PyValue& column : columns_of(rows)) item_variances.push_back(must(list_variance(column, num(1))));
+    Num sum_items = tools::fsum(std::move(item_variances));
 
     std::vector<PyValue> totals;
     totals.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        QS_LET(total, math_fsum(row));
-        totals.push_back(std::move(total));
-    }
-    const PyValue total_list = make_list(std::move(totals));
-    QS_LET(var_total, list_variance(total_list, num(1)));
-    QS_TEST(constant, list_is_constant(total_list));
-    if (constant) return constant_data_error("the total scores", "alpha is undefined");
+    for (const PyValue& row : rows) totals.push_back(must(math_fsum(row)));
+    const Num total_list = make_list(std::move(totals));
+    Num var_total = list_variance(total_list, num(1));
+    if (must(list_is_constant(total_list))) fail(constant_data_error("the total scores", "alpha is undefined"));
 
-    QS_LET(alpha, Calc(k) / (Calc(k) - 1) * (1 - Calc(sum_items) / var_total));
+    Num alpha = k / (k - 1) * (1 - sum_items / var_total);
     return tools::result_dict({{"alpha", alpha}, {"items", k}, {"respondents", n}});
 }
-
-}  // namespace
-
-PyResult randomized_block_anova(PyValue data) {
-    return tools::overflow_as_input_error(randomized_block_anova_body(std::move(data)));
-}
-
-PyResult factorial_2x2_effects(PyValue y) { return tools::overflow_as_input_error(yates_effects(std::move(y), num(2))); }
-
-PyResult factorial_2x2x2_effects(PyValue y) {
-    return tools::overflow_as_input_error(yates_effects(std::move(y), num(3)));
-}
-
-PyResult cronbach_alpha(PyValue data) { return tools::overflow_as_input_error(cronbach_alpha_body(std::move(data))); }
 
 }  // namespace qv::stats

@@ -2,35 +2,32 @@
 // deviation, standard error and coefficient of variation, absolute
 // deviations, and the z-score of one value.
 //
-// Each takes its inputs as PyValues in the declared order and returns a Dict
-// keyed by output symbol (in answer order) or a PyError (Value: the message
-// the user sees).
+// Each takes its inputs in the declared order and gives a Dict keyed by
+// output symbol (in answer order), or stops with a PyError (Value: the message
+// the user sees); run() gives either as a PyResult.
 #pragma once
 
-#include "runtime/value.h"
+#include "base/num.h"
 
 namespace qv::stats {
 
-// mean, n, then the two spread measures, the one named by the procedure
-// first. ddof is the Int 1 (sample) or 0 (population); the list needs at
-// least 1 + ddof values.
-PyResult variance_summary(PyValue x, PyValue ddof, PyValue sd_first);
-
-PyResult sample_variance(PyValue x);
-PyResult sample_standard_deviation(PyValue x);
-PyResult population_variance(PyValue x);
-PyResult population_standard_deviation(PyValue x);
+// mean, n, then the variance and the standard deviation, the one named by
+// the procedure first; at least 2 values for a sample, 1 for a population.
+Num sample_variance(Num x);
+Num sample_standard_deviation(Num x);
+Num population_variance(Num x);
+Num population_standard_deviation(Num x);
 
 // standard_error (s / sqrt(n)), standard_deviation, n.
-PyResult standard_error_of_mean(PyValue x);
+Num standard_error_of_mean(Num x);
 // cv, cv_percent, mean, standard_deviation; the mean must be positive.
-PyResult coefficient_of_variation(PyValue x);
+Num coefficient_of_variation(Num x);
 
 // mean_absolute_deviation, mean.
-PyResult mean_absolute_deviation(PyValue x);
+Num mean_absolute_deviation(Num x);
 // median_absolute_deviation (unscaled), median.
-PyResult median_absolute_deviation(PyValue x);
+Num median_absolute_deviation(Num x);
 // z = (x - mu) / sigma, sigma > 0.
-PyResult z_score(PyValue x, PyValue mu, PyValue sigma);
+Num z_score(Num x, Num mu, Num sigma);
 
 }  // namespace qv::stats

@@ -3,8 +3,7 @@
 
 #include <utility>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/two_sample.h"
 #include "procedures/body_tools.h"
@@ -19,38 +18,29 @@ namespace qv::stats {
 
 using tools::num;
 
-namespace {
+Num cohens_d(Num x, Num y) {
+    Num xs = parse_finite_numbers(x, desc("x"));
+    Num ys = parse_finite_numbers(y, desc("y"));
+    must(check_min_length(xs, num(2), desc("the first sample")));
+    must(check_min_length(ys, num(2), desc("the second sample")));
+    Num n1 = len(xs);
+    Num n2 = len(ys);
 
-PyResult cohens_d_body(PyValue x, PyValue y) {
-    QS_LET(xs, parse_finite_numbers(std::move(x), desc("x")));
-    QS_LET(ys, parse_finite_numbers(std::move(y), desc("y")));
-    QS_DO(check_min_length(xs, num(2), desc("the first sample")));
-    QS_DO(check_min_length(ys, num(2), desc("the second sample")));
-    QS_LET(n1, len(xs));
-    QS_LET(n2, len(ys));
-
-    QS_LET(var_x, list_variance(xs, num(1)));
-    QS_LET(var_y, list_variance(ys, num(1)));
-    QS_LET(both, Calc(n1) + n2);
-    QS_LET(df, Calc(both) - 2);
-    QS_LET(pooled_var, pooled_variance(var_x, n1, var_y, n2, df));
-    QS_LET(pooled_sd, sqrt(pooled_var));
-    QS_LET(mx, list_mean(xs));
-    QS_LET(my, list_mean(ys));
-    {
-        // A pooled spread at the rounding level of the means is no spread.
-        QS_LET(scale, max_of(abs(mx), abs(my)));
-        QS_LET(se, sqrt(Calc(pooled_var) / both));
-        QS_TEST(constant, essentially_constant(se, scale));
-        if (constant) return constant_data_error("x and of y", "Cohen's d is undefined");
-    }
-    QS_LET(d, (Calc(mx) - my) / pooled_sd);
-    QS_LET(g, d * (1 - 3 / (4 * Calc(both) - 9)));
+    Num var_x = list_variance(xs, num(1));
+    Num var_y = list_variance(ys, num(1));
+    Num both = n1 + n2;
+    Num df = both - 2;
+    Num pooled_var = pooled_variance(var_x, n1, var_y, n2, df);
+    Num pooled_sd = sqrt(pooled_var);
+    Num mx = list_mean(xs);
+    Num my = list_mean(ys);
+    // A pooled spread at the rounding level of the means is no spread.
+    Num scale = max_of(abs(mx), abs(my));
+    Num se = sqrt(pooled_var / both);
+    if (must(essentially_constant(se, scale))) fail(constant_data_error("x and of y", "Cohen's d is undefined"));
+    Num d = (mx - my) / pooled_sd;
+    Num g = d * (1 - 3 / (4 * both - 9));
     return tools::result_dict({{"d", d}, {"hedges_g", g}, {"pooled_sd", pooled_sd}});
 }
-
-}  // namespace
-
-PyResult cohens_d(PyValue x, PyValue y) { return tools::overflow_as_input_error(cohens_d_body(std::move(x), std::move(y))); }
 
 }  // namespace qv::stats

@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "procedures/body_tools.h"
 #include "procedures/sample_reader.h"
@@ -20,134 +19,91 @@ namespace qv::stats {
 using tools::num;
 using tools::result_dict;
 
-namespace {
-
-PyResult weighted_mean_body(PyValue x, PyValue w) {
-    QS_LET(values, parse_finite_numbers(std::move(x), desc("values")));
-    QS_LET(weights, parse_finite_numbers(std::move(w), desc("weights")));
+Num weighted_mean(Num x, Num w) {
+    Num values = parse_finite_numbers(x, desc("values"));
+    Num weights = parse_finite_numbers(w, desc("weights"));
     const std::vector<PyValue>& xs = values.list_items();
     const std::vector<PyValue>& ws = weights.list_items();
-    if (xs.size() != ws.size()) return value_error("values and weights must have the same length");
+    if (xs.size() != ws.size()) fail(value_error("values and weights must have the same length"));
 
     bool negative = false;
     for (const PyValue& wi : ws) {
-        QS_TEST(below, lt(wi, 0));
+        bool below = Num(wi) < 0;
         negative = negative || below;
     }
-    QS_LET(total, math_fsum(weights));
-    if (!negative) {
-        QS_TEST(no_weight, le(total, 0));
-        negative = no_weight;
-    }
-    if (negative) return value_error("weights must be non-negative with a positive sum");
+    Num total = math_fsum(weights);
+    if (!negative) negative = total <= 0;
+    if (negative) fail(value_error("weights must be non-negative with a positive sum"));
 
     std::vector<PyValue> products;
     products.reserve(xs.size());
-    for (size_t i = 0; i < xs.size(); ++i) {
-        QS_LET(p, Calc(xs[i]) * ws[i]);
-        products.push_back(std::move(p));
-    }
-    QS_LET(mean, tools::weighted_average(xs, ws, std::move(products), total));
+    for (size_t i = 0; i < xs.size(); ++i) products.push_back(Num(xs[i]) * ws[i]);
+    Num mean = tools::weighted_average(xs, ws, std::move(products), total);
     // Both sums exact and one rounding, where the data allow it.
-    QS_LET(exact, exact_weighted_mean(values, weights));
+    Num exact = exact_weighted_mean(values, weights);
     if (!exact.is(Tag::None)) mean = exact;
     return result_dict({{"weighted_mean", mean}, {"total_weight", total}});
 }
 
-}  // namespace
+Num trimmed_mean(Num x, Num proportion) {
+    Num data = tools::read_sample(x, 1);
+    bool in_range = 0 <= proportion && proportion < 0.5;
+    if (!in_range) fail(value_error("the proportion cut from each end must be at least 0 and below 0.5"));
 
-PyResult weighted_mean(PyValue x, PyValue w) {
-    return tools::overflow_as_input_error(weighted_mean_body(std::move(x), std::move(w)));
-}
-
-namespace {
-
-PyResult trimmed_mean_body(PyValue x, PyValue proportion) {
-    QS_LET(data, tools::read_sample(std::move(x), 1));
-    QS_TEST(at_least_zero, le(0, proportion));
-    bool in_range = at_least_zero;
-    if (in_range) {
-        QS_TEST(below_half, lt(proportion, 0.5));
-        in_range = below_half;
-    }
-    if (!in_range) return value_error("the proportion cut from each end must be at least 0 and below 0.5");
-
-    QS_LET(n, len(data));
+    Num n = len(data);
     // The small constant absorbs the rounding of the product: 0.29 * 100 is
     // 28.999999999999996, and 29 values are meant.
-    QS_LET(k, to_int(Calc(proportion) * n + 1e-12));
+    Num k = to_int(proportion * n + 1e-12);
     // A proportion within rounding of 0.5 must still leave a value to average:
     // for an even count the nudge could otherwise remove all of them.
     const int64_t count = n.as_int();
     if (k.as_int() > (count - 1) / 2) k = num((count - 1) / 2);
 
-    QS_LET(sorted, builtin_sorted(data, false));
-    QS_LET(kept, getslice(sorted, k.as_int(), count - k.as_int()));
-    QS_LET(mean, list_mean(kept));
-    return result_dict({{"trimmed_mean", mean}, {"removed_each_end", k}});
-}
-
-}  // namespace
-
-PyResult trimmed_mean(PyValue x, PyValue proportion) {
-    return tools::overflow_as_input_error(trimmed_mean_body(std::move(x), std::move(proportion)));
+    Num sorted = builtin_sorted(data, false);
+    Num kept = getslice(sorted, k.as_int(), count - k.as_int());
+    return result_dict({{"trimmed_mean", Num(list_mean(kept))}, {"removed_each_end", k}});
 }
 
 namespace {
 
 // n / sum(1 / x) as m n / sum(m / x), m the smallest value, for values so
 // small that their reciprocals leave the doubles.
-PyResult scaled_harmonic_mean(const PyValue& data, const PyValue& n) {
-    QS_LET(m, tools::extreme(data, false));
+Num scaled_harmonic_mean(const Num& data, const Num& n) {
+    Num m = tools::extreme(data, false);
     std::vector<PyValue> ratios;
     ratios.reserve(data.list_items().size());
-    for (const PyValue& v : data.list_items()) {
-        QS_LET(r, Calc(m) / v);
-        ratios.push_back(std::move(r));
-    }
-    QS_LET(s, math_fsum(make_list(std::move(ratios))));
-    return (Calc(m) * (Calc(n) / s)).result();
+    for (const PyValue& v : data.list_items()) ratios.push_back(m / v);
+    Num s = math_fsum(make_list(std::move(ratios)));
+    return m * (n / s);
 }
 
 }  // namespace
 
-PyResult harmonic_mean(PyValue x) {
-    QS_LET(data, check_all_positive(std::move(x)));
-    QS_DO(check_min_length(data, num(1), desc("the sample")));
+Num harmonic_mean(Num x) {
+    Num data = check_all_positive(x);
+    must(check_min_length(data, num(1), desc("the sample")));
     std::vector<PyValue> reciprocals;
     reciprocals.reserve(data.list_items().size());
-    for (const PyValue& v : data.list_items()) {
-        QS_LET(r, 1.0 / Calc(v));
-        reciprocals.push_back(std::move(r));
-    }
+    for (const PyValue& v : data.list_items()) reciprocals.push_back(1.0 / Num(v));
+    // A sum of reciprocals beyond the doubles is scaled below; any other
+    // failure stops the body.
     PyResult s = math_fsum(make_list(std::move(reciprocals)));
-    if (!s.ok() && s.error().kind != ErrKind::Overflow) return std::move(s.error());
-    QS_LET(n, len(data));
-    if (s.ok()) {
-        QS_LET(finite, math_call("isfinite", s.value()));
-        if (truthy(finite)) {
-            QS_LET(h, Calc(n) / s.value());
-            return result_dict({{"harmonic_mean", h}});
-        }
-    }
-    QS_LET(h, scaled_harmonic_mean(data, n));
-    return result_dict({{"harmonic_mean", h}});
+    if (!s.ok() && s.error().kind != ErrKind::Overflow) fail(std::move(s.error()));
+    Num n = len(data);
+    if (s.ok() && isfinite(s.value())) return result_dict({{"harmonic_mean", n / s.value()}});
+    return result_dict({{"harmonic_mean", scaled_harmonic_mean(data, n)}});
 }
 
-PyResult geometric_mean(PyValue x) {
-    QS_LET(data, check_all_positive(std::move(x)));
-    QS_DO(check_min_length(data, num(1), desc("the sample")));
+Num geometric_mean(Num x) {
+    Num data = check_all_positive(x);
+    must(check_min_length(data, num(1), desc("the sample")));
     // The mean of the logarithms, never the product: a product of many values
     // overflows or underflows long before their geometric mean does.
     std::vector<PyValue> logs;
     logs.reserve(data.list_items().size());
-    for (const PyValue& v : data.list_items()) {
-        QS_LET(l, log(v));
-        logs.push_back(std::move(l));
-    }
-    QS_LET(total, math_fsum(make_list(std::move(logs))));
-    QS_LET(g, exp(total / len(data)));
-    return result_dict({{"geometric_mean", g}});
+    for (const PyValue& v : data.list_items()) logs.push_back(log(v));
+    Num total = math_fsum(make_list(std::move(logs)));
+    return result_dict({{"geometric_mean", exp(total / len(data))}});
 }
 
 }  // namespace qv::stats

@@ -3,68 +3,68 @@
 // of a discrete random variable, normal and exponential probabilities, and
 // the chance of at least one occurrence.
 //
-// Each takes its inputs as PyValues in the declared order and returns a Dict
-// keyed by output symbol (in answer order) or a PyError (Value: the message
-// the user sees).
+// Each takes its inputs in the declared order and gives a Dict keyed by
+// output symbol (in answer order), or stops with a PyError (Value: the message
+// the user sees); run() gives either as a PyResult.
 #pragma once
 
-#include "runtime/value.h"
+#include "base/num.h"
 
 namespace qv::stats {
 
 // ---- Binomial ----
 
 // probability = P(X = k), X ~ Binomial(n, p); at most 100000 trials.
-PyResult binomial_exactly(PyValue n, PyValue k, PyValue p);
+Num binomial_exactly(Num n, Num k, Num p);
 // probability = P(X <= k), the lower tail summed term by term.
-PyResult binomial_at_most(PyValue n, PyValue k, PyValue p);
+Num binomial_at_most(Num n, Num k, Num p);
 // probability = P(X >= k), the upper tail summed term by term.
-PyResult binomial_at_least(PyValue n, PyValue k, PyValue p);
+Num binomial_at_least(Num n, Num k, Num p);
 // mean, variance, standard_deviation of Binomial(n, p).
-PyResult binomial_mean_sd(PyValue n, PyValue p);
+Num binomial_mean_sd(Num n, Num p);
 // probability = 1 - (1 - p)^n, none = (1 - p)^n.
-PyResult probability_at_least_one(PyValue p, PyValue n);
+Num probability_at_least_one(Num p, Num n);
 
 // ---- Poisson ----
 
 // probability = P(X = k), X ~ Poisson(lam).
-PyResult poisson_exactly(PyValue lam, PyValue k);
+Num poisson_exactly(Num lam, Num k);
 // probability = P(X <= k); k at most 1000000.
-PyResult poisson_at_most(PyValue lam, PyValue k);
+Num poisson_at_most(Num lam, Num k);
 // probability = P(X >= k); k at most 1000000.
-PyResult poisson_at_least(PyValue lam, PyValue k);
+Num poisson_at_least(Num lam, Num k);
 
 // ---- Waiting times ----
 
 // probability = P(first success on trial k), cumulative = P(by trial k).
-PyResult geometric_probability(PyValue p, PyValue k);
+Num geometric_probability(Num p, Num k);
 // probability = P(r-th success on trial n).
-PyResult negative_binomial_probability(PyValue r, PyValue p, PyValue n);
+Num negative_binomial_probability(Num r, Num p, Num n);
 
 // ---- Finite populations and tables ----
 
 // probability = P(X = k), cumulative = P(X <= k), X hypergeometric; exact.
-PyResult hypergeometric_probability(PyValue N, PyValue K, PyValue n, PyValue k);
+Num hypergeometric_probability(Num N, Num K, Num n, Num k);
 // expected_value, variance, standard_deviation of a table of values and
 // probabilities.
-PyResult discrete_random_variable(PyValue x, PyValue p);
+Num discrete_random_variable(Num x, Num p);
 
 // ---- Normal ----
 
 // probability = P(a < X < b), z_a, z_b.
-PyResult normal_probability_between(PyValue a, PyValue b, PyValue mu, PyValue sigma);
+Num normal_probability_between(Num a, Num b, Num mu, Num sigma);
 // probability = P(X < x), z.
-PyResult normal_probability_below(PyValue x, PyValue mu, PyValue sigma);
+Num normal_probability_below(Num x, Num mu, Num sigma);
 // probability = P(X > x), z.
-PyResult normal_probability_above(PyValue x, PyValue mu, PyValue sigma);
+Num normal_probability_above(Num x, Num mu, Num sigma);
 // x with P(X < x) = p, z.
-PyResult inverse_normal(PyValue p, PyValue mu, PyValue sigma);
+Num inverse_normal(Num p, Num mu, Num sigma);
 
 // ---- Exponential ----
 
 // probability = P(X < x) given the rate or the mean (exactly one).
-PyResult exponential_probability_below(PyValue x, PyValue rate, PyValue mean);
+Num exponential_probability_below(Num x, Num rate, Num mean);
 // probability = P(X > x).
-PyResult exponential_probability_above(PyValue x, PyValue rate, PyValue mean);
+Num exponential_probability_above(Num x, Num rate, Num mean);
 
 }  // namespace qv::stats

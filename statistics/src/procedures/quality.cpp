@@ -8,9 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
 #include "base/constants.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
@@ -32,9 +31,9 @@ using tools::num;
 namespace {
 
 // The factor of `table` for subgroup size n (an Int), as a Float.
-PyResult factor(const ChartFactorTable& table, const PyValue& n) {
+Num factor(const ChartFactorTable& table, const Num& n) {
     const std::optional<double> f = n.is(Tag::Int) ? table.at(n.as_int()) : std::nullopt;
-    if (!f) return key_error(repr(n));
+    if (!f) fail(key_error(repr(n)));
     return PyValue::real(*f);
 }
 
@@ -52,35 +51,29 @@ struct ChartKeys {
 };
 
 template <class Spread>
-PyResult subgroup_chart(PyValue data, Spread spread, const ChartFactorTable& centre_f,
-                        const ChartFactorTable& lower_f, const ChartFactorTable& upper_f, const ChartKeys& keys) {
-    QS_LET(parsed, parse_subgroups(std::move(data)));
-    const PyValue table = items(parsed)[0], n = items(parsed)[1];
+Num subgroup_chart(const Num& data, Spread spread, const ChartFactorTable& centre_f, const ChartFactorTable& lower_f,
+                   const ChartFactorTable& upper_f, const ChartKeys& keys) {
+    Num parsed = parse_subgroups(data);
+    const Num table = items(parsed)[0], n = items(parsed)[1];
     const std::vector<PyValue>& rows = table.list_items();
 
     std::vector<PyValue> means;
     means.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        QS_LET(m, list_mean(row));
-        means.push_back(std::move(m));
-    }
-    QS_LET(centre, list_mean(make_list(std::move(means))));
+    for (const PyValue& row : rows) means.push_back(must(list_mean(row)));
+    Num centre = list_mean(make_list(std::move(means)));
     std::vector<PyValue> spreads;
     spreads.reserve(rows.size());
-    for (const PyValue& row : rows) {
-        QS_LET(s, spread(row));
-        spreads.push_back(std::move(s));
-    }
-    QS_LET(mean_spread, list_mean(make_list(std::move(spreads))));
+    for (const PyValue& row : rows) spreads.push_back(spread(row));
+    Num mean_spread = list_mean(make_list(std::move(spreads)));
 
-    QS_LET(a, factor(centre_f, n));
-    QS_LET(width, Calc(a) * mean_spread);
-    QS_LET(ucl, Calc(centre) + width);
-    QS_LET(lcl, Calc(centre) - width);
-    QS_LET(hi, factor(upper_f, n));
-    QS_LET(spread_ucl, Calc(hi) * mean_spread);
-    QS_LET(lo, factor(lower_f, n));
-    QS_LET(spread_lcl, Calc(lo) * mean_spread);
+    Num a = factor(centre_f, n);
+    Num width = a * mean_spread;
+    Num ucl = centre + width;
+    Num lcl = centre - width;
+    Num hi = factor(upper_f, n);
+    Num spread_ucl = hi * mean_spread;
+    Num lo = factor(lower_f, n);
+    Num spread_lcl = lo * mean_spread;
     return tools::result_dict({{"center_xbar", centre},
                                {keys.spread, mean_spread},
                                {"xbar_ucl", ucl},
@@ -92,133 +85,101 @@ PyResult subgroup_chart(PyValue data, Spread spread, const ChartFactorTable& cen
                                {keys.upper_factor, hi}});
 }
 
-PyResult sample_sd(const PyValue& row) { return list_stdev(row, num(1)); }
+Num sample_sd(const PyValue& row) { return list_stdev(row, num(1)); }
 
-PyResult row_range(const PyValue& row) {
-    QS_LET(hi, tools::extreme(row, true));
-    QS_LET(lo, tools::extreme(row, false));
-    return op_sub(hi, lo);
+Num row_range(const PyValue& row) {
+    Num hi = tools::extreme(row, true);
+    Num lo = tools::extreme(row, false);
+    return hi - lo;
 }
 
-PyResult c_chart_body(PyValue counts_in) {
-    QS_LET(counts, parse_finite_numbers(std::move(counts_in), desc("counts")));
-    bool negative = false;
-    for (const PyValue& c : counts.list_items()) {
-        QS_TEST(below, lt(c, 0));
-        negative = negative || below;
-    }
-    if (negative) return value_error("counts must be >= 0");
-    QS_LET(cbar, list_mean(counts));
-    QS_TEST(none, le(cbar, 0));
-    if (none) return value_error("the average count must be positive");
+}  // namespace
 
-    QS_LET(width, 3 * sqrt(cbar));
-    QS_LET(ucl, Calc(cbar) + width);
-    QS_LET(lcl, max_of(0.0, Calc(cbar) - width));
+Num xbar_s_chart(Num data) {
+    static constexpr ChartKeys keys{"mean_sd", "s_lcl", "s_ucl", "A3", "B3", "B4"};
+    return subgroup_chart(data, sample_sd, kA3, kB3, kB4, keys);
+}
+
+Num xbar_r_chart(Num data) {
+    static constexpr ChartKeys keys{"mean_range", "r_lcl", "r_ucl", "A2", "D3", "D4"};
+    return subgroup_chart(data, row_range, kA2, kD3, kD4, keys);
+}
+
+Num c_chart(Num counts_in) {
+    Num counts = parse_finite_numbers(counts_in, desc("counts"));
+    bool negative = false;
+    for (const PyValue& c : counts.list_items())
+        if (Num(c) < 0) negative = true;
+    if (negative) fail(value_error("counts must be >= 0"));
+    Num cbar = list_mean(counts);
+    if (cbar <= 0) fail(value_error("the average count must be positive"));
+
+    Num width = 3 * sqrt(cbar);
+    Num ucl = cbar + width;
+    Num lcl = max_of(0.0, cbar - width);
     return tools::result_dict({{"center", cbar}, {"ucl", ucl}, {"lcl", lcl}});
 }
 
-PyResult process_capability_body(PyValue mu, PyValue sigma_in, PyValue lsl, PyValue usl) {
-    QS_LET(sigma, check_positive(std::move(sigma_in), desc("sigma")));
-    QS_TEST(ordered, lt(lsl, usl));
-    if (!ordered) return value_error("the upper specification limit must exceed the lower one");
+Num process_capability(Num mu, Num sigma_in, Num lsl, Num usl) {
+    Num sigma = check_positive(sigma_in, desc("sigma"));
+    if (!(lsl < usl)) fail(value_error("the upper specification limit must exceed the lower one"));
     // A NaN mean would turn every index into NaN.
-    if (mu.is(Tag::Float) && std::isnan(mu.as_float())) return value_error("mu must be a number");
+    if (mu.is(Tag::Float) && std::isnan(mu.py().as_float())) fail(value_error("mu must be a number"));
 
-    QS_LET(three_sigma, 3 * Calc(sigma));
-    QS_LET(cpu, (Calc(usl) - mu) / three_sigma);
-    QS_LET(cpl, (Calc(mu) - lsl) / three_sigma);
-    QS_LET(cp, (Calc(usl) - lsl) / (6 * Calc(sigma)));
-    QS_LET(cpk, min_of(cpu, cpl));
+    Num three_sigma = 3 * sigma;
+    Num cpu = (usl - mu) / three_sigma;
+    Num cpl = (mu - lsl) / three_sigma;
+    Num cp = (usl - lsl) / (6 * sigma);
+    Num cpk = min_of(cpu, cpl);
 
-    QS_LET(tail_low, normal_cdf((Calc(lsl) - mu) / sigma));
-    QS_LET(tail_high, normal_sf((Calc(usl) - mu) / sigma));
-    QS_LET(ppm, 1000000.0 * (Calc(tail_low) + tail_high));
+    Num tail_low = normal_cdf((lsl - mu) / sigma);
+    Num tail_high = normal_sf((usl - mu) / sigma);
+    Num ppm = 1000000.0 * (tail_low + tail_high);
     return tools::result_dict({{"cp", cp}, {"cpk", cpk}, {"cpu", cpu}, {"cpl", cpl}, {"ppm_out", ppm}});
 }
 
-PyResult p_chart_body(PyValue defectives, PyValue n_in) {
-    QS_LET(counts, parse_finite_numbers(std::move(defectives), desc("defectives")));
-    QS_LET(n, check_whole_number(std::move(n_in), desc("n"), num(1)));
+Num p_chart(Num defectives, Num n_in) {
+    Num counts = parse_finite_numbers(defectives, desc("defectives"));
+    Num n = check_whole_number(n_in, desc("n"), num(1));
     bool bad = false;
-    for (const PyValue& c : counts.list_items()) {
-        QS_TEST(negative, lt(c, 0));
-        bool wrong = negative;
-        if (!wrong) {
-            QS_TEST(too_many, lt(n, c));
-            wrong = too_many;
-        }
-        if (!wrong) {
-            QS_LET(whole, to_int(c));
-            wrong = !values_equal(c, whole);
-        }
-        bad = bad || wrong;
+    for (const PyValue& item : counts.list_items()) {
+        const Num c = item;
+        if (c < 0 || n < c || !values_equal(c, to_int(c))) bad = true;
     }
-    if (bad) return value_error("each count of defectives must be a whole number between 0 and n");
+    if (bad) fail(value_error("each count of defectives must be a whole number between 0 and n"));
 
-    QS_LET(total, math_fsum(counts));
-    QS_LET(pbar, Calc(total) / (len(counts) * n));
-    QS_TEST(extreme, op_in(make_tuple({flt(0.0), flt(1.0)}), pbar));
-    if (extreme) return value_error("the average fraction defective is 0 or 1");
+    Num total = math_fsum(counts);
+    Num pbar = total / (len(counts) * n);
+    if (must(op_in(make_tuple({flt(0.0), flt(1.0)}), pbar)))
+        fail(value_error("the average fraction defective is 0 or 1"));
 
-    QS_LET(sigma, sqrt(Calc(pbar) * (1 - Calc(pbar)) / n));
-    QS_LET(width, 3 * Calc(sigma));
-    QS_LET(ucl, min_of(1.0, Calc(pbar) + width));
-    QS_LET(lcl, max_of(0.0, Calc(pbar) - width));
+    Num sigma = sqrt(pbar * (1 - pbar) / n);
+    Num width = 3 * sigma;
+    Num ucl = min_of(1.0, pbar + width);
+    Num lcl = max_of(0.0, pbar - width);
     return tools::result_dict({{"center", pbar}, {"ucl", ucl}, {"lcl", lcl}, {"sigma", sigma}});
 }
 
-PyResult individuals_moving_range_chart_body(PyValue x_in) {
-    QS_LET(x, parse_finite_numbers(std::move(x_in), desc("data")));
-    QS_DO(check_min_length(x, num(2), desc("the sample")));
+Num individuals_moving_range_chart(Num x_in) {
+    Num x = parse_finite_numbers(x_in, desc("data"));
+    must(check_min_length(x, num(2), desc("the sample")));
     const std::vector<PyValue>& xs = x.list_items();
     std::vector<PyValue> ranges;
     ranges.reserve(xs.size());
-    for (size_t i = 1; i < xs.size(); ++i) {
-        QS_LET(r, abs(Calc(xs[i]) - xs[i - 1]));
-        ranges.push_back(std::move(r));
-    }
-    QS_LET(mr, list_mean(make_list(std::move(ranges))));
-    QS_LET(centre, list_mean(x));
+    for (size_t i = 1; i < xs.size(); ++i) ranges.push_back(abs(Num(xs[i]) - xs[i - 1]));
+    Num mr = list_mean(make_list(std::move(ranges)));
+    Num centre = list_mean(x);
 
-    QS_LET(width, kE2 * Calc(mr));
-    QS_LET(x_ucl, Calc(centre) + width);
-    QS_LET(x_lcl, Calc(centre) - width);
-    QS_LET(mr_ucl, Calc(factor(kD4, num(2))) * mr);
+    Num width = kE2 * mr;
+    Num x_ucl = centre + width;
+    Num x_lcl = centre - width;
+    Num mr_ucl = factor(kD4, num(2)) * mr;
     return tools::result_dict({{"center", centre},
                                {"mean_moving_range", mr},
                                {"x_ucl", x_ucl},
                                {"x_lcl", x_lcl},
                                {"mr_ucl", mr_ucl},
                                {"mr_lcl", flt(0.0)}});
-}
-
-}  // namespace
-
-PyResult xbar_s_chart(PyValue data) {
-    static constexpr ChartKeys keys{"mean_sd", "s_lcl", "s_ucl", "A3", "B3", "B4"};
-    return tools::overflow_as_input_error(
-        subgroup_chart(std::move(data), sample_sd, kA3, kB3, kB4, keys));
-}
-
-PyResult xbar_r_chart(PyValue data) {
-    static constexpr ChartKeys keys{"mean_range", "r_lcl", "r_ucl", "A2", "D3", "D4"};
-    return tools::overflow_as_input_error(
-        subgroup_chart(std::move(data), row_range, kA2, kD3, kD4, keys));
-}
-
-PyResult c_chart(PyValue counts) { return tools::overflow_as_input_error(c_chart_body(std::move(counts))); }
-
-PyResult process_capability(PyValue mu, PyValue sigma, PyValue lsl, PyValue usl) {
-    return process_capability_body(std::move(mu), std::move(sigma), std::move(lsl), std::move(usl));
-}
-
-PyResult p_chart(PyValue defectives, PyValue n) {
-    return tools::overflow_as_input_error(p_chart_body(std::move(defectives), std::move(n)));
-}
-
-PyResult individuals_moving_range_chart(PyValue x) {
-    return tools::overflow_as_input_error(individuals_moving_range_chart_body(std::move(x)));
 }
 
 }  // namespace qv::stats

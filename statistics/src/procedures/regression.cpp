@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/fisher_f.h"
 #include "numerics/least_squares.h"
 #include "numerics/list_stats.h"
@@ -34,63 +33,66 @@ namespace {
 
 // The fit shared with the prediction: (x, y, mean_x, mean_y, sxx, slope, intercept).
 struct LineFit {
-    PyValue x, y, mean_x, mean_y, sxx, slope, intercept;
+    Num x, y, mean_x, mean_y, sxx, slope, intercept;
 };
 
-PyOr<LineFit> fit_line(PyValue x, PyValue y) {
-    PyResult r = simple_regression(std::move(x), std::move(y));
-    if (!r.ok()) return std::move(r.error());
-    const std::vector<PyValue>& t = r.value().tuple_items();
+LineFit fit_line(const Num& x, const Num& y) {
+    Num r = simple_regression(x, y);
+    const std::vector<PyValue>& t = r.py().tuple_items();
     return LineFit{t[0], t[1], t[2], t[3], t[4], t[5], t[6]};
 }
 
-PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
-    PyOr<LineFit> fit = fit_line(std::move(x_in), std::move(y_in));
-    if (!fit.ok()) return std::move(fit.error());
-    const LineFit& f = fit.value();
-    QS_LET(n, len(f.x));
-    QS_TEST(constant_y, list_is_constant(f.y));
-    if (constant_y) return constant_data_error("y", "the correlation and the p-value are undefined");
+// Residuals whose largest magnitude lies outside [1e-100, 1e100] are divided
+// by it first: the statistic is a ratio and does not change, while squares of
+// very small residuals would underflow to zero (and be taken for "all zero")
+// and squares of very large ones would overflow.
+constexpr double kSmallestUnscaled = 1e-100;
+constexpr double kLargestUnscaled = 1e100;
+
+}  // namespace
+
+Num simple_linear_regression(Num x_in, Num y_in) {
+    const LineFit f = fit_line(x_in, y_in);
+    Num n = len(f.x);
+    if (must(list_is_constant(f.y)))
+        fail(constant_data_error("y", "the correlation and the p-value are undefined"));
 
     // Every sum is formed on the centred values scaled by powers of two (u for
     // x, v for y), so an offset or the units of the data change nothing but
     // the rounding; the scales come back in at the end.
-    QS_LET(sx, scaled_deviations(f.x, f.mean_x));
-    QS_LET(sy, scaled_deviations(f.y, f.mean_y));
-    const PyValue& u = sx.tuple_items()[0];
-    const PyValue& v = sy.tuple_items()[0];
-    const PyValue scale_x = sx.tuple_items()[1], scale_y = sy.tuple_items()[1];
-    QS_LET(sums, paired_product_sums(u, v));
-    const PyValue suu = sums.tuple_items()[0], suv = sums.tuple_items()[1], svv = sums.tuple_items()[2];
-    QS_LET(unit_slope, Calc(suv) / suu);
+    Num sx = scaled_deviations(f.x, f.mean_x);
+    Num sy = scaled_deviations(f.y, f.mean_y);
+    const Num u = sx.py().tuple_items()[0];
+    const Num v = sy.py().tuple_items()[0];
+    const Num scale_x = sx.py().tuple_items()[1], scale_y = sy.py().tuple_items()[1];
+    Num sums = paired_product_sums(u, v);
+    const Num suu = sums.py().tuple_items()[0], suv = sums.py().tuple_items()[1], svv = sums.py().tuple_items()[2];
+    Num unit_slope = suv / suu;
 
     // Residuals e_i = v_i - b u_i in the scaled units, squared.
-    QS_LET(sse, residual_square_sum(u, v, unit_slope));
+    Num sse = residual_square_sum(u, v, unit_slope);
 
-    QS_LET(r_squared, 1 - Calc(sse) / svv);
+    Num r_squared = 1 - sse / svv;
 
-    QS_LET(df, n - 2);
-    QS_LET(mse, Calc(sse) / df);
-    QS_LET(unit_slope_se, sqrt(Calc(mse) / suu));
-    QS_LET(slope_se, unit_slope_se * (Calc(scale_y) / scale_x));
+    Num df = n - 2;
+    Num mse = sse / df;
+    Num unit_slope_se = sqrt(mse / suu);
+    Num slope_se = unit_slope_se * (scale_y / scale_x);
 
-    QS_LET(residual_se, sqrt(mse) * scale_y);
+    Num residual_se = sqrt(mse) * scale_y;
     // Bound because it is squared as x * x, not x ** 2.
-    QS_LET(mx_units, Calc(f.mean_x) / scale_x);
-    QS_LET(intercept_se, residual_se * sqrt(1 / Calc(n) + Calc(mx_units) * mx_units / suu));
+    Num mx_units = f.mean_x / scale_x;
+    Num intercept_se = residual_se * sqrt(1 / n + mx_units * mx_units / suu);
 
-    PyValue p_value = flt(0.0);
-    QS_TEST(has_error, lt(0, unit_slope_se));
-    if (has_error) {
-        QS_LET(t, Calc(unit_slope) / unit_slope_se);
-        QS_SET(p_value, t_two_sided_p(t, df));
+    Num p_value = flt(0.0);
+    if (0 < unit_slope_se) {
+        Num t = unit_slope / unit_slope_se;
+        p_value = t_two_sided_p(t, df);
     }
 
     // r from r squared and the sign of the slope (-0.0 counts as zero).
-    PyValue r = flt(0.0);
-    if (!values_equal(f.slope, num(0))) {
-        QS_SET(r, apply(math_copysign, sqrt(max_of(r_squared, 0.0)), f.slope));
-    }
+    Num r = flt(0.0);
+    if (!values_equal(f.slope, num(0))) r = math_copysign(sqrt(max_of(r_squared, 0.0)), f.slope);
 
     return tools::result_dict({{"slope", f.slope},
                                {"intercept", f.intercept},
@@ -102,92 +104,73 @@ PyResult simple_linear_regression_body(PyValue x_in, PyValue y_in) {
                                {"residual_se", residual_se}});
 }
 
-PyResult regression_prediction_body(PyValue x, PyValue y, PyValue x0) {
-    PyOr<LineFit> fit = fit_line(std::move(x), std::move(y));
-    if (!fit.ok()) return std::move(fit.error());
-    const LineFit& f = fit.value();
+Num regression_prediction(Num x, Num y, Num x0) {
+    const LineFit f = fit_line(x, y);
     // A NaN x0 would come back as a prediction of NaN.
-    if (x0.is(Tag::Float) && std::isnan(x0.as_float())) return value_error("x0 must be a number");
-    QS_LET(y_hat, f.intercept + Calc(f.slope) * x0);
+    if (x0.is(Tag::Float) && std::isnan(x0.py().as_float())) fail(value_error("x0 must be a number"));
+    Num y_hat = f.intercept + f.slope * x0;
     return tools::result_dict({{"y_hat", y_hat}, {"slope", f.slope}, {"intercept", f.intercept}});
 }
 
-// Residuals whose largest magnitude lies outside [1e-100, 1e100] are divided
-// by it first: the statistic is a ratio and does not change, while squares of
-// very small residuals would underflow to zero (and be taken for "all zero")
-// and squares of very large ones would overflow.
-constexpr double kSmallestUnscaled = 1e-100;
-constexpr double kLargestUnscaled = 1e100;
-
-PyResult durbin_watson_body(PyValue residuals) {
-    QS_LET(e, parse_finite_numbers(std::move(residuals), desc("residuals")));
-    QS_DO(check_min_length(e, num(2), desc("the residuals")));
+Num durbin_watson(Num residuals) {
+    Num e = parse_finite_numbers(residuals, desc("residuals"));
+    must(check_min_length(e, num(2), desc("the residuals")));
 
     double largest = 0.0;
     for (const PyValue& v : e.list_items()) largest = std::fmax(largest, std::fabs(v.as_float()));
-    if (largest == 0.0) return value_error("all residuals are zero");
+    if (largest == 0.0) fail(value_error("all residuals are zero"));
     if (largest < kSmallestUnscaled || largest > kLargestUnscaled) {
         std::vector<PyValue> scaled;
         scaled.reserve(e.list_items().size());
-        for (const PyValue& v : e.list_items()) {
-            QS_LET(s, Calc(v) / largest);
-            scaled.push_back(std::move(s));
-        }
+        for (const PyValue& v : e.list_items()) scaled.push_back(Num(v) / largest);
         e = make_list(std::move(scaled));
     }
 
     const std::vector<PyValue>& es = e.list_items();
     std::vector<PyValue> squares;
     squares.reserve(es.size());
-    for (const PyValue& v : es) {
-        QS_LET(sq, Calc(v) * v);
-        squares.push_back(std::move(sq));
-    }
-    QS_LET(ss, tools::fsum(std::move(squares)));
-    if (values_equal(ss, num(0))) return value_error("all residuals are zero");
+    for (const PyValue& v : es) squares.push_back(Num(v) * v);
+    Num ss = tools::fsum(std::move(squares));
+    if (values_equal(ss, num(0))) fail(value_error("all residuals are zero"));
 
     std::vector<PyValue> steps;
     steps.reserve(es.size());
     for (size_t i = 1; i < es.size(); ++i) {
-        QS_LET(d2, pow(Calc(es[i]) - apply(getitem, e, Calc(i) - 1), 2));
-        steps.push_back(std::move(d2));
+        Num previous = getitem(e, Num(i) - 1);
+        steps.push_back(pow(Num(es[i]) - previous, 2));
     }
-    QS_LET(dw, Calc(tools::fsum(std::move(steps))) / ss);
+    Num dw = Num(tools::fsum(std::move(steps))) / ss;
     return tools::result_dict({{"durbin_watson", dw}});
 }
 
-PyResult covariance_body(PyValue x_in, PyValue y_in) {
-    QS_LET(pair, parse_paired(std::move(x_in), std::move(y_in), num(2)));
-    const PyValue x = items(pair)[0], y = items(pair)[1];
-    QS_LET(mx, list_mean(x));
-    QS_LET(my, list_mean(y));
+Num covariance(Num x_in, Num y_in) {
+    Num pair = parse_paired(x_in, y_in, num(2));
+    const Num x = items(pair)[0], y = items(pair)[1];
+    Num mx = list_mean(x);
+    Num my = list_mean(y);
     const std::vector<PyValue>& xs = x.list_items();
     const std::vector<PyValue>& ys = y.list_items();
     std::vector<PyValue> products;
     products.reserve(xs.size());
-    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) {
-        QS_LET(p, (Calc(xs[i]) - mx) * (Calc(ys[i]) - my));
-        products.push_back(std::move(p));
-    }
-    QS_LET(s, tools::fsum(std::move(products)));
-    QS_LET(n, len(x));
-    QS_LET(sample, Calc(s) / (n - 1));
-    QS_LET(population, Calc(s) / n);
+    for (size_t i = 0; i < xs.size() && i < ys.size(); ++i) products.push_back((Num(xs[i]) - mx) * (Num(ys[i]) - my));
+    Num s = tools::fsum(std::move(products));
+    Num n = len(x);
+    Num sample = s / (n - 1);
+    Num population = s / n;
     return tools::result_dict({{"sample_covariance", sample}, {"population_covariance", population}});
 }
 
-PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
-    QS_LET(X, parse_table(std::move(X_in), desc("the predictor matrix"), num(3), num(1)));
-    QS_LET(y, parse_finite_numbers(std::move(y_in), desc("y")));
+Num multiple_linear_regression(Num X_in, Num y_in) {
+    Num X = parse_table(X_in, desc("the predictor matrix"), num(3), num(1));
+    Num y = parse_finite_numbers(y_in, desc("y"));
     const std::vector<PyValue>& rows = X.list_items();
-    QS_LET(n, len(X));
-    QS_LET(k, len(rows[0]));
+    Num n = len(X);
+    Num k = len(Num(rows[0]));
     const size_t cols = rows[0].list_items().size();
 
-    QS_LET(ny, len(y));
-    if (!values_equal(ny, n)) return value_error("y needs one value per row of the predictor matrix");
-    QS_TEST(too_few, le(n, k + 1));
-    if (too_few) return value_error("more observations than predictors + 1 are required");
+    Num ny = len(y);
+    if (!values_equal(ny, n)) fail(value_error("y needs one value per row of the predictor matrix"));
+    if (n <= k + 1) fail(value_error("more observations than predictors + 1 are required"));
 
     // The checked table holds Floats only: its columns as doubles.
     std::vector<std::vector<double>> data(cols, std::vector<double>(rows.size()));
@@ -205,65 +188,55 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
     std::vector<std::vector<double>> columns;
     means.reserve(cols);
     for (size_t j = 0; j < cols; ++j) {
-        QS_LET(m, mean_of_doubles(data[j]));
-        Expected<ScaledDeviations> scaled = scaled_deviations_of(data[j], m.as_float());
-        if (!scaled.ok()) return std::move(scaled.error());
-        columns.push_back(std::move(scaled.value().deviations));
-        scales.push_back(flt(scaled.value().scale));
-        means.push_back(std::move(m));
+        Num m = mean_of_doubles(data[j]);
+        ScaledDeviations scaled = must(scaled_deviations_of(data[j], m.py().as_float()));
+        columns.push_back(std::move(scaled.deviations));
+        scales.push_back(flt(scaled.scale));
+        means.push_back(m);
     }
     data.clear();
-    QS_LET(mean_y, mean_of_doubles(ys));
-    Expected<ScaledDeviations> scaled_y = scaled_deviations_of(ys, mean_y.as_float());
-    if (!scaled_y.ok()) return std::move(scaled_y.error());
-    const std::vector<double>& v = scaled_y.value().deviations;
-    const PyValue scale_y = flt(scaled_y.value().scale);
+    Num mean_y = mean_of_doubles(ys);
+    const ScaledDeviations scaled_y = must(scaled_deviations_of(ys, mean_y.py().as_float()));
+    const std::vector<double>& v = scaled_y.deviations;
+    const Num scale_y = flt(scaled_y.scale);
 
-    QS_LET(solved, qr_least_squares(std::move(columns), v));
-    QS_TEST(constant_y, doubles_are_constant(ys, mean_y));
-    if (constant_y) return constant_data_error("y", "r squared is undefined");
-    const std::vector<PyValue>& unit_slopes = solved.tuple_items()[0].list_items();
-    const PyValue sse = solved.tuple_items()[1];
+    Num solved = qr_least_squares(std::move(columns), v);
+    if (must(doubles_are_constant(ys, mean_y))) fail(constant_data_error("y", "r squared is undefined"));
+    const std::vector<PyValue>& unit_slopes = solved.py().tuple_items()[0].list_items();
+    const Num sse = solved.py().tuple_items()[1];
     std::vector<PyValue> bs;
     bs.reserve(cols);
-    for (size_t j = 0; j < unit_slopes.size() && j < scales.size(); ++j) {
-        QS_LET(b, unit_slopes[j] * (Calc(scale_y) / scales[j]));
-        bs.push_back(std::move(b));
-    }
-    const PyValue slopes = make_list(bs);
+    for (size_t j = 0; j < unit_slopes.size() && j < scales.size(); ++j)
+        bs.push_back(Num(unit_slopes[j]) * (scale_y / scales[j]));
+    const Num slopes = make_list(bs);
 
     std::vector<PyValue> at_means;
     at_means.reserve(cols);
-    for (size_t j = 0; j < bs.size() && j < means.size(); ++j) {
-        QS_LET(p, Calc(bs[j]) * means[j]);
-        at_means.push_back(std::move(p));
-    }
-    QS_LET(b0, Calc(mean_y) - tools::fsum(std::move(at_means)));
+    for (size_t j = 0; j < bs.size() && j < means.size(); ++j) at_means.push_back(Num(bs[j]) * means[j]);
+    Num b0 = mean_y - tools::fsum(std::move(at_means));
 
     // Sums of squares in the scaled units of y: their ratios do not change.
-    if (!count_work_steps(v.size())) return work_limit_error();
+    if (!count_work_steps(v.size())) fail(work_limit_error());
     std::vector<double> dev_squares(v.size());
     for (size_t i = 0; i < v.size(); ++i) dev_squares[i] = v[i] * v[i];
-    QS_LET(sst, fsum_doubles(dev_squares));
+    Num sst = fsum_doubles(dev_squares);
 
-    QS_LET(r2, 1 - Calc(sse) / sst);
-    QS_LET(df, Calc(n) - k - 1);
-    QS_LET(adj, 1 - (1 - Calc(r2)) * (n - 1) / df);
-    QS_LET(mse, Calc(sse) / df);
+    Num r2 = 1 - sse / sst;
+    Num df = n - k - 1;
+    Num adj = 1 - (1 - r2) * (n - 1) / df;
+    Num mse = sse / df;
 
-    QS_TEST(has_error, lt(0, sse));
-    PyValue f = flt(std::numeric_limits<double>::infinity());
-    PyValue f_p = flt(0.0);
+    const bool has_error = 0 < sse;
+    Num f = flt(std::numeric_limits<double>::infinity());
+    Num f_p = flt(0.0);
+    if (has_error) f = (sst - sse) / k / mse;
+
+    Num coefficients = Num(make_list({b0.py()})) + slopes;
     if (has_error) {
-        QS_SET(f, (Calc(sst) - sse) / k / mse);
+        Num tails = f_tails(f, k, df);
+        f_p = tails.py().tuple_items()[1];
     }
-
-    QS_LET(coefficients, Calc(make_list({b0})) + slopes);
-    if (has_error) {
-        QS_LET(tails, f_tails(f, k, df));
-        f_p = tails.tuple_items()[1];
-    }
-    QS_LET(residual_se, sqrt(mse) * scale_y);
+    Num residual_se = sqrt(mse) * scale_y;
     return tools::result_dict({{"coefficients", coefficients},
                                {"r_squared", r2},
                                {"adj_r_squared", adj},
@@ -272,27 +245,9 @@ PyResult multiple_linear_regression_body(PyValue X_in, PyValue y_in) {
                                {"residual_se", residual_se}});
 }
 
-}  // namespace
-
-// A slope or an intercept beyond the doubles is refused as such, not shown.
-PyResult simple_linear_regression(PyValue x, PyValue y) {
-    return extreme_data_as_input_error(simple_linear_regression_body(std::move(x), std::move(y)));
-}
-
-PyResult regression_prediction(PyValue x, PyValue y, PyValue x0) {
-    return extreme_data_as_input_error(regression_prediction_body(std::move(x), std::move(y), std::move(x0)));
-}
-
-PyResult durbin_watson(PyValue residuals) { return durbin_watson_body(std::move(residuals)); }
-
-PyResult covariance(PyValue x, PyValue y) {
-    return tools::overflow_as_input_error(covariance_body(std::move(x), std::move(y)));
-}
-
 // An infinite F is the answer for a perfect fit, so only the sums that left
 // the doubles are refused here.
-PyResult multiple_linear_regression(PyValue X, PyValue y) {
-    PyResult r = multiple_linear_regression_body(std::move(X), std::move(y));
+PyResult sums_beyond_doubles_as_input_error(PyResult r) {
     if (!r.ok() && r.error().kind == ErrKind::Value && r.error().msg == "-inf + inf in fsum")
         return tools::overflow_as_input_error(overflow_error());
     return tools::overflow_as_input_error(std::move(r));

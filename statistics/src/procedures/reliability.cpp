@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "numerics/beta.h"
 #include "numerics/gamma_chi2.h"
 #include "procedures/body_tools.h"
@@ -32,137 +31,28 @@ namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
 
-// base ** exponent for a base >= 0, where a power beyond the largest double
-// is +infinity: the reliability is then 0, not a failure of the engine.
-PyResult power_or_infinity(const PyValue& base, const PyValue& exponent) {
-    PyResult r = op_pow(base, exponent);
-    if (!r.ok() && r.error().kind == ErrKind::Overflow) return flt(kInf);
-    return r;
-}
-
 // x, or +infinity where x overflowed.
-Calc or_infinity(Calc x) {
+Num or_infinity(PyResult x) {
     if (!x.ok() && x.error().kind == ErrKind::Overflow) return flt(kInf);
     return x;
 }
 
+// base ** exponent for a base >= 0, where a power beyond the largest double
+// is +infinity: the reliability is then 0, not a failure of the engine.
+Num power_or_infinity(const Num& base, const Num& exponent) { return or_infinity(op_pow(base, exponent)); }
+
 // exp(lead + exponent * (log t - log eta)) for t > 0: (t / eta) ** exponent
 // (times e^lead) where t / eta itself leaves the doubles; +infinity when
 // the result does.
-PyResult scaled_power(const PyValue& t, const PyValue& eta, const PyValue& exponent, const PyValue& lead) {
+Num scaled_power(const Num& t, const Num& eta, const Num& exponent, const Num& lead) {
     // Only the exponential's overflow means +infinity.
-    QS_LET(with_lead, Calc(exponent) * (log(t) - log(eta)) + lead);
-    return or_infinity(exp(with_lead)).result();
+    Num with_lead = exponent * (log(t) - log(eta)) + lead;
+    return or_infinity(math_call("exp", with_lead));
 }
 
 // "t must be >= 0" unless 0 <= t; so a NaN time is refused as well.
-PyResult check_time(const PyValue& t) {
-    QS_TEST(ok, le(0, t));
-    if (!ok) return value_error("t must be >= 0");
-    return PyValue();
-}
-
-PyResult weibull_body(PyValue beta_in, PyValue eta_in, PyValue t) {
-    QS_LET(beta, check_positive(std::move(beta_in), desc("the shape beta")));
-    QS_LET(eta, check_positive(std::move(eta_in), desc("the scale eta")));
-    QS_DO(check_time(t));
-
-    QS_TEST(later, gt(t, 0));
-    QS_LET(ratio, Calc(t) / eta);
-    QS_LET(ratio_finite, math("isfinite", ratio));
-    // Where t / eta leaves the doubles, or underflows to 0 while t > 0, the
-    // powers of it go through logarithms: 0.0 to a negative power would
-    // fail, and to a positive one would lose a small but real value.
-    const bool ratio_lost =
-        !truthy(ratio_finite) || (later && ratio.is(Tag::Float) && ratio.as_float() == 0.0);
-    PyValue z;
-    if (!ratio_lost) {
-        QS_SET(z, power_or_infinity(ratio, beta));
-    } else {
-        QS_SET(z, scaled_power(t, eta, beta, flt(0.0)));
-    }
-    QS_LET(minus_z, -Calc(z));
-    QS_LET(reliability, exp(minus_z));
-    QS_LET(unreliability, -math("expm1", minus_z));
-
-    PyValue hazard = flt(kInf);
-    bool finite_hazard = later;
-    if (!finite_hazard) {
-        QS_TEST(not_falling, le(1, beta));
-        finite_hazard = not_falling;
-    }
-    if (finite_hazard) {
-        // (beta / eta) (t / eta)^(beta - 1); beta - 1 of a Float cannot fail.
-        QS_LET(e, Calc(beta) - 1);
-        QS_TEST(rising, lt(0, e));
-        if (!later && rising) {
-            // A rising hazard starts at zero, however large beta / eta is.
-            hazard = flt(0.0);
-        } else if (ratio_lost) {
-            QS_SET(hazard, apply(scaled_power, t, eta, e, log(beta) - log(eta)));
-        } else {
-            QS_SET(hazard, Calc(beta) / eta * apply(power_or_infinity, ratio, e));
-            QS_LET(hazard_finite, math("isfinite", hazard));
-            if (!truthy(hazard_finite) && later) {
-                // The same, all of it through logarithms.
-                QS_SET(hazard, apply(scaled_power, t, eta, e, log(beta) - log(eta)));
-            }
-        }
-    }
-
-    QS_LET(b, 1 + 1 / Calc(beta));
-    Calc g = math("gamma", b);
-    PyValue mttf;
-    if (g.ok()) {
-        QS_SET(mttf, Calc(eta) * g);
-    } else if (g.error().kind == ErrKind::Overflow) {
-        // A very small shape: Gamma(1 + 1/beta) leaves the doubles, while
-        // eta times it may not; take the product through logarithms. The
-        // logarithm of the Float eta cannot overflow, nor can the sum.
-        QS_SET(mttf, or_infinity(exp(log(eta) + or_infinity(math("lgamma", b)))));
-    } else {
-        return std::move(g.error());
-    }
-    return tools::result_dict(
-        {{"reliability", reliability}, {"unreliability", unreliability}, {"hazard_rate", hazard}, {"mttf", mttf}});
-}
-
-PyResult exponential_body(PyValue t, PyValue rate, PyValue mtbf) {
-    if (rate.is(Tag::None) == mtbf.is(Tag::None))
-        return value_error("give either the failure rate or the MTBF (not both)");
-    PyValue lambda;
-    if (!rate.is(Tag::None)) {
-        QS_SET(lambda, check_positive(std::move(rate), desc("the failure rate")));
-    } else {
-        QS_LET(m, check_positive(std::move(mtbf), desc("the MTBF")));
-        QS_SET(lambda, 1 / Calc(m));
-    }
-    QS_DO(check_time(t));
-
-    QS_LET(x, -Calc(lambda) * t);
-    QS_LET(reliability, exp(x));
-    QS_LET(unreliability, -math("expm1", x));
-    QS_LET(mttf, 1 / Calc(lambda));
-    return tools::result_dict(
-        {{"reliability", reliability}, {"unreliability", unreliability}, {"mttf", mttf}, {"failure_rate", lambda}});
-}
-
-PyResult series_body(PyValue r) {
-    QS_LET(rs, parse_reliabilities(std::move(r)));
-    QS_LET(product, math_prod(rs));
-    return tools::result_dict({{"reliability", product}});
-}
-
-PyResult parallel_body(PyValue r) {
-    QS_LET(rs, parse_reliabilities(std::move(r)));
-    std::vector<PyValue> q;
-    q.reserve(rs.list_items().size());
-    for (const PyValue& ri : rs.list_items()) {
-        QS_LET(fail, 1 - Calc(ri));
-        q.push_back(std::move(fail));
-    }
-    QS_LET(reliability, 1 - apply(math_prod, make_list(std::move(q))));
-    return tools::result_dict({{"reliability", reliability}});
+void check_time(const Num& t) {
+    if (!(0 <= t)) fail(value_error("t must be >= 0"));
 }
 
 // Up to this many components the binomial tail is summed term by term; every
@@ -172,34 +62,6 @@ PyResult parallel_body(PyValue r) {
 // P(X >= k) = I_r(k, n - k + 1), the regularized incomplete beta function.
 constexpr int64_t kLargestTermwiseSystem = 1000;
 
-PyResult k_out_of_n_body(PyValue n_in, PyValue k_in, PyValue r_in) {
-    QS_LET(n, check_whole_number(std::move(n_in), desc("n"), num(1)));
-    QS_LET(k, check_whole_number(std::move(k_in), desc("k"), num(1)));
-    QS_LET(r, check_probability(std::move(r_in), desc("r"), PyValue::boolean(false)));
-    QS_TEST(too_many, lt(n, k));
-    if (too_many) return value_error("k cannot exceed n");
-
-    QS_TEST(large, gt(n, kLargestTermwiseSystem));
-    PyValue s;
-    if (large) {
-        // n - k + 1 cannot fail, so float(k) stays the first step that can.
-        QS_LET(pair, apply(regularized_beta, to_float(k), to_float(Calc(n) - k + 1), r, 1 - Calc(r)));
-        s = pair.tuple_items()[0];
-    } else {
-        const int64_t hi = n.as_int(), lo = k.as_int();
-        std::vector<PyValue> terms;
-        terms.reserve(static_cast<size_t>(hi - lo + 1));
-        for (int64_t j = lo; j <= hi; ++j) {
-            const PyValue jv = num(j);
-            QS_LET(term, apply(math_comb, n, jv) * pow(r, jv) * pow(1 - Calc(r), Calc(n) - jv));
-            terms.push_back(std::move(term));
-        }
-        QS_SET(s, tools::fsum(std::move(terms)));
-    }
-    QS_LET(reliability, min_of(flt(1.0), s));
-    return tools::result_dict({{"reliability", reliability}});
-}
-
 // The subjects of one group, sorted by time (stable, so equal times keep the
 // order given), for counting risk sets and events.
 struct Group {
@@ -208,7 +70,7 @@ struct Group {
     std::vector<PyValue> value; // the Float of each time, aligned with time
 };
 
-PyOr<Group> sorted_group(const PyValue& times, const PyValue& events) {
+Group sorted_group(const PyValue& times, const PyValue& events) {
     const std::vector<PyValue>& ts = times.list_items();
     const std::vector<PyValue>& es = events.list_items();
     std::vector<size_t> order(ts.size());
@@ -220,7 +82,7 @@ PyOr<Group> sorted_group(const PyValue& times, const PyValue& events) {
     g.event.reserve(ts.size());
     g.value.reserve(ts.size());
     for (size_t i : order) {
-        if (!count_work_step()) return work_limit_error();
+        if (!count_work_step()) fail(work_limit_error());
         g.time.push_back(ts[i].as_float());
         g.event.push_back(es[i].as_float() == 1.0);
         g.value.push_back(ts[i]);
@@ -257,91 +119,174 @@ std::vector<PyValue> event_times(std::initializer_list<const Group*> groups) {
     return out;
 }
 
-PyResult kaplan_meier_body(PyValue times, PyValue events, PyValue t) {
-    QS_LET(parsed, parse_survival_data(std::move(times), std::move(events)));
-    // A NaN report time is before no event time and would read as S = 1.
-    if (t.is(Tag::Float) && std::isnan(t.as_float())) return value_error("t must be a number");
-    PyOr<Group> sorted = sorted_group(items(parsed)[0], items(parsed)[1]);
-    if (!sorted.ok()) return std::move(sorted.error());
-    const Group& g = sorted.value();
+}  // namespace
 
-    PyValue s = flt(1.0);
+Num weibull_reliability(Num beta_in, Num eta_in, Num t) {
+    Num beta = check_positive(beta_in, desc("the shape beta"));
+    Num eta = check_positive(eta_in, desc("the scale eta"));
+    check_time(t);
+
+    const bool later = t > 0;
+    Num ratio = t / eta;
+    // Where t / eta leaves the doubles, or underflows to 0 while t > 0, the
+    // powers of it go through logarithms: 0.0 to a negative power would
+    // fail, and to a positive one would lose a small but real value.
+    const bool ratio_lost = !isfinite(ratio) || (later && ratio.is(Tag::Float) && ratio.py().as_float() == 0.0);
+    Num z = ratio_lost ? scaled_power(t, eta, beta, flt(0.0)) : power_or_infinity(ratio, beta);
+    Num minus_z = -z;
+    Num reliability = exp(minus_z);
+    Num unreliability = -expm1(minus_z);
+
+    Num hazard = flt(kInf);
+    const bool finite_hazard = later || 1 <= beta;
+    if (finite_hazard) {
+        // (beta / eta) (t / eta)^(beta - 1); beta - 1 of a Float cannot fail.
+        Num e = beta - 1;
+        const bool rising = 0 < e;
+        if (!later && rising) {
+            // A rising hazard starts at zero, however large beta / eta is.
+            hazard = flt(0.0);
+        } else if (ratio_lost) {
+            hazard = scaled_power(t, eta, e, log(beta) - log(eta));
+        } else {
+            hazard = beta / eta * power_or_infinity(ratio, e);
+            if (!isfinite(hazard) && later) {
+                // The same, all of it through logarithms.
+                hazard = scaled_power(t, eta, e, log(beta) - log(eta));
+            }
+        }
+    }
+
+    Num b = 1 + 1 / beta;
+    // Kept as a result: its overflow takes another road.
+    PyResult g = math_call("gamma", b);
+    Num mttf;
+    if (g.ok()) {
+        mttf = eta * g.value();
+    } else if (g.error().kind == ErrKind::Overflow) {
+        // A very small shape: Gamma(1 + 1/beta) leaves the doubles, while
+        // eta times it may not; take the product through logarithms. The
+        // logarithm of the Float eta cannot overflow, nor can the sum.
+        Num log_gamma = or_infinity(math_call("lgamma", b));
+        mttf = or_infinity(math_call("exp", log(eta) + log_gamma));
+    } else {
+        fail(std::move(g.error()));
+    }
+    return tools::result_dict(
+        {{"reliability", reliability}, {"unreliability", unreliability}, {"hazard_rate", hazard}, {"mttf", mttf}});
+}
+
+Num exponential_reliability(Num t, Num rate, Num mtbf) {
+    if (rate.is(Tag::None) == mtbf.is(Tag::None))
+        fail(value_error("give either the failure rate or the MTBF (not both)"));
+    Num lambda;
+    if (!rate.is(Tag::None)) {
+        lambda = check_positive(rate, desc("the failure rate"));
+    } else {
+        Num m = check_positive(mtbf, desc("the MTBF"));
+        lambda = 1 / m;
+    }
+    check_time(t);
+
+    Num x = -lambda * t;
+    Num reliability = exp(x);
+    Num unreliability = -expm1(x);
+    Num mttf = 1 / lambda;
+    return tools::result_dict(
+        {{"reliability", reliability}, {"unreliability", unreliability}, {"mttf", mttf}, {"failure_rate", lambda}});
+}
+
+Num series_system_reliability(Num r) {
+    Num rs = parse_reliabilities(r);
+    return tools::result_dict({{"reliability", Num(math_prod(rs))}});
+}
+
+Num parallel_system_reliability(Num r) {
+    Num rs = parse_reliabilities(r);
+    std::vector<PyValue> q;
+    q.reserve(rs.list_items().size());
+    for (const PyValue& ri : rs.list_items()) q.push_back(1 - Num(ri));
+    Num reliability = 1 - Num(math_prod(make_list(std::move(q))));
+    return tools::result_dict({{"reliability", reliability}});
+}
+
+Num k_out_of_n_reliability(Num n_in, Num k_in, Num r_in) {
+    Num n = check_whole_number(n_in, desc("n"), num(1));
+    Num k = check_whole_number(k_in, desc("k"), num(1));
+    Num r = check_probability(r_in, desc("r"), PyValue::boolean(false));
+    if (n < k) fail(value_error("k cannot exceed n"));
+
+    Num s;
+    if (n > kLargestTermwiseSystem) {
+        // n - k + 1 cannot fail, so float(k) stays the first step that can.
+        Num a = to_float(k);
+        Num b = to_float(n - k + 1);
+        Num pair = regularized_beta(a, b, r, 1 - r);
+        s = pair.py().tuple_items()[0];
+    } else {
+        const int64_t hi = n.as_int(), lo = k.as_int();
+        std::vector<PyValue> terms;
+        terms.reserve(static_cast<size_t>(hi - lo + 1));
+        for (int64_t j = lo; j <= hi; ++j) {
+            const Num jv = num(j);
+            terms.push_back(Num(math_comb(n, jv)) * pow(r, jv) * pow(1 - r, n - jv));
+        }
+        s = tools::fsum(std::move(terms));
+    }
+    return tools::result_dict({{"reliability", min_of(flt(1.0), s)}});
+}
+
+Num kaplan_meier(Num times, Num events, Num t) {
+    Num parsed = parse_survival_data(times, events);
+    // A NaN report time is before no event time and would read as S = 1.
+    if (t.is(Tag::Float) && std::isnan(t.py().as_float())) fail(value_error("t must be a number"));
+    const Group g = sorted_group(items(parsed)[0], items(parsed)[1]);
+
+    Num s = flt(1.0);
     std::vector<PyValue> times_out, curve;
     for (const PyValue& u : event_times({&g})) {
-        if (!count_work_step()) return work_limit_error();
+        if (!count_work_step()) fail(work_limit_error());
         const AtTime c = count_at(g, u.as_float());
-        QS_SET(s, Calc(s) * (1 - Calc(c.events) / c.at_risk));
+        s = s * (1 - Num(c.events) / c.at_risk);
         times_out.push_back(u);
         curve.push_back(s);
     }
 
     PyValue survival = flt(1.0);
-    for (size_t i = 0; i < times_out.size(); ++i) {
-        QS_TEST(reached, le(times_out[i], t));
-        if (reached) survival = curve[i];
-    }
+    for (size_t i = 0; i < times_out.size(); ++i)
+        if (Num(times_out[i]) <= t) survival = curve[i];
     return tools::result_dict({{"survival", survival},
                                {"event_times", make_list(std::move(times_out))},
                                {"survival_curve", make_list(std::move(curve))}});
 }
 
-PyResult log_rank_body(PyValue times1, PyValue events1, PyValue times2, PyValue events2) {
-    QS_LET(first, parse_survival_data(std::move(times1), std::move(events1)));
-    QS_LET(second, parse_survival_data(std::move(times2), std::move(events2)));
-    PyOr<Group> g1 = sorted_group(items(first)[0], items(first)[1]);
-    if (!g1.ok()) return std::move(g1.error());
-    PyOr<Group> g2 = sorted_group(items(second)[0], items(second)[1]);
-    if (!g2.ok()) return std::move(g2.error());
+Num log_rank_test(Num times1, Num events1, Num times2, Num events2) {
+    Num first = parse_survival_data(times1, events1);
+    Num second = parse_survival_data(times2, events2);
+    const Group g1 = sorted_group(items(first)[0], items(first)[1]);
+    const Group g2 = sorted_group(items(second)[0], items(second)[1]);
 
-    PyValue o1 = flt(0.0), e1 = flt(0.0), v = flt(0.0);
-    for (const PyValue& u : event_times({&g1.value(), &g2.value()})) {
-        if (!count_work_step()) return work_limit_error();
-        const AtTime c1 = count_at(g1.value(), u.as_float());
-        const AtTime c2 = count_at(g2.value(), u.as_float());
-        const PyValue n1 = num(c1.at_risk), n2 = num(c2.at_risk);
-        const PyValue d1 = num(c1.events), d2 = num(c2.events);
-        QS_LET(d, Calc(d1) + d2);
-        QS_LET(n, Calc(n1) + n2);
-        QS_SET(o1, Calc(o1) + d1);
-        QS_SET(e1, Calc(e1) + Calc(d) * n1 / n);
-        QS_TEST(several, gt(n, 1));
-        if (several) {
+    Num o1 = flt(0.0), e1 = flt(0.0), v = flt(0.0);
+    for (const PyValue& u : event_times({&g1, &g2})) {
+        if (!count_work_step()) fail(work_limit_error());
+        const AtTime c1 = count_at(g1, u.as_float());
+        const AtTime c2 = count_at(g2, u.as_float());
+        const Num n1 = num(c1.at_risk), n2 = num(c2.at_risk);
+        const Num d1 = num(c1.events), d2 = num(c2.events);
+        Num d = d1 + d2;
+        Num n = n1 + n2;
+        o1 = o1 + d1;
+        e1 = e1 + d * n1 / n;
+        if (n > 1) {
             // The hypergeometric variance d (n1 / n) (n2 / n) (n - d) / (n - 1).
-            QS_SET(v, Calc(v) + Calc(d) * (Calc(n1) / n) * (Calc(n2) / n) * (Calc(n) - d) / (Calc(n) - 1));
+            v = v + d * (n1 / n) * (n2 / n) * (n - d) / (n - 1);
         }
     }
-    QS_TEST(no_variance, le(v, 0));
-    if (no_variance) return value_error("the log-rank variance is zero (no informative event times)");
+    if (v <= 0) fail(value_error("the log-rank variance is zero (no informative event times)"));
 
-    QS_LET(chi, pow(Calc(o1) - e1, 2) / v);
-    QS_LET(p, chi2_sf(chi, num(1)));
+    Num chi = pow(o1 - e1, 2) / v;
+    Num p = chi2_sf(chi, num(1));
     return tools::result_dict({{"chi_square", chi}, {"p_value", p}, {"observed_1", o1}, {"expected_1", e1}});
-}
-
-}  // namespace
-
-PyResult weibull_reliability(PyValue beta, PyValue eta, PyValue t) {
-    return weibull_body(std::move(beta), std::move(eta), std::move(t));
-}
-
-PyResult exponential_reliability(PyValue t, PyValue rate, PyValue mtbf) {
-    return exponential_body(std::move(t), std::move(rate), std::move(mtbf));
-}
-
-PyResult series_system_reliability(PyValue r) { return series_body(std::move(r)); }
-
-PyResult parallel_system_reliability(PyValue r) { return parallel_body(std::move(r)); }
-
-PyResult k_out_of_n_reliability(PyValue n, PyValue k, PyValue r) {
-    return k_out_of_n_body(std::move(n), std::move(k), std::move(r));
-}
-
-PyResult kaplan_meier(PyValue times, PyValue events, PyValue t) {
-    return kaplan_meier_body(std::move(times), std::move(events), std::move(t));
-}
-
-PyResult log_rank_test(PyValue times1, PyValue events1, PyValue times2, PyValue events2) {
-    return log_rank_body(std::move(times1), std::move(events1), std::move(times2), std::move(events2));
 }
 
 }  // namespace qv::stats

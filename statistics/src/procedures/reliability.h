@@ -2,29 +2,29 @@
 // exponential life, series, parallel and k-out-of-n systems, the
 // Kaplan-Meier estimate and the log-rank test.
 //
-// Each takes its inputs as PyValues in the declared order and returns a Dict
-// keyed by output symbol (in answer order) or a PyError (Value: the message
-// the user sees).
+// Each takes its inputs in the declared order and gives a Dict keyed by
+// output symbol (in answer order), or stops with a PyError (Value: the message
+// the user sees); run() gives either as a PyResult.
 #pragma once
 
-#include "runtime/value.h"
+#include "base/num.h"
 
 namespace qv::stats {
 
 // reliability, unreliability, hazard_rate, mttf of Weibull(beta, eta) at t.
-PyResult weibull_reliability(PyValue beta, PyValue eta, PyValue t);
+Num weibull_reliability(Num beta, Num eta, Num t);
 // reliability, unreliability, mttf, failure_rate; exactly one of rate and
 // mtbf is given (the other None).
-PyResult exponential_reliability(PyValue t, PyValue rate, PyValue mtbf);
+Num exponential_reliability(Num t, Num rate, Num mtbf);
 // reliability = product of the component reliabilities.
-PyResult series_system_reliability(PyValue r);
+Num series_system_reliability(Num r);
 // reliability = 1 - product of the component unreliabilities.
-PyResult parallel_system_reliability(PyValue r);
+Num parallel_system_reliability(Num r);
 // reliability = P(at least k of n identical components work).
-PyResult k_out_of_n_reliability(PyValue n, PyValue k, PyValue r);
+Num k_out_of_n_reliability(Num n, Num k, Num r);
 // survival at t, event_times, survival_curve (product-limit estimate).
-PyResult kaplan_meier(PyValue times, PyValue events, PyValue t);
+Num kaplan_meier(Num times, Num events, Num t);
 // chi_square, p_value (1 df), observed_1, expected_1 (Mantel-Cox).
-PyResult log_rank_test(PyValue times1, PyValue events1, PyValue times2, PyValue events2);
+Num log_rank_test(Num times1, Num events1, Num times2, Num events2);
 
 }  // namespace qv::stats

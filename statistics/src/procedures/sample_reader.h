@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "base/flow.h"
+#include "base/num.h"
 #include "runtime/value.h"
 #include "validate/validators.h"
 
@@ -12,10 +12,10 @@ namespace qv::stats::tools {
 
 // parse_finite_numbers with "data" ("data must contain finite numbers only"),
 // then check_min_length with "the sample" ("the sample needs at least
-// {minimum} values"). A new List of Floats.
-inline PyResult read_sample(PyValue x, int64_t minimum) {
-    QS_LET(data, parse_finite_numbers(std::move(x), desc("data")));
-    QS_DO(check_min_length(data, PyValue::integer(minimum), desc("the sample")));
+// {minimum} values"). A new List of Floats, or the body stops.
+inline Num read_sample(const Num& x, int64_t minimum) {
+    Num data = parse_finite_numbers(x, desc("data"));
+    must(check_min_length(data, PyValue::integer(minimum), desc("the sample")));
     return data;
 }
 

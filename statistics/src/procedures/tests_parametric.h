@@ -2,34 +2,33 @@
 // one mean, two-sample and paired t tests, and the z tests of one and two
 // proportions.
 //
-// Each takes its inputs as PyValues in the declared order and returns a Dict
-// keyed by output symbol (in answer order) or a PyError (Value: the message
-// the user sees). `alternative` is "two-sided", "greater" or "less".
+// Each takes its inputs in the declared order and gives a Dict keyed by
+// output symbol (in answer order), or stops with a PyError (Value: the message
+// the user sees); run() gives either as a PyResult. `alternative` is "two-sided", "greater" or "less".
 #pragma once
 
-#include "runtime/value.h"
+#include "base/num.h"
 
 namespace qv::stats {
 
 // (xbar - mu0) / (sigma / sqrt(n)) with sigma known: z, p_value.
-PyResult z_test_mean(PyValue xbar, PyValue mu0, PyValue sigma, PyValue n, PyValue alternative);
+Num z_test_mean(Num xbar, Num mu0, Num sigma, Num n, Num alternative);
 // (mean - mu0) / (s / sqrt(n)) on n - 1 df: t, df, p_value, mean,
 // standard_deviation.
-PyResult t_test_one_sample(PyValue x, PyValue mu0, PyValue alternative);
+Num t_test_one_sample(Num x, Num mu0, Num alternative);
 // Two samples, separate variances and Welch-Satterthwaite df: t, df,
 // p_value, difference.
-PyResult welch_t_test(PyValue x, PyValue y, PyValue alternative);
+Num welch_t_test(Num x, Num y, Num alternative);
 // Two samples, pooled variance and n1 + n2 - 2 df: t, df, p_value, difference.
-PyResult t_test_two_sample_pooled(PyValue x, PyValue y, PyValue alternative);
+Num t_test_two_sample_pooled(Num x, Num y, Num alternative);
 // One-sample t test of the differences x - y: t, df, p_value, mean_difference.
-PyResult paired_t_test(PyValue x, PyValue y, PyValue alternative);
+Num paired_t_test(Num x, Num y, Num alternative);
 // Two groups from their means, standard deviations and sizes, variance
 // "pooled" or "welch": t, df, p_value, difference.
-PyResult t_test_summary_statistics(PyValue m1, PyValue s1, PyValue n1, PyValue m2, PyValue s2, PyValue n2,
-                                   PyValue variance, PyValue alternative);
+Num t_test_summary_statistics(Num m1, Num s1, Num n1, Num m2, Num s2, Num n2, Num variance, Num alternative);
 // (x/n - p0) / sqrt(p0 (1 - p0) / n): z, p_value, proportion.
-PyResult proportion_z_test(PyValue x, PyValue n, PyValue p0, PyValue alternative);
+Num proportion_z_test(Num x, Num n, Num p0, Num alternative);
 // Pooled z test of p1 = p2: z, p_value, pooled_proportion, difference.
-PyResult two_proportion_z_test(PyValue x1, PyValue n1, PyValue x2, PyValue n2, PyValue alternative);
+Num two_proportion_z_test(Num x1, Num n1, Num x2, Num n2, Num alternative);
 
 }  // namespace qv::stats

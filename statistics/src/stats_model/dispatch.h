@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/num.h"
 #include "model/pack.h"
 #include "runtime/value.h"
 
@@ -60,19 +62,37 @@ template <class F> struct BodyArity;
 template <class... A> struct BodyArity<PyResult (*)(A...)> {
     static constexpr std::size_t value = sizeof...(A);
 };
+template <class... A> struct BodyArity<Num (*)(A...)> {
+    static constexpr std::size_t value = sizeof...(A);
+};
+
+// A body written as a formula stops by throwing; its error becomes the result
+// here, so nothing past this point sees the throw.
 template <auto F, std::size_t... I>
 PyResult call_body(std::span<PyValue> args, std::index_sequence<I...>) {
-    return F(std::move(args[I])...);
+    if constexpr (std::is_same_v<decltype(F(std::move(args[I])...)), PyResult>) {
+        return F(std::move(args[I])...);
+    } else {
+        return run(F, std::move(args[I])...);
+    }
 }
 }  // namespace detail
 
+// What every answer of a procedure passes through before it is shown (for
+// the tests: data of extreme magnitude told as an input error).
+using BodyGuard = PyResult (*)(PyResult);
+
 // The uniform caller of a body written with one PyValue parameter per input:
 // body<&mean> calls mean(std::move(args[0])).
-template <auto F>
+template <auto F, BodyGuard Guard = nullptr>
 PyResult body(std::span<PyValue> args) {
     constexpr std::size_t n = detail::BodyArity<decltype(F)>::value;
     if (args.size() != n) return type_error("wrong number of procedure arguments");
-    return detail::call_body<F>(args, std::make_index_sequence<n>{});
+    if constexpr (Guard == nullptr) {
+        return detail::call_body<F>(args, std::make_index_sequence<n>{});
+    } else {
+        return Guard(detail::call_body<F>(args, std::make_index_sequence<n>{}));
+    }
 }
 
 template <auto F>
@@ -91,12 +111,14 @@ struct ProcedureBody {
     std::size_t arity = 0;
 };
 
-template <auto F>
+template <auto F, BodyGuard Guard = nullptr>
 ProcedureBody body_of(std::string_view key) {
-    return ProcedureBody{key, &body<F>, detail::BodyArity<decltype(F)>::value};
+    return ProcedureBody{key, &body<F, Guard>, detail::BodyArity<decltype(F)>::value};
 }
 
 #define QV_PROCEDURE(name) ::qv::stats::body_of<&name>(#name)
+// The same, with every answer passed through `guard` first.
+#define QV_GUARDED_PROCEDURE(name, guard) ::qv::stats::body_of<&name, &guard>(#name)
 
 // The compute body of every procedure key, in a fixed order (procedure_table.cpp).
 const std::vector<ProcedureBody>& procedure_bodies();

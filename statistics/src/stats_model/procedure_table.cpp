@@ -2,6 +2,7 @@
 // key. The parameters come from the model data's inputs of the same key
 // (procedure_entries); the data test checks that every record has its line.
 #include "procedures/anova.h"
+#include "procedures/body_tools.h"
 #include "procedures/correlation.h"
 #include "procedures/critical_values.h"
 #include "procedures/descriptive.h"
@@ -19,6 +20,7 @@
 #include "procedures/reliability.h"
 #include "procedures/sampling.h"
 #include "procedures/tests_categorical.h"
+#include "procedures/tests_guard.h"
 #include "procedures/tests_nonparametric.h"
 #include "procedures/tests_parametric.h"
 #include "procedures/tests_variance.h"
@@ -29,33 +31,33 @@ namespace qv::stats {
 const std::vector<ProcedureBody>& procedure_bodies() {
     static const std::vector<ProcedureBody>* table = new std::vector<ProcedureBody>{
         // analysis of variance
-        QV_PROCEDURE(one_way_anova),
+        QV_GUARDED_PROCEDURE(one_way_anova, extreme_data_as_input_error),
         // categorical data
-        QV_PROCEDURE(fisher_exact_test),
-        QV_PROCEDURE(mcnemar_test),
+        QV_GUARDED_PROCEDURE(fisher_exact_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(mcnemar_test, extreme_data_as_input_error),
         // descriptive statistics
         QV_PROCEDURE(mean),
         QV_PROCEDURE(median),
         QV_PROCEDURE(mode),
         QV_PROCEDURE(range),
-        QV_PROCEDURE(sample_variance),
-        QV_PROCEDURE(sample_standard_deviation),
-        QV_PROCEDURE(population_variance),
-        QV_PROCEDURE(population_standard_deviation),
-        QV_PROCEDURE(standard_error_of_mean),
-        QV_PROCEDURE(coefficient_of_variation),
-        QV_PROCEDURE(weighted_mean),
-        QV_PROCEDURE(trimmed_mean),
+        QV_GUARDED_PROCEDURE(sample_variance, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(sample_standard_deviation, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(population_variance, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(population_standard_deviation, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(standard_error_of_mean, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(coefficient_of_variation, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(weighted_mean, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(trimmed_mean, tools::overflow_as_input_error),
         QV_PROCEDURE(harmonic_mean),
         QV_PROCEDURE(geometric_mean),
-        QV_PROCEDURE(mean_absolute_deviation),
+        QV_GUARDED_PROCEDURE(mean_absolute_deviation, tools::overflow_as_input_error),
         QV_PROCEDURE(median_absolute_deviation),
         QV_PROCEDURE(z_score),
         QV_PROCEDURE(percentile),
         QV_PROCEDURE(five_number_summary),
         QV_PROCEDURE(iqr_outliers),
         QV_PROCEDURE(skewness_kurtosis),
-        QV_PROCEDURE(frequency_table_statistics),
+        QV_GUARDED_PROCEDURE(frequency_table_statistics, tools::overflow_as_input_error),
         // confidence intervals and tests
         QV_PROCEDURE(z_critical_value),
         QV_PROCEDURE(t_critical_value),
@@ -64,44 +66,44 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         // confidence intervals
         QV_PROCEDURE(ci_mean_known_sigma),
         QV_PROCEDURE(ci_mean_t_summary),
-        QV_PROCEDURE(ci_mean_t),
-        QV_PROCEDURE(ci_two_means),
+        QV_GUARDED_PROCEDURE(ci_mean_t, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(ci_two_means, tools::overflow_as_input_error),
         QV_PROCEDURE(wilson_interval),
         QV_PROCEDURE(ci_proportion),
-        QV_PROCEDURE(ci_variance),
+        QV_GUARDED_PROCEDURE(ci_variance, tools::overflow_as_input_error),
         // sampling distributions
         QV_PROCEDURE(sample_mean_probability_below),
         QV_PROCEDURE(sample_mean_probability_above),
         // effect sizes
-        QV_PROCEDURE(cohens_d),
+        QV_GUARDED_PROCEDURE(cohens_d, tools::overflow_as_input_error),
         // experimental design
-        QV_PROCEDURE(factorial_2x2_effects),
-        QV_PROCEDURE(factorial_2x2x2_effects),
-        QV_PROCEDURE(cronbach_alpha),
-        QV_PROCEDURE(randomized_block_anova),
+        QV_GUARDED_PROCEDURE(factorial_2x2_effects, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(factorial_2x2x2_effects, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(cronbach_alpha, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(randomized_block_anova, tools::overflow_as_input_error),
         // hypothesis tests
-        QV_PROCEDURE(bartlett_test),
-        QV_PROCEDURE(chi_square_goodness_of_fit),
-        QV_PROCEDURE(chi_square_variance_test),
-        QV_PROCEDURE(chi_square_independence),
-        QV_PROCEDURE(f_test_variances),
-        QV_PROCEDURE(levene_test),
-        QV_PROCEDURE(proportion_z_test),
-        QV_PROCEDURE(t_test_one_sample),
-        QV_PROCEDURE(z_test_mean),
-        QV_PROCEDURE(paired_t_test),
-        QV_PROCEDURE(two_proportion_z_test),
-        QV_PROCEDURE(t_test_two_sample_pooled),
-        QV_PROCEDURE(t_test_summary_statistics),
-        QV_PROCEDURE(welch_t_test),
+        QV_GUARDED_PROCEDURE(bartlett_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(chi_square_goodness_of_fit, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(chi_square_variance_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(chi_square_independence, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(f_test_variances, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(levene_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(proportion_z_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(t_test_one_sample, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(z_test_mean, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(paired_t_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(two_proportion_z_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(t_test_two_sample_pooled, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(t_test_summary_statistics, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(welch_t_test, extreme_data_as_input_error),
         // nonparametric tests
-        QV_PROCEDURE(friedman_test),
-        QV_PROCEDURE(kruskal_wallis),
-        QV_PROCEDURE(mann_whitney_exact),
-        QV_PROCEDURE(mann_whitney_u),
-        QV_PROCEDURE(sign_test),
-        QV_PROCEDURE(wilcoxon_signed_rank_exact),
-        QV_PROCEDURE(wilcoxon_signed_rank),
+        QV_GUARDED_PROCEDURE(friedman_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(kruskal_wallis, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(mann_whitney_exact, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(mann_whitney_u, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(sign_test, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(wilcoxon_signed_rank_exact, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(wilcoxon_signed_rank, extreme_data_as_input_error),
         // power and sample size
         QV_PROCEDURE(power_one_sample_z),
         QV_PROCEDURE(power_two_sample_z),
@@ -129,23 +131,23 @@ const std::vector<ProcedureBody>& procedure_bodies() {
         QV_PROCEDURE(poisson_at_most),
         QV_PROCEDURE(poisson_exactly),
         // quality control
-        QV_PROCEDURE(c_chart),
-        QV_PROCEDURE(individuals_moving_range_chart),
-        QV_PROCEDURE(p_chart),
+        QV_GUARDED_PROCEDURE(c_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(individuals_moving_range_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(p_chart, tools::overflow_as_input_error),
         QV_PROCEDURE(process_capability),
-        QV_PROCEDURE(xbar_r_chart),
-        QV_PROCEDURE(xbar_s_chart),
+        QV_GUARDED_PROCEDURE(xbar_r_chart, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(xbar_s_chart, tools::overflow_as_input_error),
         // regression and correlation
-        QV_PROCEDURE(correlation_confidence_interval),
-        QV_PROCEDURE(covariance),
+        QV_GUARDED_PROCEDURE(correlation_confidence_interval, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(covariance, tools::overflow_as_input_error),
         QV_PROCEDURE(durbin_watson),
         QV_PROCEDURE(kendall_tau),
-        QV_PROCEDURE(multiple_linear_regression),
-        QV_PROCEDURE(pearson_correlation),
-        QV_PROCEDURE(regression_prediction),
+        QV_GUARDED_PROCEDURE(multiple_linear_regression, sums_beyond_doubles_as_input_error),
+        QV_GUARDED_PROCEDURE(pearson_correlation, tools::overflow_as_input_error),
+        QV_GUARDED_PROCEDURE(regression_prediction, extreme_data_as_input_error),
         QV_PROCEDURE(correlation_t_test),
-        QV_PROCEDURE(simple_linear_regression),
-        QV_PROCEDURE(spearman_correlation),
+        QV_GUARDED_PROCEDURE(simple_linear_regression, extreme_data_as_input_error),
+        QV_GUARDED_PROCEDURE(spearman_correlation, tools::overflow_as_input_error),
         // reliability and survival
         QV_PROCEDURE(exponential_reliability),
         QV_PROCEDURE(k_out_of_n_reliability),

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/calc.h"
-#include "base/flow.h"
+#include "base/formula.h"
 #include "compute/input_value.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
@@ -48,7 +47,7 @@ const std::vector<PyValue>& sequence_items(const PyValue& v) {
 }
 
 // The largest residual of the parts by max() (the first of equals wins), 0.0 for none.
-PyResult largest(std::vector<PyValue> parts) {
+Num largest(std::vector<PyValue> parts) {
     if (parts.empty()) return PyValue::real(0.0);
     bool floats = true;
     for (const PyValue& p : parts) floats = floats && p.is(Tag::Float);
@@ -56,7 +55,7 @@ PyResult largest(std::vector<PyValue> parts) {
         // max() of Floats, each comparison counted as its `<` would be.
         std::size_t best = 0;
         for (std::size_t i = 1; i < parts.size(); ++i) {
-            if (!count_work_step()) return work_limit_error();
+            if (!count_work_step()) fail(work_limit_error());
             if (parts[best].as_float() < parts[i].as_float()) best = i;
         }
         return std::move(parts[best]);
@@ -69,17 +68,17 @@ bool plain_number(const PyValue& v) { return v.is(Tag::Float) || v.is(Tag::Int);
 
 // compare_results of two Floats or Ints: the same arithmetic on doubles,
 // with the steps its counted operators (-, <=, the max's <, /) would take.
-PyResult plain_residual(const PyValue& a, const PyValue& b) {
+Num plain_residual(const PyValue& a, const PyValue& b) {
     const double x = a.is(Tag::Float) ? a.as_float() : static_cast<double>(a.as_int());
     const double y = b.is(Tag::Float) ? b.as_float() : static_cast<double>(b.as_int());
     if (!std::isfinite(x) || !std::isfinite(y)) return PyValue::real(x == y ? 0.0 : 1.0);
-    if (!count_work_step()) return work_limit_error();
+    if (!count_work_step()) fail(work_limit_error());
     const double d = std::fabs(x - y);
-    if (!count_work_step()) return work_limit_error();
+    if (!count_work_step()) fail(work_limit_error());
     if (d <= 1e-15) return PyValue::real(0.0);
-    if (!count_work_step()) return work_limit_error();
+    if (!count_work_step()) fail(work_limit_error());
     const double scale = std::fabs(x) < std::fabs(y) ? std::fabs(y) : std::fabs(x);
-    if (!count_work_step()) return work_limit_error();
+    if (!count_work_step()) fail(work_limit_error());
     return PyValue::real(d / scale);
 }
 
@@ -118,20 +117,22 @@ std::string residual_text(double residual) {
     return std::string(buf, r.ptr);
 }
 
-PyResult compare_results(PyValue a, PyValue b) {
+namespace {
+
+// compare_results as a formula: a failed step stops the comparison.
+Num residual(const PyValue& a, const PyValue& b) {
     if (plain_number(a) && plain_number(b)) return plain_residual(a, b);
     // Dicts: the same keys in the same order, then the worst member.
     if (a.is(Tag::Dict) || b.is(Tag::Dict)) {
         if (!(a.is(Tag::Dict) && b.is(Tag::Dict))) return PyValue::real(1.0);
-        QS_LET(keys_a, call_method(a, "keys", {}));
-        QS_LET(keys_b, call_method(b, "keys", {}));
+        Num keys_a = call_method(a, "keys", {});
+        Num keys_b = call_method(b, "keys", {});
         if (!values_equal(keys_a, keys_b)) return PyValue::real(1.0);
         std::vector<PyValue> parts;
         for (const PyValue& k : keys_a.list_items()) {
-            QS_LET(va, getitem(a, k));
-            QS_LET(vb, getitem(b, k));
-            QS_LET(r, compare_results(std::move(va), std::move(vb)));
-            parts.push_back(std::move(r));
+            Num va = getitem(a, k);
+            Num vb = getitem(b, k);
+            parts.push_back(residual(va, vb));
         }
         return largest(std::move(parts));
     }
@@ -143,46 +144,39 @@ PyResult compare_results(PyValue a, PyValue b) {
         if (ia.size() != ib.size()) return PyValue::real(1.0);
         std::vector<PyValue> parts;
         parts.reserve(ia.size());
-        for (size_t i = 0; i < ia.size(); ++i) {
-            if (plain_number(ia[i]) && plain_number(ib[i])) {
-                QS_LET(r, plain_residual(ia[i], ib[i]));
-                parts.push_back(std::move(r));
-                continue;
-            }
-            QS_LET(r, compare_results(ia[i], ib[i]));
-            parts.push_back(std::move(r));
-        }
+        for (size_t i = 0; i < ia.size(); ++i)
+            parts.push_back(plain_number(ia[i]) && plain_number(ib[i]) ? plain_residual(ia[i], ib[i])
+                                                                       : residual(ia[i], ib[i]));
         return largest(std::move(parts));
     }
     if (a.is(Tag::None) || b.is(Tag::None)) return PyValue::real(a.is(Tag::None) && b.is(Tag::None) ? 0.0 : 1.0);
     if (a.is(Tag::Str) || b.is(Tag::Str)) return PyValue::real(values_equal(a, b) ? 0.0 : 1.0);
 
+    // Kept as results: a conversion that fails this way makes the two
+    // incomparable rather than the check broken.
     PyResult fx = builtin_float(a);
-    if (!fx.ok()) return incomparable(fx.error()) ? PyResult(PyValue::real(1.0)) : fx;
+    if (!fx.ok() && incomparable(fx.error())) return PyValue::real(1.0);
+    const Num x = std::move(fx);
     PyResult fy = builtin_float(b);
-    if (!fy.ok()) return incomparable(fy.error()) ? PyResult(PyValue::real(1.0)) : fy;
-    PyValue x = fx.take();
-    PyValue y = fy.take();
+    if (!fy.ok() && incomparable(fy.error())) return PyValue::real(1.0);
+    const Num y = std::move(fy);
 
-    QS_LET(x_finite, math_call("isfinite", x));
-    bool both_finite = truthy(x_finite);
-    if (both_finite) {
-        QS_LET(y_finite, math_call("isfinite", y));
-        both_finite = truthy(y_finite);
-    }
-    if (!both_finite) return PyValue::real(values_equal(x, y) ? 0.0 : 1.0);
+    if (!(isfinite(x) && isfinite(y))) return PyValue::real(values_equal(x, y) ? 0.0 : 1.0);
 
-    QS_LET(d, abs(Calc(x) - y));
-    QS_TEST(tiny, le(d, 1e-15));
-    if (tiny) return PyValue::real(0.0);
-    return (d / max_of(abs(x), abs(y))).result();
+    Num d = abs(x - y);
+    if (d <= 1e-15) return PyValue::real(0.0);
+    return d / max_of(abs(x), abs(y));
 }
+
+}  // namespace
+
+PyResult compare_results(PyValue a, PyValue b) { return run(residual, a, b); }
 
 namespace {
 
 // The second run: parameters fetched from a Dict of freshly converted
 // inputs, the body run again, and the two results compared.
-PyResult second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry& entry, const PyValue& first) {
+Num second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry& entry, const PyValue& first) {
     std::vector<std::pair<PyValue, PyValue>> pairs;
     pairs.reserve(inputs.size());
     for (const auto& [symbol, value] : inputs) pairs.emplace_back(make_str(symbol), input_to_value(value));
@@ -193,19 +187,17 @@ PyResult second_run_residual(const ProcedureInputs& inputs, const ProcedureEntry
     for (const ProcedureParam& p : entry.params) {
         PyValue key = make_str(p.symbol);
         if (p.required()) {
-            QS_LET(v, getitem(fresh, key));
-            args.push_back(std::move(v));
+            args.push_back(must(getitem(fresh, key)));
         } else {
             PyValue get_args[2] = {std::move(key), p.default_value()};
-            QS_LET(v, call_method(fresh, "get", std::span<const PyValue>(get_args, 2)));
-            args.push_back(std::move(v));
+            args.push_back(must(call_method(fresh, "get", std::span<const PyValue>(get_args, 2))));
         }
     }
     // The arguments are now the inputs' only holders, so a long list is read
     // in place rather than copied.
     fresh = PyValue();
-    QS_LET(second, entry.body(std::span<PyValue>(args)));
-    return compare_results(std::move(second), first);
+    Num second = entry.body(std::span<PyValue>(args));
+    return residual(second, first);
 }
 
 }  // namespace
@@ -228,7 +220,7 @@ ProcedureAnswer run_procedure_checked(ComputeResult first, const ProcedureInputs
     for (const auto& [key, value] : result.dict_items()) outputs.push_back({value_to_string(key), value_to_json(value)});
 
     double residual = std::nan("");
-    PyResult compared = second_run_residual(inputs, entry, result);
+    PyResult compared = run(second_run_residual, inputs, entry, result);
     if (compared.ok()) {
         Expected<double> r = to_f64(compared.value());
         if (r.ok()) {

@@ -133,7 +133,7 @@ TEST(DiscreteTails, FisherGrid) {
         const double a = r[0], b = r[1], c = r[2], d = r[3];
         const std::string alternative = r[4];
         const PyValue table = table_of(a, b, c, d);
-        const PyResult res = fisher_exact_test(table, make_str(alternative));
+        const PyResult res = run(fisher_exact_test, table, make_str(alternative));
         const PyOr<double> got = output_of(res, "p_value");
         EXPECT_TRUE(tally.check(got, number(r[5]))) << a << " " << b << " " << c << " " << d << " " << alternative;
     }
@@ -147,7 +147,7 @@ TEST(DiscreteTails, McNemarFromTheHalfRows) {
         const int64_t n = r[0], k = r[1];
         if (r[2] != 0.5 || r[3] != "at_most" || 2 * k > n) continue;
         const PyValue table = table_of(3.0, static_cast<double>(k), static_cast<double>(n - k), 4.0);
-        const PyResult res = mcnemar_test(table);
+        const PyResult res = run(mcnemar_test, table);
         const PyOr<double> got = output_of(res, "exact_p_value");
         EXPECT_TRUE(tally.check(got, std::min(1.0, 2.0 * number(r[4])))) << "b " << k << " c " << n - k;
     }
@@ -175,7 +175,7 @@ TEST(DiscreteTails, SignTestFromTheHalfRows) {
         for (const auto& [alternative, want] :
              {std::pair<const char*, double>{"less", lower}, {"greater", upper},
               {"two-sided", std::min(1.0, 2.0 * std::min(lower, upper))}}) {
-            const PyResult res = sign_test(x, PyValue::none(), make_str(alternative));
+            const PyResult res = run(sign_test, x, PyValue::none(), make_str(alternative));
             const PyOr<double> got = output_of(res, "p_value");
             EXPECT_TRUE(tally.check(got, want)) << "n " << n << " positives " << k << " " << alternative;
         }

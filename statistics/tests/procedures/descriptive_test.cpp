@@ -75,7 +75,7 @@ TEST(Descriptive, ReferenceValues) {
         const PyValue x = list_of(c.get("x"));
         const std::string before = repr(x);
 
-        const PyResult m = mean(x);
+        const PyResult m = run(mean, x);
         if (c.get("mean").is_null()) {
             EXPECT_EQ(outcome(m), value_msg("the sum of the values exceeds the largest floating-point number")) << name;
         } else {
@@ -86,13 +86,13 @@ TEST(Descriptive, ReferenceValues) {
             expect_float(member(m, "sum"), c.get("sum"), name + " sum");
         }
 
-        const PyResult md = median(x);
+        const PyResult md = run(median, x);
         ASSERT_TRUE(md.ok()) << name << ": " << outcome(md);
         EXPECT_EQ(keys(md), (std::vector<std::string>{"median", "n"})) << name;
         expect_float(member(md, "median"), c.get("median"), name + " median");
         expect_int(member(md, "n"), c.get("n"), name + " n");
 
-        const PyResult mo = mode(x);
+        const PyResult mo = run(mode, x);
         ASSERT_TRUE(mo.ok()) << name << ": " << outcome(mo);
         EXPECT_EQ(keys(mo), (std::vector<std::string>{"modes", "frequency", "has_mode"})) << name;
         const PyValue modes = member(mo, "modes");
@@ -103,7 +103,7 @@ TEST(Descriptive, ReferenceValues) {
         expect_int(member(mo, "frequency"), c.get("frequency"), name + " frequency");
         EXPECT_EQ(repr(member(mo, "has_mode")), "'" + std::string(c.get("has_mode").as_string()) + "'") << name;
 
-        const PyResult r = range(x);
+        const PyResult r = run(range, x);
         ASSERT_TRUE(r.ok()) << name << ": " << outcome(r);
         EXPECT_EQ(keys(r), (std::vector<std::string>{"range", "minimum", "maximum"})) << name;
         expect_float(member(r, "range"), c.get("range"), name + " range");
@@ -130,23 +130,23 @@ TEST(Descriptive, BadDataMessages) {
         {"not a list", F(3.0), "Type: object is not iterable"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(outcome(mean(c.x)), c.expected) << c.what;
-        EXPECT_EQ(outcome(median(c.x)), c.expected) << c.what;
-        EXPECT_EQ(outcome(mode(c.x)), c.expected) << c.what;
-        EXPECT_EQ(outcome(range(c.x)), c.expected) << c.what;
+        EXPECT_EQ(outcome(run(mean, c.x)), c.expected) << c.what;
+        EXPECT_EQ(outcome(run(median, c.x)), c.expected) << c.what;
+        EXPECT_EQ(outcome(run(mode, c.x)), c.expected) << c.what;
+        EXPECT_EQ(outcome(run(range, c.x)), c.expected) << c.what;
     }
 }
 
 TEST(Descriptive, ModeCountsNumbersByValue) {
     // 2 and 2.0 are one value; Bools read as numbers.
-    EXPECT_EQ(outcome(mode(L({I(2), F(2.0), I(3)}))), "ok: {'modes': [2.0], 'frequency': 2, 'has_mode': 'yes'}");
-    EXPECT_EQ(outcome(mode(L({B(true), F(1.0), F(0.5)}))), "ok: {'modes': [1.0], 'frequency': 2, 'has_mode': 'yes'}");
+    EXPECT_EQ(outcome(run(mode, L({I(2), F(2.0), I(3)}))), "ok: {'modes': [2.0], 'frequency': 2, 'has_mode': 'yes'}");
+    EXPECT_EQ(outcome(run(mode, L({B(true), F(1.0), F(0.5)}))), "ok: {'modes': [1.0], 'frequency': 2, 'has_mode': 'yes'}");
     // 0 and -0 are one value, listed as it first occurred.
-    const PyResult neg_first = mode(Floats({-0.0, 0.0, 1.0}));
+    const PyResult neg_first = run(mode, Floats({-0.0, 0.0, 1.0}));
     ASSERT_TRUE(neg_first.ok());
     EXPECT_EQ(repr(member(neg_first, "modes")), "[-0.0]");
-    EXPECT_EQ(repr(member(mode(Floats({0.0, -0.0, 1.0})), "modes")), "[0.0]");
-    EXPECT_EQ(outcome(range(Floats({-1e308, 1e308}))), "ok: {'range': inf, 'minimum': -1e+308, 'maximum': 1e+308}");
+    EXPECT_EQ(repr(member(run(mode, Floats({0.0, -0.0, 1.0})), "modes")), "[0.0]");
+    EXPECT_EQ(outcome(run(range, Floats({-1e308, 1e308}))), "ok: {'range': inf, 'minimum': -1e+308, 'maximum': 1e+308}");
 }
 
 // ---- The whole road: JSON request in, JSON answer out ----

@@ -269,69 +269,69 @@ TEST(ProbabilityMessages, BodiesCalledDirectly) {
         PyResult result;
         std::string expected;
     } cases[] = {
-        {"binomial n = 0", binomial_exactly(I(0), I(3), F(0.4)), value_msg("n must be a whole number >= 1")},
-        {"binomial n = 0 and p = 2: n first", binomial_exactly(I(0), I(3), F(2.0)),
+        {"binomial n = 0", run(binomial_exactly, I(0), I(3), F(0.4)), value_msg("n must be a whole number >= 1")},
+        {"binomial n = 0 and p = 2: n first", run(binomial_exactly, I(0), I(3), F(2.0)),
          value_msg("n must be a whole number >= 1")},
-        {"binomial k = -1", binomial_at_most(I(10), I(-1), F(0.4)), value_msg("k must be a whole number >= 0")},
-        {"binomial p NaN", binomial_at_least(I(10), I(3), F(kNaN)),
+        {"binomial k = -1", run(binomial_at_most, I(10), I(-1), F(0.4)), value_msg("k must be a whole number >= 0")},
+        {"binomial p NaN", run(binomial_at_least, I(10), I(3), F(kNaN)),
          value_msg("p must be a probability strictly between 0 and 1")},
-        {"binomial p infinite", binomial_exactly(I(10), I(3), F(kInf)),
+        {"binomial p infinite", run(binomial_exactly, I(10), I(3), F(kInf)),
          value_msg("p must be a probability strictly between 0 and 1")},
-        {"binomial mean n = 0", binomial_mean_sd(I(0), F(0.5)), value_msg("n must be a whole number >= 1")},
-        {"at least one, p first", probability_at_least_one(F(1.5), I(0)),
+        {"binomial mean n = 0", run(binomial_mean_sd, I(0), F(0.5)), value_msg("n must be a whole number >= 1")},
+        {"at least one, p first", run(probability_at_least_one, F(1.5), I(0)),
          value_msg("the probability of the event on one trial must be a probability between 0 and 1")},
-        {"at least one n = 0", probability_at_least_one(F(0.5), I(0)),
+        {"at least one n = 0", run(probability_at_least_one, F(0.5), I(0)),
          value_msg("the number of trials must be a whole number >= 1")},
-        {"Poisson lambda first", poisson_exactly(F(-4.0), I(-1)), value_msg("lambda must be a positive number")},
-        {"Poisson lambda NaN", poisson_at_least(F(kNaN), I(2)), value_msg("lambda must be a positive number")},
-        {"Poisson lambda infinite", poisson_at_most(F(kInf), I(2)), value_msg("lambda must be a positive number")},
-        {"Poisson k = -1", poisson_at_least(F(4.0), I(-1)), value_msg("k must be a whole number >= 0")},
-        {"geometric p before k", geometric_probability(F(1.0), I(0)),
+        {"Poisson lambda first", run(poisson_exactly, F(-4.0), I(-1)), value_msg("lambda must be a positive number")},
+        {"Poisson lambda NaN", run(poisson_at_least, F(kNaN), I(2)), value_msg("lambda must be a positive number")},
+        {"Poisson lambda infinite", run(poisson_at_most, F(kInf), I(2)), value_msg("lambda must be a positive number")},
+        {"Poisson k = -1", run(poisson_at_least, F(4.0), I(-1)), value_msg("k must be a whole number >= 0")},
+        {"geometric p before k", run(geometric_probability, F(1.0), I(0)),
          value_msg("p must be a probability strictly between 0 and 1")},
-        {"geometric k = 0", geometric_probability(F(0.2), I(0)), value_msg("k must be a whole number >= 1")},
-        {"negative binomial r = 0", negative_binomial_probability(I(0), F(0.4), I(7)),
+        {"geometric k = 0", run(geometric_probability, F(0.2), I(0)), value_msg("k must be a whole number >= 1")},
+        {"negative binomial r = 0", run(negative_binomial_probability, I(0), F(0.4), I(7)),
          value_msg("r must be a whole number >= 1")},
-        {"negative binomial n = 0", negative_binomial_probability(I(3), F(0.4), I(0)),
+        {"negative binomial n = 0", run(negative_binomial_probability, I(3), F(0.4), I(0)),
          value_msg("n must be a whole number >= 1")},
-        {"hypergeometric N first", hypergeometric_probability(I(0), I(20), I(5), I(2)),
+        {"hypergeometric N first", run(hypergeometric_probability, I(0), I(20), I(5), I(2)),
          value_msg("N must be a whole number >= 1")},
-        {"hypergeometric K = -1", hypergeometric_probability(I(10), I(-1), I(5), I(2)),
+        {"hypergeometric K = -1", run(hypergeometric_probability, I(10), I(-1), I(5), I(2)),
          value_msg("K must be a whole number >= 0")},
-        {"hypergeometric n = 0", hypergeometric_probability(I(10), I(3), I(0), I(0)),
+        {"hypergeometric n = 0", run(hypergeometric_probability, I(10), I(3), I(0), I(0)),
          value_msg("n must be a whole number >= 1")},
-        {"hypergeometric k = -1", hypergeometric_probability(I(10), I(3), I(5), I(-1)),
+        {"hypergeometric k = -1", run(hypergeometric_probability, I(10), I(3), I(5), I(-1)),
          value_msg("k must be a whole number >= 0")},
-        {"discrete x before p", discrete_random_variable(Floats({1.0, kInf}), Floats({kNaN})),
+        {"discrete x before p", run(discrete_random_variable, Floats({1.0, kInf}), Floats({kNaN})),
          value_msg("values must contain finite numbers only")},
-        {"discrete p NaN", discrete_random_variable(Floats({1.0}), Floats({kNaN})),
+        {"discrete p NaN", run(discrete_random_variable, Floats({1.0}), Floats({kNaN})),
          value_msg("probabilities must contain finite numbers only")},
-        {"discrete length before sum", discrete_random_variable(Floats({1, 2, 3}), Floats({0.5, 0.6})),
+        {"discrete length before sum", run(discrete_random_variable, Floats({1, 2, 3}), Floats({0.5, 0.6})),
          value_msg("values and probabilities must have the same length")},
-        {"discrete empty lists", discrete_random_variable(L({}), L({})),
+        {"discrete empty lists", run(discrete_random_variable, L({}), L({})),
          value_msg("probabilities must be non-negative and sum to 1")},
-        {"normal sigma NaN", normal_probability_below(F(1.0), F(0.0), F(kNaN)),
+        {"normal sigma NaN", run(normal_probability_below, F(1.0), F(0.0), F(kNaN)),
          value_msg("the standard deviation must be a positive number")},
-        {"normal a NaN", normal_probability_between(F(kNaN), F(1.0), F(0.0), F(1.0)),
+        {"normal a NaN", run(normal_probability_between, F(kNaN), F(1.0), F(0.0), F(1.0)),
          value_msg("the lower bound a must be below the upper bound b")},
-        {"inverse sigma first", inverse_normal(F(0.0), F(100.0), F(0.0)),
+        {"inverse sigma first", run(inverse_normal, F(0.0), F(100.0), F(0.0)),
          value_msg("the standard deviation must be a positive number")},
-        {"exponential neither", exponential_probability_above(F(3.0), None(), None()),
+        {"exponential neither", run(exponential_probability_above, F(3.0), None(), None()),
          value_msg("give either the rate or the mean (not both)")},
-        {"exponential mean 0", exponential_probability_below(F(3.0), None(), F(0.0)),
+        {"exponential mean 0", run(exponential_probability_below, F(3.0), None(), F(0.0)),
          value_msg("the mean must be a positive number")},
-        {"power alternative first", power_one_sample_z(F(0.0), F(30.0), F(0.05), S("two-tailed")),
+        {"power alternative first", run(power_one_sample_z, F(0.0), F(30.0), F(0.05), S("two-tailed")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"power alternative case", power_two_sample_z(F(0.5), F(30.0), F(0.05), S("Greater")),
+        {"power alternative case", run(power_two_sample_z, F(0.5), F(30.0), F(0.05), S("Greater")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"power d infinite", power_one_sample_z(F(kInf), F(30.0), F(0.05), S("two-sided")),
+        {"power d infinite", run(power_one_sample_z, F(kInf), F(30.0), F(0.05), S("two-sided")),
          value_msg("the effect size must be a non-zero number")},
-        {"power d -0.0", power_one_sample_z(F(-0.0), F(30.0), F(0.05), S("two-sided")),
+        {"power d -0.0", run(power_one_sample_z, F(-0.0), F(30.0), F(0.05), S("two-sided")),
          value_msg("the effect size must be a non-zero number")},
-        {"power n infinite", power_one_sample_z(F(0.5), F(kInf), F(0.05), S("two-sided")),
+        {"power n infinite", run(power_one_sample_z, F(0.5), F(kInf), F(0.05), S("two-sided")),
          value_msg("n must be a positive number")},
-        {"size alternative", sample_size_two_means(F(0.0), F(0.05), F(0.8), S("Greater")),
+        {"size alternative", run(sample_size_two_means, F(0.0), F(0.05), F(0.8), S("Greater")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"size sigma first", sample_size_mean(F(0.0), F(0.0), F(2.0)), value_msg("sigma must be a positive number")},
+        {"size sigma first", run(sample_size_mean, F(0.0), F(0.0), F(2.0)), value_msg("sigma must be a positive number")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.result), c.expected) << c.what;
 }
@@ -351,99 +351,99 @@ double out(const PyResult& r, std::string_view key) {
 }
 
 TEST(ProbabilityEdges, ExactValuesAtTheEnds) {
-    EXPECT_EQ(outcome(poisson_at_least(F(1000.0), I(0))), "ok: {'probability': 1.0}");
-    EXPECT_EQ(outcome(poisson_at_least(F(0.001), I(0))), "ok: {'probability': 1.0}");
-    EXPECT_EQ(outcome(poisson_exactly(F(1000.0), I(0))), "ok: {'probability': 0.0}");
-    EXPECT_EQ(outcome(poisson_at_most(F(1000.0), I(0))), "ok: {'probability': 0.0}");
-    EXPECT_EQ(outcome(poisson_at_least(F(1.0), I(1000))), "ok: {'probability': 0.0}");
-    EXPECT_EQ(outcome(binomial_at_most(I(100000), I(10), F(0.5))), "ok: {'probability': 0.0}");
-    EXPECT_EQ(outcome(probability_at_least_one(F(0.0), I(7))), "ok: {'probability': 0.0, 'none': 1.0}");
-    EXPECT_EQ(outcome(probability_at_least_one(F(1.0), I(7))), "ok: {'probability': 1.0, 'none': 0.0}");
-    EXPECT_EQ(outcome(exponential_probability_below(F(0.0), F(2.0), None())), "ok: {'probability': 0.0}");
-    EXPECT_EQ(outcome(exponential_probability_above(F(0.0), None(), F(3.0))), "ok: {'probability': 1.0}");
-    EXPECT_EQ(outcome(inverse_normal(F(0.5), F(7.25), F(3.0))), "ok: {'x': 7.25, 'z': 0.0}");
+    EXPECT_EQ(outcome(run(poisson_at_least, F(1000.0), I(0))), "ok: {'probability': 1.0}");
+    EXPECT_EQ(outcome(run(poisson_at_least, F(0.001), I(0))), "ok: {'probability': 1.0}");
+    EXPECT_EQ(outcome(run(poisson_exactly, F(1000.0), I(0))), "ok: {'probability': 0.0}");
+    EXPECT_EQ(outcome(run(poisson_at_most, F(1000.0), I(0))), "ok: {'probability': 0.0}");
+    EXPECT_EQ(outcome(run(poisson_at_least, F(1.0), I(1000))), "ok: {'probability': 0.0}");
+    EXPECT_EQ(outcome(run(binomial_at_most, I(100000), I(10), F(0.5))), "ok: {'probability': 0.0}");
+    EXPECT_EQ(outcome(run(probability_at_least_one, F(0.0), I(7))), "ok: {'probability': 0.0, 'none': 1.0}");
+    EXPECT_EQ(outcome(run(probability_at_least_one, F(1.0), I(7))), "ok: {'probability': 1.0, 'none': 0.0}");
+    EXPECT_EQ(outcome(run(exponential_probability_below, F(0.0), F(2.0), None())), "ok: {'probability': 0.0}");
+    EXPECT_EQ(outcome(run(exponential_probability_above, F(0.0), None(), F(3.0))), "ok: {'probability': 1.0}");
+    EXPECT_EQ(outcome(run(inverse_normal, F(0.5), F(7.25), F(3.0))), "ok: {'x': 7.25, 'z': 0.0}");
     // The power factor of the first trial is exp(0) = 1, so the probability is p itself.
-    EXPECT_EQ(out(geometric_probability(F(0.37), I(1)), "probability"), 0.37);
+    EXPECT_EQ(out(run(geometric_probability, F(0.37), I(1)), "probability"), 0.37);
     // n = r: C = 1 and no failures, so the probability is p ** r up to the rounding of exp(log).
-    EXPECT_NEAR(out(negative_binomial_probability(I(4), F(0.5), I(4)), "probability"), 0.0625, 1e-16);
-    EXPECT_EQ(outcome(binomial_mean_sd(I(50), F(0.3))),
+    EXPECT_NEAR(out(run(negative_binomial_probability, I(4), F(0.5), I(4)), "probability"), 0.0625, 1e-16);
+    EXPECT_EQ(outcome(run(binomial_mean_sd, I(50), F(0.3))),
               "ok: {'mean': 15.0, 'variance': 10.5, 'standard_deviation': 3.24037034920393}");
-    EXPECT_EQ(outcome(discrete_random_variable(Floats({7.5}), Floats({1.0}))),
+    EXPECT_EQ(outcome(run(discrete_random_variable, Floats({7.5}), Floats({1.0}))),
               "ok: {'expected_value': 7.5, 'variance': 0.0, 'standard_deviation': 0.0}");
     // k above K or n - k above N - K: a zero point probability; the
     // cumulative probability reaches exactly 1 once every term is in.
-    EXPECT_EQ(outcome(hypergeometric_probability(I(10), I(2), I(5), I(3))), "ok: {'probability': 0.0, 'cumulative': 1.0}");
-    EXPECT_EQ(outcome(hypergeometric_probability(I(10), I(3), I(10), I(2))), "ok: {'probability': 0.0, 'cumulative': 0.0}");
-    EXPECT_EQ(outcome(hypergeometric_probability(I(10), I(3), I(10), I(3))), "ok: {'probability': 1.0, 'cumulative': 1.0}");
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(10), I(2), I(5), I(3))), "ok: {'probability': 0.0, 'cumulative': 1.0}");
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(10), I(3), I(10), I(2))), "ok: {'probability': 0.0, 'cumulative': 0.0}");
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(10), I(3), I(10), I(3))), "ok: {'probability': 1.0, 'cumulative': 1.0}");
     for (int64_t k = 0; k <= 4; ++k)
-        EXPECT_EQ(outcome(hypergeometric_probability(I(10), I(0), I(4), I(k))),
+        EXPECT_EQ(outcome(run(hypergeometric_probability, I(10), I(0), I(4), I(k))),
                   k == 0 ? "ok: {'probability': 1.0, 'cumulative': 1.0}" : "ok: {'probability': 0.0, 'cumulative': 1.0}")
             << k;
     // Both bounds far above the mean: the difference of upper tails keeps the value.
-    EXPECT_GT(out(normal_probability_between(F(9.0), F(10.0), F(0.0), F(1.0)), "probability"), 1e-19);
+    EXPECT_GT(out(run(normal_probability_between, F(9.0), F(10.0), F(0.0), F(1.0)), "probability"), 1e-19);
 }
 
 TEST(ProbabilityEdges, SumsNeverExceedOne) {
     for (double p : {0.1, 0.3, 0.5, 0.7, 0.9, 0.123456789}) {
         for (int64_t n : {1, 2, 7, 30, 101, 1000}) {
-            EXPECT_LE(out(binomial_at_most(I(n), I(n), F(p)), "probability"), 1.0) << n << " " << p;
-            EXPECT_LE(out(binomial_at_least(I(n), I(0), F(p)), "probability"), 1.0) << n << " " << p;
+            EXPECT_LE(out(run(binomial_at_most, I(n), I(n), F(p)), "probability"), 1.0) << n << " " << p;
+            EXPECT_LE(out(run(binomial_at_least, I(n), I(0), F(p)), "probability"), 1.0) << n << " " << p;
         }
     }
     for (double lam : {0.5, 3.5, 40.0, 900.25}) {
-        const double all = out(poisson_at_most(F(lam), I(1000000)), "probability");
+        const double all = out(run(poisson_at_most, F(lam), I(1000000)), "probability");
         EXPECT_LE(all, 1.0) << lam;
         EXPECT_NEAR(all, 1.0, 1e-12) << lam;
-        EXPECT_LE(out(poisson_at_least(F(lam), I(1)), "probability"), 1.0) << lam;
+        EXPECT_LE(out(run(poisson_at_least, F(lam), I(1)), "probability"), 1.0) << lam;
     }
 }
 
 TEST(ProbabilityEdges, LimitsAreInclusive) {
-    EXPECT_EQ(outcome(binomial_exactly(I(100000), I(50000), F(0.5))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(binomial_exactly(I(100001), I(50000), F(0.5))), value_msg("n must be at most 100000 trials"));
-    EXPECT_EQ(outcome(binomial_exactly(I(10), I(10), F(0.5))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(binomial_exactly, I(100000), I(50000), F(0.5))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(binomial_exactly, I(100001), I(50000), F(0.5))), value_msg("n must be at most 100000 trials"));
+    EXPECT_EQ(outcome(run(binomial_exactly, I(10), I(10), F(0.5))).substr(0, 3), "ok:");
     // The mean and standard deviation have no cap on n.
-    EXPECT_EQ(out(binomial_mean_sd(I(1000000000000), F(0.5)), "mean"), 500000000000.0);
-    EXPECT_EQ(outcome(poisson_at_most(F(2.0), I(1000001))), value_msg("k must be at most 1000000 events"));
-    EXPECT_EQ(outcome(poisson_at_least(F(2.0), I(1000001))), value_msg("k must be at most 1000000 events"));
+    EXPECT_EQ(out(run(binomial_mean_sd, I(1000000000000), F(0.5)), "mean"), 500000000000.0);
+    EXPECT_EQ(outcome(run(poisson_at_most, F(2.0), I(1000001))), value_msg("k must be at most 1000000 events"));
+    EXPECT_EQ(outcome(run(poisson_at_least, F(2.0), I(1000001))), value_msg("k must be at most 1000000 events"));
     // A single term needs no cap.
-    EXPECT_EQ(out(poisson_exactly(F(2.0), I(5000000)), "probability"), 0.0);
-    EXPECT_EQ(outcome(hypergeometric_probability(I(100001), I(50), I(1000), I(3))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(hypergeometric_probability(I(100001), I(50), I(1001), I(3))),
+    EXPECT_EQ(out(run(poisson_exactly, F(2.0), I(5000000)), "probability"), 0.0);
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(100001), I(50), I(1000), I(3))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(100001), I(50), I(1001), I(3))),
               value_msg("with a population size N above 100000, the number of draws n must be at most 1000"));
-    EXPECT_EQ(outcome(hypergeometric_probability(I(100000), I(50), I(1001), I(3))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(negative_binomial_probability(I(4), F(0.5), I(3))),
+    EXPECT_EQ(outcome(run(hypergeometric_probability, I(100000), I(50), I(1001), I(3))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(negative_binomial_probability, I(4), F(0.5), I(3))),
               value_msg("the r-th success cannot occur before trial r"));
-    EXPECT_EQ(outcome(sample_size_proportion(F(0.999), F(0.95), F(0.5))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(sample_size_mean(F(15.0), F(2.0), F(0.9999999999999998))).substr(0, 3), "ok:");
-    EXPECT_EQ(outcome(sample_size_two_means(F(0.5), F(0.05), F(0.05), S("two-sided"))),
+    EXPECT_EQ(outcome(run(sample_size_proportion, F(0.999), F(0.95), F(0.5))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(sample_size_mean, F(15.0), F(2.0), F(0.9999999999999998))).substr(0, 3), "ok:");
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(0.5), F(0.05), F(0.05), S("two-sided"))),
               value_msg("the power must exceed alpha"));
 }
 
 TEST(ProbabilityEdges, SymmetriesOfPowerAndSize) {
-    const double two_60 = out(power_two_sample_z(F(0.5), F(60.0), F(0.05), S("two-sided")), "power");
-    EXPECT_EQ(two_60, out(power_one_sample_z(F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
-    EXPECT_EQ(out(power_one_sample_z(F(-0.5), F(30.0), F(0.05), S("two-sided")), "power"),
-              out(power_one_sample_z(F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
-    EXPECT_EQ(out(power_one_sample_z(F(-0.3), F(100.0), F(0.01), S("less")), "power"),
-              out(power_one_sample_z(F(0.3), F(100.0), F(0.01), S("greater")), "power"));
-    EXPECT_NEAR(out(power_one_sample_z(F(1e-9), F(30.0), F(0.05), S("two-sided")), "power"), 0.05, 1e-9);
-    EXPECT_EQ(outcome(sample_size_two_means(F(-0.3), F(0.05), F(0.9), S("two-sided"))),
-              outcome(sample_size_two_means(F(0.3), F(0.05), F(0.9), S("two-sided"))));
+    const double two_60 = out(run(power_two_sample_z, F(0.5), F(60.0), F(0.05), S("two-sided")), "power");
+    EXPECT_EQ(two_60, out(run(power_one_sample_z, F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
+    EXPECT_EQ(out(run(power_one_sample_z, F(-0.5), F(30.0), F(0.05), S("two-sided")), "power"),
+              out(run(power_one_sample_z, F(0.5), F(30.0), F(0.05), S("two-sided")), "power"));
+    EXPECT_EQ(out(run(power_one_sample_z, F(-0.3), F(100.0), F(0.01), S("less")), "power"),
+              out(run(power_one_sample_z, F(0.3), F(100.0), F(0.01), S("greater")), "power"));
+    EXPECT_NEAR(out(run(power_one_sample_z, F(1e-9), F(30.0), F(0.05), S("two-sided")), "power"), 0.05, 1e-9);
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(-0.3), F(0.05), F(0.9), S("two-sided"))),
+              outcome(run(sample_size_two_means, F(0.3), F(0.05), F(0.9), S("two-sided"))));
     // Sizes come back as whole numbers before the unrounded value.
-    EXPECT_EQ(outcome(sample_size_proportion(F(0.03), F(0.95), F(0.5))).substr(0, 15), "ok: {'n': 1068,");
-    EXPECT_EQ(outcome(sample_size_two_means(F(5.0), F(0.05), F(0.8), S("two-sided"))).substr(0, 28),
+    EXPECT_EQ(outcome(run(sample_size_proportion, F(0.03), F(0.95), F(0.5))).substr(0, 15), "ok: {'n': 1068,");
+    EXPECT_EQ(outcome(run(sample_size_two_means, F(5.0), F(0.05), F(0.8), S("two-sided"))).substr(0, 28),
               "ok: {'n_per_group': 1, 'n_ex");
 }
 
 // The self-check runs every body twice: both runs must give the same Dict.
 TEST(ProbabilityEdges, RunsAreRepeatable) {
     auto twice = [](auto body) { return outcome(body()) == outcome(body()); };
-    EXPECT_TRUE(twice([] { return binomial_at_least(I(300), I(100), F(0.3)); }));
-    EXPECT_TRUE(twice([] { return poisson_at_least(F(3.5), I(6)); }));
-    EXPECT_TRUE(twice([] { return hypergeometric_probability(I(2000), I(700), I(900), I(310)); }));
-    EXPECT_TRUE(twice([] { return sample_size_two_means(F(0.3), F(0.05), F(0.9), S("greater")); }));
-    EXPECT_TRUE(twice([] { return discrete_random_variable(Floats({1, 5, 9}), Floats({0.2, 0.3, 0.5})); }));
+    EXPECT_TRUE(twice([] { return run(binomial_at_least, I(300), I(100), F(0.3)); }));
+    EXPECT_TRUE(twice([] { return run(poisson_at_least, F(3.5), I(6)); }));
+    EXPECT_TRUE(twice([] { return run(hypergeometric_probability, I(2000), I(700), I(900), I(310)); }));
+    EXPECT_TRUE(twice([] { return run(sample_size_two_means, F(0.3), F(0.05), F(0.9), S("greater")); }));
+    EXPECT_TRUE(twice([] { return run(discrete_random_variable, Floats({1, 5, 9}), Floats({0.2, 0.3, 0.5})); }));
 }
 
 // A step limit set by the figure generator stops the long sums and the
@@ -452,19 +452,19 @@ TEST(ProbabilityEdges, WorkLimitPassesThrough) {
     const std::string limit = "Unsupported: work limit";
     {
         ScopedWorkLimit cap(1000);
-        EXPECT_EQ(outcome(binomial_at_most(I(100000), I(50000), F(0.5))), limit);
+        EXPECT_EQ(outcome(run(binomial_at_most, I(100000), I(50000), F(0.5))), limit);
     }
     {
         ScopedWorkLimit cap(1000);
-        EXPECT_EQ(outcome(poisson_at_most(F(500000.0), I(1000000))), limit);
+        EXPECT_EQ(outcome(run(poisson_at_most, F(500000.0), I(1000000))), limit);
     }
     {
         ScopedWorkLimit cap(1000);
-        EXPECT_EQ(outcome(hypergeometric_probability(I(100000), I(50000), I(50000), I(25000))), limit);
+        EXPECT_EQ(outcome(run(hypergeometric_probability, I(100000), I(50000), I(50000), I(25000))), limit);
     }
     {
         ScopedWorkLimit cap(200);
-        EXPECT_EQ(outcome(sample_size_two_means(F(0.01), F(0.05), F(0.8), S("two-sided"))), limit);
+        EXPECT_EQ(outcome(run(sample_size_two_means, F(0.01), F(0.05), F(0.8), S("two-sided"))), limit);
     }
 }
 

@@ -361,51 +361,51 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
         PyResult got;
         std::string expected;
     } cases[] = {
-        {"alternative checked first", correlation_t_test(F(0.45), I(2), S("two sided")),
+        {"alternative checked first", run(correlation_t_test, F(0.45), I(2), S("two sided")),
          value_msg("alternative must be two-sided, greater or less")},
-        {"n below 3", correlation_t_test(F(0.45), I(2), S("two-sided")), value_msg("n must be a whole number >= 3")},
-        {"fractional n", correlation_t_test(F(0.45), F(30.5), S("less")), value_msg("n must be a whole number >= 3")},
-        {"whole Float n", correlation_t_test(F(0.0), F(30.0), S("two-sided")), "ok: {'t': 0.0, 'df': 28, 'p_value': 1.0}"},
-        {"one residual", durbin_watson(Floats({0.5})), value_msg("the residuals needs at least 2 values")},
-        {"NaN residual", durbin_watson(Floats({0.5, nan})), value_msg("residuals must contain finite numbers only")},
-        {"one measurement", individuals_moving_range_chart(Floats({10.2})), value_msg("the sample needs at least 2 values")},
-        {"infinite measurement", individuals_moving_range_chart(Floats({1.0, std::numeric_limits<double>::infinity()})),
+        {"n below 3", run(correlation_t_test, F(0.45), I(2), S("two-sided")), value_msg("n must be a whole number >= 3")},
+        {"fractional n", run(correlation_t_test, F(0.45), F(30.5), S("less")), value_msg("n must be a whole number >= 3")},
+        {"whole Float n", run(correlation_t_test, F(0.0), F(30.0), S("two-sided")), "ok: {'t': 0.0, 'df': 28, 'p_value': 1.0}"},
+        {"one residual", run(durbin_watson, Floats({0.5})), value_msg("the residuals needs at least 2 values")},
+        {"NaN residual", run(durbin_watson, Floats({0.5, nan})), value_msg("residuals must contain finite numbers only")},
+        {"one measurement", run(individuals_moving_range_chart, Floats({10.2})), value_msg("the sample needs at least 2 values")},
+        {"infinite measurement", run(individuals_moving_range_chart, Floats({1.0, std::numeric_limits<double>::infinity()})),
          value_msg("data must contain finite numbers only")},
-        {"21 components", series_system_reliability(make_float_list(std::vector<double>(21, 0.5))),
+        {"21 components", run(series_system_reliability, make_float_list(std::vector<double>(21, 0.5))),
          value_msg("at most 20 components")},
-        {"range before count", parallel_system_reliability([] {
+        {"range before count", run(parallel_system_reliability, [] {
              std::vector<double> r(25, 0.5);
              r[7] = 1.5;
              return make_float_list(r);
          }()),
          value_msg("each reliability must be between 0 and 1")},
-        {"no components in series", series_system_reliability(L({})), "ok: {'reliability': 1}"},
-        {"no components in parallel", parallel_system_reliability(L({})), "ok: {'reliability': 0}"},
-        {"three responses, 2^2", factorial_2x2_effects(Floats({1, 2, 3})), value_msg("give 4 responses in standard (Yates) order")},
-        {"three responses, 2^3", factorial_2x2x2_effects(Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
-        {"no components, k of n", k_out_of_n_reliability(I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
-        {"k of zero", k_out_of_n_reliability(I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
-        {"p chart of n 0", p_chart(Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
-        {"empty table", randomized_block_anova(L({})), value_msg("the data table must be rectangular")},
-        {"ragged table", cronbach_alpha(L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
-        {"empty subgroup table", xbar_r_chart(L({})), value_msg("the subgroup table must be rectangular")},
-        {"ragged subgroups", xbar_s_chart(L({Floats({1, 2}), Floats({3, 4, 5})})),
+        {"no components in series", run(series_system_reliability, L({})), "ok: {'reliability': 1}"},
+        {"no components in parallel", run(parallel_system_reliability, L({})), "ok: {'reliability': 0}"},
+        {"three responses, 2^2", run(factorial_2x2_effects, Floats({1, 2, 3})), value_msg("give 4 responses in standard (Yates) order")},
+        {"three responses, 2^3", run(factorial_2x2x2_effects, Floats({1, 2, 3})), value_msg("give 8 responses in standard (Yates) order")},
+        {"no components, k of n", run(k_out_of_n_reliability, I(0), I(1), F(0.5)), value_msg("n must be a whole number >= 1")},
+        {"k of zero", run(k_out_of_n_reliability, I(3), I(0), F(0.5)), value_msg("k must be a whole number >= 1")},
+        {"p chart of n 0", run(p_chart, Floats({0, 1}), I(0)), value_msg("n must be a whole number >= 1")},
+        {"empty table", run(randomized_block_anova, L({})), value_msg("the data table must be rectangular")},
+        {"ragged table", run(cronbach_alpha, L({Floats({1, 2}), Floats({3})})), value_msg("the item table must be rectangular")},
+        {"empty subgroup table", run(xbar_r_chart, L({})), value_msg("the subgroup table must be rectangular")},
+        {"ragged subgroups", run(xbar_s_chart, L({Floats({1, 2}), Floats({3, 4, 5})})),
          value_msg("the subgroup table must be rectangular")},
-        {"three empty rows", multiple_linear_regression(L({L({}), L({}), L({})}), Floats({1, 2, 3})),
+        {"three empty rows", run(multiple_linear_regression, L({L({}), L({}), L({})}), Floats({1, 2, 3})),
          value_msg("the predictor matrix needs at least 3 rows and 1 columns")},
-        {"empty rows of a block table", randomized_block_anova(L({L({})})),
+        {"empty rows of a block table", run(randomized_block_anova, L({L({})})),
          value_msg("the data table needs at least 2 rows and 2 columns")},
         // A NaN that only a direct caller can pass is refused rather than
         // read as a plausible answer.
-        {"NaN report time", kaplan_meier(Floats({1, 2}), Floats({1, 1}), F(nan)), value_msg("t must be a number")},
-        {"NaN Weibull time", weibull_reliability(F(2), F(10), F(nan)), value_msg("t must be >= 0")},
-        {"NaN mission time", exponential_reliability(F(nan), F(0.1), None()), value_msg("t must be >= 0")},
-        {"NaN process mean", process_capability(F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
-        {"NaN x0", regression_prediction(Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
-        {"NaN item", pearson_correlation(Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
-        {"infinite item", spearman_correlation(Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
+        {"NaN report time", run(kaplan_meier, Floats({1, 2}), Floats({1, 1}), F(nan)), value_msg("t must be a number")},
+        {"NaN Weibull time", run(weibull_reliability, F(2), F(10), F(nan)), value_msg("t must be >= 0")},
+        {"NaN mission time", run(exponential_reliability, F(nan), F(0.1), None()), value_msg("t must be >= 0")},
+        {"NaN process mean", run(process_capability, F(nan), F(1), F(0), F(1)), value_msg("mu must be a number")},
+        {"NaN x0", run(regression_prediction, Floats({1, 2, 3}), Floats({2, 4, 7}), F(nan)), value_msg("x0 must be a number")},
+        {"NaN item", run(pearson_correlation, Floats({1, nan, 3}), Floats({1, 2, 3})), value_msg("x must contain finite numbers only")},
+        {"infinite item", run(spearman_correlation, Floats({1, 2, 3}), Floats({1, 2, -std::numeric_limits<double>::infinity()})),
          value_msg("y must contain finite numbers only")},
-        {"NaN r", correlation_t_test(F(nan), I(10), S("two-sided")), value_msg("r must be strictly between -1 and 1")},
+        {"NaN r", run(correlation_t_test, F(nan), I(10), S("two-sided")), value_msg("r must be strictly between -1 and 1")},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(c.got), c.expected) << c.what;
 }
@@ -413,13 +413,13 @@ TEST(RegressionProceduresDirect, ChecksBehindTheEngine) {
 TEST(RegressionProceduresDirect, InputsAreNotChanged) {
     const PyValue table = L({Floats({1, 2, 3}), Floats({2, 4, 7}), Floats({5, 5, 9})});
     const std::string before = repr(table);
-    ASSERT_TRUE(randomized_block_anova(table).ok());
-    ASSERT_TRUE(cronbach_alpha(table).ok());
-    ASSERT_TRUE(xbar_r_chart(table).ok());
-    ASSERT_TRUE(xbar_s_chart(table).ok());
+    ASSERT_TRUE(run(randomized_block_anova, table).ok());
+    ASSERT_TRUE(run(cronbach_alpha, table).ok());
+    ASSERT_TRUE(run(xbar_r_chart, table).ok());
+    ASSERT_TRUE(run(xbar_s_chart, table).ok());
     EXPECT_EQ(repr(table), before);
     const PyValue times = Floats({5, 2, 9, 2}), events = Floats({1, 0, 1, 1});
-    ASSERT_TRUE(kaplan_meier(times, events, F(3)).ok());
+    ASSERT_TRUE(run(kaplan_meier, times, events, F(3)).ok());
     EXPECT_EQ(repr(times), "[5.0, 2.0, 9.0, 2.0]");
 }
 
