@@ -1250,6 +1250,61 @@ void read_two_group_summaries(ReadState& s) {
     s.reading.unread -= std::min(s.reading.unread, reclaimed);
 }
 
+bool time_unit_word(const ReadState& s, std::size_t i) {
+    for (std::string_view w : {"hour", "hours", "hr", "hrs", "h", "day", "days", "week", "weeks", "month", "months",
+                               "year", "years", "minute", "minutes", "min", "cycle", "cycles", "mile", "miles", "km"})
+        if (word_at(s, i, w)) return true;
+    return false;
+}
+
+// "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
+// 24 hour burn-in": a time after such a word is the age a time input asks
+// about. Another time in the question that no other input's words name
+// ("over 5 years ... (43,800 hours)") leaves both unplaced.
+void read_time_phrases(ReadState& s) {
+    const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) {
+        return lower_text(in.meaning).starts_with("time");
+    });
+    if (!t) return;
+    auto cue_before = [&](std::size_t i) {
+        std::size_t j = i;
+        while (j > 0 && (word_at(s, j - 1, "a") || word_at(s, j - 1, "an") || word_at(s, j - 1, "the") ||
+                         word_at(s, j - 1, "first")))
+            --j;
+        if (j == 0) return false;
+        for (std::string_view w : {"at", "after", "over", "for", "within", "survive", "survives", "surviving", "past",
+                                   "beyond", "until", "to", "lasts", "last"})
+            if (word_at(s, j - 1, w)) return true;
+        return false;
+    };
+    std::vector<std::size_t> at, others;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !time_unit_word(s, i + 1)) continue;
+        if (cue_before(i)) at.push_back(i);
+        else others.push_back(i);
+    }
+    if (at.empty()) return;
+    for (std::size_t i : at)
+        if (s.tokens[i].value != s.tokens[at[0]].value) return;
+    if (!(s.tokens[at[0]].value > 0)) return;
+    for (std::size_t i : others) {
+        // "scale parameter 10,000 hours", "an MTBF of 2,000 hours": named by another input's words.
+        std::size_t j = i;
+        while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "of") ||
+                         word_at(s, j - 1, "is")))
+            --j;
+        bool named = false;
+        if (j > 0 && is_word(s.tokens[j - 1])) {
+            const std::string w = normalize_word(s.tokens[j - 1].lower);
+            for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+                named = named || (in != t && input_words(*in).contains(w));
+        }
+        if (!named) return;
+    }
+    place_number(s, *t, at[0], s.tokens[at[0]].value, true);
+    for (std::size_t i : at) s.used[i] = true;
+}
+
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
 // a whole number of things counted, when it is the only such number, is the
 // sample size (per group when "per" or "each" follows); it is the number of
@@ -2105,6 +2160,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_comparison_values(s);
     read_margin_phrases(s);
     read_two_group_summaries(s);
+    read_time_phrases(s);
     read_counted_things(s);
     read_free_numbers(s);
     collect(s);

@@ -570,7 +570,8 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
 // with: two counts of a total are samples 1 and 2 (by their labels when they
 // have them), "3 and 24 degrees of freedom" the numerator and denominator,
 // "between 12 and 18" and "30 ± 1.5" the lower and upper limits, two groups'
-// mean, SD and size in words each to its group. What cannot be paired for
+// mean, SD and size in words each to its group, "reliability at 8,000 hours"
+// the time. What cannot be paired for
 // sure is left unplaced.
 TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
     struct Case {
@@ -610,6 +611,11 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
          "t_test_summary_statistics", "{}"},
         {"Two-sample t-test from summary statistics: means 30.2 and 27.5, SDs 4.1 and 4.4, n = 15 and 17",
          "t_test_summary_statistics", "{}"},
+        // A time after "at" is the age the reliability is asked at; two unnamed times are not guessed between.
+        {"A fan's life is Weibull with shape 1.8 and scale 20,000 hours. What is its reliability at 8,000 hours?",
+         "weibull_reliability", R"({"beta":1.8,"eta":20000,"t":8000})"},
+        {"A relay has an MTBF of 50,000 cycles. Exponential reliability over 2 years (10,000 cycles)?",
+         "exponential_reliability", R"({"mtbf":50000})"},
         // A range written upside down is not read as limits.
         {"Cp and Cpk: the specification is between 18 and 12, mean 15.4, sd 0.8", "process_capability",
          R"({"mu":15.4,"sigma":0.8})"},
