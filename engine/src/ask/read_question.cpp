@@ -736,6 +736,162 @@ void read_count_phrases(ReadState& s) {
     }
 }
 
+std::size_t percent_mark(const ReadState& s, std::size_t i);
+
+// The one unfilled scalar input whose meaning has every part of `all`.
+const ProcedureInput* only_input_with(const ReadState& s, std::initializer_list<std::string_view> all) {
+    return only_input(s, [&](const ProcedureInput& in) {
+        return std::all_of(all.begin(), all.end(), [&](std::string_view p) { return meaning_has(in, {p}); });
+    });
+}
+
+// "33 of 90", "33 successes out of 90": the index of the total when a count
+// of a total starts at i.
+std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) {
+    if (!free_number_at(s, i) || percent_mark(s, i) > 0) return std::nullopt;
+    std::size_t j = i + 1, words = 0;
+    while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") && !word_at(s, j, "in") &&
+           !word_at(s, j, "out") && !word_at(s, j, "and"))
+        ++j, ++words;
+    if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
+    else if (word_at(s, j, "of")) j += 1;
+    else return std::nullopt;
+    if (word_at(s, j, "the")) ++j;
+    if (!free_number_at(s, j) || percent_mark(s, j) > 0) return std::nullopt;
+    const double k = s.tokens[i].value, n = s.tokens[j].value;
+    if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) return std::nullopt;
+    return j;
+}
+
+// "group 2 had 48 of 95": the group a phrase is labelled with, when a
+// "group 1"/"sample 2" stands just before it.
+std::optional<std::size_t> group_label_before(const ReadState& s, std::size_t i) {
+    for (std::size_t d = 1; d <= 4 && d <= i; ++d) {
+        const std::size_t g = i - d;
+        if (g == 0 || !free_number_at(s, g) || !is_word(s.tokens[g - 1])) continue;
+        const std::string w = normalize_word(s.tokens[g - 1].lower);
+        if (w != "group" && w != "sample") continue;
+        if (s.tokens[g].value == 1.0 || s.tokens[g].value == 2.0) return g;
+    }
+    return std::nullopt;
+}
+
+// Two counts of a total ("172 of 220 ... and 148 of 215") for a capability
+// that compares two samples: the first is sample 1, the second sample 2,
+// unless "group 2"/"sample 1" labels say otherwise. Three or more such
+// phrases are left alone.
+void read_two_count_phrases(ReadState& s) {
+    const ProcedureInput* x1 = only_input_with(s, {"success", "1"});
+    const ProcedureInput* x2 = only_input_with(s, {"success", "2"});
+    const ProcedureInput* n1 = only_input_with(s, {"size", "1"});
+    const ProcedureInput* n2 = only_input_with(s, {"size", "2"});
+    if (!x1 || !x2 || !n1 || !n2 || x1 == x2 || n1 == n2) return;
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const auto j = count_of_total_at(s, i);
+        if (!j) continue;
+        pairs.emplace_back(i, *j);
+        i = *j;
+    }
+    if (pairs.size() != 2) return;
+    const auto a = group_label_before(s, pairs[0].first), b = group_label_before(s, pairs[1].first);
+    bool swap = false;
+    if (a && b) {
+        const double la = s.tokens[*a].value, lb = s.tokens[*b].value;
+        if (la == lb) return;
+        swap = la == 2.0;
+    } else if (a || b) {
+        const double l = s.tokens[a ? *a : *b].value;
+        if ((a && l != 1.0) || (b && l != 2.0)) return;
+    }
+    if (swap) std::swap(pairs[0], pairs[1]);
+    place_number(s, *x1, pairs[0].first, s.tokens[pairs[0].first].value, true);
+    place_number(s, *n1, pairs[0].second, s.tokens[pairs[0].second].value, true);
+    place_number(s, *x2, pairs[1].first, s.tokens[pairs[1].first].value, true);
+    place_number(s, *n2, pairs[1].second, s.tokens[pairs[1].second].value, true);
+    for (const auto& [k, n] : pairs) s.used[k] = s.used[n] = true;
+    if (a) s.used[*a] = true;
+    if (b) s.used[*b] = true;
+}
+
+// "1 and 60 degrees of freedom", "8 and 10 df", "6 numerator and 18
+// denominator degrees of freedom": the numerator and the denominator
+// degrees of freedom, in that order.
+void read_freedom_pairs(ReadState& s) {
+    const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
+    const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
+    if (!num || !den || num == den) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        std::size_t j = i + 1;
+        const bool named = word_at(s, j, "numerator");
+        if (named) ++j;
+        if (!word_at(s, j, "and") || !free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0) continue;
+        std::size_t k = j + 2;
+        if (named != word_at(s, k, "denominator")) continue;
+        if (named) ++k;
+        if (!(word_at(s, k, "degrees") || word_at(s, k, "degree") || word_at(s, k, "df"))) continue;
+        const double a = s.tokens[i].value, b = s.tokens[j + 1].value;
+        if (!(a > 0) || !(b > 0)) continue;
+        place_number(s, *num, i, a, true);
+        place_number(s, *den, j + 1, b, true);
+        s.used[i] = s.used[j + 1] = true;
+        return;
+    }
+}
+
+// Specification limits written as a range: "between 95 mg and 105 mg",
+// "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
+void read_limit_ranges(ReadState& s) {
+    const ProcedureInput* lower = only_input_with(s, {"lower limit"});
+    const ProcedureInput* upper = only_input_with(s, {"upper limit"});
+    if (!lower || !upper || lower == upper) return;
+    auto after_unit = [&](std::size_t i) {
+        const auto u = read_unit_text(s.tokens, i);
+        return i + 1 + (u ? u->tokens : 0);
+    };
+    auto decimals = [&](std::size_t i) {
+        const std::string& t = s.tokens[i].text;
+        const std::size_t dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        std::size_t j = after_unit(i);
+        // "A ± B", "A +/- B", "A plus or minus B"
+        std::size_t k = j;
+        while (k < s.n && s.tokens[k].kind == QuestionTokenKind::Symbol &&
+               (s.tokens[k].text == "±" || s.tokens[k].text == "+" || s.tokens[k].text == "/" || s.tokens[k].text == "-"))
+            ++k;
+        bool pm_sign = k == j + 1 && s.tokens[j].text == "±";
+        pm_sign = pm_sign || (k == j + 3 && s.tokens[j].text == "+" && s.tokens[j + 1].text == "/" &&
+                              s.tokens[j + 2].text == "-");
+        if (k == j && word_at(s, k, "plus") && word_at(s, k + 1, "or") && word_at(s, k + 2, "minus")) {
+            k += 3;
+            pm_sign = true;
+        }
+        if (pm_sign && free_number_at(s, k) && percent_mark(s, k) == 0) {
+            const double c = s.tokens[i].value, h = s.tokens[k].value;
+            if (!(h > 0)) continue;
+            const double scale = std::pow(10.0, std::max(decimals(i), decimals(k)));
+            place_number(s, *lower, i, std::round((c - h) * scale) / scale, false);
+            place_number(s, *upper, k, std::round((c + h) * scale) / scale, false);
+            s.used[i] = s.used[k] = true;
+            return;
+        }
+        // "between A and B", "from A to B", "A to B"
+        const bool between = i > 0 && word_at(s, i - 1, "between");
+        if (!(between ? word_at(s, j, "and") : word_at(s, j, "to")) || !free_number_at(s, j + 1) ||
+            percent_mark(s, j + 1) > 0)
+            continue;
+        if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
+        place_number(s, *lower, i, s.tokens[i].value, true);
+        place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+        s.used[i] = s.used[j + 1] = true;
+        return;
+    }
+}
+
 // "a sample of 25", "a sample size of 40", "30 observations": the number is
 // the one sample size.
 void read_size_phrases(ReadState& s) {
@@ -1025,6 +1181,128 @@ bool plural_noun(const QuestionToken& t) {
                                "euros", "calories", "litres", "liters", "units", "cycles"})
         if (w == x) return false;
     return true;
+}
+
+// Two groups' summaries written in words ("class A mean 81.5, SD 6.2, 28
+// students; class B mean 77.9, SD 10.4, 31 students", "6.8 h on average (SD
+// 1.1, n = 45) and 7.2 h (SD 0.9, n = 50)"): two standard deviations, two
+// sizes and two means, the one group's three all before the other's. Any
+// other number left free, or groups that overlap, and nothing is placed.
+void read_two_group_summaries(ReadState& s) {
+    const ProcedureInput* m1 = only_input_with(s, {"mean", "group 1"});
+    const ProcedureInput* s1 = only_input_with(s, {"standard deviation", "group 1"});
+    const ProcedureInput* n1 = only_input_with(s, {"size", "group 1"});
+    const ProcedureInput* m2 = only_input_with(s, {"mean", "group 2"});
+    const ProcedureInput* s2 = only_input_with(s, {"standard deviation", "group 2"});
+    const ProcedureInput* n2 = only_input_with(s, {"size", "group 2"});
+    if (!m1 || !s1 || !n1 || !m2 || !s2 || !n2) return;
+    // The word naming a number: the one before it, past "=", ":", "of", "is".
+    auto word_before = [&](std::size_t i) -> std::string {
+        std::size_t j = i;
+        while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "is") ||
+                         word_at(s, j - 1, "of")))
+            --j;
+        if (j == 0 || !is_word(s.tokens[j - 1])) return {};
+        return s.tokens[j - 1].lower;
+    };
+    // "n = 45" where n is no input of this capability was set aside unread
+    // by the assignments (the value alone marked): it is read here again.
+    auto set_aside = [&](std::size_t i) {
+        return i >= 2 && s.used[i] && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].text == ":") && !s.used[i - 1] &&
+               is_word(s.tokens[i - 2]) && !s.used[i - 2];
+    };
+    std::vector<std::size_t> means, sds, sizes, labels;
+    std::size_t reclaimed = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        if (set_aside(i)) {
+            ++reclaimed;
+        } else {
+            if (s.used[i]) continue;
+            if (!free_number_at(s, i)) return;
+        }
+        if (percent_mark(s, i) > 0) return;
+        const double x = s.tokens[i].value;
+        const std::string w = word_before(i);
+        const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
+        if ((right == "group" || right == "sample") && (x == 1.0 || x == 2.0)) labels.push_back(i);
+        else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
+        else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
+        else if (w == "n" || (i + 1 < s.n && plural_noun(s.tokens[i + 1]))) sizes.push_back(i);
+        else means.push_back(i);
+    }
+    if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
+    for (std::size_t i : sizes)
+        if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
+    for (std::size_t i : sds)
+        if (!(s.tokens[i].value > 0)) return;
+    if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
+    if (!labels.empty() && (labels.size() != 2 || s.tokens[labels[0]].value != 1.0 || s.tokens[labels[1]].value != 2.0))
+        return;
+    place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
+    place_number(s, *s1, sds[0], s.tokens[sds[0]].value, true);
+    place_number(s, *n1, sizes[0], s.tokens[sizes[0]].value, true);
+    place_number(s, *m2, means[1], s.tokens[means[1]].value, true);
+    place_number(s, *s2, sds[1], s.tokens[sds[1]].value, true);
+    place_number(s, *n2, sizes[1], s.tokens[sizes[1]].value, true);
+    for (const auto* v : {&means, &sds, &sizes, &labels})
+        for (std::size_t i : *v) s.used[i] = true;
+    s.reading.unread -= std::min(s.reading.unread, reclaimed);
+}
+
+bool time_unit_word(const ReadState& s, std::size_t i) {
+    for (std::string_view w : {"hour", "hours", "hr", "hrs", "h", "day", "days", "week", "weeks", "month", "months",
+                               "year", "years", "minute", "minutes", "min", "cycle", "cycles", "mile", "miles", "km"})
+        if (word_at(s, i, w)) return true;
+    return false;
+}
+
+// "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
+// 24 hour burn-in": a time after such a word is the age a time input asks
+// about. Another time in the question that no other input's words name
+// ("over 5 years ... (43,800 hours)") leaves both unplaced.
+void read_time_phrases(ReadState& s) {
+    const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) {
+        return lower_text(in.meaning).starts_with("time");
+    });
+    if (!t) return;
+    auto cue_before = [&](std::size_t i) {
+        std::size_t j = i;
+        while (j > 0 && (word_at(s, j - 1, "a") || word_at(s, j - 1, "an") || word_at(s, j - 1, "the") ||
+                         word_at(s, j - 1, "first")))
+            --j;
+        if (j == 0) return false;
+        for (std::string_view w : {"at", "after", "over", "for", "within", "survive", "survives", "surviving", "past",
+                                   "beyond", "until", "to", "lasts", "last"})
+            if (word_at(s, j - 1, w)) return true;
+        return false;
+    };
+    std::vector<std::size_t> at, others;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !time_unit_word(s, i + 1)) continue;
+        if (cue_before(i)) at.push_back(i);
+        else others.push_back(i);
+    }
+    if (at.empty()) return;
+    for (std::size_t i : at)
+        if (s.tokens[i].value != s.tokens[at[0]].value) return;
+    if (!(s.tokens[at[0]].value > 0)) return;
+    for (std::size_t i : others) {
+        // "scale parameter 10,000 hours", "an MTBF of 2,000 hours": named by another input's words.
+        std::size_t j = i;
+        while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "of") ||
+                         word_at(s, j - 1, "is")))
+            --j;
+        bool named = false;
+        if (j > 0 && is_word(s.tokens[j - 1])) {
+            const std::string w = normalize_word(s.tokens[j - 1].lower);
+            for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+                named = named || (in != t && input_words(*in).contains(w));
+        }
+        if (!named) return;
+    }
+    place_number(s, *t, at[0], s.tokens[at[0]].value, true);
+    for (std::size_t i : at) s.used[i] = true;
 }
 
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
@@ -1869,15 +2147,20 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_assignments(s);
     read_lists(s);
     read_count_phrases(s);
+    read_two_count_phrases(s);
     read_bound_phrases(s);
     read_size_phrases(s);
+    read_freedom_pairs(s);
     read_freedom_phrases(s);
+    read_limit_ranges(s);
     read_confidence_phrases(s);
     read_fair_objects(s);
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_margin_phrases(s);
+    read_two_group_summaries(s);
+    read_time_phrases(s);
     read_counted_things(s);
     read_free_numbers(s);
     collect(s);

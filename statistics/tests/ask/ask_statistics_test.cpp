@@ -566,5 +566,75 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
         << json::write(r);
 }
 
+// Values written as pairs or ranges go to the inputs their words pair them
+// with: two counts of a total are samples 1 and 2 (by their labels when they
+// have them), "3 and 24 degrees of freedom" the numerator and denominator,
+// "between 12 and 18" and "30 ± 1.5" the lower and upper limits, two groups'
+// mean, SD and size in words each to its group, "reliability at 8,000 hours"
+// the time. What cannot be paired for
+// sure is left unplaced.
+TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    };
+    const Case cases[] = {
+        {"Two-proportion z-test: 45 of 150 patients improved on the drug and 30 of 140 on placebo.",
+         "two_proportion_z_test", R"({"x1":45,"n1":150,"x2":30,"n2":140})"},
+        // The labels say which sample is which, whatever the order.
+        {"Two-proportion z-test: sample 2 had 30 of 140 successes, sample 1 had 45 of 150.", "two_proportion_z_test",
+         R"({"x1":45,"n1":150,"x2":30,"n2":140})"},
+        // Three counts of a total: which two are compared is not said.
+        {"Two-proportion z-test: 45 of 150, 30 of 140 and 20 of 100.", "two_proportion_z_test", "{}"},
+        {"Critical F value with 3 and 24 degrees of freedom at alpha = 0.05", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.05})"},
+        {"F critical value, 2 numerator and 40 denominator degrees of freedom, alpha 0.01", "f_critical_value",
+         R"({"df1":2,"df2":40,"alpha":0.01})"},
+        {"Cp and Cpk: the specification is between 12 and 18 ohms, mean 15.4, sd 0.8", "process_capability",
+         R"({"mu":15.4,"sigma":0.8,"lsl":12,"usl":18})"},
+        {"Cp and Cpk: the specification is 4.80 to 5.20 g; mean 5.05 g, sd 0.04 g", "process_capability",
+         R"({"mu":5.05,"sigma":0.04,"lsl":4.80,"usl":5.20})"},
+        {"Cp and Cpk: the specification is 30 ± 1.5, mean 30.2, sd 0.4", "process_capability",
+         R"({"mu":30.2,"sigma":0.4,"lsl":28.5,"usl":31.5})"},
+        {"Specification limits are 10.00 +/- 0.05 mm, process mean 10.01 mm, sigma 0.012 mm. Find Cp and Cpk.",
+         "process_capability", R"({"mu":10.01,"sigma":0.012,"lsl":9.95,"usl":10.05})"},
+        // Two groups' summaries in words: each group's mean, SD and size in turn.
+        {"Two-sample t-test from summary statistics: boys averaged 64 points (SD 8, n = 22) and girls 69 points "
+         "(SD 7, n = 25)",
+         "t_test_summary_statistics", R"({"m1":64,"s1":8,"n1":22,"m2":69,"s2":7,"n2":25})"},
+        {"Summary t-test: plant A mean 12.1, sd 1.4, 20 batches; plant B mean 11.3, sd 1.9, 18 batches",
+         "t_test_summary_statistics", R"({"m1":12.1,"s1":1.4,"n1":20,"m2":11.3,"s2":1.9,"n2":18})"},
+        // Labels against the order, or values written side by side: not placed.
+        {"Two-sample t-test from summary statistics: group 2 mean 30.2, SD 4.1, n = 15; group 1 mean 27.5, SD 4.4, "
+         "n = 17.",
+         "t_test_summary_statistics", "{}"},
+        {"Two-sample t-test from summary statistics: means 30.2 and 27.5, SDs 4.1 and 4.4, n = 15 and 17",
+         "t_test_summary_statistics", "{}"},
+        // A time after "at" is the age the reliability is asked at; two unnamed times are not guessed between.
+        {"A fan's life is Weibull with shape 1.8 and scale 20,000 hours. What is its reliability at 8,000 hours?",
+         "weibull_reliability", R"({"beta":1.8,"eta":20000,"t":8000})"},
+        {"A relay has an MTBF of 50,000 cycles. Exponential reliability over 2 years (10,000 cycles)?",
+         "exponential_reliability", R"({"mtbf":50000})"},
+        // A range written upside down is not read as limits.
+        {"Cp and Cpk: the specification is between 18 and 12, mean 15.4, sd 0.8", "process_capability",
+         R"({"mu":15.4,"sigma":0.8})"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (!r.get("capability").is_null()) {
+            EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        } else {
+            ADD_FAILURE() << c.question << "\n" << text;
+        }
+        if (r.get("inputs").is_object()) {
+            EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+        } else {
+            ADD_FAILURE() << c.question << "\n" << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
