@@ -1,4 +1,5 @@
 #include "ask/read_question.h"
+#include "ask/notation.h"
 #include "ask/tables_in_words.h"
 
 #include <algorithm>
@@ -1803,6 +1804,7 @@ bool others_named_so(const ReadState& s, const WordSet& asked) {
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result.
@@ -1981,7 +1983,8 @@ void read_asked_phrase(ReadState& s) {
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
-    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)))
+    const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated)
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -1997,13 +2000,14 @@ void read_asked_phrase(ReadState& s) {
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
         for (const ProcedureInput& in : p.inputs) {
-            if (overlap_count(input_words(in), asked) > c) {
+            if (overlap_count(input_words(in), asked) > c && !stated) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
             }
         }
     }
 
+    if (stated) return;
     if (!phrase.head.empty()) {
         WordSet v;
         add_words(v, p.name);
@@ -2084,7 +2088,7 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
-                if (own_names.contains(nn) || own_symbol(nn)) continue;
+                if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
@@ -2143,6 +2147,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_level_phrases(s, true);
+    read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
     read_assignments(s);
     read_lists(s);

@@ -487,6 +487,51 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
     }
 }
 
+// A probability written as P(...) gives the capability's own bound: a count
+// capability reads "X > 3" as "at least 4" only where its name says "at least",
+// and a statement of the other tail is never answered as this one.
+TEST(StatisticsAsk, ProbabilityStatements) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* symbol;  // the bound input
+        const char* bound;   // its value as written in the reply
+    };
+    const Case cases[] = {
+        {"Heights are normal with mean 170 cm and sd 8 cm. P(X >= 182)?", "normal_probability_above", "x", "182"},
+        {"Heights are normal with mean 170 cm and sd 8 cm. P(X < 160)?", "normal_probability_below", "x", "160"},
+        {"Weights are normally distributed with mean 50 and sd 4; find P(45 < X < 58)", "normal_probability_between",
+         "b", "58"},
+        {"Calls arrive at a rate of 3 per hour (Poisson). Find P(X > 5).", "poisson_at_least", "k", "6"},
+        {"Calls arrive at a rate of 3 per hour (Poisson). Find P(X ≤ 2).", "poisson_at_most", "k", "2"},
+        {"Calls arrive at a rate of 3 per hour (Poisson). Find P(X < 2).", "poisson_at_most", "k", "1"},
+        {"Binomial with 12 trials and success chance 0.3: P(X = 5)?", "binomial_exactly", "k", "5"},
+        {"n = 12, p = 0.3, binomial, P(X > 4)", "binomial_at_least", "k", "5"},
+        // A distribution written with its parameters: "B(20, 0.3)", "Exp(0.5)".
+        {"X ~ B(20, 0.3): P(X >= 8)", "binomial_at_least", "n", "20"},
+        {"T ~ Exp(0.5). Find P(X > 3).", "exponential_probability_above", "rate", "0.5"},
+        {"Population mean 60, population sd 12, a sample of 36: P(x̄ < 57)?", "sample_mean_probability_below", "x",
+         "57"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << text;
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        if (r.get("capability").as_string() == c.capability) {
+            EXPECT_EQ(json::write(r.get("inputs").get(c.symbol)), c.bound) << c.question << "\n" << text;
+        }
+    }
+    // A bound that is not a whole number is no count, and a probability that
+    // is given ("= 0.05") is not the one asked: neither is solved.
+    for (const char* q : {"Calls arrive at a rate of 3 per hour (Poisson). Find P(X > 2.5).",
+                          "Normal with sd 3 and P(X > 25) = 0.05: find the mean.",
+                          "X ~ Bin(0.3, 20), P(X <= 6)"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {

@@ -1,0 +1,355 @@
+#include "ask/notation.h"
+
+#include <cmath>
+#include <optional>
+
+#include "text/number.h"
+
+namespace qv {
+namespace {
+
+enum class Op { Less, AtMost, Greater, AtLeast, Equal };
+enum class Tail { None, Above, Below, Between, AtLeast, AtMost, Exactly };
+
+bool symbol_at(Tokens t, std::size_t i, std::string_view s) {
+    return i < t.size() && t[i].kind == QuestionTokenKind::Symbol && t[i].text == s;
+}
+
+// A comparison at i: "<", "<=", ">", ">=", "=" ("≤" and "≥" reach us as two symbols).
+std::optional<Op> op_at(Tokens t, std::size_t i, std::size_t& after) {
+    const bool eq_next = symbol_at(t, i + 1, "=") && !t[i + 1].space_before;
+    if (symbol_at(t, i, "<")) { after = i + (eq_next ? 2 : 1); return eq_next ? Op::AtMost : Op::Less; }
+    if (symbol_at(t, i, ">")) { after = i + (eq_next ? 2 : 1); return eq_next ? Op::AtLeast : Op::Greater; }
+    if (symbol_at(t, i, "=")) { after = i + 1; return Op::Equal; }
+    return std::nullopt;
+}
+
+// The random variable of a statement: X, Y or a sample mean written xbar or x̄.
+bool variable_at(Tokens t, std::size_t i) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return false;
+    const std::string& w = t[i].lower;
+    return w == "x" || w == "y" || w == "xbar" || w == "ybar";
+}
+
+bool number_at(Tokens t, std::size_t i) { return i < t.size() && t[i].kind == QuestionTokenKind::Number; }
+
+struct Statement {
+    std::size_t from = 0, to = 0;  // tokens [from, to), "P" to ")"
+    bool between = false;
+    Op op = Op::Equal;             // of the single bound
+    Op lower_op = Op::Less, upper_op = Op::Less;
+    std::size_t bound = 0, lower = 0, upper = 0;  // number tokens
+    bool sample_mean = false;
+};
+
+// "P(" at i: the index after the parenthesis, or 0 when none opens there.
+std::size_t opens_at(Tokens t, std::size_t i) {
+    if (i + 1 >= t.size() || t[i].kind != QuestionTokenKind::Word || t[i].lower != "p") return 0;
+    return symbol_at(t, i + 1, "(") && !t[i + 1].space_before ? i + 2 : 0;
+}
+
+// "P(X > 3)" or "P(3 < X < 7)" at i.
+std::optional<Statement> statement_in(Tokens t, std::size_t i) {
+    const std::size_t j = opens_at(t, i);
+    if (j == 0) return std::nullopt;
+    Statement s;
+    s.from = i;
+    std::size_t k = 0;
+    if (variable_at(t, j)) {
+        auto op = op_at(t, j + 1, k);
+        if (!op || !number_at(t, k) || !symbol_at(t, k + 1, ")")) return std::nullopt;
+        s.op = *op;
+        s.bound = k;
+        s.sample_mean = t[j].lower.ends_with("bar");
+        s.to = k + 2;
+        return s;
+    }
+    if (!number_at(t, j)) return std::nullopt;
+    auto op1 = op_at(t, j + 1, k);
+    if (!op1 || !variable_at(t, k)) return std::nullopt;
+    const std::size_t var = k;
+    auto op2 = op_at(t, k + 1, k);
+    if (!op2 || !number_at(t, k) || !symbol_at(t, k + 1, ")")) return std::nullopt;
+    const bool up = (*op1 == Op::Less || *op1 == Op::AtMost) && (*op2 == Op::Less || *op2 == Op::AtMost);
+    if (!up) return std::nullopt;
+    s.between = true;
+    s.lower_op = *op1;
+    s.upper_op = *op2;
+    s.lower = j;
+    s.upper = k;
+    s.sample_mean = t[var].lower.ends_with("bar");
+    s.to = k + 2;
+    return s;
+}
+
+std::optional<Statement> statement_at(Tokens t, std::size_t i) {
+    auto r = statement_in(t, i);
+    // "P(X > k) = 0.2" gives the probability: it is not the one asked.
+    if (r && (symbol_at(t, r->to, "=") || symbol_at(t, r->to, "<") || symbol_at(t, r->to, ">"))) return std::nullopt;
+    return r;
+}
+
+// The tail a capability's name gives ("Normal probability above a value",
+// "Poisson probability: at least k events").
+Tail tail_of(const Procedure& p) {
+    const std::string name = lower_text(p.name);
+    auto has = [&](std::string_view w) { return name.find(w) != std::string::npos; };
+    if (has("above")) return Tail::Above;
+    if (has("below")) return Tail::Below;
+    if (has("between")) return Tail::Between;
+    if (has("at least")) return Tail::AtLeast;
+    if (has("at most")) return Tail::AtMost;
+    if (has("exactly")) return Tail::Exactly;
+    return Tail::None;
+}
+
+const ProcedureInput* input_named(const Procedure& p, std::string_view symbol) {
+    for (const ProcedureInput& in : p.inputs)
+        if (in.symbol == symbol) return &in;
+    return nullptr;
+}
+
+std::string statement_text(Tokens t, const Statement& s) {
+    std::string out;
+    for (std::size_t i = s.from; i < s.to; ++i) {
+        const bool tight = i == s.from || t[i - 1].text == "(" || t[i].text == "(" || t[i].text == ")" ||
+                           (t[i].text == "=" && !t[i].space_before && (t[i - 1].text == "<" || t[i - 1].text == ">"));
+        if (!tight) out += ' ';
+        out += t[i].text;
+    }
+    return out;
+}
+
+json::Value as_written(const QuestionToken& t) {
+    if (auto v = json::Value::from_number_text(t.text)) return std::move(*v);
+    return json::Value::from_double(t.value);
+}
+
+bool whole(double x) { return std::isfinite(x) && std::floor(x) == x && std::fabs(x) < 1e15; }
+
+}  // namespace
+
+namespace {
+
+struct StatementReading {
+    PlacedInputs placed;
+    std::unordered_map<std::string, json::Value> written;
+    std::vector<std::string> doubts;
+    std::size_t from = 0, to = 0;
+    bool read = false;  // a statement of this capability's own tail, its bound placed
+};
+
+// Read as a function of its own so that the asked result can ask again.
+void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
+    PlacedInputs& placed = out.placed;
+    std::unordered_map<std::string, json::Value>& written = out.written;
+    std::vector<std::string>& doubts = out.doubts;
+    // "P(X > 25) = 0.05" gives a probability of a stated bound: solving for a
+    // mean or a spread from it is nothing a capability here does.
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (auto st = statement_in(tokens, i); st && symbol_at(tokens, st->to, "=")) {
+            const std::string given = number_at(tokens, st->to + 1) ? " = " + tokens[st->to + 1].text : std::string();
+            doubts.push_back("the question gives " + statement_text(tokens, *st) + given + ", which this reader does not read");
+            return;
+        }
+    const Tail tail = tail_of(p);
+    if (tail == Tail::None) return;
+    const ProcedureInput* x = input_named(p, tail == Tail::Above || tail == Tail::Below ? "x" : "k");
+    const ProcedureInput* a = input_named(p, "a");
+    const ProcedureInput* b = input_named(p, "b");
+    if (tail == Tail::Between ? !(a && b) : !x) return;
+
+    std::vector<Statement> found;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (auto st = statement_at(tokens, i)) {
+            found.push_back(*st);
+            i = st->to - 1;
+        }
+    if (found.empty()) return;
+    if (found.size() > 1) {
+        doubts.push_back("the question writes several probabilities");
+        return;
+    }
+    const Statement& st = found.front();
+    out.from = st.from;
+    out.to = st.to;
+    const std::string text = statement_text(tokens, st);
+    auto other_tail = [&] { doubts.push_back("the question asks for " + text + ", which is not the probability this capability gives"); };
+    // A statement about a sample mean belongs to a capability of sample means.
+    if (st.sample_mean && !input_named(p, "n")) {
+        doubts.push_back("the question asks for " + text + ", the probability of a sample mean");
+        return;
+    }
+    auto place = [&](const ProcedureInput& in, const QuestionToken& t, double value) {
+        if (in.type == "integer") {
+            if (!whole(value)) {
+                doubts.push_back(in.symbol + " is a count, but " + text + " does not give a whole number");
+                return;
+            }
+            placed.insert_or_assign(in.symbol, InputValue::integer(static_cast<int64_t>(value)));
+        } else {
+            placed.insert_or_assign(in.symbol, InputValue::real(value));
+        }
+        if (value == t.value) written.insert_or_assign(in.symbol, as_written(t));
+        out.read = true;
+    };
+    if (tail == Tail::Between) {
+        if (!st.between) return other_tail();
+        place(*a, tokens[st.lower], tokens[st.lower].value);
+        place(*b, tokens[st.upper], tokens[st.upper].value);
+        return;
+    }
+    if (st.between) return other_tail();
+    const QuestionToken& t = tokens[st.bound];
+    const double v = t.value;
+    switch (tail) {
+        case Tail::Above:
+            if (st.op == Op::Greater || st.op == Op::AtLeast) return place(*x, t, v);
+            return other_tail();
+        case Tail::Below:
+            if (st.op == Op::Less || st.op == Op::AtMost) return place(*x, t, v);
+            return other_tail();
+        // A count: "X > 3" is "at least 4", "X < 5" is "at most 4".
+        case Tail::AtLeast:
+            if (st.op == Op::AtLeast) return place(*x, t, v);
+            if (st.op == Op::Greater && whole(v)) return place(*x, t, v + 1);
+            return other_tail();
+        case Tail::AtMost:
+            if (st.op == Op::AtMost) return place(*x, t, v);
+            if (st.op == Op::Less && whole(v)) return place(*x, t, v - 1);
+            return other_tail();
+        case Tail::Exactly:
+            if (st.op == Op::Equal) return place(*x, t, v);
+            return other_tail();
+        default: return;
+    }
+}
+
+}  // namespace
+
+void read_probability_statements(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                                 std::unordered_map<std::string, json::Value>& written,
+                                 std::vector<std::string>& doubts, WordSet& said) {
+    StatementReading r;
+    read_statement(p, tokens, r);
+    for (std::size_t i = r.from; i < r.to; ++i) used[i] = true;
+    for (auto& [symbol, value] : r.placed) {
+        if (placed.contains(symbol)) doubts.push_back(symbol + " is given twice");
+        placed.insert_or_assign(symbol, std::move(value));
+        if (auto w = r.written.find(symbol); w != r.written.end()) written.insert_or_assign(symbol, std::move(w->second));
+        else written.erase(symbol);
+    }
+    for (std::string& d : r.doubts) doubts.push_back(std::move(d));
+    if (!r.read) return;
+    // The statement says the probability and its tail as the name does.
+    said.insert(normalize_word("probability"));
+    for (const std::string& w : phrase_words(lower_text(p.name)))
+        if (w == "above" || w == "below" || w == "between" || w == "least" || w == "most" || w == "exactly")
+            said.insert(normalize_word(w));
+}
+
+namespace {
+
+// The numbers of "(15, 0.2)" or "(3)" glued to the word at i: the tokens
+// they come from (a list token stands for all of them), and the end.
+bool parameters_after(Tokens t, std::size_t i, std::vector<double>& values, std::vector<std::string>& texts,
+                      std::size_t& end) {
+    const std::size_t j = i + 1;
+    if (j >= t.size() || t[j].space_before) return false;
+    if (t[j].kind == QuestionTokenKind::List && t[j].text.starts_with("(")) {
+        std::string inner = t[j].text.substr(1, t[j].text.size() - 2);
+        for (const std::string& piece : split_at(inner, ',')) {
+            std::string text = piece;
+            std::erase(text, ' ');
+            auto v = parse_float_text(text);
+            if (!v) return false;
+            values.push_back(*v);
+            texts.push_back(text);
+        }
+        end = j + 1;
+        return true;
+    }
+    if (!symbol_at(t, j, "(")) return false;
+    std::size_t k = j + 1;
+    while (number_at(t, k)) {
+        values.push_back(t[k].value);
+        texts.push_back(t[k].text);
+        ++k;
+        if (symbol_at(t, k, ")")) { end = k + 1; return true; }
+        if (!symbol_at(t, k, ",")) return false;
+        ++k;
+    }
+    return false;
+}
+
+json::Value text_value(const std::string& text, double v) {
+    if (auto j = json::Value::from_number_text(text)) return std::move(*j);
+    return json::Value::from_double(v);
+}
+
+}  // namespace
+
+void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                                  std::unordered_map<std::string, json::Value>& written,
+                                  std::vector<std::string>& doubts, WordSet& said) {
+    const std::string name = lower_text(p.name);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word) continue;
+        const std::string& w = tokens[i].lower;
+        const bool binomial = w == "bin" || w == "binomial" || w == "b";
+        const bool poisson = w == "poisson" || w == "pois" || w == "po";
+        const bool exponential = w == "exp" || w == "exponential";
+        if (!binomial && !poisson && !exponential) continue;
+        // "X ~ Bin(...)": a short name only after "~", the family's full name anywhere.
+        const bool after_tilde = i > 0 && tokens[i - 1].text == "~";
+        if (!after_tilde && (w == "b" || w == "po" || w == "pois" || w == "bin" || w == "exp")) continue;
+        std::vector<double> v;
+        std::vector<std::string> texts;
+        std::size_t end = 0;
+        if (!parameters_after(tokens, i, v, texts, end)) continue;
+        std::vector<std::pair<std::string, std::size_t>> to;  // input symbol, parameter
+        if (binomial && name.find("binomial") != std::string::npos && v.size() == 2) to = {{"n", 0}, {"p", 1}};
+        else if (poisson && name.find("poisson") != std::string::npos && v.size() == 1) to = {{"lam", 0}};
+        else if (exponential && name.find("exponential") != std::string::npos && v.size() == 1) to = {{"rate", 0}};
+        else continue;
+        for (auto& [symbol, k] : to)
+            if (!input_named(p, symbol)) return;
+        if (binomial && !(whole(v[0]) && v[0] >= 0 && v[1] >= 0 && v[1] <= 1)) {
+            doubts.push_back("the binomial parameters " + tokens[i].text + "(" + texts[0] + ", " + texts[1] +
+                             ") are not a number of trials and a probability");
+            return;
+        }
+        for (auto& [symbol, k] : to) {
+            if (placed.contains(symbol)) doubts.push_back(symbol + " is given twice");
+            const ProcedureInput* in = input_named(p, symbol);
+            if (in->type == "integer") placed.insert_or_assign(symbol, InputValue::integer(static_cast<int64_t>(v[k])));
+            else placed.insert_or_assign(symbol, InputValue::real(v[k]));
+            written.insert_or_assign(symbol, text_value(texts[k], v[k]));
+        }
+        for (std::size_t k = i; k < end; ++k) used[k] = true;
+        said.insert(normalize_word(binomial ? "binomial" : poisson ? "poisson" : "exponential"));
+        return;
+    }
+}
+
+bool states_own_probability(const Procedure& p, Tokens tokens) {
+    StatementReading r;
+    read_statement(p, tokens, r);
+    return r.read && r.doubts.empty() && p.primary == "probability";
+}
+
+bool written_in_probability_statement(Tokens tokens, std::string_view w) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::size_t j = opens_at(tokens, i);
+        if (j == 0) continue;
+        // "P(X < x) = 0.975", "P(at least one)": a short parenthesis glued to P.
+        std::size_t close = j;
+        while (close < tokens.size() && close < j + 8 && !symbol_at(tokens, close, ")")) ++close;
+        if (!symbol_at(tokens, close, ")")) continue;
+        for (std::size_t k = i; k <= close; ++k)
+            if (tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == w) return true;
+    }
+    return false;
+}
+
+}  // namespace qv

@@ -1,0 +1,40 @@
+// Symbolic notation people type in a question: probability statements such
+// as "P(X > 3)", "P(X <= 14)" and "P(25 < X < 35)", read against the tail of
+// one capability.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/words.h"
+#include "json/value.h"
+#include "model/pack.h"
+
+namespace qv {
+
+// Places the bound of each probability statement into the capability's own
+// bound input (x, k, or a and b), marks its tokens used, and doubts a
+// statement whose tail is not the one the capability gives. The words the
+// statement says as the capability's name does go into `said`.
+void read_probability_statements(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                                 std::unordered_map<std::string, json::Value>& written,
+                                 std::vector<std::string>& doubts, WordSet& said);
+
+// "X ~ Bin(15, 0.2)", "Poisson(3)", "Exp(0.5)": a distribution's parameters
+// placed into the inputs of a capability of that family.
+void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                                  std::unordered_map<std::string, json::Value>& written,
+                                  std::vector<std::string>& doubts, WordSet& said);
+
+// Whether the question writes one probability statement, of the tail this
+// capability gives: then it asks for the capability's probability.
+bool states_own_probability(const Procedure& p, Tokens tokens);
+
+// Whether the short word `w` ("p", "x") is written as part of a probability
+// statement of the question, not as the asked quantity's name.
+bool written_in_probability_statement(Tokens tokens, std::string_view w);
+
+}  // namespace qv
