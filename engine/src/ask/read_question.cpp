@@ -1801,6 +1801,43 @@ bool others_named_so(const ReadState& s, const WordSet& asked) {
     return false;
 }
 
+// Whether two words differ by at most two letters changed, added or dropped
+// ("probabilty", "probibility").
+bool within_two_edits(std::string_view a, std::string_view b) {
+    if (a.size() + 2 < b.size() || b.size() + 2 < a.size()) return false;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0u : 1u)});
+            diag = up;
+        }
+    }
+    return row[b.size()] <= 2;
+}
+
+// Whether the asked words are everyday names of a probability ("what's the
+// chance", "how likely", "what fraction of cups", a misspelt "probabilty")
+// and this capability's main result is that probability.
+bool asks_main_probability(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->symbol) != "probability") return false;
+    static const WordSet probability{"probability"};
+    // The first word of the asked phrase; the words after it say the event
+    // ("the chance the next one arrives ...").
+    for (const std::string& h : asked_quantity_words(s.tokens)) {
+        const std::string w = normalize_word(h);
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
+               w == "percent" || w == "percentage" || misspelt_word_of(s.index, w, probability).has_value() ||
+               within_two_edits(without_apostrophes(h), "probability");
+    }
+    return false;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     s.reading.target = read_asked_output(s.procedure, s.tokens);
@@ -1829,6 +1866,10 @@ void read_target(ReadState& s) {
              std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); })) ||
             (complete && asked_names(s.procedure, asked));
         if (((named && !others_named_so(s, asked)) || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_main_probability(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -2081,9 +2122,13 @@ void read_asked_phrase(ReadState& s) {
                 if (lower_text(o.symbol) == nn) return true;
             return name_initials(p, nn);
         };
+        const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
+        bool first_said = false;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (everyday_probability && std::exchange(first_said, true)) break;
+            if (everyday_probability) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;

@@ -532,6 +532,36 @@ TEST(StatisticsAsk, ProbabilityStatements) {
     }
 }
 
+// Everyday names of a probability ("chance", "how likely", "what fraction", a
+// misspelt "probabilty") ask for the main result where that is a probability.
+TEST(StatisticsAsk, EverydayNamesOfAProbability) {
+    struct Case {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+        const char* inputs;
+    };
+    const Case cases[] = {
+        {"A machine fills bags with a mean of 500 g and an SD of 6 g (normal). What fraction of bags weigh between "
+         "490 and 510 g?",
+         "SOLVED", "normal_probability_between", R"({"a":490,"b":510,"mu":500,"sigma":6})"},
+        {"probabilty of exactly 3 successes in 10 trials with p=0.4", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":3,"p":0.4})"},
+        {"how likely is it to get exactly 3 successes in 10 trials with p = 0.4?", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":3,"p":0.4})"},
+        // A chance with no numbers is no question of this model.
+        {"What is the chance of rain tomorrow?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {
