@@ -654,6 +654,55 @@ void read_category_counts(ReadState& s) {
     }
 }
 
+// Lists each written right after a list input's own symbol ("x 10.2 11.5 ...
+// and y 9.7 ...", "y = 4, 6, 9; x1 = 1, 2, 3; x2 = ..."): every list to its
+// symbol; lists named x1, x2, ... are the columns of a matrix of predictors.
+bool read_lists_by_symbol(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    auto& found = s.found;
+    std::vector<const ProcedureInput*> to(found.size(), nullptr);
+    std::vector<std::size_t> columns;  // found entries named x1, x2, ... in order
+    const ProcedureInput* matrix = nullptr;
+    for (const ProcedureInput* in : lists)
+        if (in->type == "matrix" && in->symbol == "X") matrix = in;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        if (!found[r].second.is_array() || array_depth(found[r].second) != 1) return false;
+        std::size_t k = found[r].first;
+        if (k > 0 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":")) --k;
+        if (k == 0 || !is_word(s.tokens[k - 1])) return false;
+        const QuestionToken& label = s.tokens[k - 1];
+        for (const ProcedureInput* in : lists)
+            if (in->type == "vector" && in->symbol == label.text) to[r] = in;
+        if (!to[r] && matrix && label.lower == "x" + std::to_string(columns.size() + 1)) {
+            columns.push_back(r);
+            continue;
+        }
+        if (!to[r]) return false;
+        for (std::size_t q = 0; q < r; ++q)
+            if (to[q] == to[r]) return false;
+    }
+    if (!columns.empty()) {
+        if (columns.size() < 2) return false;
+        const std::size_t rows = found[columns[0]].second.size();
+        json::Value m = json::Value::array(), w = json::Value::array();
+        for (std::size_t i = 0; i < rows; ++i) {
+            json::Value row = json::Value::array(), row_w = json::Value::array();
+            for (std::size_t r : columns) {
+                if (found[r].second.size() != rows) return false;
+                row.push_back(found[r].second.at(i));
+                const auto written = written_list(s, r);
+                row_w.push_back(written ? written->at(i) : found[r].second.at(i));
+            }
+            m.push_back(std::move(row));
+            w.push_back(std::move(row_w));
+        }
+        s.place(matrix->symbol, InputValue::of_json(std::move(m)), std::move(w));
+    }
+    for (std::size_t r = 0; r < found.size(); ++r)
+        if (to[r]) s.place(to[r]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+    found.clear();
+    return true;
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
     read_category_counts(s);
@@ -726,6 +775,7 @@ void read_lists(ReadState& s) {
 
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
+    if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2) {
         std::vector<std::vector<float>> m(found.size(), std::vector<float>(lists.size(), 0.0f));
         bool any_positive = false;

@@ -592,6 +592,11 @@ TEST(StatisticsAsk, ListsWrittenAsRows) {
         // Names that do not say which column is the response leave it unread.
         {"Multiple regression with rows (a, b, c): (1, 3, 10), (2, 5, 14), (3, 4, 15), (4, 7, 21), (5, 6, 22)",
          "multiple_linear_regression", {{"y", nullptr}}},
+        // Each list after its input's own symbol; x1, x2 are the predictors' columns.
+        {"sign test on pairs: x 10 12 9 14 11 and y 9 13 8 11 10", "sign_test",
+         {{"x", "[10,12,9,14,11]"}, {"y", "[9,13,8,11,10]"}}},
+        {"multiple regression y 3 5 8 9 12 x1 1 2 3 4 5 x2 4 2 5 1 3", "multiple_linear_regression",
+         {{"X", "[[1,4],[2,2],[3,5],[4,1],[5,3]]"}, {"y", "[3,5,8,9,12]"}}},
         {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
          "5 (1), 7 (1), 9 (0), 11 (1)",
          "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
