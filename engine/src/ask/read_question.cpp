@@ -402,6 +402,92 @@ std::optional<json::Value> bracket_rows(ReadState& s) {
     return best;
 }
 
+// The names written over rows in brackets, right before the first row:
+// "(x1, x2, y): (2, 1, 8), ..." or "as (size, age, price): ...".
+std::vector<std::string> row_names(const ReadState& s, std::size_t first) {
+    std::vector<std::string> names;
+    std::size_t j = first;
+    if (j > 0 && (s.tokens[j - 1].text == ":" || s.tokens[j - 1].text == "=")) --j;
+    if (j == 0 || s.tokens[j - 1].text != ")") return {};
+    --j;
+    while (j > 0) {
+        const QuestionToken& t = s.tokens[j - 1];
+        if (!is_word(t) || names.size() >= 20) return {};
+        names.push_back(t.lower);
+        --j;
+        if (j > 0 && s.tokens[j - 1].text == ",") { --j; continue; }
+        if (j > 0 && s.tokens[j - 1].text == "(") {
+            std::reverse(names.begin(), names.end());
+            return names;
+        }
+        return {};
+    }
+    return {};
+    return names;
+}
+
+// The column of the response among the row names: the vector input's own
+// symbol ("y"), or the name the question regresses on the others ("price on size").
+std::optional<std::size_t> response_column(const ReadState& s, const std::vector<std::string>& names,
+                                           const ProcedureInput& response) {
+    std::optional<std::size_t> out;
+    for (std::size_t c = 0; c < names.size(); ++c)
+        if (names[c] == lower_text(response.symbol)) {
+            if (out) return std::nullopt;
+            out = c;
+        }
+    if (out) return out;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i + 1].lower != "on" || !is_word(s.tokens[i + 2])) continue;
+        const auto a = std::find(names.begin(), names.end(), s.tokens[i].lower);
+        const auto b = std::find(names.begin(), names.end(), s.tokens[i + 2].lower);
+        if (a == names.end() || b == names.end() || a == b) continue;
+        const auto c = static_cast<std::size_t>(a - names.begin());
+        if (out && *out != c) return std::nullopt;
+        out = c;
+    }
+    return out;
+}
+
+// Whether every row of a table in words is written in its own parentheses.
+bool parenthesized(const ReadState& s, const WordTable& table) {
+    return std::all_of(table.cells.begin(), table.cells.end(), [&](const std::vector<std::size_t>& row) {
+        return !row.empty() && row.front() > 0 && s.tokens[row.front() - 1].text == "(" && row.back() + 1 < s.n &&
+               s.tokens[row.back() + 1].text == ")";
+    });
+}
+
+// A list input's numbers from one column of a table in words, with the numbers as written.
+void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c) {
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (const auto& row : cells) {
+        v.push_back(json::Value(s.tokens[row[c]].value));
+        w.push_back(written_number(s.tokens[row[c]]));
+    }
+    s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
+// Pairs written in parentheses ("(5.1, 4.8), (6.0, 5.7), ...") for two list
+// inputs of paired values: the first of each pair to the first input, unless
+// names over the pairs say the other way ("(y, x): ...").
+void read_bracket_pairs(ReadState& s) {
+    std::vector<const ProcedureInput*> lists = unfilled_list_inputs(s.procedure.inputs, s.placed);
+    if (lists.size() != 2 || lists[0]->type != "vector" || lists[1]->type != "vector") return;
+    const bool paired = std::any_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
+        return lower_text(in->meaning).find("pair") != std::string::npos;
+    });
+    if (!paired) return;
+    const auto table = find_word_table(s.tokens, s.used);
+    if (!table || table->cells.size() < 3 || table->cells[0].size() != 2 || !parenthesized(s, *table)) return;
+    std::size_t a = 0, b = 1;
+    const auto names = row_names(s, table->cells[0][0] - 1);
+    if (names.size() == 2 && names[0] == lower_text(lists[1]->symbol) && names[1] == lower_text(lists[0]->symbol))
+        std::swap(a, b);
+    for (std::size_t k : table->tokens) s.used[k] = true;
+    place_column(s, *lists[0], table->cells, a);
+    place_column(s, *lists[1], table->cells, b);
+}
+
 // A table for the matrix input: rows written in brackets, or a table laid
 // out in words, turned when its labels name the columns of the input.
 void read_tables(ReadState& s) {
@@ -415,6 +501,27 @@ void read_tables(ReadState& s) {
     }
     const auto table = find_word_table(s.tokens, s.used);
     if (!table) return;
+    if (parenthesized(s, *table)) {
+        // "(size, age, price): (15, 10, 250), ...": the response's column goes to the response list.
+        const auto names = row_names(s, table->cells[0][0] - 1);
+        const ProcedureInput* response = nullptr;
+        std::size_t vectors = 0;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.type == "vector" && !s.placed.contains(in.symbol)) { response = &in; ++vectors; }
+        if (vectors == 1 && names.size() == table->cells[0].size() && names.size() >= 3) {
+            if (const auto c = response_column(s, names, *response)) {
+                std::vector<std::vector<std::size_t>> rest;
+                for (const auto& row : table->cells) {
+                    rest.emplace_back();
+                    for (std::size_t k = 0; k < row.size(); ++k)
+                        if (k != *c) rest.back().push_back(row[k]);
+                }
+                place_table(s, *matrix, rest, table->tokens);
+                place_column(s, *response, table->cells, *c);
+                return;
+            }
+        }
+    }
     const TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
@@ -437,17 +544,33 @@ void read_censored_times(ReadState& s) {
         else if (m.find("time") != std::string::npos) times.push_back(&in);
     }
     if (times.empty() || times.size() != events.size()) return;
+    // "(1 = died, 0 = censored)": which status in brackets marks a censored time.
+    double censored_mark = 0.0;
+    for (std::size_t i = 0; i + 2 < s.n; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i + 1].text == "=" && s.tokens[i + 2].lower.starts_with("censor") &&
+            (s.tokens[i].value == 0.0 || s.tokens[i].value == 1.0))
+            censored_mark = s.tokens[i].value;
+    // "3 (1)": a status of 0 or 1 in brackets right after a time.
+    auto status_after = [&](std::size_t j) -> std::optional<bool> {
+        if (j + 3 >= s.n || s.tokens[j + 1].text != "(" || s.tokens[j + 3].text != ")") return std::nullopt;
+        const QuestionToken& v = s.tokens[j + 2];
+        if (v.kind != QuestionTokenKind::Number || s.used[j + 2] || (v.value != 0.0 && v.value != 1.0)) return std::nullopt;
+        return v.value == censored_mark;
+    };
     std::size_t pair = 0;
     for (std::size_t i = 0; i < s.n && pair < times.size(); ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
         std::vector<std::size_t> at;
         std::vector<bool> censored;
         std::size_t j = i;
+        const bool bracketed = status_after(i).has_value();
         while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < 2000) {
+            const auto status = status_after(j);
+            if (bracketed && !status) break;
             at.push_back(j);
-            const bool plus = j + 1 < s.n && s.tokens[j + 1].text == "+" && !s.tokens[j + 1].space_before;
-            censored.push_back(plus);
-            const std::size_t after = j + (plus ? 2 : 1);
+            const bool plus = !bracketed && j + 1 < s.n && s.tokens[j + 1].text == "+" && !s.tokens[j + 1].space_before;
+            censored.push_back(bracketed ? *status : plus);
+            const std::size_t after = j + (bracketed ? 4 : plus ? 2 : 1);
             std::size_t k = after;
             if (k < s.n && s.tokens[k].text == ",") ++k;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") ++k;
@@ -455,8 +578,8 @@ void read_censored_times(ReadState& s) {
             j = k;
         }
         const bool any = std::find(censored.begin(), censored.end(), true) != censored.end();
-        if (at.size() < 3 || !any) {
-            i = at.back();
+        if (at.size() < 3 || (!any && !bracketed)) {
+            if (!at.empty()) i = at.back();
             continue;
         }
         json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
@@ -465,10 +588,16 @@ void read_censored_times(ReadState& s) {
             tw.push_back(written_number(s.tokens[at[k]]));
             e.push_back(json::Value(censored[k] ? 0 : 1));
         }
-        for (std::size_t k = at.front(); k <= at.back() + (censored.back() ? 1 : 0); ++k) s.used[k] = true;
+        for (std::size_t k = at.front(); k <= at.back() + (bracketed ? 3 : censored.back() ? 1 : 0); ++k) s.used[k] = true;
         s.place(times[pair]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
         s.place(events[pair]->symbol, InputValue::of_json(e), e);
         ++pair;
+        // The key to the statuses ("1 = died, 0 = censored") states no value.
+        if (bracketed)
+            for (std::size_t k = 0; k + 2 < s.n; ++k)
+                if (s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && (s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0) &&
+                    s.tokens[k + 1].text == "=" && is_word(s.tokens[k + 2]))
+                    s.used[k] = true;
         i = at.back();
     }
 }
@@ -526,11 +655,61 @@ void read_category_counts(ReadState& s) {
     }
 }
 
+// Lists each written right after a list input's own symbol ("x 10.2 11.5 ...
+// and y 9.7 ...", "y = 4, 6, 9; x1 = 1, 2, 3; x2 = ..."): every list to its
+// symbol; lists named x1, x2, ... are the columns of a matrix of predictors.
+bool read_lists_by_symbol(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    auto& found = s.found;
+    std::vector<const ProcedureInput*> to(found.size(), nullptr);
+    std::vector<std::size_t> columns;  // found entries named x1, x2, ... in order
+    const ProcedureInput* matrix = nullptr;
+    for (const ProcedureInput* in : lists)
+        if (in->type == "matrix" && in->symbol == "X") matrix = in;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        if (!found[r].second.is_array() || array_depth(found[r].second) != 1) return false;
+        std::size_t k = found[r].first;
+        if (k > 0 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":")) --k;
+        if (k == 0 || !is_word(s.tokens[k - 1])) return false;
+        const QuestionToken& label = s.tokens[k - 1];
+        for (const ProcedureInput* in : lists)
+            if (in->type == "vector" && in->symbol == label.text) to[r] = in;
+        if (!to[r] && matrix && label.lower == "x" + std::to_string(columns.size() + 1)) {
+            columns.push_back(r);
+            continue;
+        }
+        if (!to[r]) return false;
+        for (std::size_t q = 0; q < r; ++q)
+            if (to[q] == to[r]) return false;
+    }
+    if (!columns.empty()) {
+        if (columns.size() < 2) return false;
+        const std::size_t rows = found[columns[0]].second.size();
+        json::Value m = json::Value::array(), w = json::Value::array();
+        for (std::size_t i = 0; i < rows; ++i) {
+            json::Value row = json::Value::array(), row_w = json::Value::array();
+            for (std::size_t r : columns) {
+                if (found[r].second.size() != rows) return false;
+                row.push_back(found[r].second.at(i));
+                const auto written = written_list(s, r);
+                row_w.push_back(written ? written->at(i) : found[r].second.at(i));
+            }
+            m.push_back(std::move(row));
+            w.push_back(std::move(row_w));
+        }
+        s.place(matrix->symbol, InputValue::of_json(std::move(m)), std::move(w));
+    }
+    for (std::size_t r = 0; r < found.size(); ++r)
+        if (to[r]) s.place(to[r]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+    found.clear();
+    return true;
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
     read_tables(s);
+    read_bracket_pairs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
@@ -597,6 +776,7 @@ void read_lists(ReadState& s) {
 
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
+    if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2) {
         std::vector<std::vector<float>> m(found.size(), std::vector<float>(lists.size(), 0.0f));
         bool any_positive = false;

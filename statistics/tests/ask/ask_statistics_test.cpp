@@ -562,6 +562,56 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
     }
 }
 
+// Lists written row by row in parentheses or with a status in brackets go to
+// the inputs they fill: pairs to the two paired lists (names over the pairs
+// can turn them), rows with the response named over them to the predictors
+// and the response, "3 (1), 5 (0)" to times and events.
+TEST(StatisticsAsk, ListsWrittenAsRows) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        std::vector<std::pair<const char*, const char*>> inputs;  // symbol, value; null value: not placed
+    };
+    const Case cases[] = {
+        {"Kendall tau for these pairs: (10, 2.1), (20, 3.4), (30, 2.9), (40, 4.5), (50, 3.9)", "kendall_tau",
+         {{"x", "[10,20,30,40,50]"}, {"y", "[2.1,3.4,2.9,4.5,3.9]"}}},
+        {"Pearson correlation of these pairs (y, x): (20, 1), (29, 2), (42, 3), (48, 4), (55, 5)", "pearson_correlation",
+         {{"x", "[1,2,3,4,5]"}, {"y", "[20,29,42,48,55]"}}},
+        {"Multiple regression with rows (x1, x2, y): (1, 3, 10), (2, 5, 14), (3, 4, 15), (4, 7, 21), (5, 6, 22), (6, 9, 27)",
+         "multiple_linear_regression",
+         {{"X", "[[1,3],[2,5],[3,4],[4,7],[5,6],[6,9]]"}, {"y", "[10,14,15,21,22,27]"}}},
+        {"Regress cost on weight and distance. Shipments (weight, distance, cost): (1, 3, 10), (2, 5, 14), (3, 4, 15), "
+         "(4, 7, 21), (5, 6, 22), (6, 9, 27). Multiple regression please.",
+         "multiple_linear_regression",
+         {{"X", "[[1,3],[2,5],[3,4],[4,7],[5,6],[6,9]]"}, {"y", "[10,14,15,21,22,27]"}}},
+        // Names that do not say which column is the response leave it unread.
+        {"Multiple regression with rows (a, b, c): (1, 3, 10), (2, 5, 14), (3, 4, 15), (4, 7, 21), (5, 6, 22)",
+         "multiple_linear_regression", {{"y", nullptr}}},
+        // Each list after its input's own symbol; x1, x2 are the predictors' columns.
+        {"sign test on pairs: x 10 12 9 14 11 and y 9 13 8 11 10", "sign_test",
+         {{"x", "[10,12,9,14,11]"}, {"y", "[9,13,8,11,10]"}}},
+        {"multiple regression y 3 5 8 9 12 x1 1 2 3 4 5 x2 4 2 5 1 3", "multiple_linear_regression",
+         {{"X", "[[1,4],[2,2],[3,5],[4,1],[5,3]]"}, {"y", "[3,5,8,9,12]"}}},
+        {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
+         "5 (1), 7 (1), 9 (0), 11 (1)",
+         "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        for (const auto& [symbol, value] : c.inputs) {
+            const json::Value* v = r.get("inputs").find(symbol);
+            if (value) {
+                if (v) { EXPECT_EQ(json::write(*v), value) << c.question << "\n" << text; }
+                else { ADD_FAILURE() << symbol << " not placed: " << c.question << "\n" << text; }
+            } else {
+                EXPECT_EQ(v, nullptr) << c.question << "\n" << text;
+            }
+        }
+    }
+}
+
 // A default the capability's page shows is the value a request without the
 // input gets: Levene's test without a centre is the median-centred test.
 TEST(StatisticsAsk, ShownDefaultsAreApplied) {
