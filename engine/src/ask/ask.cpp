@@ -371,10 +371,27 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
+    // A negation the capability's own keywords say ("without replacement",
+    // "no fewer than", "two-way ANOVA with no replication") is read by it.
+    auto keyword_negates = [&](const Reading& r, std::size_t i) {
+        if (i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> parts = split_at(tokens[i + 1].lower, '-');
+        if (parts.empty() || parts.front().empty()) return false;
+        const std::string next = normalize_word(without_apostrophes(parts.front()));
+        for (const std::string& k : p->keywords) {
+            const std::vector<std::string> words = phrase_words(k);
+            for (std::size_t j = 0; j + 1 < words.size(); ++j)
+                if (is_negation(words[j]) && normalize_word(words[j + 1]) == next) return true;
+        }
+        return false;
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (keyword_negates(r, i)) continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);
                 if (part.empty() || !is_negation(w)) continue;

@@ -2146,6 +2146,155 @@ bool sibling_needs_its_condition(const Procedure& p, const Procedure& sib, const
     return condition;
 }
 
+// Damerau distance of at most one: "harmonc", "populaton", "standrad".
+bool one_edit_apart(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size())
+        return a.substr(i + 1) == b.substr(i + 1) ||
+               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
+    return a.substr(i) == b.substr(i + 1);
+}
+
+bool is_digits(std::string_view w) {
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What the question says, as the sibling check compares it: its words as
+// written and normalised, hyphenated words whole and two words in a row
+// joined ("F test" is the F-test), and its words in order to find phrases.
+struct SaidWords {
+    WordSet words;
+    WordSet joined;
+    std::vector<std::string> sequence;
+};
+
+SaidWords said_words(const ReadState& s) {
+    SaidWords out;
+    out.words = s.qn;
+    std::string last;
+    for (const QuestionToken& t : s.tokens) {
+        if (!is_word(t)) {
+            last.clear();
+            // A number right after a phrase makes another phrase ("divisor n - 1").
+            if (t.kind == QuestionTokenKind::Number) out.sequence.push_back("#");
+            else if (t.text != "-" && t.text != "−") out.sequence.push_back("|");
+            continue;
+        }
+        const std::string w = without_apostrophes(t.lower);
+        if (w.find('-') != std::string::npos) out.joined.insert(w);
+        if (!last.empty()) out.joined.insert(last + "-" + w);
+        last = w;
+        for (const std::string& part : split_at(w, '-'))
+            if (!part.empty()) out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
+    }
+    return out;
+}
+
+std::vector<std::string> normalized_phrase(std::string_view text) {
+    std::vector<std::string> pw = phrase_words(text);
+    for (std::string& w : pw) w = normalize_word(w);
+    return pw;
+}
+
+bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || phrase.size() > q.sequence.size()) return false;
+    for (auto it = q.sequence.begin();;) {
+        it = std::search(it, q.sequence.end(), phrase.begin(), phrase.end());
+        if (it == q.sequence.end()) return false;
+        const auto after = it + static_cast<std::ptrdiff_t>(phrase.size());
+        // "divisor n - 1" is not "divisor n"; "less than 2" is "less than".
+        if (after == q.sequence.end() || *after != "#" || char_count(phrase.back()) > 1) return true;
+        ++it;
+    }
+}
+
+
+
+// Whether the question says a name word: as it stands, as the adverb of it
+// ("normally distributed"), misspelt by one letter when the misspelling is no
+// other capability's word ("harmonc", "populaton"), or "average" for "mean".
+bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) {
+    if (w.find('-') != std::string::npos) return q.joined.contains(w);
+    if (q.words.contains(w)) return true;
+    if (w == "mean" && q.words.contains("average")) return true;
+    for (const std::string& x : s.q) {
+        if (x.size() == w.size() + 2 && x.ends_with("ly") && x.starts_with(w)) return true;
+        if (char_count(w) >= 6 && char_count(x) >= 5 && x != w && one_edit_apart(x, w) &&
+            !names_some_capability(s.index, normalize_word(x)))
+            return true;
+    }
+    return false;
+}
+
+// A capability's keywords as normalised word sequences; every reading
+// compares them against its siblings, so they are made once per capability.
+const std::vector<std::vector<std::string>>& keyword_phrases(const Procedure& p) {
+    struct Entry {
+        std::vector<std::string> keywords;
+        std::vector<std::vector<std::string>> phrases;
+    };
+    thread_local std::unordered_map<const Procedure*, Entry> cache;
+    auto it = cache.find(&p);
+    if (it != cache.end() && it->second.keywords == p.keywords) return it->second.phrases;
+    if (cache.size() > 2048) cache.clear();
+    Entry e{p.keywords, {}};
+    for (const std::string& k : p.keywords) e.phrases.push_back(normalized_phrase(k));
+    Entry& slot = cache[&p];
+    slot = std::move(e);
+    return slot.phrases;
+}
+
+bool contains_phrase(const std::vector<std::vector<std::string>>& phrases, const std::vector<std::string>& phrase) {
+    return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& k) {
+        return std::search(k.begin(), k.end(), phrase.begin(), phrase.end()) != k.end();
+    });
+}
+
+// A keyword of `p` the question says whose distinctive word `other`'s
+// document never holds ("normal approximation" for the large-sample test
+// beside the exact one, "divisor n" for the population SD): it tells the two
+// apart as well as a name word would.
+bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedure& p, const Procedure& other,
+                          std::size_t min_words) {
+    // A misspelling among the keywords ("varience") says a name word, not a new one.
+    std::vector<std::string> name_words = phrase_words(p.name);
+    for (std::string& w : phrase_words(other.name)) name_words.push_back(std::move(w));
+    auto misspells_name = [&](std::string_view w) {
+        return std::any_of(name_words.begin(), name_words.end(), [&](const std::string& n) {
+            return n != w && char_count(n) >= 5 && one_edit_apart(n, w);
+        });
+    };
+    std::size_t doc = s.index.documents.size();
+    for (std::size_t d = 0; d < s.index.documents.size(); ++d)
+        if (s.index.documents[d].key == other.key) { doc = d; break; }
+    if (doc == s.index.documents.size()) return false;
+    for (const std::vector<std::string>& phrase : keyword_phrases(p)) {
+        if (phrase.size() < min_words || !says_phrase(q, phrase)) continue;
+        // The other's phrase of two words or more that none of this one's
+        // keywords or its name holds ("divisor n" beside "divisor n - 1").
+        if (min_words >= 2 && !contains_phrase(keyword_phrases(other), phrase) &&
+            !contains_phrase({normalized_phrase(other.name)}, phrase))
+            return true;
+        for (const std::string& w : phrase)
+            if (char_count(w) >= 4 && !is_stop_word(w) && !is_generic_data_word(w) && !misspells_name(w) &&
+                !word_in_groups(s.index.documents, doc, w))
+                return true;
+    }
+    return false;
+}
+
+// A name's distinctive words with its hyphenated words whole ("f-test").
+WordSet sibling_name_words(std::string_view name) {
+    WordSet out = distinctive_word_set(name);
+    for (const QuestionToken& t : tokenize_question(lower_text(name)))
+        if (is_word(t) && t.lower.find('-') != std::string::npos) out.insert(without_apostrophes(t.lower));
+    return out;
+}
+
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
 void check_siblings(ReadState& s) {
@@ -2161,7 +2310,8 @@ void check_siblings(ReadState& s) {
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
     }
     if (keys.size() < 2) return;
-    const WordSet own = distinctive_word_set(p.name);
+    const WordSet own = sibling_name_words(p.name);
+    const SaidWords q = said_words(s);
     // The words by which people name this capability and not the sibling
     // ("the mean" is the arithmetic mean) tell the two apart.
     const WordSet asked = asked_head_words(s.tokens);
@@ -2172,17 +2322,35 @@ void check_siblings(ReadState& s) {
         if (examined++ >= 64) break;
         const Procedure* sib = find_capability(s.model.pack.procedures, key);
         if (!sib) continue;
-        const WordSet theirs = distinctive_word_set(sib->name);
+        const WordSet theirs = sibling_name_words(sib->name);
         std::vector<std::string_view> d;
         for (const std::string& w : own)
             if (!theirs.contains(w)) d.push_back(w);
-        if (d.empty()) continue;
+        // The sibling's own words said ("with divisor n" beside the sample SD) keep the doubt
+        // unless the question says this capability's name word too; a name that
+        // differs only by a common word ("sample") is told by that word.
+        if (d.empty()) {
+            if (!says_telling_keyword(s, q, *sib, p, 2)) continue;
+            const std::vector<std::string> mine = content_words(p.name);
+            const std::vector<std::string> other = content_words(sib->name);
+            for (const std::string& w : mine) {
+                if (std::find(other.begin(), other.end(), w) != other.end() || s.qn.contains(w)) continue;
+                s.doubt(fill2("the question does not say '{}', which tells this capability from {}", w, sib->name));
+                return;
+            }
+            continue;
+        }
         sort_text_refs(d);
-        const bool told = std::any_of(d.begin(), d.end(), [&](std::string_view w) { return s.qn.contains(w); });
-        if (!told && names_this && !asked_names(*sib, asked)) continue;
-        if (!told && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
+        const bool says_theirs = says_telling_keyword(s, q, *sib, p, 2);
+        const bool told =
+            std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w); }) ||
+            (!says_theirs && says_telling_keyword(s, q, p, *sib, 1));
+        if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
+        if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {
-            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            auto plain = std::find_if(d.begin(), d.end(), [](std::string_view w) { return w.find('-') == std::string_view::npos; });
+            const std::string_view first = plain == d.end() ? d[0] : *plain;
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", first, sib->name));
             return;
         }
     }

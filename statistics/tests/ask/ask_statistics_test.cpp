@@ -469,8 +469,8 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         {"What is the median delivery time of 3.5, 2.0, 4.25, 3.0 and 5.5 days?", "SOLVED", "median",
          R"({"x":[3.5,2.0,4.25,3.0,5.5]})"},
         {"What is the mean absolute deviation of 2, 4, 9?", "SOLVED", "mean_absolute_deviation", R"({"x":[2,4,9]})"},
-        // ... but a word that names or misspells another capability's keeps the doubt,
-        {"What is the geometrc mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
+        // ... but a word that names or misspells another capability's is that capability's,
+        {"What is the geometrc mean of 2, 8 and 4?", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
         {"What is the median survival time of 5, 8 and 12?", "NEEDS_INPUT", "median", nullptr},
         // ... a known word before it may qualify the statistic,
         {"What is the running mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
@@ -608,6 +608,55 @@ TEST(StatisticsAsk, ListsWrittenAsRows) {
             } else {
                 EXPECT_EQ(v, nullptr) << c.question << "\n" << text;
             }
+        }
+    }
+}
+
+// A sibling's name word is said in the forms people write it: hyphenated
+// ("F-test"), as an adverb ("exponentially distributed"), misspelt by a
+// letter ("harmonc"), or by a keyword the sibling never uses ("normal
+// approximation", "modal"). A sibling's own phrase ("divisor n") keeps the
+// doubt even when the plain name reads as this capability.
+TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+    };
+    const Case solved[] = {
+        {"harmonc mean of 12, 15, 20", "harmonic_mean", R"({"x":[12,15,20]})"},
+        {"Travel times are exponentially distributed with mean 8 minutes. What is the probability that a trip "
+         "takes more than 10 minutes?",
+         "exponential_probability_above", R"({"x":10,"mean":8})"},
+        {"Weights are normally distributed with mean 50 and standard deviation 5. Find the probability that a "
+         "weight is below 45.",
+         "normal_probability_below", R"({"x":45,"mu":50,"sigma":5})"},
+        {"F-test for the variances of 12, 15, 11, 14, 13 and 10, 18, 9, 16, 20", "f_test_variances",
+         R"({"x":[12,15,11,14,13],"y":[10,18,9,16,20]})"},
+        {"Mann-Whitney U test with the normal approximation: 3, 5, 8, 9, 12, 14, 15, 17 and 6, 10, 11, 13, 16, "
+         "18, 19, 21",
+         "mann_whitney_u", R"({"x":[3,5,8,9,12,14,15,17],"y":[6,10,11,13,16,18,19,21]})"},
+        {"What is the modal value of 2, 3, 3, 5, 7, 3?", "mode", R"({"x":[2,3,3,5,7,3]})"},
+    };
+    for (const Case& c : solved) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (r.get("outcome").as_string() != "SOLVED" || r.get("capability").as_string() != c.capability) {
+            ADD_FAILURE() << c.question << "\n" << text;
+        }
+        if (r.get("outcome").as_string() == "SOLVED") {
+            EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+        }
+    }
+    // Never answered as the sibling the words rule out.
+    const Case not_solved_as[] = {
+        {"standard deviation with divisor n of 2, 4, 4, 5, 9", "sample_standard_deviation", nullptr},
+        {"standard deviation with divisor n - 1 of 2, 4, 4, 5, 9", "population_standard_deviation", nullptr},
+    };
+    for (const Case& c : not_solved_as) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        if (r.get("outcome").as_string() == "SOLVED") {
+            EXPECT_NE(r.get("capability").as_string(), c.capability) << c.question << "\n" << json::write(r);
         }
     }
 }
