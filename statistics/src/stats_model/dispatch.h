@@ -82,17 +82,17 @@ PyResult call_body(std::span<PyValue> args, std::index_sequence<I...>) {
 // the tests: data of extreme magnitude told as an input error).
 using BodyGuard = PyResult (*)(PyResult);
 
+// The guard of a procedure registered without one: the answer as it is.
+inline PyResult unguarded(PyResult r) { return r; }
+
 // The uniform caller of a body written with one PyValue parameter per input:
-// body<&mean> calls mean(std::move(args[0])).
-template <auto F, BodyGuard Guard = nullptr>
+// body<&mean> calls mean(std::move(args[0])). The guard is a function, never
+// null: the sanitizer build cannot compare a function's address at compile time.
+template <auto F, BodyGuard Guard = &unguarded>
 PyResult body(std::span<PyValue> args) {
     constexpr std::size_t n = detail::BodyArity<decltype(F)>::value;
     if (args.size() != n) return type_error("wrong number of procedure arguments");
-    if constexpr (Guard == nullptr) {
-        return detail::call_body<F>(args, std::make_index_sequence<n>{});
-    } else {
-        return Guard(detail::call_body<F>(args, std::make_index_sequence<n>{}));
-    }
+    return Guard(detail::call_body<F>(args, std::make_index_sequence<n>{}));
 }
 
 template <auto F>
@@ -111,7 +111,7 @@ struct ProcedureBody {
     std::size_t arity = 0;
 };
 
-template <auto F, BodyGuard Guard = nullptr>
+template <auto F, BodyGuard Guard = &unguarded>
 ProcedureBody body_of(std::string_view key) {
     return ProcedureBody{key, &body<F, Guard>, detail::BodyArity<decltype(F)>::value};
 }
