@@ -14,6 +14,17 @@
 namespace qv::stats {
 namespace {
 
+// The reply to a question against a case: its outcome (null: any outcome), its
+// capability (null: none) and its inputs as JSON (null: not checked).
+void expect_reply(const char* question, const char* outcome, const char* capability, const char* inputs) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string text = json::write(r);
+    if (outcome) { EXPECT_EQ(r.get("outcome").as_string(), outcome) << question << "\n" << text; }
+    if (capability) { EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text; }
+    else { EXPECT_TRUE(r.get("capability").is_null()) << question << "\n" << text; }
+    if (inputs) { EXPECT_EQ(json::write(r.get("inputs")), inputs) << question << "\n" << text; }
+}
+
 TEST(StatisticsAsk, EveryDocumentedQuestionGivesItsOutcome) {
     const Model& model = statistics_model();
     ASSERT_GT(model.pack.forms.size(), 0u);
@@ -477,14 +488,7 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         // ... and a keyword without the data names no statistics question.
         {"A train covers 300 km in 4 hours; what is its average speed?", "OUT_OF_SCOPE", nullptr, "{}"},
     };
-    for (const Case& c : cases) {
-        const json::Value r = answer_question(statistics_model(), c.question);
-        const std::string text = json::write(r);
-        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
-        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
-        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
-        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
-    }
+    for (const Case& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 // A probability written as P(...) gives the capability's own bound: a count
@@ -552,14 +556,7 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
         // A chance with no numbers is no question of this model.
         {"What is the chance of rain tomorrow?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
-    for (const Case& c : cases) {
-        const json::Value r = answer_question(statistics_model(), c.question);
-        const std::string text = json::write(r);
-        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
-        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
-        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
-        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
-    }
+    for (const Case& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 // Lists written row by row in parentheses or with a status in brackets go to
@@ -725,13 +722,11 @@ TEST(StatisticsAsk, EverydayNamesOfResults) {
         {"What is 6 times 7?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        const json::Value r = answer_question(statistics_model(), c.question);
-        const std::string text = json::write(r);
-        if (c.outcome) { EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text; }
-        else { EXPECT_NE(r.get("outcome").as_string(), "OUT_OF_SCOPE") << c.question << "\n" << text; }
-        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
-        else { EXPECT_TRUE(r.get("capability").is_null()) << c.question << "\n" << text; }
-        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+        if (!c.outcome) {
+            EXPECT_NE(answer_question(statistics_model(), c.question).get("outcome").as_string(), "OUT_OF_SCOPE")
+                << c.question;
+        }
     }
     // "IQR" alone names the interquartile range: the outlier rule, whose
     // main result is a fence, never answers it as if it were asked.
