@@ -14,6 +14,14 @@
 namespace qv::stats {
 namespace {
 
+// A question and the reply it should get.
+struct ReplyCase {
+    const char* question;
+    const char* outcome;
+    const char* capability;
+    const char* inputs;
+};
+
 // The reply to a question against a case: its outcome (null: any outcome), its
 // capability (null: none) and its inputs as JSON (null: not checked).
 void expect_reply(const char* question, const char* outcome, const char* capability, const char* inputs) {
@@ -54,12 +62,7 @@ TEST(StatisticsAsk, EveryDocumentedQuestionGivesItsOutcome) {
 
 // Questions in words, read without a documented form.
 TEST(StatisticsAsk, QuestionsInWords) {
-    struct Case {
-        const char* question;
-        const char* outcome;
-        const char* capability;
-        const char* inputs;
-    };
+    using Case = ReplyCase;
     const Case cases[] = {
         {"Find the median of 7, 1, 5, 3 and 9.", "SOLVED", "median", R"({"x":[7,1,5,3,9]})"},
         {"median of 3 9 4 1", "SOLVED", "median", R"({"x":[3,9,4,1]})"},
@@ -539,12 +542,7 @@ TEST(StatisticsAsk, ProbabilityStatements) {
 // Everyday names of a probability ("chance", "how likely", "what fraction", a
 // misspelt "probabilty") ask for the main result where that is a probability.
 TEST(StatisticsAsk, EverydayNamesOfAProbability) {
-    struct Case {
-        const char* question;
-        const char* outcome;
-        const char* capability;
-        const char* inputs;
-    };
+    using Case = ReplyCase;
     const Case cases[] = {
         {"A machine fills bags with a mean of 500 g and an SD of 6 g (normal). What fraction of bags weigh between "
          "490 and 510 g?",
