@@ -1021,7 +1021,7 @@ void read_freedom_pairs(ReadState& s) {
     }
 }
 
-// Specification limits written as a range: "between 95 mg and 105 mg",
+// Tolerance limits written as a range: "between 95 mg and 105 mg",
 // "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
 void read_limit_ranges(ReadState& s) {
     const ProcedureInput* lower = only_input_with(s, {"lower limit"});

@@ -758,13 +758,13 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
          R"({"df1":3,"df2":24,"alpha":0.05})"},
         {"F critical value, 2 numerator and 40 denominator degrees of freedom, alpha 0.01", "f_critical_value",
          R"({"df1":2,"df2":40,"alpha":0.01})"},
-        {"Cp and Cpk: the specification is between 12 and 18 ohms, mean 15.4, sd 0.8", "process_capability",
+        {"Cp and Cpk: the tolerance is between 12 and 18 ohms, mean 15.4, sd 0.8", "process_capability",
          R"({"mu":15.4,"sigma":0.8,"lsl":12,"usl":18})"},
-        {"Cp and Cpk: the specification is 4.80 to 5.20 g; mean 5.05 g, sd 0.04 g", "process_capability",
+        {"Cp and Cpk: the tolerance is 4.80 to 5.20 g; mean 5.05 g, sd 0.04 g", "process_capability",
          R"({"mu":5.05,"sigma":0.04,"lsl":4.80,"usl":5.20})"},
-        {"Cp and Cpk: the specification is 30 ± 1.5, mean 30.2, sd 0.4", "process_capability",
+        {"Cp and Cpk: the tolerance is 30 ± 1.5, mean 30.2, sd 0.4", "process_capability",
          R"({"mu":30.2,"sigma":0.4,"lsl":28.5,"usl":31.5})"},
-        {"Specification limits are 10.00 +/- 0.05 mm, process mean 10.01 mm, sigma 0.012 mm. Find Cp and Cpk.",
+        {"Tolerance limits are 10.00 +/- 0.05 mm, process mean 10.01 mm, sigma 0.012 mm. Find Cp and Cpk.",
          "process_capability", R"({"mu":10.01,"sigma":0.012,"lsl":9.95,"usl":10.05})"},
         // Two groups' summaries in words: each group's mean, SD and size in turn.
         {"Two-sample t-test from summary statistics: boys averaged 64 points (SD 8, n = 22) and girls 69 points "
@@ -784,7 +784,7 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
         {"A relay has an MTBF of 50,000 cycles. Exponential reliability over 2 years (10,000 cycles)?",
          "exponential_reliability", R"({"mtbf":50000})"},
         // A range written upside down is not read as limits.
-        {"Cp and Cpk: the specification is between 18 and 12, mean 15.4, sd 0.8", "process_capability",
+        {"Cp and Cpk: the tolerance is between 18 and 12, mean 15.4, sd 0.8", "process_capability",
          R"({"mu":15.4,"sigma":0.8})"},
     };
     for (const Case& c : cases) {
