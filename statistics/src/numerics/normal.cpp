@@ -77,11 +77,6 @@ PyResult normal_cdf(PyValue z) {
     return detail::float_result(normal_cdf(*dz));
 }
 
-Calc normal_cdf(const Calc& z) {
-    if (!z.ok()) return z;
-    return normal_cdf(z.value());
-}
-
 namespace {
 
 // The quantile for p inside (0, 1).

@@ -1,7 +1,6 @@
 // The standard normal distribution: lower tail, quantile, z critical value.
 #pragma once
 
-#include "base/calc.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
 
@@ -10,8 +9,6 @@ namespace qv::stats {
 // P(Z <= z) = 0.5 * erfc(-z / SQRT2): a Float.
 PyResult normal_cdf(PyValue z);
 PyOr<double> normal_cdf(double z);
-// The same inside a formula: a Calc that carries an error passes it on.
-Calc normal_cdf(const Calc& z);
 
 // The z with P(Z <= z) = p: Acklam's rational approximation refined by three
 // Halley steps (relative error near 1e-15). p outside (0, 1), or NaN, fails

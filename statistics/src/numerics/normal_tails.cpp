@@ -31,11 +31,6 @@ PyResult normal_sf(PyValue z) {
     return detail::float_result(normal_sf(*dz));
 }
 
-Calc normal_sf(const Calc& z) {
-    if (!z.ok()) return z;
-    return normal_sf(z.value());
-}
-
 namespace {
 
 Num critical_value_of(const PyValue& ppf, PyValue alpha, const PyValue& tails) {

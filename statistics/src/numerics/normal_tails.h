@@ -2,7 +2,6 @@
 // and tail and quantile Function values.
 #pragma once
 
-#include "base/calc.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
 
@@ -12,8 +11,6 @@ namespace qv::stats {
 // tails keep their relative precision (normal_sf(10) is about 7.6e-24).
 PyResult normal_sf(PyValue z);
 PyOr<double> normal_sf(double z);
-// The same inside a formula: a Calc that carries an error passes it on.
-Calc normal_sf(const Calc& z);
 
 // The critical value of a test at level alpha, through the quantile Function
 // ppf: alpha = check_probability(alpha, "alpha", strict); then

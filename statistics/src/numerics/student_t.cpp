@@ -121,12 +121,6 @@ PyResult t_two_sided_p(PyValue t, PyValue df) {
     return detail::float_result(t_two_sided_p(*dt, *ddf));
 }
 
-Calc t_two_sided_p(const Calc& t, const Calc& df) {
-    if (!t.ok()) return t;
-    if (!df.ok()) return df;
-    return t_two_sided_p(t.value(), df.value());
-}
-
 PyResult t_cdf(PyValue t, PyValue df) { return t_tail_value(t, df, false); }
 PyResult t_sf(PyValue t, PyValue df) { return t_tail_value(t, df, true); }
 

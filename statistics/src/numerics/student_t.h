@@ -4,7 +4,6 @@
 // validates df.
 #pragma once
 
-#include "base/calc.h"
 #include "runtime/iter.h"
 #include "runtime/value.h"
 
@@ -17,8 +16,6 @@ namespace qv::stats {
 PyResult t_two_sided_p(PyValue t, PyValue df);
 // The same on doubles (the PyValue forms read their number arguments as doubles).
 PyOr<double> t_two_sided_p(double t, double df);
-// The same inside a formula: a Calc that carries an error passes it on.
-Calc t_two_sided_p(const Calc& t, const Calc& df);
 
 // P(T <= t) and P(T >= t). t == 0 (0, 0.0 or -0.0) gives the Float 0.5
 // without looking at df.

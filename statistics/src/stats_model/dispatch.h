@@ -85,7 +85,7 @@ using BodyGuard = PyResult (*)(PyResult);
 // The guard of a procedure registered without one: the answer as it is.
 inline PyResult unguarded(PyResult r) { return r; }
 
-// The uniform caller of a body written with one PyValue parameter per input:
+// The uniform caller of a body written with one parameter per input:
 // body<&mean> calls mean(std::move(args[0])). The guard is a function, never
 // null: the sanitizer build cannot compare a function's address at compile time.
 template <auto F, BodyGuard Guard = &unguarded>
