@@ -164,9 +164,13 @@ constexpr std::string_view kEverydayWords[] = {
     "simple", "times", "far", "apart"};
 
 bool is_everyday_word(std::string_view normalized) {
-    for (std::string_view w : kEverydayWords)
-        if (normalize_word(w) == normalized) return true;
-    return false;
+    // Normalised once: the check runs for every word of every question.
+    static const WordSet* words = [] {
+        auto* set = new WordSet;
+        for (std::string_view w : kEverydayWords) set->insert(normalize_word(w));
+        return set;
+    }();
+    return words->contains(normalized);
 }
 
 // Whether the question writes this input's symbol with a value ("r = 0.7").

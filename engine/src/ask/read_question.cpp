@@ -423,7 +423,6 @@ std::vector<std::string> row_names(const ReadState& s, std::size_t first) {
         return {};
     }
     return {};
-    return names;
 }
 
 // The column of the response among the row names: the vector input's own

@@ -33,7 +33,6 @@ struct Cell {
 
 struct Row {
     std::vector<Cell> cells;
-    std::string head;     // the label's naming word
     bool id_glued = false;  // the first cell follows the label's words directly: it may number the row
     std::vector<std::size_t> label_tokens;
 };
