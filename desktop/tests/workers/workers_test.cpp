@@ -153,7 +153,7 @@ TEST(Workers, AClosedChannelDropsTheMessageQuietly) {
 
 // In a child process: leaves too little address space for a 64 MiB stack,
 // starts a compute worker and checks what arrives.
-[[noreturn]] void start_without_room_for_a_stack() {
+[[noreturn, maybe_unused]] void start_without_room_for_a_stack() {
     long pages = 0;
     if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
         if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;

@@ -58,7 +58,7 @@ std::optional<Placeholder> parse_placeholder(std::string_view rest) {
     if (close == std::string_view::npos) return std::nullopt;
     std::string_view body = rest.substr(colon + 1, close - colon - 1);
     size_t bar = body.find('|');
-    Placeholder ph{prefix, body.substr(0, bar), close + 1};
+    Placeholder ph{.prefix = prefix, .name = body.substr(0, bar), .length = close + 1};
     if (!valid_name(ph.name)) return std::nullopt;
     if (bar != std::string_view::npos) {
         // Exactly two word forms, neither empty nor holding a "{".

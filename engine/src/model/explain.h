@@ -20,7 +20,7 @@ struct Placeholder {
     // The words after a count, "|one|other" in the template: `one` follows
     // a value written "1" or "-1", `other` any other. Not with "unit".
     bool has_words = false;
-    std::string_view one, other;
+    std::string_view one{}, other{};
 };
 
 // Reads the text that follows a "{"; nothing when it starts no placeholder.
