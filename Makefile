@@ -58,17 +58,17 @@ FUZZ_MODEL ?= test
 EXTREME_LIMIT ?= 0
 EXTREME_TIMEOUT ?= $(if $(filter 1,$(SANITIZE)),20,2)
 fuzz: build
-	@/usr/bin/python3 tools/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	@/usr/bin/python3 tools/fuzz/fuzz_requests.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
 	  $(if $(filter statistics,$(FUZZ_MODEL)),--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
-	@/usr/bin/python3 tools/extreme_inputs.py --driver $(BUILD_DIR)/tools/qovarn-json --data data/capabilities \
-	  --findings tools/extreme_findings.json --limit $(EXTREME_LIMIT) --seed $(FUZZ_SEED) --timeout $(EXTREME_TIMEOUT)
+	@/usr/bin/python3 tools/fuzz/extreme_inputs.py --driver $(BUILD_DIR)/tools/qovarn-json --data data/capabilities \
+	  --findings tools/fuzz/extreme_findings.json --limit $(EXTREME_LIMIT) --seed $(FUZZ_SEED) --timeout $(EXTREME_TIMEOUT)
 
 # 20,000 figure requests near and far from the worked examples
 # (FUZZ_FIGURE_MODEL=test: the engine's test model and its figure fixtures).
 FUZZ_FIGURE_LINES ?= 20000
 FUZZ_FIGURE_MODEL ?= statistics
 fuzz-figures: build
-	@/usr/bin/python3 tools/fuzz_figures.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_FIGURE_LINES) \
+	@/usr/bin/python3 tools/fuzz/fuzz_figures.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_FIGURE_LINES) \
 	  --seed $(FUZZ_SEED) $(if $(filter test,$(FUZZ_FIGURE_MODEL)),--test-model engine/testing/test_model/test_model.json,\
 	  --model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
@@ -80,7 +80,7 @@ gallery: configure
 # Questions through the ask op of the statistics model (ASK_FUZZ_MODEL=test: the test model).
 ASK_FUZZ_MODEL ?= statistics
 fuzz-ask: build
-	@/usr/bin/python3 tools/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
+	@/usr/bin/python3 tools/fuzz/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
 	  $(if $(filter test,$(ASK_FUZZ_MODEL)),--test-model,--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
 
 clean:

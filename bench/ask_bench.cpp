@@ -26,11 +26,11 @@ double thread_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// The questions of evaluation files under tools/ask_eval, in file order.
+// The questions of evaluation files under tools/eval/ask, in file order.
 std::vector<std::string> evaluation_questions(std::initializer_list<const char*> files = {"questions.jsonl"}) {
     std::vector<std::string> out;
     for (const char* file : files) {
-        std::ifstream in(std::string(QV_SOURCE_DIR) + "/tools/ask_eval/" + file);
+        std::ifstream in(std::string(QV_SOURCE_DIR) + "/tools/eval/ask/" + file);
         std::string line;
         while (std::getline(in, line)) {
             auto parsed = qv::json::parse(line);
@@ -63,7 +63,7 @@ void BM_AskEvaluationSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
     const std::vector<std::string> questions = evaluation_questions();
     if (questions.empty()) {
-        state.SkipWithError("tools/ask_eval/questions.jsonl not found");
+        state.SkipWithError("tools/eval/ask/questions.jsonl not found");
         return;
     }
     read_each(state, model, questions);
@@ -76,7 +76,7 @@ void BM_AskBlindSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
     const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl"});
     if (questions.empty()) {
-        state.SkipWithError("tools/ask_eval/blind/*.jsonl not found");
+        state.SkipWithError("tools/eval/ask/blind/*.jsonl not found");
         return;
     }
     read_each(state, model, questions);

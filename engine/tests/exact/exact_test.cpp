@@ -1,5 +1,5 @@
 // ExactInt and Rational against CPython's int and fractions.Fraction
-// (table from tools/gen_core_fixtures.py), plus the documented edge cases.
+// (table from tools/fixtures/engine_exact.py), plus the documented edge cases.
 #include <gtest/gtest.h>
 
 #include <bit>

@@ -1,5 +1,5 @@
 // Truth tables and Karnaugh maps, genotype figures and the network figure:
-// their routines against tools/gen_figure_kinds_fixtures.py (kinds_cases.json)
+// their routines against tools/fixtures/engine_figures.py (kinds_cases.json)
 // and the worked examples, and the figures through a small native model.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Byte-for-byte agreement with CPython's json and float, on the fixtures that
-// tools/gen_json_fixtures.py writes.
+// tools/fixtures/engine_json.py writes.
 #include <gtest/gtest.h>
 
 #include <bit>

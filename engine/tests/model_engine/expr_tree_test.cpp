@@ -168,7 +168,7 @@ TEST(LambertW, EdgeCases) {
     EXPECT_EQ(w(-kInf, LambertBranch::Principal).error(), "LambertW below -1/e has no real value");
 }
 
-// Every case of the generated table (tools/gen_engine_fixtures.py): mpmath
+// Every case of the generated table (tools/fixtures/engine_model_engine.py): mpmath
 // at 60 digits, within the tolerance stated per case.
 TEST(ExprEval, AgreesWithMpmath) {
     json::Value fixture = parse_json(test::read_fixture("expr_reference.json"));

@@ -1,6 +1,6 @@
 // The formula relations of the engine's test model, answered through solve
 // and through the JSON compute entry, against reference answers worked out
-// with mpmath (tools/gen_formula_fixtures.py).
+// with mpmath (tools/fixtures/engine_model_formula.py).
 #include <cmath>
 
 #include "compute/solve_json.h"

@@ -1,5 +1,5 @@
 // The number and list text readers: hand-picked cases, and a table generated
-// from CPython's float() by tools/gen_inputs_fixtures.py.
+// from CPython's float() by tools/fixtures/engine_model_inputs.py.
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -43,7 +43,7 @@ struct Row {
 
 std::vector<Row> load_rows() {
     std::ifstream in(std::string(QV_TEST_DATA) + "/float_text_cases.tsv");
-    EXPECT_TRUE(in.good()) << "fixture missing; run python3 tools/gen_inputs_fixtures.py";
+    EXPECT_TRUE(in.good()) << "fixture missing; run python3 tools/fixtures/engine_model_inputs.py";
     std::vector<Row> rows;
     std::string line;
     int n = 0;

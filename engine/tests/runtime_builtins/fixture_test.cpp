@@ -1,5 +1,5 @@
 // The builtins and the Str methods against answers recorded from CPython
-// (tools/gen_builtins_fixtures.py). Cases where our rules differ on purpose
+// (tools/fixtures/engine_runtime_builtins.py). Cases where our rules differ on purpose
 // carry the name of the difference and our own answer.
 #include <gtest/gtest.h>
 

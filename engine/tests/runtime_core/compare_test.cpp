@@ -1,5 +1,5 @@
 // Equality, ordering and number conversions: CPython tables for the
-// conversions (tools/gen_text_fixtures.py), documented cases, and the
+// conversions (tools/fixtures/engine_runtime_core.py), documented cases, and the
 // differences from CPython that the runtime keeps on purpose.
 #include <gtest/gtest.h>
 

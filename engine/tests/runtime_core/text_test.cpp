@@ -1,5 +1,5 @@
 // Text forms, number text and integer formats against CPython (tables from
-// tools/gen_text_fixtures.py), and the deliberate differences from CPython.
+// tools/fixtures/engine_runtime_core.py), and the deliberate differences from CPython.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -42,7 +42,7 @@ std::vector<std::string> lines_of(const char* name) {
     return out;
 }
 
-// The generator of tools/gen_text_fixtures.py, step for step.
+// The generator of tools/fixtures/engine_runtime_core.py, step for step.
 struct SplitMix64 {
     uint64_t s;
     uint64_t next() {

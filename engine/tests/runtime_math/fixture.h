@@ -1,4 +1,4 @@
-// Reading the CPython reference tables of tools/gen_math_fixtures.py.
+// Reading the CPython reference tables of tools/fixtures/engine_runtime_math.py.
 #pragma once
 
 #include <gmp.h>

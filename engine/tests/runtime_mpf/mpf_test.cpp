@@ -1,5 +1,5 @@
 // mpf: arithmetic and the decimal reader against mpmath (mpf_cases.txt,
-// written by tools/gen_symbolic_fixtures.py), and the runtime's view of mpf
+// written by tools/fixtures/engine_symbolic_expr.py), and the runtime's view of mpf
 // values.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Every operator on every pair of a fixed operand set, against the answers of
-// CPython recorded by tools/gen_ops_fixtures.py. Rows whose last column names
+// CPython recorded by tools/fixtures/engine_runtime_ops.py. Rows whose last column names
 // a rule are the runtime's deliberate differences from CPython; the fixture
 // holds the runtime's answer for them.
 #include <gtest/gtest.h>

@@ -59,7 +59,7 @@ inline std::vector<PyValue> int_items(std::string_view s) {
     return out;
 }
 
-// Operand text of tools/gen_ops_fixtures.py.
+// Operand text of tools/fixtures/engine_runtime_ops.py.
 inline PyValue parse_operand(std::string_view code) {
     if (code == "True") return B(true);
     if (code == "False") return B(false);

@@ -1,5 +1,5 @@
 // Canonical text forms against the SymPy-checked fixture
-// (tools/gen_symbolic_fixtures.py writes canonical_cases.tsv).
+// (tools/fixtures/engine_symbolic_expr.py writes canonical_cases.tsv).
 #include <gtest/gtest.h>
 
 #include <charconv>

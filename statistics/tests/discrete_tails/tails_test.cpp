@@ -1,5 +1,5 @@
 // Tail sums without big integers against the exact sums of
-// tools/gen_tail_fixtures.py (exact fractions, and mpmath at 80 digits),
+// tools/fixtures/statistics_discrete_tails.py (exact fractions, and mpmath at 80 digits),
 // rounded once to a double. Tolerance: 1e-12 relative for every value in
 // the normal range; a value below the smallest normal double may differ by
 // one unit of the subnormal spacing. The tails run from 1e-300 and below

@@ -17,7 +17,7 @@ using namespace testing;
 
 // The tables are the published three-decimal factors; each entry lies within
 // 0.001 of the factor derived from the normal distribution (chart_factors.json,
-// tools/gen_chart_factors.py). The published D4 for n = 3 is 2.574, where the
+// tools/fixtures/statistics_model.py). The published D4 for n = 3 is 2.574, where the
 // derived 2.57459 rounds to 2.575: the tables were built from rounded d2 and d3.
 TEST(Constants, ChartFactorTables) {
     const json::Value derived = read_json_fixture("chart_factors.json");

@@ -1,5 +1,5 @@
 // The distribution functions against the reference tables of
-// tools/gen_numerics_fixtures.py (mpmath at 50 digits, rounded once).
+// tools/fixtures/statistics_numerics.py (mpmath at 50 digits, rounded once).
 //
 // Tolerances. A row passes when its relative error is at most
 //     kUlps * eps * (1 + kappa + M),   eps = 2^-52,

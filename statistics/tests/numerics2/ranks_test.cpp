@@ -252,7 +252,7 @@ TEST(MannWhitney, ExactDistributionMatchesEnumeration) {
 
 // Counts beyond 64 bits: the 64-bit road hands over to exact integers part
 // way through (at factor 32 of 34) and must end with the same counts and
-// the same work steps. Reference: tools/gen_mann_whitney_fixture.py.
+// the same work steps. Reference: tools/fixtures/statistics_numerics2_mann_whitney.py.
 TEST(MannWhitney, ExactDistributionBeyondSixtyFourBits) {
     std::ifstream in(std::string(QV_TEST_DATA) + "/data/mann_whitney_34_44.txt");
     ASSERT_TRUE(in.good());

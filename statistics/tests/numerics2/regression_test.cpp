@@ -1,5 +1,5 @@
 // Least squares and the simple regression line: worked values, failures,
-// and the reference tables of tools/gen_numerics2_fixtures.py (exact
+// and the reference tables of tools/fixtures/statistics_numerics2.py (exact
 // rational solutions of the same double data, rounded once).
 #include <algorithm>
 #include <functional>

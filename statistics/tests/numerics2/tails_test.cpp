@@ -1,6 +1,6 @@
 // The normal upper tail, critical values through quantile functions, the
 // t-test outputs with their tails, and the power of a z test: worked values,
-// failures, and the reference tables of tools/gen_numerics2_fixtures.py
+// failures, and the reference tables of tools/fixtures/statistics_numerics2.py
 // (mpmath at 50 digits, rounded once).
 #include <algorithm>
 #include <cstdio>

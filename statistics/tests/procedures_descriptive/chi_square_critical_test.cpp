@@ -1,6 +1,6 @@
 // Critical values of chi-square for every range of the degrees of freedom,
 // from the smallest double to the largest, through the engine's JSON entry,
-// against chi_square_critical.json (tools/gen_chi2_critical_fixtures.py:
+// against chi_square_critical.json (tools/fixtures/statistics_procedures_descriptive_chi2.py:
 // SciPy, checked in mpmath). Every case must be SOLVED.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The probability, power and sample-size procedures: reference answers
 // through the engine's JSON entry (mpmath, exact fractions and CPython, see
-// tools/gen_probability_fixtures.py), the messages of bad inputs in the order
+// tools/fixtures/statistics_procedures_probability.py), the messages of bad inputs in the order
 // they are checked, the limits that keep the sums bounded, and the exact
 // values the procedures promise at their edges.
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Regression, correlation, quality control, reliability and design
 // procedures through the engine's JSON entry, against reference values from R
-// (tools/gen_regression_fixtures.R).
+// (tools/fixtures/statistics_procedures_regression.R).
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -57,7 +57,7 @@ TEST(RegressionScale, LongleyMeetsTheCertifiedValues) {
 }
 
 // R's lm on badly scaled data where its own fit stays finite
-// (reference.json, tools/gen_soundness_fixtures.R): relative 1e-9, as lm
+// (reference.json, tools/fixtures/statistics_procedures_soundness.R): relative 1e-9, as lm
 // itself loses digits to an offset it does not remove.
 TEST(RegressionScale, AgreesWithR) {
     const json::Value fixture = read_json_fixture("reference.json");

@@ -1,6 +1,6 @@
 // The hypothesis tests through the engine's JSON entry, as the desktop sends
 // them: reference answers from SciPy and exact fractions (tests_reference.json,
-// made by tools/gen_tests_fixtures.py), and the messages of refused inputs.
+// made by tools/fixtures/statistics_procedures_tests.py), and the messages of refused inputs.
 #include <gtest/gtest.h>
 
 #include <cmath>
