@@ -24,8 +24,8 @@
 
 #include "../desktop/tests/virtual_display.h"
 #include "app/app.h"
-#include "compute/form.h"
-#include "compute/worker_threads.h"
+#include "bridge/form.h"
+#include "bridge/worker_threads.h"
 #include "data/catalogue.h"
 #include "fonts/font_families.h"
 #include "stats_model/registration.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/search_bridge.h"
+#include "lookup/search_bridge.h"
 
 namespace {
 

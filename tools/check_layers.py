@@ -31,7 +31,7 @@ LAYERS = [
     ("engine", "engine/src", ["text", "json", "exact", "runtime", "symbolic", "model", "search", "ask", "compute",
                               "figures", ""]),
     ("statistics", "statistics/src", ["base", "validate", "numerics", "procedures", "stats_model"]),
-    ("desktop", "desktop/src", ["fonts", "raster", "shell", "ui", "data", "math", "search", "compute", "selftest",
+    ("desktop", "desktop/src", ["fonts", "raster", "shell", "ui", "data", "math", "lookup", "bridge", "selftest",
                                 "app", ""]),
     ("engine testing", "engine/testing", ["test_model"]),
 ]
@@ -39,7 +39,7 @@ LAYERS = [
 # Files (by path prefix) of the libraries that link no GUI library; keep in
 # step with their CMakeLists.txt.
 NO_GUI = {
-    "qv_desktop_data": ["desktop/src/data/", "desktop/src/search/search_bridge."],
+    "qv_desktop_data": ["desktop/src/data/", "desktop/src/lookup/search_bridge."],
 }
 GUI_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*<((?:GLFW|GL|librsvg|cairo|fontconfig|freetype)/[^>]*|'
                          r'imgui[^>]*|ft2build\.h|png\.h|stb_[^>]*)>', re.M)
@@ -130,7 +130,7 @@ INJECTED = [
     ("desktop/src/fonts/font_families.h", "ui/theme.h"),
     ("engine/src/compute/solve_json.cpp", "test_model/test_model.h"),
     ("desktop/src/app/app.cpp", "test_model/test_model.h"),
-    ("desktop/src/search/search_bridge.cpp", "search/question_routing.h"),
+    ("desktop/src/lookup/search_bridge.cpp", "lookup/question_routing.h"),
     ("desktop/src/data/catalogue.cpp", "<imgui.h>"),
 ]
 

@@ -17,8 +17,8 @@
 #include "shell/window.h"
 #include "shell/workers.h"
 #include "app/app.h"
-#include "compute/form.h"
-#include "compute/worker_threads.h"
+#include "bridge/form.h"
+#include "bridge/worker_threads.h"
 #include "raster/rasterize.h"
 #include "ui/theme.h"
 #include "data/catalogue.h"
@@ -79,7 +79,7 @@ std::optional<std::string> start_page_key(const StartOptions& start) {
     if (start.ask || !start.open) return std::nullopt;
     std::string_view o = *start.open;
     std::size_t slash = o.find('/');
-    if (slash == std::string_view::npos || o.substr(0, slash) != "statistics" || slash + 1 == o.size())
+    if (slash == std::string_view::npos || o.substr(0, slash) != kModelId || slash + 1 == o.size())
         return std::nullopt;
     return std::string(o.substr(slash + 1));
 }

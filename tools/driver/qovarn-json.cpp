@@ -46,7 +46,7 @@
 #include "model/solve.h"
 #include "test_model/test_model.h"
 #include "stats_model/registration.h"
-#include "search/search_bridge.h"
+#include "lookup/search_bridge.h"
 
 namespace {
 

@@ -103,9 +103,9 @@ std::unique_ptr<App> create_app(GuiContext& ctx, const std::optional<std::string
         std::size_t slash = o.find('/');
         std::string_view model = o.substr(0, slash);
         std::string_view key = slash == std::string_view::npos ? std::string_view() : o.substr(slash + 1);
-        if (model == "statistics") {
+        if (model == kModelId) {
             if (key.empty())
-                app->view = ViewModelHome{"statistics"};
+                app->view = ViewModelHome{std::string(kModelId)};
             else
                 open_capability(*app, ctx, model, key, true);
         }

@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "compute/compute_bridge.h"
-#include "compute/figure_bridge.h"
-#include "compute/form.h"
-#include "compute/worker_threads.h"
-#include "search/question_routing.h"
+#include "bridge/compute_bridge.h"
+#include "bridge/figure_bridge.h"
+#include "bridge/form.h"
+#include "bridge/worker_threads.h"
+#include "lookup/question_routing.h"
 #include "shell/channel.h"
 #include "shell/texture.h"
 #include "shell/window.h"
@@ -125,7 +125,9 @@ std::string home_glyph_text();
 void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute);
 void start_compute(App& app, GuiContext& ctx);
 void ask_question(App& app, GuiContext& ctx);
-void reset_form(App& app, GuiContext& ctx, std::string_view model, std::string_view key);
+// Opens the capability with the values the question's reading stated in its
+// form (the worked example, computed, when no question was read).
+void apply_reading(App& app, GuiContext& ctx, std::string_view model, std::string_view key);
 // The theme button's action: flip, re-apply, redraw figures drawn in the other theme.
 void switch_theme(App& app, GuiContext& ctx);
 // Draws the page's figures again when they are in another theme than the app.

@@ -244,7 +244,7 @@ void capability_page(App& app, GuiContext& ctx, const Palette& p, float width) {
         page.form.target = page.form.default_target;
     }
     if (req.compute || req.reset) start_compute(app, ctx);
-    if (req.chosen) reset_form(app, ctx, req.chosen->first, req.chosen->second);
+    if (req.chosen) apply_reading(app, ctx, req.chosen->first, req.chosen->second);
 }
 
 void page_body(App& app, GuiContext& ctx, const Palette& p, float gap, float width) {
@@ -262,7 +262,7 @@ void page_body(App& app, GuiContext& ctx, const Palette& p, float gap, float wid
         }
     }
     if (std::holds_alternative<ViewHome>(app.view)) {
-        model_home(app, ctx, p, "statistics");
+        model_home(app, ctx, p, kModelId);
     } else if (const auto* mh = std::get_if<ViewModelHome>(&app.view)) {
         std::string id = mh->model;
         model_home(app, ctx, p, id);

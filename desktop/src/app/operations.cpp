@@ -12,7 +12,7 @@ namespace qv::desktop {
 namespace {
 
 std::string topic_of(std::string_view key) {
-    const IndexModel* m = find_catalogue_entry(load_catalogue(), "statistics");
+    const IndexModel* m = find_catalogue_entry(load_catalogue(), kModelId);
     if (!m) return {};
     CatalogueCap found = find_catalogue_cap(*m, key);
     return found.topic ? found.topic->name : std::string();
@@ -23,7 +23,7 @@ bool is_blank(std::string_view s) { return trim(s).empty(); }
 }  // namespace
 
 void open_capability(App& app, GuiContext& ctx, std::string_view model, std::string_view key, bool compute) {
-    if (model != "statistics") return;
+    if (model != kModelId) return;
     std::optional<CapabilityForm> form = build_form(key);
     if (!form) return;
     auto page = std::make_unique<CapabilityPage>();
@@ -65,14 +65,14 @@ void ask_question(App& app, GuiContext& ctx) {
         app.unread.reset();
         app.reading = std::move(*routed);
         std::string model(app.reading->hit.model), key = app.reading->hit.key;
-        reset_form(app, ctx, model, key);
+        apply_reading(app, ctx, model, key);
     } else {
         app.reading.reset();
         app.unread = std::move(std::get<NotRead>(result));
     }
 }
 
-void reset_form(App& app, GuiContext& ctx, std::string_view model, std::string_view key) {
+void apply_reading(App& app, GuiContext& ctx, std::string_view model, std::string_view key) {
     if (!app.reading) {
         open_capability(app, ctx, model, key, true);
         return;

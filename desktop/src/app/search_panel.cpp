@@ -121,13 +121,13 @@ void model_browser(App& app, GuiContext& ctx, const Palette& p) {
         if (std::find(fields.begin(), fields.end(), m.field) == fields.end()) fields.push_back(m.field);
     for (const std::string& field : fields)
         for (const IndexModel& m : catalogue)
-            if (m.field == field && m.id == "statistics") topic_list(m, open_cap, reveal, p, clicks);
+            if (m.field == field && m.id == kModelId) topic_list(m, open_cap, reveal, p, clicks);
     if (clicks.open) {
         open_capability(app, ctx, clicks.open->first, clicks.open->second, true);
         app.last_opened.reset();
     }
     if (clicks.overview) {
-        app.view = ViewModelHome{"statistics"};
+        app.view = ViewModelHome{std::string(kModelId)};
         app.scroll_to_top = true;
     }
 }

@@ -44,9 +44,9 @@ const std::string& ask_example() {
     // model's documented questions, so the reader answers it.
     static const std::string example = [] {
         std::string best;
-        const ModelIndex* index = load_model_index("statistics");
+        const ModelIndex* index = load_model_index(kModelId);
         for (const IndexModel& m : load_catalogue()) {
-            if (m.id != "statistics" || !index) continue;
+            if (m.id != kModelId || !index) continue;
             for (const IndexTopic& t : m.topics)
                 for (const CapTriple& c : t.caps)
                     if (const CapData* cd = index->find_cap(c.key); cd && !cd->question.empty())

@@ -12,9 +12,9 @@
 #include <exception>
 #include <mutex>
 
-#include "compute/compute_bridge.h"
-#include "compute/figure_bridge.h"
-#include "compute/form.h"
+#include "bridge/compute_bridge.h"
+#include "bridge/figure_bridge.h"
+#include "bridge/form.h"
 #include "data/program_names.h"
 #include "fonts/font_families.h"
 #include "math/math_layout.h"
@@ -158,14 +158,14 @@ std::vector<const std::pair<const std::string, CapData>*> caps_in_order(const Mo
 AskCounts ask_examples(const SelftestSetup& setup) {
     AskCounts counts;
     for (const SelftestModel& m : setup.models) {
-        if (m.registration->id != kStatisticsModel) continue;
+        if (m.registration->id != kModelId) continue;
         for (const auto* entry : caps_in_order(*m.index)) {
             if (entry->second.question.empty()) continue;
             counts.questions += 1;
             AskResult result = setup.route(entry->second.question);
             const Routed* r = std::get_if<Routed>(&result);
             if (!r) continue;
-            const auto own = [&](const SearchHit& h) { return h.model == kStatisticsModel && h.key == entry->first; };
+            const auto own = [&](const SearchHit& h) { return h.model == kModelId && h.key == entry->first; };
             if (own(r->hit)) {
                 counts.own += 1;
                 counts.top6 += 1;
@@ -196,7 +196,7 @@ MathCounts typeset_formulas(const SelftestSetup& setup) {
     ImGui::NewFrame();
     const MathFonts fonts = MathFonts::from_atlas(io.Fonts);
     for (const SelftestModel& m : setup.models) {
-        if (m.registration->id != kStatisticsModel) continue;
+        if (m.registration->id != kModelId) continue;
         const std::string id(m.registration->id);
         for (const auto* entry : caps_in_order(*m.index)) {
             const CapData& cap = entry->second;

@@ -14,7 +14,7 @@
 #include "data/catalogue.h"
 #include "data/model_index.h"
 #include "stats_model/registration.h"
-#include "search/question_routing.h"
+#include "lookup/question_routing.h"
 
 namespace qv::desktop {
 

@@ -249,11 +249,11 @@ TEST(AskBox, TheExampleIsAQuestionTheModelAnswers) {
 TEST(ReadingCards, OtherReadingsAndStatedInputs) {
     Routed r;
     r.hit.key = "welch_t_test";
-    r.hit.model = kStatisticsModel;
+    r.hit.model = kModelId;
     r.alternatives.resize(2);
     r.alternatives[0].key = "t_test_two_sample_pooled";
     r.alternatives[1].key = "mann_whitney_u";
-    for (SearchHit& h : r.alternatives) h.model = kStatisticsModel;
+    for (SearchHit& h : r.alternatives) h.model = kModelId;
     r.inputs = {{"x", "1, 2", ""}, {"m", "3", "kg"}};
     auto on_own = same_reading(r, "statistics", "welch_t_test");
     ASSERT_EQ(on_own.size(), 2u);
@@ -538,13 +538,13 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     TestApp t;
     Routed r;
     r.hit.key = "z_score";
-    r.hit.model = kStatisticsModel;
+    r.hit.model = kModelId;
     r.hit.title = "z-score of a value";
     r.inputs = {{"x", "90", ""}, {"mu", "70", ""}};
     r.needs = {"sigma"};
     r.outcome = "NEEDS_INPUT";
     t.app.reading = r;
-    reset_form(t.app, h.gui(), "statistics", "z_score");
+    apply_reading(t.app, h.gui(), "statistics", "z_score");
     ASSERT_NE(t.app.page(), nullptr);
     EXPECT_EQ(t.app.request_counter, 0u) << "no answer yet: nothing computes";
     ASSERT_TRUE(t.app.focus_input);
@@ -558,7 +558,7 @@ TEST(Questions, AReadingFillsTheFormAndFocusesWhatIsMissing) {
     // With an answer, the same reading computes at once.
     t.app.reading->has_answer = true;
     t.app.reading->inputs.push_back({"sigma", "10", ""});
-    reset_form(t.app, h.gui(), "statistics", "z_score");
+    apply_reading(t.app, h.gui(), "statistics", "z_score");
     EXPECT_EQ(t.app.request_counter, 1u);
 }
 

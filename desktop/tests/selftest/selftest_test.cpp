@@ -63,8 +63,8 @@ Report run(const Catalogue& catalogue, const ModelIndex& index, std::optional<st
         // Reads every question as the mean, so exactly that one counts as its own.
         (void)q;
         Routed r;
-        r.hit = search_hit(kStatisticsModel, "mean", "", 1.0f, "");
-        r.alternatives.push_back(search_hit(kStatisticsModel, "median", "", 0.0f, ""));
+        r.hit = search_hit(kModelId, "mean", "", 1.0f, "");
+        r.alternatives.push_back(search_hit(kModelId, "median", "", 0.0f, ""));
         return r;
     };
     setup.out = std::tmpfile();

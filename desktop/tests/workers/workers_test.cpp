@@ -10,10 +10,10 @@
 #include <map>
 #include <thread>
 
-#include "compute/form.h"
-#include "compute/worker_threads.h"
+#include "bridge/form.h"
+#include "bridge/worker_threads.h"
 #include "stats_model/registration.h"
-#include "search/search_bridge.h"
+#include "lookup/search_bridge.h"
 
 namespace qv::desktop {
 namespace {

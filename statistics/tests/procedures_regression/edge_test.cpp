@@ -16,7 +16,7 @@
 #include "procedures/quality.h"
 #include "procedures/regression.h"
 #include "procedures/reliability.h"
-#include "road.h"
+#include "../json_answer.h"
 
 namespace qv::stats {
 namespace {

@@ -12,7 +12,7 @@
 #include "../support.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "road.h"
+#include "../json_answer.h"
 #include "stats_model/registration.h"
 
 namespace qv::stats {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../procedures_regression/road.h"
+#include "../json_answer.h"
 #include "json/json.h"
 
 namespace qv::stats {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../procedures_regression/road.h"
+#include "../json_answer.h"
 #include "../support.h"
 #include "json/json.h"
 
