@@ -6,7 +6,8 @@ may include headers of its own folder, of a folder listed before its own,
 and of any lower library; every other include of a project header is an
 upward include and an error. A folder missing from the lists is an error
 too: a new folder takes its place in the order here. The test material
-(engine/testing) comes last, so that no library of the program includes it.
+(engine/testing) comes after the program's libraries, so that none of them
+includes it; only the JSON driver and the gallery (tools/driver) sit above it.
 
 The files of a library that links no GUI library (NO_GUI) may include, of
 their own library, only one another, and no header of a GUI library.
@@ -34,12 +35,14 @@ LAYERS = [
     ("desktop", "desktop/src", ["fonts", "raster", "shell", "ui", "data", "math", "lookup", "bridge", "selftest",
                                 "app", ""]),
     ("engine testing", "engine/testing", ["test_model"]),
+    ("tools", "tools/driver", [""]),
 ]
 
 # Files (by path prefix) of the libraries that link no GUI library; keep in
 # step with their CMakeLists.txt.
 NO_GUI = {
     "qv_desktop_data": ["desktop/src/data/", "desktop/src/lookup/search_bridge."],
+    "qovarn-json": ["tools/driver/qovarn-json."],
 }
 GUI_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*<((?:GLFW|GL|librsvg|cairo|fontconfig|freetype)/[^>]*|'
                          r'imgui[^>]*|ft2build\.h|png\.h|stb_[^>]*)>', re.M)
@@ -132,6 +135,7 @@ INJECTED = [
     ("desktop/src/app/app.cpp", "test_model/test_model.h"),
     ("desktop/src/lookup/search_bridge.cpp", "lookup/question_routing.h"),
     ("desktop/src/data/catalogue.cpp", "<imgui.h>"),
+    ("tools/driver/qovarn-json.cpp", "<GLFW/glfw3.h>"),
 ]
 
 
