@@ -9,6 +9,7 @@
 #include "json/json.h"
 #include "model/explain.h"
 #include "compute/solve_json.h"
+#include "text/ascii.h"
 
 namespace qv::desktop {
 
@@ -24,7 +25,6 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // An optional sign and one or more digits: the number without leading zeros.
 std::optional<json::Value> integer_value(std::string_view v) {
@@ -35,7 +35,7 @@ std::optional<json::Value> integer_value(std::string_view v) {
     }
     if (v.empty()) return std::nullopt;
     for (char c : v)
-        if (!is_digit(c)) return std::nullopt;
+        if (!is_ascii_digit(c)) return std::nullopt;
     std::size_t first = v.find_first_not_of('0');
     std::string digits = first == std::string_view::npos ? "0" : std::string(v.substr(first));
     return json::Value::from_number_text((minus ? "-" : "") + digits);
@@ -49,9 +49,9 @@ std::optional<json::Value> decimal_value(std::string_view v) {
         minus = body[0] == '-';
         body.remove_prefix(1);
     }
-    if (body.empty() || !(is_digit(body[0]) || body[0] == '.')) return std::nullopt;
+    if (body.empty() || !(is_ascii_digit(body[0]) || body[0] == '.')) return std::nullopt;
     for (char c : body)
-        if (!(is_digit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return std::nullopt;
+        if (!(is_ascii_digit(c) || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return std::nullopt;
     double d = 0.0;
     auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), d, std::chars_format::general);
     if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(d)) return std::nullopt;

@@ -8,12 +8,12 @@
 #include "lookup/question_reader.h"
 #include "search/scored_search.h"
 #include "shell/workers.h"
+#include "text/ascii.h"
 
 namespace qv::desktop {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Length of the number that starts `t` and is followed by white space; 0
 // when there is none.
@@ -22,13 +22,13 @@ std::size_t leading_number(std::string_view t) {
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     bool digit = false;
     const std::size_t run = i;
-    while (i < t.size() && (is_digit(t[i]) || t[i] == '.')) digit |= is_digit(t[i++]);
+    while (i < t.size() && (is_ascii_digit(t[i]) || t[i] == '.')) digit |= is_ascii_digit(t[i++]);
     if (i == run || !digit) return 0;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < t.size() && (t[j] == '+' || t[j] == '-')) ++j;
         const std::size_t digits = j;
-        while (j < t.size() && is_digit(t[j])) ++j;
+        while (j < t.size() && is_ascii_digit(t[j])) ++j;
         if (j > digits) i = j;
     }
     if (i == t.size() || utf8::trim_left(t.substr(i)).size() == t.size() - i) return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/number.h"
+#include "text/ascii.h"
 
 namespace qv::desktop {
 
@@ -17,9 +18,8 @@ constexpr double kRebuildLimit = 3000.0;
 constexpr double kClipXMin = -4000.0, kClipXMax = 4520.0;
 constexpr double kClipYMin = -4000.0, kClipYMax = 4340.0;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '-' || c == '_'; }
+bool is_name_char(char c) { return is_letter(c) || is_ascii_digit(c) || c == '-' || c == '_'; }
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 bool is_clamped_attribute(std::string_view name) {
@@ -181,7 +181,7 @@ std::string clamp_numbers(std::string_view value) {
     };
     for (std::size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
-        if (is_digit(c) || c == '.') {
+        if (is_ascii_digit(c) || c == '.') {
             if (!collecting) start = i, collecting = true;
         } else if (c == '+' || c == '-') {
             if (!collecting) {

@@ -17,6 +17,7 @@
 #include "fonts/font_families.h"
 #include "ui/theme.h"
 #include "ui/widgets.h"
+#include "../test_context.h"
 
 using namespace qv::desktop;
 
@@ -27,44 +28,35 @@ constexpr int kEnter = 257, kEscape = 256, kDown = 264, kUp = 265;
 
 class Headless {
 public:
-    explicit Headless(float width = 1320.0f, float height = 860.0f, bool home_fonts = false)
-        : ctx_(ImGui::CreateContext()) {
-        ImGui::SetCurrentContext(ctx_);
-        ImGuiIO& io = ctx_->IO;
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = ImVec2(width, height);
-        io.DeltaTime = 1.0f / 60.0f;
+    explicit Headless(float width = 1320.0f, float height = 860.0f, bool home_fonts = false) {
+        ctx_.make_current(width, height);
+        ImGuiIO& io = ctx_.io();
         io.KeyMap[ImGuiKey_Enter] = kEnter;
         io.KeyMap[ImGuiKey_Escape] = kEscape;
         io.KeyMap[ImGuiKey_DownArrow] = kDown;
         io.KeyMap[ImGuiKey_UpArrow] = kUp;
         if (home_fonts)
-            install_text_fonts(ctx_);
+            install_text_fonts(ctx_.get());
         else
-            install_fonts(ctx_);
+            install_fonts(ctx_.get());
         unsigned char* px;
         int w, h;
         io.Fonts->GetTexDataAsRGBA32(&px, &w, &h);
-        gui_ = std::make_unique<GuiContext>(ctx_, "QOVARN Statistics", false);
-    }
-    ~Headless() {
-        forget_fonts(ctx_->IO.Fonts);
-        ImGui::DestroyContext(ctx_);
+        gui_ = std::make_unique<GuiContext>(ctx_.get(), "QOVARN Statistics", false);
     }
     GuiContext& gui() { return *gui_; }
-    ImGuiIO& io() { return ctx_->IO; }
+    ImGuiIO& io() { return ctx_.io(); }
 
     // One frame of the application.
     void frame(App& app) {
-        ImGui::SetCurrentContext(ctx_);
+        ImGui::SetCurrentContext(ctx_.get());
         ImGui::NewFrame();
         update(app, *gui_);
         ImGui::Render();
     }
 
 private:
-    ImGuiContext* ctx_;
+    qv::desktop::testing::TestContext ctx_;
     std::unique_ptr<GuiContext> gui_;
 };
 

@@ -13,6 +13,7 @@
 
 #include "fonts/embedded_fonts.h"
 #include "fonts/font_families.h"
+#include "../test_context.h"
 
 using namespace qv::desktop;
 
@@ -48,19 +49,7 @@ struct FreeTypeFace {
     bool has(unsigned c) const { return FT_Get_Char_Index(face, c) != 0; }
 };
 
-class HeadlessContext {
-public:
-    HeadlessContext() : ctx_(ImGui::CreateContext()) {}
-    ~HeadlessContext() {
-        forget_fonts(ctx_->IO.Fonts);
-        ImGui::DestroyContext(ctx_);
-    }
-    ImGuiContext* get() const { return ctx_; }
-    ImFontAtlas* atlas() const { return ctx_->IO.Fonts; }
-
-private:
-    ImGuiContext* ctx_;
-};
+using HeadlessContext = qv::desktop::testing::TestContext;
 
 // One face alone, baked the way install_fonts bakes, for comparing glyphs.
 ImFont* bake_single(ImFontAtlas& atlas, Face face, float size) {

@@ -13,34 +13,24 @@
 #include "fonts/font_families.h"
 #include "json/json.h"
 #include "math/math_layout.h"
+#include "../test_context.h"
 
 namespace qv::desktop::testing {
 
 class Headless {
 public:
-    Headless() : ctx_(ImGui::CreateContext()) {
-        ImGui::SetCurrentContext(ctx_);
-        ImGuiIO& io = ctx_->IO;
-        io.IniFilename = nullptr;
-        io.LogFilename = nullptr;
-        io.DisplaySize = ImVec2(900.0f, 700.0f);
-        io.DeltaTime = 1.0f / 60.0f;
-        install_fonts(ctx_);
-        fonts_ = MathFonts::from_atlas(io.Fonts);
+    Headless() {
+        ctx_.make_current(900.0f, 700.0f);
+        install_fonts(ctx_.get());
+        fonts_ = MathFonts::from_atlas(ctx_.atlas());
     }
-    ~Headless() {
-        forget_fonts(ctx_->IO.Fonts);
-        ImGui::DestroyContext(ctx_);
-    }
-    Headless(const Headless&) = delete;
-    Headless& operator=(const Headless&) = delete;
 
-    ImGuiContext* get() const { return ctx_; }
+    ImGuiContext* get() const { return ctx_.get(); }
     const MathFonts& fonts() const { return fonts_; }
     MathContext context(Rgba8 colour = {20, 20, 20, 255}) const { return MathContext{&fonts_, colour, colour}; }
 
 private:
-    ImGuiContext* ctx_;
+    TestContext ctx_;
     MathFonts fonts_;
 };
 

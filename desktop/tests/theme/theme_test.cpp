@@ -6,23 +6,13 @@
 
 #include "fonts/font_families.h"
 #include "ui/theme.h"
+#include "../test_context.h"
 
 using namespace qv::desktop;
 
 namespace {
 
-class Context {
-public:
-    Context() : ctx_(ImGui::CreateContext()) {}
-    ~Context() {
-        forget_fonts(ctx_->IO.Fonts);
-        ImGui::DestroyContext(ctx_);
-    }
-    ImGuiContext* get() const { return ctx_; }
-
-private:
-    ImGuiContext* ctx_;
-};
+using Context = qv::desktop::testing::TestContext;
 
 Rgba8 colour_of(const ImVec4& v) {
     auto c = [](float x) { return static_cast<std::uint8_t>(x * 255.0f + 0.5f); };

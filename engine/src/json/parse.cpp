@@ -25,14 +25,14 @@
 
 #include "json/parse_fast.h"
 #include "json/write.h"
+#include "text/ascii.h"
 
 namespace qv::json {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_number_char(char c) {
-    return is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    return is_ascii_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
 }
 
 class Feed {
@@ -76,7 +76,7 @@ private:
         }
         if (c == '"') {
             in_string_ = true;
-        } else if (c == '-' || is_digit(c)) {
+        } else if (c == '-' || is_ascii_digit(c)) {
             std::size_t end = i;
             while (end < src_.size() && is_number_char(src_[end])) ++end;
             if (is_number_text(src_.substr(i, end - i))) {

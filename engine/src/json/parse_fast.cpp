@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "text/utf8.h"
+#include "text/ascii.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,7 +37,6 @@ inline bool has_special(std::uint64_t w) {
     return ((zero_quote | zero_slash | below_space | w) & kHighs) != 0;
 }
 
-inline bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 inline int hex_value(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -124,25 +124,25 @@ private:
         if (s_[i] == '0') {
             ++i;
         } else if (s_[i] >= '1' && s_[i] <= '9') {
-            while (i < n_ && is_digit(s_[i])) ++i;
+            while (i < n_ && is_ascii_digit(s_[i])) ++i;
         } else {
             return false;
         }
         if (i < n_ && s_[i] == '.') {
             const std::size_t first = ++i;
-            while (i < n_ && is_digit(s_[i])) ++i;
+            while (i < n_ && is_ascii_digit(s_[i])) ++i;
             if (i == first) return false;
         }
         if (i < n_ && (s_[i] == 'e' || s_[i] == 'E')) {
             ++i;
             if (i < n_ && (s_[i] == '+' || s_[i] == '-')) ++i;
             const std::size_t first = i;
-            while (i < n_ && is_digit(s_[i])) ++i;
+            while (i < n_ && is_ascii_digit(s_[i])) ++i;
             if (i == first) return false;
         }
         if (i < n_) {
             const char c = s_[i];
-            if (is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E') return false;
+            if (is_ascii_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E') return false;
         }
         out.data_ = Number(std::string(s_ + start, i - start));
         pos_ = i;

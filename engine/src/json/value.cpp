@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "json/write.h"
+#include "text/ascii.h"
 
 namespace qv::json {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 const Value& null_value() noexcept {
     static const Value null;
@@ -27,10 +27,10 @@ Range out_of_range_direction(std::string_view t) {
     long long int_digits = 0;
     long long seen = 0;
     long long first_nonzero = -1;
-    for (; i < t.size() && is_digit(t[i]); ++i, ++seen, ++int_digits)
+    for (; i < t.size() && is_ascii_digit(t[i]); ++i, ++seen, ++int_digits)
         if (t[i] != '0' && first_nonzero < 0) first_nonzero = seen;
     if (i < t.size() && t[i] == '.') {
-        for (++i; i < t.size() && is_digit(t[i]); ++i, ++seen)
+        for (++i; i < t.size() && is_ascii_digit(t[i]); ++i, ++seen)
             if (t[i] != '0' && first_nonzero < 0) first_nonzero = seen;
     }
     long long exp = 0;
@@ -39,7 +39,7 @@ Range out_of_range_direction(std::string_view t) {
         bool neg = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
         // Saturate: a billion already decides the direction.
-        for (; i < t.size() && is_digit(t[i]); ++i)
+        for (; i < t.size() && is_ascii_digit(t[i]); ++i)
             exp = std::min(exp * 10 + (t[i] - '0'), 1000000000LL);
         if (neg) exp = -exp;
     }
@@ -68,20 +68,20 @@ bool is_number_text(std::string_view t) noexcept {
     if (t[i] == '0') {
         ++i;
     } else if (t[i] >= '1' && t[i] <= '9') {
-        while (i < n && is_digit(t[i])) ++i;
+        while (i < n && is_ascii_digit(t[i])) ++i;
     } else {
         return false;
     }
     if (i < n && t[i] == '.') {
         std::size_t start = ++i;
-        while (i < n && is_digit(t[i])) ++i;
+        while (i < n && is_ascii_digit(t[i])) ++i;
         if (i == start) return false;
     }
     if (i < n && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
         std::size_t start = i;
-        while (i < n && is_digit(t[i])) ++i;
+        while (i < n && is_ascii_digit(t[i])) ++i;
         if (i == start) return false;
     }
     return i == n;

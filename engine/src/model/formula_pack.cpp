@@ -4,6 +4,7 @@
 #include "model/coerce_text.h"
 #include "model/number_readers.h"
 #include "model/pack.h"
+#include "text/ascii.h"
 
 namespace qv {
 
@@ -11,7 +12,6 @@ namespace {
 
 using Fail = TextResult<Formula>;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The strict float grammar of a default written as text: an optional sign,
 // then decimal digits with an optional point and exponent, or inf, infinity
@@ -23,17 +23,17 @@ std::optional<double> read_default_text(std::string_view s) {
     for (char c : body) low += static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     if (low == "inf" || low == "infinity" || low == "nan") return parse_float_text(s);
     size_t i = 0, digits = 0;
-    while (i < body.size() && is_digit(body[i])) ++i, ++digits;
+    while (i < body.size() && is_ascii_digit(body[i])) ++i, ++digits;
     if (i < body.size() && body[i] == '.') {
         ++i;
-        while (i < body.size() && is_digit(body[i])) ++i, ++digits;
+        while (i < body.size() && is_ascii_digit(body[i])) ++i, ++digits;
     }
     if (digits == 0) return std::nullopt;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
         ++i;
         if (i < body.size() && (body[i] == '+' || body[i] == '-')) ++i;
         size_t exp_digits = 0;
-        while (i < body.size() && is_digit(body[i])) ++i, ++exp_digits;
+        while (i < body.size() && is_ascii_digit(body[i])) ++i, ++exp_digits;
         if (exp_digits == 0) return std::nullopt;
     }
     if (i != body.size()) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include "runtime/pyre.h"
 #include "runtime/pyre_engine.h"
+#include "text/ascii.h"
 
 namespace qv {
 
@@ -27,7 +28,6 @@ constexpr uint32_t kHeapLimitKiB = 512 * 1024;
 
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 size_t utf8_char_len(std::string_view s, size_t i) {
     unsigned char c = static_cast<unsigned char>(s[i]);
@@ -44,7 +44,7 @@ bool is_quantifier_body(std::string_view b) {
     auto digits = [](std::string_view d) {
         if (d.empty()) return false;
         for (char c : d)
-            if (!is_digit(c)) return false;
+            if (!is_ascii_digit(c)) return false;
         return true;
     };
     if (comma == std::string_view::npos) return digits(lo);

@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "text/utf8.h"
+#include "text/ascii.h"
 
 namespace qv {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
@@ -28,10 +28,10 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
 // Length of the unsigned decimal (mantissa and exponent) at s[pos].
 std::size_t scan_unsigned(std::string_view s, std::size_t pos) noexcept {
     std::size_t i = pos, int_digits = 0, frac_digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++int_digits;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++int_digits;
     if (i < s.size() && s[i] == '.') {
         std::size_t j = i + 1;
-        while (j < s.size() && is_digit(s[j])) ++j, ++frac_digits;
+        while (j < s.size() && is_ascii_digit(s[j])) ++j, ++frac_digits;
         if (int_digits > 0 || frac_digits > 0) i = j;
     }
     if (int_digits == 0 && frac_digits == 0) return 0;
@@ -39,7 +39,7 @@ std::size_t scan_unsigned(std::string_view s, std::size_t pos) noexcept {
         std::size_t e = i + 1;
         if (e < s.size() && (s[e] == '+' || s[e] == '-')) ++e;
         std::size_t d = e;
-        while (d < s.size() && is_digit(s[d])) ++d;
+        while (d < s.size() && is_ascii_digit(s[d])) ++d;
         if (d > e) i = d;
     }
     return i - pos;
@@ -62,7 +62,7 @@ std::optional<double> unsigned_value(std::string_view body) {
     int64_t int_digits = 0, digits = 0, lead = -1;
     bool seen_point = false;
     std::size_t i = 0;
-    for (; i < body.size() && (is_digit(body[i]) || body[i] == '.'); ++i) {
+    for (; i < body.size() && (is_ascii_digit(body[i]) || body[i] == '.'); ++i) {
         if (body[i] == '.') { seen_point = true; continue; }
         if (lead < 0 && body[i] != '0') lead = digits;
         if (!seen_point) ++int_digits;
@@ -158,7 +158,7 @@ std::optional<double> parse_float_text(std::string_view text) {
     for (std::size_t i = 0; i < body.size(); ++i) {
         const char c = body[i];
         if (c == '_') {
-            if (!is_digit(body[i - 1]) || i + 1 >= body.size() || !is_digit(body[i + 1])) return std::nullopt;
+            if (!is_ascii_digit(body[i - 1]) || i + 1 >= body.size() || !is_ascii_digit(body[i + 1])) return std::nullopt;
             continue;
         }
         clean.push_back(c);
