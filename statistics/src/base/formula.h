@@ -40,6 +40,9 @@ inline Num operator-(const Num& a, const Num& b) { return op_sub(a, b); }
 inline Num operator*(const Num& a, const Num& b) { return op_mul(a, b); }
 inline Num operator/(const Num& a, const Num& b) { return op_truediv(a, b); }
 inline Num operator-(const Num& a) { return op_neg(a); }
+inline Num operator%(const Num& a, const Num& b) { return op_mod(a, b); }
+// a // b.
+inline Num floordiv(const Num& a, const Num& b) { return op_floordiv(a, b); }
 // a ** b.
 inline Num pow(const Num& a, const Num& b) { return op_pow(a, b); }
 
@@ -54,10 +57,15 @@ inline Num log(const Num& x) { return math_call("log", x); }
 inline Num exp(const Num& x) { return math_call("exp", x); }
 inline Num expm1(const Num& x) { return math_call("expm1", x); }
 inline Num log1p(const Num& x) { return math_call("log1p", x); }
+inline Num lgamma(const Num& x) { return math_call("lgamma", x); }
 inline Num ceil(const Num& x) { return math_call("ceil", x); }
+inline Num floor(const Num& x) { return math_call("floor", x); }
 inline Num atanh(const Num& x) { return math_call("atanh", x); }
 inline Num tanh(const Num& x) { return math_call("tanh", x); }
 inline bool isfinite(const Num& x) { return truthy(must(math_call("isfinite", x))); }
+
+// Python's `x in c`: a bool, or the body stops.
+inline bool contains(const Num& c, const Num& x) { return must(op_in(c, x)); }
 
 // Python's min(a, b) and max(a, b): the first of two equal values wins.
 inline Num min_of(const Num& a, const Num& b) { return builtin_min_max(std::array<PyValue, 2>{a, b}, false); }

@@ -8,18 +8,10 @@
 #include <string_view>
 #include <utility>
 
-#include "base/flow.h"
 #include "runtime/budget.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
-
-// The unwrapping shorthands are the statistics library's own (base/flow.h);
-// the numerics keep their short names for them.
-#define NUM_LET(name, expr) QS_LET(name, expr)
-#define NUM_SET(name, expr) QS_SET(name, expr)
-#define NUM_TEST(name, expr) QS_TEST(name, expr)
-#define NUM_DO(expr) QS_DO(expr)
 
 namespace qv::stats::detail {
 

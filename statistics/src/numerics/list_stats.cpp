@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
@@ -113,25 +114,26 @@ PyOr<std::optional<double>> exact_weighted_mean(const std::vector<PyValue>& xs, 
 
 }  // namespace
 
-PyResult list_mean(PyValue values) {
+namespace {
+
+Num mean_body(const PyValue& values) {
     // The exact sum of the doubles divided by n, rounded once: the mean of
     // equal values is that value, so deviations from it are exactly zero.
     std::vector<PyValue> owned;
-    auto in_place = items_in_place(values, owned);
-    if (!in_place.ok()) return std::move(in_place.error());
-    const std::vector<PyValue>& items = **in_place;
-    auto exact = exact_weighted_mean(items, nullptr);
-    if (!exact.ok()) return std::move(exact.error());
-    if (exact.value()) {
+    const std::vector<PyValue>& items = *must(items_in_place(values, owned));
+    if (const std::optional<double> exact = must(exact_weighted_mean(items, nullptr))) {
         // The one division counts one step, as the float division would.
-        if (!count_work_step()) return work_limit_error();
-        return flt(*exact.value());
+        if (!count_work_step()) fail(work_limit_error());
+        return *exact;
     }
     // Empty, zero, infinite or NaN: fsum's rules, then the division.
-    NUM_LET(s, math_fsum(values));
-    NUM_LET(n, builtin_len(values));
-    return op_truediv(s, n);
+    const Num s = math_fsum(values);
+    return s / len(values);
 }
+
+}  // namespace
+
+PyResult list_mean(PyValue values) { return run(mean_body, values); }
 
 PyResult mean_of_doubles(std::span<const double> xs) {
     FixedPointSum top;
@@ -197,8 +199,9 @@ PyResult exact_weighted_mean(PyValue values, PyValue weights) {
 }
 
 PyResult sum_squared_deviations(PyValue values) {
-    NUM_LET(m, list_mean(values));
-    return sum_squared_deviations(std::move(values), m);
+    PyResult m = list_mean(values);
+    if (!m.ok()) return m;
+    return sum_squared_deviations(std::move(values), m.value());
 }
 
 PyResult sum_squared_deviations(PyValue values, const PyValue& m) {
@@ -221,27 +224,26 @@ PyResult sum_squared_deviations(PyValue values, const PyValue& m) {
             return fsum_doubles(squares);
         }
     }
-    auto it = make_iter(values);
-    if (!it.ok()) return std::move(it.error());
-    std::vector<PyValue> squares;
-    while (OptValue x = iter_next(it.value())) {
-        NUM_LET(d, op_sub(*x, m));
-        NUM_LET(sq, op_pow(d, num(2)));
-        squares.push_back(std::move(sq));
-    }
-    return math_fsum(make_list(std::move(squares)));
+    return run([&]() -> Num {
+        PyIter it = must(make_iter(values));
+        std::vector<PyValue> squares;
+        while (OptValue x = iter_next(it)) squares.push_back(pow(Num(*x) - m, 2).py());
+        return math_fsum(make_list(std::move(squares)));
+    });
 }
 
 PyResult list_variance(PyValue values, PyValue ddof) {
-    NUM_LET(m, list_mean(values));
-    return list_variance(std::move(values), std::move(ddof), m);
+    PyResult m = list_mean(values);
+    if (!m.ok()) return m;
+    return list_variance(std::move(values), std::move(ddof), m.value());
 }
 
 PyResult list_variance(PyValue values, PyValue ddof, const PyValue& mean) {
-    NUM_LET(ss, sum_squared_deviations(values, mean));
-    NUM_LET(n, builtin_len(values));
-    NUM_LET(den, op_sub(n, ddof));
-    return op_truediv(ss, den);
+    return run([&]() -> Num {
+        const Num ss = sum_squared_deviations(values, mean);
+        const Num n = len(values);
+        return ss / (n - ddof);
+    });
 }
 
 bool spread_needs_scaling(const PyResult& variance) {
@@ -252,28 +254,35 @@ bool spread_needs_scaling(const PyResult& variance) {
     return !(d >= kSmallestUnscaledVariance) || !std::isfinite(d);
 }
 
-PyResult scaled_root_mean_square(const std::vector<PyValue>& deviations, const std::vector<PyValue>& weights,
-                                 const PyValue& divisor) {
-    PyValue largest = flt(0.0);
+namespace {
+
+// largest * sqrt(sum(w (d / largest)^2) / divisor), largest the greatest |d|:
+// the squares neither overflow nor vanish.
+Num scaled_rms_body(const std::vector<PyValue>& deviations, const std::vector<PyValue>& weights,
+                    const Num& divisor) {
+    Num largest = 0.0;
     for (const PyValue& d : deviations) {
-        NUM_LET(mag, builtin_abs(d));
-        NUM_TEST(larger, op_lt(largest, mag));
-        if (larger) largest = mag;
+        const Num mag = abs(Num(d));
+        if (largest < mag) largest = mag;
     }
-    NUM_TEST(all_zero, op_le(largest, flt(0.0)));
-    if (all_zero) return flt(0.0);
+    if (largest <= 0.0) return 0.0;
     std::vector<PyValue> squares;
     squares.reserve(deviations.size());
     for (size_t i = 0; i < deviations.size(); ++i) {
-        NUM_LET(q, op_truediv(deviations[i], largest));
-        NUM_LET(sq, op_mul(q, q));
-        if (!weights.empty()) NUM_SET(sq, op_mul(weights[i], sq));
-        squares.push_back(std::move(sq));
+        const Num q = Num(deviations[i]) / largest;
+        Num sq = q * q;
+        if (!weights.empty()) sq = Num(weights[i]) * sq;
+        squares.push_back(sq.py());
     }
-    NUM_LET(total, math_fsum(make_list(std::move(squares))));
-    NUM_LET(mean_square, op_truediv(total, divisor));
-    NUM_LET(root, math_call("sqrt", mean_square));
-    return op_mul(largest, root);
+    const Num total = math_fsum(make_list(std::move(squares)));
+    return largest * sqrt(total / divisor);
+}
+
+}  // namespace
+
+PyResult scaled_root_mean_square(const std::vector<PyValue>& deviations, const std::vector<PyValue>& weights,
+                                 const PyValue& divisor) {
+    return run(scaled_rms_body, deviations, weights, Num(divisor));
 }
 
 PyResult list_stdev(PyValue values, PyValue ddof) {
@@ -286,17 +295,14 @@ PyResult list_stdev_from_variance(PyValue values, PyValue ddof, PyResult v) {
         if (!v.ok()) return v;
         return math_call("sqrt", v.value());
     }
-    NUM_LET(m, list_mean(values));
-    auto it = make_iter(values);
-    if (!it.ok()) return std::move(it.error());
-    std::vector<PyValue> deviations;
-    while (OptValue x = iter_next(it.value())) {
-        NUM_LET(d, op_sub(*x, m));
-        deviations.push_back(std::move(d));
-    }
-    NUM_LET(n, builtin_len(values));
-    NUM_LET(den, op_sub(n, ddof));
-    return scaled_root_mean_square(deviations, {}, den);
+    return run([&]() -> Num {
+        const Num m = list_mean(values);
+        PyIter it = must(make_iter(values));
+        std::vector<PyValue> deviations;
+        while (OptValue x = iter_next(it)) deviations.push_back((Num(*x) - m).py());
+        const Num n = len(values);
+        return scaled_rms_body(deviations, {}, n - ddof);
+    });
 }
 
 Expected<bool> essentially_constant(PyValue se, PyValue scale) {
@@ -378,35 +384,32 @@ PyError constant_data_error(std::string_view subject, std::string_view consequen
     return value_error(std::move(msg));
 }
 
-PyResult binomial_pmf(PyValue k, PyValue n, PyValue p) {
-    NUM_TEST(below, op_lt(k, num(0)));
-    if (below) return flt(0.0);
-    NUM_TEST(above, op_lt(n, k));
-    if (above) return flt(0.0);
+namespace {
+
+Num binomial_pmf_body(const Num& k, const Num& n, const Num& p) {
+    if (k < 0) return 0.0;
+    if (n < k) return 0.0;
     // Log space keeps C(n, k) p^k (1-p)^(n-k) finite for n up to the trial cap.
-    NUM_LET(c, math_comb(n, k));
-    NUM_LET(t1, math_call("log", c));
-    NUM_LET(t2, math_call("log", p));
-    NUM_LET(t3, op_mul(k, t2));
-    NUM_LET(s, op_add(t1, t3));
-    NUM_LET(u, op_sub(n, k));
-    NUM_LET(neg_p, op_neg(p));
-    NUM_LET(v, math_call("log1p", neg_p));
-    NUM_LET(w, op_mul(u, v));
-    NUM_LET(s2, op_add(s, w));
-    return math_call("exp", s2);
+    const Num log_c = log(math_comb(n, k));
+    const Num s = log_c + k * log(p);
+    const Num u = n - k;
+    return exp(s + u * log1p(-p));
+}
+
+}  // namespace
+
+PyResult binomial_pmf(PyValue k, PyValue n, PyValue p) {
+    return run(binomial_pmf_body, Num(std::move(k)), Num(std::move(n)), Num(std::move(p)));
 }
 
 PyResult p_value_for_alternative(PyValue statistic, PyValue alternative, PyValue upper_tail,
                                  PyValue lower_tail) {
     if (values_equal(alternative, make_str("two-sided"))) {
-        NUM_LET(u, detail::call_function(upper_tail, statistic));
-        NUM_LET(l, detail::call_function(lower_tail, statistic));
-        const PyValue pair[2] = {u, l};
-        NUM_LET(m, builtin_min_max(pair, false));
-        NUM_LET(twice, op_mul(flt(2.0), m));
-        const PyValue capped[2] = {flt(1.0), twice};
-        return builtin_min_max(capped, false);
+        return run([&]() -> Num {
+            const Num u = detail::call_function(upper_tail, statistic);
+            const Num l = detail::call_function(lower_tail, statistic);
+            return min_of(1.0, 2.0 * min_of(u, l));
+        });
     }
     if (values_equal(alternative, make_str("greater"))) return detail::call_function(upper_tail, statistic);
     return detail::call_function(lower_tail, statistic);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "numerics/ranks.h"
 #include "runtime/compare.h"
@@ -16,27 +17,32 @@ using detail::flt;
 using detail::num;
 using detail::steps;
 
-PyResult mann_whitney_statistics(PyValue x, PyValue y) {
-    NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
-    NUM_SET(y, parse_finite_numbers(std::move(y), make_str("y")));
-    NUM_DO(check_min_length(x, num(1), make_str("the first sample")));
-    NUM_DO(check_min_length(y, num(1), make_str("the second sample")));
-    NUM_LET(n1, builtin_len(x));
-    NUM_LET(n2, builtin_len(y));
+namespace {
 
-    NUM_LET(pooled, op_add(x, y));
-    NUM_LET(ranks, rank_with_ties(pooled));
-    NUM_LET(first_ranks, getslice(ranks, std::nullopt, n1.as_int()));
-    NUM_LET(r1, math_fsum(first_ranks));
+Num statistics_of(PyValue x, PyValue y) {
+    x = must(parse_finite_numbers(std::move(x), make_str("x")));
+    y = must(parse_finite_numbers(std::move(y), make_str("y")));
+    must(check_min_length(x, num(1), make_str("the first sample")));
+    must(check_min_length(y, num(1), make_str("the second sample")));
+    const Num n1 = len(x);
+    const Num n2 = len(y);
+
+    const Num ranks = rank_with_ties(Num(x) + y);
+    const Num first_ranks = getslice(ranks, std::nullopt, n1.as_int());
+    const Num r1 = math_fsum(first_ranks);
 
     // u1 = R1 - n1 (n1 + 1) / 2 and u2 = n1 n2 - u1, the integer products
     // exact (lengths are far inside 64 bits) and then read as doubles.
     const int64_t a = n1.as_int(), b = n2.as_int();
-    if (!steps(6)) return work_limit_error();
-    const double u1 = r1.as_float() - static_cast<double>(a * (a + 1)) / 2.0;
+    if (!steps(6)) fail(work_limit_error());
+    const double u1 = r1.py().as_float() - static_cast<double>(a * (a + 1)) / 2.0;
     const double u2 = static_cast<double>(a * b) - u1;
-    return make_tuple({std::move(x), std::move(y), std::move(n1), std::move(n2), flt(u1), flt(u2)});
+    return make_tuple({std::move(x), std::move(y), n1, n2, flt(u1), flt(u2)});
 }
+
+}  // namespace
+
+PyResult mann_whitney_statistics(PyValue x, PyValue y) { return run(statistics_of, std::move(x), std::move(y)); }
 
 namespace {
 
@@ -53,37 +59,24 @@ struct Resume {
 
 // The factors from `at` onward on runtime Int values, exact however large
 // the coefficients grow; then the first m n + 1 of them.
-PyResult finish_on_values(PyValue f, const PyValue& n, const PyValue& total, int64_t m, int64_t last, Resume at) {
+Num finish_on_values(const Num& f, const Num& n, const Num& total, int64_t m, int64_t last, Resume at) {
+    const auto at_index = [&](int64_t u) { return Num(getitem(f, num(u))); };
     for (int64_t i = at.i; i <= m; ++i) {
         const bool resumed = at.started && i == at.i;
-        int64_t s;
-        if (resumed) {
-            s = at.s;
-        } else {
-            NUM_LET(s_value, op_add(n, num(i)));
-            auto s_int = to_i64(s_value);
-            if (!s_int.ok()) return std::move(s_int.error());
-            s = *s_int;
-        }
+        const int64_t s = resumed ? at.s : must(to_i64(n + i));
         if (!(resumed && at.adding)) {
             for (int64_t u = resumed ? at.u : last; u >= s; --u) {
-                NUM_LET(here, getitem(f, num(u)));
-                NUM_LET(below, getitem(f, num(u - s)));
-                NUM_LET(diff, op_sub(here, below));
-                NUM_DO(setitem(f, num(u), std::move(diff)));
+                const Num here = at_index(u);
+                must(setitem(f, num(u), here - at_index(u - s)));
             }
         }
         for (int64_t u = resumed && at.adding ? at.u : i; u <= last; ++u) {
-            NUM_LET(here, getitem(f, num(u)));
-            NUM_LET(below, getitem(f, num(u - i)));
-            NUM_LET(sum, op_add(here, below));
-            NUM_DO(setitem(f, num(u), std::move(sum)));
+            const Num here = at_index(u);
+            must(setitem(f, num(u), here + at_index(u - i)));
         }
     }
-    NUM_LET(keep, op_add(total, num(1)));
-    auto keep_int = to_i64(keep);
-    if (!keep_int.ok()) return std::move(keep_int.error());
-    return getslice(f, std::nullopt, *keep_int);
+    const Num keep = total + 1;
+    return getslice(f, std::nullopt, must(to_i64(keep)));
 }
 
 // The coefficients so far as a List of Ints.
@@ -94,9 +87,7 @@ PyValue int_list(const std::vector<int64_t>& c) {
     return make_list(std::move(items));
 }
 
-}  // namespace
-
-PyResult mann_whitney_exact_distribution(PyValue m, PyValue n) {
+Num exact_distribution_of(const Num& m, const Num& n) {
     // The Gaussian binomial as prod_{i=1..m} (1 - q^(n+i)) / (1 - q^i),
     // applied factor by factor in place: the multiplication runs from the top
     // down and the division from the bottom up, so each update reads the
@@ -106,16 +97,12 @@ PyResult mann_whitney_exact_distribution(PyValue m, PyValue n) {
                        1 <= n.as_int() && n.as_int() <= kSide &&
                        m.as_int() * n.as_int() + m.as_int() + n.as_int() + 1 <= static_cast<int64_t>(kMaxRepeatSize);
     if (!small) {
-        NUM_LET(total, op_mul(m, n));
-        NUM_LET(t1, op_add(total, m));
-        NUM_LET(t2, op_add(t1, n));
-        NUM_LET(size, op_add(t2, num(1)));
-        NUM_LET(f, op_mul(make_list({num(0)}), size));
-        NUM_DO(setitem(f, num(0), num(1)));
-        auto m_int = to_i64(m);
-        if (!m_int.ok()) return std::move(m_int.error());
-        NUM_LET(len_f, builtin_len(f));
-        return finish_on_values(std::move(f), n, total, *m_int, len_f.as_int() - 1, Resume{});
+        const Num total = m * n;
+        const Num size = total + m + n + 1;
+        const Num f = Num(make_list({num(0)})) * size;
+        must(setitem(f, num(0), num(1)));
+        const int64_t mi = must(to_i64(m));
+        return finish_on_values(f, n, total, mi, len(f).as_int() - 1, Resume{});
     }
 
     // Sizes of a few billion at most: the counts run on 64-bit integers, one
@@ -124,30 +111,36 @@ PyResult mann_whitney_exact_distribution(PyValue m, PyValue n) {
     const int64_t mi = m.as_int(), ni = n.as_int();
     const int64_t total = mi * ni, last = total + mi + ni;
     // m n, + m, + n, + 1 and the list repetition.
-    if (!steps(5)) return work_limit_error();
+    if (!steps(5)) fail(work_limit_error());
     std::vector<int64_t> c(static_cast<size_t>(last + 1), 0);
     c[0] = 1;
     for (int64_t i = 1; i <= mi; ++i) {
-        if (!steps(1)) return work_limit_error();
+        if (!steps(1)) fail(work_limit_error());
         const int64_t s = ni + i;
         for (int64_t u = last; u >= s; --u) {
             int64_t d;
             if (__builtin_sub_overflow(c[u], c[u - s], &d))
                 return finish_on_values(int_list(c), n, num(total), mi, last, Resume{i, true, s, false, u});
-            if (!steps(1)) return work_limit_error();
+            if (!steps(1)) fail(work_limit_error());
             c[u] = d;
         }
         for (int64_t u = i; u <= last; ++u) {
             int64_t a;
             if (__builtin_add_overflow(c[u], c[u - i], &a))
                 return finish_on_values(int_list(c), n, num(total), mi, last, Resume{i, true, s, true, u});
-            if (!steps(1)) return work_limit_error();
+            if (!steps(1)) fail(work_limit_error());
             c[u] = a;
         }
     }
-    if (!steps(1)) return work_limit_error();
+    if (!steps(1)) fail(work_limit_error());
     c.resize(static_cast<size_t>(total + 1));
     return int_list(c);
+}
+
+}  // namespace
+
+PyResult mann_whitney_exact_distribution(PyValue m, PyValue n) {
+    return run(exact_distribution_of, Num(std::move(m)), Num(std::move(n)));
 }
 
 }  // namespace qv::stats

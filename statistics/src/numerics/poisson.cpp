@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -22,23 +23,19 @@ namespace {
 using detail::steps;
 
 // min(1.0, s): rounding can carry a sum of probabilities just above 1.
-PyResult at_most_one(double s) {
-    if (!steps(1)) return work_limit_error();
-    return s < 1.0 ? flt(s) : flt(1.0);
+Num at_most_one(double s) {
+    if (!steps(1)) fail(work_limit_error());
+    return s < 1.0 ? s : 1.0;
 }
 
 // The (lam, k) of a local function's argument pack.
-PyOr<std::pair<PyValue, PyValue>> unpack_lam_k(const PyValue& pack) {
-    auto items = iter_items(pack);
-    if (!items.ok()) return std::move(items.error());
-    auto& v = items.value();
-    if (v.empty()) return type_error("f() missing argument lam");
-    if (v.size() == 1) return type_error("f() missing argument k");
-    if (v.size() > 2) return type_error("f() takes fewer positional arguments");
+std::pair<PyValue, PyValue> unpack_lam_k(const PyValue& pack) {
+    std::vector<PyValue> v = must(iter_items(pack));
+    if (v.empty()) fail(type_error("f() missing argument lam"));
+    if (v.size() == 1) fail(type_error("f() missing argument k"));
+    if (v.size() > 2) fail(type_error("f() takes fewer positional arguments"));
     return std::make_pair(std::move(v[0]), std::move(v[1]));
 }
-
-PyValue probability_dict(PyValue p) { return make_dict({{make_str("probability"), std::move(p)}}); }
 
 // A Float or Int rate as the terms read it: math.log(lam) (or its error),
 // formed once since it depends on lam alone and counts no step, and lam as
@@ -71,84 +68,47 @@ PyOr<double> pmf_term(int64_t k, const Rate& rate) {
 }
 
 // P(X = k) through the runtime's operations, for any other k and lam.
-PyResult pmf_on_values(const PyValue& k, const PyValue& lam) {
-    NUM_TEST(in_support, op_le(num(0), k));
-    if (!in_support) return flt(0.0);
+Num pmf_on_values(const Num& k, const Num& lam) {
+    if (!(0 <= k)) return 0.0;
     // Log space: neither k! nor lam ** k is formed, so large k cannot overflow.
-    NUM_LET(log_lam, math_call("log", lam));
-    NUM_LET(a, op_mul(k, log_lam));
-    NUM_LET(b, op_sub(a, lam));
-    NUM_LET(k1, op_add(k, num(1)));
-    NUM_LET(lg, math_call("lgamma", k1));
-    NUM_LET(c, op_sub(b, lg));
-    return math_call("exp", c);
+    Num b = k * log(lam) - lam;
+    Num lg = lgamma(k + 1);
+    return exp(b - lg);
 }
 
 // P(X = k) as a double: on doubles where k is an Int and the rate plain.
-PyOr<double> pmf_of(const PyValue& k, const PyValue& lam, const std::optional<Rate>& rate) {
-    if (rate && k.is(Tag::Int)) return pmf_term(k.as_int(), *rate);
-    PyResult t = pmf_on_values(k, lam);
-    if (!t.ok()) return std::move(t.error());
-    return to_f64(t.value());
+double pmf_of(const PyValue& k, const PyValue& lam, const std::optional<Rate>& rate) {
+    if (rate && k.is(Tag::Int)) return must(pmf_term(k.as_int(), *rate));
+    return must(to_f64(pmf_on_values(k, lam)));
 }
 
 // P(X >= k) for k above lam: the upper tail term by term from k, so that it
 // keeps its relative precision however small it is. The loop ends at the
 // first term below 1e-18 of the sum so far (that term included), or at a
 // term that underflowed to 0.0.
-PyResult upper_tail_sum(const PyValue& k, const PyValue& lam) {
+Num upper_tail_sum(const Num& k, const Num& lam) {
     const std::optional<Rate> rate = plain_rate(lam);
     FsumAccumulator acc;
-    PyValue i = k;
+    Num i = k;
     double s;
     while (true) {
-        const PyOr<double> t = pmf_of(i, lam, rate);
-        if (!t) return t.error();
-        acc.add(*t);
-        NUM_LET(sum, acc.result());
-        s = sum.as_float();
+        const double t = pmf_of(i, lam, rate);
+        acc.add(t);
+        s = must(acc.result()).as_float();
         // t < 1e-18 * s
-        if (!steps(2)) return work_limit_error();
-        if (*t < 1e-18 * s) break;
-        if (*t == 0.0) break;
-        NUM_SET(i, op_add(i, num(1)));
+        if (!steps(2)) fail(work_limit_error());
+        if (t < 1e-18 * s) break;
+        if (t == 0.0) break;
+        i = i + 1;
     }
     return at_most_one(s);
 }
 
-PyResult at_least(const PyValue& lam, const PyValue& k) {
-    NUM_TEST(none_needed, op_le(k, num(0)));
-    if (none_needed) return flt(1.0);
-    NUM_TEST(complement, op_le(k, lam));
-    if (complement) {
-        NUM_LET(below, op_sub(k, num(1)));
-        NUM_LET(cdf, poisson_cdf(std::move(below), lam));
-        NUM_LET(rest, op_sub(flt(1.0), cdf));
-        const PyValue pair[2] = {flt(0.0), std::move(rest)};
-        return builtin_min_max(pair, true);
-    }
-    return upper_tail_sum(k, lam);
-}
-
-template <class Body>
-PyValue pack_function(Body body) {
-    return make_function([body](std::span<const PyValue> args) -> PyResult {
-        return body(make_tuple(std::vector<PyValue>(args.begin(), args.end())));
-    });
-}
-
-}  // namespace
-
-PyResult poisson_pmf(PyValue k, PyValue lam) {
-    return detail::float_result(pmf_of(k, lam, plain_rate(lam)));
-}
-
-PyResult poisson_cdf(PyValue k, PyValue lam) {
-    NUM_TEST(in_support, op_le(num(0), k));
-    if (!in_support) return flt(0.0);
-    NUM_LET(m, op_add(k, num(1)));
-    if (m.is(Tag::BigInt)) return unsupported("an integer beyond 64 bits");
-    if (!m.is(Tag::Int)) return type_error("an integer is required");
+Num cdf_of(const Num& k, const Num& lam) {
+    if (!(0 <= k)) return 0.0;
+    const Num m = k + 1;
+    if (m.is(Tag::BigInt)) fail(unsupported("an integer beyond 64 bits"));
+    if (!m.is(Tag::Int)) fail(type_error("an integer is required"));
     const int64_t count = m.as_int();
 
     // The terms are summed as they come (the correctly rounded sum does not
@@ -159,38 +119,50 @@ PyResult poisson_cdf(PyValue k, PyValue lam) {
     const std::optional<Rate> rate = plain_rate(lam);
     FsumAccumulator acc;
     for (int64_t i = 0; i < count; ++i) {
-        const PyOr<double> t = rate ? pmf_term(i, *rate) : pmf_of(num(i), lam, rate);
-        if (!t) return t.error();
-        acc.add(*t);
-        if (lam_f.ok() && *t == 0.0 && static_cast<double>(i) > *lam_f) break;
+        const double t = rate ? must(pmf_term(i, *rate)) : pmf_of(num(i), lam, rate);
+        acc.add(t);
+        if (lam_f.ok() && t == 0.0 && static_cast<double>(i) > *lam_f) break;
     }
-    NUM_LET(s, acc.result());
-    return at_most_one(s.as_float());
+    return at_most_one(must(acc.result()).as_float());
 }
 
-PyResult poisson_exactly_f(PyValue pack) {
-    auto args = unpack_lam_k(pack);
-    if (!args.ok()) return std::move(args.error());
-    auto& [lam, k] = args.value();
-    NUM_LET(p, poisson_pmf(k, lam));
-    return probability_dict(std::move(p));
+Num at_least(const Num& lam, const Num& k) {
+    if (k <= 0) return 1.0;
+    if (k <= lam) {
+        Num cdf = cdf_of(k - 1, lam);
+        return max_of(0.0, 1.0 - cdf);
+    }
+    return upper_tail_sum(k, lam);
 }
 
-PyResult poisson_at_most_f(PyValue pack) {
-    auto args = unpack_lam_k(pack);
-    if (!args.ok()) return std::move(args.error());
-    auto& [lam, k] = args.value();
-    NUM_LET(p, poisson_cdf(k, lam));
-    return probability_dict(std::move(p));
+// {"probability": p(lam, k)} for the (lam, k) of an argument pack.
+template <class P>
+PyResult probability_of(const PyValue& pack, P p) {
+    return run([&]() -> Num {
+        auto [lam, k] = unpack_lam_k(pack);
+        return make_dict({{make_str("probability"), p(lam, k)}});
+    });
 }
 
-PyResult poisson_at_least_f(PyValue pack) {
-    auto args = unpack_lam_k(pack);
-    if (!args.ok()) return std::move(args.error());
-    auto& [lam, k] = args.value();
-    NUM_LET(p, at_least(lam, k));
-    return probability_dict(std::move(p));
+Num pmf_body(const Num& lam, const Num& k) { return pmf_of(k, lam, plain_rate(lam)); }
+Num cdf_body(const Num& lam, const Num& k) { return cdf_of(k, lam); }
+
+template <class Body>
+PyValue pack_function(Body body) {
+    return make_function([body](std::span<const PyValue> args) -> PyResult {
+        return body(make_tuple(std::vector<PyValue>(args.begin(), args.end())));
+    });
 }
+
+}  // namespace
+
+PyResult poisson_pmf(PyValue k, PyValue lam) { return run(pmf_body, Num(std::move(lam)), Num(std::move(k))); }
+
+PyResult poisson_cdf(PyValue k, PyValue lam) { return run(cdf_of, Num(std::move(k)), Num(std::move(lam))); }
+
+PyResult poisson_exactly_f(PyValue pack) { return probability_of(pack, pmf_body); }
+PyResult poisson_at_most_f(PyValue pack) { return probability_of(pack, cdf_body); }
+PyResult poisson_at_least_f(PyValue pack) { return probability_of(pack, at_least); }
 
 PyValue poisson_exactly_function() { return pack_function(poisson_exactly_f); }
 PyValue poisson_at_most_function() { return pack_function(poisson_at_most_f); }

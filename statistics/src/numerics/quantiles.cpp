@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
@@ -151,81 +152,67 @@ PyResult quantile_of_floats(SortedData& xs, double q, bool linear) {
 
 }  // namespace
 
-PyResult quantile(PyValue values, PyValue q, PyValue method) {
-    PyOr<SortedData> sorted = SortedData::of(values);
-    if (!sorted.ok()) return std::move(sorted.error());
-    SortedData& xs = sorted.value();
-    const bool linear = values_equal(method, make_str("linear"));
-    if (xs.selecting() && q.is(Tag::Float)) return quantile_of_floats(xs, q.as_float(), linear);
-    NUM_LET(n, xs.len());
-    PyValue h;
-    if (linear) {
-        NUM_LET(n1, op_sub(n, num(1)));
-        NUM_SET(h, op_mul(n1, q));
-    } else {
-        NUM_LET(n1, op_add(n, num(1)));
-        NUM_LET(nq, op_mul(n1, q));
-        NUM_SET(h, op_sub(nq, flt(1.0)));
-    }
-    NUM_TEST(at_start, op_le(h, num(0)));
-    if (at_start) return xs.at(num(0));
-    NUM_LET(last, op_sub(n, num(1)));
-    NUM_TEST(at_end, op_le(last, h));
-    if (at_end) return xs.at(num(-1));
+namespace {
 
-    NUM_LET(floor_h, math_call("floor", h));
-    NUM_LET(lo, builtin_int(floor_h));
-    NUM_LET(base, xs.at(lo));
-    NUM_LET(weight, op_sub(h, lo));
-    NUM_LET(lo1, op_add(lo, num(1)));
-    NUM_LET(next, xs.at(lo1));
-    NUM_LET(base_again, xs.at(lo));
-    NUM_LET(gap, op_sub(next, base_again));
+Num quantile_body(const PyValue& values, const Num& q, const PyValue& method) {
+    SortedData xs = must(SortedData::of(values));
+    const bool linear = values_equal(method, make_str("linear"));
+    if (xs.selecting() && q.is(Tag::Float)) return quantile_of_floats(xs, q.py().as_float(), linear);
+    const Num n = xs.len();
+    const Num h = linear ? (n - 1) * q : (n + 1) * q - 1.0;
+    if (h <= 0) return xs.at(num(0));
+    if (n - 1 <= h) return xs.at(num(-1));
+
+    const Num lo = to_int(floor(h));
+    const Num base = xs.at(lo);
+    const Num weight = h - lo;
+    const Num next = xs.at(lo + 1);
+    const Num base_again = xs.at(lo);
+    const Num gap = next - base_again;
     if (std::isinf(detail::peek(gap))) {
         // Neighbours further apart than the largest double: weigh each end.
-        NUM_LET(rest, op_sub(flt(1.0), weight));
-        NUM_LET(low_part, op_mul(rest, base));
-        NUM_LET(high_part, op_mul(weight, next));
-        return op_add(low_part, high_part);
+        const Num low_part = (1.0 - weight) * base;
+        return low_part + weight * next;
     }
-    NUM_LET(step, op_mul(weight, gap));
-    return op_add(base, step);
+    return base + weight * gap;
 }
 
-PyResult median_of(PyValue values) {
-    PyOr<SortedData> sorted = SortedData::of(values);
-    if (!sorted.ok()) return std::move(sorted.error());
-    SortedData& xs = sorted.value();
+Num median_body(const PyValue& values) {
+    SortedData xs = must(SortedData::of(values));
     if (xs.selecting()) {
         const int64_t n = xs.size(), half = n / 2;
-        if (n % 2 != 0) return flt(xs.at_position(half));
-        if (!steps(1)) return work_limit_error();
+        if (n % 2 != 0) return xs.at_position(half);
+        if (!steps(1)) fail(work_limit_error());
         const double lower = xs.at_position(half - 1);
         const double upper = xs.at_position(half);
-        if (!steps(1)) return work_limit_error();
+        if (!steps(1)) fail(work_limit_error());
         const double sum = lower + upper;
         if (!std::isinf(sum)) {
-            if (!steps(1)) return work_limit_error();
-            return flt(sum / 2.0);
+            if (!steps(1)) fail(work_limit_error());
+            return sum / 2.0;
         }
         // The pair's sum leaves the doubles; their halves do not.
-        if (!steps(3)) return work_limit_error();
-        return flt(lower / 2.0 + upper / 2.0);
+        if (!steps(3)) fail(work_limit_error());
+        return lower / 2.0 + upper / 2.0;
     }
-    NUM_LET(n, xs.len());
-    NUM_LET(odd, op_mod(n, num(2)));
-    NUM_LET(half, op_floordiv(n, num(2)));
+    const Num n = xs.len();
+    const Num odd = n % 2;
+    const Num half = floordiv(n, 2);
     if (truthy(odd)) return xs.at(half);
-    NUM_LET(below, op_sub(half, num(1)));
-    NUM_LET(lower, xs.at(below));
-    NUM_LET(upper, xs.at(half));
-    NUM_LET(sum, op_add(lower, upper));
-    if (!std::isinf(detail::peek(sum))) return op_truediv(sum, flt(2.0));
+    const Num lower = xs.at(half - 1);
+    const Num upper = xs.at(half);
+    const Num sum = lower + upper;
+    if (!std::isinf(detail::peek(sum))) return sum / 2.0;
     // The pair's sum leaves the doubles; their halves do not.
-    NUM_LET(half_lower, op_truediv(lower, flt(2.0)));
-    NUM_LET(half_upper, op_truediv(upper, flt(2.0)));
-    return op_add(half_lower, half_upper);
+    const Num half_lower = lower / 2.0;
+    return half_lower + upper / 2.0;
 }
+
+}  // namespace
+
+PyResult quantile(PyValue values, PyValue q, PyValue method) { return run(quantile_body, values, Num(q), method); }
+
+PyResult median_of(PyValue values) { return run(median_body, values); }
 
 PyValue mean_center() {
     return make_function([](std::span<const PyValue> args) -> PyResult { return list_mean(detail::first_arg(args)); });

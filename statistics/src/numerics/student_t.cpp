@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/formula.h"
 #include "numerics/beta.h"
 #include "numerics/detail.h"
 #include "numerics/roots.h"
@@ -86,15 +87,16 @@ enum class TailKind { AbsUpper, Upper, Lower };
 // x -> the tail at the captured df, or at the captured n minus `less`.
 PyValue t_tail_function(PyValue captured, TailKind kind, int64_t less) {
     return make_function([captured = std::move(captured), kind, less](std::span<const PyValue> args) -> PyResult {
-        PyValue x = detail::first_arg(args);
-        PyValue df = captured;
-        if (less != 0) NUM_SET(df, op_sub(captured, num(less)));
-        switch (kind) {
-            case TailKind::AbsUpper: return half_two_sided_value(x, df);
-            case TailKind::Upper: return t_tail_value(x, df, true);
-            case TailKind::Lower: break;
-        }
-        return t_tail_value(x, df, false);
+        return run([&]() -> Num {
+            const PyValue x = detail::first_arg(args);
+            const Num df = less != 0 ? Num(captured) - less : Num(captured);
+            switch (kind) {
+                case TailKind::AbsUpper: return half_two_sided_value(x, df);
+                case TailKind::Upper: return t_tail_value(x, df, true);
+                case TailKind::Lower: break;
+            }
+            return t_tail_value(x, df, false);
+        });
     });
 }
 
@@ -166,8 +168,9 @@ PyResult t_ppf(PyValue p, PyValue df) {
 }
 
 PyResult t_critical(PyValue confidence, PyValue df) {
-    NUM_LET(c, check_confidence(std::move(confidence)));
-    const PyOr<double> dc = detail::real_arg(c);
+    PyResult c = check_confidence(std::move(confidence));
+    if (!c.ok()) return c;
+    const PyOr<double> dc = detail::real_arg(c.value());
     if (!dc) return dc.error();
     if (!steps(3)) return work_limit_error();
     return t_ppf(flt(1.0 - (1.0 - *dc) / 2.0), std::move(df));
@@ -185,19 +188,16 @@ PyValue interval_dict(PyValue lower, PyValue upper, PyValue margin, PyValue crit
 
 // The interval through the runtime's operations, for a mean or sd of
 // another kind (their mixed operations are not plain double ones).
-PyResult interval_on_values(const PyValue& mean, const PyValue& sd, const PyValue& n, PyValue crit) {
-    NUM_LET(spread, op_mul(crit, sd));
-    NUM_LET(root_n, math_call("sqrt", n));
-    NUM_LET(margin, op_truediv(spread, root_n));
-    if (!std::isfinite(detail::peek(spread))) {
-        // crit * sd beyond the doubles; crit * (sd / sqrt(n)) may not be.
-        NUM_LET(se, op_truediv(sd, root_n));
-        NUM_SET(margin, op_mul(crit, se));
-    }
-    NUM_LET(lower, op_sub(mean, margin));
-    NUM_LET(upper, op_add(mean, margin));
-    NUM_LET(df_out, op_sub(n, num(1)));
-    return interval_dict(std::move(lower), std::move(upper), std::move(margin), std::move(crit), std::move(df_out));
+Num interval_on_values(const Num& mean, const Num& sd, const Num& n, const Num& crit) {
+    Num spread = crit * sd;
+    Num root_n = sqrt(n);
+    Num margin = spread / root_n;
+    // crit * sd beyond the doubles; crit * (sd / sqrt(n)) may not be.
+    if (!std::isfinite(detail::peek(spread))) margin = crit * (sd / root_n);
+    Num lower = mean - margin;
+    Num upper = mean + margin;
+    Num df = n - 1;
+    return interval_dict(lower, upper, margin, crit, df);
 }
 
 // A Float or an Int: a number whose operations with a Float are plain
@@ -209,30 +209,37 @@ double plain_double(const PyValue& v) {
 
 }  // namespace
 
-PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {
-    // n - 1 exact, as an integer.
-    NUM_LET(df, op_sub(n, num(1)));
-    NUM_LET(crit, t_critical(std::move(confidence), df));
-    if (!float_or_int(mean) || !float_or_int(sd) || !n.is(Tag::Int) || !crit.is(Tag::Float))
-        return interval_on_values(mean, sd, n, std::move(crit));
+namespace {
 
-    // margin = crit * sd / sqrt(n)
-    const double c = crit.as_float(), s = plain_double(sd), m = plain_double(mean);
-    if (!steps(1)) return work_limit_error();
+Num interval_of(const Num& mean, const Num& sd, const Num& n, PyValue confidence) {
+    // n - 1 exact, as an integer.
+    Num df = n - 1;
+    Num crit = t_critical(std::move(confidence), df);
+    if (!float_or_int(mean) || !float_or_int(sd) || !n.is(Tag::Int) || !crit.is(Tag::Float))
+        return interval_on_values(mean, sd, n, crit);
+
+    // margin = crit * sd / sqrt(n), on plain doubles.
+    const double c = crit.py().as_float(), s = plain_double(sd), m = plain_double(mean);
+    if (!steps(1)) fail(work_limit_error());
     const double spread = c * s;
-    const PyOr<double> root_n = detail::sqrt_of(static_cast<double>(n.as_int()));
-    if (!root_n) return root_n.error();
-    if (!steps(1)) return work_limit_error();
-    if (*root_n == 0.0) return zero_division();
-    double margin = spread / *root_n;
+    const double root_n = must(detail::sqrt_of(static_cast<double>(n.as_int())));
+    if (!steps(1)) fail(work_limit_error());
+    if (root_n == 0.0) fail(zero_division());
+    double margin = spread / root_n;
     if (!std::isfinite(spread)) {
         // crit * sd beyond the doubles; crit * (sd / sqrt(n)) may not be.
-        if (!steps(2)) return work_limit_error();
-        margin = c * (s / *root_n);
+        if (!steps(2)) fail(work_limit_error());
+        margin = c * (s / root_n);
     }
     // mean - margin, mean + margin, and n - 1 again.
-    if (!steps(3)) return work_limit_error();
-    return interval_dict(flt(m - margin), flt(m + margin), flt(margin), std::move(crit), std::move(df));
+    if (!steps(3)) fail(work_limit_error());
+    return interval_dict(flt(m - margin), flt(m + margin), flt(margin), crit, df);
+}
+
+}  // namespace
+
+PyResult t_interval(PyValue mean, PyValue sd, PyValue n, PyValue confidence) {
+    return run(interval_of, Num(std::move(mean)), Num(std::move(sd)), Num(std::move(n)), std::move(confidence));
 }
 
 PyValue t_abs_upper_tail(PyValue df) { return t_tail_function(std::move(df), TailKind::AbsUpper, 0); }

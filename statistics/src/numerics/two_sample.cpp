@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/formula.h"
 #include "numerics/detail.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
@@ -135,71 +136,60 @@ PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const
     return flt(1.0 / shares);
 }
 
-PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
-    NUM_SET(x, parse_finite_numbers(std::move(x), make_str("x")));
-    NUM_SET(y, parse_finite_numbers(std::move(y), make_str("y")));
-    NUM_DO(check_min_length(x, num(2), make_str("the first sample")));
-    NUM_DO(check_min_length(y, num(2), make_str("the second sample")));
+namespace {
 
-    NUM_LET(nx, builtin_len(x));
-    NUM_LET(ny, builtin_len(y));
-    NUM_LET(vx, list_variance(x, num(1)));
-    NUM_LET(vy, list_variance(y, num(1)));
-    NUM_LET(mx, list_mean(x));
-    NUM_LET(my, list_mean(y));
+Num two_sample_of(PyValue x, PyValue y, const PyValue& method) {
+    x = must(parse_finite_numbers(std::move(x), make_str("x")));
+    y = must(parse_finite_numbers(std::move(y), make_str("y")));
+    must(check_min_length(x, num(2), make_str("the first sample")));
+    must(check_min_length(y, num(2), make_str("the second sample")));
+
+    const Num nx = len(x);
+    const Num ny = len(y);
+    const Num vx = list_variance(x, num(1));
+    const Num vy = list_variance(y, num(1));
+    const Num mx = list_mean(x);
+    const Num my = list_mean(y);
     // Lengths are small Ints and the list statistics Floats: all exact as doubles.
     const double dnx = static_cast<double>(nx.as_int()), dny = static_cast<double>(ny.as_int());
-    double dvx, dvy, dmx, dmy;
-    {
-        const PyOr<double> r[4] = {detail::real_arg(vx), detail::real_arg(vy), detail::real_arg(mx),
-                                   detail::real_arg(my)};
-        for (const PyOr<double>& v : r)
-            if (!v) return v.error();
-        dvx = *r[0], dvy = *r[1], dmx = *r[2], dmy = *r[3];
-    }
-    if (!steps(1)) return work_limit_error();
+    const double dvx = must(detail::real_arg(vx));
+    const double dvy = must(detail::real_arg(vy));
+    const double dmx = must(detail::real_arg(mx));
+    const double dmy = must(detail::real_arg(my));
+    if (!steps(1)) fail(work_limit_error());
     const double difference = dmx - dmy;
 
     if (values_equal(method, make_str("pooled"))) {
-        NUM_LET(sizes, op_add(nx, ny));
-        NUM_LET(df, op_sub(sizes, num(2)));
-        NUM_LET(sp2, pooled_variance(vx, nx, vy, ny, df));
+        const Num df = nx + ny - 2;
+        const Num sp2 = pooled_variance(vx, nx, vy, ny, df);
         // se = sqrt(sp2 (1/nx + 1/ny))
-        if (!steps(4)) return work_limit_error();
-        const PyOr<double> dsp2 = detail::real_arg(sp2);
-        if (!dsp2) return dsp2.error();
-        const PyOr<double> se = detail::sqrt_of(*dsp2 * (1.0 / dnx + 1.0 / dny));
-        if (!se) return se.error();
-        NUM_TEST(constant, constant_samples(*se, dmx, dmy));
-        if (constant) return zero_variance();
-        return make_tuple({flt(difference), flt(*se), std::move(df)});
+        if (!steps(4)) fail(work_limit_error());
+        const double se = must(detail::sqrt_of(must(detail::real_arg(sp2)) * (1.0 / dnx + 1.0 / dny)));
+        if (must(constant_samples(se, dmx, dmy))) fail(zero_variance());
+        return make_tuple({flt(difference), flt(se), df});
     }
 
     // se = sqrt(vx/nx + vy/ny)
-    if (!steps(3)) return work_limit_error();
+    if (!steps(3)) fail(work_limit_error());
     const double a1 = dvx / dnx, a2 = dvy / dny;
-    const PyOr<double> se = detail::sqrt_of(a1 + a2);
-    if (!se) return se.error();
-    NUM_TEST(constant, constant_samples(*se, dmx, dmy));
-    if (constant) return zero_variance();
-    NUM_LET(df, welch_df(flt(a1), flt(a2), nx, ny));
-    return make_tuple({flt(difference), flt(*se), std::move(df)});
+    const double se = must(detail::sqrt_of(a1 + a2));
+    if (must(constant_samples(se, dmx, dmy))) fail(zero_variance());
+    const Num df = welch_df(flt(a1), flt(a2), nx, ny);
+    return make_tuple({flt(difference), flt(se), df});
 }
 
-PyResult pearson_r(PyValue x, PyValue y) {
-    NUM_LET(mx_value, list_mean(x));
-    NUM_LET(my_value, list_mean(y));
-    const PyOr<double> mx = detail::real_arg(mx_value);
-    if (!mx) return mx.error();
-    const PyOr<double> my = detail::real_arg(my_value);
-    if (!my) return my.error();
+Num pearson_of(const PyValue& x, const PyValue& y) {
+    const Num mx_value = list_mean(x);
+    const Num my_value = list_mean(y);
+    const double mx = must(detail::real_arg(mx_value));
+    const double my = must(detail::real_arg(my_value));
     // The pairs as zip() forms them: two Lists are read in place.
     std::vector<PyValue> xs_owned, ys_owned;
     const std::vector<PyValue>* xs = x.is(Tag::List) ? &x.list_items() : nullptr;
     const std::vector<PyValue>* ys = y.is(Tag::List) ? &y.list_items() : nullptr;
     if (!xs || !ys) {
         const PyValue both[2] = {x, y};
-        NUM_LET(pairs, builtin_zip(both));
+        const Num pairs = builtin_zip(both);
         for (const PyValue& pr : pairs.list_items()) {
             xs_owned.push_back(pr.tuple_items()[0]);
             ys_owned.push_back(pr.tuple_items()[1]);
@@ -209,39 +199,41 @@ PyResult pearson_r(PyValue x, PyValue y) {
     }
     FsumAccumulator cross;
     for (size_t k = 0; k < xs->size() && k < ys->size(); ++k) {
-        const PyOr<double> a = detail::real_arg((*xs)[k]);
-        if (!a) return a.error();
-        const PyOr<double> b = detail::real_arg((*ys)[k]);
-        if (!b) return b.error();
-        if (!steps(3)) return work_limit_error();
-        cross.add((*a - *mx) * (*b - *my));
+        const double a = must(detail::real_arg((*xs)[k]));
+        const double b = must(detail::real_arg((*ys)[k]));
+        if (!steps(3)) fail(work_limit_error());
+        cross.add((a - mx) * (b - my));
     }
-    NUM_LET(sxy_value, cross.result());
-    const double sxy = sxy_value.as_float();
+    const double sxy = must(cross.result()).as_float();
 
-    const PyOr<double> sxx = squares_about(x, *mx);
-    if (!sxx) return sxx.error();
-    const PyOr<double> syy = squares_about(y, *my);
-    if (!syy) return syy.error();
-    bool constant = *sxx == 0.0 || *syy == 0.0;
-    NUM_LET(n, builtin_len(x));
-    if (!steps(1)) return work_limit_error();
+    const double sxx = must(squares_about(x, mx));
+    const double syy = must(squares_about(y, my));
+    bool constant = sxx == 0.0 || syy == 0.0;
+    const Num n = len(x);
+    if (!steps(1)) fail(work_limit_error());
     if (!constant && 1 < n.as_int()) {
         // Spread at the rounding level of the values is no spread either.
-        NUM_TEST(cx, list_is_constant(x));
-        NUM_TEST(cy, list_is_constant(y));
+        const bool cx = must(list_is_constant(x));
+        const bool cy = must(list_is_constant(y));
         constant = cx || cy;
     }
-    if (constant) return value_error("a variable is constant: the correlation is undefined");
-    const PyOr<double> root = spread_product_root(*sxx, *syy);
-    if (!root) return root.error();
-    if (!steps(1)) return work_limit_error();
-    if (*root == 0.0) return zero_division();
+    if (constant) fail(value_error("a variable is constant: the correlation is undefined"));
+    const double root = must(spread_product_root(sxx, syy));
+    if (!steps(1)) fail(work_limit_error());
+    if (root == 0.0) fail(zero_division());
     // r clamped to [-1, 1] as min(1.0, r) and max(-1.0, .) pick it (NaN gives 1.0).
-    const double r = sxy / *root;
-    if (!steps(2)) return work_limit_error();
+    const double r = sxy / root;
+    if (!steps(2)) fail(work_limit_error());
     const double capped = r < 1.0 ? r : 1.0;
-    return flt(-1.0 < capped ? capped : -1.0);
+    return -1.0 < capped ? capped : -1.0;
 }
+
+}  // namespace
+
+PyResult two_sample_t(PyValue x, PyValue y, PyValue method) {
+    return run(two_sample_of, std::move(x), std::move(y), method);
+}
+
+PyResult pearson_r(PyValue x, PyValue y) { return run(pearson_of, x, y); }
 
 }  // namespace qv::stats

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/flow.h"
+#include "base/formula.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/ops.h"
@@ -14,101 +14,98 @@
 namespace qv::stats {
 
 PyResult check_successes(PyValue x, PyValue n) {
-    QS_LET(xs, check_whole_number(std::move(x), desc("x"), PyValue::integer(0)));
-    QS_LET(ns, check_whole_number(std::move(n), desc("n"), PyValue::integer(1)));
-    QS_TEST(too_many, op_lt(ns, xs));
-    if (too_many) return value_error("the number of successes x cannot exceed n");
-    return make_tuple({std::move(xs), std::move(ns)});
+    return run([&]() -> Num {
+        const Num xs = check_whole_number(std::move(x), desc("x"), PyValue::integer(0));
+        const Num ns = check_whole_number(std::move(n), desc("n"), PyValue::integer(1));
+        if (ns < xs) fail(value_error("the number of successes x cannot exceed n"));
+        return make_tuple({xs, ns});
+    });
 }
 
 PyResult check_binomial_trials(PyValue n, PyValue k, PyValue p) {
-    QS_LET(ns, check_whole_number(std::move(n), desc("n"), PyValue::integer(1)));
-    QS_LET(ks, check_whole_number(std::move(k), desc("k"), PyValue::integer(0)));
-    QS_TEST(too_many_trials, op_lt(PyValue::integer(100000), ns));
-    if (too_many_trials) return value_error("n must be at most 100000 trials");
-    QS_TEST(k_above_n, op_lt(ns, ks));
-    if (k_above_n) return value_error("k cannot exceed the number of trials n");
-    QS_LET(ps, check_probability(std::move(p), desc("p"), PyValue::boolean(true)));
-    return make_tuple({std::move(ns), std::move(ks), std::move(ps)});
+    return run([&]() -> Num {
+        const Num ns = check_whole_number(std::move(n), desc("n"), PyValue::integer(1));
+        const Num ks = check_whole_number(std::move(k), desc("k"), PyValue::integer(0));
+        if (100000 < ns) fail(value_error("n must be at most 100000 trials"));
+        if (ns < ks) fail(value_error("k cannot exceed the number of trials n"));
+        const Num ps = check_probability(std::move(p), desc("p"), PyValue::boolean(true));
+        return make_tuple({ns, ks, ps});
+    });
 }
 
 PyResult check_poisson_inputs(PyValue lambda, PyValue k) {
-    QS_LET(lam, check_positive(std::move(lambda), desc("lambda")));
-    QS_LET(ks, check_whole_number(std::move(k), desc("k"), PyValue::integer(0)));
-    return make_tuple({std::move(lam), std::move(ks)});
+    return run([&]() -> Num {
+        const Num lam = check_positive(std::move(lambda), desc("lambda"));
+        const Num ks = check_whole_number(std::move(k), desc("k"), PyValue::integer(0));
+        return make_tuple({lam, ks});
+    });
 }
 
 PyResult check_effect_size(PyValue effect, PyValue alpha, PyValue alternative) {
-    QS_DO(check_alternative(alternative));
-    QS_LET(finite, math_call("isfinite", effect));
-    if (!truthy(finite) || values_equal(effect, PyValue::integer(0)))
-        return value_error("the effect size must be a non-zero number");
-    bool opposite = false;
-    if (values_equal(alternative, make_str("greater"))) {
-        QS_TEST(negative, op_lt(effect, PyValue::integer(0)));
-        opposite = negative;
-    } else if (values_equal(alternative, make_str("less"))) {
-        QS_TEST(positive, op_lt(PyValue::integer(0), effect));
-        opposite = positive;
-    }
-    if (opposite) return value_error("the effect size has the opposite sign of the one-sided alternative");
-    return check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true));
+    return run([&]() -> Num {
+        must(check_alternative(alternative));
+        const Num e = effect;
+        if (!isfinite(e) || values_equal(e, PyValue::integer(0)))
+            fail(value_error("the effect size must be a non-zero number"));
+        bool opposite = false;
+        if (values_equal(alternative, make_str("greater")))
+            opposite = e < 0;
+        else if (values_equal(alternative, make_str("less")))
+            opposite = 0 < e;
+        if (opposite) fail(value_error("the effect size has the opposite sign of the one-sided alternative"));
+        return check_probability(std::move(alpha), desc("alpha"), PyValue::boolean(true));
+    });
 }
 
 PyResult sample_mean_z(PyValue x, PyValue mu, PyValue sigma, PyValue n) {
-    QS_LET(d, op_sub(x, mu));
-    QS_LET(s, check_positive(std::move(sigma), desc("sigma")));
-    QS_LET(count, check_whole_number(std::move(n), desc("n"), PyValue::integer(1)));
-    QS_LET(root, math_call("sqrt", count));
-    QS_LET(se, op_truediv(s, root));
-    return op_truediv(d, se);
+    return run([&]() -> Num {
+        const Num d = Num(x) - mu;
+        const Num s = check_positive(std::move(sigma), desc("sigma"));
+        const Num count = check_whole_number(std::move(n), desc("n"), PyValue::integer(1));
+        return d / (s / sqrt(count));
+    });
 }
 
 PyResult parse_rate_or_mean(PyValue rate, PyValue mean) {
     if (rate.is(Tag::None) == mean.is(Tag::None)) return value_error("give either the rate or the mean (not both)");
     if (!rate.is(Tag::None)) return check_positive(std::move(rate), desc("the rate"));
-    QS_LET(m, check_positive(std::move(mean), desc("the mean")));
-    return op_truediv(PyValue::real(1.0), m);
+    return run([&]() -> Num {
+        const Num m = check_positive(std::move(mean), desc("the mean"));
+        return 1.0 / m;
+    });
 }
 
 PyResult parse_survival_data(PyValue times, PyValue events) {
-    QS_LET(t, parse_finite_numbers(std::move(times), desc("times")));
-    QS_LET(e, parse_finite_numbers(std::move(events), desc("events")));
-    if (t.list_items().size() != e.list_items().size()) return value_error("give one event indicator per time");
-    const PyValue indicators = make_tuple({PyValue::real(0.0), PyValue::real(1.0)});
-    bool bad_event = false;
-    for (const PyValue& v : e.list_items()) {
-        QS_TEST(known, op_in(indicators, v));
-        bad_event = bad_event || !known;
-    }
-    if (bad_event) return value_error("event indicators must be 1 (event) or 0 (censored)");
-    const PyValue zero = PyValue::integer(0);
-    bool negative_time = false;
-    for (const PyValue& v : t.list_items()) {
-        QS_TEST(negative, op_lt(v, zero));
-        negative_time = negative_time || negative;
-    }
-    if (negative_time) return value_error("times must be >= 0");
-    return make_tuple({std::move(t), std::move(e)});
+    return run([&]() -> Num {
+        const Num t = parse_finite_numbers(std::move(times), desc("times"));
+        const Num e = parse_finite_numbers(std::move(events), desc("events"));
+        if (t.list_items().size() != e.list_items().size()) fail(value_error("give one event indicator per time"));
+        // Every item is tested before the verdict.
+        const Num indicators = make_tuple({PyValue::real(0.0), PyValue::real(1.0)});
+        bool bad_event = false;
+        for (const PyValue& v : e.list_items())
+            if (!contains(indicators, v)) bad_event = true;
+        if (bad_event) fail(value_error("event indicators must be 1 (event) or 0 (censored)"));
+        bool negative_time = false;
+        for (const PyValue& v : t.list_items())
+            if (Num(v) < 0) negative_time = true;
+        if (negative_time) fail(value_error("times must be >= 0"));
+        return make_tuple({t, e});
+    });
 }
 
 PyResult parse_reliabilities(PyValue reliabilities) {
-    QS_LET(r, parse_finite_numbers(std::move(reliabilities), desc("component reliabilities")));
-    const PyValue zero = PyValue::integer(0), one = PyValue::integer(1);
-    bool outside = false;
-    for (const PyValue& v : r.list_items()) {
-        QS_TEST(at_least_zero, op_le(zero, v));
-        bool inside = at_least_zero;
-        if (inside) {
-            QS_TEST(at_most_one, op_le(v, one));
-            inside = at_most_one;
+    return run([&]() -> Num {
+        const Num r = parse_finite_numbers(std::move(reliabilities), desc("component reliabilities"));
+        bool outside = false;
+        for (const PyValue& v : r.list_items()) {
+            const Num x = v;
+            if (!(0 <= x && x <= 1)) outside = true;
         }
-        outside = outside || !inside;
-    }
-    if (outside) return value_error("each reliability must be between 0 and 1");
-    QS_TEST(too_many, op_lt(PyValue::integer(20), PyValue::integer(static_cast<int64_t>(r.list_items().size()))));
-    if (too_many) return value_error("at most 20 components");
-    return r;
+        if (outside) fail(value_error("each reliability must be between 0 and 1"));
+        if (20 < Num(r.list_items().size())) fail(value_error("at most 20 components"));
+        return r;
+    });
 }
 
 }  // namespace qv::stats
