@@ -1219,6 +1219,69 @@ void read_fair_objects(ReadState& s) {
     }
 }
 
+// "the 90th percentile", "10th percentil": an ordinal percentile is the
+// chance to its left, for an input of a cumulative probability.
+void read_percentile_ordinals(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !is_word(s.tokens[i + 2])) continue;
+        if (s.tokens[i + 2].lower.rfind("percentil", 0) != 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 1 && x <= 99) || x != std::trunc(x)) continue;
+        const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+            return in.type != "integer" && meaning_has(in, {"cumulative probability"});
+        });
+        if (!p) return;
+        s.place(p->symbol, InputValue::real(x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
+// "the 1.5 IQR rule", "with n - 1 in the denominator", "a 2^3 design": a
+// number written inside one of the capability's own names is part of that
+// name, not a value. At least one word of the name must stand beside it.
+void read_name_numbers(ReadState& s) {
+    auto dash = [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Symbol && (t.text == "-" || t.text == "\u2212");
+    };
+    auto same = [](const QuestionToken& a, const QuestionToken& b) {
+        if (a.kind != b.kind) return false;
+        // "n-1" may be read as "n" and the number -1.
+        if (a.kind == QuestionTokenKind::Number) return std::abs(a.value) == std::abs(b.value);
+        return a.lower == b.lower;
+    };
+    std::vector<std::size_t> q;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (!dash(s.tokens[i])) q.push_back(i);
+    auto look = [&](const std::string& phrase) {
+        if (std::none_of(phrase.begin(), phrase.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+        std::vector<QuestionToken> k;
+        for (QuestionToken& t : tokenize_question(phrase))
+            if (!dash(t)) k.push_back(std::move(t));
+        for (std::size_t a = 0; a < q.size(); ++a) {
+            for (std::size_t b = 0; b < k.size(); ++b) {
+                std::size_t len = 0;
+                while (a + len < q.size() && b + len < k.size() && same(s.tokens[q[a + len]], k[b + len])) ++len;
+                if (len < 2) continue;
+                bool number = false, word = false, free = true;
+                for (std::size_t d = 0; d < len; ++d) {
+                    const std::size_t i = q[a + d];
+                    if (s.tokens[i].kind == QuestionTokenKind::Number) {
+                        number = true;
+                        free = free && !s.used[i] && percent_mark(s, i) == 0;
+                    }
+                    word = word || is_word(s.tokens[i]);
+                }
+                if (!number || !word || !free) continue;
+                for (std::size_t d = 0; d < len; ++d)
+                    if (s.tokens[q[a + d]].kind == QuestionTokenKind::Number) s.used[q[a + d]] = true;
+            }
+        }
+    };
+    look(s.procedure.name);
+    for (const std::string& kw : s.procedure.keywords) look(kw);
+}
+
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -1825,6 +1888,27 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    std::optional<std::size_t> level_row;
+    // A lone small percentage whose words fit nothing is the significance
+    // level when a level input is the only open input a percentage fits
+    // ("upper 2.5% point of F with 8 and 10 df").
+    if (al.open_rows.size() == 1) {
+        const std::size_t r = al.open_rows[0];
+        const Free& f = free[r];
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> levels;
+        bool chance_open = false;
+        for (std::size_t c : al.open_columns) {
+            if (is_level_input(*scalars[c])) levels.push_back(c);
+            else if (meaning_has(*scalars[c], {"probability", "proportion", "percent"})) chance_open = true;
+        }
+        const double x = s.tokens[f.index].value;
+        if (zero_row && f.percent && levels.size() == 1 && !chance_open && x > 0 && x <= 50) {
+            al.pairs.emplace_back(r, levels[0]);
+            al.open_rows.clear();
+            level_row = r;
+        }
+    }
     // The same with a whole number left beside it: the percentage is the
     // chance, and the last whole number the number of trials or the sample
     // size when that is the one required input still open ("30% of my shots
@@ -1862,6 +1946,8 @@ void read_free_numbers(ReadState& s) {
         const float own = context_score(f.context, scalar_words[c], s.index.idf);
         // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
+        // A percentage is the level of a critical value, never the value itself.
+        if (level_row == r) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
@@ -2538,6 +2624,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+    read_name_numbers(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
@@ -2553,6 +2640,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_limit_ranges(s);
     read_confidence_phrases(s);
     read_fair_objects(s);
+    read_percentile_ordinals(s);
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);

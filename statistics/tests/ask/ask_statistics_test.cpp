@@ -178,6 +178,13 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         {"Which test should I take to renew my passport?", "OUT_OF_SCOPE", nullptr, "{}"},
         // ... while a question that leaves its values out is still read.
         {"Find the median of the house prices in my neighbourhood.", "NEEDS_INPUT", "median", "{}"},
+        // A number inside one of the capability's own names is part of the name, not a value left over.
+        {"Which of 3, 4, 4, 5, 5, 6 and 30 are outliers by the 1.5 IQR rule?", "SOLVED", "iqr_outliers",
+         R"({"x":[3,4,4,5,5,6,30]})"},
+        {"Work out the variance of 2, 4, 4, 5 and 9 with n - 1 as the divisor.", "SOLVED", "sample_variance",
+         R"({"x":[2,4,4,5,9]})"},
+        {"Find the effects of a 2^2 factorial with responses 20, 26, 23 and 31.", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[20,26,23,31]})"},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -238,6 +245,11 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
          R"({"alpha":0.1})", nullptr},
         // ... and the one large percentage of a question about an interval is its confidence level.
         {"wald interval for 45 of 120 at 90%", "ci_proportion", R"({"x":45,"n":120,"confidence":0.9})", nullptr},
+        // An ordinal percentile is the chance to its left ...
+        {"Heights are normal with mean 170 and standard deviation 8. What height is the 95th percentile?",
+         "inverse_normal", R"({"p":0.95,"mu":170,"sigma":8})", nullptr},
+        // ... and a lone small percentage beside a critical value is its significance level.
+        {"t critical value for 12 df, right-tailed, 1%", "t_critical_value", R"({"df":12,"alpha":0.01})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
