@@ -846,13 +846,16 @@ const ProcedureInput* only_input(const ReadState& s, auto test) {
 }
 
 bool is_count_input(const ProcedureInput& in) {
+    // "at least 3 of the 4 disks working": the number of components that must work counts too.
+    if (meaning_has(in, {"number that must work"})) return true;
     // "the mean number of events" is a rate, not the count a bound asks about.
     return meaning_has(in, {"success", "number of events"}) &&
            !meaning_has(in, {"probability", "proportion", "population", "required", "must", "mean", "average"});
 }
 
 bool is_total_input(const ProcedureInput& in) {
-    return meaning_has(in, {"number of trials", "independent trials", "sample size", "number of draws"}) &&
+    return meaning_has(in, {"number of trials", "independent trials", "sample size", "number of draws",
+                            "components in all"}) &&
            !meaning_has(in, {"group", "planning"});
 }
 
@@ -1219,6 +1222,180 @@ void read_fair_objects(ReadState& s) {
     }
 }
 
+bool whole_number_at(const ReadState& s, std::size_t i) {
+    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
+           s.tokens[i].value == std::trunc(s.tokens[i].value);
+}
+
+bool sentence_end(const QuestionToken& t) {
+    return t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
+}
+
+// A population and the successes in it ("30 students, 12 of them girls", "a
+// pool of 40 people, 15 of whom are women", "a shipment of 40 parts contains
+// 3 defective ones"), and the number drawn from it: the whole number a word
+// of choosing or a chosen group stands before ("pick a committee of 6",
+// "samples 10 parts", "a jury of 12").
+void read_population_phrases(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (size && successes && size != successes) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (!whole_number_at(s, i)) continue;
+            std::optional<std::size_t> total;
+            std::size_t at = i;  // the successes
+            const bool of_them = word_at(s, i + 1, "of") &&
+                                 (word_at(s, i + 2, "them") || word_at(s, i + 2, "whom") || word_at(s, i + 2, "which"));
+            if (of_them) {
+                // the nearest whole number before it, in the same sentence
+                for (std::size_t j = i; j-- > 0;) {
+                    if (sentence_end(s.tokens[j])) break;
+                    if (s.tokens[j].kind == QuestionTokenKind::Number) {
+                        if (whole_number_at(s, j)) total = j;
+                        break;
+                    }
+                }
+            } else {
+                // "40 parts contains 3": a verb of holding within two words
+                std::size_t j = i + 1, words = 0;
+                while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "contains") &&
+                       !word_at(s, j, "contain") && !word_at(s, j, "containing") && !word_at(s, j, "includes") &&
+                       !word_at(s, j, "including"))
+                    ++j, ++words;
+                if ((word_at(s, j, "contains") || word_at(s, j, "contain") || word_at(s, j, "containing") ||
+                     word_at(s, j, "includes") || word_at(s, j, "including")) &&
+                    whole_number_at(s, j + 1)) {
+                    total = i;
+                    at = j + 1;
+                }
+            }
+            if (!total) continue;
+            const std::size_t t = *total, k = at;
+            const double N = s.tokens[t].value, K = s.tokens[k].value;
+            if (t == k || !(N >= 1) || K > N) return;
+            place_number(s, *size, t, N, true);
+            place_number(s, *successes, k, K, true);
+            s.used[t] = s.used[k] = true;
+            break;
+        }
+    }
+    const ProcedureInput* draws = only_input_with(s, {"number of draws"});
+    if (!draws) return;
+    static constexpr std::string_view kChoose[] = {"pick",   "picks",   "picked", "choose",  "chooses", "chose",
+                                                   "select", "selects", "draw",   "draws",   "drew",    "sample",
+                                                   "samples", "sampled", "grab",  "grabs",   "grabbed", "deal",
+                                                   "dealt",  "committee", "jury", "panel",   "hand"};
+    for (std::size_t j = 0; j < s.n; ++j) {
+        if (!is_word(s.tokens[j]) ||
+            std::find(std::begin(kChoose), std::end(kChoose), s.tokens[j].lower) == std::end(kChoose))
+            continue;
+        std::size_t i = j + 1, words = 0;
+        while (words < 4 && i < s.n && is_word(s.tokens[i]) && !word_at(s, i, "from") && !word_at(s, i, "out"))
+            ++i, ++words;
+        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        place_number(s, *draws, i, s.tokens[i].value, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "the first success comes on the 4th trial", "the 3rd head comes on the 7th
+// flip": the ordinal after "on the" or "is the" is the trial number; an
+// ordinal before it is the number of successes required.
+void read_trial_ordinals(ReadState& s) {
+    const ProcedureInput* trial = only_input_with(s, {"trial number"});
+    if (!trial) return;
+    for (std::size_t i = 2; i + 1 < s.n; ++i) {
+        if (!whole_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !(s.tokens[i].value >= 1)) continue;
+        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be");
+        const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
+                         word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
+        if (!on || !the) continue;
+        const ProcedureInput* required = only_input_with(s, {"successes required"});
+        std::optional<std::size_t> before;
+        if (required) {
+            for (std::size_t j = i - 2; j-- > 0;) {
+                if (sentence_end(s.tokens[j])) break;
+                if (whole_number_at(s, j) && is_ordinal_suffix(s.tokens, j + 1)) {
+                    before = j;
+                    break;
+                }
+            }
+            if (before && !(s.tokens[*before].value <= s.tokens[i].value)) return;
+        }
+        place_number(s, *trial, i, s.tokens[i].value, true);
+        s.used[i] = s.used[i + 1] = true;
+        if (before) {
+            place_number(s, *required, *before, s.tokens[*before].value, true);
+            s.used[*before] = s.used[*before + 1] = true;
+        }
+        return;
+    }
+}
+
+// "the 90th percentile", "10th percentil": an ordinal percentile is the
+// chance to its left, for an input of a cumulative probability.
+void read_percentile_ordinals(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !is_word(s.tokens[i + 2])) continue;
+        if (s.tokens[i + 2].lower.rfind("percentil", 0) != 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 1 && x <= 99) || x != std::trunc(x)) continue;
+        const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+            return in.type != "integer" && meaning_has(in, {"cumulative probability"});
+        });
+        if (!p) return;
+        s.place(p->symbol, InputValue::real(x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
+// "the 1.5 IQR rule", "with n - 1 in the denominator", "a 2^3 design": a
+// number written inside one of the capability's own names is part of that
+// name, not a value. At least one word of the name must stand beside it.
+void read_name_numbers(ReadState& s) {
+    auto dash = [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Symbol && (t.text == "-" || t.text == "\u2212");
+    };
+    auto same = [](const QuestionToken& a, const QuestionToken& b) {
+        if (a.kind != b.kind) return false;
+        // "n-1" may be read as "n" and the number -1.
+        if (a.kind == QuestionTokenKind::Number) return std::abs(a.value) == std::abs(b.value);
+        return a.lower == b.lower;
+    };
+    std::vector<std::size_t> q;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (!dash(s.tokens[i])) q.push_back(i);
+    auto look = [&](const std::string& phrase) {
+        if (std::none_of(phrase.begin(), phrase.end(), [](char c) { return c >= '0' && c <= '9'; })) return;
+        std::vector<QuestionToken> k;
+        for (QuestionToken& t : tokenize_question(phrase))
+            if (!dash(t)) k.push_back(std::move(t));
+        for (std::size_t a = 0; a < q.size(); ++a) {
+            for (std::size_t b = 0; b < k.size(); ++b) {
+                std::size_t len = 0;
+                while (a + len < q.size() && b + len < k.size() && same(s.tokens[q[a + len]], k[b + len])) ++len;
+                if (len < 2) continue;
+                bool number = false, word = false, free = true;
+                for (std::size_t d = 0; d < len; ++d) {
+                    const std::size_t i = q[a + d];
+                    if (s.tokens[i].kind == QuestionTokenKind::Number) {
+                        number = true;
+                        free = free && !s.used[i] && percent_mark(s, i) == 0;
+                    }
+                    word = word || is_word(s.tokens[i]);
+                }
+                if (!number || !word || !free) continue;
+                for (std::size_t d = 0; d < len; ++d)
+                    if (s.tokens[q[a + d]].kind == QuestionTokenKind::Number) s.used[q[a + d]] = true;
+            }
+        }
+    };
+    look(s.procedure.name);
+    for (const std::string& kw : s.procedure.keywords) look(kw);
+}
+
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -1442,8 +1619,25 @@ bool time_unit_word(const ReadState& s, std::size_t i) {
 // about. Another time in the question that no other input's words name
 // ("over 5 years ... (43,800 hours)") leaves both unplaced.
 void read_time_phrases(ReadState& s) {
+    // "a mean time between failures of 12,000 hours": the MTBF written out.
+    if (const ProcedureInput* mtbf = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"mtbf"}); })) {
+        for (std::size_t i = 0; i + 4 < s.n; ++i) {
+            if (!word_at(s, i, "mean") || !word_at(s, i + 1, "time") ||
+                !((word_at(s, i + 2, "between") && word_at(s, i + 3, "failures")) ||
+                  (word_at(s, i + 2, "to") && word_at(s, i + 3, "failure"))))
+                continue;
+            std::size_t j = i + 4;
+            if (word_at(s, j, "of") || word_at(s, j, "is") || (j < s.n && s.tokens[j].text == "=")) ++j;
+            if (!free_number_at(s, j) || percent_mark(s, j) > 0 || !(s.tokens[j].value > 0)) continue;
+            place_number(s, *mtbf, j, s.tokens[j].value, true);
+            s.used[j] = true;
+            break;
+        }
+    }
+    // "time: the age ...", "mission time: how long ..."
     const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) {
-        return lower_text(in.meaning).starts_with("time");
+        const std::string m = lower_text(in.meaning);
+        return m.starts_with("time") || m.starts_with("mission time");
     });
     if (!t) return;
     auto cue_before = [&](std::size_t i) {
@@ -1654,9 +1848,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     if (!lower || !upper) return;
     static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
                                                "above", "increase", "increases", "increased", "raise", "raises",
-                                               "improve", "improves", "right"};
+                                               "improve", "improves", "right", "longer", "taller", "heavier"};
     static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
-                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse"};
+                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse",
+                                                 "shorter", "sooner", "earlier"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     bool up = false, down = false, two = false;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -1676,6 +1871,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     }
     if (up == down) {
         if (up && !two) s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        // "H1: p ≠ p0", "do the means differ": no side named, both sides meant.
+        if (!up && two && both) s.placed.insert_or_assign(in.symbol, InputValue::text(*both));
         return;
     }
     if (two && both) {
@@ -1708,6 +1905,7 @@ void read_free_numbers(ReadState& s) {
         std::optional<UnitText> unit;
         bool percent;
         std::vector<WeightedWord> context;
+        bool ordinal = false;
     };
     std::vector<Free> free;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -1723,6 +1921,7 @@ void read_free_numbers(ReadState& s) {
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
+        f.ordinal = ordinal;
         free.push_back(std::move(f));
     }
     const std::vector<const ProcedureInput*> scalars = unfilled_number_inputs(s.procedure.inputs, s.placed);
@@ -1743,6 +1942,8 @@ void read_free_numbers(ReadState& s) {
             const ProcedureInput& in = *scalars[c];
             if (!unit_ok(free[r], in)) continue;
             if (in.type == "integer" && (x != std::trunc(x) || free[r].percent)) continue;
+            // "the 3rd success": an ordinal counts; it is no probability or measurement.
+            if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
             m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
         }
     }
@@ -1825,6 +2026,27 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    std::optional<std::size_t> level_row;
+    // A lone small percentage whose words fit nothing is the significance
+    // level when a level input is the only open input a percentage fits
+    // ("upper 2.5% point of F with 8 and 10 df").
+    if (al.open_rows.size() == 1) {
+        const std::size_t r = al.open_rows[0];
+        const Free& f = free[r];
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> levels;
+        bool chance_open = false;
+        for (std::size_t c : al.open_columns) {
+            if (is_level_input(*scalars[c])) levels.push_back(c);
+            else if (meaning_has(*scalars[c], {"probability", "proportion", "percent"})) chance_open = true;
+        }
+        const double x = s.tokens[f.index].value;
+        if (zero_row && f.percent && levels.size() == 1 && !chance_open && x > 0 && x <= 50) {
+            al.pairs.emplace_back(r, levels[0]);
+            al.open_rows.clear();
+            level_row = r;
+        }
+    }
     // The same with a whole number left beside it: the percentage is the
     // chance, and the last whole number the number of trials or the sample
     // size when that is the one required input still open ("30% of my shots
@@ -1862,6 +2084,8 @@ void read_free_numbers(ReadState& s) {
         const float own = context_score(f.context, scalar_words[c], s.index.idf);
         // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
+        // A percentage is the level of a critical value, never the value itself.
+        if (level_row == r) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
@@ -1899,8 +2123,15 @@ void read_free_numbers(ReadState& s) {
                 if (std::equal(pw.begin(), pw.end(), qwords.begin() + static_cast<std::ptrdiff_t>(at))) return true;
             return false;
         };
+        // A test on both sides is called two-sided and two-tailed alike.
+        auto other_name = [](std::string_view choice) -> std::string_view {
+            if (choice == "two-tailed") return "two-sided";
+            if (choice == "two-sided") return "two-tailed";
+            return {};
+        };
         for (const std::string& choice : in->choices)
-            if (written(choice) || written(choice_gloss(in->meaning, choice))) matches.push_back(&choice);
+            if (written(choice) || written(choice_gloss(in->meaning, choice)) || written(other_name(choice)))
+                matches.push_back(&choice);
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
         else read_direction(s, *in);
@@ -2105,7 +2336,8 @@ void check_unmentioned(ReadState& s) {
             }
             continue;
         }
-        if (!is_word(t)) continue;
+        // "the 6th": an ordinal's ending belongs to its number.
+        if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         const bool acronym = is_acronym(t, false);
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
@@ -2538,12 +2770,15 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+    read_name_numbers(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
     read_assignments(s);
     read_lists(s);
+    read_population_phrases(s);
+    read_trial_ordinals(s);
     read_count_phrases(s);
     read_two_count_phrases(s);
     read_bound_phrases(s);
@@ -2553,6 +2788,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_limit_ranges(s);
     read_confidence_phrases(s);
     read_fair_objects(s);
+    read_percentile_ordinals(s);
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);

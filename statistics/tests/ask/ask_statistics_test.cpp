@@ -178,6 +178,13 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
         {"Which test should I take to renew my passport?", "OUT_OF_SCOPE", nullptr, "{}"},
         // ... while a question that leaves its values out is still read.
         {"Find the median of the house prices in my neighbourhood.", "NEEDS_INPUT", "median", "{}"},
+        // A number inside one of the capability's own names is part of the name, not a value left over.
+        {"Which of 3, 4, 4, 5, 5, 6 and 30 are outliers by the 1.5 IQR rule?", "SOLVED", "iqr_outliers",
+         R"({"x":[3,4,4,5,5,6,30]})"},
+        {"Work out the variance of 2, 4, 4, 5 and 9 with n - 1 as the divisor.", "SOLVED", "sample_variance",
+         R"({"x":[2,4,4,5,9]})"},
+        {"Find the effects of a 2^2 factorial with responses 20, 26, 23 and 31.", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[20,26,23,31]})"},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -238,6 +245,41 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
          R"({"alpha":0.1})", nullptr},
         // ... and the one large percentage of a question about an interval is its confidence level.
         {"wald interval for 45 of 120 at 90%", "ci_proportion", R"({"x":45,"n":120,"confidence":0.9})", nullptr},
+        // An ordinal percentile is the chance to its left ...
+        {"Heights are normal with mean 170 and standard deviation 8. What height is the 95th percentile?",
+         "inverse_normal", R"({"p":0.95,"mu":170,"sigma":8})", nullptr},
+        // ... and a lone small percentage beside a critical value is its significance level.
+        {"t critical value for 12 df, right-tailed, 1%", "t_critical_value", R"({"df":12,"alpha":0.01})", nullptr},
+        // A population, the successes in it and the number drawn from it, in words.
+        {"A box holds 25 bulbs, 4 of them faulty. If I pick 3 at random without replacement, what is the chance "
+         "that exactly 1 is faulty?",
+         "hypergeometric_probability", R"({"N":25,"K":4,"n":3,"k":1})", nullptr},
+        {"A crate of 60 eggs contains 5 cracked ones. A cook samples 8 eggs without replacement. What is the "
+         "probability that exactly 2 are cracked?",
+         "hypergeometric_probability", R"({"N":60,"K":5,"n":8,"k":2})", nullptr},
+        // The ordinal after "on the" is the trial number, an ordinal before it the successes required.
+        {"Each free throw misses with probability 0.3. What is the probability that the first miss comes on the "
+         "5th throw?",
+         "geometric_probability", R"({"k":5})", nullptr},
+        {"A basketball player scores with probability 0.4 per shot. What is the chance that her 2nd basket comes "
+         "on her 6th shot?",
+         "negative_binomial_probability", R"({"r":2,"n":6,"p":0.4})", nullptr},
+        // The side of a test in words: "shorter" is the lower side, "≠" both sides.
+        {"Welch t test: are waiting times at clinic A, 12, 15, 11, 14, 13, shorter than at clinic B, 16, 19, 15, "
+         "18, 21?",
+         "welch_t_test", R"({"alternative":"less"})", nullptr},
+        {"z critical value, alpha = 0.02, H1: mu ≠ 10", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})",
+         nullptr},
+        {"critical z for alpha 0.05, two-sided", "z_critical_value", R"({"alpha":0.05,"tails":"two-tailed"})",
+         nullptr},
+        // A mean time between failures written out is the MTBF; the time after "over" is the mission time.
+        {"A pump has a mean time between failures of 4,000 hours. What is its reliability over 1,000 hours?",
+         "exponential_reliability", R"({"t":1000,"mtbf":4000})", "rate"},
+        {"With a constant failure rate of 0.002 per hour, what is the reliability of a valve at 150 hours?",
+         "exponential_reliability", R"({"t":150,"rate":0.002})", "mtbf"},
+        // "k of n" for a system that needs k of its n components working.
+        {"Reliability of a 2 of 4 system when each component has reliability 0.9", "k_out_of_n_reliability",
+         R"({"n":4,"k":2,"r":0.9})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
