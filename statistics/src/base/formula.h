@@ -58,6 +58,7 @@ inline Num exp(const Num& x) { return math_call("exp", x); }
 inline Num expm1(const Num& x) { return math_call("expm1", x); }
 inline Num log1p(const Num& x) { return math_call("log1p", x); }
 inline Num lgamma(const Num& x) { return math_call("lgamma", x); }
+inline Num gamma(const Num& x) { return math_call("gamma", x); }
 inline Num ceil(const Num& x) { return math_call("ceil", x); }
 inline Num floor(const Num& x) { return math_call("floor", x); }
 inline Num atanh(const Num& x) { return math_call("atanh", x); }

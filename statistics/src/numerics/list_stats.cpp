@@ -291,11 +291,8 @@ PyResult list_stdev(PyValue values, PyValue ddof) {
 }
 
 PyResult list_stdev_from_variance(PyValue values, PyValue ddof, PyResult v) {
-    if (!spread_needs_scaling(v)) {
-        if (!v.ok()) return v;
-        return math_call("sqrt", v.value());
-    }
     return run([&]() -> Num {
+        if (!spread_needs_scaling(v)) return sqrt(Num(std::move(v)));
         const Num m = list_mean(values);
         PyIter it = must(make_iter(values));
         std::vector<PyValue> deviations;

@@ -46,9 +46,9 @@ struct Rate {
 };
 
 std::optional<Rate> plain_rate(const PyValue& lam) {
-    if (lam.is(Tag::Float)) return Rate{math_call("log", lam), lam.as_float()};
-    if (lam.is(Tag::Int)) return Rate{math_call("log", lam), static_cast<double>(lam.as_int())};
-    return std::nullopt;
+    if (!lam.is(Tag::Float) && !lam.is(Tag::Int)) return std::nullopt;
+    const double value = lam.is(Tag::Float) ? lam.as_float() : static_cast<double>(lam.as_int());
+    return Rate{run([&] { return log(Num(lam)); }), value};
 }
 
 // P(X = k) at an Int k and a plain rate, on doubles with the runtime's

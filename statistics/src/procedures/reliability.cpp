@@ -37,6 +37,9 @@ Num or_infinity(PyResult x) {
     return x;
 }
 
+// f(x), or +infinity where it overflowed.
+Num or_infinity(Num (*f)(const Num&), const Num& x) { return or_infinity(run(f, x)); }
+
 // base ** exponent for a base >= 0, where a power beyond the largest double
 // is +infinity: the reliability is then 0, not a failure of the engine.
 Num power_or_infinity(const Num& base, const Num& exponent) { return or_infinity(op_pow(base, exponent)); }
@@ -47,7 +50,7 @@ Num power_or_infinity(const Num& base, const Num& exponent) { return or_infinity
 Num scaled_power(const Num& t, const Num& eta, const Num& exponent, const Num& lead) {
     // Only the exponential's overflow means +infinity.
     Num with_lead = exponent * (log(t) - log(eta)) + lead;
-    return or_infinity(math_call("exp", with_lead));
+    return or_infinity(exp, with_lead);
 }
 
 // "t must be >= 0" unless 0 <= t; so a NaN time is refused as well.
@@ -159,7 +162,7 @@ Num weibull_reliability(Num beta_in, Num eta_in, Num t) {
 
     Num b = 1 + 1 / beta;
     // Kept as a result: its overflow takes another road.
-    PyResult g = math_call("gamma", b);
+    PyResult g = run(gamma, b);
     Num mttf;
     if (g.ok()) {
         mttf = eta * g.value();
@@ -167,8 +170,8 @@ Num weibull_reliability(Num beta_in, Num eta_in, Num t) {
         // A very small shape: Gamma(1 + 1/beta) leaves the doubles, while
         // eta times it may not; take the product through logarithms. The
         // logarithm of the Float eta cannot overflow, nor can the sum.
-        Num log_gamma = or_infinity(math_call("lgamma", b));
-        mttf = or_infinity(math_call("exp", log(eta) + log_gamma));
+        Num log_gamma = or_infinity(lgamma, b);
+        mttf = or_infinity(exp, log(eta) + log_gamma);
     } else {
         fail(std::move(g.error()));
     }
