@@ -1,5 +1,6 @@
 #include "ask/ask.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,7 +162,7 @@ constexpr std::string_view kEverydayWords[] = {
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
-    "simple", "times", "far", "apart"};
+    "simple", "times", "far", "apart", "area"};
 
 bool is_everyday_word(std::string_view normalized) {
     // Normalised once: the check runs for every word of every question.
@@ -353,6 +354,17 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
+    // Between readings of equal score, one without doubts goes first: the key
+    // order alone would put "parallel" before "series" for a question that
+    // says the series system's words.
+    for (std::size_t i = 0; i < readings.size();) {
+        std::size_t j = i + 1;
+        while (j < readings.size() && readings[j].score == readings[i].score) ++j;
+        std::stable_partition(readings.begin() + static_cast<std::ptrdiff_t>(i),
+                              readings.begin() + static_cast<std::ptrdiff_t>(j),
+                              [](const Reading& r) { return r.doubts.empty(); });
+        i = j;
+    }
     // A reading that places every stated value and meets no word doubt goes
     // before a close one above it that leaves values unplaced and does. A
     // word doubt both readings meet tells neither apart.
@@ -367,6 +379,21 @@ json::Value answer_question(const Model& model, std::string_view question) {
             const Reading& r = readings[i];
             if (r.score * 1.25f < readings.front().score) break;
             if (r.unread != 0 || r.inputs.empty() || std::any_of(r.doubts.begin(), r.doubts.end(), own_word_doubt))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
+    // A reading that needs nothing goes before a close one above it that
+    // needs inputs and leaves more stated values unplaced: the question's
+    // values fit it, not the other.
+    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread >= 2) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (!r.needs.empty() || r.inputs.empty() || r.unread >= readings.front().unread ||
+                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
                 continue;
             std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
                         readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);

@@ -2504,7 +2504,10 @@ bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedur
         if (s.index.documents[d].key == other.key) { doc = d; break; }
     if (doc == s.index.documents.size()) return false;
     for (const std::vector<std::string>& phrase : keyword_phrases(p)) {
-        if (phrase.size() < min_words || !says_phrase(q, phrase)) continue;
+        // A one-word keyword right before a number ("over 175") is a bound
+        // and tells the two apart as a phrase would.
+        const bool bound = min_words >= 2 && phrase.size() == 1 && says_phrase(q, {phrase[0], "#"});
+        if ((phrase.size() < min_words && !bound) || !says_phrase(q, phrase)) continue;
         // The other's phrase of two words or more that none of this one's
         // keywords or its name holds ("divisor n" beside "divisor n - 1").
         if (min_words >= 2 && !contains_phrase(keyword_phrases(other), phrase) &&
@@ -2546,7 +2549,16 @@ void check_siblings(ReadState& s) {
     // The words by which people name this capability and not the sibling
     // ("the mean" is the arithmetic mean) tell the two apart.
     const WordSet asked = asked_head_words(s.tokens);
-    const bool names_this = asked_names(p, asked);
+    bool names_this = asked_names(p, asked);
+    // "the average diameter": a word no capability is named by beside it
+    // says what was measured, and the rest names the capability.
+    if (!names_this && asked.size() >= 2) {
+        const WordSet own_words = name_and_keyword_words(p);
+        WordSet named;
+        for (const std::string& w : asked)
+            if (names_some_capability(s.index, w) || own_words.contains(w)) named.insert(w);
+        names_this = !named.empty() && named.size() < asked.size() && asked_names(p, named);
+    }
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -2573,9 +2585,11 @@ void check_siblings(ReadState& s) {
         }
         sort_text_refs(d);
         const bool says_theirs = says_telling_keyword(s, q, *sib, p, 2);
+        // A phrase of this one's keywords the sibling never says ("or fewer"
+        // beside "at least") tells them apart as a name word would.
         const bool told =
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w); }) ||
-            (!says_theirs && says_telling_keyword(s, q, p, *sib, 1));
+            (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2)));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {

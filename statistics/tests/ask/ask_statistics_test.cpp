@@ -394,6 +394,7 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "What's the average salary of a nurse in Ireland?",
         "What is the range of the Boeing 787 in kilometres?",
         "What is the range of a 9 mm pistol?",
+        "What is the area of a square garden 12 m on a side?",
         "What range of motion should a healthy knee have after surgery?",
         "What's the mode of transport with the lowest carbon footprint?",
         "What's the median age of a first-time home buyer in Texas?",
@@ -674,6 +675,12 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
          "18, 19, 21",
          "mann_whitney_u", R"({"x":[3,5,8,9,12,14,15,17],"y":[6,10,11,13,16,18,19,21]})"},
         {"What is the modal value of 2, 3, 3, 5, 7, 3?", "mode", R"({"x":[2,3,3,5,7,3]})"},
+        // a keyword phrase the sibling never says tells the two apart
+        {"Each bulb works with probability 0.9. With 20 bulbs, find the binomial probability that 17 or fewer work.",
+         "binomial_at_most", R"({"n":20,"k":17,"p":0.9})"},
+        // the average of what was measured is the arithmetic mean
+        {"Our six goats gave 3.2, 2.8, 3.5, 3.1, 2.9 and 3.4 litres of milk. What is the average yield?", "mean",
+         R"({"x":[3.2,2.8,3.5,3.1,2.9,3.4]})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -696,6 +703,26 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
             EXPECT_NE(r.get("capability").as_string(), c.capability) << c.question << "\n" << json::write(r);
         }
     }
+}
+
+// Among readings that score alike, the one the question's words and values
+// fit goes first.
+TEST(StatisticsAsk, TheReadingTheQuestionFitsGoesFirst) {
+    const ReplyCase cases[] = {
+        // equal scores: the reading without doubts, not the first key
+        {"System reliability if all must work, with R = 0.96, R = 0.99 and R = 0.98?", "NEEDS_INPUT",
+         "series_system_reliability", nullptr},
+        // a reading that needs nothing before one that needs three inputs
+        {"Nine fill volumes: 101, 97, 104, 99, 95, 106, 100, 98, 103 litres. Does their standard deviation differ "
+         "from the specified 3 litres, two-sided, at the 1% level?",
+         "SOLVED", "chi_square_variance_test",
+         R"({"x":[101,97,104,99,95,106,100,98,103],"sigma0":3,"alternative":"two-sided"})"},
+        // "over 185" is the upper tail
+        {"Heights of adult men are normally distributed with mean 175 cm and standard deviation 7 cm. What "
+         "fraction of men are over 185 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":185,"mu":175,"sigma":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 // A default the capability's page shows is the value a request without the
