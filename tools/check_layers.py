@@ -127,8 +127,8 @@ def check(root):
 INJECTED = [
     ("engine/src/text/utf8.h", "runtime/value.h"),
     ("engine/src/runtime/value.h", "model/answer.h"),
-    ("engine/src/json/value.h", "base/flow.h"),
-    ("statistics/src/base/flow.h", "numerics/detail.h"),
+    ("engine/src/json/value.h", "base/num.h"),
+    ("statistics/src/base/num.h", "numerics/detail.h"),
     ("statistics/src/numerics/detail.h", "stats_model/dispatch.h"),
     ("desktop/src/fonts/font_families.h", "ui/theme.h"),
     ("engine/src/compute/solve_json.cpp", "test_model/test_model.h"),
