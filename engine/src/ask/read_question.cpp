@@ -2563,10 +2563,24 @@ void read_asked_phrase(ReadState& s) {
         auto own_symbol = [&](const std::string& nn) {
             for (const ProcedureInput& in : p.inputs)
                 if (lower_text(in.symbol) == nn) return false;
-            for (const ProcedureOutput& o : p.outputs)
-                if (lower_text(o.symbol) == nn) return true;
+            for (const ProcedureOutput& o : p.outputs) {
+                const std::string lower = lower_text(o.symbol);
+                if (lower == nn) return true;
+                // The letter a result's symbol begins with: "p" of p_value, "F" of f_treatment.
+                if (lower.find('_') != std::string::npos && split_at(lower, '_').front() == nn) return true;
+            }
             return name_initials(p, nn);
         };
+        // The owner written before the capability's word ("the student's
+        // z-score") says whose result it is, not which.
+        WordSet owners;
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+            const std::string nn = normalize_word(phrase.head[k]);
+            if (!possessive.contains(nn)) continue;
+            const std::vector<std::string> parts = hyphen_parts(phrase.head[k + 1]);
+            if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
+                owners.insert(nn);
+        }
         const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
         bool first_said = false;
         for (const std::string& h : phrase.head) {
@@ -2587,7 +2601,7 @@ void read_asked_phrase(ReadState& s) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
-            if (users_own(nn)) continue;
+            if (users_own(nn) || owners.contains(nn)) continue;
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.

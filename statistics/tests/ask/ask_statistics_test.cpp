@@ -519,6 +519,15 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
          "interval for the difference in mean height (boys minus girls), assuming unequal variances.",
          "SOLVED", "ci_two_means",
          R"({"x":[150,155,160,148,152],"y":[145,149,151,147,150],"confidence":0.95,"variance":"welch"})"},
+        // The owner written before the capability's word says whose result it is.
+        {"Test scores have mean 64 and standard deviation 8. Maria got 76. What is Maria's z-score?", "SOLVED",
+         "z_score", R"({"x":76,"mu":64,"sigma":8})"},
+        // The letter a result's symbol begins with names that result ("p" of the p-value, "n" per group).
+        {"Treatment: 7 improved, 3 did not; placebo: 2 improved, 8 did not. What is the Fisher exact p for this 2 by 2 "
+         "table?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,3],[2,8]]})"},
+        {"n per group for d = 0.5, alpha = 0.05, power = 0.8", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05,"power":0.8})"},
         // An acronym some capability is called by ("GPA" of a weighted mean) still asks about that capability.
         {"My GPA over six terms was 3.1, 3.4, 2.9, 3.6, 3.3, 3.5. What is the sample standard deviation?",
          "NEEDS_INPUT", "sample_standard_deviation", nullptr},
