@@ -176,6 +176,7 @@ struct ReadState {
     // "18 hours") only says what was counted or measured.
     bool units_descriptive = true;
     bool states_values = false;  // the question writes at least one number or list
+    bool asked_by_name = false;  // the asked words are this capability's own name words
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -2242,40 +2243,118 @@ bool asks_main_probability(const ReadState& s) {
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
-               w == "percent" || w == "percentage" || misspelt_word_of(s.index, w, probability).has_value() ||
+               w == "proportion" || w == "percent" || w == "percentage" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");
     }
     return false;
 }
 
+bool one_edit_apart(std::string_view a, std::string_view b);
+
+// The word of the capability's name that a word one letter off stands for
+// ("populaton", "varience", "standrad"), unless the word is itself another
+// capability's name word.
+std::optional<std::string> misspelt_name_word(const ReadState& s, const WordSet& own_name, const std::string& w) {
+    if (own_name.contains(w) || char_count(w) < 5 || names_some_capability(s.index, w)) return std::nullopt;
+    std::optional<std::string> hit;
+    for (const std::string& n : own_name)
+        if (char_count(n) >= 6 && one_edit_apart(w, n) && (!hit || bytes_before(n, *hit))) hit = n;
+    return hit;
+}
+
+// The initials' words ("ci": confidence, interval) of two to four words in a
+// row of the capability's name.
+std::vector<std::string> initials_words(const Procedure& p, std::string_view w) {
+    const std::vector<std::string> words = phrase_words(p.name);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        std::string initials;
+        for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
+            initials += words[b].substr(0, 1);
+            if (b > a && initials == w) {
+                std::vector<std::string> out;
+                for (std::size_t k = a; k <= b; ++k) {
+                    std::string n = normalize_word(words[k]);
+                    if (!is_stop_word(n) && !is_generic_data_word(n)) out.push_back(std::move(n));
+                }
+                return out;
+            }
+        }
+    }
+    return {};
+}
+
+// The asked words as the capability's name words they stand for: misspelt
+// ("sample varience"), or as the name's initials ("CI").
+WordSet as_name_words(const ReadState& s, const std::vector<std::string>& words, const WordSet& names,
+                      const WordSet& own_name) {
+    std::string text;
+    for (const std::string& w : words) text += w + " ";
+    WordSet asked;
+    for (const std::string& w : named_words(text)) {
+        // "the 10 percent trimmed mean": how the number is written, not a name word.
+        if (w == normalize_word("percent") || w == normalize_word("percentage")) continue;
+        if (auto m = misspelt_name_word(s, own_name, w)) asked.insert(*m);
+        else if (names.contains(w)) asked.insert(w);
+        else if (const auto iw = initials_words(s.procedure, w); !iw.empty()) asked.insert(iw.begin(), iw.end());
+        else if (auto m2 = misspelt_word_of(s.index, w, names)) asked.insert(*m2);
+        else asked.insert(w);
+    }
+    return asked;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
+    const WordSet names = name_and_keyword_words(s.procedure);
+    const WordSet own_name = named_words(s.procedure.name);
+    auto all_names = [&](const WordSet& asked) {
+        return !asked.empty() &&
+               std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
+               std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); });
+    };
+    const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
+    s.asked_by_name = all_names(asked);
     s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (!s.reading.target) {
+        // Name words misspelt by a letter ("standrad deviaton") name the result
+        // as the words they stand for.
+        std::vector<QuestionToken> corrected(s.tokens.begin(), s.tokens.end());
+        bool changed = false;
+        for (QuestionToken& t : corrected) {
+            if (!is_word(t)) continue;
+            if (auto m = misspelt_name_word(s, own_name, normalize_word(without_apostrophes(t.lower)))) {
+                t.lower = *m;
+                t.text = *m;
+                changed = true;
+            }
+        }
+        if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
+    }
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
-        // covariance", "the skewness") asks for its main result.
-        const WordSet names = name_and_keyword_words(s.procedure);
-        const WordSet own_name = named_words(s.procedure.name);
-        // Misspelt words read as the name words they stand for ("sample
-        // varience"), and the name's initials as its words ("CI").
-        WordSet asked;
-        for (const std::string& w : asked_head_words(s.tokens)) {
-            if (names.contains(w)) asked.insert(w);
-            else if (!own_name.empty() && name_initials(s.procedure, w)) asked.insert(*own_name.begin());
-            else if (auto m = misspelt_word_of(s.index, w, names)) asked.insert(*m);
-            else asked.insert(w);
-        }
-        // Every asked word a word of its name or keywords, one of them of the name;
-        // or, with every value it needs stated, the asked words one of its
+        // covariance", "the skewness") asks for its main result: every asked
+        // word a word of its name or keywords, one of them of the name; or,
+        // with every value it needs stated, the asked words one of its
         // keywords as it stands ("CV% of 8.1, 7.6, ...": "average speed" alone names no data).
         const bool complete = s.reading.needs.empty() && s.reading.unread == 0;
-        const bool named =
-            (!asked.empty() &&
-             std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }) &&
-             std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); })) ||
-            (complete && asked_names(s.procedure, asked));
-        if (((named && !others_named_so(s, asked)) || says_its_name(s)) && output_of(s.procedure, s.procedure.primary)) {
+        const bool named = s.asked_by_name || (complete && asked_names(s.procedure, asked));
+        // Name words that name others as well ("a CI") may be finished by the
+        // words after "of" or "for" ("a CI for the variance", "the median of
+        // the absolute deviations"): every word of both then one of its names.
+        auto named_with_qualifier = [&] {
+            if (asked.empty() || !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return names.contains(w); }))
+                return false;
+            const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+            if (!begin) return false;
+            const QuantityPhrase phrase = quantity_phrase(s.tokens, s.n, *begin, question_verb_span(s.tokens).second);
+            if (phrase.head.empty() || phrase.qualifier.empty()) return false;
+            std::vector<std::string> words = phrase.head;
+            words.insert(words.end(), phrase.qualifier.begin(), phrase.qualifier.end());
+            const WordSet all = as_name_words(s, words, names, own_name);
+            return all.size() > asked.size() && all_names(all) && !others_named_so(s, all);
+        };
+        if (((named && !others_named_so(s, asked)) || named_with_qualifier() || says_its_name(s)) &&
+            output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -2327,9 +2406,14 @@ void check_unmentioned(ReadState& s) {
         }
     }
     const auto [start, end] = question_verb_span(s.tokens);
+    auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
     for (std::size_t i = start; i < end && i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == QuestionTokenKind::Symbol) {
+            // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
+            if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
+                continue;
             if (t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") {
                 s.doubt(fill(tmpl, t.text));
                 return;
@@ -2338,12 +2422,23 @@ void check_unmentioned(ReadState& s) {
         }
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
+        // The verb that opens the request ("Estimate the regression line.") asks
+        // for nothing; "use it to estimate the price" still asks for an estimate.
+        if (i == start && (i == 0 || (s.tokens[i - 1].kind == QuestionTokenKind::Symbol &&
+                                      (s.tokens[i - 1].text == "." || s.tokens[i - 1].text == "?" ||
+                                       s.tokens[i - 1].text == "!" || s.tokens[i - 1].text == ";"))) &&
+            (is_question_verb(t.lower) || is_request_verb(t.lower)))
+            continue;
         const bool acronym = is_acronym(t, false);
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
+                // "10 percent" is how the number is written.
+                if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                // A difference is written with "minus" ("A minus B").
+                if (p == "minus" && mentioned("difference")) continue;
                 if (!mentioned(p)) {
                     s.doubt(fill(tmpl, p));
                     return;
@@ -2633,8 +2728,11 @@ void read_asked_phrase(ReadState& s) {
         }
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
+        // Words that name the capability ("a 20% trimmed mean", "McNemar's test
+        // for paired data") ask for its main result, whatever input they describe too.
+        const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
         for (const ProcedureInput& in : p.inputs) {
-            if (overlap_count(input_words(in), asked) > c && !stated) {
+            if (overlap_count(input_words(in), asked) > c && !stated && !by_name) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
             }
@@ -2711,10 +2809,24 @@ void read_asked_phrase(ReadState& s) {
         auto own_symbol = [&](const std::string& nn) {
             for (const ProcedureInput& in : p.inputs)
                 if (lower_text(in.symbol) == nn) return false;
-            for (const ProcedureOutput& o : p.outputs)
-                if (lower_text(o.symbol) == nn) return true;
+            for (const ProcedureOutput& o : p.outputs) {
+                const std::string lower = lower_text(o.symbol);
+                if (lower == nn) return true;
+                // The letter a result's symbol begins with: "p" of p_value, "F" of f_treatment.
+                if (lower.find('_') != std::string::npos && split_at(lower, '_').front() == nn) return true;
+            }
             return name_initials(p, nn);
         };
+        // The owner written before the capability's word ("the student's
+        // z-score") says whose result it is, not which.
+        WordSet owners;
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+            const std::string nn = normalize_word(phrase.head[k]);
+            if (!possessive.contains(nn)) continue;
+            const std::vector<std::string> parts = hyphen_parts(phrase.head[k + 1]);
+            if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
+                owners.insert(nn);
+        }
         const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
         bool first_said = false;
         for (const std::string& h : phrase.head) {
@@ -2735,7 +2847,7 @@ void read_asked_phrase(ReadState& s) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
-            if (users_own(nn)) continue;
+            if (users_own(nn) || owners.contains(nn)) continue;
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.

@@ -345,7 +345,7 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         // The question may say what its own labels are.
         {"Four plots served as blocks for three seed mixes. Plot 1: 20, 24, 22; plot 2: 18, 23, 21; plot 3: 25, 27, "
          "26; plot 4: 19, 22, 20. Randomized block ANOVA.",
-         "randomized_block_anova", R"({"data":[[20,24,22],[18,23,21],[25,27,26],[19,22,20]]})", false},
+         "randomized_block_anova", R"({"data":[[20,24,22],[18,23,21],[25,27,26],[19,22,20]]})", true},
         // Labels of the user's own that say neither: the shape stays in doubt.
         {"Friedman test: route A: 7, 5, 6, 8; route B: 8, 6, 6, 9; route C: 9, 5, 7, 7", "friedman_test", "{}", false},
         // Counts whose words differ from row to row are no table.
@@ -533,6 +533,47 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         {"What is the running mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
         // ... and a keyword without the data names no statistics question.
         {"A train covers 300 km in 4 hours; what is its average speed?", "OUT_OF_SCOPE", nullptr, "{}"},
+        // Name words misspelt by one letter name the result as the words they stand for.
+        {"What is the populaton varience of 3, 5, 9 and 11?", "SOLVED", "population_variance", R"({"x":[3,5,9,11]})"},
+        {"standrad deviaton of 4, 8, 6, 5", "SOLVED", "sample_standard_deviation", R"({"x":[4,8,6,5]})"},
+        // The words after "for" or "of" may finish a name that alone fits several capabilities.
+        {"Please give a 90% CI for the variance of 5.1, 4.8, 5.6, 5.0, 4.7", "SOLVED", "ci_variance",
+         R"({"x":[5.1,4.8,5.6,5.0,4.7],"confidence":0.9})"},
+        {"What is the median of the absolute deviations from the median of 3, 6, 2, 9, 4?", "SOLVED",
+         "median_absolute_deviation", R"({"x":[3,6,2,9,4]})"},
+        // The capability's name asks for its main result, though its words describe an input too.
+        {"Find the 25% trimmed mean of 2, 4, 5, 6, 7, 30", "SOLVED", "trimmed_mean",
+         R"({"x":[2,4,5,6,7,30],"proportion":0.25})"},
+        {"What is the 10 percent trimmed mean of 1, 2, 3, 4, 5, 6, 7, 8, 9, 40?", "SOLVED", "trimmed_mean",
+         R"({"x":[1,2,3,4,5,6,7,8,9,40],"proportion":0.1})"},
+        // The verb that opens the request asks for nothing ...
+        {"Estimate the least squares regression line for hours 1, 2, 3, 4, 5 and marks 52, 55, 61, 64, 70.", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[52,55,61,64,70]})"},
+        {"Fit a multiple regression of y = 5, 7, 9, 12, 13, 16 on x1 = 1, 2, 3, 4, 5, 6 and x2 = 3, 1, 4, 1, 5, 9.",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,3],[2,1],[3,4],[4,1],[5,5],[6,9]],"y":[5,7,9,12,13,16]})"},
+        // ... while an estimate asked of the fitted line is a prediction.
+        {"Fit a least squares line to ages 1, 2, 3, 4, 5 and prices 20, 17, 15, 12, 10, then use it to estimate the "
+         "price at age 6.",
+         "NEEDS_INPUT", "regression_prediction", nullptr},
+        // A slash between lists of numbers separates rows, and "minus" writes a difference.
+        {"Weekly revenue by shop: 4, 6, 8, 5 / 3, 5, 7, 4 / 6, 7, 9, 8. What is Cronbach's alpha?", "SOLVED",
+         "cronbach_alpha", R"({"data":[[4,6,8,5],[3,5,7,4],[6,7,9,8]]})"},
+        {"Heights of boys 150, 155, 160, 148, 152 and girls 145, 149, 151, 147, 150. Construct a 95% confidence "
+         "interval for the difference in mean height (boys minus girls), assuming unequal variances.",
+         "SOLVED", "ci_two_means",
+         R"({"x":[150,155,160,148,152],"y":[145,149,151,147,150],"confidence":0.95,"variance":"welch"})"},
+        // The owner written before the capability's word says whose result it is.
+        {"Test scores have mean 64 and standard deviation 8. Maria got 76. What is Maria's z-score?", "SOLVED",
+         "z_score", R"({"x":76,"mu":64,"sigma":8})"},
+        // The letter a result's symbol begins with names that result ("p" of the p-value, "n" per group).
+        {"Treatment: 7 improved, 3 did not; placebo: 2 improved, 8 did not. What is the Fisher exact p for this 2 by 2 "
+         "table?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,3],[2,8]]})"},
+        {"n per group for d = 0.5, alpha = 0.05, power = 0.8", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+        // An acronym some capability is called by ("GPA" of a weighted mean) still asks about that capability.
+        {"My GPA over six terms was 3.1, 3.4, 2.9, 3.6, 3.3, 3.5. What is the sample standard deviation?",
+         "NEEDS_INPUT", "sample_standard_deviation", nullptr},
     };
     for (const Case& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -582,8 +623,8 @@ TEST(StatisticsAsk, ProbabilityStatements) {
     }
 }
 
-// Everyday names of a probability ("chance", "how likely", "what fraction", a
-// misspelt "probabilty") ask for the main result where that is a probability.
+// Everyday names of a probability ("chance", "how likely", "what fraction",
+// "what proportion", a misspelt "probabilty") ask for the main result where that is a probability.
 TEST(StatisticsAsk, EverydayNamesOfAProbability) {
     using Case = ReplyCase;
     const Case cases[] = {
@@ -594,6 +635,9 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
          R"({"n":10,"k":3,"p":0.4})"},
         {"how likely is it to get exactly 3 successes in 10 trials with p = 0.4?", "SOLVED", "binomial_exactly",
          R"({"n":10,"k":3,"p":0.4})"},
+        {"Reaction times are normally distributed with mean 250 ms and standard deviation 30 ms. What proportion of "
+         "reactions take more than 300 ms?",
+         "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
         // A chance with no numbers is no question of this model.
         {"What is the chance of rain tomorrow?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
