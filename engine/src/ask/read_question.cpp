@@ -775,6 +775,7 @@ void read_lists(ReadState& s) {
         // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
         // run, as long as the run has no comma.
         bool blank_run = true;
+        bool and_chain = true;  // every number so far joined by "and"
         auto number_at = [&](std::size_t k) {
             return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
         };
@@ -791,15 +792,18 @@ void read_lists(ReadState& s) {
         while (!semicolon_run) {
             if (percent_run) ++j;  // past the number's "%"
             std::size_t k = j + 1;
+            if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;
             bool comma = false;
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
                 // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
-                if (blank_run && run.size() >= 2) break;
+                if (blank_run && run.size() >= 2 && !and_chain) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
-                after_and = true;
+                // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
+                after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
+                              number_at(k + 2));
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }

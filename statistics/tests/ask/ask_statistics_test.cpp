@@ -346,6 +346,8 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         // Rows named by the list inputs' own symbols are those lists, not a table.
         {"Multiple regression with y = 3, 5, 6, 9, 11; x1 = 1, 2, 3, 4, 5; x2 = 2, 2, 4, 3, 5",
          "multiple_linear_regression", R"({"X":[[1,2],[2,2],[3,4],[4,3],[5,5]],"y":[3,5,6,9,11]})", true},
+        // Numbers joined one by one by "and" are one list.
+        {"Find the median of 4 and 9 and 2 and 7", "median", R"({"x":[4,9,2,7]})", true},
         // A run of percentages is a list of fractions.
         {"Series system of parts with reliabilities 90%, 95% and 99%: what is the system reliability?",
          "series_system_reliability", R"({"r":[0.9,0.95,0.99]})", true},
