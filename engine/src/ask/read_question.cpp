@@ -501,6 +501,15 @@ void read_tables(ReadState& s) {
     }
     const auto table = find_word_table(s.tokens, s.used);
     if (!table) return;
+    // "y = 4, 6, 9; x1 = 1, 2, 3; ...": a row named by a list input's own
+    // symbol is that list, so the rows are lists named one by one, not a table.
+    for (const auto& row : table->cells) {
+        std::size_t k = row.empty() ? 0 : row[0];
+        if (k >= 2 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":")) k -= 1;
+        if (k == 0 || !is_word(s.tokens[k - 1])) continue;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.type == "vector" && lower_text(in.symbol) == s.tokens[k - 1].lower) return;
+    }
     if (parenthesized(s, *table)) {
         // "(size, age, price): (15, 10, 250), ...": the response's column goes to the response list.
         const auto names = row_names(s, table->cells[0][0] - 1);
@@ -704,6 +713,40 @@ bool read_lists_by_symbol(ReadState& s, const std::vector<const ProcedureInput*>
     return true;
 }
 
+// The list input each found list takes in order: the next input it fits,
+// passing over optional inputs it does not fit; none when a required input
+// does not fit it or the inputs are used up.
+std::vector<std::optional<std::size_t>> in_order_places(const std::vector<std::pair<std::size_t, json::Value>>& found,
+                                                        const std::vector<const ProcedureInput*>& lists) {
+    std::vector<std::optional<std::size_t>> out(found.size());
+    std::size_t p = 0;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        while (p < lists.size() && !fits(found[r].second, *lists[p]) && !lists[p]->required) ++p;
+        if (p < lists.size() && fits(found[r].second, *lists[p])) out[r] = p++;
+    }
+    return out;
+}
+
+// Whether the words before the lists, where they point at all, point the way
+// the lists are written: no list scores higher for another input than for its
+// own in order, and no two lists would score more with their inputs swapped.
+// Words that only name one of the lists ("values 1 2 3, weights 4 5 6") or
+// that fit every input alike ("three groups: ...") then confirm the order.
+bool words_agree_with_order(const std::vector<std::vector<float>>& m,
+                            const std::vector<std::optional<std::size_t>>& places) {
+    for (std::size_t r = 0; r < m.size(); ++r) {
+        if (!places[r]) continue;
+        for (float x : m[r])
+            if (x > m[r][*places[r]]) return false;
+        for (std::size_t q = r + 1; q < m.size(); ++q) {
+            if (!places[q]) continue;
+            const std::size_t a = *places[r], b = *places[q];
+            if (m[r][b] + m[q][a] > m[r][a] + m[q][b]) return false;
+        }
+    }
+    return true;
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
     read_category_counts(s);
@@ -733,29 +776,48 @@ void read_lists(ReadState& s) {
         // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
         // run, as long as the run has no comma.
         bool blank_run = true;
-        while (true) {
+        bool and_chain = true;  // every number so far joined by "and"
+        auto number_at = [&](std::size_t k) {
+            return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+        };
+        auto mark_at = [&](std::size_t k, std::string_view m) { return k < s.n && s.tokens[k].text == m; };
+        // "14.2; 13.8; 15.1": numbers parted by semicolons alone, one by one.
+        const bool semicolon_run = mark_at(i + 1, ";") && number_at(i + 2) && mark_at(i + 3, ";") && number_at(i + 4);
+        // "97%, 99.5%, 98%": a run of percentages is a list of fractions.
+        const bool percent_run = mark_at(i + 1, "%");
+        while (semicolon_run) {
+            if (!mark_at(j + 1, ";") || !number_at(j + 2) || run.size() >= 2000) break;
+            j += 2;
+            run.push_back(j);
+        }
+        while (!semicolon_run) {
+            if (percent_run) ++j;  // past the number's "%"
             std::size_t k = j + 1;
+            if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;
             bool comma = false;
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
                 // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
-                if (blank_run && run.size() >= 2) break;
+                if (blank_run && run.size() >= 2 && !and_chain) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
-                after_and = true;
+                // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
+                after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
+                              number_at(k + 2));
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
             if (run.size() >= 2000) break;
+            if (percent_run && !mark_at(k + 1, "%")) break;
             run.push_back(k);
             if (after_and) break;
             j = k;
         }
         // "tank 1 7.2, 7.4, 7.1": a number after a label word and set off by a blank
         // from a list written with commas numbers the list, not a value of it.
-        if (run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
+        if (!percent_run && !semicolon_run && run.size() >= 4 && i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower) &&
             s.tokens[run[1] - 1].kind == QuestionTokenKind::Number &&
             s.tokens[run[2] - 1].text == "," && s.tokens[i].value >= 1.0 && s.tokens[i].value <= 9.0 &&
             s.tokens[i].value == std::floor(s.tokens[i].value)) {
@@ -766,8 +828,14 @@ void read_lists(ReadState& s) {
         json::Value arr = json::Value::array();
         json::Value as_written = json::Value::array();
         for (std::size_t k : run) {
-            arr.push_back(json::Value(s.tokens[k].value));
-            as_written.push_back(written_number(s.tokens[k]));
+            if (percent_run) {
+                arr.push_back(json::Value(s.tokens[k].value / 100.0));
+                as_written.push_back(json::Value(s.tokens[k].value / 100.0));
+                s.used[k + 1] = true;
+            } else {
+                arr.push_back(json::Value(s.tokens[k].value));
+                as_written.push_back(written_number(s.tokens[k]));
+            }
             s.used[k] = true;
         }
         s.found_written.emplace(s.found.size(), std::move(as_written));
@@ -795,23 +863,13 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (any_positive) s.doubt("which list is which is not clear from the words before them");
+        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)))
+            s.doubt("which list is which is not clear from the words before them");
     }
-    std::size_t p = 0;
+    const std::vector<std::optional<std::size_t>> places = in_order_places(found, lists);
     for (std::size_t r = 0; r < found.size(); ++r) {
-        const json::Value& value = found[r].second;
-        while (true) {
-            if (p >= lists.size()) { ++s.reading.unread; break; }
-            const ProcedureInput& in = *lists[p];
-            if (fits(value, in)) {
-                s.place(in.symbol, InputValue::of_json(value), written_list(s, r));
-                ++p;
-                break;
-            }
-            if (!in.required) { ++p; continue; }
-            ++s.reading.unread;
-            break;
-        }
+        if (places[r]) s.place(lists[*places[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+        else ++s.reading.unread;
     }
 }
 
@@ -2405,6 +2463,24 @@ void check_unmentioned(ReadState& s) {
             return;
         }
     }
+    // A test called by its author's name anywhere in the question ("with
+    // Levene's original test"): the name is another capability's, not this
+    // one's. A quantity so named ("Cohen's d") may be an input of this one.
+    auto test_follows = [&](std::size_t i) {
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3 && is_word(s.tokens[j]); ++j)
+            for (const std::string& part : split_at(s.tokens[j].lower, '-'))
+                if (part == "test") return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || t.lower.size() < 5 || !t.lower.ends_with("'s") || !test_follows(i)) continue;
+        const std::string w = normalize_word(t.lower.substr(0, t.lower.size() - 2));
+        if (s.rare(w) && !mentioned(w) && names_some_capability(s.index, w)) {
+            s.doubt(fill(tmpl, w));
+            return;
+        }
+    }
     const auto [start, end] = question_verb_span(s.tokens);
     auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
     auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
@@ -2810,10 +2886,16 @@ void read_asked_phrase(ReadState& s) {
             for (const ProcedureInput& in : p.inputs)
                 if (lower_text(in.symbol) == nn) return false;
             for (const ProcedureOutput& o : p.outputs) {
-                const std::string lower = lower_text(o.symbol);
-                if (lower == nn) return true;
-                // The letter a result's symbol begins with: "p" of p_value, "F" of f_treatment.
-                if (lower.find('_') != std::string::npos && split_at(lower, '_').front() == nn) return true;
+                const std::string sym = lower_text(o.symbol);
+                if (sym == nn) return true;
+                // The letter a result's symbol begins with: "p" of p_value, "n" of n_per_group.
+                const std::size_t cut = sym.find('_');
+                if (cut != std::string::npos && sym.compare(0, cut, nn) == 0 && cut == nn.size()) return true;
+                // A symbol the result's meaning writes with capitals: "G1", "S(t)", "F for treatments".
+                for (const QuestionToken& t : tokenize_question(o.meaning))
+                    if (is_word(t) && t.lower == nn &&
+                        std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+                        return true;
             }
             return name_initials(p, nn);
         };

@@ -369,6 +369,30 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
          "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
         {"Find the mean of 3 5, 7, 9", "mean", R"({"x":[3,5,7,9]})", true},
+        // Words before the lists that agree with their order confirm it: words
+        // naming one list only, or words that fit every group alike.
+        {"Weighted mean: scores 70, 80, 90; weights 2, 3, 5", "weighted_mean", R"({"x":[70,80,90],"w":[2,3,5]})",
+         true},
+        {"Levene's test for these four groups: [3, 5, 4], [6, 9, 2], [5, 5, 6], [7, 1, 8]", "levene_test",
+         R"({"g1":[3,5,4],"g2":[6,9,2],"g3":[5,5,6],"g4":[7,1,8]})", true},
+        {"Paired t test: pre-course scores 10, 12, 9, 14 and post-course scores 13, 15, 9, 16", "paired_t_test",
+         R"({"x":[10,12,9,14],"y":[13,15,9,16]})", true},
+        // Words that point against the order leave it in doubt.
+        {"Weighted mean: weights 2, 3, 5; scores 70, 80, 90", "weighted_mean", R"({"x":[2,3,5],"w":[70,80,90]})",
+         false},
+        // Numbers parted by semicolons one by one are one list; semicolons
+        // between runs of several numbers still part the groups.
+        {"Find the mean of 2.5; 3.5; 4; 6", "mean", R"({"x":[2.5,3.5,4,6]})", true},
+        {"Levene's test: 3, 4, 5, 6; 7, 2, 9, 1; 4, 4, 5, 6", "levene_test",
+         R"({"g1":[3,4,5,6],"g2":[7,2,9,1],"g3":[4,4,5,6]})", true},
+        // Rows named by the list inputs' own symbols are those lists, not a table.
+        {"Multiple regression with y = 3, 5, 6, 9, 11; x1 = 1, 2, 3, 4, 5; x2 = 2, 2, 4, 3, 5",
+         "multiple_linear_regression", R"({"X":[[1,2],[2,2],[3,4],[4,3],[5,5]],"y":[3,5,6,9,11]})", true},
+        // Numbers joined one by one by "and" are one list.
+        {"Find the median of 4 and 9 and 2 and 7", "median", R"({"x":[4,9,2,7]})", true},
+        // A run of percentages is a list of fractions.
+        {"Series system of parts with reliabilities 90%, 95% and 99%: what is the system reliability?",
+         "series_system_reliability", R"({"r":[0.9,0.95,0.99]})", true},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -376,6 +400,40 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
         EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
         EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
+    }
+}
+
+// A short symbol asked for is no doubt when it is the usual symbol of a
+// result: the letter its symbol begins with ("p" of the p-value), or a symbol
+// its meaning writes in capitals ("G1", "R(t)"). Any other letter still is.
+TEST(StatisticsAsk, UsualSymbolsOfResults) {
+    const ReplyCase cases[] = {
+        {"For the numbers 3, 8, 4, 9, 12, 5, 7, 10, find the sample skewness G1.", "SOLVED", "skewness_kurtosis",
+         R"({"x":[3,8,4,9,12,5,7,10]})"},
+        {"Use Fisher's exact test on [[5, 1], [2, 6]] and give the exact p.", "SOLVED", "fisher_exact_test",
+         R"({"table":[[5,1],[2,6]]})"},
+        {"A part's life is Weibull with beta = 1.8 and eta = 500 hours. Find R(t) at t = 300 hours.", "SOLVED",
+         "weibull_reliability", R"({"beta":1.8,"eta":500,"t":300})"},
+        {"For the numbers 3, 8, 4, 9, 12, 5, 7, 10, find the sample skewness Q.", "NEEDS_INPUT", "skewness_kurtosis",
+         R"({"x":[3,8,4,9,12,5,7,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A test called by its author's name ("Bartlett's test") is that test: a
+// capability whose words never hold the name is not solved in its place.
+TEST(StatisticsAsk, TestsCalledByTheirAuthorsName) {
+    const char* questions[] = {
+        "Ahead of an ANOVA, compare the spreads with Bartlett's test. Line A: 4, 6, 5, 7; line B: 8, 3, 9, 2; line "
+        "C: 5, 6, 5, 6.",
+        "Three pens of hens laid 5, 7, 6, 8; 4, 9, 3, 10 and 6, 6, 7, 6 eggs. Before the ANOVA, run Levene's original "
+        "test on the means.",
+    };
+    for (const char* q : questions) {
+        const json::Value r = answer_question(statistics_model(), q);
+        const std::string text = json::write(r);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == "one_way_anova")
+            << q << "\n" << text;
     }
 }
 
