@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "numerics/constants.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/stirling.h"
 #include "runtime/compare.h"
@@ -12,14 +12,14 @@
 
 namespace qv::stats {
 
-using detail::flt;
+using detail::real_value;
 using detail::steps;
 
 namespace {
 
 constexpr int64_t kFractionLimit = 300000;  // exclusive bound of the Lentz counter
 
-PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
+PyValue pair(double a, double b) { return make_tuple({real_value(a), real_value(b)}); }
 
 using Pair = BetaPair;
 

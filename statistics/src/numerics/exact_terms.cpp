@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "runtime/fraction.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 
 namespace qv::stats {
 
-using detail::num;
+using detail::int_value;
 
 namespace {
 
@@ -20,7 +20,7 @@ Num fraction_of(const Num& numerator, const Num& denominator) {
 }
 
 Num fraction_zero() {
-    const PyValue args[1] = {num(0)};
+    const PyValue args[1] = {int_value(0)};
     return fraction_new(args);
 }
 

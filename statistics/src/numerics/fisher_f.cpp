@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numerics/beta.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/roots.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
@@ -11,8 +11,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -22,7 +22,7 @@ PyValue f_tail_function(PyValue d1, PyValue d2, int64_t side) {
     return make_function([d1 = std::move(d1), d2 = std::move(d2), side](std::span<const PyValue> args) -> PyResult {
         PyResult r = f_tails(detail::first_arg(args), d1, d2);
         if (!r.ok()) return r;
-        return getitem(r.value(), num(side));
+        return getitem(r.value(), int_value(side));
     });
 }
 
@@ -83,7 +83,7 @@ PyResult f_tails(PyValue f, PyValue d1, PyValue d2) {
     if (!df) return df.error();
     if (*df <= 0.0) {
         if (!steps(1)) return work_limit_error();
-        return make_tuple({flt(0.0), flt(1.0)});
+        return make_tuple({real_value(0.0), real_value(1.0)});
     }
     const PyOr<double> dd1 = detail::real_arg(d1);
     if (!dd1) return dd1.error();
@@ -91,7 +91,7 @@ PyResult f_tails(PyValue f, PyValue d1, PyValue d2) {
     if (!dd2) return dd2.error();
     const PyOr<BetaPair> r = f_tails(*df, *dd1, *dd2);
     if (!r) return r.error();
-    return make_tuple({flt(r->lower), flt(r->upper)});
+    return make_tuple({real_value(r->lower), real_value(r->upper)});
 }
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "numerics/constants.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/roots.h"
 #include "numerics/stirling.h"
 #include "runtime/compare.h"
@@ -16,8 +16,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -25,7 +25,7 @@ namespace {
 constexpr int kSeriesTerms = 300000;
 constexpr int64_t kFractionLimit = 300000;  // exclusive bound of the Lentz index
 
-PyValue pair(double a, double b) { return make_tuple({flt(a), flt(b)}); }
+PyValue pair(double a, double b) { return make_tuple({real_value(a), real_value(b)}); }
 
 // rlog1(mu) with mu = (x - a) / a for x > 0. Where x is so far below a that
 // 1 + mu rounds to zero or below, ln(1 + mu) is taken as ln x - ln a, which
@@ -272,7 +272,7 @@ PyValue chi2_tail(PyValue captured, int64_t side, bool from_sample_size) {
                              std::span<const PyValue> args) -> PyResult {
         PyValue x = detail::first_arg(args);
         if (!from_sample_size) return chi2_side(x, captured, side);
-        PyResult df = op_sub(captured, num(1));
+        PyResult df = op_sub(captured, int_value(1));
         if (!df.ok()) return df;
         return chi2_side(x, df.take(), side);
     });

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -18,8 +18,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 
 namespace {
 
@@ -48,7 +48,7 @@ PyOr<double> float_of(const PyValue& v) {
 
 // Row i of A as float()s with float(b[i]) appended.
 PyOr<std::vector<double>> augmented_row(const PyValue& a, const PyValue& b, int64_t i) {
-    PyResult row = getitem(a, num(i));
+    PyResult row = getitem(a, int_value(i));
     if (!row.ok()) return std::move(row.error());
     auto items = iter_items(row.value());
     if (!items.ok()) return std::move(items.error());
@@ -59,7 +59,7 @@ PyOr<std::vector<double>> augmented_row(const PyValue& a, const PyValue& b, int6
         if (!x) return x.error();
         out.push_back(*x);
     }
-    PyResult rhs = getitem(b, num(i));
+    PyResult rhs = getitem(b, int_value(i));
     if (!rhs.ok()) return std::move(rhs.error());
     const PyOr<double> y = float_of(rhs.value());
     if (!y) return y.error();
@@ -379,8 +379,8 @@ PyResult qr_least_squares(std::vector<std::vector<double>> a, const std::vector<
     if (!sse.ok()) return std::move(sse.error());
     std::vector<PyValue> coef;
     coef.reserve(k);
-    for (double v : c) coef.push_back(flt(v));
-    return make_tuple({make_list(std::move(coef)), flt(sse.value())});
+    for (double v : c) coef.push_back(real_value(v));
+    return make_tuple({make_list(std::move(coef)), real_value(sse.value())});
 }
 
 }  // namespace qv::stats

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -23,8 +23,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 
 namespace {
 
@@ -148,7 +148,7 @@ PyResult mean_of_doubles(std::span<const double> xs) {
     if (finite) {
         if (const std::optional<double> mean = quotient_of(top, xs.size())) {
             if (!count_work_step()) return work_limit_error();
-            return flt(*mean);
+            return real_value(*mean);
         }
     }
     // A zero sum, or values past the doubles: the List's own road.
@@ -194,7 +194,7 @@ PyResult exact_weighted_mean(PyValue values, PyValue weights) {
     if (xs.value().size() != ws.value().size()) return value_error("values and weights must have the same length");
     auto exact = exact_weighted_mean(xs.value(), &ws.value());
     if (!exact.ok()) return std::move(exact.error());
-    if (exact.value()) return flt(*exact.value());
+    if (exact.value()) return real_value(*exact.value());
     return PyValue();
 }
 
@@ -342,7 +342,7 @@ Expected<bool> constant_about(std::vector<double> d, double centre, const PyValu
     const PyValue ss = sum.take();
     const double n_d = static_cast<double>(n);
     const double se = std::ldexp(std::sqrt(ss.as_float() / (n_d - 1.0) / n_d), exponent);
-    return essentially_constant(flt(se), m);
+    return essentially_constant(real_value(se), m);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/ranks.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -13,8 +13,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -22,8 +22,8 @@ namespace {
 Num statistics_of(PyValue x, PyValue y) {
     x = must(parse_finite_numbers(std::move(x), make_str("x")));
     y = must(parse_finite_numbers(std::move(y), make_str("y")));
-    must(check_min_length(x, num(1), make_str("the first sample")));
-    must(check_min_length(y, num(1), make_str("the second sample")));
+    must(check_min_length(x, int_value(1), make_str("the first sample")));
+    must(check_min_length(y, int_value(1), make_str("the second sample")));
     const Num n1 = len(x);
     const Num n2 = len(y);
 
@@ -37,7 +37,7 @@ Num statistics_of(PyValue x, PyValue y) {
     if (!steps(6)) fail(work_limit_error());
     const double u1 = r1.py().as_float() - static_cast<double>(a * (a + 1)) / 2.0;
     const double u2 = static_cast<double>(a * b) - u1;
-    return make_tuple({std::move(x), std::move(y), n1, n2, flt(u1), flt(u2)});
+    return make_tuple({std::move(x), std::move(y), n1, n2, real_value(u1), real_value(u2)});
 }
 
 }  // namespace
@@ -60,19 +60,19 @@ struct Resume {
 // The factors from `at` onward on runtime Int values, exact however large
 // the coefficients grow; then the first m n + 1 of them.
 Num finish_on_values(const Num& f, const Num& n, const Num& total, int64_t m, int64_t last, Resume at) {
-    const auto at_index = [&](int64_t u) { return Num(getitem(f, num(u))); };
+    const auto at_index = [&](int64_t u) { return Num(getitem(f, int_value(u))); };
     for (int64_t i = at.i; i <= m; ++i) {
         const bool resumed = at.started && i == at.i;
         const int64_t s = resumed ? at.s : must(to_i64(n + i));
         if (!(resumed && at.adding)) {
             for (int64_t u = resumed ? at.u : last; u >= s; --u) {
                 const Num here = at_index(u);
-                must(setitem(f, num(u), here - at_index(u - s)));
+                must(setitem(f, int_value(u), here - at_index(u - s)));
             }
         }
         for (int64_t u = resumed && at.adding ? at.u : i; u <= last; ++u) {
             const Num here = at_index(u);
-            must(setitem(f, num(u), here + at_index(u - i)));
+            must(setitem(f, int_value(u), here + at_index(u - i)));
         }
     }
     const Num keep = total + 1;
@@ -83,7 +83,7 @@ Num finish_on_values(const Num& f, const Num& n, const Num& total, int64_t m, in
 PyValue int_list(const std::vector<int64_t>& c) {
     std::vector<PyValue> items;
     items.reserve(c.size());
-    for (int64_t v : c) items.push_back(num(v));
+    for (int64_t v : c) items.push_back(int_value(v));
     return make_list(std::move(items));
 }
 
@@ -99,8 +99,8 @@ Num exact_distribution_of(const Num& m, const Num& n) {
     if (!small) {
         const Num total = m * n;
         const Num size = total + m + n + 1;
-        const Num f = Num(make_list({num(0)})) * size;
-        must(setitem(f, num(0), num(1)));
+        const Num f = Num(make_list({int_value(0)})) * size;
+        must(setitem(f, int_value(0), int_value(1)));
         const int64_t mi = must(to_i64(m));
         return finish_on_values(f, n, total, mi, len(f).as_int() - 1, Resume{});
     }
@@ -120,14 +120,14 @@ Num exact_distribution_of(const Num& m, const Num& n) {
         for (int64_t u = last; u >= s; --u) {
             int64_t d;
             if (__builtin_sub_overflow(c[u], c[u - s], &d))
-                return finish_on_values(int_list(c), n, num(total), mi, last, Resume{i, true, s, false, u});
+                return finish_on_values(int_list(c), n, int_value(total), mi, last, Resume{i, true, s, false, u});
             if (!steps(1)) fail(work_limit_error());
             c[u] = d;
         }
         for (int64_t u = i; u <= last; ++u) {
             int64_t a;
             if (__builtin_add_overflow(c[u], c[u - i], &a))
-                return finish_on_values(int_list(c), n, num(total), mi, last, Resume{i, true, s, true, u});
+                return finish_on_values(int_list(c), n, int_value(total), mi, last, Resume{i, true, s, true, u});
             if (!steps(1)) fail(work_limit_error());
             c[u] = a;
         }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numerics/constants.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"

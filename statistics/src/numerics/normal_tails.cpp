@@ -5,7 +5,7 @@
 
 #include "numerics/constants.h"
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/normal.h"
 #include "numerics/student_t.h"
 #include "runtime/compare.h"
@@ -15,7 +15,7 @@
 
 namespace qv::stats {
 
-using detail::flt;
+using detail::real_value;
 using detail::steps;
 
 PyOr<double> normal_sf(double z) {
@@ -39,10 +39,10 @@ Num critical_value_of(const PyValue& ppf, PyValue alpha, const PyValue& tails) {
         const double a = alpha.as_float();
         if (values_equal(tails, make_str("two-tailed"))) {
             if (!steps(2)) fail(work_limit_error());
-            return detail::call_function(ppf, flt(1.0 - a / 2.0));
+            return detail::call_function(ppf, real_value(1.0 - a / 2.0));
         }
         if (!steps(1)) fail(work_limit_error());
-        const PyValue p = flt(1.0 - a);
+        const PyValue p = real_value(1.0 - a);
         if (values_equal(tails, make_str("right-tailed"))) return detail::call_function(ppf, p);
         // "left-tailed", and any text that is not one of the other two.
         return -Num(detail::call_function(ppf, p));

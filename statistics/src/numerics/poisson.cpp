@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -15,8 +15,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 
 namespace {
 
@@ -119,7 +119,7 @@ Num cdf_of(const Num& k, const Num& lam) {
     const std::optional<Rate> rate = plain_rate(lam);
     FsumAccumulator acc;
     for (int64_t i = 0; i < count; ++i) {
-        const double t = rate ? must(pmf_term(i, *rate)) : pmf_of(num(i), lam, rate);
+        const double t = rate ? must(pmf_term(i, *rate)) : pmf_of(int_value(i), lam, rate);
         acc.add(t);
         if (lam_f.ok() && t == 0.0 && static_cast<double>(i) > *lam_f) break;
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -17,8 +17,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -40,7 +40,7 @@ public:
     }
 
     PyResult len() const {
-        if (selecting_) return num(static_cast<int64_t>(size_));
+        if (selecting_) return int_value(static_cast<int64_t>(size_));
         return builtin_len(sorted_);
     }
 
@@ -56,7 +56,7 @@ public:
         int64_t k = index.as_int();
         if (k < 0) k += n;
         if (k < 0 || k >= n) return index_error();
-        return flt(order_statistic(static_cast<std::size_t>(k)));
+        return real_value(order_statistic(static_cast<std::size_t>(k)));
     }
 
     // Data of Floats without NaN, whose positions are read as doubles.
@@ -127,9 +127,9 @@ PyResult quantile_of_floats(SortedData& xs, double q, bool linear) {
         h = static_cast<double>(n + 1) * q - 1.0;
     }
     if (!steps(1)) return work_limit_error();
-    if (h <= 0.0) return flt(xs.at_position(0));
+    if (h <= 0.0) return real_value(xs.at_position(0));
     if (!steps(2)) return work_limit_error();
-    if (static_cast<double>(n - 1) <= h) return flt(xs.at_position(n - 1));
+    if (static_cast<double>(n - 1) <= h) return real_value(xs.at_position(n - 1));
 
     // 0 < h < n - 1 here, or h is NaN (from a NaN or infinite q), which
     // math.floor refuses.
@@ -144,10 +144,10 @@ PyResult quantile_of_floats(SortedData& xs, double q, bool linear) {
     if (std::isinf(gap)) {
         // Neighbours further apart than the largest double: weigh each end.
         if (!steps(4)) return work_limit_error();
-        return flt((1.0 - weight) * base + weight * next);
+        return real_value((1.0 - weight) * base + weight * next);
     }
     if (!steps(2)) return work_limit_error();
-    return flt(base + weight * gap);
+    return real_value(base + weight * gap);
 }
 
 }  // namespace
@@ -160,8 +160,8 @@ Num quantile_body(const PyValue& values, const Num& q, const PyValue& method) {
     if (xs.selecting() && q.is(Tag::Float)) return quantile_of_floats(xs, q.py().as_float(), linear);
     const Num n = xs.len();
     const Num h = linear ? (n - 1) * q : (n + 1) * q - 1.0;
-    if (h <= 0) return xs.at(num(0));
-    if (n - 1 <= h) return xs.at(num(-1));
+    if (h <= 0) return xs.at(int_value(0));
+    if (n - 1 <= h) return xs.at(int_value(-1));
 
     const Num lo = to_int(floor(h));
     const Num base = xs.at(lo);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/yates.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
@@ -21,8 +21,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -63,7 +63,7 @@ PyResult float_tie_counts(const std::vector<PyValue>& items) {
     std::vector<PyValue> out;
     for (const auto& g : groups) {
         if (!count_work_step()) return work_limit_error();
-        if (1 < g.second) out.push_back(num(g.second));
+        if (1 < g.second) out.push_back(int_value(g.second));
     }
     return make_list(std::move(out));
 }
@@ -140,9 +140,9 @@ Num ranks_of(const PyValue& values) {
     order.reserve(order_value.list_items().size());
     for (const PyValue& position : order_value.list_items()) order.push_back(position.as_int());
     return ranks_from_order(count, order, [&](int64_t a, int64_t b) -> PyOr<bool> {
-        PyResult next_value = getitem(values, num(a));
+        PyResult next_value = getitem(values, int_value(a));
         if (!next_value.ok()) return std::move(next_value.error());
-        PyResult first = getitem(values, num(b));
+        PyResult first = getitem(values, int_value(b));
         if (!first.ok()) return std::move(first.error());
         return values_equal(next_value.value(), first.value());
     });
@@ -154,7 +154,7 @@ Num tie_counts_of(const PyValue& values) {
 
     const PyValue counts = make_dict({});
     for (const PyValue& v : items) {
-        const PyValue get_args[2] = {v, num(0)};
+        const PyValue get_args[2] = {v, int_value(0)};
         Num old = call_method(counts, "get", get_args);
         must(setitem(counts, v, old + 1));
     }
@@ -198,7 +198,7 @@ Num differences_of(PyValue x, PyValue y) {
     const int64_t n = static_cast<int64_t>(d.size());
     if (!steps(4)) fail(work_limit_error());
     const double r_minus = static_cast<double>(n * (n + 1)) / 2.0 - r_plus_value.py().as_float();
-    return make_tuple({make_float_list(d), ranks.py(), r_plus_value.py(), flt(r_minus)});
+    return make_tuple({make_float_list(d), ranks.py(), r_plus_value.py(), real_value(r_minus)});
 }
 
 }  // namespace

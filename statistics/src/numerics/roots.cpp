@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 
 namespace qv::stats {
 
-using detail::flt;
+using detail::real_value;
 using detail::steps;
 
 namespace {
@@ -72,7 +72,7 @@ PyOr<double> bracket_and_bisect(const RealFunction& f, double target, double lo,
 PyResult solve_on_values(const PyValue& f, const PyValue& target, const PyValue& lo, const PyValue& hi,
                          bool increasing) {
     const RealFunction on_doubles = [&f](double x) -> PyOr<double> {
-        PyResult v = detail::call_function(f, flt(x));
+        PyResult v = detail::call_function(f, real_value(x));
         if (!v.ok()) return std::move(v.error());
         return detail::real_arg(v.value());
     };

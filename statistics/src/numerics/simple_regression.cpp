@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/num.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -18,8 +18,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -90,13 +90,13 @@ PyOr<ScaledDeviations> scaled_deviations_of(std::span<const double> values, doub
 PyResult scaled_deviations(PyValue values, PyValue centre) {
     const PyOr<Scaled> s = scaled_of(values, centre);
     if (!s) return s.error();
-    return make_tuple({make_float_list(s->deviations), flt(s->scale)});
+    return make_tuple({make_float_list(s->deviations), real_value(s->scale)});
 }
 
 namespace {
 
 Num regression_of(const PyValue& x, const PyValue& y) {
-    Num pair = parse_paired(x, y, num(3));
+    Num pair = parse_paired(x, y, int_value(3));
     const PyValue xs = pair.py().tuple_items()[0];
     const PyValue ys = pair.py().tuple_items()[1];
 
@@ -129,7 +129,7 @@ Num regression_of(const PyValue& x, const PyValue& y) {
     const double sxx = suu * (sx.scale * sx.scale);
     const double slope = suv / suu * (sy.scale / sx.scale);
     const double intercept = my - slope * mx;
-    return make_tuple({xs, ys, mean_x.py(), mean_y.py(), flt(sxx), flt(slope), flt(intercept)});
+    return make_tuple({xs, ys, mean_x.py(), mean_y.py(), real_value(sxx), real_value(slope), real_value(intercept)});
 }
 
 Num product_sums_of(const PyValue& u, const PyValue& v) {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 
 namespace qv::stats::detail {
 

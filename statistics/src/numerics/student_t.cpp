@@ -4,7 +4,7 @@
 
 #include "base/formula.h"
 #include "numerics/beta.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/roots.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -15,8 +15,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -63,7 +63,7 @@ PyOr<double> t_tail(double t, double df, bool upper) {
 // The tail at PyValue arguments; t == 0 (0, 0.0 or -0.0) gives 0.5 without
 // looking at df.
 PyResult t_tail_value(const PyValue& t, const PyValue& df, bool upper) {
-    if (values_equal(t, num(0))) return flt(0.5);
+    if (values_equal(t, int_value(0))) return real_value(0.5);
     const PyOr<double> dt = detail::real_arg(t);
     if (!dt) return dt.error();
     const PyOr<double> ddf = detail::real_arg(df);
@@ -79,7 +79,7 @@ PyResult half_two_sided_value(const PyValue& t, const PyValue& df) {
     const PyOr<double> p2 = t_two_sided_p(*dt, *ddf);
     if (!p2) return p2.error();
     if (!steps(1)) return work_limit_error();
-    return flt(0.5 * *p2);
+    return real_value(0.5 * *p2);
 }
 
 enum class TailKind { AbsUpper, Upper, Lower };
@@ -161,7 +161,7 @@ PyResult t_ppf(PyValue p, PyValue df) {
     // the median looks at nothing else.
     const PyOr<double> dp = detail::open_probability(p);
     if (!dp) return dp.error();
-    if (values_equal(p, flt(0.5))) return flt(0.0);
+    if (values_equal(p, real_value(0.5))) return real_value(0.0);
     const PyOr<double> ddf = detail::real_arg(df);
     if (!ddf) return ddf.error();
     return detail::float_result(inner_t_ppf(*dp, *ddf));
@@ -173,7 +173,7 @@ PyResult t_critical(PyValue confidence, PyValue df) {
     const PyOr<double> dc = detail::real_arg(c.value());
     if (!dc) return dc.error();
     if (!steps(3)) return work_limit_error();
-    return t_ppf(flt(1.0 - (1.0 - *dc) / 2.0), std::move(df));
+    return t_ppf(real_value(1.0 - (1.0 - *dc) / 2.0), std::move(df));
 }
 
 namespace {
@@ -233,7 +233,7 @@ Num interval_of(const Num& mean, const Num& sd, const Num& n, PyValue confidence
     }
     // mean - margin, mean + margin, and n - 1 again.
     if (!steps(3)) fail(work_limit_error());
-    return interval_dict(flt(m - margin), flt(m + margin), flt(margin), crit, df);
+    return interval_dict(real_value(m - margin), real_value(m + margin), real_value(margin), crit, df);
 }
 
 }  // namespace

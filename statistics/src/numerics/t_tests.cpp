@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/list_stats.h"
 #include "numerics/student_t.h"
 #include "runtime/ops.h"
 
 namespace qv::stats {
 
-using detail::num;
+using detail::int_value;
 
 namespace {
 
@@ -17,7 +17,7 @@ namespace {
 PyValue sample_t_tail(PyValue n, bool upper) {
     return make_function([n = std::move(n), upper](std::span<const PyValue> args) -> PyResult {
         PyValue x = detail::first_arg(args);
-        PyResult df = op_sub(n, num(1));
+        PyResult df = op_sub(n, int_value(1));
         if (!df.ok()) return df;
         return upper ? t_sf(std::move(x), df.take()) : t_cdf(std::move(x), df.take());
     });

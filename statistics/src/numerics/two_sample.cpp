@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/formula.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -15,8 +15,8 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 namespace {
@@ -26,7 +26,7 @@ Expected<bool> constant_samples(double se, double mx, double my) {
     // max(|mx|, |my|) as the runtime's max picks it: the later one only when larger.
     if (!steps(1)) return work_limit_error();
     const double ax = std::fabs(mx), ay = std::fabs(my);
-    return essentially_constant(flt(se), flt(ax < ay ? ay : ax));
+    return essentially_constant(real_value(se), real_value(ax < ay ? ay : ax));
 }
 
 PyError zero_variance() { return constant_data_error("x and of y", "the t statistic is undefined"); }
@@ -93,7 +93,7 @@ PyResult pooled_variance(const PyValue& vx, const PyValue& nx, const PyValue& vy
     if (!ddf) return ddf.error();
     if (!steps(3)) return work_limit_error();
     if (*ddf == 0.0) return zero_division();
-    return flt((wx + *ny1 * *dvy) / *ddf);
+    return real_value((wx + *ny1 * *dvy) / *ddf);
 }
 
 PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const PyValue& ny) {
@@ -118,7 +118,7 @@ PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const
     const double den = *da1 * *da1 / *nx1 + *da2 * *da2 / *ny1;
     if (!(den < 2.2250738585072014e-308)) {
         if (!steps(1)) return work_limit_error();
-        return flt(*sum2 / den);  // den is not zero (or is NaN)
+        return real_value(*sum2 / den);  // den is not zero (or is NaN)
     }
 
     // The squares underflow: 1 / (r^2 / (nx - 1) + (1 - r)^2 / (ny - 1)), r = a1 / (a1 + a2).
@@ -133,7 +133,7 @@ PyResult welch_df(const PyValue& a1, const PyValue& a2, const PyValue& nx, const
     if (!steps(4)) return work_limit_error();
     const double shares = *r2 / *nx1 + *rest2 / *ny1;
     if (shares == 0.0) return zero_division();
-    return flt(1.0 / shares);
+    return real_value(1.0 / shares);
 }
 
 namespace {
@@ -141,13 +141,13 @@ namespace {
 Num two_sample_of(PyValue x, PyValue y, const PyValue& method) {
     x = must(parse_finite_numbers(std::move(x), make_str("x")));
     y = must(parse_finite_numbers(std::move(y), make_str("y")));
-    must(check_min_length(x, num(2), make_str("the first sample")));
-    must(check_min_length(y, num(2), make_str("the second sample")));
+    must(check_min_length(x, int_value(2), make_str("the first sample")));
+    must(check_min_length(y, int_value(2), make_str("the second sample")));
 
     const Num nx = len(x);
     const Num ny = len(y);
-    const Num vx = list_variance(x, num(1));
-    const Num vy = list_variance(y, num(1));
+    const Num vx = list_variance(x, int_value(1));
+    const Num vy = list_variance(y, int_value(1));
     const Num mx = list_mean(x);
     const Num my = list_mean(y);
     // Lengths are small Ints and the list statistics Floats: all exact as doubles.
@@ -166,7 +166,7 @@ Num two_sample_of(PyValue x, PyValue y, const PyValue& method) {
         if (!steps(4)) fail(work_limit_error());
         const double se = must(detail::sqrt_of(must(detail::real_arg(sp2)) * (1.0 / dnx + 1.0 / dny)));
         if (must(constant_samples(se, dmx, dmy))) fail(zero_variance());
-        return make_tuple({flt(difference), flt(se), df});
+        return make_tuple({real_value(difference), real_value(se), df});
     }
 
     // se = sqrt(vx/nx + vy/ny)
@@ -174,8 +174,8 @@ Num two_sample_of(PyValue x, PyValue y, const PyValue& method) {
     const double a1 = dvx / dnx, a2 = dvy / dny;
     const double se = must(detail::sqrt_of(a1 + a2));
     if (must(constant_samples(se, dmx, dmy))) fail(zero_variance());
-    const Num df = welch_df(flt(a1), flt(a2), nx, ny);
-    return make_tuple({flt(difference), flt(se), df});
+    const Num df = welch_df(real_value(a1), real_value(a2), nx, ny);
+    return make_tuple({real_value(difference), real_value(se), df});
 }
 
 Num pearson_of(const PyValue& x, const PyValue& y) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/num.h"
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/list_stats.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -20,15 +20,15 @@
 
 namespace qv::stats {
 
-using detail::flt;
-using detail::num;
+using detail::real_value;
+using detail::int_value;
 using detail::steps;
 
 std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step) {
     std::vector<PyValue> out;
     if (step == 0) return out;
     for (int64_t v = start; step > 0 ? v < stop : v > stop;) {
-        out.push_back(num(v));
+        out.push_back(int_value(v));
         if (__builtin_add_overflow(v, step, &v)) break;
     }
     return out;
@@ -39,7 +39,7 @@ namespace {
 Num yates_of(PyValue y, const PyValue& k) {
     y = must(parse_finite_numbers(std::move(y), make_str("responses")));
     const PyValue n = must(builtin_len(y));
-    const PyValue runs = must(op_pow(num(2), k));
+    const PyValue runs = must(op_pow(int_value(2), k));
     if (!values_equal(n, runs)) {
         const PyValue text = must(format_int(runs, std::string_view()));
         fail(value_error("give " + value_to_string(text) + " responses in standard (Yates) order"));
@@ -66,7 +66,7 @@ Num yates_of(PyValue y, const PyValue& k) {
             if (((m >> j) & 1) == 0) continue;
             if (j >= 3) {
                 // Past the letters: the runtime's index error.
-                must(getitem(letters, num(j)));
+                must(getitem(letters, int_value(j)));
             }
             name.push_back("ABC"[j]);
             ++members;
@@ -111,7 +111,7 @@ Num yates_of(PyValue y, const PyValue& k) {
         if (!steps(4)) fail(work_limit_error());
         const double effect = total_value / divisor;
         const bool negligible = std::fabs(effect) < 1e-12 * scale;
-        must(setitem(result, make_str(names[e]), negligible ? flt(0.0) : flt(effect)));
+        must(setitem(result, make_str(names[e]), negligible ? real_value(0.0) : real_value(effect)));
     }
     return result;
 }

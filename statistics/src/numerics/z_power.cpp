@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
 #include "runtime/compare.h"
@@ -11,7 +11,7 @@
 
 namespace qv::stats {
 
-using detail::flt;
+using detail::real_value;
 using detail::steps;
 
 namespace {
@@ -77,7 +77,7 @@ PyValue power_gap(PyValue effect, PyValue alpha, PyValue alternative, PyValue po
         const PyOr<double> n = detail::real_arg(detail::first_arg(args));
         if (!n) return n.error();
         if (!steps(1)) return work_limit_error();
-        PyResult p = power_value(effect, flt(*n / 2.0), alpha, side);
+        PyResult p = power_value(effect, real_value(*n / 2.0), alpha, side);
         if (!p.ok()) return p;
         return op_sub(p.value(), power);
     });

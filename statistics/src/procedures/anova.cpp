@@ -8,7 +8,7 @@
 #include "base/formula.h"
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"

@@ -13,7 +13,7 @@
 #include "numerics/ranks.h"
 #include "numerics/student_t.h"
 #include "numerics/two_sample.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -24,9 +24,9 @@
 
 namespace qv::stats {
 
-using tools::flt;
+using tools::real_value;
 using tools::items;
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -36,7 +36,7 @@ Num t_of_r(const Num& r, const Num& n) { return r * sqrt((n - 2) / (1 - r * r));
 // The two-sided p-value of a coefficient bounded by [-1, 1]: 0.0 at |r| = 1,
 // else the t test with n - 2 degrees of freedom.
 Num t_test_p(const Num& r, const Num& n) {
-    if (!(abs(r) < 1)) return flt(0.0);
+    if (!(abs(r) < 1)) return real_value(0.0);
     Num t = t_of_r(r, n);
     return t_two_sided_p(t, n - 2);
 }
@@ -61,7 +61,7 @@ Num pairs_in(const Num& t) { return t * (t - 1); }
 
 Num correlation_t_test(Num r, Num n, Num alternative) {
     must(check_alternative(alternative));
-    n = check_whole_number(n, desc("n"), num(3));
+    n = check_whole_number(n, desc("n"), int_value(3));
     const bool inside = -Num(1) < r && r < 1;
     if (!inside) fail(value_error("r must be strictly between -1 and 1"));
     Num t = t_of_r(r, n);
@@ -71,7 +71,7 @@ Num correlation_t_test(Num r, Num n, Num alternative) {
 }
 
 Num correlation_confidence_interval(Num x_in, Num y_in, Num confidence) {
-    Num pair = parse_paired(x_in, y_in, num(4));
+    Num pair = parse_paired(x_in, y_in, int_value(4));
     const Num x = items(pair)[0], y = items(pair)[1];
     Num r = pearson_r(x, y);
     if (1 <= abs(r)) fail(value_error("|r| = 1: the Fisher interval is degenerate"));
@@ -87,7 +87,7 @@ Num correlation_confidence_interval(Num x_in, Num y_in, Num confidence) {
 }
 
 Num pearson_correlation(Num x_in, Num y_in) {
-    Num pair = parse_paired(x_in, y_in, num(3));
+    Num pair = parse_paired(x_in, y_in, int_value(3));
     const Num x = items(pair)[0], y = items(pair)[1];
     Num r = pearson_r(x, y);
     Num n = len(x);
@@ -96,7 +96,7 @@ Num pearson_correlation(Num x_in, Num y_in) {
 }
 
 Num spearman_correlation(Num x_in, Num y_in) {
-    Num pair = parse_paired(x_in, y_in, num(3));
+    Num pair = parse_paired(x_in, y_in, int_value(3));
     const Num x = items(pair)[0], y = items(pair)[1];
     if (either_constant(x, y)) fail(value_error("a variable is constant: the correlation is undefined"));
     Num rx = rank_with_ties(x);
@@ -108,7 +108,7 @@ Num spearman_correlation(Num x_in, Num y_in) {
 }
 
 Num kendall_tau(Num x_in, Num y_in) {
-    Num pair = parse_paired(x_in, y_in, num(3));
+    Num pair = parse_paired(x_in, y_in, int_value(3));
     const Num x = items(pair)[0], y = items(pair)[1];
     if (either_constant(x, y)) fail(value_error("a variable is constant: Kendall's tau is undefined"));
     const std::vector<PyValue>& xs = x.list_items();
@@ -117,7 +117,7 @@ Num kendall_tau(Num x_in, Num y_in) {
 
     // Every pair is classified by the sign of the product of its differences;
     // counted by sorting, or pair by pair where a product could underflow.
-    Num concordant = num(0), discordant = num(0);
+    Num concordant = int_value(0), discordant = int_value(0);
     std::vector<double> xd(xs.size()), yd(ys.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         xd[i] = must(to_f64(xs[i]));
@@ -126,10 +126,10 @@ Num kendall_tau(Num x_in, Num y_in) {
     const PairOrderCounts counts = count_pair_orders(xd, yd);
     if (counts.status == PairOrderCounts::Status::WorkLimit) fail(work_limit_error());
     if (counts.status == PairOrderCounts::Status::Counted) {
-        concordant = num(counts.concordant);
-        discordant = num(counts.discordant);
+        concordant = int_value(counts.concordant);
+        discordant = int_value(counts.discordant);
     } else {
-        const Num zero = num(0);
+        const Num zero = int_value(0);
         for (size_t i = 0; i < xs.size(); ++i) {
             for (size_t j = i + 1; j < xs.size(); ++j) {
                 Num s = (Num(xs[i]) - xs[j]) * (Num(ys[i]) - ys[j]);

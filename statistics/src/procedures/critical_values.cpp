@@ -7,7 +7,7 @@
 #include "numerics/fisher_f.h"
 #include "numerics/gamma_chi2.h"
 #include "numerics/normal_tails.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/ops.h"
 #include "validate/validators.h"
 

@@ -9,7 +9,7 @@
 #include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"

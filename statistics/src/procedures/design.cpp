@@ -10,7 +10,7 @@
 #include "numerics/fisher_f.h"
 #include "numerics/list_stats.h"
 #include "numerics/yates.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -20,8 +20,8 @@
 
 namespace qv::stats {
 
-using tools::flt;
-using tools::num;
+using tools::real_value;
+using tools::int_value;
 
 namespace {
 
@@ -68,7 +68,7 @@ Num rescaled_if_tiny(const Num& table) {
 }  // namespace
 
 Num randomized_block_anova(Num data) {
-    Num table = parse_table(data, desc("the data table"), num(2), num(2));
+    Num table = parse_table(data, desc("the data table"), int_value(2), int_value(2));
     const std::vector<PyValue>& rows = table.list_items();
     Num b = len(table);
     Num t = len(rows[0]);
@@ -97,7 +97,7 @@ Num randomized_block_anova(Num data) {
     Num ss_error = tools::fsum(std::move(squares));
     Num ss_treatment = b * squared_spread(treatment_means, grand);
     Num ss_block = t * squared_spread(block_means, grand);
-    if (values_equal(ss_error, num(0))) fail(value_error("there is no residual variation"));
+    if (values_equal(ss_error, int_value(0))) fail(value_error("there is no residual variation"));
 
     Num df_treatment = t - 1;
     Num df_block = b - 1;
@@ -105,7 +105,7 @@ Num randomized_block_anova(Num data) {
     Num ms_error = ss_error / df_error;
     {
         // A residual spread at the rounding level of the means is none either.
-        Num largest = flt(0.0);
+        Num largest = real_value(0.0);
         for (const std::vector<PyValue>* means : {&treatment_means, &block_means})
             for (const PyValue& m : *means) largest = max_of(largest, abs(m));
         Num se = sqrt(ms_error / (b * t));
@@ -128,26 +128,26 @@ Num randomized_block_anova(Num data) {
                                {"df_error", df_error}});
 }
 
-Num factorial_2x2_effects(Num y) { return yates_effects(y, num(2)); }
+Num factorial_2x2_effects(Num y) { return yates_effects(y, int_value(2)); }
 
-Num factorial_2x2x2_effects(Num y) { return yates_effects(y, num(3)); }
+Num factorial_2x2x2_effects(Num y) { return yates_effects(y, int_value(3)); }
 
 Num cronbach_alpha(Num data) {
-    Num parsed = parse_table(data, desc("the item table"), num(2), num(2));
+    Num parsed = parse_table(data, desc("the item table"), int_value(2), int_value(2));
     Num table = rescaled_if_tiny(parsed);
     const std::vector<PyValue>& rows = table.list_items();
     Num k = len(rows[0]);
     Num n = len(table);
 
     std::vector<PyValue> item_variances;
-    for (const PyValue& column : columns_of(rows)) item_variances.push_back(must(list_variance(column, num(1))));
+    for (const PyValue& column : columns_of(rows)) item_variances.push_back(must(list_variance(column, int_value(1))));
     Num sum_items = tools::fsum(std::move(item_variances));
 
     std::vector<PyValue> totals;
     totals.reserve(rows.size());
     for (const PyValue& row : rows) totals.push_back(must(math_fsum(row)));
     const Num total_list = make_list(std::move(totals));
-    Num var_total = list_variance(total_list, num(1));
+    Num var_total = list_variance(total_list, int_value(1));
     if (must(list_is_constant(total_list))) fail(constant_data_error("the total scores", "alpha is undefined"));
 
     Num alpha = k / (k - 1) * (1 - sum_items / var_total);

@@ -7,7 +7,7 @@
 #include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -18,7 +18,7 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 using tools::result_dict;
 
 namespace {
@@ -39,7 +39,7 @@ Num spread(const Num& x, const Num& ddof, bool sd_first) {
     return result_dict({{"mean", m}, {"n", n}, {"variance", v}, {"standard_deviation", sd}});
 }
 
-Num sample_sd(const Num& data) { return list_stdev(data, num(1)); }
+Num sample_sd(const Num& data) { return list_stdev(data, int_value(1)); }
 
 }  // namespace
 

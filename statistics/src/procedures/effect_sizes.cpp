@@ -6,7 +6,7 @@
 #include "base/formula.h"
 #include "numerics/list_stats.h"
 #include "numerics/two_sample.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -16,18 +16,18 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 
 Num cohens_d(Num x, Num y) {
     Num xs = parse_finite_numbers(x, desc("x"));
     Num ys = parse_finite_numbers(y, desc("y"));
-    must(check_min_length(xs, num(2), desc("the first sample")));
-    must(check_min_length(ys, num(2), desc("the second sample")));
+    must(check_min_length(xs, int_value(2), desc("the first sample")));
+    must(check_min_length(ys, int_value(2), desc("the second sample")));
     Num n1 = len(xs);
     Num n2 = len(ys);
 
-    Num var_x = list_variance(xs, num(1));
-    Num var_y = list_variance(ys, num(1));
+    Num var_x = list_variance(xs, int_value(1));
+    Num var_y = list_variance(ys, int_value(1));
     Num both = n1 + n2;
     Num df = both - 2;
     Num pooled_var = pooled_variance(var_x, n1, var_y, n2, df);

@@ -10,7 +10,7 @@
 #include "numerics/normal.h"
 #include "numerics/student_t.h"
 #include "numerics/two_sample.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -21,12 +21,12 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 using tools::result_dict;
 
 Num ci_mean_known_sigma(Num xbar, Num sigma, Num n, Num confidence) {
     Num s = check_positive(sigma, desc("sigma"));
-    Num count = check_whole_number(n, desc("n"), num(1));
+    Num count = check_whole_number(n, desc("n"), int_value(1));
     Num z = z_critical(confidence);
     // z s / sqrt(n), by z (s / sqrt(n)) where z s alone overflows.
     Num zs = z * s;
@@ -39,14 +39,14 @@ Num ci_mean_known_sigma(Num xbar, Num sigma, Num n, Num confidence) {
 
 Num ci_mean_t_summary(Num xbar, Num s, Num n, Num confidence) {
     Num sd = check_positive(s, desc("s"));
-    Num count = check_whole_number(n, desc("n"), num(2));
+    Num count = check_whole_number(n, desc("n"), int_value(2));
     return t_interval(xbar, sd, count, confidence);
 }
 
 Num ci_mean_t(Num x, Num confidence) {
     Num data = tools::read_sample(x, 2);
     Num m = list_mean(data);
-    Num sd = list_stdev(data, num(1));
+    Num sd = list_stdev(data, int_value(1));
     Num n = len(data);
     Num d = t_interval(m, sd, n, confidence);
     must(setitem(d, make_str("mean"), m));
@@ -86,7 +86,7 @@ Num ci_proportion(Num x, Num n, Num confidence) {
     Num counts = check_successes(x, n);
     const Num xs = counts.py().tuple_items()[0];
     const Num ns = counts.py().tuple_items()[1];
-    if (values_equal(xs, num(0)) || values_equal(xs, ns))
+    if (values_equal(xs, int_value(0)) || values_equal(xs, ns))
         fail(value_error("the Wald interval needs 0 < x < n; use the Wilson interval"));
     Num p = xs / ns;
     Num z = z_critical(confidence);
@@ -99,7 +99,7 @@ Num ci_proportion(Num x, Num n, Num confidence) {
 Num ci_variance(Num x, Num confidence) {
     Num data = tools::read_sample(x, 2);
     Num n = len(data);
-    Num s2 = list_variance(data, num(1));
+    Num s2 = list_variance(data, int_value(1));
     Num c = check_confidence(confidence);
     Num alpha = 1.0 - c;
     Num df = n - 1;
@@ -116,7 +116,7 @@ Num ci_variance(Num x, Num confidence) {
     if (spread_needs_scaling(s2.py())) {
         // The variance's square underflows (or overflows); s itself and
         // s sqrt(df / q) do not.
-        Num s = list_stdev(data, num(1));
+        Num s = list_stdev(data, int_value(1));
         sd_lower = s * sqrt(df / q_high);
         sd_upper = s * sqrt(df / q_low);
     }

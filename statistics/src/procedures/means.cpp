@@ -6,7 +6,7 @@
 
 #include "base/formula.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/iter.h"
@@ -16,7 +16,7 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 using tools::result_dict;
 
 Num weighted_mean(Num x, Num w) {
@@ -57,7 +57,7 @@ Num trimmed_mean(Num x, Num proportion) {
     // A proportion within rounding of 0.5 must still leave a value to average:
     // for an even count the nudge could otherwise remove all of them.
     const int64_t count = n.as_int();
-    if (k.as_int() > (count - 1) / 2) k = num((count - 1) / 2);
+    if (k.as_int() > (count - 1) / 2) k = int_value((count - 1) / 2);
 
     Num sorted = builtin_sorted(data, false);
     Num kept = getslice(sorted, k.as_int(), count - k.as_int());
@@ -81,7 +81,7 @@ Num scaled_harmonic_mean(const Num& data, const Num& n) {
 
 Num harmonic_mean(Num x) {
     Num data = check_all_positive(x);
-    must(check_min_length(data, num(1), desc("the sample")));
+    must(check_min_length(data, int_value(1), desc("the sample")));
     std::vector<PyValue> reciprocals;
     reciprocals.reserve(data.list_items().size());
     for (const PyValue& v : data.list_items()) reciprocals.push_back(1.0 / Num(v));
@@ -96,7 +96,7 @@ Num harmonic_mean(Num x) {
 
 Num geometric_mean(Num x) {
     Num data = check_all_positive(x);
-    must(check_min_length(data, num(1), desc("the sample")));
+    must(check_min_length(data, int_value(1), desc("the sample")));
     // The mean of the logarithms, never the product: a product of many values
     // overflows or underflows long before their geometric mean does.
     std::vector<PyValue> logs;

@@ -8,7 +8,7 @@
 
 #include "base/formula.h"
 #include "numerics/list_stats.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -18,8 +18,8 @@
 
 namespace qv::stats {
 
-using tools::flt;
-using tools::num;
+using tools::real_value;
+using tools::int_value;
 using tools::result_dict;
 
 namespace {
@@ -109,9 +109,9 @@ Num frequency_table_statistics(Num x, Num f) {
         deviations.push_back(d);
         // A square beyond the doubles is infinite here; the spread is then
         // computed scaled below.
-        PyResult sq = op_pow(d, num(2));
+        PyResult sq = op_pow(d, int_value(2));
         if (!sq.ok() && sq.error().kind != ErrKind::Overflow) fail(std::move(sq.error()));
-        squares.push_back(Num(fs[i]) * (sq.ok() ? sq.value() : flt(std::numeric_limits<double>::infinity())));
+        squares.push_back(Num(fs[i]) * (sq.ok() ? sq.value() : real_value(std::numeric_limits<double>::infinity())));
     }
     PyResult ss = math_fsum(make_list(std::move(squares)));
     Num n1 = n - 1;

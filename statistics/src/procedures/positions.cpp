@@ -6,14 +6,14 @@
 
 #include "base/formula.h"
 #include "numerics/quantiles.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/sample_reader.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
 
 namespace qv::stats {
 
-using tools::flt;
+using tools::real_value;
 using tools::result_dict;
 
 Num percentile(Num x, Num p, Num method) {
@@ -26,9 +26,9 @@ Num percentile(Num x, Num p, Num method) {
 
 Num five_number_summary(Num x, Num method) {
     Num data = tools::read_sample(x, 2);
-    Num q1 = quantile(data, flt(0.25), method);
-    Num med = quantile(data, flt(0.5), method);
-    Num q3 = quantile(data, flt(0.75), method);
+    Num q1 = quantile(data, real_value(0.25), method);
+    Num med = quantile(data, real_value(0.5), method);
+    Num q3 = quantile(data, real_value(0.75), method);
     Num lo = tools::extreme(data, false);
     Num hi = tools::extreme(data, true);
     Num iqr = q3 - q1;
@@ -38,8 +38,8 @@ Num five_number_summary(Num x, Num method) {
 Num iqr_outliers(Num x) {
     Num data = tools::read_sample(x, 4);
     const PyValue linear = make_str("linear");
-    Num q1 = quantile(data, flt(0.25), linear);
-    Num q3 = quantile(data, flt(0.75), linear);
+    Num q1 = quantile(data, real_value(0.25), linear);
+    Num q3 = quantile(data, real_value(0.75), linear);
     Num iqr = q3 - q1;
     Num lower = q1 - 1.5 * iqr;
     Num upper = q3 + 1.5 * iqr;

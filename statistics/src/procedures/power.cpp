@@ -8,7 +8,7 @@
 #include "base/formula.h"
 #include "numerics/normal.h"
 #include "numerics/z_power.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"

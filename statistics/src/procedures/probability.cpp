@@ -17,7 +17,7 @@
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
 #include "numerics/poisson.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/fraction.h"
@@ -28,8 +28,8 @@
 
 namespace qv::stats {
 
-using tools::flt;
-using tools::num;
+using tools::real_value;
+using tools::int_value;
 using tools::result_dict;
 
 namespace {
@@ -41,7 +41,7 @@ Num binomial_tail_of(const std::vector<PyValue>& v, DiscreteTail tail) {
     const int64_t n = must(to_i64(v[0]));
     const int64_t k = must(to_i64(v[1]));
     const double p = must(to_f64(v[2]));
-    return flt(must(binomial_tail(n, k, p, tail)));
+    return real_value(must(binomial_tail(n, k, p, tail)));
 }
 
 // The validated (n, k, p) of the binomial probability procedures.
@@ -66,7 +66,7 @@ std::optional<Num> poisson_tail_of(const Num& pack, DiscreteTail tail) {
     auto k = to_i64(items[1]);
     if (!lam.ok() || !std::isfinite(*lam) || !k.ok()) return std::nullopt;
     const double probability = must(poisson_tail(*lam, *k, tail));
-    return Num(result_dict({{"probability", flt(probability)}}));
+    return Num(result_dict({{"probability", real_value(probability)}}));
 }
 
 // The limits of the population and the draws, kept from the exact sums
@@ -99,7 +99,7 @@ Num binomial_at_least(Num n, Num k, Num p) {
 }
 
 Num binomial_mean_sd(Num n, Num p) {
-    Num trials = check_whole_number(n, desc("n"), num(1));
+    Num trials = check_whole_number(n, desc("n"), int_value(1));
     Num prob = check_probability(p, desc("p"), strict());
     Num mean = trials * prob;
     Num variance = mean * (1 - prob);
@@ -109,8 +109,8 @@ Num binomial_mean_sd(Num n, Num p) {
 
 Num probability_at_least_one(Num p, Num n) {
     Num prob = check_probability(p, desc("the probability of the event on one trial"), PyValue::boolean(false));
-    Num trials = check_whole_number(n, desc("the number of trials"), num(1));
-    Num probability = flt(1.0);
+    Num trials = check_whole_number(n, desc("the number of trials"), int_value(1));
+    Num probability = real_value(1.0);
     // 1 - (1 - p)^n through log1p and expm1: no cancellation for small p.
     if (prob < 1) probability = -expm1(trials * log1p(-prob));
     Num none = pow(1.0 - prob, trials);
@@ -142,7 +142,7 @@ Num poisson_at_least(Num lam, Num k) {
 
 Num geometric_probability(Num p, Num k) {
     Num prob = check_probability(p, desc("p"), strict());
-    Num trial = check_whole_number(k, desc("k"), num(1));
+    Num trial = check_whole_number(k, desc("k"), int_value(1));
     Num log_q = log1p(-prob);
     // (1 - p)^(k - 1) p, the power written through exp of a log.
     Num probability = prob * exp((trial - 1) * log_q);
@@ -152,8 +152,8 @@ Num geometric_probability(Num p, Num k) {
 }
 
 Num negative_binomial_probability(Num r, Num p, Num n) {
-    Num successes = check_whole_number(r, desc("r"), num(1));
-    Num trial = check_whole_number(n, desc("n"), num(1));
+    Num successes = check_whole_number(r, desc("r"), int_value(1));
+    Num trial = check_whole_number(n, desc("n"), int_value(1));
     Num prob = check_probability(p, desc("p"), strict());
     if (trial < successes) fail(value_error("the r-th success cannot occur before trial r"));
 
@@ -171,10 +171,10 @@ Num negative_binomial_probability(Num r, Num p, Num n) {
 // ---- Finite populations and tables ----
 
 Num hypergeometric_probability(Num N, Num K, Num n, Num k) {
-    Num pop = check_whole_number(N, desc("N"), num(1));
-    Num good = check_whole_number(K, desc("K"), num(0));
-    Num draws = check_whole_number(n, desc("n"), num(1));
-    Num hits = check_whole_number(k, desc("k"), num(0));
+    Num pop = check_whole_number(N, desc("N"), int_value(1));
+    Num good = check_whole_number(K, desc("K"), int_value(0));
+    Num draws = check_whole_number(n, desc("n"), int_value(1));
+    Num hits = check_whole_number(k, desc("k"), int_value(0));
     const bool good_above = pop < good;
     const bool draws_above = pop < draws;
     if (good_above || draws_above)
@@ -199,7 +199,7 @@ Num hypergeometric_probability(Num N, Num K, Num n, Num k) {
     if (!successes.ok() || !sample.ok() || !observed.ok()) fail(unsupported("an integer beyond 64 bits"));
     const double point = hypergeometric_point(*population, *successes, *sample, *observed);
     const double below = must(hypergeometric_tail(*population, *successes, *sample, *observed, DiscreteTail::AtMost));
-    return result_dict({{"probability", flt(point)}, {"cumulative", flt(below)}});
+    return result_dict({{"probability", real_value(point)}, {"cumulative", real_value(below)}});
 }
 
 Num discrete_random_variable(Num x, Num p) {
@@ -243,7 +243,7 @@ Num discrete_random_variable(Num x, Num p) {
     for (size_t i = 0; i < xs.size(); ++i) {
         Num dev = Num(xs[i]) - mean;
         deviations.push_back(dev);
-        PyResult sq = op_pow(dev, num(2));
+        PyResult sq = op_pow(dev, int_value(2));
         if (is_overflow(sq)) fail(variance_too_large());
         squares.push_back(Num(ps[i]) * Num(std::move(sq)));
     }
@@ -251,7 +251,7 @@ Num discrete_random_variable(Num x, Num p) {
     if (is_overflow(var)) fail(variance_too_large());
     const Num variance = std::move(var);
     if (!isfinite(variance)) fail(variance_too_large());
-    Num sd = spread_needs_scaling(variance.py()) ? Num(scaled_root_mean_square(deviations, ps, num(1)))
+    Num sd = spread_needs_scaling(variance.py()) ? Num(scaled_root_mean_square(deviations, ps, int_value(1)))
                                                  : sqrt(variance);
     return result_dict({{"expected_value", mean}, {"variance", variance}, {"standard_deviation", sd}});
 }

@@ -13,7 +13,7 @@
 #include "numerics/list_stats.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/iter.h"
@@ -24,9 +24,9 @@
 
 namespace qv::stats {
 
-using tools::flt;
+using tools::real_value;
 using tools::items;
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -85,7 +85,7 @@ Num subgroup_chart(const Num& data, Spread spread, const ChartFactorTable& centr
                                {keys.upper_factor, hi}});
 }
 
-Num sample_sd(const PyValue& row) { return list_stdev(row, num(1)); }
+Num sample_sd(const PyValue& row) { return list_stdev(row, int_value(1)); }
 
 Num row_range(const PyValue& row) {
     Num hi = tools::extreme(row, true);
@@ -140,7 +140,7 @@ Num process_capability(Num mu, Num sigma_in, Num lsl, Num usl) {
 
 Num p_chart(Num defectives, Num n_in) {
     Num counts = parse_finite_numbers(defectives, desc("defectives"));
-    Num n = check_whole_number(n_in, desc("n"), num(1));
+    Num n = check_whole_number(n_in, desc("n"), int_value(1));
     bool bad = false;
     for (const PyValue& item : counts.list_items()) {
         const Num c = item;
@@ -150,7 +150,7 @@ Num p_chart(Num defectives, Num n_in) {
 
     Num total = math_fsum(counts);
     Num pbar = total / (len(counts) * n);
-    if (must(op_in(make_tuple({flt(0.0), flt(1.0)}), pbar)))
+    if (must(op_in(make_tuple({real_value(0.0), real_value(1.0)}), pbar)))
         fail(value_error("the average fraction defective is 0 or 1"));
 
     Num sigma = sqrt(pbar * (1 - pbar) / n);
@@ -162,7 +162,7 @@ Num p_chart(Num defectives, Num n_in) {
 
 Num individuals_moving_range_chart(Num x_in) {
     Num x = parse_finite_numbers(x_in, desc("data"));
-    must(check_min_length(x, num(2), desc("the sample")));
+    must(check_min_length(x, int_value(2), desc("the sample")));
     const std::vector<PyValue>& xs = x.list_items();
     std::vector<PyValue> ranges;
     ranges.reserve(xs.size());
@@ -173,13 +173,13 @@ Num individuals_moving_range_chart(Num x_in) {
     Num width = kE2 * mr;
     Num x_ucl = centre + width;
     Num x_lcl = centre - width;
-    Num mr_ucl = factor(kD4, num(2)) * mr;
+    Num mr_ucl = factor(kD4, int_value(2)) * mr;
     return tools::result_dict({{"center", centre},
                                {"mean_moving_range", mr},
                                {"x_ucl", x_ucl},
                                {"x_lcl", x_lcl},
                                {"mr_ucl", mr_ucl},
-                               {"mr_lcl", flt(0.0)}});
+                               {"mr_lcl", real_value(0.0)}});
 }
 
 }  // namespace qv::stats

@@ -14,7 +14,7 @@
 #include "numerics/list_stats.h"
 #include "numerics/simple_regression.h"
 #include "numerics/student_t.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -25,9 +25,9 @@
 
 namespace qv::stats {
 
-using tools::flt;
+using tools::real_value;
 using tools::items;
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -84,15 +84,15 @@ Num simple_linear_regression(Num x_in, Num y_in) {
     Num mx_units = f.mean_x / scale_x;
     Num intercept_se = residual_se * sqrt(1 / n + mx_units * mx_units / suu);
 
-    Num p_value = flt(0.0);
+    Num p_value = real_value(0.0);
     if (0 < unit_slope_se) {
         Num t = unit_slope / unit_slope_se;
         p_value = t_two_sided_p(t, df);
     }
 
     // r from r squared and the sign of the slope (-0.0 counts as zero).
-    Num r = flt(0.0);
-    if (!values_equal(f.slope, num(0))) r = math_copysign(sqrt(max_of(r_squared, 0.0)), f.slope);
+    Num r = real_value(0.0);
+    if (!values_equal(f.slope, int_value(0))) r = math_copysign(sqrt(max_of(r_squared, 0.0)), f.slope);
 
     return tools::result_dict({{"slope", f.slope},
                                {"intercept", f.intercept},
@@ -114,7 +114,7 @@ Num regression_prediction(Num x, Num y, Num x0) {
 
 Num durbin_watson(Num residuals) {
     Num e = parse_finite_numbers(residuals, desc("residuals"));
-    must(check_min_length(e, num(2), desc("the residuals")));
+    must(check_min_length(e, int_value(2), desc("the residuals")));
 
     double largest = 0.0;
     for (const PyValue& v : e.list_items()) largest = std::fmax(largest, std::fabs(v.as_float()));
@@ -131,7 +131,7 @@ Num durbin_watson(Num residuals) {
     squares.reserve(es.size());
     for (const PyValue& v : es) squares.push_back(Num(v) * v);
     Num ss = tools::fsum(std::move(squares));
-    if (values_equal(ss, num(0))) fail(value_error("all residuals are zero"));
+    if (values_equal(ss, int_value(0))) fail(value_error("all residuals are zero"));
 
     std::vector<PyValue> steps;
     steps.reserve(es.size());
@@ -144,7 +144,7 @@ Num durbin_watson(Num residuals) {
 }
 
 Num covariance(Num x_in, Num y_in) {
-    Num pair = parse_paired(x_in, y_in, num(2));
+    Num pair = parse_paired(x_in, y_in, int_value(2));
     const Num x = items(pair)[0], y = items(pair)[1];
     Num mx = list_mean(x);
     Num my = list_mean(y);
@@ -161,7 +161,7 @@ Num covariance(Num x_in, Num y_in) {
 }
 
 Num multiple_linear_regression(Num X_in, Num y_in) {
-    Num X = parse_table(X_in, desc("the predictor matrix"), num(3), num(1));
+    Num X = parse_table(X_in, desc("the predictor matrix"), int_value(3), int_value(1));
     Num y = parse_finite_numbers(y_in, desc("y"));
     const std::vector<PyValue>& rows = X.list_items();
     Num n = len(X);
@@ -191,14 +191,14 @@ Num multiple_linear_regression(Num X_in, Num y_in) {
         Num m = mean_of_doubles(data[j]);
         ScaledDeviations scaled = must(scaled_deviations_of(data[j], m.py().as_float()));
         columns.push_back(std::move(scaled.deviations));
-        scales.push_back(flt(scaled.scale));
+        scales.push_back(real_value(scaled.scale));
         means.push_back(m);
     }
     data.clear();
     Num mean_y = mean_of_doubles(ys);
     const ScaledDeviations scaled_y = must(scaled_deviations_of(ys, mean_y.py().as_float()));
     const std::vector<double>& v = scaled_y.deviations;
-    const Num scale_y = flt(scaled_y.scale);
+    const Num scale_y = real_value(scaled_y.scale);
 
     Num solved = qr_least_squares(std::move(columns), v);
     if (must(doubles_are_constant(ys, mean_y))) fail(constant_data_error("y", "r squared is undefined"));
@@ -227,8 +227,8 @@ Num multiple_linear_regression(Num X_in, Num y_in) {
     Num mse = sse / df;
 
     const bool has_error = 0 < sse;
-    Num f = flt(std::numeric_limits<double>::infinity());
-    Num f_p = flt(0.0);
+    Num f = real_value(std::numeric_limits<double>::infinity());
+    Num f_p = real_value(0.0);
     if (has_error) f = (sst - sse) / k / mse;
 
     Num coefficients = Num(make_list({b0.py()})) + slopes;

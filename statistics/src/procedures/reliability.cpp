@@ -12,7 +12,7 @@
 #include "base/formula.h"
 #include "numerics/beta.h"
 #include "numerics/gamma_chi2.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/budget.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -23,9 +23,9 @@
 
 namespace qv::stats {
 
-using tools::flt;
+using tools::real_value;
 using tools::items;
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -33,7 +33,7 @@ const double kInf = std::numeric_limits<double>::infinity();
 
 // x, or +infinity where x overflowed.
 Num or_infinity(PyResult x) {
-    if (!x.ok() && x.error().kind == ErrKind::Overflow) return flt(kInf);
+    if (!x.ok() && x.error().kind == ErrKind::Overflow) return real_value(kInf);
     return x;
 }
 
@@ -135,12 +135,12 @@ Num weibull_reliability(Num beta_in, Num eta_in, Num t) {
     // powers of it go through logarithms: 0.0 to a negative power would
     // fail, and to a positive one would lose a small but real value.
     const bool ratio_lost = !isfinite(ratio) || (later && ratio.is(Tag::Float) && ratio.py().as_float() == 0.0);
-    Num z = ratio_lost ? scaled_power(t, eta, beta, flt(0.0)) : power_or_infinity(ratio, beta);
+    Num z = ratio_lost ? scaled_power(t, eta, beta, real_value(0.0)) : power_or_infinity(ratio, beta);
     Num minus_z = -z;
     Num reliability = exp(minus_z);
     Num unreliability = -expm1(minus_z);
 
-    Num hazard = flt(kInf);
+    Num hazard = real_value(kInf);
     const bool finite_hazard = later || 1 <= beta;
     if (finite_hazard) {
         // (beta / eta) (t / eta)^(beta - 1); beta - 1 of a Float cannot fail.
@@ -148,7 +148,7 @@ Num weibull_reliability(Num beta_in, Num eta_in, Num t) {
         const bool rising = 0 < e;
         if (!later && rising) {
             // A rising hazard starts at zero, however large beta / eta is.
-            hazard = flt(0.0);
+            hazard = real_value(0.0);
         } else if (ratio_lost) {
             hazard = scaled_power(t, eta, e, log(beta) - log(eta));
         } else {
@@ -214,8 +214,8 @@ Num parallel_system_reliability(Num r) {
 }
 
 Num k_out_of_n_reliability(Num n_in, Num k_in, Num r_in) {
-    Num n = check_whole_number(n_in, desc("n"), num(1));
-    Num k = check_whole_number(k_in, desc("k"), num(1));
+    Num n = check_whole_number(n_in, desc("n"), int_value(1));
+    Num k = check_whole_number(k_in, desc("k"), int_value(1));
     Num r = check_probability(r_in, desc("r"), PyValue::boolean(false));
     if (n < k) fail(value_error("k cannot exceed n"));
 
@@ -231,12 +231,12 @@ Num k_out_of_n_reliability(Num n_in, Num k_in, Num r_in) {
         std::vector<PyValue> terms;
         terms.reserve(static_cast<size_t>(hi - lo + 1));
         for (int64_t j = lo; j <= hi; ++j) {
-            const Num jv = num(j);
+            const Num jv = int_value(j);
             terms.push_back(Num(math_comb(n, jv)) * pow(r, jv) * pow(1 - r, n - jv));
         }
         s = tools::fsum(std::move(terms));
     }
-    return tools::result_dict({{"reliability", min_of(flt(1.0), s)}});
+    return tools::result_dict({{"reliability", min_of(real_value(1.0), s)}});
 }
 
 Num kaplan_meier(Num times, Num events, Num t) {
@@ -245,7 +245,7 @@ Num kaplan_meier(Num times, Num events, Num t) {
     if (t.is(Tag::Float) && std::isnan(t.py().as_float())) fail(value_error("t must be a number"));
     const Group g = sorted_group(items(parsed)[0], items(parsed)[1]);
 
-    Num s = flt(1.0);
+    Num s = real_value(1.0);
     std::vector<PyValue> times_out, curve;
     for (const PyValue& u : event_times({&g})) {
         if (!count_work_step()) fail(work_limit_error());
@@ -255,7 +255,7 @@ Num kaplan_meier(Num times, Num events, Num t) {
         curve.push_back(s);
     }
 
-    PyValue survival = flt(1.0);
+    PyValue survival = real_value(1.0);
     for (size_t i = 0; i < times_out.size(); ++i)
         if (Num(times_out[i]) <= t) survival = curve[i];
     return tools::result_dict({{"survival", survival},
@@ -269,13 +269,13 @@ Num log_rank_test(Num times1, Num events1, Num times2, Num events2) {
     const Group g1 = sorted_group(items(first)[0], items(first)[1]);
     const Group g2 = sorted_group(items(second)[0], items(second)[1]);
 
-    Num o1 = flt(0.0), e1 = flt(0.0), v = flt(0.0);
+    Num o1 = real_value(0.0), e1 = real_value(0.0), v = real_value(0.0);
     for (const PyValue& u : event_times({&g1, &g2})) {
         if (!count_work_step()) fail(work_limit_error());
         const AtTime c1 = count_at(g1, u.as_float());
         const AtTime c2 = count_at(g2, u.as_float());
-        const Num n1 = num(c1.at_risk), n2 = num(c2.at_risk);
-        const Num d1 = num(c1.events), d2 = num(c2.events);
+        const Num n1 = int_value(c1.at_risk), n2 = int_value(c2.at_risk);
+        const Num d1 = int_value(c1.events), d2 = int_value(c2.events);
         Num d = d1 + d2;
         Num n = n1 + n2;
         o1 = o1 + d1;
@@ -288,7 +288,7 @@ Num log_rank_test(Num times1, Num events1, Num times2, Num events2) {
     if (v <= 0) fail(value_error("the log-rank variance is zero (no informative event times)"));
 
     Num chi = pow(o1 - e1, 2) / v;
-    Num p = chi2_sf(chi, num(1));
+    Num p = chi2_sf(chi, int_value(1));
     return tools::result_dict({{"chi_square", chi}, {"p_value", p}, {"observed_1", o1}, {"expected_1", e1}});
 }
 

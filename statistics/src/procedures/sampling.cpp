@@ -6,7 +6,7 @@
 #include "base/formula.h"
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/ops.h"
 #include "runtime/pymath.h"
 #include "validate/validators.h"

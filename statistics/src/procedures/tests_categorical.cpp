@@ -10,7 +10,7 @@
 #include "base/formula.h"
 #include "numerics/discrete_tails.h"
 #include "numerics/gamma_chi2.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/fraction.h"
@@ -22,7 +22,7 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -55,7 +55,7 @@ Cells read_2x2(const Num& table) {
 }  // namespace
 
 Num chi_square_independence(Num table) {
-    Num t = parse_table(table, desc("the contingency table"), num(2), num(2));
+    Num t = parse_table(table, desc("the contingency table"), int_value(2), int_value(2));
     const std::vector<PyValue>& rows = t.list_items();
     std::vector<PyValue> cells;
     for (const PyValue& row : rows)
@@ -96,7 +96,7 @@ Num chi_square_independence(Num table) {
 
 Num chi_square_goodness_of_fit(Num observed, Num proportions) {
     Num obs = parse_finite_numbers(observed, desc("observed counts"));
-    must(check_min_length(obs, num(2), desc("the observed counts")));
+    must(check_min_length(obs, int_value(2), desc("the observed counts")));
     const std::vector<PyValue>& counts = obs.list_items();
     const size_t k = counts.size();
     const bool not_whole = any_of(counts, [](const Num& v) { return v < 0 || !values_equal(v, to_int(v)); });
@@ -130,13 +130,13 @@ Num mcnemar_test(Num table) {
     const Num& b = cells.b;
     const Num& c = cells.c;
     Num discordant = b + c;
-    if (values_equal(discordant, num(0))) fail(value_error("there are no discordant pairs (b + c = 0)"));
+    if (values_equal(discordant, int_value(0))) fail(value_error("there are no discordant pairs (b + c = 0)"));
     if (discordant > kMaxMcNemarDiscordant)
         fail(value_error("the exact p-value is limited to " + std::to_string(kMaxMcNemarDiscordant) +
                          " discordant pairs (b + c)"));
 
     Num chi_square = pow(abs(b - c) - 1, 2) / discordant;
-    Num p_value = chi2_sf(chi_square, num(1));
+    Num p_value = chi2_sf(chi_square, int_value(1));
 
     // min(1, 2 P(X <= min(b, c))) for X ~ Binomial(b + c, 1/2).
     Num k = min_of(b, c);
@@ -156,7 +156,7 @@ Num fisher_exact_test(Num table, Num alternative) {
     Num r2 = c + d;
     Num c1 = a + c;
     Num n = r1 + r2;
-    if (values_equal(n, num(0))) fail(value_error("the table is empty"));
+    if (values_equal(n, int_value(0))) fail(value_error("the table is empty"));
     if (n > kMaxFisherTotal)
         fail(value_error("the exact test is limited to tables with a total of at most " +
                          std::to_string(kMaxFisherTotal) + " counts; use the chi-square test"));

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/value.h"
 
 namespace qv::stats {

@@ -14,7 +14,7 @@
 #include "numerics/normal.h"
 #include "numerics/normal_tails.h"
 #include "numerics/ranks.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
 #include "runtime/fraction.h"
@@ -27,8 +27,8 @@
 
 namespace qv::stats {
 
-using tools::num;
-using tools::flt;
+using tools::int_value;
+using tools::real_value;
 
 namespace {
 
@@ -38,10 +38,10 @@ Num fraction_of(const Num& a, const Num& b) {
     return fraction_new(pair);
 }
 
-Num sum_of(const Num& items) { return builtin_sum(items, num(0)); }
+Num sum_of(const Num& items) { return builtin_sum(items, int_value(0)); }
 
 Num fraction_one() {
-    const PyValue one = num(1);
+    const PyValue one = int_value(1);
     return fraction_new(std::span<const PyValue>(&one, 1));
 }
 
@@ -78,7 +78,7 @@ Num absolute_values(const Num& d) {
 // "less", the larger of the two (doubled) for a two-sided test.
 Num chosen_u(const Num& alternative, const Num& u1, const Num& u2) {
     Num larger = max_of(u1, u2);
-    return by_alternative(alternative, make_tuple({u1, num(1)}), make_tuple({u2, num(1)}), make_tuple({larger, num(2)}));
+    return by_alternative(alternative, make_tuple({u1, int_value(1)}), make_tuple({u2, int_value(1)}), make_tuple({larger, int_value(2)}));
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ Num mann_whitney_u(Num x, Num y, Num alternative) {
     Num ties = tie_sum(xs + ys);
     Num n12 = n1 * n2;
     Num sigma = sqrt(n12 / 12.0 * (total_n + 1 - ties / (total_n * (total_n - 1))));
-    if (values_equal(sigma, num(0))) fail(constant_data_error("x and of y", "the U statistic is undefined"));
+    if (values_equal(sigma, int_value(0))) fail(constant_data_error("x and of y", "the U statistic is undefined"));
 
     Num choice = chosen_u(alternative, u1, u2);
     const Num u = choice.py().tuple_items()[0];
@@ -135,14 +135,14 @@ Num sign_test(Num x, Num y, Num alternative) {
                          " non-zero differences"));
     std::vector<PyValue> ones;
     for (const PyValue& v : d.list_items())
-        if (0 < Num(v)) ones.push_back(num(1));
+        if (0 < Num(v)) ones.push_back(int_value(1));
     Num positives = sum_of(make_list(std::move(ones)));
 
     // P(K <= positives) and P(K >= positives) for K ~ Binomial(n, 1/2).
     const double low = must(binomial_tail(n.as_int(), positives.as_int(), 0.5, DiscreteTail::AtMost));
     const double high = must(binomial_tail(n.as_int(), positives.as_int(), 0.5, DiscreteTail::AtLeast));
-    const Num two_sided = flt(std::min(1.0, 2.0 * std::min(low, high)));
-    Num p_value = by_alternative(alternative, flt(high), flt(low), two_sided);
+    const Num two_sided = real_value(std::min(1.0, 2.0 * std::min(low, high)));
+    Num p_value = by_alternative(alternative, real_value(high), real_value(low), two_sided);
     return tools::result_dict({{"positives", positives}, {"n", n}, {"p_value", p_value}});
 }
 
@@ -188,14 +188,14 @@ Num wilcoxon_signed_rank_exact(Num x, Num y, Num alternative) {
     if (60 < n) fail(value_error("the exact test is limited to 60 differences"));
 
     // counts[s] = the number of subsets of {1, ..., n} whose sum is s.
-    std::vector<PyValue> counts{num(1)};
+    std::vector<PyValue> counts{int_value(1)};
     for (int64_t k = 1; k <= n.as_int(); ++k) {
         const int64_t len = static_cast<int64_t>(counts.size());
         std::vector<PyValue> next;
         next.reserve(static_cast<size_t>(len + k));
         for (int64_t s = 0; s < len + k; ++s) {
-            const Num a = s < len ? counts[static_cast<size_t>(s)] : num(0);
-            const Num b = (s - k >= 0 && s - k < len) ? counts[static_cast<size_t>(s - k)] : num(0);
+            const Num a = s < len ? counts[static_cast<size_t>(s)] : int_value(0);
+            const Num b = (s - k >= 0 && s - k < len) ? counts[static_cast<size_t>(s - k)] : int_value(0);
             next.push_back(a + b);
         }
         counts = std::move(next);
@@ -218,17 +218,17 @@ Num wilcoxon_signed_rank_exact(Num x, Num y, Num alternative) {
 Num kruskal_wallis(Num g1, Num g2, Num g3, Num g4, Num g5) {
     Num parsed = parse_groups(make_tuple({g1, g2, g3, g4, g5}));
     const std::vector<PyValue> groups = parsed.list_items();
-    for (const PyValue& g : groups) must(check_min_length(g, num(1), desc("each group")));
+    for (const PyValue& g : groups) must(check_min_length(g, int_value(1), desc("each group")));
 
     std::vector<PyValue> values;
     for (const PyValue& g : groups)
         for (const PyValue& v : g.list_items()) values.push_back(v);
     const Num pooled = make_list(std::move(values));
-    const Num n_total = num(static_cast<int64_t>(pooled.list_items().size()));
-    const Num k = num(static_cast<int64_t>(groups.size()));
+    const Num n_total = int_value(static_cast<int64_t>(pooled.list_items().size()));
+    const Num k = int_value(static_cast<int64_t>(groups.size()));
     Num ranks = rank_with_ties(pooled);
 
-    Num s = flt(0.0);
+    Num s = real_value(0.0);
     int64_t at = 0;
     for (const PyValue& g : groups) {
         const int64_t len = static_cast<int64_t>(g.list_items().size());
@@ -242,7 +242,7 @@ Num kruskal_wallis(Num g1, Num g2, Num g3, Num g4, Num g5) {
 
     Num ties = tie_sum(pooled);
     Num correction = 1 - ties / (pow(n_total, 3) - n_total);
-    if (values_equal(correction, num(0))) fail(constant_data_error("every group", "the H statistic is undefined"));
+    if (values_equal(correction, int_value(0))) fail(constant_data_error("every group", "the H statistic is undefined"));
     h = h / correction;
 
     Num df = k - 1;
@@ -251,10 +251,10 @@ Num kruskal_wallis(Num g1, Num g2, Num g3, Num g4, Num g5) {
 }
 
 Num friedman_test(Num data) {
-    Num table = parse_table(data, desc("the data table"), num(2), num(3));
+    Num table = parse_table(data, desc("the data table"), int_value(2), int_value(3));
     const std::vector<PyValue>& rows = table.list_items();
-    const Num n = num(static_cast<int64_t>(rows.size()));
-    const Num k = num(static_cast<int64_t>(rows[0].list_items().size()));
+    const Num n = int_value(static_cast<int64_t>(rows.size()));
+    const Num k = int_value(static_cast<int64_t>(rows[0].list_items().size()));
 
     std::vector<PyValue> rank_rows;
     for (const PyValue& row : rows) rank_rows.push_back(must(rank_with_ties(row)));
@@ -268,7 +268,7 @@ Num friedman_test(Num data) {
     }
     Num ties = sum_of(make_list(std::move(tie_terms)));
     Num correction = 1 - ties / (k * (k * k - 1) * n);
-    if (values_equal(correction, num(0))) fail(constant_data_error("every block", "the statistic is undefined"));
+    if (values_equal(correction, int_value(0))) fail(constant_data_error("every block", "the statistic is undefined"));
 
     Num columns = builtin_zip(rank_rows);
     std::vector<PyValue> squares;

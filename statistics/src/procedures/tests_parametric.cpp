@@ -9,7 +9,7 @@
 #include "numerics/normal_tails.h"
 #include "numerics/t_tests.h"
 #include "numerics/two_sample.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"
@@ -21,7 +21,7 @@
 
 namespace qv::stats {
 
-using tools::num;
+using tools::int_value;
 
 namespace {
 
@@ -38,7 +38,7 @@ Num two_sample_test(const Num& x, const Num& y, const Num& alternative, std::str
 Num z_test_mean(Num xbar, Num mu0, Num sigma, Num n, Num alternative) {
     must(check_alternative(alternative));
     sigma = check_positive(sigma, desc("sigma"));
-    n = check_whole_number(n, desc("n"), num(1));
+    n = check_whole_number(n, desc("n"), int_value(1));
     Num z = (xbar - mu0) / (sigma / sqrt(n));
     Num p_value = p_value_for_alternative(z, alternative, normal_upper_tail(), normal_lower_tail());
     return tools::result_dict({{"z", z}, {"p_value", p_value}});
@@ -47,8 +47,8 @@ Num z_test_mean(Num xbar, Num mu0, Num sigma, Num n, Num alternative) {
 Num t_test_one_sample(Num x, Num mu0, Num alternative) {
     must(check_alternative(alternative));
     x = parse_finite_numbers(x, desc("data"));
-    must(check_min_length(x, num(2), desc("the sample")));
-    Num s = list_stdev(x, num(1));
+    must(check_min_length(x, int_value(2), desc("the sample")));
+    Num s = list_stdev(x, int_value(1));
     Num n = len(x);
     Num m = list_mean(x);
     // Found before the constant-data check, which must not hide its error.
@@ -67,14 +67,14 @@ Num t_test_two_sample_pooled(Num x, Num y, Num alternative) { return two_sample_
 
 Num paired_t_test(Num x, Num y, Num alternative) {
     must(check_alternative(alternative));
-    Num pair = parse_paired(x, y, num(2));
+    Num pair = parse_paired(x, y, int_value(2));
     const PyValue xs = pair.py().tuple_items()[0];
     const PyValue ys = pair.py().tuple_items()[1];
     std::vector<PyValue> diffs;
     diffs.reserve(xs.list_items().size());
     for (size_t i = 0; i < xs.list_items().size(); ++i) diffs.push_back(Num(xs.list_items()[i]) - ys.list_items()[i]);
     const Num d = make_list(std::move(diffs));
-    Num s_d = list_stdev(d, num(1));
+    Num s_d = list_stdev(d, int_value(1));
     Num n = len(d);
     Num m = list_mean(d);
     Num se = s_d / sqrt(n);
@@ -92,8 +92,8 @@ Num t_test_summary_statistics(Num m1, Num s1, Num n1, Num m2, Num s2, Num n2, Nu
     must(check_alternative(alternative));
     s1 = check_positive(s1, desc("s1"));
     s2 = check_positive(s2, desc("s2"));
-    n1 = check_whole_number(n1, desc("n1"), num(2));
-    n2 = check_whole_number(n2, desc("n2"), num(2));
+    n1 = check_whole_number(n1, desc("n1"), int_value(2));
+    n2 = check_whole_number(n2, desc("n2"), int_value(2));
     Num v1 = s1 * s1;
     Num v2 = s2 * s2;
     Num se, df;

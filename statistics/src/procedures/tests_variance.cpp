@@ -10,7 +10,7 @@
 #include "numerics/list_stats.h"
 #include "numerics/quantiles.h"
 #include "procedures/anova.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/tests_guard.h"
 #include "runtime/builtins.h"
 #include "runtime/compare.h"

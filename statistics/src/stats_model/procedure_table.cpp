@@ -2,7 +2,7 @@
 // key. The parameters come from the model data's inputs of the same key
 // (procedure_entries); the data test checks that every record has its line.
 #include "procedures/anova.h"
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 #include "procedures/correlation.h"
 #include "procedures/critical_values.h"
 #include "procedures/descriptive.h"

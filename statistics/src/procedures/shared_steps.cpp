@@ -1,4 +1,4 @@
-#include "procedures/body_tools.h"
+#include "procedures/shared_steps.h"
 
 #include <span>
 

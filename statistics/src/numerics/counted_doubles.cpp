@@ -1,4 +1,4 @@
-#include "numerics/detail.h"
+#include "numerics/counted_doubles.h"
 
 #include <cmath>
 

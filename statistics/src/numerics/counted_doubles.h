@@ -1,4 +1,6 @@
-// Shorthands shared by the numerics sources (not part of their interface).
+// Computing on doubles as the value runtime computes on Floats, its steps
+// counted, and the shorthands the numerics sources share (not part of their
+// interface).
 #pragma once
 
 #include <cmath>
@@ -15,8 +17,8 @@
 
 namespace qv::stats::detail {
 
-inline PyValue flt(double x) noexcept { return PyValue::real(x); }
-inline PyValue num(int64_t i) noexcept { return PyValue::integer(i); }
+inline PyValue real_value(double x) noexcept { return PyValue::real(x); }
+inline PyValue int_value(int64_t i) noexcept { return PyValue::integer(i); }
 
 // A tail or key body's argument: the first positional one, None when absent.
 inline PyValue first_arg(std::span<const PyValue> args) { return args.empty() ? PyValue() : args[0]; }
