@@ -197,7 +197,7 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
                 yhi = std::max(yhi, v);
             }
         pad(ylo, yhi);
-        const AxisScale xa{xlo, xhi, 96, 504, false}, ya{ylo, yhi, 278, 44, false};
+        const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
         const std::string x_title = value_axis_label(ctx.values, x.value->name, std::nullopt);
         const std::string y_title =
             ys.size() == 1 ? value_axis_label(ctx.values, ys.front()->value->name, std::nullopt) : "Value";
@@ -526,8 +526,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
 
     std::string body;
     draw_axes(body, xa, ya, "First column", "Second column", ctx.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    open_frame_clip(body);
     bool line_drawn = false;
     if (w && b) {
         double x1, y1, x2, y2;
@@ -592,7 +591,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
                 fixed1(Y + 6) + " L" + fixed1(X - 8) + "," + fixed1(Y - 3) + " L" + fixed1(X + 8) + "," +
                 fixed1(Y - 3) + " L" + fixed1(X - 8) + "," + fixed1(Y + 6) + " Z\"/>";
     }
-    body += "</g>";
+    close_frame_clip(body);
     if (coloured && !seen.empty()) {
         std::vector<LegendEntry> legend;
         for (std::size_t i = 0; i < seen.size(); ++i)

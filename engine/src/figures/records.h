@@ -26,7 +26,7 @@ struct Figure {
 // What a figure builder returns before framing.
 struct FigureContent {
     std::string title;
-    std::string body;  // may hold "CLIPID", replaced per document
+    std::string body;  // its frame clip (open_frame_clip) is named per document
     std::string caption;
 };
 

@@ -732,7 +732,8 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
         }
     }
     if (distinct.size() < 2 || recorded.size() < 8) return std::nullopt;
-    auto axis = [](const std::vector<double>& xs, double from, double to) {
+    // The values' range, widened when empty and padded by 6 %.
+    auto range = [](const std::vector<double>& xs) {
         double lo = xs.front(), hi = xs.back();
         if (!(lo < hi) || !std::isfinite(hi - lo)) {
             const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
@@ -740,9 +741,11 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
             hi += d;
         }
         const double p = (hi - lo) * 0.06;
-        return AxisScale{lo - p, hi + p, from, to, false};
+        return std::pair{lo - p, hi + p};
     };
-    const AxisScale xa = axis(as, 96, 504), ya = axis(bs, 278, 44);
+    const auto [xlo, xhi] = range(as);
+    const auto [ylo, yhi] = range(bs);
+    const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
     auto edges = [](const std::vector<double>& xs, std::size_t i) {
         const std::size_t n = xs.size();
         double left = i > 0 ? (xs[i] + xs[i - 1]) / 2 : (n > 1 ? xs[0] - (xs[1] - xs[0]) / 2 : xs[0]);
@@ -753,8 +756,9 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
     for (const Cell& cell : recorded) {
         const auto [x0, x1] = edges(as, cell.col);
         const auto [y0, y1] = edges(bs, cell.row);
-        const double left = std::max(axis_position(xa, x0), 96.0), right = std::min(axis_position(xa, x1), 504.0);
-        const double top = std::max(axis_position(ya, y1), 44.0), bottom = std::min(axis_position(ya, y0), 278.0);
+        // Cut at the frame's edges.
+        const double left = std::max(axis_position(xa, x0), xa.from), right = std::min(axis_position(xa, x1), xa.to);
+        const double top = std::max(axis_position(ya, y1), ya.to), bottom = std::min(axis_position(ya, y0), ya.from);
         if (right > left && bottom > top)
             body += "<rect class=\"" + std::string(bar_class(cell.text)) + "\" x=\"" + fixed1(left) + "\" y=\"" +
                     fixed1(top) + "\" width=\"" + fixed1(right - left) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
@@ -837,7 +841,8 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
     if (circle) take(-1, -1), take(1, 1);
     double span = std::max(xmax - xmin, ymax - ymin);
     if (!(span >= 1e-300)) span = 1e-300;
-    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, h = 0.58 * span, w = h * 408 / 234;
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, h = 0.58 * span,
+                 w = h * kPlotFrame.width / kPlotFrame.height;
     double x0 = cx - w, x1 = cx + w, y0 = cy - h, y1 = cy + h;
     for (auto [lo, hi] : {std::pair<double*, double*>{&x0, &x1}, {&y0, &y1}})
         if (!(*hi > *lo) || !std::isfinite(*hi - *lo)) {
@@ -845,11 +850,10 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
             *lo -= pad;
             *hi += pad;
         }
-    const AxisScale xa{x0, x1, 96, 504, false}, ya{y0, y1, 278, 44, false};
+    const AxisScale xa = across_frame(x0, x1), ya = up_frame(y0, y1);
     std::string body;
     draw_axes(body, xa, ya, "Real part", "Imaginary part", ctx.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    open_frame_clip(body);
     if (circle)
         body += "<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"" + fixed1(axis_position(xa, 0)) + "\" cy=\"" +
                 fixed1(axis_position(ya, 0)) + "\" r=\"" +
@@ -861,7 +865,7 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
         const std::string d = path_data(pts, xa, ya);
         if (!d.empty()) body += "<path class=\"" + std::string(line_class(i)) + "\" d=\"" + d + "\"/>";
     }
-    body += "</g>";
+    close_frame_clip(body);
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const Marker& m = markers[i];
