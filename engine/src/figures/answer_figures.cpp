@@ -7,7 +7,6 @@
 #include "figures/charts.h"
 #include "figures/svg.h"
 #include "figures/texts.h"
-#include "model/coerce.h"
 #include "runtime/methods_unicode.h"
 #include "text/utf8.h"
 
@@ -365,16 +364,17 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
     };
     std::vector<Vec> vectors;
     std::optional<std::pair<std::string, std::vector<std::pair<double, double>>>> point_matrix;
-    for (const NamedInput& in : ctx.inputs) {
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const NamedInput& in = ctx.inputs[at];
         const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
         if (!info || !info->declaration) continue;
         if (info->type == "edges") return std::nullopt;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value()) continue;
-        if (r.value().kind() == CoercedInput::Kind::Vector && r.value().as_vector().size() == 2) {
-            vectors.push_back(Vec{in.symbol, r.value().as_vector()[0], r.value().as_vector()[1], false});
-        } else if (r.value().kind() == CoercedInput::Kind::Matrix) {
-            const auto& rows = r.value().as_matrix();
+        const CoercedInput* r = read_input(ctx, at);
+        if (!r) continue;
+        if (r->kind() == CoercedInput::Kind::Vector && r->as_vector().size() == 2) {
+            vectors.push_back(Vec{in.symbol, r->as_vector()[0], r->as_vector()[1], false});
+        } else if (r->kind() == CoercedInput::Kind::Matrix) {
+            const auto& rows = r->as_matrix();
             if (!point_matrix && !rows.empty() && rows.front().size() == 2 && rows.size() >= 3 && rows.size() <= 400) {
                 std::vector<std::pair<double, double>> pts;
                 for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
@@ -465,13 +465,10 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         break;
     }
     if (!classes) {
-        for (const NamedInput& in : ctx.inputs) {
-            const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-            if (!info || !info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
-            if (r.value().as_vector().size() != n) continue;
-            classes.emplace(in.symbol, number_labels(r.value().as_vector()));
+        for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+            const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector);
+            if (!r || r->as_vector().size() != n) continue;
+            classes.emplace(ctx.inputs[at].symbol, number_labels(r->as_vector()));
             break;
         }
     }
@@ -484,12 +481,12 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         for (const auto& row : *m) pts.emplace_back(row[0], row[1]);
         squares.emplace_back(v.name, std::move(pts));
     }
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || !info->declaration || in.symbol == point_matrix->first) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
-        const auto& rows = r.value().as_matrix();
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const NamedInput& in = ctx.inputs[at];
+        if (in.symbol == point_matrix->first) continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+        if (!r) continue;
+        const auto& rows = r->as_matrix();
         if (rows.empty() || rows.front().size() != 2 || rows.size() > 20) continue;
         std::vector<std::pair<double, double>> pts;
         for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);

@@ -254,6 +254,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     ctx.summary = plan_summary(ctx.values, ctx.primary, ctx.series);
     ctx.inputs_info = plan_inputs_info(model, key);
     ctx.inputs = inputs;
+    read_plan_inputs(ctx);
     std::string stem(key);
     std::replace(stem.begin(), stem.end(), '_', '-');
     const std::string note = plan_input_note(inputs);

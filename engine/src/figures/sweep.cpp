@@ -10,7 +10,6 @@
 #include "figures/boolean.h"
 #include "figures/charts.h"
 #include "figures/texts.h"
-#include "model/coerce.h"
 
 namespace qv {
 
@@ -74,7 +73,8 @@ std::optional<std::string> short_text_of(const std::vector<FigureValue>& values,
 
 std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t remaining) {
     std::vector<SweepCandidate> scalars, secondary, matrices;
-    for (const NamedInput& in : ctx.inputs) {
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const NamedInput& in = ctx.inputs[at];
         const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
         if (!info) continue;
         const std::string label = info->meaning.empty() ? info->symbol : info->meaning;
@@ -99,10 +99,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
             }
             scalars.push_back(std::move(c));
         } else if (info->type == "vector") {
-            if (!info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
-            const std::vector<double>& xs = r.value().as_vector();
+            const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector);
+            if (!r) continue;
+            const std::vector<double>& xs = r->as_vector();
             if (xs.empty() || xs.size() > 64) continue;
             for (std::size_t i = 0; i < std::min<std::size_t>(6, xs.size()); ++i) {
                 SweepCandidate c = base;
@@ -115,10 +114,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
                 secondary.push_back(std::move(c));
             }
         } else if (info->type == "matrix") {
-            if (!info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
-            const auto& rows = r.value().as_matrix();
+            const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+            if (!r) continue;
+            const auto& rows = r->as_matrix();
             if (rows.empty()) continue;
             const std::size_t cols = rows.cols();
             if (cols == 0 || rows.size() * cols > 400) continue;
@@ -177,12 +175,12 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
     }
     // Numbers that name nodes of an edge list are not swept.
     std::vector<std::string> nodes;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "edges" || !info->declaration) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Edges) continue;
-        const auto& edges = r.value().as_edges();
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const InputInfo* info = find_info(ctx.inputs_info, ctx.inputs[at].symbol);
+        if (!info || info->type != "edges") continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Edges);
+        if (!r) continue;
+        const auto& edges = r->as_edges();
         for (std::size_t i = 0; i < edges.size() && i < 200; ++i)
             for (const std::string* n : {&edges[i].u, &edges[i].v})
                 if (std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);

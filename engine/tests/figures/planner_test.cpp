@@ -686,6 +686,7 @@ TEST(Figures, PlaneVectors) {
     info.declaration = &decl;
     ctx.inputs_info = {info};
     ctx.inputs = {{"u", InputValue::text("3, 4")}};
+    read_plan_inputs(ctx);
     json::Value v = json::Value::array();
     v.push_back(1.0);
     v.push_back(2.0);
@@ -700,6 +701,7 @@ TEST(Figures, PlaneVectors) {
     EXPECT_FALSE(plane_figure(ctx));
     ctx.values[0].unit = "";
     ctx.inputs = {{"u", InputValue::text("0, 0")}};
+    read_plan_inputs(ctx);
     ctx.values.push_back(FigureValue{"z", "", "", v});
     f = plane_figure(ctx);
     ASSERT_TRUE(f);
@@ -737,6 +739,7 @@ TEST(Figures, PlanePointsBoundaryStarsAndSquares) {
         return in;
     };
     ctx.inputs = with("1, 1", "-2");
+    read_plan_inputs(ctx);
     auto f = plane_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The points of X in the plane");
@@ -751,12 +754,14 @@ TEST(Figures, PlanePointsBoundaryStarsAndSquares) {
     EXPECT_EQ(count(f->body, "<path class=\"qvp-m\" "), 1u);  // p only: w is the boundary's
     // Weights (1, 0): the upright line x = 1 through the centre, bottom to top.
     ctx.inputs = with("1, 0", "-1");
+    read_plan_inputs(ctx);
     f = plane_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find("x1=\"300.0\" y1=\"278.0\" x2=\"300.0\" y2=\"44.0\"/>"), std::string::npos) << f->body;
     // No offset, or zero weights: no line, and w is still no star.
     for (auto [w, b] : {std::pair<const char*, const char*>{"1, 1", nullptr}, {"0, 0", "1"}}) {
         ctx.inputs = with(w, b);
+        read_plan_inputs(ctx);
         f = plane_figure(ctx);
         ASSERT_TRUE(f) << w;
         EXPECT_EQ(f->body.find("stroke-dasharray"), std::string::npos) << w;
@@ -765,7 +770,9 @@ TEST(Figures, PlanePointsBoundaryStarsAndSquares) {
     }
     // An edge list's model draws no points in the plane.
     ctx.inputs = with("1, 1", "-2");
+    read_plan_inputs(ctx);
     ctx.inputs.push_back(NamedInput{"g", InputValue::text("a-b")});
+    read_plan_inputs(ctx);
     EXPECT_FALSE(plane_figure(ctx));
 }
 
@@ -830,6 +837,7 @@ PlanContext context_of(const std::string& key, std::vector<NamedInput> inputs) {
         ctx.inputs_info.push_back(std::move(i));
     }
     ctx.inputs = std::move(inputs);
+    read_plan_inputs(ctx);
     return ctx;
 }
 
