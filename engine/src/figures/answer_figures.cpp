@@ -258,8 +258,13 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
             for (std::size_t k = 0; k < n; ++k) c.points.push_back(ChartPoint{true, static_cast<double>(k + 1), s->xs[k]});
             cs.push_back(std::move(c));
         }
-        out.body = line_chart(cs, {}, "Entry", 1, static_cast<double>(n), y_title, ChartMark{}, "", ctx.summary, true,
-                              false);
+        out.body = line_chart(LineChart{.series = std::move(cs),
+                                        .x_title = "Entry",
+                                        .x_lo = 1,
+                                        .x_hi = static_cast<double>(n),
+                                        .y_title = y_title,
+                                        .note = ctx.summary,
+                                        .marked_points = true});
     } else {
         std::vector<BarSeries> bs;
         for (const NumberList* s : series) {
@@ -774,9 +779,15 @@ std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanConte
         }
         if (found < 3 || !(mx - mn > 1e-12 * std::max(std::fabs(mn), std::fabs(mx)))) return std::nullopt;
         FigureContent f;
-        f.body = line_chart({ChartSeries{"", pts}}, {}, "Length of the prefix of " + T.symbol, 1,
-                            static_cast<double>(n), label, ChartMark{true, static_cast<double>(n), own.second},
-                            "your full input", ctx.summary, true, false);
+        f.body = line_chart(LineChart{.series = {ChartSeries{"", std::move(pts)}},
+                                      .x_title = "Length of the prefix of " + T.symbol,
+                                      .x_lo = 1,
+                                      .x_hi = static_cast<double>(n),
+                                      .y_title = label,
+                                      .mark = ChartMark{true, static_cast<double>(n), own.second},
+                                      .mark_label = "your full input",
+                                      .note = ctx.summary,
+                                      .marked_points = true});
         f.title = shorten(strip_parenthetical(label), 50) + " for growing prefixes of " + T.symbol;
         f.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + T.symbol +
                     "; the last point is your full input (" + series_name(S) + " = " + sig4(own.second) + ").";

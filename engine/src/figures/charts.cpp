@@ -234,10 +234,12 @@ void sort_ascending(std::vector<double>& xs) {
     std::stable_sort(xs.begin(), xs.end(), before);
 }
 
-std::string line_chart(const std::vector<ChartSeries>& series, const std::vector<ChartSample>& samples,
-                       std::string_view x_title, double x_lo, double x_hi, std::string_view y_title,
-                       const ChartMark& mark, std::string_view mark_label, std::string_view note,
-                       bool marked_points, bool log_x_allowed) {
+std::string line_chart(const LineChart& chart) {
+    const std::vector<ChartSeries>& series = chart.series;
+    const std::vector<ChartSample>& samples = chart.bands;
+    const ChartMark& mark = chart.mark;
+    const std::string_view mark_label = chart.mark_label;
+    const bool marked_points = chart.marked_points;
     std::vector<double> ys;
     for (const ChartSeries& s : series)
         for (const ChartPoint& p : s.points)
@@ -246,8 +248,8 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
     const std::size_t n = ys.size();
 
     // x axis
-    double lo = x_lo, hi = x_hi;
-    const bool log_x = lo > 0 && log_x_allowed && hi > lo;
+    double lo = chart.x_lo, hi = chart.x_hi;
+    const bool log_x = lo > 0 && chart.log_x_allowed && hi > lo;
     const bool pad = lo == hi || marked_points;
     if (log_x) {
         if (pad) {
@@ -335,7 +337,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                     xml_escape(shorten(distinct[i], 40)) + "</text>";
         }
     }
-    draw_axes(body, xa, ya, x_title, y_title, note);
+    draw_axes(body, xa, ya, chart.x_title, chart.y_title, chart.note);
     if (n > 0) {
         open_frame_clip(body);
         for (std::size_t i = 0; i < series.size(); ++i) {

@@ -689,8 +689,17 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
                joined + ".";
     }
     out.caption = std::move(cap);
-    out.body = line_chart(lines, bands, x_label, lo, hi, y_label, mark, mark_label, ctx.summary,
-                          c.integer || c.step.has_value(), c.logarithmic);
+    out.body = line_chart(LineChart{.series = std::move(lines),
+                                    .bands = std::move(bands),
+                                    .x_title = x_label,
+                                    .x_lo = lo,
+                                    .x_hi = hi,
+                                    .y_title = y_label,
+                                    .mark = mark,
+                                    .mark_label = mark_label,
+                                    .note = ctx.summary,
+                                    .marked_points = c.integer || c.step.has_value(),
+                                    .log_x_allowed = c.logarithmic});
     return out;
 }
 
