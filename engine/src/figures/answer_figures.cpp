@@ -7,7 +7,6 @@
 #include "figures/charts.h"
 #include "figures/svg.h"
 #include "figures/texts.h"
-#include "model/coerce.h"
 #include "runtime/methods_unicode.h"
 #include "text/utf8.h"
 
@@ -197,7 +196,7 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
                 yhi = std::max(yhi, v);
             }
         pad(ylo, yhi);
-        const AxisScale xa{xlo, xhi, 96, 504, false}, ya{ylo, yhi, 278, 44, false};
+        const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
         const std::string x_title = value_axis_label(ctx.values, x.value->name, std::nullopt);
         const std::string y_title =
             ys.size() == 1 ? value_axis_label(ctx.values, ys.front()->value->name, std::nullopt) : "Value";
@@ -259,8 +258,13 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
             for (std::size_t k = 0; k < n; ++k) c.points.push_back(ChartPoint{true, static_cast<double>(k + 1), s->xs[k]});
             cs.push_back(std::move(c));
         }
-        out.body = line_chart(cs, {}, "Entry", 1, static_cast<double>(n), y_title, ChartMark{}, "", ctx.summary, true,
-                              false);
+        out.body = line_chart(LineChart{.series = std::move(cs),
+                                        .x_title = "Entry",
+                                        .x_lo = 1,
+                                        .x_hi = static_cast<double>(n),
+                                        .y_title = y_title,
+                                        .note = ctx.summary,
+                                        .marked_points = true});
     } else {
         std::vector<BarSeries> bs;
         for (const NumberList* s : series) {
@@ -356,102 +360,64 @@ std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::si
 
 // ---- Points in the plane ----
 
-std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
-    if (ctx.inputs.empty() || ctx.inputs_info.empty()) return std::nullopt;
-    struct Vec {
-        std::string name;
-        double x, y;
-        bool from_answer = false;
-    };
-    std::vector<Vec> vectors;
-    std::optional<std::pair<std::string, std::vector<std::pair<double, double>>>> point_matrix;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || !info->declaration) continue;
-        if (info->type == "edges") return std::nullopt;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value()) continue;
-        if (r.value().kind() == CoercedInput::Kind::Vector && r.value().as_vector().size() == 2) {
-            vectors.push_back(Vec{in.symbol, r.value().as_vector()[0], r.value().as_vector()[1], false});
-        } else if (r.value().kind() == CoercedInput::Kind::Matrix) {
-            const auto& rows = r.value().as_matrix();
-            if (!point_matrix && !rows.empty() && rows.front().size() == 2 && rows.size() >= 3 && rows.size() <= 400) {
-                std::vector<std::pair<double, double>> pts;
-                for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
-                point_matrix.emplace(in.symbol, std::move(pts));
-            }
-        }
-    }
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (info && info->type == "edges") return std::nullopt;
-    }
-    if (!point_matrix) {
-        // The vectors form: arrows from the origin, the answer's in the series colours.
-        for (const FigureValue& v : ctx.values) {
-            const json::Array* a = v.value.if_array();
-            if (!a || a->size() != 2) continue;
-            if (auto xs = finite_numbers(*a)) vectors.push_back(Vec{v.name, (*xs)[0], (*xs)[1], true});
-        }
-        auto unit_of = [&](const Vec& v) -> std::string {
-            if (v.from_answer) {
-                const FigureValue* f = find_value(ctx.values, v.name);
-                return f ? f->unit : std::string();
-            }
-            const InputInfo* i = find_info(ctx.inputs_info, v.name);
-            return i ? i->unit : std::string();
-        };
-        std::vector<Vec> kept;
-        auto first_answer = std::find_if(vectors.begin(), vectors.end(), [](const Vec& v) { return v.from_answer; });
-        if (first_answer != vectors.end()) {
-            const std::string u = unit_of(*first_answer);
-            for (const Vec& v : vectors)
-                if (unit_of(v) == u) kept.push_back(v);
-        } else {
-            kept = vectors;
-        }
-        if (kept.empty()) return std::nullopt;
-        std::vector<std::string> zero;
-        std::vector<Vec> drawn;
-        for (const Vec& v : kept) {
-            if (v.x == 0 && v.y == 0) zero.push_back(v.name);
-            else drawn.push_back(v);
-        }
-        const bool any_answer = std::any_of(drawn.begin(), drawn.end(), [](const Vec& v) { return v.from_answer; });
-        if (drawn.size() < 2 || !any_answer) return std::nullopt;
-        if (drawn.size() > 5) drawn.resize(5);
-        // The arrows start at the origin, so the box holds it.
-        PlaneBox box;
-        box.take(0, 0);
-        for (const Vec& v : drawn) box.take(v.x, v.y);
-        const auto [xa, ya] = box.square_axes();
-        std::string body;
-        draw_axes(body, xa, ya, "First entry", "Second entry", ctx.summary);
-        const std::string ox = fixed1(axis_position(xa, 0)), oy = fixed1(axis_position(ya, 0));
-        std::vector<std::string> parts;
-        for (std::size_t k = 0; k < drawn.size(); ++k) {
-            const Vec& v = drawn[k];
-            const double px = axis_position(xa, v.x), py = axis_position(ya, v.y);
-            const std::string lc = v.from_answer ? std::string(line_class(k % 3)) : "qvp-c4";
-            const std::string dc = v.from_answer ? std::string(dot_class(k % 3)) : "qvp-d4";
-            const std::string text = v.name + " (" + sig4(v.x) + ", " + sig4(v.y) + ")";
-            body += "<line class=\"" + lc + "\" x1=\"" + ox + "\" y1=\"" + oy + "\" x2=\"" + fixed1(px) + "\" y2=\"" +
-                    fixed1(py) + "\"/><circle class=\"" + dc + "\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
-                    "\" r=\"4.5\"/><text class=\"qvp-bt\" x=\"" + fixed1(px + 7) + "\" y=\"" + fixed1(py - 7) + "\">" +
-                    xml_escape(text) + "</text>";
-            parts.push_back(v.name + " = (" + sig4(v.x) + ", " + sig4(v.y) + ")");
-        }
-        FigureContent out;
-        out.body = std::move(body);
-        out.title = "The vectors in the plane";
-        out.caption = "Each vector drawn from the origin: " + join(parts, ", ") + " (answers drawn bold).";
-        if (!zero.empty()) out.caption += " Zero (not drawn): " + join(zero, ", ") + ".";
-        return out;
-    }
-    const std::size_t n = point_matrix->second.size();
+namespace {
 
-    // Classes: an answer list with one label per row, else a numeric input vector.
-    std::optional<std::pair<std::string, std::vector<std::string>>> classes;
+// A two-entry vector of the inputs or of the answer.
+struct PlaneVector {
+    std::string name;
+    double x, y;
+    bool from_answer = false;
+};
+
+// Points named by the value they come from.
+struct NamedPoints {
+    std::string name;
+    std::vector<std::pair<double, double>> points;
+};
+
+// Both plane figures need read inputs, and neither is drawn for an edge
+// list's model: its matrices are where the network's nodes stand.
+bool plane_inputs_fit(const PlanContext& ctx) {
+    if (ctx.inputs.empty() || ctx.inputs_info.empty()) return false;
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        if (info && info->type == "edges") return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<double, double>> matrix_points(const CoercedInput::Matrix& rows) {
+    std::vector<std::pair<double, double>> pts;
+    for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
+    return pts;
+}
+
+// The first matrix input of 3 to 400 rows of two columns.
+std::optional<NamedPoints> point_rows_input(const PlanContext& ctx) {
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+        if (!r) continue;
+        const auto& rows = r->as_matrix();
+        if (!rows.empty() && rows.front().size() == 2 && rows.size() >= 3 && rows.size() <= 400)
+            return NamedPoints{ctx.inputs[at].symbol, matrix_points(rows)};
+    }
+    return std::nullopt;
+}
+
+// The two-entry vector inputs, in request order.
+std::vector<PlaneVector> input_vectors(const PlanContext& ctx) {
+    std::vector<PlaneVector> out;
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector);
+        if (r && r->as_vector().size() == 2)
+            out.push_back(PlaneVector{ctx.inputs[at].symbol, r->as_vector()[0], r->as_vector()[1], false});
+    }
+    return out;
+}
+
+// A label per point row: an answer list of n labels, else a numeric input
+// vector of n entries; the name of the value they come from first.
+std::optional<std::pair<std::string, std::vector<std::string>>> point_classes(const PlanContext& ctx, std::size_t n) {
     for (const FigureValue& v : ctx.values) {
         const json::Array* a = v.value.if_array();
         if (!a || a->size() != n) continue;
@@ -461,96 +427,180 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
         std::vector<std::string> labels;
         for (const json::Value& e : *a)
             labels.push_back(e.is_string() ? std::string(e.as_string()) : sig4(finite_number(e).value_or(0.0)));
-        classes.emplace(v.name, std::move(labels));
-        break;
+        return std::pair{v.name, std::move(labels)};
     }
-    if (!classes) {
-        for (const NamedInput& in : ctx.inputs) {
-            const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-            if (!info || !info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
-            if (r.value().as_vector().size() != n) continue;
-            classes.emplace(in.symbol, number_labels(r.value().as_vector()));
-            break;
-        }
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector);
+        if (!r || r->as_vector().size() != n) continue;
+        return std::pair{ctx.inputs[at].symbol, number_labels(r->as_vector())};
     }
-    // Square sets: two-column answer matrices, then small two-column matrix inputs.
-    std::vector<std::pair<std::string, std::vector<std::pair<double, double>>>> squares;
+    return std::nullopt;
+}
+
+// Sets drawn as squares over the points: two-column answer matrices, then
+// two-column matrix inputs of at most 20 rows other than the points' own.
+std::vector<NamedPoints> square_sets(const PlanContext& ctx, const std::string& points_input) {
+    std::vector<NamedPoints> out;
     for (const FigureValue& v : ctx.values) {
         auto m = output_matrix(v.value);
         if (!m || m->front().size() != 2) continue;
         std::vector<std::pair<double, double>> pts;
         for (const auto& row : *m) pts.emplace_back(row[0], row[1]);
-        squares.emplace_back(v.name, std::move(pts));
+        out.push_back(NamedPoints{v.name, std::move(pts)});
     }
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || !info->declaration || in.symbol == point_matrix->first) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
-        const auto& rows = r.value().as_matrix();
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        if (ctx.inputs[at].symbol == points_input) continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+        if (!r) continue;
+        const auto& rows = r->as_matrix();
         if (rows.empty() || rows.front().size() != 2 || rows.size() > 20) continue;
-        std::vector<std::pair<double, double>> pts;
-        for (const auto& row : rows) pts.emplace_back(row[0], row.size() > 1 ? row[1] : NAN);
-        squares.emplace_back(in.symbol, std::move(pts));
+        out.push_back(NamedPoints{ctx.inputs[at].symbol, matrix_points(rows)});
     }
-    std::vector<Vec> stars;
-    std::optional<Vec> w;
-    for (const Vec& v : vectors) {
-        if (v.name == "w") {
-            if (!w) w = v;
-        } else {
-            stars.push_back(v);
+    return out;
+}
+
+// A linear classifier's inputs by the names such models give them: the
+// weights, a two-entry vector w, and the offset, a number b. The points
+// figure draws the boundary w.x + b = 0 between the classes.
+constexpr std::string_view kWeightsInput = "w";
+constexpr std::string_view kOffsetInput = "b";
+
+struct Boundary {
+    PlaneVector w;
+    double b = 0.0;
+};
+
+std::optional<Boundary> stated_boundary(const PlanContext& ctx, const std::vector<PlaneVector>& vectors) {
+    auto w = std::find_if(vectors.begin(), vectors.end(), [](const PlaneVector& v) { return v.name == kWeightsInput; });
+    if (w == vectors.end()) return std::nullopt;
+    for (const NamedInput& in : ctx.inputs) {
+        if (in.symbol != kOffsetInput) continue;
+        if (auto t = input_text(in.value))
+            if (auto p = parse_number_unit(*t)) return Boundary{*w, p->first};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The boundary's line across the plot's data box, as a dashed line; empty
+// when the weights are both zero.
+std::string boundary_line(const Boundary& line, const AxisScale& xa, const AxisScale& ya) {
+    const PlaneVector& w = line.w;
+    double x1, y1, x2, y2;
+    if (std::fabs(w.y) > 1e-300) {
+        x1 = xa.lo;
+        y1 = -(w.x * xa.lo + line.b) / w.y;
+        x2 = xa.hi;
+        y2 = -(w.x * xa.hi + line.b) / w.y;
+    } else if (std::fabs(w.x) > 1e-300) {
+        x1 = x2 = -line.b / w.x;
+        y1 = ya.lo;
+        y2 = ya.hi;
+    } else {
+        return {};
+    }
+    return "<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + fixed1(axis_position(xa, x1)) + "\" y1=\"" +
+           fixed1(axis_position(ya, y1)) + "\" x2=\"" + fixed1(axis_position(xa, x2)) + "\" y2=\"" +
+           fixed1(axis_position(ya, y2)) + "\"/>";
+}
+
+}  // namespace
+
+std::optional<FigureContent> plane_vectors_figure(const PlanContext& ctx) {
+    if (!plane_inputs_fit(ctx) || point_rows_input(ctx)) return std::nullopt;
+    // Arrows from the origin, the answer's in the series colours.
+    std::vector<PlaneVector> vectors = input_vectors(ctx);
+    for (const FigureValue& v : ctx.values) {
+        const json::Array* a = v.value.if_array();
+        if (!a || a->size() != 2) continue;
+        if (auto xs = finite_numbers(*a)) vectors.push_back(PlaneVector{v.name, (*xs)[0], (*xs)[1], true});
+    }
+    auto unit_of = [&](const PlaneVector& v) -> std::string {
+        if (v.from_answer) {
+            const FigureValue* f = find_value(ctx.values, v.name);
+            return f ? f->unit : std::string();
         }
+        const InputInfo* i = find_info(ctx.inputs_info, v.name);
+        return i ? i->unit : std::string();
+    };
+    std::vector<PlaneVector> kept;
+    auto first_answer =
+        std::find_if(vectors.begin(), vectors.end(), [](const PlaneVector& v) { return v.from_answer; });
+    if (first_answer != vectors.end()) {
+        const std::string u = unit_of(*first_answer);
+        for (const PlaneVector& v : vectors)
+            if (unit_of(v) == u) kept.push_back(v);
+    } else {
+        kept = vectors;
     }
-    std::optional<double> b;
-    if (w) {
-        for (const NamedInput& in : ctx.inputs) {
-            if (in.symbol != "b") continue;
-            if (auto t = input_text(in.value))
-                if (auto p = parse_number_unit(*t)) b = p->first;
-            break;
-        }
+    if (kept.empty()) return std::nullopt;
+    std::vector<std::string> zero;
+    std::vector<PlaneVector> drawn;
+    for (const PlaneVector& v : kept) {
+        if (v.x == 0 && v.y == 0) zero.push_back(v.name);
+        else drawn.push_back(v);
     }
+    const bool any_answer = std::any_of(drawn.begin(), drawn.end(), [](const PlaneVector& v) { return v.from_answer; });
+    if (drawn.size() < 2 || !any_answer) return std::nullopt;
+    if (drawn.size() > 5) drawn.resize(5);
+    // The arrows start at the origin, so the box holds it.
+    PlaneBox box;
+    box.take(0, 0);
+    for (const PlaneVector& v : drawn) box.take(v.x, v.y);
+    const auto [xa, ya] = box.square_axes();
+    std::string body;
+    draw_axes(body, xa, ya, "First entry", "Second entry", ctx.summary);
+    const std::string ox = fixed1(axis_position(xa, 0)), oy = fixed1(axis_position(ya, 0));
+    std::vector<std::string> parts;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+        const PlaneVector& v = drawn[k];
+        const double px = axis_position(xa, v.x), py = axis_position(ya, v.y);
+        const std::string lc = v.from_answer ? std::string(line_class(k % 3)) : "qvp-c4";
+        const std::string dc = v.from_answer ? std::string(dot_class(k % 3)) : "qvp-d4";
+        const std::string text = v.name + " (" + sig4(v.x) + ", " + sig4(v.y) + ")";
+        body += "<line class=\"" + lc + "\" x1=\"" + ox + "\" y1=\"" + oy + "\" x2=\"" + fixed1(px) + "\" y2=\"" +
+                fixed1(py) + "\"/><circle class=\"" + dc + "\" cx=\"" + fixed1(px) + "\" cy=\"" + fixed1(py) +
+                "\" r=\"4.5\"/><text class=\"qvp-bt\" x=\"" + fixed1(px + 7) + "\" y=\"" + fixed1(py - 7) + "\">" +
+                xml_escape(text) + "</text>";
+        parts.push_back(v.name + " = (" + sig4(v.x) + ", " + sig4(v.y) + ")");
+    }
+    FigureContent out;
+    out.body = std::move(body);
+    out.title = "The vectors in the plane";
+    out.caption = "Each vector drawn from the origin: " + join(parts, ", ") + " (answers drawn bold).";
+    if (!zero.empty()) out.caption += " Zero (not drawn): " + join(zero, ", ") + ".";
+    return out;
+}
+
+std::optional<FigureContent> plane_points_figure(const PlanContext& ctx) {
+    if (!plane_inputs_fit(ctx)) return std::nullopt;
+    const std::optional<NamedPoints> rows = point_rows_input(ctx);
+    if (!rows) return std::nullopt;
+    const std::size_t n = rows->points.size();
+    const auto classes = point_classes(ctx, n);
+    const std::vector<NamedPoints> squares = square_sets(ctx, rows->name);
+    // The two-entry vector inputs are stars, except the boundary's weights.
+    const std::vector<PlaneVector> vectors = input_vectors(ctx);
+    std::vector<PlaneVector> stars;
+    for (const PlaneVector& v : vectors)
+        if (v.name != kWeightsInput) stars.push_back(v);
+    const std::optional<Boundary> boundary = stated_boundary(ctx, vectors);
+
     // The box: square in data units, centred on the points.
     PlaneBox box;
-    for (const auto& p : point_matrix->second) box.take(p.first, p.second);
-    for (const auto& s : squares)
-        for (const auto& p : s.second) box.take(p.first, p.second);
-    for (const Vec& s : stars) box.take(s.x, s.y);
+    for (const auto& p : rows->points) box.take(p.first, p.second);
+    for (const NamedPoints& s : squares)
+        for (const auto& p : s.points) box.take(p.first, p.second);
+    for (const PlaneVector& s : stars) box.take(s.x, s.y);
     const auto [xa, ya] = box.square_axes();
-    const double lx = xa.lo, hx = xa.hi, ly = ya.lo, hy = ya.hi;
     auto px = [&](double x) { return axis_position(xa, x); };
     auto py = [&](double y) { return axis_position(ya, y); };
 
     std::string body;
     draw_axes(body, xa, ya, "First column", "Second column", ctx.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
-    bool line_drawn = false;
-    if (w && b) {
-        double x1, y1, x2, y2;
-        bool ok = true;
-        if (std::fabs(w->y) > 1e-300) {
-            x1 = lx;
-            y1 = -(w->x * lx + *b) / w->y;
-            x2 = hx;
-            y2 = -(w->x * hx + *b) / w->y;
-        } else if (std::fabs(w->x) > 1e-300) {
-            x1 = x2 = -*b / w->x;
-            y1 = ly;
-            y2 = hy;
-        } else {
-            ok = false;
-            x1 = y1 = x2 = y2 = 0;
-        }
-        if (ok) {
-            body += "<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + fixed1(px(x1)) + "\" y1=\"" +
-                    fixed1(py(y1)) + "\" x2=\"" + fixed1(px(x2)) + "\" y2=\"" + fixed1(py(y2)) + "\"/>";
-            line_drawn = true;
-        }
-    }
+    open_frame_clip(body);
+    const std::string line = boundary ? boundary_line(*boundary, xa, ya) : std::string();
+    body += line;
     // Four colours and a legend name up to four labels; with more, colours
     // would repeat for different labels, so every dot takes one colour and a
     // small plot writes each row's label beside its dot instead.
@@ -565,7 +615,7 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
     const bool labelled = classes && !coloured && n <= 12;
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < n; ++i) {
-        const auto& p = point_matrix->second[i];
+        const auto& p = rows->points[i];
         std::string_view cls = "qvp-d";
         if (coloured) {
             const std::string& label = classes->second[i];
@@ -582,17 +632,17 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
             body += "<text class=\"qvp-vt\" x=\"" + fixed1(px(p.first) + 8) + "\" y=\"" + fixed1(py(p.second) - 6) +
                     "\">" + xml_escape(shorten(classes->second[i], 10)) + "</text>";
     }
-    for (const auto& s : squares)
-        for (std::size_t i = 0; i < s.second.size() && i < 40; ++i)
-            body += "<rect class=\"qvp-k\" x=\"" + fixed1(px(s.second[i].first) - 6) + "\" y=\"" +
-                    fixed1(py(s.second[i].second) - 6) + "\" width=\"12\" height=\"12\"/>";
-    for (const Vec& s : stars) {
+    for (const NamedPoints& s : squares)
+        for (std::size_t i = 0; i < s.points.size() && i < 40; ++i)
+            body += "<rect class=\"qvp-k\" x=\"" + fixed1(px(s.points[i].first) - 6) + "\" y=\"" +
+                    fixed1(py(s.points[i].second) - 6) + "\" width=\"12\" height=\"12\"/>";
+    for (const PlaneVector& s : stars) {
         const double X = px(s.x), Y = py(s.y);
         body += "<path class=\"qvp-m\" d=\"M" + fixed1(X) + "," + fixed1(Y - 9) + " L" + fixed1(X + 8) + "," +
                 fixed1(Y + 6) + " L" + fixed1(X - 8) + "," + fixed1(Y - 3) + " L" + fixed1(X + 8) + "," +
                 fixed1(Y - 3) + " L" + fixed1(X - 8) + "," + fixed1(Y + 6) + " Z\"/>";
     }
-    body += "</g>";
+    close_frame_clip(body);
     if (coloured && !seen.empty()) {
         std::vector<LegendEntry> legend;
         for (std::size_t i = 0; i < seen.size(); ++i)
@@ -601,15 +651,16 @@ std::optional<FigureContent> plane_figure(const PlanContext& ctx) {
     }
     FigureContent out;
     out.body = std::move(body);
-    out.title = "The points of " + point_matrix->first + " in the plane";
-    std::string cap = "The " + std::to_string(n) + " rows of " + point_matrix->first +
+    out.title = "The points of " + rows->name + " in the plane";
+    std::string cap = "The " + std::to_string(n) + " rows of " + rows->name +
                       " as points (first column across, second up)";
     if (coloured) cap += ", coloured by " + classes->first;
     if (labelled) cap += ", each marked with its " + classes->first;
     cap += ".";
-    for (const auto& s : squares) cap += " Squares: " + s.first + " (" + std::to_string(s.second.size()) + " points).";
-    for (const Vec& s : stars) cap += " Star: " + s.name + " = (" + sig4(s.x) + ", " + sig4(s.y) + ").";
-    if (line_drawn) cap += " Line: where w.x + b = 0.";
+    for (const NamedPoints& s : squares)
+        cap += " Squares: " + s.name + " (" + std::to_string(s.points.size()) + " points).";
+    for (const PlaneVector& s : stars) cap += " Star: " + s.name + " = (" + sig4(s.x) + ", " + sig4(s.y) + ").";
+    if (!line.empty()) cap += " Line: where w.x + b = 0.";
     out.caption = std::move(cap);
     return out;
 }
@@ -728,9 +779,15 @@ std::optional<FigureContent> prefix_figure(FigureBudget& budget, const PlanConte
         }
         if (found < 3 || !(mx - mn > 1e-12 * std::max(std::fabs(mn), std::fabs(mx)))) return std::nullopt;
         FigureContent f;
-        f.body = line_chart({ChartSeries{"", pts}}, {}, "Length of the prefix of " + T.symbol, 1,
-                            static_cast<double>(n), label, ChartMark{true, static_cast<double>(n), own.second},
-                            "your full input", ctx.summary, true, false);
+        f.body = line_chart(LineChart{.series = {ChartSeries{"", std::move(pts)}},
+                                      .x_title = "Length of the prefix of " + T.symbol,
+                                      .x_lo = 1,
+                                      .x_hi = static_cast<double>(n),
+                                      .y_title = label,
+                                      .mark = ChartMark{true, static_cast<double>(n), own.second},
+                                      .mark_label = "your full input",
+                                      .note = ctx.summary,
+                                      .marked_points = true});
         f.title = shorten(strip_parenthetical(label), 50) + " for growing prefixes of " + T.symbol;
         f.caption = capitalize_first(strip_parenthetical(label)) + " for the first 1, 2, ... letters of " + T.symbol +
                     "; the last point is your full input (" + series_name(S) + " = " + sig4(own.second) + ").";

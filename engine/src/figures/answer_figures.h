@@ -20,7 +20,14 @@ std::optional<FigureContent> matrix_heat_map_figure(const PlanContext& ctx);
 std::optional<FigureContent> series_figure(const PlanContext& ctx);
 std::optional<FigureContent> record_values_figure(const PlanContext& ctx, std::size_t min_count);
 std::optional<FigureContent> side_by_side_figure(const PlanContext& ctx, std::size_t min_count);
-std::optional<FigureContent> plane_figure(const PlanContext& ctx);
+// Points in the plane, drawn one of two ways (never both, and not for a
+// model with an edge-list input): the rows of the first matrix input of 3 to
+// 400 rows of two columns as dots, coloured or labelled by the answer's
+// labels per row, with further two-column sets as squares, two-entry vector
+// inputs as stars and a linear boundary when the inputs state one; else, the
+// two-entry vectors of the inputs and the answer as arrows from the origin.
+std::optional<FigureContent> plane_points_figure(const PlanContext& ctx);
+std::optional<FigureContent> plane_vectors_figure(const PlanContext& ctx);
 
 // Kinds for models with text inputs: letter shifts and prefix charts.
 std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t m);

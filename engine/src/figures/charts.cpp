@@ -36,7 +36,7 @@ void widen_and_pad(double& lo, double& hi, double pad) {
 // bar, `bottom` the smallest labelled below (either may be absent); lo and hi
 // grow until both fit.
 void make_label_room(double& lo, double& hi, std::optional<double> top, std::optional<double> bottom) {
-    constexpr double kRoom = 20.0 / 234.0;
+    constexpr double kRoom = 20.0 / kPlotFrame.height;
     for (int i = 0; i < 40; ++i) {
         const double span = hi - lo;
         if (!std::isfinite(span) || span <= 0) return;
@@ -172,7 +172,8 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
     // just below it, then 16 further each way; at each, right of the mark,
     // left of it, centred on it. The first place inside the plot area that
     // meets nothing drawn wins; failing that, the one that meets the fewest.
-    constexpr double kLeft = 100, kRight = 500, kTop = 48, kBottom = 274, kPad = 3;
+    constexpr double kLeft = kPlotFrame.left + 4, kRight = kPlotFrame.right() - 4, kTop = kPlotFrame.top + 4,
+                     kBottom = kPlotFrame.bottom() - 4, kPad = 3;
     const double extra = 16.0 * static_cast<double>(lines > 0 ? lines - 1 : 0);
     std::vector<double> baselines = {Y - 12 - extra, Y + 22};
     for (int k = 1; k <= 15; ++k) {
@@ -206,7 +207,8 @@ MarkLabelPlace place_mark_label(double X, double Y, double width, std::size_t li
     }
     if (best) return *best;
     // A label wider than the plot area: centred above (or below) the mark.
-    return MarkLabelPlace{"middle", 300, Y < 74 + extra ? Y + 22 : Y - 12 - extra, SIZE_MAX};
+    return MarkLabelPlace{"middle", kPlotFrame.centre_x(), Y < kPlotFrame.top + 30 + extra ? Y + 22 : Y - 12 - extra,
+                          SIZE_MAX};
 }
 
 LabelBox mark_label_box(const MarkLabelPlace& at, double width, std::size_t lines) noexcept {
@@ -232,10 +234,12 @@ void sort_ascending(std::vector<double>& xs) {
     std::stable_sort(xs.begin(), xs.end(), before);
 }
 
-std::string line_chart(const std::vector<ChartSeries>& series, const std::vector<ChartSample>& samples,
-                       std::string_view x_title, double x_lo, double x_hi, std::string_view y_title,
-                       const ChartMark& mark, std::string_view mark_label, std::string_view note,
-                       bool marked_points, bool log_x_allowed) {
+std::string line_chart(const LineChart& chart) {
+    const std::vector<ChartSeries>& series = chart.series;
+    const std::vector<ChartSample>& samples = chart.bands;
+    const ChartMark& mark = chart.mark;
+    const std::string_view mark_label = chart.mark_label;
+    const bool marked_points = chart.marked_points;
     std::vector<double> ys;
     for (const ChartSeries& s : series)
         for (const ChartPoint& p : s.points)
@@ -244,8 +248,8 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
     const std::size_t n = ys.size();
 
     // x axis
-    double lo = x_lo, hi = x_hi;
-    const bool log_x = lo > 0 && log_x_allowed && hi > lo;
+    double lo = chart.x_lo, hi = chart.x_hi;
+    const bool log_x = lo > 0 && chart.log_x_allowed && hi > lo;
     const bool pad = lo == hi || marked_points;
     if (log_x) {
         if (pad) {
@@ -264,7 +268,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
             hi += p;
         }
     }
-    const AxisScale xa{lo, hi, 96, 504, log_x};
+    const AxisScale xa = across_frame(lo, hi, log_x);
 
     // y axis
     std::optional<AxisScale> ya;
@@ -277,7 +281,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
         }
         if (std::isnan(mn)) mn = mx = 0.0;
         if (mn > 0 && mx / mn > 1000) {
-            ya = AxisScale{mn / 1.3, mx * 1.3, 278, 44, true};
+            ya = up_frame(mn / 1.3, mx * 1.3, true);
         } else {
             double ylo = mn, yhi = mx;
             if (n > 9) {
@@ -295,7 +299,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                 }
             }
             widen_and_pad(ylo, yhi, 0.06);
-            ya = AxisScale{ylo, yhi, 278, 44, false};
+            ya = up_frame(ylo, yhi);
         }
     }
 
@@ -316,11 +320,12 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
             static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), *samples[i].band) - distinct.begin());
         const double left_x = i == 0 ? samples[i].x : (samples[i].x + samples[i - 1].x) / 2;
         const double right_x = j + 1 < samples.size() ? (samples[j].x + samples[j + 1].x) / 2 : samples[j].x;
-        const double l = std::max(axis_position(xa, left_x), 96.0);
-        const double r = std::min(axis_position(xa, right_x), 504.0);
+        const double l = std::max(axis_position(xa, left_x), static_cast<double>(kPlotFrame.left));
+        const double r = std::min(axis_position(xa, right_x), static_cast<double>(kPlotFrame.right()));
         if (r > l)
-            body += "<rect class=\"" + std::string(shade_class(k)) + "\" x=\"" + fixed1(l) + "\" y=\"44\" width=\"" +
-                    fixed1(r - l) + "\" height=\"234\"/>";
+            body += "<rect class=\"" + std::string(shade_class(k)) + "\" x=\"" + fixed1(l) + "\" y=\"" +
+                    std::to_string(kPlotFrame.top) + "\" width=\"" + fixed1(r - l) + "\" height=\"" +
+                    std::to_string(kPlotFrame.height) + "\"/>";
         i = j + 1;
     }
     if (!distinct.empty()) {
@@ -332,10 +337,9 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                     xml_escape(shorten(distinct[i], 40)) + "</text>";
         }
     }
-    draw_axes(body, xa, ya, x_title, y_title, note);
+    draw_axes(body, xa, ya, chart.x_title, chart.y_title, chart.note);
     if (n > 0) {
-        body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-                "<g clip-path=\"url(#CLIPID)\">";
+        open_frame_clip(body);
         for (std::size_t i = 0; i < series.size(); ++i) {
             const ChartSeries& s = series[i];
             const std::string p = path_data(s.points, xa, *ya);
@@ -356,7 +360,7 @@ std::string line_chart(const std::vector<ChartSeries>& series, const std::vector
                 }
             }
         }
-        body += "</g>";
+        close_frame_clip(body);
         if (series.size() > 1) {
             std::vector<LegendEntry> entries;
             for (std::size_t i = 0; i < series.size(); ++i)
@@ -456,7 +460,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     const bool value_labels = s * d <= 16;
     AxisScale ya;
     if (mn > 0 && mx / mn > 10000) {
-        ya = AxisScale{mn / 1.3, mx * 1.3, 278, 44, true};
+        ya = up_frame(mn / 1.3, mx * 1.3, true);
         if (value_labels) {
             double llo = std::log10(ya.lo), lhi = std::log10(ya.hi);
             make_label_room(llo, lhi, std::log10(mx), std::nullopt);
@@ -475,17 +479,17 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         if (value_labels)
             make_label_room(lo, hi, mx >= 0 ? std::optional<double>(mx) : std::nullopt,
                             mn < 0 ? std::optional<double>(mn) : std::nullopt);
-        ya = AxisScale{lo, hi, 278, 44, false};
+        ya = up_frame(lo, hi);
     }
     std::string body;
     draw_axes(body, std::nullopt, ya, x_title, y_title, note);
-    const double slot = 408.0 / static_cast<double>(d);
+    const double slot = kPlotFrame.width / static_cast<double>(d);
     const double w = std::min(0.78 * slot / static_cast<double>(s), 60.0);
-    const double baseline = ya.log ? 278.0 : axis_position(ya, 0.0);
+    const double baseline = ya.log ? kPlotFrame.bottom() : axis_position(ya, 0.0);
     const bool use_highlight = !highlighted.empty() && series.size() == 1;
     const std::size_t label_step = std::max<std::size_t>((d + 13) / 14, 1);
     for (std::size_t k = 0; k < d; ++k) {
-        const double centre = 96 + (static_cast<double>(k) + 0.5) * slot;
+        const double centre = kPlotFrame.left + (static_cast<double>(k) + 0.5) * slot;
         for (std::size_t j = 0; j < series.size(); ++j) {
             if (k >= series[j].values.size() || !series[j].values[k]) continue;
             const double v = *series[j].values[k];
@@ -508,7 +512,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
             }
         }
         if (k % label_step == 0)
-            body += "<text class=\"qvp-t\" x=\"" + fixed1(centre) + "\" y=\"298\" text-anchor=\"middle\">" +
+            body += "<text class=\"qvp-t\" x=\"" + fixed1(centre) + "\" y=\"" + std::to_string(kTickTextBaseline) +
+                    "\" text-anchor=\"middle\">" +
                     xml_escape(shorten(categories[k], d < 9 ? 12 : 6)) + "</text>";
     }
     if (series.size() > 1) {

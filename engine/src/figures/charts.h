@@ -27,10 +27,23 @@ struct ChartMark {
     double y = 0.0;
 };
 
-std::string line_chart(const std::vector<ChartSeries>& series, const std::vector<ChartSample>& samples,
-                       std::string_view x_title, double x_lo, double x_hi, std::string_view y_title,
-                       const ChartMark& mark, std::string_view mark_label, std::string_view note,
-                       bool marked_points, bool log_x_allowed);
+// What a line chart shows. The x axis runs from x_lo to x_hi (logarithmic
+// when allowed and both are above 0), the y axis over the points and the mark.
+struct LineChart {
+    std::vector<ChartSeries> series{};
+    std::vector<ChartSample> bands{};  // shaded by the text of each sample
+    std::string x_title{};
+    double x_lo = 0.0;
+    double x_hi = 0.0;
+    std::string y_title{};
+    ChartMark mark{};
+    std::string mark_label{};  // a line break is where it may wrap
+    std::string note{};        // above the frame
+    bool marked_points = false;  // every point dotted and the x axis padded
+    bool log_x_allowed = false;
+};
+
+std::string line_chart(const LineChart& chart);
 
 struct BarSeries {
     std::string name;

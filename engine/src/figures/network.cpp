@@ -10,7 +10,6 @@
 #include "figures/answer_figures.h"
 #include "figures/svg.h"
 #include "figures/texts.h"
-#include "model/coerce.h"
 #include "text/number.h"
 #include "text/utf8.h"
 
@@ -84,14 +83,14 @@ std::optional<FigureContent> network_figure(const PlanContext& ctx) {
     std::vector<NetEdge> edges;
     std::string network;
     bool computed = false, stated = false;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "edges" || !info->declaration) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Edges) continue;
-        for (const Edge& e : r.value().as_edges()) edges.push_back(NetEdge{e.u, e.v, e.weight});
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const InputInfo* info = find_info(ctx.inputs_info, ctx.inputs[at].symbol);
+        if (!info || info->type != "edges") continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Edges);
+        if (!r) continue;
+        for (const Edge& e : r->as_edges()) edges.push_back(NetEdge{e.u, e.v, e.weight});
         if (!edges.empty()) {
-            network = in.symbol;
+            network = ctx.inputs[at].symbol;
             stated = true;
         }
         break;
@@ -120,12 +119,12 @@ std::optional<FigureContent> network_figure(const PlanContext& ctx) {
 
     // Coordinates from the last two-column matrix input whose rows every node names.
     std::optional<std::vector<std::pair<double, double>>> coordinates;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "matrix" || !info->declaration) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
-        const CoercedInput::Matrix& rows = r.value().as_matrix();
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const InputInfo* info = find_info(ctx.inputs_info, ctx.inputs[at].symbol);
+        if (!info || info->type != "matrix") continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+        if (!r) continue;
+        const CoercedInput::Matrix& rows = r->as_matrix();
         if (rows.empty() || rows.front().size() != 2) continue;
         std::vector<std::pair<double, double>> xy;
         for (const std::string& node : nodes) {

@@ -254,6 +254,7 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     ctx.summary = plan_summary(ctx.values, ctx.primary, ctx.series);
     ctx.inputs_info = plan_inputs_info(model, key);
     ctx.inputs = inputs;
+    read_plan_inputs(ctx);
     std::string stem(key);
     std::replace(stem.begin(), stem.end(), '_', '-');
     const std::string note = plan_input_note(inputs);
@@ -274,11 +275,16 @@ std::vector<Figure> plan_figures(const Model& model, std::string_view key, const
     add(choice_chart(budget, ctx));
     add(truth_table_figure(budget, ctx));
     for (FigureContent& g : genotype_figure(budget, ctx)) add(std::move(g));
-    // 5. Of seven kinds, the first two that exist.
+    // 5. Of seven kinds, the first two that exist (points in the plane are
+    // drawn one of two ways, never both).
     {
-        std::optional<FigureContent> kinds[] = {network_figure(ctx),          plane_figure(ctx),
-                                                roots_figure(budget, ctx, candidates),    series_figure(ctx),
-                                                matrix_heat_map_figure(ctx), record_values_figure(ctx, 2),
+        std::optional<FigureContent> kinds[] = {network_figure(ctx),
+                                                plane_points_figure(ctx),
+                                                plane_vectors_figure(ctx),
+                                                roots_figure(budget, ctx, candidates),
+                                                series_figure(ctx),
+                                                matrix_heat_map_figure(ctx),
+                                                record_values_figure(ctx, 2),
                                                 letter_shift_figure(ctx)};
         int added = 0;
         for (auto& k : kinds) {

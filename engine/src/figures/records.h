@@ -11,6 +11,7 @@
 
 #include "json/json.h"
 #include "model/answer.h"
+#include "model/coerced_input.h"
 #include "model/pack.h"
 
 namespace qv {
@@ -26,7 +27,7 @@ struct Figure {
 // What a figure builder returns before framing.
 struct FigureContent {
     std::string title;
-    std::string body;  // may hold "CLIPID", replaced per document
+    std::string body;  // its frame clip (open_frame_clip) is named per document
     std::string caption;
 };
 
@@ -70,6 +71,9 @@ struct PlanContext {
     std::vector<InputInfo> inputs_info;
     std::optional<std::string> text_output;
     std::vector<NamedInput> inputs;
+    // Each of `inputs` as its declaration reads it, read once per plan
+    // (read_plan_inputs): absent when undeclared or unreadable.
+    std::vector<std::optional<CoercedInput>> read;
 };
 
 // One input value a sweep may vary.

@@ -50,6 +50,15 @@ constexpr std::string_view kShade[4] = {"qvp-s", "qvp-s2", "qvp-s3", "qvp-s4"};
 
 constexpr std::size_t kNoteFitChars = 46;
 
+// What a body writes for its frame clip's id; svg_document replaces it.
+constexpr std::string_view kClipPlaceholder = "CLIPID";
+
+// The frame's place and size as attributes: ` x=".." y=".." width=".." height=".."`.
+std::string frame_rect_attributes() {
+    return " x=\"" + std::to_string(kPlotFrame.left) + "\" y=\"" + std::to_string(kPlotFrame.top) + "\" width=\"" +
+           std::to_string(kPlotFrame.width) + "\" height=\"" + std::to_string(kPlotFrame.height) + "\"";
+}
+
 int32_t saturate_i32(double x) noexcept {
     if (std::isnan(x)) return 0;
     if (x >= 2147483647.0) return INT32_MAX;
@@ -87,8 +96,9 @@ void svg_document(std::string_view input_note, std::string_view slug_stem, std::
     const std::string id = "qvr-" + std::string(slug_stem) + "-" + number;
     std::string body = std::move(content->body);
     const std::string clip = id + "-k";
-    for (std::size_t at = body.find("CLIPID"); at != std::string::npos; at = body.find("CLIPID", at + clip.size()))
-        body.replace(at, 6, clip);
+    for (std::size_t at = body.find(kClipPlaceholder); at != std::string::npos;
+         at = body.find(kClipPlaceholder, at + clip.size()))
+        body.replace(at, kClipPlaceholder.size(), clip);
     std::string svg;
     svg.reserve(body.size() + kStyle.size() + 600);
     svg += "<svg class=\"qvp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"" + id +
@@ -127,7 +137,7 @@ std::pair<AxisScale, AxisScale> PlaneBox::square_axes() const noexcept {
     double span = std::isnan(ex) ? ey : std::isnan(ey) ? ex : std::max(ex, ey);
     if (!(span >= 1e-300)) span = 1e-300;
     const double cx = (xmin_ + xmax_) / 2, cy = (ymin_ + ymax_) / 2;
-    const double half = 0.58 * span, half_w = half * 408 / 234;
+    const double half = 0.58 * span, half_w = half * kPlotFrame.width / kPlotFrame.height;
     auto widen = [](double& lo, double& hi) {
         if (!(lo < hi) || !std::isfinite(hi - lo)) {
             const double pad = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
@@ -138,7 +148,7 @@ std::pair<AxisScale, AxisScale> PlaneBox::square_axes() const noexcept {
     double lx = cx - half_w, hx = cx + half_w, ly = cy - half, hy = cy + half;
     widen(lx, hx);
     widen(ly, hy);
-    return {AxisScale{lx, hx, 96, 504, false}, AxisScale{ly, hy, 278, 44, false}};
+    return {across_frame(lx, hx), up_frame(ly, hy)};
 }
 
 std::vector<double> axis_ticks(const AxisScale& a) {
@@ -176,29 +186,34 @@ std::vector<double> axis_ticks(const AxisScale& a) {
 
 void draw_axes(std::string& body, const std::optional<AxisScale>& x, const std::optional<AxisScale>& y,
                std::string_view x_title, std::string_view y_title, std::string_view note) {
+    const std::string left = std::to_string(kPlotFrame.left), right = std::to_string(kPlotFrame.right());
     if (x) {
+        const std::string top = std::to_string(kPlotFrame.top), bottom = std::to_string(kPlotFrame.bottom());
+        const std::string baseline = std::to_string(kTickTextBaseline);
         for (double v : axis_ticks(*x)) {
             const std::string px = fixed1(axis_position(*x, v));
-            body += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"44\" x2=\"" + px + "\" y2=\"278\"/>";
-            body += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"298\" text-anchor=\"middle\">" + xml_escape(sig4(v)) +
-                    "</text>";
-        }
-    }
-    if (y) {
-        for (double v : axis_ticks(*y)) {
-            const double py = axis_position(*y, v);
-            body += "<line class=\"qvp-g\" x1=\"96\" y1=\"" + fixed1(py) + "\" x2=\"504\" y2=\"" + fixed1(py) + "\"/>";
-            body += "<text class=\"qvp-t\" x=\"90\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" +
+            body += "<line class=\"qvp-g\" x1=\"" + px + "\" y1=\"" + top + "\" x2=\"" + px + "\" y2=\"" + bottom + "\"/>";
+            body += "<text class=\"qvp-t\" x=\"" + px + "\" y=\"" + baseline + "\" text-anchor=\"middle\">" +
                     xml_escape(sig4(v)) + "</text>";
         }
     }
-    body += "<rect class=\"qvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+    if (y) {
+        const std::string text_end = std::to_string(kPlotFrame.left - 6);
+        for (double v : axis_ticks(*y)) {
+            const double py = axis_position(*y, v);
+            body += "<line class=\"qvp-g\" x1=\"" + left + "\" y1=\"" + fixed1(py) + "\" x2=\"" + right + "\" y2=\"" +
+                    fixed1(py) + "\"/>";
+            body += "<text class=\"qvp-t\" x=\"" + text_end + "\" y=\"" + fixed1(py + 5) + "\" text-anchor=\"end\">" +
+                    xml_escape(sig4(v)) + "</text>";
+        }
+    }
+    body += "<rect class=\"qvp-f\"" + frame_rect_attributes() + "/>";
     if (!x_title.empty())
-        body += "<text class=\"qvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
+        body += "<text class=\"qvp-l\" x=\"" + fixed1(kPlotFrame.centre_x()) + "\" y=\"326\" text-anchor=\"middle\">" +
                 xml_escape(shorten(x_title, 62)) + "</text>";
     if (!y_title.empty())
-        body += "<text class=\"qvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                xml_escape(shorten(y_title, 34)) + "</text>";
+        body += "<text class=\"qvp-l\" transform=\"translate(16," + fixed1(kPlotFrame.centre_y()) +
+                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(shorten(y_title, 34)) + "</text>";
     draw_corner_note(body, note);
 }
 
@@ -255,8 +270,16 @@ double legend_label_width(std::string_view text) {
 
 }  // namespace
 
+void open_frame_clip(std::string& body) {
+    const std::string id(kClipPlaceholder);
+    body += "<clipPath id=\"" + id + "\"><rect" + frame_rect_attributes() + "/></clipPath><g clip-path=\"url(#" + id +
+            ")\">";
+}
+
+void close_frame_clip(std::string& body) { body += "</g>"; }
+
 void draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
-    double x = 504;
+    double x = kPlotFrame.right();
     std::size_t drawn = 0;
     std::string row;
     for (std::size_t i = entries.size(); i-- > 0 && drawn < 4;) {
@@ -282,7 +305,8 @@ void draw_corner_note(std::string& body, std::string_view note) {
         const double size = std::max(std::floor(4240.0 / (0.61 * static_cast<double>(chars))) / 10.0, 9.0);
         fit = " style=\"font-size:" + fixed1(size) + "px\"";
     }
-    body += "<text class=\"qvp-mt\" x=\"96\" y=\"20\"" + fit + ">" + xml_escape(note) + "</text>";
+    body += "<text class=\"qvp-mt\" x=\"" + std::to_string(kPlotFrame.left) + "\" y=\"20\"" + fit + ">" +
+            xml_escape(note) + "</text>";
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The SVG figure document and the drawing primitives every chart shares:
-// the fixed plot frame (x 96..504, y 44..278 of a 520 x 340 document), the
+// the fixed plot frame of a 520 x 340 document, the
 // tick rule, grid and axis titles, path data, the legend row and the note
 // above the frame. Bodies are one text without white space between elements.
 #pragma once
@@ -16,6 +16,21 @@
 namespace qv {
 
 inline constexpr std::size_t kMaxFigures = 4;
+
+// The plot frame every chart draws in, in document units.
+struct PlotFrame {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    constexpr int right() const noexcept { return left + width; }
+    constexpr int bottom() const noexcept { return top + height; }
+    constexpr double centre_x() const noexcept { return left + width / 2.0; }
+    constexpr double centre_y() const noexcept { return top + height / 2.0; }
+};
+inline constexpr PlotFrame kPlotFrame{96, 44, 408, 234};
+// The baseline of the texts under the frame: x ticks and bar categories.
+inline constexpr int kTickTextBaseline = kPlotFrame.bottom() + 20;
 
 // The style sheet written into every document (30 rules).
 std::string_view figure_style_sheet() noexcept;
@@ -35,13 +50,26 @@ struct AxisScale {
 
 double axis_position(const AxisScale& a, double v) noexcept;
 
-// The points of a plane figure framed square in data units on the 408 x 234
-// plot: the box of the points taken (NaN coordinates left out), centred,
+// An axis from lo to hi across the frame (left to right) or up it (bottom to top).
+constexpr AxisScale across_frame(double lo, double hi, bool log = false) noexcept {
+    return AxisScale{lo, hi, static_cast<double>(kPlotFrame.left), static_cast<double>(kPlotFrame.right()), log};
+}
+constexpr AxisScale up_frame(double lo, double hi, bool log = false) noexcept {
+    return AxisScale{lo, hi, static_cast<double>(kPlotFrame.bottom()), static_cast<double>(kPlotFrame.top), log};
+}
+
+// Opens a group clipped to the frame, so that lines and dots beyond the axes'
+// ranges are cut at its edges; svg_document gives the clip path its id.
+void open_frame_clip(std::string& body);
+void close_frame_clip(std::string& body);
+
+// The points of a plane figure framed square in data units on the plot
+// frame: the box of the points taken (NaN coordinates left out), centred,
 // widened where it is empty or beyond the doubles.
 class PlaneBox {
 public:
     void take(double x, double y) noexcept;
-    // The x axis (96 to 504) and the y axis (278 up to 44).
+    // The x axis across the frame and the y axis up it.
     std::pair<AxisScale, AxisScale> square_axes() const noexcept;
 
 private:

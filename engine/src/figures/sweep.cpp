@@ -10,7 +10,6 @@
 #include "figures/boolean.h"
 #include "figures/charts.h"
 #include "figures/texts.h"
-#include "model/coerce.h"
 
 namespace qv {
 
@@ -74,7 +73,8 @@ std::optional<std::string> short_text_of(const std::vector<FigureValue>& values,
 
 std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t remaining) {
     std::vector<SweepCandidate> scalars, secondary, matrices;
-    for (const NamedInput& in : ctx.inputs) {
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const NamedInput& in = ctx.inputs[at];
         const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
         if (!info) continue;
         const std::string label = info->meaning.empty() ? info->symbol : info->meaning;
@@ -99,10 +99,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
             }
             scalars.push_back(std::move(c));
         } else if (info->type == "vector") {
-            if (!info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Vector) continue;
-            const std::vector<double>& xs = r.value().as_vector();
+            const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Vector);
+            if (!r) continue;
+            const std::vector<double>& xs = r->as_vector();
             if (xs.empty() || xs.size() > 64) continue;
             for (std::size_t i = 0; i < std::min<std::size_t>(6, xs.size()); ++i) {
                 SweepCandidate c = base;
@@ -115,10 +114,9 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
                 secondary.push_back(std::move(c));
             }
         } else if (info->type == "matrix") {
-            if (!info->declaration) continue;
-            CoerceResult r = coerce_inputs(*info->declaration, in.value);
-            if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Matrix) continue;
-            const auto& rows = r.value().as_matrix();
+            const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Matrix);
+            if (!r) continue;
+            const auto& rows = r->as_matrix();
             if (rows.empty()) continue;
             const std::size_t cols = rows.cols();
             if (cols == 0 || rows.size() * cols > 400) continue;
@@ -177,12 +175,12 @@ std::vector<SweepCandidate> collect_candidates(const PlanContext& ctx, uint64_t 
     }
     // Numbers that name nodes of an edge list are not swept.
     std::vector<std::string> nodes;
-    for (const NamedInput& in : ctx.inputs) {
-        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
-        if (!info || info->type != "edges" || !info->declaration) continue;
-        CoerceResult r = coerce_inputs(*info->declaration, in.value);
-        if (!r.is_value() || r.value().kind() != CoercedInput::Kind::Edges) continue;
-        const auto& edges = r.value().as_edges();
+    for (std::size_t at = 0; at < ctx.inputs.size(); ++at) {
+        const InputInfo* info = find_info(ctx.inputs_info, ctx.inputs[at].symbol);
+        if (!info || info->type != "edges") continue;
+        const CoercedInput* r = read_input(ctx, at, CoercedInput::Kind::Edges);
+        if (!r) continue;
+        const auto& edges = r->as_edges();
         for (std::size_t i = 0; i < edges.size() && i < 200; ++i)
             for (const std::string* n : {&edges[i].u, &edges[i].v})
                 if (std::find(nodes.begin(), nodes.end(), *n) == nodes.end()) nodes.push_back(*n);
@@ -691,8 +689,17 @@ std::optional<FigureContent> sweep_chart(const PlanContext& ctx, const SweepCand
                joined + ".";
     }
     out.caption = std::move(cap);
-    out.body = line_chart(lines, bands, x_label, lo, hi, y_label, mark, mark_label, ctx.summary,
-                          c.integer || c.step.has_value(), c.logarithmic);
+    out.body = line_chart(LineChart{.series = std::move(lines),
+                                    .bands = std::move(bands),
+                                    .x_title = x_label,
+                                    .x_lo = lo,
+                                    .x_hi = hi,
+                                    .y_title = y_label,
+                                    .mark = mark,
+                                    .mark_label = mark_label,
+                                    .note = ctx.summary,
+                                    .marked_points = c.integer || c.step.has_value(),
+                                    .log_x_allowed = c.logarithmic});
     return out;
 }
 
@@ -732,7 +739,8 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
         }
     }
     if (distinct.size() < 2 || recorded.size() < 8) return std::nullopt;
-    auto axis = [](const std::vector<double>& xs, double from, double to) {
+    // The values' range, widened when empty and padded by 6 %.
+    auto range = [](const std::vector<double>& xs) {
         double lo = xs.front(), hi = xs.back();
         if (!(lo < hi) || !std::isfinite(hi - lo)) {
             const double d = lo == 0 ? 1.0 : std::fabs(lo) * 0.1;
@@ -740,9 +748,11 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
             hi += d;
         }
         const double p = (hi - lo) * 0.06;
-        return AxisScale{lo - p, hi + p, from, to, false};
+        return std::pair{lo - p, hi + p};
     };
-    const AxisScale xa = axis(as, 96, 504), ya = axis(bs, 278, 44);
+    const auto [xlo, xhi] = range(as);
+    const auto [ylo, yhi] = range(bs);
+    const AxisScale xa = across_frame(xlo, xhi), ya = up_frame(ylo, yhi);
     auto edges = [](const std::vector<double>& xs, std::size_t i) {
         const std::size_t n = xs.size();
         double left = i > 0 ? (xs[i] + xs[i - 1]) / 2 : (n > 1 ? xs[0] - (xs[1] - xs[0]) / 2 : xs[0]);
@@ -753,8 +763,9 @@ std::optional<FigureContent> grid_figure(FigureBudget& budget, const PlanContext
     for (const Cell& cell : recorded) {
         const auto [x0, x1] = edges(as, cell.col);
         const auto [y0, y1] = edges(bs, cell.row);
-        const double left = std::max(axis_position(xa, x0), 96.0), right = std::min(axis_position(xa, x1), 504.0);
-        const double top = std::max(axis_position(ya, y1), 44.0), bottom = std::min(axis_position(ya, y0), 278.0);
+        // Cut at the frame's edges.
+        const double left = std::max(axis_position(xa, x0), xa.from), right = std::min(axis_position(xa, x1), xa.to);
+        const double top = std::max(axis_position(ya, y1), ya.to), bottom = std::min(axis_position(ya, y0), ya.from);
         if (right > left && bottom > top)
             body += "<rect class=\"" + std::string(bar_class(cell.text)) + "\" x=\"" + fixed1(left) + "\" y=\"" +
                     fixed1(top) + "\" width=\"" + fixed1(right - left) + "\" height=\"" + fixed1(bottom - top) + "\"/>";
@@ -837,7 +848,8 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
     if (circle) take(-1, -1), take(1, 1);
     double span = std::max(xmax - xmin, ymax - ymin);
     if (!(span >= 1e-300)) span = 1e-300;
-    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, h = 0.58 * span, w = h * 408 / 234;
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2, h = 0.58 * span,
+                 w = h * kPlotFrame.width / kPlotFrame.height;
     double x0 = cx - w, x1 = cx + w, y0 = cy - h, y1 = cy + h;
     for (auto [lo, hi] : {std::pair<double*, double*>{&x0, &x1}, {&y0, &y1}})
         if (!(*hi > *lo) || !std::isfinite(*hi - *lo)) {
@@ -845,11 +857,10 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
             *lo -= pad;
             *hi += pad;
         }
-    const AxisScale xa{x0, x1, 96, 504, false}, ya{y0, y1, 278, 44, false};
+    const AxisScale xa = across_frame(x0, x1), ya = up_frame(y0, y1);
     std::string body;
     draw_axes(body, xa, ya, "Real part", "Imaginary part", ctx.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    open_frame_clip(body);
     if (circle)
         body += "<circle class=\"qvp-c4\" stroke-dasharray=\"5 4\" cx=\"" + fixed1(axis_position(xa, 0)) + "\" cy=\"" +
                 fixed1(axis_position(ya, 0)) + "\" r=\"" +
@@ -861,7 +872,7 @@ std::optional<FigureContent> roots_figure(FigureBudget& budget, const PlanContex
         const std::string d = path_data(pts, xa, ya);
         if (!d.empty()) body += "<path class=\"" + std::string(line_class(i)) + "\" d=\"" + d + "\"/>";
     }
-    body += "</g>";
+    close_frame_clip(body);
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < markers.size(); ++i) {
         const Marker& m = markers[i];

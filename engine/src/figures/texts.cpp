@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "model/coerce.h"
 #include "runtime/methods_unicode.h"
 #include "text/utf8.h"
 #include "runtime/text.h"
@@ -460,6 +461,29 @@ const InputInfo* find_info(const std::vector<InputInfo>& info, std::string_view 
     for (const InputInfo& i : info)
         if (i.symbol == symbol) return &i;
     return nullptr;
+}
+
+void read_plan_inputs(PlanContext& ctx) {
+    ctx.read.clear();
+    ctx.read.reserve(ctx.inputs.size());
+    for (const NamedInput& in : ctx.inputs) {
+        const InputInfo* info = find_info(ctx.inputs_info, in.symbol);
+        std::optional<CoercedInput> read;
+        if (info && info->declaration) {
+            CoerceResult r = coerce_inputs(*info->declaration, in.value);
+            if (r.is_value()) read = std::move(r.value());
+        }
+        ctx.read.push_back(std::move(read));
+    }
+}
+
+const CoercedInput* read_input(const PlanContext& ctx, std::size_t at) noexcept {
+    return at < ctx.read.size() && ctx.read[at] ? &*ctx.read[at] : nullptr;
+}
+
+const CoercedInput* read_input(const PlanContext& ctx, std::size_t at, CoercedInput::Kind kind) noexcept {
+    const CoercedInput* r = read_input(ctx, at);
+    return r && r->kind() == kind ? r : nullptr;
 }
 
 bool candidate_not_node(const std::vector<std::string>& nodes, const std::vector<InputInfo>& info,

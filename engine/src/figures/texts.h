@@ -93,6 +93,12 @@ std::string candidate_value_text(const SweepCandidate& c, double x);
 bool candidate_not_node(const std::vector<std::string>& nodes, const std::vector<InputInfo>& info,
                         const SweepCandidate& c);
 const InputInfo* find_info(const std::vector<InputInfo>& info, std::string_view symbol) noexcept;
+// Reads every input of the context by its declaration into ctx.read; again
+// after the inputs or their declarations change.
+void read_plan_inputs(PlanContext& ctx);
+// What the context's input `at` read as (of that kind, when one is given), else null.
+const CoercedInput* read_input(const PlanContext& ctx, std::size_t at) noexcept;
+const CoercedInput* read_input(const PlanContext& ctx, std::size_t at, CoercedInput::Kind kind) noexcept;
 
 // "the number in {}", "x", "x[3]" or "A[2,1]".
 std::string candidate_label(const SweepCandidate& c);

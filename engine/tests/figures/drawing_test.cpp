@@ -162,9 +162,10 @@ ChartSeries line(const std::vector<double>& ys, std::string name = "") {
 
 TEST(LineChart, RangesOutliersDotsAndMark) {
     // x 0..10: padded by 6 % only with the marked-points flag.
-    std::string b = line_chart({line({1, 2, 3})}, {}, "x", 0, 10, "y", {}, "", "", true, false);
+    std::string b =
+        line_chart({.series = {line({1, 2, 3})}, .x_title = "x", .x_lo = 0, .x_hi = 10, .y_title = "y", .marked_points = true});
     EXPECT_EQ(matches(b, "<text class=\"qvp-t\" x=\"([0-9.]+)\" y=\"298\"")[0], "117.9");  // tick 0 of -0.6..10.6
-    b = line_chart({line({1, 2, 3})}, {}, "x", 0, 10, "y", {}, "", "", false, false);
+    b = line_chart({.series = {line({1, 2, 3})}, .x_title = "x", .x_lo = 0, .x_hi = 10, .y_title = "y"});
     EXPECT_EQ(matches(b, "<text class=\"qvp-t\" x=\"([0-9.]+)\" y=\"298\"")[0], "96.0");
     // y 1..3 runs from 0.88 to 3.12: the tick 1 sits at 278 - 0.12/2.24*234.
     EXPECT_NE(b.find("y1=\"265.5\""), std::string::npos);
@@ -172,35 +173,40 @@ TEST(LineChart, RangesOutliersDotsAndMark) {
     std::vector<double> ys;
     for (int i = 1; i <= 19; ++i) ys.push_back(i);
     ys.push_back(1000);
-    b = line_chart({line(ys)}, {}, "x", 0, 19, "y", {}, "", "", false, false);
+    b = line_chart({.series = {line(ys)}, .x_title = "x", .x_lo = 0, .x_hi = 19, .y_title = "y"});
     EXPECT_NE(b.find(">30</text>"), std::string::npos);
     EXPECT_EQ(b.find(">1000</text>"), std::string::npos);
     // A ratio over 1000 gives a logarithmic y axis; exactly 1000 does not.
-    b = line_chart({line({0.5, 5, 50, 5000})}, {}, "x", 0, 3, "y", {}, "", "", false, false);
+    b = line_chart({.series = {line({0.5, 5, 50, 5000})}, .x_title = "x", .x_lo = 0, .x_hi = 3, .y_title = "y"});
     EXPECT_NE(b.find(">1000</text>"), std::string::npos);
     EXPECT_NE(b.find(">100</text>"), std::string::npos);
     // 12 present points get dots, 13 none; the flag gives at most 64.
-    EXPECT_EQ(matches(line_chart({line(std::vector<double>(12, 1.0))}, {}, "", 0, 11, "", {}, "", "", false, false),
+    EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(12, 1.0))}, .x_lo = 0, .x_hi = 11}),
                       "<circle class=\"(qvp-d)\"").size(), 12u);
-    EXPECT_EQ(matches(line_chart({line(std::vector<double>(13, 1.0))}, {}, "", 0, 12, "", {}, "", "", false, false),
+    EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(13, 1.0))}, .x_lo = 0, .x_hi = 12}),
                       "<circle class=\"(qvp-d)\"").size(), 0u);
-    EXPECT_EQ(matches(line_chart({line(std::vector<double>(100, 1.0))}, {}, "", 0, 99, "", {}, "", "", true, false),
+    EXPECT_EQ(matches(line_chart({.series = {line(std::vector<double>(100, 1.0))}, .x_lo = 0, .x_hi = 99,
+                                  .marked_points = true}),
                       "<circle class=\"(qvp-d)\"").size(), 64u);
     // One legend entry for two series of which one is unnamed.
-    b = line_chart({line({1, 2}, "a"), line({2, 3})}, {}, "", 0, 1, "", {}, "", "", false, false);
+    b = line_chart({.series = {line({1, 2}, "a"), line({2, 3})}, .x_lo = 0, .x_hi = 1});
     EXPECT_EQ(matches(b, "<text class=\"qvp-lt\"[^>]*>([^<]*)<").size(), 1u);
     // A mark near the right edge is anchored at its end, 10 to its left.
-    b = line_chart({line({0, 1})}, {}, "", 0, 1, "", ChartMark{true, 0.94118, 0.5}, "0123456789", "", false, false);
+    b = line_chart({.series = {line({0, 1})},
+                    .x_lo = 0,
+                    .x_hi = 1,
+                    .mark = ChartMark{true, 0.94118, 0.5},
+                    .mark_label = "0123456789"});
     EXPECT_NE(b.find("text-anchor=\"end\">0123456789<"), std::string::npos);
     EXPECT_EQ(matches(b, "<text class=\"qvp-mt\" x=\"([0-9.]+)\"")[0], "470.0");
     // No series and no mark: axes only, no clip group.
-    b = line_chart({}, {}, "x", 0, 1, "", {}, "", "", false, false);
+    b = line_chart({.x_title = "x", .x_lo = 0, .x_hi = 1});
     EXPECT_EQ(b.find("<g "), std::string::npos);
 }
 
 TEST(LineChart, Bands) {
     std::vector<ChartSample> s = {{0, "low"}, {1, "low"}, {2, std::nullopt}, {3, "high"}, {4, "low"}};
-    const std::string b = line_chart({line({1, 2, 3, 4, 5})}, s, "", 0, 4, "", {}, "", "", false, false);
+    const std::string b = line_chart({.series = {line({1, 2, 3, 4, 5})}, .bands = s, .x_lo = 0, .x_hi = 4});
     EXPECT_EQ(matches(b, "<rect class=\"(qvp-s2?)\" x=\"[0-9.]+\" y=\"44\"").size(), 3u);
     EXPECT_NE(b.find("y=\"254.0\">low</text>"), std::string::npos);
     EXPECT_NE(b.find("y=\"270.0\">high</text>"), std::string::npos);
@@ -426,8 +432,14 @@ TEST(LineChart, MarkLabelSitsClearOfTheCurveAndInsideTheFrame) {
          {{0, "reject"}, {2, "reject"}, {4, "keep"}, {6, "keep"}, {8, "keep"}, {10, "keep"}}},
     };
     for (const Case& c : cases) {
-        const std::string b = line_chart(c.series, c.bands, "x", c.series[0].points.front().x,
-                                         c.series[0].points.back().x, "y", c.mark, c.label, "", false, false);
+        const std::string b = line_chart({.series = c.series,
+                                          .bands = c.bands,
+                                          .x_title = "x",
+                                          .x_lo = c.series[0].points.front().x,
+                                          .x_hi = c.series[0].points.back().x,
+                                          .y_title = "y",
+                                          .mark = c.mark,
+                                          .mark_label = c.label});
         const std::regex text("<text class=\"qvp-mt\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"(\\w+)\">([^<]*)<");
         std::vector<std::string> lines;
         double l = 1e9, t = 1e9, r = -1e9, bot = -1e9;

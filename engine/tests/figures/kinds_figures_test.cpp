@@ -62,6 +62,7 @@ Plan plan(const std::string& key, std::vector<NamedInput> inputs, uint64_t cap =
             break;
         }
     p.ctx.inputs = std::move(inputs);
+    read_plan_inputs(p.ctx);
     return p;
 }
 
@@ -246,6 +247,7 @@ TEST(NetworkFigure, StatedEdgesOnTheEllipse) {
     EXPECT_EQ(f->body.find("qvp-vt"), std::string::npos);
     // Weights at four significant digits beside the midpoints.
     p.ctx.inputs = ins({{"g", "a-b 1.23456, b-c 2"}});
+    read_plan_inputs(p.ctx);
     f = network_figure(p.ctx);
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find(">1.235</text>"), std::string::npos);
@@ -275,6 +277,7 @@ TEST(NetworkFigure, EdgeAndNodeLimits) {
     };
     for (const Case& c : cases) {
         p.ctx.inputs = ins({{"g", c.edges}});
+        read_plan_inputs(p.ctx);
         auto f = network_figure(p.ctx);
         ASSERT_EQ(f.has_value(), c.drawn) << c.edges;
         if (!f) continue;
@@ -310,6 +313,7 @@ TEST(NetworkFigure, MarksFromTheAnswerAndTheInputs) {
     v.symbol = "v", v.type = "vector";
     p.ctx.inputs_info.push_back(v);
     p.ctx.inputs.push_back(NamedInput{"v", InputValue::text("a; d")});
+    read_plan_inputs(p.ctx);
     p.ctx.values = {value("path", R"(["a","zz"])")};
     f = network_figure(p.ctx);
     ASSERT_TRUE(f);
@@ -318,6 +322,7 @@ TEST(NetworkFigure, MarksFromTheAnswerAndTheInputs) {
     p.ctx.inputs_info.pop_back();
     // Computed edges from the answer: a list of pairs; one element that is no pair gives none.
     p.ctx.inputs.clear();
+    read_plan_inputs(p.ctx);
     p.ctx.values = {value("hedges_g", "0.5"), value("tree_edges", R"([["x","y"],["y",3,7]])")};
     f = network_figure(p.ctx);
     ASSERT_TRUE(f);
@@ -348,6 +353,7 @@ TEST(NetworkFigure, NamesAndCoordinates) {
     xy.symbol = "xy", xy.type = "matrix", xy.declaration = &matrix_decl;
     ctx.inputs_info = {g, xy};
     ctx.inputs = ins({{"g", "0-1, 1-2"}, {"xy", "0 0; 4 0; 4 3"}});
+    read_plan_inputs(ctx);
     auto f = network_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->caption.ends_with("drawn at the given coordinates.")) << f->caption;
@@ -355,12 +361,14 @@ TEST(NetworkFigure, NamesAndCoordinates) {
     EXPECT_NE(f->body.find("cx=\"199.1\" cy=\"236.6\""), std::string::npos) << f->body;
     for (const char* bad : {"0-1, 1-3", "0-1, 1-a"}) {
         ctx.inputs = ins({{"g", bad}, {"xy", "0 0; 4 0; 4 3"}});
+        read_plan_inputs(ctx);
         f = network_figure(ctx);
         ASSERT_TRUE(f) << bad;
         EXPECT_TRUE(f->caption.ends_with("with the nodes on a circle.")) << bad;
     }
     // A long name is cut to its first character and "...", yet still marks by its full name.
     ctx.inputs = ins({{"g", "alpha-beta"}});
+    read_plan_inputs(ctx);
     ctx.values = {value("best", R"("alpha")")};
     f = network_figure(ctx);
     ASSERT_TRUE(f);

@@ -686,24 +686,94 @@ TEST(Figures, PlaneVectors) {
     info.declaration = &decl;
     ctx.inputs_info = {info};
     ctx.inputs = {{"u", InputValue::text("3, 4")}};
+    read_plan_inputs(ctx);
     json::Value v = json::Value::array();
     v.push_back(1.0);
     v.push_back(2.0);
     ctx.values = {{"w", "", "", v}};
-    auto f = plane_figure(ctx);
+    auto f = plane_vectors_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The vectors in the plane");
     EXPECT_EQ(f->caption, "Each vector drawn from the origin: u = (3, 4), w = (1, 2) (answers drawn bold).");
     EXPECT_NE(f->body.find("<line class=\"qvp-c4\""), std::string::npos);
     EXPECT_NE(f->body.find("<circle class=\"qvp-d2\""), std::string::npos);
     ctx.values[0].unit = "m";  // another unit than the input's: only the answer's is left
-    EXPECT_FALSE(plane_figure(ctx));
+    EXPECT_FALSE(plane_vectors_figure(ctx));
     ctx.values[0].unit = "";
     ctx.inputs = {{"u", InputValue::text("0, 0")}};
+    read_plan_inputs(ctx);
     ctx.values.push_back(FigureValue{"z", "", "", v});
-    f = plane_figure(ctx);
+    f = plane_vectors_figure(ctx);
     ASSERT_TRUE(f);
     EXPECT_TRUE(f->caption.ends_with(" Zero (not drawn): u.")) << f->caption;
+}
+
+// The points form: a matrix's rows as dots, a small second matrix as squares,
+// a two-entry vector as a star, and a linear classifier's boundary w.x + b = 0
+// across the frame. Both axes share one scale, so a boundary of slope -1
+// through the box's centre (300, 161) runs corner to corner of a square.
+TEST(Figures, PlanePointsBoundaryStarsAndSquares) {
+    static const std::vector<ProcedureInput> decls = [] {
+        const std::pair<const char*, const char*> kinds[] = {
+            {"X", "matrix"}, {"S", "matrix"}, {"w", "vector"}, {"p", "vector"}, {"b", ""}, {"g", "edges"}};
+        std::vector<ProcedureInput> out;
+        for (const auto& [symbol, type] : kinds) {
+            ProcedureInput d;
+            d.symbol = symbol;
+            d.type = type;
+            out.push_back(d);
+        }
+        return out;
+    }();
+    PlanContext ctx;
+    for (const ProcedureInput& d : decls) {
+        InputInfo i;
+        i.symbol = d.symbol;
+        i.type = d.type.empty() ? "number" : d.type;
+        i.declaration = &d;
+        ctx.inputs_info.push_back(i);
+    }
+    auto with = [](const char* w, const char* b) {
+        std::vector<NamedInput> in = ins({{"X", "0 0; 2 0; 0 2; 2 2"}, {"S", "1 0; 1 2"}, {"w", w}, {"p", "1, 1"}});
+        if (b) in.push_back(NamedInput{"b", InputValue::text(b)});
+        return in;
+    };
+    ctx.inputs = with("1, 1", "-2");
+    read_plan_inputs(ctx);
+    auto f = plane_points_figure(ctx);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The points of X in the plane");
+    EXPECT_EQ(f->caption, "The 4 rows of X as points (first column across, second up). Squares: S (2 points). "
+                          "Star: p = (1, 1). Line: where w.x + b = 0.");
+    EXPECT_NE(f->body.find("<line class=\"qvp-c4\" stroke-dasharray=\"6 4\" x1=\"96.0\" y1=\"-43.0\" x2=\"504.0\" "
+                           "y2=\"365.0\"/>"),
+              std::string::npos)
+        << f->body;
+    EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\" [^>]*r=\"5\"/>"), 4u);
+    EXPECT_EQ(count(f->body, "<rect class=\"qvp-k\" "), 2u);
+    EXPECT_EQ(count(f->body, "<path class=\"qvp-m\" "), 1u);  // p only: w is the boundary's
+    // Weights (1, 0): the upright line x = 1 through the centre, bottom to top.
+    ctx.inputs = with("1, 0", "-1");
+    read_plan_inputs(ctx);
+    f = plane_points_figure(ctx);
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->body.find("x1=\"300.0\" y1=\"278.0\" x2=\"300.0\" y2=\"44.0\"/>"), std::string::npos) << f->body;
+    // No offset, or zero weights: no line, and w is still no star.
+    for (auto [w, b] : {std::pair<const char*, const char*>{"1, 1", nullptr}, {"0, 0", "1"}}) {
+        ctx.inputs = with(w, b);
+        read_plan_inputs(ctx);
+        f = plane_points_figure(ctx);
+        ASSERT_TRUE(f) << w;
+        EXPECT_EQ(f->body.find("stroke-dasharray"), std::string::npos) << w;
+        EXPECT_EQ(f->caption.find("Line:"), std::string::npos) << w;
+        EXPECT_EQ(count(f->body, "<path class=\"qvp-m\" "), 1u) << w;
+    }
+    // An edge list's model draws no points in the plane.
+    ctx.inputs = with("1, 1", "-2");
+    read_plan_inputs(ctx);
+    ctx.inputs.push_back(NamedInput{"g", InputValue::text("a-b")});
+    read_plan_inputs(ctx);
+    EXPECT_FALSE(plane_points_figure(ctx));
 }
 
 }  // namespace
@@ -767,6 +837,7 @@ PlanContext context_of(const std::string& key, std::vector<NamedInput> inputs) {
         ctx.inputs_info.push_back(std::move(i));
     }
     ctx.inputs = std::move(inputs);
+    read_plan_inputs(ctx);
     return ctx;
 }
 
@@ -874,7 +945,7 @@ TEST(PlannerRules, EachRuleHoldsAtItsLimit) {
                      v.push_back(2.0);
                      ctx.values.push_back({"v" + std::to_string(i), "", "", v});
                  }
-                 auto f = plane_figure(ctx);
+                 auto f = plane_vectors_figure(ctx);
                  ASSERT_TRUE(f);
                  EXPECT_EQ(count(f->body, "r=\"4.5\""), 5u) << n;  // one dot per vector
              }
@@ -917,7 +988,7 @@ TEST(PlannerRules, EachRuleHoldsAtItsLimit) {
          [] {
              const std::vector<NamedInput> in = ins({{"X", "1 2; 2 1; 3 4; 4 3; 5 6; 6 5"}, {"y", "1, 2, 3, 4, 5, 6"}});
              const PlanContext ctx = context_of("fig_regress", in);
-             ASSERT_TRUE(plane_figure(ctx));
+             ASSERT_TRUE(plane_points_figure(ctx));
              ASSERT_TRUE(matrix_heat_map_figure(ctx));
              const std::vector<std::string> t =
                  titles_of(plan_figures(model(), "fig_regress", in, std::nullopt, std::nullopt, std::nullopt, std::nullopt));

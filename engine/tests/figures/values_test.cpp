@@ -205,6 +205,54 @@ TEST(Inputs, WrittenBackAndReadBackByCoercion) {
     EXPECT_EQ(candidate_value_text(u, -2.5), "-3");
 }
 
+// A plan reads each input once by its declaration: a declared vector and
+// matrix read; an input without a declaration, an undeclared one and one that
+// does not read give nothing; reading again follows changed inputs.
+TEST(Inputs, ReadOncePerPlan) {
+    static const ProcedureInput vec = [] {
+        ProcedureInput d;
+        d.symbol = "x";
+        d.type = "vector";
+        return d;
+    }();
+    static const ProcedureInput mat = [] {
+        ProcedureInput d;
+        d.symbol = "A";
+        d.type = "matrix";
+        return d;
+    }();
+    auto info = [](const char* symbol, const char* type, const ProcedureInput* decl) {
+        InputInfo i;
+        i.symbol = symbol;
+        i.type = type;
+        i.declaration = decl;
+        return i;
+    };
+    PlanContext ctx;
+    ctx.inputs_info = {info("x", "vector", &vec), info("A", "matrix", &mat), info("n", "number", nullptr)};
+    ctx.inputs = {{"x", InputValue::text("1, 2")},
+                  {"A", InputValue::text("1 2; 3 4")},
+                  {"n", InputValue::text("3")},
+                  {"zz", InputValue::text("1, 2")},
+                  {"x", InputValue::text("a, b")}};
+    read_plan_inputs(ctx);
+    ASSERT_EQ(ctx.read.size(), 5u);
+    const CoercedInput* x = read_input(ctx, 0, CoercedInput::Kind::Vector);
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->as_vector(), (std::vector<double>{1, 2}));
+    EXPECT_FALSE(read_input(ctx, 0, CoercedInput::Kind::Matrix));
+    const CoercedInput* a = read_input(ctx, 1, CoercedInput::Kind::Matrix);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->as_matrix(), CoercedInput::Matrix({{1, 2}, {3, 4}}));
+    for (std::size_t at : {2u, 3u, 4u, 5u}) EXPECT_FALSE(read_input(ctx, at)) << at;
+    ctx.inputs = {{"A", InputValue::text("5 6")}};
+    read_plan_inputs(ctx);
+    ASSERT_EQ(ctx.read.size(), 1u);
+    a = read_input(ctx, 0, CoercedInput::Kind::Matrix);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->as_matrix(), CoercedInput::Matrix({{5, 6}}));
+}
+
 TEST(Candidates, Labels) {
     SweepCandidate c;
     c.symbol = "A";
