@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "runtime/methods_unicode.h"
+#include "text/ascii.h"
 #include "text/utf8.h"
 
 namespace qv {
@@ -11,8 +12,7 @@ namespace qv {
 namespace {
 
 bool is_letter(char c) noexcept { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
-bool is_word(char c) noexcept { return is_letter(c) || is_digit(c) || c == '_'; }
+bool is_word(char c) noexcept { return is_letter(c) || is_ascii_digit(c) || c == '_'; }
 bool is_ascii_space(char c) noexcept { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 
 std::string ascii_lower(std::string_view s) {
@@ -50,7 +50,7 @@ std::optional<TruthAssignment> parse_truth_assignment(std::string_view text) {
         ++i;
         while (i < text.size() && is_ascii_space(text[i])) ++i;
         const std::size_t vs = i;
-        while (i < text.size() && (is_letter(text[i]) || is_digit(text[i]))) ++i;
+        while (i < text.size() && (is_letter(text[i]) || is_ascii_digit(text[i]))) ++i;
         if (i == vs) return std::nullopt;
         if (!truth_value_text(text.substr(vs, i - vs))) return std::nullopt;
         for (const AssignmentEntry& e : out.entries)
@@ -89,7 +89,7 @@ std::optional<BooleanFormula> parse_boolean_formula(std::string_view text) {
         }
         if (c == '0' || c == '1') {
             ++i;
-            if (i < text.size() && (text[i] == '.' || is_letter(text[i]) || is_digit(text[i]))) return std::nullopt;
+            if (i < text.size() && (text[i] == '.' || is_letter(text[i]) || is_ascii_digit(text[i]))) return std::nullopt;
             continue;
         }
         if (c == '-' || c == '=') {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "runtime/methods_unicode.h"
+#include "text/ascii.h"
 #include "text/number.h"
 
 namespace qv {
@@ -59,7 +60,6 @@ bool is_upper_case(char32_t c) noexcept {
 
 namespace {
 
-bool is_digit(char32_t c) noexcept { return c >= '0' && c <= '9'; }
 
 std::string lower_cps(const std::vector<char32_t>& cps) {
     std::string out;
@@ -110,17 +110,17 @@ bool is_decimal_piece(const std::vector<char32_t>& s, std::size_t from, std::siz
     std::size_t i = from;
     if (i < to && (s[i] == '+' || s[i] == '-')) ++i;
     std::size_t mantissa_digits = 0;
-    while (i < to && is_digit(s[i])) { ++i; ++mantissa_digits; }
+    while (i < to && is_ascii_digit(s[i])) { ++i; ++mantissa_digits; }
     if (i < to && s[i] == '.') {
         ++i;
-        while (i < to && is_digit(s[i])) { ++i; ++mantissa_digits; }
+        while (i < to && is_ascii_digit(s[i])) { ++i; ++mantissa_digits; }
     }
     if (mantissa_digits == 0) return false;
     if (i < to && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < to && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t exp_digits = 0;
-        while (i < to && is_digit(s[i])) { ++i; ++exp_digits; }
+        while (i < to && is_ascii_digit(s[i])) { ++i; ++exp_digits; }
         if (exp_digits == 0) return false;
     }
     return i == to;
@@ -146,7 +146,7 @@ bool try_paren_list(const std::vector<char32_t>& s, std::size_t open, std::size_
         bool has_digit = false;
         for (std::size_t i = from; i < to; ++i) {
             const char32_t c = s[i];
-            if (is_digit(c)) has_digit = true;
+            if (is_ascii_digit(c)) has_digit = true;
             else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return false;
         }
         if (!has_digit || !is_decimal_piece(s, from, to)) return false;
@@ -175,7 +175,7 @@ bool find_bracket_close(const std::vector<char32_t>& s, std::size_t open, std::s
 bool sign_may_start_number(const std::vector<char32_t>& s, std::size_t i) {
     const std::size_t n = s.size();
     const bool digit_follows =
-        i + 1 < n && (is_digit(s[i + 1]) || (s[i + 1] == '.' && i + 2 < n && is_digit(s[i + 2])));
+        i + 1 < n && (is_ascii_digit(s[i + 1]) || (s[i + 1] == '.' && i + 2 < n && is_ascii_digit(s[i + 2])));
     if (!digit_follows) return false;
     if (i == 0) return true;
     const char32_t b = s[i - 1];
@@ -191,20 +191,20 @@ bool sign_may_start_number(const std::vector<char32_t>& s, std::size_t i) {
 // Returns `i` when the text there is no such number.
 std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     const std::size_t n = s.size();
-    if (i > 0 && (s[i - 1] == ',' || is_digit(s[i - 1]))) return i;
+    if (i > 0 && (s[i - 1] == ',' || is_ascii_digit(s[i - 1]))) return i;
     std::size_t j = i;
-    while (j < n && is_digit(s[j])) ++j;
+    while (j < n && is_ascii_digit(s[j])) ++j;
     if (j == i || j - i > 3 || (s[i] == '0')) return i;
     std::size_t groups = 0;
-    while (j + 3 < n && s[j] == ',' && is_digit(s[j + 1]) && is_digit(s[j + 2]) && is_digit(s[j + 3]) &&
-           (j + 4 >= n || !is_digit(s[j + 4]))) {
+    while (j + 3 < n && s[j] == ',' && is_ascii_digit(s[j + 1]) && is_ascii_digit(s[j + 2]) && is_ascii_digit(s[j + 3]) &&
+           (j + 4 >= n || !is_ascii_digit(s[j + 4]))) {
         j += 4;
         ++groups;
     }
     if (groups == 0 || (j < n && s[j] == ',')) return i;
-    if (j + 1 < n && s[j] == '.' && is_digit(s[j + 1])) {
+    if (j + 1 < n && s[j] == '.' && is_ascii_digit(s[j + 1])) {
         ++j;
-        while (j < n && is_digit(s[j])) ++j;
+        while (j < n && is_ascii_digit(s[j])) ++j;
     }
     // Only before a word ("1,500 voters", "50,000 km"): "mean of 100,200" may be a list.
     std::size_t k = j;
@@ -217,16 +217,16 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
 // The end of the number that starts at `i` (after its sign, if any).
 std::size_t scan_number(const std::vector<char32_t>& s, std::size_t i) {
     const std::size_t n = s.size();
-    while (i < n && is_digit(s[i])) ++i;
-    if (i + 1 < n && s[i] == '.' && is_digit(s[i + 1])) {
+    while (i < n && is_ascii_digit(s[i])) ++i;
+    if (i + 1 < n && s[i] == '.' && is_ascii_digit(s[i + 1])) {
         ++i;
-        while (i < n && is_digit(s[i])) ++i;
+        while (i < n && is_ascii_digit(s[i])) ++i;
     }
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
         if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
         const std::size_t digits_from = j;
-        while (j < n && is_digit(s[j])) ++j;
+        while (j < n && is_ascii_digit(s[j])) ++j;
         // An exponent glued to a letter is not one: "5e3kg" is 5 and "e3kg".
         if (j > digits_from && (j == n || !is_letter(s[j]))) i = j;
     }
@@ -290,7 +290,7 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
             continue;
         }
         const bool signed_number = (c == '+' || c == '-') && sign_may_start_number(s, i);
-        const bool plain_number = is_digit(c) || (c == '.' && i + 1 < n && is_digit(s[i + 1]));
+        const bool plain_number = is_ascii_digit(c) || (c == '.' && i + 1 < n && is_ascii_digit(s[i + 1]));
         if (signed_number || plain_number) {
             const std::size_t from = signed_number ? i + 1 : i;
             std::size_t end = scan_number(s, from);
@@ -310,7 +310,7 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
             std::size_t j = i + 1;
             while (j < n) {
                 const char32_t d = s[j];
-                if (is_letter(d) || is_digit(d) || d == '_' || is_unicode_numeric(d)) { ++j; continue; }
+                if (is_letter(d) || is_ascii_digit(d) || d == '_' || is_unicode_numeric(d)) { ++j; continue; }
                 if ((d == '-' || d == '\'') && j + 1 < n && is_letter(s[j + 1])) { ++j; continue; }
                 break;
             }
