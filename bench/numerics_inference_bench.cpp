@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "counted_run.h"
 #include "numerics/least_squares.h"
 #include "numerics/mann_whitney.h"
 #include "numerics/poisson.h"
@@ -18,16 +19,9 @@ namespace {
 
 using qv::PyValue;
 
-PyValue F(double x) { return PyValue::real(x); }
-PyValue I(int64_t x) { return PyValue::integer(x); }
-
-template <class Fn>
-void run(benchmark::State& st, Fn fn) {
-    const uint64_t before = qv::work_budget().steps;
-    benchmark::DoNotOptimize(fn());
-    st.counters["steps"] = static_cast<double>(qv::work_budget().steps - before);
-    for (auto _ : st) benchmark::DoNotOptimize(fn());
-}
+using qv::bench::integer;
+using qv::bench::real;
+using qv::bench::run_counted;
 
 // n values with about n / 4 distinct ones, in a scrambled order.
 PyValue tied_data(int64_t n) {
@@ -42,18 +36,18 @@ PyValue tied_data(int64_t n) {
 
 void BM_RankWithTies(benchmark::State& st) {
     const PyValue data = tied_data(st.range(0));
-    run(st, [&] { return qv::stats::rank_with_ties(data); });
+    run_counted(st, [&] { return qv::stats::rank_with_ties(data); });
 }
 BENCHMARK(BM_RankWithTies)->Arg(100)->Arg(10000);
 
 void BM_TieCounts(benchmark::State& st) {
     const PyValue data = tied_data(st.range(0));
-    run(st, [&] { return qv::stats::tie_counts(data); });
+    run_counted(st, [&] { return qv::stats::tie_counts(data); });
 }
 BENCHMARK(BM_TieCounts)->Arg(100)->Arg(10000);
 
 void BM_MannWhitneyExact30(benchmark::State& st) {
-    run(st, [] { return qv::stats::mann_whitney_exact_distribution(I(30), I(30)); });
+    run_counted(st, [] { return qv::stats::mann_whitney_exact_distribution(integer(30), integer(30)); });
 }
 BENCHMARK(BM_MannWhitneyExact30);
 
@@ -66,7 +60,7 @@ void BM_LeastSquares6(benchmark::State& st) {
     }
     const PyValue a = qv::make_list(rows);
     const PyValue b = qv::make_float_list(std::vector<double>{1, 2, 3, 4, 5, 6});
-    run(st, [&] { return qv::stats::least_squares(a, b); });
+    run_counted(st, [&] { return qv::stats::least_squares(a, b); });
 }
 BENCHMARK(BM_LeastSquares6);
 
@@ -74,23 +68,25 @@ void BM_SimpleRegression1000(benchmark::State& st) {
     std::vector<double> x, y;
     for (int i = 0; i < 1000; ++i) x.push_back(i * 0.5), y.push_back(3.0 - 0.25 * i + (i % 7) * 0.1);
     const PyValue xs = qv::make_float_list(x), ys = qv::make_float_list(y);
-    run(st, [&] { return qv::stats::simple_regression(xs, ys); });
+    run_counted(st, [&] { return qv::stats::simple_regression(xs, ys); });
 }
 BENCHMARK(BM_SimpleRegression1000);
 
 void BM_PoissonCdf(benchmark::State& st) {
-    run(st, [&] { return qv::stats::poisson_cdf(I(st.range(0)), F(static_cast<double>(st.range(0)))); });
+    run_counted(st,
+                [&] { return qv::stats::poisson_cdf(integer(st.range(0)), real(static_cast<double>(st.range(0)))); });
 }
 BENCHMARK(BM_PoissonCdf)->Arg(4)->Arg(1000);
 
 void BM_PoissonAtLeastUpperTail(benchmark::State& st) {
-    const PyValue pack = qv::make_tuple({F(100.0), I(130)});
-    run(st, [&] { return qv::stats::poisson_at_least_f(pack); });
+    const PyValue pack = qv::make_tuple({real(100.0), integer(130)});
+    run_counted(st, [&] { return qv::stats::poisson_at_least_f(pack); });
 }
 BENCHMARK(BM_PoissonAtLeastUpperTail);
 
 void BM_ZTestPower(benchmark::State& st) {
-    run(st, [] { return qv::stats::z_test_power(F(0.5), F(25.0), F(0.05), qv::make_str("two-sided")); });
+    run_counted(st,
+                [] { return qv::stats::z_test_power(real(0.5), real(25.0), real(0.05), qv::make_str("two-sided")); });
 }
 BENCHMARK(BM_ZTestPower);
 

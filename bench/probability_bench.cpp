@@ -7,6 +7,7 @@
 // the time.
 #include <benchmark/benchmark.h>
 
+#include "counted_run.h"
 #include "procedures/power.h"
 #include "procedures/probability.h"
 #include "runtime/budget.h"
@@ -16,20 +17,15 @@ namespace {
 
 using qv::PyValue;
 
-PyValue F(double x) { return PyValue::real(x); }
-PyValue I(int64_t x) { return PyValue::integer(x); }
-
-template <class Fn>
-void run(benchmark::State& st, Fn fn) {
-    const uint64_t before = qv::work_budget().steps;
-    benchmark::DoNotOptimize(fn());
-    st.counters["steps"] = static_cast<double>(qv::work_budget().steps - before);
-    for (auto _ : st) benchmark::DoNotOptimize(fn());
-}
+using qv::bench::integer;
+using qv::bench::real;
+using qv::bench::run_counted;
 
 // Args: n, k.
 void BM_BinomialAtMost(benchmark::State& st) {
-    run(st, [&] { return qv::stats::run(qv::stats::binomial_at_most, I(st.range(0)), I(st.range(1)), F(0.5)); });
+    run_counted(st, [&] {
+        return qv::stats::run(qv::stats::binomial_at_most, integer(st.range(0)), integer(st.range(1)), real(0.5));
+    });
 }
 BENCHMARK(BM_BinomialAtMost)
     ->Args({100, 100})
@@ -39,25 +35,34 @@ BENCHMARK(BM_BinomialAtMost)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PoissonAtMost(benchmark::State& st) {
-    run(st, [&] { return qv::stats::run(qv::stats::poisson_at_most, F(static_cast<double>(st.range(0))), I(st.range(0))); });
+    run_counted(st, [&] {
+        return qv::stats::run(qv::stats::poisson_at_most, real(static_cast<double>(st.range(0))), integer(st.range(0)));
+    });
 }
 BENCHMARK(BM_PoissonAtMost)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_PoissonAtLeastAboveMean(benchmark::State& st) {
-    run(st, [&] { return qv::stats::run(qv::stats::poisson_at_least, F(static_cast<double>(st.range(0)) - 0.5), I(st.range(0))); });
+    run_counted(st, [&] {
+        return qv::stats::run(qv::stats::poisson_at_least, real(static_cast<double>(st.range(0)) - 0.5),
+                              integer(st.range(0)));
+    });
 }
 BENCHMARK(BM_PoissonAtLeastAboveMean)->Arg(100)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // N, K = N / 2, n = N / 2, k = N / 4: about N / 4 exact terms of up to N bits.
 void BM_Hypergeometric(benchmark::State& st) {
     const int64_t n = st.range(0);
-    run(st, [&] { return qv::stats::run(qv::stats::hypergeometric_probability, I(n), I(n / 2), I(n / 2), I(n / 4)); });
+    run_counted(st, [&] {
+        return qv::stats::run(qv::stats::hypergeometric_probability, integer(n), integer(n / 2), integer(n / 2),
+                              integer(n / 4));
+    });
 }
 BENCHMARK(BM_Hypergeometric)->Arg(100)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SampleSizeTwoMeans(benchmark::State& st) {
-    run(st, [&] {
-        return qv::stats::run(qv::stats::sample_size_two_means, F(0.01), F(0.05), F(0.8), qv::make_str("two-sided"));
+    run_counted(st, [&] {
+        return qv::stats::run(qv::stats::sample_size_two_means, real(0.01), real(0.05), real(0.8),
+                              qv::make_str("two-sided"));
     });
 }
 BENCHMARK(BM_SampleSizeTwoMeans)->Unit(benchmark::kMicrosecond);
