@@ -1098,6 +1098,33 @@ void read_size_phrases(ReadState& s) {
     }
 }
 
+// A small whole number written as a word: "two", "seventy", "seventy-five".
+std::optional<double> number_word_value(std::string_view w) {
+    static constexpr std::string_view kUnits[] = {"zero",    "one",     "two",       "three",    "four",
+                                                  "five",    "six",     "seven",     "eight",    "nine",
+                                                  "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static constexpr std::string_view kTens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    auto unit = [&](std::string_view u) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kUnits); ++k)
+            if (kUnits[k] == u) return static_cast<int>(k);
+        return std::nullopt;
+    };
+    auto tens = [&](std::string_view t) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kTens); ++k)
+            if (kTens[k] == t) return static_cast<int>(20 + 10 * k);
+        return std::nullopt;
+    };
+    if (auto u = unit(w)) return *u;
+    if (auto t = tens(w)) return *t;
+    const std::size_t dash = w.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto t = tens(w.substr(0, dash));
+    const auto u = unit(w.substr(dash + 1));
+    if (t && u && *u >= 1 && *u <= 9) return *t + *u;
+    return std::nullopt;
+}
+
 // "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
 // number is the count the probability is about. A strict bound becomes the
 // capability's own bound ("more than 2" is "at least 3") only when its name
@@ -1106,9 +1133,19 @@ void read_bound_phrases(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     const bool at_least = name.find("at least") != std::string::npos;
     const bool at_most = name.find("at most") != std::string::npos;
+    // Digits first; a count written as a word ("exactly two sixes") only when no digits give one.
+    for (std::size_t pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i)) continue;
-        const double x = s.tokens[i].value;
+        double x = 0;
+        if (pass == 0) {
+            if (!free_number_at(s, i)) continue;
+            x = s.tokens[i].value;
+        } else {
+            if (s.used[i] || !is_word(s.tokens[i])) continue;
+            const auto w = number_word_value(s.tokens[i].lower);
+            if (!w) continue;
+            x = *w;
+        }
         if (x < 0 || x != std::trunc(x)) continue;
         auto before = [&](std::string_view a, std::string_view b) {
             return i >= 2 && word_at(s, i - 2, a) && word_at(s, i - 1, b);
@@ -1126,7 +1163,7 @@ void read_bound_phrases(ReadState& s) {
         if (!k) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         if (!count) return;
-        const bool same = *k == x;
+        const bool same = *k == x && pass == 0;
         place_number(s, *count, i, *k, same);
         s.used[i] = true;
         return;
@@ -1200,6 +1237,60 @@ void read_confidence_phrases(ReadState& s) {
     if (interval_named && apart.size() == 1) place_level(apart[0]);
 }
 
+bool whole_number_at(const ReadState& s, std::size_t i) {
+    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
+           s.tokens[i].value == std::trunc(s.tokens[i].value);
+}
+
+// Chances a reader assumes without being told: a guess at a true/false
+// question is right half the time, a guess among 5 options one time in 5;
+// "seventy percent of the emails" states the chance in words.
+void read_known_chances(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (!p) return;
+    bool guess = false;
+    for (std::size_t i = 0; i < s.n && !guess; ++i) guess = is_word(s.tokens[i]) && s.tokens[i].lower.starts_with("guess");
+    if (guess) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const bool joined = s.tokens[i].lower == "true-false" || s.tokens[i].lower == "true/false";
+            const bool apart = word_at(s, i, "true") && i + 2 < s.n &&
+                               (s.tokens[i + 1].text == "/" || s.tokens[i + 1].text == "-") && word_at(s, i + 2, "false");
+            if (!joined && !apart) continue;
+            s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+            return;
+        }
+        static constexpr std::string_view kOptions[] = {"options", "choices", "alternatives", "answers"};
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!whole_number_at(s, i) || !(s.tokens[i].value >= 2 && s.tokens[i].value <= 26)) continue;
+            // "5 options", "5 answer choices", "4 possible answers"
+            for (std::size_t j = i + 1; j <= i + 2 && j < s.n; ++j)
+                if (is_word(s.tokens[j]) &&
+                    std::find(std::begin(kOptions), std::end(kOptions), s.tokens[j].lower) != std::end(kOptions)) {
+                    if (at) return;  // two such numbers: which one is meant is not clear
+                    at = i;
+                    break;
+                }
+        }
+        if (at) {
+            const double chance = 1.0 / s.tokens[*at].value;
+            s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
+            s.used[*at] = true;
+            return;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.used[i] || !is_word(s.tokens[i]) || !word_at(s, i + 1, "percent")) continue;
+        const auto x = number_word_value(s.tokens[i].lower);
+        if (!x || !(*x >= 1 && *x <= 99)) continue;
+        s.place(p->symbol, InputValue::real(*x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
 // event on one trial, known without being stated.
 void read_fair_objects(ReadState& s) {
@@ -1220,11 +1311,7 @@ void read_fair_objects(ReadState& s) {
         });
         if (p) s.place(p->symbol, InputValue::real(f.chance), json::Value::from_double(f.chance));
     }
-}
-
-bool whole_number_at(const ReadState& s, std::size_t i) {
-    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
-           s.tokens[i].value == std::trunc(s.tokens[i].value);
+    read_known_chances(s);
 }
 
 bool sentence_end(const QuestionToken& t) {
@@ -2076,6 +2163,28 @@ void read_free_numbers(ReadState& s) {
             }
         }
     }
+    // "5 true/false questions", "a batch of 18 emails": once every other
+    // input is read, the one whole number left over is the number of trials,
+    // when the count of successes already read does not exceed it.
+    if (al.open_rows.size() == 1) {
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) required.push_back(c);
+        const Free& f = free[al.open_rows[0]];
+        const double x = s.tokens[f.index].value;
+        bool fits_count = true;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_count_input(in)) continue;
+            const auto it = s.placed.find(in.symbol);
+            fits_count = fits_count && it != s.placed.end() && it->second.is_int() &&
+                         static_cast<double>(it->second.as_int()) <= x;
+        }
+        if (required.size() == 1 && is_total_input(*scalars[required[0]]) && scalars[required[0]]->type == "integer" &&
+            !f.percent && !f.ordinal && x >= 1 && x == std::trunc(x) && fits_count) {
+            al.pairs.emplace_back(al.open_rows[0], required[0]);
+            al.open_rows.clear();
+        }
+    }
     s.reading.unread += al.open_rows.size();
 
     for (auto [r, c] : al.pairs) {
@@ -2744,6 +2853,8 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                // "exactly two sixes", "the two speeds": a count written as a word names no result.
+                if (number_word_value(part)) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

@@ -280,6 +280,16 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
         // "k of n" for a system that needs k of its n components working.
         {"Reliability of a 2 of 4 system when each component has reliability 0.9", "k_out_of_n_reliability",
          R"({"n":4,"k":2,"r":0.9})", nullptr},
+        // A count or a chance written as a word, and chances assumed when a person guesses.
+        {"A spinner lands on red with probability 0.25. In 8 spins, what is the chance of at most three reds?",
+         "binomial_at_most", R"({"n":8,"k":3,"p":0.25})", nullptr},
+        {"Forty percent of seeds sprout. If I plant 12 seeds, what is the probability that exactly 5 sprout?",
+         "binomial_exactly", R"({"n":12,"k":5,"p":0.4})", nullptr},
+        {"A student guesses every answer on a quiz of 12 questions with 4 choices each. What is the chance of "
+         "exactly 6 correct?",
+         "binomial_exactly", R"({"n":12,"k":6,"p":0.25})", nullptr},
+        {"Guessing on a 10-item true-false test, what is the probability of getting exactly 7 right?",
+         "binomial_exactly", R"({"k":7,"p":0.5})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
