@@ -1004,6 +1004,34 @@ void read_freedom_pairs(ReadState& s) {
     const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
     const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
     if (!num || !den || num == den) return;
+    // "treatment df 4 and error df 35", "between-groups df = 2, within df = 27":
+    // an ANOVA table's rows name which is which.
+    {
+        static constexpr std::string_view kNum[] = {"treatment", "treatments", "between", "groups", "factor", "model",
+                                                    "regression", "numerator"};
+        static constexpr std::string_view kDen[] = {"error", "within", "residual", "residuals", "denominator"};
+        auto labelled = [&](std::size_t at, auto& words) {
+            if (at >= s.n || !is_word(s.tokens[at])) return false;
+            for (const std::string& part : split_at(s.tokens[at].lower, '-'))
+                if (std::find(std::begin(words), std::end(words), part) != std::end(words)) return true;
+            return false;
+        };
+        std::vector<std::size_t> nums, dens;
+        for (std::size_t i = 1; i + 1 < s.n; ++i) {
+            if (!word_at(s, i, "df")) continue;
+            std::size_t v = i + 1;
+            if (v < s.n && (s.tokens[v].text == "=" || s.tokens[v].text == ":" || word_at(s, v, "of") || word_at(s, v, "is"))) ++v;
+            if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
+            if (labelled(i - 1, kNum)) nums.push_back(v);
+            else if (labelled(i - 1, kDen)) dens.push_back(v);
+        }
+        if (nums.size() == 1 && dens.size() == 1) {
+            place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);
+            place_number(s, *den, dens[0], s.tokens[dens[0]].value, true);
+            s.used[nums[0]] = s.used[dens[0]] = true;
+            return;
+        }
+    }
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
         std::size_t j = i + 1;
@@ -1240,6 +1268,96 @@ void read_confidence_phrases(ReadState& s) {
 bool whole_number_at(const ReadState& s, std::size_t i) {
     return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
            s.tokens[i].value == std::trunc(s.tokens[i].value);
+}
+
+// Reliabilities of components: "each is available with probability 0.88",
+// "each 98% reliable" for one component's reliability; "reliabilities of 85%,
+// 92% and 78%", "(0.97) ... (0.93) ... (0.99)" for a list of them, when every
+// other number of the question is a whole count.
+void read_reliability_phrases(ReadState& s) {
+    auto chance_at = [&](std::size_t i) -> std::optional<double> {
+        if (!free_number_at(s, i)) return std::nullopt;
+        const double x = s.tokens[i].value;
+        if (percent_mark(s, i) > 0) {
+            if (x > 0 && x <= 100) return x / 100.0;
+            return std::nullopt;
+        }
+        if (x > 0 && x < 1) return x;
+        return std::nullopt;
+    };
+    if (const ProcedureInput* r = only_input_with(s, {"reliability of one component"})) {
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const bool with_probability = i >= 2 && word_at(s, i - 1, "probability") && word_at(s, i - 2, "with");
+            const bool reliable = word_at(s, i + 1 + percent_mark(s, i), "reliable");
+            if ((!with_probability && !reliable) || !chance_at(i)) continue;
+            if (at) return;  // two of them: which one is meant is not clear
+            at = i;
+        }
+        if (at) {
+            s.place(r->symbol, InputValue::real(*chance_at(*at)));
+            s.used[*at] = true;
+            if (percent_mark(s, *at) > 0) s.used[*at + 1] = true;
+        }
+        return;
+    }
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) && meaning_has(in, {"component reliabilities"}))
+            list = &in;
+    if (!list) return;
+    std::vector<std::size_t> chances;
+    std::optional<std::size_t> count;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List && !s.used[i]) return;
+        if (!free_number_at(s, i)) continue;
+        if (chance_at(i)) chances.push_back(i);
+        else if (whole_number_at(s, i) && s.tokens[i].value >= 1 && !count) count = i;
+        else return;
+    }
+    std::vector<double> values;
+    for (std::size_t i : chances) values.push_back(*chance_at(i));
+    // A count written as a word ("four components") must agree with the list, too.
+    std::optional<double> said;
+    for (std::size_t i = 0; i < s.n && !said; ++i)
+        if (!s.used[i] && is_word(s.tokens[i]))
+            if (const auto w = number_word_value(s.tokens[i].lower); w && *w >= 2) said = w;
+    if (said && values.size() >= 2 && *said != static_cast<double>(values.size())) return;
+    // "two redundant supplies, each 98% reliable": one reliability for each of a stated count.
+    if (values.size() == 1) {
+        std::optional<double> many = count ? std::nullopt : said;
+        bool each = false;
+        for (std::size_t i = 0; i < s.n && !each; ++i) each = word_at(s, i, "each");
+        if (count) many = s.tokens[*count].value;
+        if (!each || !many || !(*many >= 2 && *many <= 20)) return;
+        values.assign(static_cast<std::size_t>(*many), values[0]);
+    } else if (count && s.tokens[*count].value != static_cast<double>(values.size())) {
+        return;  // "3 components" beside two reliabilities: something is not stated
+    }
+    if (values.size() < 2) return;
+    json::Value arr = json::Value::array();
+    for (double v : values) arr.push_back(json::Value(v));
+    s.place(list->symbol, InputValue::of_json(std::move(arr)));
+    for (std::size_t i : chances) {
+        s.used[i] = true;
+        if (percent_mark(s, i) > 0) s.used[i + 1] = true;
+    }
+    if (count) s.used[*count] = true;
+}
+
+// "standardize 1.85": the number after the verb is the value to standardize.
+void read_standardized_value(ReadState& s) {
+    const ProcedureInput* x = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!x) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (!w.starts_with("standardi") || w.starts_with("standardized") || w.starts_with("standardised")) continue;
+        if (!free_number_at(s, i + 1) || percent_mark(s, i + 1) > 0) continue;
+        place_number(s, *x, i + 1, s.tokens[i + 1].value, true);
+        s.used[i + 1] = true;
+        return;
+    }
 }
 
 // Chances a reader assumes without being told: a guess at a true/false
@@ -2899,6 +3017,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_limit_ranges(s);
     read_confidence_phrases(s);
     read_fair_objects(s);
+    read_reliability_phrases(s);
+    read_standardized_value(s);
     read_percentile_ordinals(s);
     read_times_phrases(s);
     read_level_phrases(s, false);
