@@ -2041,6 +2041,22 @@ bool is_comparison_word(std::string_view w) {
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
 // default two-sided test would answer another question.
+bool one_edit_apart(std::string_view a, std::string_view b);
+
+// `w` is `u` with a letter doubled ("lesss", "smalller"), or a long `u` with
+// one edit before its last letter ("grater"); a changed, added or dropped
+// last letter makes another form of the word ("improved"), no misspelling.
+bool misspelling_of(std::string_view w, std::string_view u) {
+    if (w == u || !one_edit_apart(w, u)) return false;
+    if (w.size() == u.size() + 1)
+        for (std::size_t k = 1; k < w.size(); ++k)
+            if (w[k] == w[k - 1] && std::string(w.substr(0, k)) + std::string(w.substr(k + 1)) == u) return true;
+    if (u.size() < 6) return false;
+    std::size_t c = 0;
+    while (c < w.size() && c < u.size() && w[c] == u[c]) ++c;
+    return c + 1 < std::max(w.size(), u.size());
+}
+
 void read_direction(ReadState& s, const ProcedureInput& in) {
     const std::string* lower = nullptr;
     const std::string* upper = nullptr;
@@ -2072,6 +2088,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             for (std::string_view u : kUp) up = up || w == u;
             for (std::string_view d : kDown) down = down || w == d;
             for (std::string_view d : kTwo) two = two || w == d;
+            // "lesss", "grater": a word of no capability one edit from a word of a side.
+            if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
+            for (std::string_view u : kUp) up = up || misspelling_of(w, u);
+            for (std::string_view d : kDown) down = down || misspelling_of(w, d);
         }
     }
     if (up == down) {

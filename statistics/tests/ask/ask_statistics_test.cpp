@@ -305,6 +305,11 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
         {"From an ANOVA table with between-groups df 3 and within df 20, find the 5% critical value of F",
          "f_critical_value", R"({"df1":3,"df2":20,"alpha":0.05})", nullptr},
         {"standardise 72 with mean 65 and sd 5", "z_score", R"({"x":72,"mu":65,"sigma":5})", nullptr},
+        // A side of a test misspelt by one letter still says the side.
+        {"one-sample t test on 12 14 11 15 13 against mu0 = 15: is the mean smalller?", "t_test_one_sample",
+         R"({"mu0":15,"alternative":"less"})", nullptr},
+        {"one-sample t test on 12 14 11 15 13 against mu0 = 10: is the mean grater?", "t_test_one_sample",
+         R"({"mu0":10,"alternative":"greater"})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
