@@ -1063,6 +1063,34 @@ void read_freedom_pairs(ReadState& s) {
     const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
     const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
     if (!num || !den || num == den) return;
+    // "treatment df 4 and error df 35", "between-groups df = 2, within df = 27":
+    // an ANOVA table's rows name which is which.
+    {
+        static constexpr std::string_view kNum[] = {"treatment", "treatments", "between", "groups", "factor", "model",
+                                                    "regression", "numerator"};
+        static constexpr std::string_view kDen[] = {"error", "within", "residual", "residuals", "denominator"};
+        auto labelled = [&](std::size_t at, auto& words) {
+            if (at >= s.n || !is_word(s.tokens[at])) return false;
+            for (const std::string& part : split_at(s.tokens[at].lower, '-'))
+                if (std::find(std::begin(words), std::end(words), part) != std::end(words)) return true;
+            return false;
+        };
+        std::vector<std::size_t> nums, dens;
+        for (std::size_t i = 1; i + 1 < s.n; ++i) {
+            if (!word_at(s, i, "df")) continue;
+            std::size_t v = i + 1;
+            if (v < s.n && (s.tokens[v].text == "=" || s.tokens[v].text == ":" || word_at(s, v, "of") || word_at(s, v, "is"))) ++v;
+            if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
+            if (labelled(i - 1, kNum)) nums.push_back(v);
+            else if (labelled(i - 1, kDen)) dens.push_back(v);
+        }
+        if (nums.size() == 1 && dens.size() == 1) {
+            place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);
+            place_number(s, *den, dens[0], s.tokens[dens[0]].value, true);
+            s.used[nums[0]] = s.used[dens[0]] = true;
+            return;
+        }
+    }
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
         std::size_t j = i + 1;
@@ -1157,6 +1185,33 @@ void read_size_phrases(ReadState& s) {
     }
 }
 
+// A small whole number written as a word: "two", "seventy", "seventy-five".
+std::optional<double> number_word_value(std::string_view w) {
+    static constexpr std::string_view kUnits[] = {"zero",    "one",     "two",       "three",    "four",
+                                                  "five",    "six",     "seven",     "eight",    "nine",
+                                                  "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static constexpr std::string_view kTens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    auto unit = [&](std::string_view u) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kUnits); ++k)
+            if (kUnits[k] == u) return static_cast<int>(k);
+        return std::nullopt;
+    };
+    auto tens = [&](std::string_view t) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kTens); ++k)
+            if (kTens[k] == t) return static_cast<int>(20 + 10 * k);
+        return std::nullopt;
+    };
+    if (auto u = unit(w)) return *u;
+    if (auto t = tens(w)) return *t;
+    const std::size_t dash = w.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto t = tens(w.substr(0, dash));
+    const auto u = unit(w.substr(dash + 1));
+    if (t && u && *u >= 1 && *u <= 9) return *t + *u;
+    return std::nullopt;
+}
+
 // "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
 // number is the count the probability is about. A strict bound becomes the
 // capability's own bound ("more than 2" is "at least 3") only when its name
@@ -1165,9 +1220,19 @@ void read_bound_phrases(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     const bool at_least = name.find("at least") != std::string::npos;
     const bool at_most = name.find("at most") != std::string::npos;
+    // Digits first; a count written as a word ("exactly two sixes") only when no digits give one.
+    for (std::size_t pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i)) continue;
-        const double x = s.tokens[i].value;
+        double x = 0;
+        if (pass == 0) {
+            if (!free_number_at(s, i)) continue;
+            x = s.tokens[i].value;
+        } else {
+            if (s.used[i] || !is_word(s.tokens[i])) continue;
+            const auto w = number_word_value(s.tokens[i].lower);
+            if (!w) continue;
+            x = *w;
+        }
         if (x < 0 || x != std::trunc(x)) continue;
         auto before = [&](std::string_view a, std::string_view b) {
             return i >= 2 && word_at(s, i - 2, a) && word_at(s, i - 1, b);
@@ -1185,7 +1250,7 @@ void read_bound_phrases(ReadState& s) {
         if (!k) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         if (!count) return;
-        const bool same = *k == x;
+        const bool same = *k == x && pass == 0;
         place_number(s, *count, i, *k, same);
         s.used[i] = true;
         return;
@@ -1259,6 +1324,150 @@ void read_confidence_phrases(ReadState& s) {
     if (interval_named && apart.size() == 1) place_level(apart[0]);
 }
 
+bool whole_number_at(const ReadState& s, std::size_t i) {
+    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
+           s.tokens[i].value == std::trunc(s.tokens[i].value);
+}
+
+// Reliabilities of components: "each is available with probability 0.88",
+// "each 98% reliable" for one component's reliability; "reliabilities of 85%,
+// 92% and 78%", "(0.97) ... (0.93) ... (0.99)" for a list of them, when every
+// other number of the question is a whole count.
+void read_reliability_phrases(ReadState& s) {
+    auto chance_at = [&](std::size_t i) -> std::optional<double> {
+        if (!free_number_at(s, i)) return std::nullopt;
+        const double x = s.tokens[i].value;
+        if (percent_mark(s, i) > 0) {
+            if (x > 0 && x <= 100) return x / 100.0;
+            return std::nullopt;
+        }
+        if (x > 0 && x < 1) return x;
+        return std::nullopt;
+    };
+    if (const ProcedureInput* r = only_input_with(s, {"reliability of one component"})) {
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const bool with_probability = i >= 2 && word_at(s, i - 1, "probability") && word_at(s, i - 2, "with");
+            const bool reliable = word_at(s, i + 1 + percent_mark(s, i), "reliable");
+            if ((!with_probability && !reliable) || !chance_at(i)) continue;
+            if (at) return;  // two of them: which one is meant is not clear
+            at = i;
+        }
+        if (at) {
+            s.place(r->symbol, InputValue::real(*chance_at(*at)));
+            s.used[*at] = true;
+            if (percent_mark(s, *at) > 0) s.used[*at + 1] = true;
+        }
+        return;
+    }
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) && meaning_has(in, {"component reliabilities"}))
+            list = &in;
+    if (!list) return;
+    std::vector<std::size_t> chances;
+    std::optional<std::size_t> count;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List && !s.used[i]) return;
+        if (!free_number_at(s, i)) continue;
+        if (chance_at(i)) chances.push_back(i);
+        else if (whole_number_at(s, i) && s.tokens[i].value >= 1 && !count) count = i;
+        else return;
+    }
+    std::vector<double> values;
+    for (std::size_t i : chances) values.push_back(*chance_at(i));
+    // A count written as a word ("four components") must agree with the list, too.
+    std::optional<double> said;
+    for (std::size_t i = 0; i < s.n && !said; ++i)
+        if (!s.used[i] && is_word(s.tokens[i]))
+            if (const auto w = number_word_value(s.tokens[i].lower); w && *w >= 2) said = w;
+    if (said && values.size() >= 2 && *said != static_cast<double>(values.size())) return;
+    // "two redundant supplies, each 98% reliable": one reliability for each of a stated count.
+    if (values.size() == 1) {
+        std::optional<double> many = count ? std::nullopt : said;
+        bool each = false;
+        for (std::size_t i = 0; i < s.n && !each; ++i) each = word_at(s, i, "each");
+        if (count) many = s.tokens[*count].value;
+        if (!each || !many || !(*many >= 2 && *many <= 20)) return;
+        values.assign(static_cast<std::size_t>(*many), values[0]);
+    } else if (count && s.tokens[*count].value != static_cast<double>(values.size())) {
+        return;  // "3 components" beside two reliabilities: something is not stated
+    }
+    if (values.size() < 2) return;
+    json::Value arr = json::Value::array();
+    for (double v : values) arr.push_back(json::Value(v));
+    s.place(list->symbol, InputValue::of_json(std::move(arr)));
+    for (std::size_t i : chances) {
+        s.used[i] = true;
+        if (percent_mark(s, i) > 0) s.used[i + 1] = true;
+    }
+    if (count) s.used[*count] = true;
+}
+
+// "standardize 1.85": the number after the verb is the value to standardize.
+void read_standardized_value(ReadState& s) {
+    const ProcedureInput* x = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!x) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (!w.starts_with("standardi") || w.starts_with("standardized") || w.starts_with("standardised")) continue;
+        if (!free_number_at(s, i + 1) || percent_mark(s, i + 1) > 0) continue;
+        place_number(s, *x, i + 1, s.tokens[i + 1].value, true);
+        s.used[i + 1] = true;
+        return;
+    }
+}
+
+// Chances a reader assumes without being told: a guess at a true/false
+// question is right half the time, a guess among 5 options one time in 5;
+// "seventy percent of the emails" states the chance in words.
+void read_known_chances(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (!p) return;
+    bool guess = false;
+    for (std::size_t i = 0; i < s.n && !guess; ++i) guess = is_word(s.tokens[i]) && s.tokens[i].lower.starts_with("guess");
+    if (guess) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const bool joined = s.tokens[i].lower == "true-false" || s.tokens[i].lower == "true/false";
+            const bool apart = word_at(s, i, "true") && i + 2 < s.n &&
+                               (s.tokens[i + 1].text == "/" || s.tokens[i + 1].text == "-") && word_at(s, i + 2, "false");
+            if (!joined && !apart) continue;
+            s.place(p->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+            return;
+        }
+        static constexpr std::string_view kOptions[] = {"options", "choices", "alternatives", "answers"};
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!whole_number_at(s, i) || !(s.tokens[i].value >= 2 && s.tokens[i].value <= 26)) continue;
+            // "5 options", "5 answer choices", "4 possible answers"
+            for (std::size_t j = i + 1; j <= i + 2 && j < s.n; ++j)
+                if (is_word(s.tokens[j]) &&
+                    std::find(std::begin(kOptions), std::end(kOptions), s.tokens[j].lower) != std::end(kOptions)) {
+                    if (at) return;  // two such numbers: which one is meant is not clear
+                    at = i;
+                    break;
+                }
+        }
+        if (at) {
+            const double chance = 1.0 / s.tokens[*at].value;
+            s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
+            s.used[*at] = true;
+            return;
+        }
+    }
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.used[i] || !is_word(s.tokens[i]) || !word_at(s, i + 1, "percent")) continue;
+        const auto x = number_word_value(s.tokens[i].lower);
+        if (!x || !(*x >= 1 && *x <= 99)) continue;
+        s.place(p->symbol, InputValue::real(*x / 100.0));
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
 // event on one trial, known without being stated.
 void read_fair_objects(ReadState& s) {
@@ -1279,11 +1488,7 @@ void read_fair_objects(ReadState& s) {
         });
         if (p) s.place(p->symbol, InputValue::real(f.chance), json::Value::from_double(f.chance));
     }
-}
-
-bool whole_number_at(const ReadState& s, std::size_t i) {
-    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
-           s.tokens[i].value == std::trunc(s.tokens[i].value);
+    read_known_chances(s);
 }
 
 bool sentence_end(const QuestionToken& t) {
@@ -1895,6 +2100,22 @@ bool is_comparison_word(std::string_view w) {
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
 // default two-sided test would answer another question.
+bool one_edit_apart(std::string_view a, std::string_view b);
+
+// `w` is `u` with a letter doubled ("lesss", "smalller"), or a long `u` with
+// one edit before its last letter ("grater"); a changed, added or dropped
+// last letter makes another form of the word ("improved"), no misspelling.
+bool misspelling_of(std::string_view w, std::string_view u) {
+    if (w == u || !one_edit_apart(w, u)) return false;
+    if (w.size() == u.size() + 1)
+        for (std::size_t k = 1; k < w.size(); ++k)
+            if (w[k] == w[k - 1] && std::string(w.substr(0, k)) + std::string(w.substr(k + 1)) == u) return true;
+    if (u.size() < 6) return false;
+    std::size_t c = 0;
+    while (c < w.size() && c < u.size() && w[c] == u[c]) ++c;
+    return c + 1 < std::max(w.size(), u.size());
+}
+
 void read_direction(ReadState& s, const ProcedureInput& in) {
     const std::string* lower = nullptr;
     const std::string* upper = nullptr;
@@ -1926,6 +2147,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             for (std::string_view u : kUp) up = up || w == u;
             for (std::string_view d : kDown) down = down || w == d;
             for (std::string_view d : kTwo) two = two || w == d;
+            // "lesss", "grater": a word of no capability one edit from a word of a side.
+            if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
+            for (std::string_view u : kUp) up = up || misspelling_of(w, u);
+            for (std::string_view d : kDown) down = down || misspelling_of(w, d);
         }
     }
     if (up == down) {
@@ -2133,6 +2358,28 @@ void read_free_numbers(ReadState& s) {
                 al.pairs.emplace_back(whole, totals[0]);
                 al.open_rows.clear();
             }
+        }
+    }
+    // "5 true/false questions", "a batch of 18 emails": once every other
+    // input is read, the one whole number left over is the number of trials,
+    // when the count of successes already read does not exceed it.
+    if (al.open_rows.size() == 1) {
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) required.push_back(c);
+        const Free& f = free[al.open_rows[0]];
+        const double x = s.tokens[f.index].value;
+        bool fits_count = true;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_count_input(in)) continue;
+            const auto it = s.placed.find(in.symbol);
+            fits_count = fits_count && it != s.placed.end() && it->second.is_int() &&
+                         static_cast<double>(it->second.as_int()) <= x;
+        }
+        if (required.size() == 1 && is_total_input(*scalars[required[0]]) && scalars[required[0]]->type == "integer" &&
+            !f.percent && !f.ordinal && x >= 1 && x == std::trunc(x) && fits_count) {
+            al.pairs.emplace_back(al.open_rows[0], required[0]);
+            al.open_rows.clear();
         }
     }
     s.reading.unread += al.open_rows.size();
@@ -2952,6 +3199,8 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                // "exactly two sixes", "the two speeds": a count written as a word names no result.
+                if (number_word_value(part)) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.
@@ -2996,6 +3245,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_limit_ranges(s);
     read_confidence_phrases(s);
     read_fair_objects(s);
+    read_reliability_phrases(s);
+    read_standardized_value(s);
     read_percentile_ordinals(s);
     read_times_phrases(s);
     read_level_phrases(s, false);

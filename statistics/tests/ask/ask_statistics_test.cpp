@@ -280,6 +280,36 @@ TEST(StatisticsAsk, NumbersGoWhereTheirWordsSay) {
         // "k of n" for a system that needs k of its n components working.
         {"Reliability of a 2 of 4 system when each component has reliability 0.9", "k_out_of_n_reliability",
          R"({"n":4,"k":2,"r":0.9})", nullptr},
+        // A count or a chance written as a word, and chances assumed when a person guesses.
+        {"A spinner lands on red with probability 0.25. In 8 spins, what is the chance of at most three reds?",
+         "binomial_at_most", R"({"n":8,"k":3,"p":0.25})", nullptr},
+        {"Forty percent of seeds sprout. If I plant 12 seeds, what is the probability that exactly 5 sprout?",
+         "binomial_exactly", R"({"n":12,"k":5,"p":0.4})", nullptr},
+        {"A student guesses every answer on a quiz of 12 questions with 4 choices each. What is the chance of "
+         "exactly 6 correct?",
+         "binomial_exactly", R"({"n":12,"k":6,"p":0.25})", nullptr},
+        {"Guessing on a 10-item true-false test, what is the probability of getting exactly 7 right?",
+         "binomial_exactly", R"({"k":7,"p":0.5})", nullptr},
+        // Reliabilities of components in words: one for each, or a list of percentages.
+        {"A data centre has 6 servers and stays up if at least 4 of them run. Each server runs with probability "
+         "0.95. What is the reliability of the data centre?",
+         "k_out_of_n_reliability", R"({"n":6,"k":4,"r":0.95})", nullptr},
+        {"Three pumps in series are 90%, 95% and 99% reliable. What is the reliability of the series system?",
+         "series_system_reliability", R"({"r":[0.9,0.95,0.99]})", nullptr},
+        {"Three backup generators in parallel, each 80% reliable. What is the reliability of the parallel system?",
+         "parallel_system_reliability", R"({"r":[0.8,0.8,0.8]})", nullptr},
+        // ... and a count that does not match the reliabilities leaves them unread.
+        {"Four components in series, 2 of them with reliability 0.9 and 0.95. Series system reliability?",
+         "series_system_reliability", "{}", "r"},
+        // The rows of an ANOVA table name its degrees of freedom; the value after "standardize" is the value.
+        {"From an ANOVA table with between-groups df 3 and within df 20, find the 5% critical value of F",
+         "f_critical_value", R"({"df1":3,"df2":20,"alpha":0.05})", nullptr},
+        {"standardise 72 with mean 65 and sd 5", "z_score", R"({"x":72,"mu":65,"sigma":5})", nullptr},
+        // A side of a test misspelt by one letter still says the side.
+        {"one-sample t test on 12 14 11 15 13 against mu0 = 15: is the mean smalller?", "t_test_one_sample",
+         R"({"mu0":15,"alternative":"less"})", nullptr},
+        {"one-sample t test on 12 14 11 15 13 against mu0 = 10: is the mean grater?", "t_test_one_sample",
+         R"({"mu0":10,"alternative":"greater"})", nullptr},
         // "to within 4 percentage points" is a margin of error of 0.04.
         {"What sample size estimates a proportion to within 4 percentage points with 95% confidence?",
          "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})", nullptr},
