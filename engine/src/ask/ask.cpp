@@ -400,6 +400,38 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    // A reading whose doubt says the question lacks the word that tells it
+    // from a close reading goes after that reading, when the other places
+    // the same inputs and meets only doubts it meets as well: the missing
+    // word was the only thing between them.
+    auto input_symbols = [](const Reading& r) {
+        std::vector<std::string> out;
+        for (const NamedInput& in : r.inputs) out.push_back(in.symbol);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    if (readings.size() >= 2) {
+        const Reading& top = readings.front();
+        const std::vector<std::string> top_inputs = input_symbols(top);
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < top.score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || r.unread > top.unread || r.needs.size() > top.needs.size() ||
+                r.doubts.size() >= top.doubts.size() || input_symbols(r) != top_inputs)
+                continue;
+            const std::string tells = "which tells this capability from " + p->name;
+            const bool named = std::any_of(top.doubts.begin(), top.doubts.end(),
+                                           [&](const std::string& d) { return d.ends_with(tells); });
+            const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+            });
+            if (!named || !within) continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

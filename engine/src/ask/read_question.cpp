@@ -2737,7 +2737,10 @@ void check_unmentioned(ReadState& s) {
             // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
             if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
                 continue;
-            if (t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") {
+            // An operator the capability's own method writes ("CV = s / mean")
+            // is its own notation.
+            if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
+                s.procedure.method.find(t.text) == std::string::npos) {
                 s.doubt(fill(tmpl, t.text));
                 return;
             }

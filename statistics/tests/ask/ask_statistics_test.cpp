@@ -853,6 +853,14 @@ TEST(StatisticsAsk, TheReadingTheQuestionFitsGoesFirst) {
         {"Heights of adult men are normally distributed with mean 175 cm and standard deviation 7 cm. What "
          "fraction of men are over 185 cm?",
          "SOLVED", "normal_probability_above", R"({"x":185,"mu":175,"sigma":7})"},
+        // a sibling that scores a little higher but lacks the word telling it
+        // from this one, with the same inputs, goes after it
+        {"binomial probability of no more than 2 faulty parts in 30 parts when each is faulty with probability "
+         "0.04",
+         "SOLVED", "binomial_at_most", R"({"n":30,"k":2,"p":0.04})"},
+        // an operator the capability's own method writes is its notation
+        {"For y = (12, 15, 11, 18, 14) give CV = s / ybar", "SOLVED", "coefficient_of_variation",
+         R"({"x":[12,15,11,18,14]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
