@@ -693,6 +693,10 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
          R"({"n":10,"k":3,"p":0.4})"},
         {"how likely is it to get exactly 3 successes in 10 trials with p = 0.4?", "SOLVED", "binomial_exactly",
          R"({"n":10,"k":3,"p":0.4})"},
+        // "am" in "how likely am I" is a verb, no symbol of the asked quantity.
+        {"I play 10 independent rounds, winning each with probability 0.3. How likely am I to win exactly 4 of the "
+         "10 rounds?",
+         "SOLVED", "binomial_exactly", R"({"n":10,"k":4,"p":0.3})"},
         {"Reaction times are normally distributed with mean 250 ms and standard deviation 30 ms. What proportion of "
          "reactions take more than 300 ms?",
          "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
