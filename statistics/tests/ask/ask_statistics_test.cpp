@@ -736,6 +736,9 @@ TEST(StatisticsAsk, ListsWrittenAsRows) {
          {{"x", "[10,12,9,14,11]"}, {"y", "[9,13,8,11,10]"}}},
         {"multiple regression y 3 5 8 9 12 x1 1 2 3 4 5 x2 4 2 5 1 3", "multiple_linear_regression",
          {{"X", "[[1,4],[2,2],[3,5],[4,1],[5,3]]"}, {"y", "[3,5,8,9,12]"}}},
+        // Single values under one symbol numbered 1, 2, 3 are the entries of that symbol's list.
+        {"Three parts in series have r1 = 0.95, r2 = 0.9 and r3 = 0.99. What is the system reliability?",
+         "series_system_reliability", {{"r", "[0.95,0.9,0.99]"}}},
         {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
          "5 (1), 7 (1), 9 (0), 11 (1)",
          "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
