@@ -368,8 +368,18 @@ void read_assignments(ReadState& s) {
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
         if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) continue;
         if (!in || (starts_list && !is_scalar_type(in->type))) {
+            // "x1 = [...], x2 = [...]" for groups written g1, g2, ...: the lists
+            // number the groups and are read in order with the other lists.
+            auto numbers_a_group = [&] {
+                const auto sym = numbered_symbol(t.text);
+                if (!sym || v.kind != QuestionTokenKind::List) return false;
+                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& g) {
+                    const auto own = numbered_symbol(g.symbol);
+                    return g.type == "vector" && own && own->second == sym->second;
+                });
+            };
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
-                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
+                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group()) {
                 s.used[vi] = true;
                 ++s.reading.unread;
             }

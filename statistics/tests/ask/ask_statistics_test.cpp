@@ -739,6 +739,9 @@ TEST(StatisticsAsk, ListsWrittenAsRows) {
         // Single values under one symbol numbered 1, 2, 3 are the entries of that symbol's list.
         {"Three parts in series have r1 = 0.95, r2 = 0.9 and r3 = 0.99. What is the system reliability?",
          "series_system_reliability", {{"r", "[0.95,0.9,0.99]"}}},
+        // Groups numbered x1, x2, x3 fill the capability's own numbered groups in order.
+        {"Levene test, centre at the median: x1 = [12, 14, 11, 13], x2 = [20, 9, 16, 5], x3 = [15, 15, 14, 16]",
+         "levene_test", {{"g1", "[12,14,11,13]"}, {"g2", "[20,9,16,5]"}, {"g3", "[15,15,14,16]"}}},
         {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
          "5 (1), 7 (1), 9 (0), 11 (1)",
          "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
