@@ -285,9 +285,71 @@ void read_four_cells(ReadState& s) {
     }
 }
 
+// A symbol with a count after it ("R2" gives R and 2); none otherwise.
+std::optional<std::pair<std::string, int>> numbered_symbol(std::string_view text) {
+    std::size_t cut = 0;
+    while (cut < text.size() && std::isalpha(static_cast<unsigned char>(text[cut]))) ++cut;
+    if (cut == 0 || cut == text.size() || text.size() - cut > 2) return std::nullopt;
+    int k = 0;
+    for (std::size_t i = cut; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+        k = k * 10 + (text[i] - '0');
+    }
+    return std::pair{std::string(text.substr(0, cut)), k};
+}
+
+// "R1 = 0.999, R2 = 0.995, R3 = 0.990": single values under one symbol
+// numbered 1, 2, 3, ... are the entries of the list input of that symbol,
+// when the capability has no input written with the numbers itself.
+void read_numbered_values(ReadState& s) {
+    auto value_at = [&](std::size_t i, const std::string& stem, int k) -> bool {
+        if (i + 2 >= s.n || s.used[i] || s.used[i + 2] || !is_word(s.tokens[i])) return false;
+        const auto sym = numbered_symbol(s.tokens[i].text);
+        if (!sym || sym->first != stem || sym->second != k) return false;
+        if (s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number) return false;
+        // The value stands alone: a separator or the end follows it, no unit, per cent or list.
+        if (i + 3 >= s.n) return true;
+        const QuestionToken& next = s.tokens[i + 3];
+        return next.text == "," || next.text == ";" || next.text == "." || next.text == ":" || next.lower == "and";
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const auto first = numbered_symbol(s.tokens[i].text);
+        if (!first || first->second != 1 || !value_at(i, first->first, 1)) continue;
+        std::vector<std::size_t> at{i};
+        for (std::size_t j = i + 3; j < s.n;) {
+            std::size_t next = j;
+            if (s.tokens[next].text == "," || s.tokens[next].text == ";") ++next;
+            if (next < s.n && s.tokens[next].lower == "and") ++next;
+            if (!value_at(next, first->first, static_cast<int>(at.size()) + 1)) break;
+            at.push_back(next);
+            j = next + 3;
+        }
+        if (at.size() < 2) continue;
+        const std::string stem = lower_text(first->first);
+        const ProcedureInput* list = nullptr;
+        bool numbered_input = false;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            const std::string sym = lower_text(in.symbol);
+            if (sym == stem && in.type == "vector") list = &in;
+            if (sym.size() > stem.size() && sym.starts_with(stem) && numbered_symbol(sym)) numbered_input = true;
+        }
+        if (!list || numbered_input || s.placed.contains(list->symbol)) continue;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k + 2].value));
+            w.push_back(written_number(s.tokens[k + 2]));
+            for (std::size_t m = k; m <= k + 2; ++m) s.used[m] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        i = at.back() + 2;
+    }
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
+    read_numbered_values(s);
     if (s.n < 2) return;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -306,8 +368,18 @@ void read_assignments(ReadState& s) {
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
         if (bare && (starts_list || s.placed.contains(in->symbol) || input_is_dimensional(s.model, *in))) continue;
         if (!in || (starts_list && !is_scalar_type(in->type))) {
+            // "x1 = [...], x2 = [...]" for groups written g1, g2, ...: the lists
+            // number the groups and are read in order with the other lists.
+            auto numbers_a_group = [&] {
+                const auto sym = numbered_symbol(t.text);
+                if (!sym || v.kind != QuestionTokenKind::List) return false;
+                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& g) {
+                    const auto own = numbered_symbol(g.symbol);
+                    return g.type == "vector" && own && own->second == sym->second;
+                });
+            };
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
-                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List)) {
+                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group()) {
                 s.used[vi] = true;
                 ++s.reading.unread;
             }
@@ -2702,8 +2774,11 @@ void check_unmentioned(ReadState& s) {
     if (doc == s.index.documents.size()) return;
     auto mentioned = [&](std::string_view w) { return word_in_groups(s.index.documents, doc, w); };
     const std::string tmpl = "the question asks about '{}', which this capability does not mention";
-    for (const QuestionToken& t : s.tokens) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;
+        // A symbol whose value went to an input ("R1 = 0.99") names that input.
+        if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         const std::string w = normalize_word(t.lower);
         if (s.index.idf.contains(w) && !mentioned(w)) {
             s.doubt(fill(tmpl, w));

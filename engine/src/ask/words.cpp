@@ -27,11 +27,11 @@ constexpr std::array<std::string_view, 50> kCheckWords = {
     "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
-constexpr std::array<std::string_view, 55> kPhraseStopWords = {
+constexpr std::array<std::string_view, 56> kPhraseStopWords = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from", "of",
     "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than", "and", "or",
-    "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must", "has",
-    "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
+    "am", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must",
+    "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
     "onto", "through"};
 
 constexpr std::array<std::string_view, 16> kQuestionVerbs = {

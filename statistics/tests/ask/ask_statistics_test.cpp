@@ -723,6 +723,10 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
          R"({"n":10,"k":3,"p":0.4})"},
         {"how likely is it to get exactly 3 successes in 10 trials with p = 0.4?", "SOLVED", "binomial_exactly",
          R"({"n":10,"k":3,"p":0.4})"},
+        // "am" in "how likely am I" is a verb, no symbol of the asked quantity.
+        {"I play 10 independent rounds, winning each with probability 0.3. How likely am I to win exactly 4 of the "
+         "10 rounds?",
+         "SOLVED", "binomial_exactly", R"({"n":10,"k":4,"p":0.3})"},
         {"Reaction times are normally distributed with mean 250 ms and standard deviation 30 ms. What proportion of "
          "reactions take more than 300 ms?",
          "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
@@ -762,6 +766,12 @@ TEST(StatisticsAsk, ListsWrittenAsRows) {
          {{"x", "[10,12,9,14,11]"}, {"y", "[9,13,8,11,10]"}}},
         {"multiple regression y 3 5 8 9 12 x1 1 2 3 4 5 x2 4 2 5 1 3", "multiple_linear_regression",
          {{"X", "[[1,4],[2,2],[3,5],[4,1],[5,3]]"}, {"y", "[3,5,8,9,12]"}}},
+        // Single values under one symbol numbered 1, 2, 3 are the entries of that symbol's list.
+        {"Three parts in series have r1 = 0.95, r2 = 0.9 and r3 = 0.99. What is the system reliability?",
+         "series_system_reliability", {{"r", "[0.95,0.9,0.99]"}}},
+        // Groups numbered x1, x2, x3 fill the capability's own numbered groups in order.
+        {"Levene test, centre at the median: x1 = [12, 14, 11, 13], x2 = [20, 9, 16, 5], x3 = [15, 15, 14, 16]",
+         "levene_test", {{"g1", "[12,14,11,13]"}, {"g2", "[20,9,16,5]"}, {"g3", "[15,15,14,16]"}}},
         {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
          "5 (1), 7 (1), 9 (0), 11 (1)",
          "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
