@@ -2360,6 +2360,19 @@ WordSet as_name_words(const ReadState& s, const std::vector<std::string>& words,
     return asked;
 }
 
+// Whether the question writes a null and an alternative hypothesis, each
+// by its usual label and a colon ("H0: ...", "H1: ...", "Ha: ...").
+bool states_hypotheses(const Tokens& tokens) {
+    bool null = false, alternative = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].text != ":") continue;
+        const std::string& w = tokens[i].lower;
+        if (w == "h0" || w == "ho" || w == "h₀") null = true;
+        if (w == "h1" || w == "ha" || w == "h₁" || w == "hₐ") alternative = true;
+    }
+    return null && alternative;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -2420,6 +2433,14 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
+        // A test's hypotheses written out with every value it needs ("H0: mu =
+        // 3.5, H1: mu < 3.5, ...") ask for that test's result.
+        if (complete && states_hypotheses(s.tokens) && output_of(s.procedure, s.procedure.primary) &&
+            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [](const ProcedureInput& in) { return in.symbol == "alternative"; })) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
         s.doubt("the question does not name a result this capability gives");
         return;
     }
@@ -2455,10 +2476,26 @@ void check_unmentioned(ReadState& s) {
     if (doc == s.index.documents.size()) return;
     auto mentioned = [&](std::string_view w) { return word_in_groups(s.index.documents, doc, w); };
     const std::string tmpl = "the question asks about '{}', which this capability does not mention";
+    // The words that label a run of the user's values ("heart rate 132, 140,
+    // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
+    // user's data, not another capability.
+    WordSet labels;
+    auto is_value = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::size_t next = i + 1 < s.n && s.tokens[i + 1].text == ":" ? i + 2 : i + 1;
+        // "the mean of 3, 5, 8": a word that joins is no label.
+        if (!is_value(next) || is_stop_word(normalize_word(s.tokens[i].lower))) continue;
+        labels.insert(normalize_word(s.tokens[i].lower));
+    }
     for (const QuestionToken& t : s.tokens) {
         if (!is_word(t) || !is_acronym(t, true)) continue;
         const std::string w = normalize_word(t.lower);
-        if (s.index.idf.contains(w) && !mentioned(w)) {
+        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w)) {
             s.doubt(fill(tmpl, w));
             return;
         }
@@ -2482,6 +2519,18 @@ void check_unmentioned(ReadState& s) {
         }
     }
     const auto [start, end] = question_verb_span(s.tokens);
+    // "the probability that a student spends ...", "the chance a random man
+    // is ...": after an everyday name of this capability's probability the
+    // words say the event in the user's own words.
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    const bool event_named = begin && s.reading.target == s.procedure.primary && asks_main_probability(s);
+    // Only the event's subject, a word right after "a" or "the" ("a student");
+    // "at least", "at most" still say which probability.
+    auto event_subject = [&](std::size_t i) {
+        if (!event_named || i <= *begin + 1 || !is_word(s.tokens[i - 1])) return false;
+        const std::string& w = s.tokens[i - 1].lower;
+        return w == "a" || w == "an" || w == "the";
+    };
     auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
     auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
     for (std::size_t i = start; i < end && i < s.n; ++i) {
@@ -2515,11 +2564,12 @@ void check_unmentioned(ReadState& s) {
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
-                if (!mentioned(p)) {
+                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p)))) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p))) {
+            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
+                       !labels.contains(normalize_word(p)) && !event_subject(i)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
