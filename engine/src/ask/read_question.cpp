@@ -2307,6 +2307,21 @@ bool asks_main_probability(const ReadState& s) {
     return false;
 }
 
+// Whether the question asks "how many ..." or "how large a sample" and this
+// capability's main result is a required size.
+bool asks_main_size(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o) return false;
+    const std::vector<std::string> m = phrase_words(lower_text(o->meaning));
+    if (std::find(m.begin(), m.end(), "size") == m.end() || std::find(m.begin(), m.end(), "required") == m.end())
+        return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (is_word(s.tokens[i]) && s.tokens[i].lower == "how" &&
+            (s.tokens[i + 1].lower == "many" || s.tokens[i + 1].lower == "large" || s.tokens[i + 1].lower == "big"))
+            return true;
+    return false;
+}
+
 bool one_edit_apart(std::string_view a, std::string_view b);
 
 // The word of the capability's name that a word one letter off stands for
@@ -2429,7 +2444,7 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (complete && asks_main_probability(s)) {
+        if (complete && (asks_main_probability(s) || asks_main_size(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -2531,6 +2546,9 @@ void check_unmentioned(ReadState& s) {
         const std::string& w = s.tokens[i - 1].lower;
         return w == "a" || w == "an" || w == "the";
     };
+    // "how large a sample": the size asked, not the large-sample methods.
+    const bool size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
+    auto after_how = [&](std::size_t i) { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; };
     auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
     auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
     for (std::size_t i = start; i < end && i < s.n; ++i) {
@@ -2569,7 +2587,7 @@ void check_unmentioned(ReadState& s) {
                     return;
                 }
             } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
-                       !labels.contains(normalize_word(p)) && !event_subject(i)) {
+                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -2960,10 +2978,13 @@ void read_asked_phrase(ReadState& s) {
                 owners.insert(nn);
         }
         const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
+        // "how many customers should I time": the words after "how many" say what is counted.
+        const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;

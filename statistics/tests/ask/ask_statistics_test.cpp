@@ -594,6 +594,12 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         // The label of a run of values, said again in the request, names the user's data.
         {"Ages 25, 31, 42, 38, 50 and GPA 3.1, 3.4, 2.9, 3.6, 3.0. Find the sample covariance of age and GPA.",
          "SOLVED", "covariance", R"({"x":[25,31,42,38,50],"y":[3.1,3.4,2.9,3.6,3.0]})"},
+        // "How many ..." and "how large a sample" ask for a required size.
+        {"I want to estimate the mean commute time to within 2 minutes at 95% confidence; the standard deviation is "
+         "about 10 minutes. How many commuters should I ask?",
+         "SOLVED", "sample_size_mean", R"({"sigma":10,"margin":2,"confidence":0.95})"},
+        {"How large a sample do we need to estimate a mean within 0.5 units at 99% confidence if sigma = 3?", "SOLVED",
+         "sample_size_mean", R"({"sigma":3,"margin":0.5,"confidence":0.99})"},
         // Hypotheses written out with every value a test needs ask for that test.
         {"H0: μ = 50, H1: μ > 50, x̄ = 51.2, σ = 4, n = 36", "SOLVED", "z_test_mean",
          R"({"xbar":51.2,"mu0":50,"sigma":4,"n":36,"alternative":"greater"})"},
