@@ -2322,6 +2322,23 @@ bool asks_main_size(const ReadState& s) {
     return false;
 }
 
+// Whether a clause after the setting opens with a probability and its event
+// ("exponential with mean 12, probability that X > 20") and this
+// capability's main result is that probability.
+bool clause_asks_probability(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->symbol) != "probability") return false;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        const std::string& before = s.tokens[i - 1].text;
+        if (!is_word(s.tokens[i]) || (before != "," && before != ";" && before != ":")) continue;
+        const std::string w = without_apostrophes(s.tokens[i].lower);
+        if ((w == "chance" || w == "probability" || within_two_edits(w, "probability")) &&
+            (s.tokens[i + 1].lower == "that" || s.tokens[i + 1].lower == "of"))
+            return true;
+    }
+    return false;
+}
+
 bool one_edit_apart(std::string_view a, std::string_view b);
 
 // The word of the capability's name that a word one letter off stands for
@@ -2444,7 +2461,7 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (complete && (asks_main_probability(s) || asks_main_size(s))) {
+        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }

@@ -708,6 +708,9 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
         {"Reaction times are normally distributed with mean 250 ms and standard deviation 30 ms. What proportion of "
          "reactions take more than 300 ms?",
          "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
+        // A clause after the setting may open with the probability and its event.
+        {"normal distribution with mean 70 and standard deviation 8, probability that X is below 60", "SOLVED",
+         "normal_probability_below", R"({"x":60,"mu":70,"sigma":8})"},
         // The event's subject is the user's own word, whatever else it names.
         {"Waiting times at a campus cafe are normally distributed with mean 6 minutes and standard deviation 2 "
          "minutes. What is the probability that a student waits between 5 and 9 minutes?",
