@@ -1456,12 +1456,12 @@ void read_reliability_phrases(ReadState& s) {
     if (said && values.size() >= 2 && *said != static_cast<double>(values.size())) return;
     // "two redundant supplies, each 98% reliable": one reliability for each of a stated count.
     if (values.size() == 1) {
-        std::optional<double> many = count ? std::nullopt : said;
+        // A stated count wins over a count written as a word; none reads as 0.
+        const double many = count ? s.tokens[*count].value : said.value_or(0.0);
         bool each = false;
         for (std::size_t i = 0; i < s.n && !each; ++i) each = word_at(s, i, "each");
-        if (count) many = s.tokens[*count].value;
-        if (!each || !many || !(*many >= 2 && *many <= 20)) return;
-        values.assign(static_cast<std::size_t>(*many), values[0]);
+        if (!each || !(many >= 2 && many <= 20)) return;
+        values.assign(static_cast<std::size_t>(many), values[0]);
     } else if (count && s.tokens[*count].value != static_cast<double>(values.size())) {
         return;  // "3 components" beside two reliabilities: something is not stated
     }
@@ -2626,6 +2626,38 @@ bool asks_main_probability(const ReadState& s) {
     return false;
 }
 
+// Whether the question asks "how many ..." or "how large a sample" and this
+// capability's main result is a required size.
+bool asks_main_size(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o) return false;
+    const std::vector<std::string> m = phrase_words(lower_text(o->meaning));
+    if (std::find(m.begin(), m.end(), "size") == m.end() || std::find(m.begin(), m.end(), "required") == m.end())
+        return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (is_word(s.tokens[i]) && s.tokens[i].lower == "how" &&
+            (s.tokens[i + 1].lower == "many" || s.tokens[i + 1].lower == "large" || s.tokens[i + 1].lower == "big"))
+            return true;
+    return false;
+}
+
+// Whether a clause after the setting opens with a probability and its event
+// ("exponential with mean 12, probability that X > 20") and this
+// capability's main result is that probability.
+bool clause_asks_probability(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->symbol) != "probability") return false;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        const std::string& before = s.tokens[i - 1].text;
+        if (!is_word(s.tokens[i]) || (before != "," && before != ";" && before != ":")) continue;
+        const std::string w = without_apostrophes(s.tokens[i].lower);
+        if ((w == "chance" || w == "probability" || within_two_edits(w, "probability")) &&
+            (s.tokens[i + 1].lower == "that" || s.tokens[i + 1].lower == "of"))
+            return true;
+    }
+    return false;
+}
+
 bool one_edit_apart(std::string_view a, std::string_view b);
 
 // The word of the capability's name that a word one letter off stands for
@@ -2677,6 +2709,19 @@ WordSet as_name_words(const ReadState& s, const std::vector<std::string>& words,
         else asked.insert(w);
     }
     return asked;
+}
+
+// Whether the question writes a null and an alternative hypothesis, each
+// by its usual label and a colon ("H0: ...", "H1: ...", "Ha: ...").
+bool states_hypotheses(const Tokens& tokens) {
+    bool null = false, alternative = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].text != ":") continue;
+        const std::string& w = tokens[i].lower;
+        if (w == "h0" || w == "ho" || w == "h₀") null = true;
+        if (w == "h1" || w == "ha" || w == "h₁" || w == "hₐ") alternative = true;
+    }
+    return null && alternative;
 }
 
 // The asked output and whether the question names its variant.
@@ -2735,7 +2780,15 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (complete && asks_main_probability(s)) {
+        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s))) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        // A test's hypotheses written out with every value it needs ("H0: mu =
+        // 3.5, H1: mu < 3.5, ...") ask for that test's result.
+        if (complete && states_hypotheses(s.tokens) && output_of(s.procedure, s.procedure.primary) &&
+            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [](const ProcedureInput& in) { return in.symbol == "alternative"; })) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -2774,13 +2827,29 @@ void check_unmentioned(ReadState& s) {
     if (doc == s.index.documents.size()) return;
     auto mentioned = [&](std::string_view w) { return word_in_groups(s.index.documents, doc, w); };
     const std::string tmpl = "the question asks about '{}', which this capability does not mention";
+    // The words that label a run of the user's values ("heart rate 132, 140,
+    // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
+    // user's data, not another capability.
+    WordSet labels;
+    auto is_value = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::size_t next = i + 1 < s.n && s.tokens[i + 1].text == ":" ? i + 2 : i + 1;
+        // "the mean of 3, 5, 8": a word that joins is no label.
+        if (!is_value(next) || is_stop_word(normalize_word(s.tokens[i].lower))) continue;
+        labels.insert(normalize_word(s.tokens[i].lower));
+    }
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         const std::string w = normalize_word(t.lower);
-        if (s.index.idf.contains(w) && !mentioned(w)) {
+        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w)) {
             s.doubt(fill(tmpl, w));
             return;
         }
@@ -2804,6 +2873,21 @@ void check_unmentioned(ReadState& s) {
         }
     }
     const auto [start, end] = question_verb_span(s.tokens);
+    // "the probability that a student spends ...", "the chance a random man
+    // is ...": after an everyday name of this capability's probability the
+    // words say the event in the user's own words.
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    const bool event_named = begin && s.reading.target == s.procedure.primary && asks_main_probability(s);
+    // Only the event's subject, a word right after "a" or "the" ("a student");
+    // "at least", "at most" still say which probability.
+    auto event_subject = [&](std::size_t i) {
+        if (!event_named || i <= *begin + 1 || !is_word(s.tokens[i - 1])) return false;
+        const std::string& w = s.tokens[i - 1].lower;
+        return w == "a" || w == "an" || w == "the";
+    };
+    // "how large a sample": the size asked, not the large-sample methods.
+    const bool size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
+    auto after_how = [&](std::size_t i) { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; };
     auto is_number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
     auto is_comma = [&](std::size_t k) { return k < s.n && s.tokens[k].text == ","; };
     for (std::size_t i = start; i < end && i < s.n; ++i) {
@@ -2840,11 +2924,12 @@ void check_unmentioned(ReadState& s) {
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
-                if (!mentioned(p)) {
+                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p)))) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p))) {
+            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
+                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -3235,10 +3320,13 @@ void read_asked_phrase(ReadState& s) {
                 owners.insert(nn);
         }
         const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
+        // "how many customers should I time": the words after "how many" say what is counted.
+        const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;

@@ -621,6 +621,18 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         {"What is the running mean of 2, 8 and 4?", "NEEDS_INPUT", "mean", nullptr},
         // ... and a keyword without the data names no statistics question.
         {"A train covers 300 km in 4 hours; what is its average speed?", "OUT_OF_SCOPE", nullptr, "{}"},
+        // The label of a run of values, said again in the request, names the user's data.
+        {"Ages 25, 31, 42, 38, 50 and GPA 3.1, 3.4, 2.9, 3.6, 3.0. Find the sample covariance of age and GPA.",
+         "SOLVED", "covariance", R"({"x":[25,31,42,38,50],"y":[3.1,3.4,2.9,3.6,3.0]})"},
+        // "How many ..." and "how large a sample" ask for a required size.
+        {"I want to estimate the mean commute time to within 2 minutes at 95% confidence; the standard deviation is "
+         "about 10 minutes. How many commuters should I ask?",
+         "SOLVED", "sample_size_mean", R"({"sigma":10,"margin":2,"confidence":0.95})"},
+        {"How large a sample do we need to estimate a mean within 0.5 units at 99% confidence if sigma = 3?", "SOLVED",
+         "sample_size_mean", R"({"sigma":3,"margin":0.5,"confidence":0.99})"},
+        // Hypotheses written out with every value a test needs ask for that test.
+        {"H0: μ = 50, H1: μ > 50, x̄ = 51.2, σ = 4, n = 36", "SOLVED", "z_test_mean",
+         R"({"xbar":51.2,"mu0":50,"sigma":4,"n":36,"alternative":"greater"})"},
         // Name words misspelt by one letter name the result as the words they stand for.
         {"What is the populaton varience of 3, 5, 9 and 11?", "SOLVED", "population_variance", R"({"x":[3,5,9,11]})"},
         {"standrad deviaton of 4, 8, 6, 5", "SOLVED", "sample_standard_deviation", R"({"x":[4,8,6,5]})"},
@@ -730,6 +742,13 @@ TEST(StatisticsAsk, EverydayNamesOfAProbability) {
         {"Reaction times are normally distributed with mean 250 ms and standard deviation 30 ms. What proportion of "
          "reactions take more than 300 ms?",
          "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
+        // A clause after the setting may open with the probability and its event.
+        {"normal distribution with mean 70 and standard deviation 8, probability that X is below 60", "SOLVED",
+         "normal_probability_below", R"({"x":60,"mu":70,"sigma":8})"},
+        // The event's subject is the user's own word, whatever else it names.
+        {"Waiting times at a campus cafe are normally distributed with mean 6 minutes and standard deviation 2 "
+         "minutes. What is the probability that a student waits between 5 and 9 minutes?",
+         "SOLVED", "normal_probability_between", R"({"a":5,"b":9,"mu":6,"sigma":2})"},
         // A chance with no numbers is no question of this model.
         {"What is the chance of rain tomorrow?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
