@@ -870,9 +870,9 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
 // fit goes first.
 TEST(StatisticsAsk, TheReadingTheQuestionFitsGoesFirst) {
     const ReplyCase cases[] = {
-        // equal scores: the reading without doubts, not the first key
-        {"System reliability if all must work, with R = 0.96, R = 0.99 and R = 0.98?", "NEEDS_INPUT",
-         "series_system_reliability", nullptr},
+        // equal scores: the reading without doubts, not the first key (the R values each make the list)
+        {"System reliability if all must work, with R = 0.96, R = 0.99 and R = 0.98?", "SOLVED",
+         "series_system_reliability", R"({"r":[0.96,0.99,0.98]})"},
         // a reading that needs nothing before one that needs three inputs
         {"Nine fill volumes: 101, 97, 104, 99, 95, 106, 100, 98, 103 litres. Does their standard deviation differ "
          "from the specified 3 litres, two-sided, at the 1% level?",
