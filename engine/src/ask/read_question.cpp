@@ -12,6 +12,7 @@
 #include "search/expand.h"
 #include "search/form_match.h"
 #include "search/values.h"
+#include "text/ascii.h"
 
 namespace qv {
 
@@ -2168,11 +2169,18 @@ bool is_comparison_word(std::string_view w) {
     return false;
 }
 
-// The direction of a test written in words or signs ("bigger than 3",
-// "lower than the after scores", "Ha: mu < 50"), for a choice between a
-// lower and an upper alternative. Both directions written: a doubt, since a
-// default two-sided test would answer another question.
-bool one_edit_apart(std::string_view a, std::string_view b);
+// Damerau distance of at most one: "harmonc", "populaton", "standrad".
+bool one_edit_apart(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size())
+        return a.substr(i + 1) == b.substr(i + 1) ||
+               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
+    return a.substr(i) == b.substr(i + 1);
+}
 
 // `w` is `u` with a letter doubled ("lesss", "smalller"), or a long `u` with
 // one edit before its last letter ("grater"); a changed, added or dropped
@@ -2188,6 +2196,10 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     return c + 1 < std::max(w.size(), u.size());
 }
 
+// The direction of a test written in words or signs ("bigger than 3",
+// "lower than the after scores", "Ha: mu < 50"), for a choice between a
+// lower and an upper alternative. Both directions written: a doubt, since a
+// default two-sided test would answer another question.
 void read_direction(ReadState& s, const ProcedureInput& in) {
     const std::string* lower = nullptr;
     const std::string* upper = nullptr;
@@ -2658,8 +2670,6 @@ bool clause_asks_probability(const ReadState& s) {
     return false;
 }
 
-bool one_edit_apart(std::string_view a, std::string_view b);
-
 // The word of the capability's name that a word one letter off stands for
 // ("populaton", "varience", "standrad"), unless the word is itself another
 // capability's name word.
@@ -2909,9 +2919,7 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
         // for nothing; "use it to estimate the price" still asks for an estimate.
-        if (i == start && (i == 0 || (s.tokens[i - 1].kind == QuestionTokenKind::Symbol &&
-                                      (s.tokens[i - 1].text == "." || s.tokens[i - 1].text == "?" ||
-                                       s.tokens[i - 1].text == "!" || s.tokens[i - 1].text == ";"))) &&
+        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
             (is_question_verb(t.lower) || is_request_verb(t.lower)))
             continue;
         const bool acronym = is_acronym(t, false);
@@ -2958,21 +2966,8 @@ bool sibling_needs_its_condition(const Procedure& p, const Procedure& sib, const
     return condition;
 }
 
-// Damerau distance of at most one: "harmonc", "populaton", "standrad".
-bool one_edit_apart(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    if (a.size() > b.size()) std::swap(a, b);
-    if (b.size() - a.size() > 1) return false;
-    std::size_t i = 0;
-    while (i < a.size() && a[i] == b[i]) ++i;
-    if (a.size() == b.size())
-        return a.substr(i + 1) == b.substr(i + 1) ||
-               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
-    return a.substr(i) == b.substr(i + 1);
-}
-
 bool is_digits(std::string_view w) {
-    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return is_ascii_digit(c); });
 }
 
 // What the question says, as the sibling check compares it: its words as
