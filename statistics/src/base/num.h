@@ -14,6 +14,10 @@
 
 namespace qv::stats {
 
+// A Float and an Int value, as the bodies and the numerics write them.
+inline PyValue real_value(double x) noexcept { return PyValue::real(x); }
+inline PyValue int_value(int64_t i) noexcept { return PyValue::integer(i); }
+
 // The error of the step that stopped a body.
 struct BodyFailure {
     PyError error;

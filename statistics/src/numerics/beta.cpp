@@ -12,7 +12,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
 using detail::steps;
 
 namespace {

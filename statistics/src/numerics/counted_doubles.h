@@ -10,15 +10,13 @@
 #include <string_view>
 #include <utility>
 
+#include "base/num.h"
 #include "runtime/budget.h"
 #include "runtime/iter.h"
 #include "runtime/ops.h"
 #include "runtime/value.h"
 
 namespace qv::stats::detail {
-
-inline PyValue real_value(double x) noexcept { return PyValue::real(x); }
-inline PyValue int_value(int64_t i) noexcept { return PyValue::integer(i); }
 
 // A tail or key body's argument: the first positional one, None when absent.
 inline PyValue first_arg(std::span<const PyValue> args) { return args.empty() ? PyValue() : args[0]; }

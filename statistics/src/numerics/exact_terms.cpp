@@ -10,7 +10,6 @@
 
 namespace qv::stats {
 
-using detail::int_value;
 
 namespace {
 

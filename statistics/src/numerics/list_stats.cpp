@@ -23,8 +23,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
-using detail::int_value;
 
 namespace {
 

@@ -15,7 +15,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
 using detail::steps;
 
 PyOr<double> normal_sf(double z) {

@@ -7,7 +7,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
 using detail::steps;
 
 namespace {

@@ -9,7 +9,6 @@
 
 namespace qv::stats {
 
-using detail::int_value;
 
 namespace {
 

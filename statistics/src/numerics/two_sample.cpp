@@ -15,8 +15,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
-using detail::int_value;
 using detail::steps;
 
 namespace {

@@ -20,8 +20,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
-using detail::int_value;
 using detail::steps;
 
 std::vector<PyValue> range_list(int64_t start, int64_t stop, int64_t step) {

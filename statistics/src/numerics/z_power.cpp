@@ -11,7 +11,6 @@
 
 namespace qv::stats {
 
-using detail::real_value;
 using detail::steps;
 
 namespace {

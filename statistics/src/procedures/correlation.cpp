@@ -24,9 +24,7 @@
 
 namespace qv::stats {
 
-using tools::real_value;
 using tools::items;
-using tools::int_value;
 
 namespace {
 

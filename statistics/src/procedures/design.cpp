@@ -20,8 +20,6 @@
 
 namespace qv::stats {
 
-using tools::real_value;
-using tools::int_value;
 
 namespace {
 

@@ -18,7 +18,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 using tools::result_dict;
 
 namespace {

@@ -16,7 +16,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 
 Num cohens_d(Num x, Num y) {
     Num xs = parse_finite_numbers(x, desc("x"));

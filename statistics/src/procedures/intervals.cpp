@@ -21,7 +21,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 using tools::result_dict;
 
 Num ci_mean_known_sigma(Num xbar, Num sigma, Num n, Num confidence) {

@@ -16,7 +16,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 using tools::result_dict;
 
 Num weighted_mean(Num x, Num w) {

@@ -18,8 +18,6 @@
 
 namespace qv::stats {
 
-using tools::real_value;
-using tools::int_value;
 using tools::result_dict;
 
 namespace {

@@ -13,7 +13,6 @@
 
 namespace qv::stats {
 
-using tools::real_value;
 using tools::result_dict;
 
 Num percentile(Num x, Num p, Num method) {

@@ -13,9 +13,6 @@
 
 namespace qv::stats::tools {
 
-inline PyValue real_value(double x) noexcept { return PyValue::real(x); }
-inline PyValue int_value(int64_t i) noexcept { return PyValue::integer(i); }
-
 // A new Dict of Str keys, in the order given (the order of the answer).
 PyValue result_dict(std::initializer_list<std::pair<std::string_view, PyValue>> pairs);
 

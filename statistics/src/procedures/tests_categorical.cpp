@@ -22,7 +22,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 
 namespace {
 

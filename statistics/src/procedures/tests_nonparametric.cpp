@@ -27,8 +27,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
-using tools::real_value;
 
 namespace {
 

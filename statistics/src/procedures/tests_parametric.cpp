@@ -21,7 +21,6 @@
 
 namespace qv::stats {
 
-using tools::int_value;
 
 namespace {
 
