@@ -354,17 +354,6 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
-    // Between readings of equal score, one without doubts goes first: the key
-    // order alone would put "parallel" before "series" for a question that
-    // says the series system's words.
-    for (std::size_t i = 0; i < readings.size();) {
-        std::size_t j = i + 1;
-        while (j < readings.size() && readings[j].score == readings[i].score) ++j;
-        std::stable_partition(readings.begin() + static_cast<std::ptrdiff_t>(i),
-                              readings.begin() + static_cast<std::ptrdiff_t>(j),
-                              [](const Reading& r) { return r.doubts.empty(); });
-        i = j;
-    }
     // A reading that places every stated value and meets no word doubt goes
     // before a close one above it that leaves values unplaced and does. A
     // word doubt both readings meet tells neither apart.

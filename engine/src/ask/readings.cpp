@@ -12,11 +12,15 @@ std::vector<NamedInput> clone_named_inputs(const std::vector<NamedInput>& inputs
 
 namespace {
 
-// Score descending, then key in byte order; a score that is not a number last.
+// Score descending; at equal scores a reading without doubts first (the key
+// order alone would put "parallel" before "series" for a question that says
+// the series system's words); then key in byte order. A score that is not a
+// number last.
 bool reading_before(const Reading& a, const Reading& b) {
     const bool an = a.score == a.score, bn = b.score == b.score;
     if (an != bn) return an;
     if (an && a.score != b.score) return a.score > b.score;
+    if (an && a.doubts.empty() != b.doubts.empty()) return a.doubts.empty();
     return bytes_before(a.key, b.key);
 }
 
