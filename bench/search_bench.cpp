@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ask/form_match.h"
 #include "json/json.h"
-#include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
 #include "stats_model/registration.h"
@@ -98,7 +98,9 @@ void BM_BuildIndexFullSize(benchmark::State& state) {
     std::size_t forms = 0, words = 0;
     for (auto _ : state) {
         qv::SearchIndex ix = qv::build_index(m);
-        forms = ix.forms.size();
+        forms = 0;
+        for (const qv::json::Value& f : m.pack.forms)
+            if (qv::read_documented_forms(f, m.pack)) ++forms;
         words = ix.vocabulary.size();
         benchmark::DoNotOptimize(ix);
     }

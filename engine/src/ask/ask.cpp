@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "ask/form_guided.h"
+#include "ask/form_match.h"
 #include "ask/read_question.h"
 #include "ask/readings.h"
+#include "ask/values.h"
 #include "ask/words.h"
-#include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
-#include "search/values.h"
 
 namespace qv {
 
@@ -318,7 +318,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
 
     // 4.-7. Documented forms first.
     std::vector<MatchEntry> matches;
-    for (const DocumentedForm& f : index.forms) {
+    const std::shared_ptr<const std::vector<DocumentedForm>> forms = forms_for_model(model);
+    for (const DocumentedForm& f : *forms) {
         if (f.tokens.size() != stripped.size()) continue;
         if (auto read = match_form(f, stripped)) {
             matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, stripped)});

@@ -6,9 +6,9 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "ask/values.h"
 #include "runtime/text.h"
 #include "search/tokens.h"
-#include "search/values.h"
 
 namespace qv {
 

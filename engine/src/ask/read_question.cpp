@@ -7,11 +7,11 @@
 #include <cctype>
 #include <cmath>
 
+#include "ask/form_match.h"
+#include "ask/values.h"
 #include "model/number_readers.h"
 #include "runtime/methods_unicode.h"
 #include "search/expand.h"
-#include "search/form_match.h"
-#include "search/values.h"
 #include "text/ascii.h"
 
 namespace qv {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "ask/values.h"
 #include "model/solve.h"
 #include "search/index.h"
-#include "search/values.h"
 
 namespace qv {
 

@@ -213,9 +213,6 @@ SearchIndex build_index(const Pack& pack) {
     ix.vocabulary.reserve(ix.idf.size());
     for (const auto& entry : ix.idf) ix.vocabulary.push_back(entry.first);
 
-    for (const json::Value& form : pack.forms)
-        if (auto f = read_documented_forms(form, pack)) ix.forms.push_back(std::move(*f));
-
     for (const Formula& f : pack.formulas)
         for (const FormulaSymbol& s : f.symbols) ix.input_symbols.insert(lower_text(s.name));
     for (const Procedure& p : pack.procedures)

@@ -1,7 +1,7 @@
 // The search index of one model: one document per capability with weighted
 // word fields, the vocabulary and its inverse document frequencies, plus
-// what the question reader needs of the model (documented forms, input
-// symbols, input signatures).
+// what the question reader needs of the model's capabilities (name words,
+// input symbols, input signatures).
 //
 // An index is immutable once built and shared through a process-wide cache
 // of at most 64 entries; the cache's lock is never held while an index is
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "model/pack.h"
-#include "search/forms.h"
+#include "search/tokens.h"
 
 namespace qv {
 
@@ -67,7 +67,6 @@ struct Posting {
 struct SearchIndex {
     std::vector<SearchDocument> documents;    // formulas, then procedures, in pack order
     std::vector<std::string> vocabulary;      // every distinct word, ascending bytes
-    std::vector<DocumentedForm> forms;        // the forms that read, in model order
     std::vector<NameWords> name_words;        // one per document
     std::map<std::string, float, std::less<>> idf;
     WordSet input_symbols;                    // lower-case formula symbols and procedure inputs

@@ -7,9 +7,9 @@
 #include "ask/ask.h"
 #include "ask/read_question.h"
 #include "ask/readings.h"
+#include "ask/values.h"
 #include "ask_fixture.h"
 #include "search/index.h"
-#include "search/values.h"
 #include "test_model/test_model.h"
 
 namespace qv {

@@ -194,19 +194,6 @@ TEST(SearchIndex, FindCapability) {
     EXPECT_EQ(find_capability(std::vector<Procedure>{}, "a"), nullptr);
 }
 
-TEST(SearchIndex, DocumentedFormsAreRead) {
-    Pack pack;
-    pack.procedures.push_back(procedure("mean", "Mean"));
-    for (const char* f : {R"({"q": "Find the mean of [2, 4, 9].", "outcome": "SOLVED", "key": "mean", "inputs": {"x": "2, 4, 9"}})",
-                          R"({"q": 7, "outcome": "SOLVED"})",
-                          R"({"q": "Calculate the arithmetic mean.", "outcome": "NEEDS_INPUT"})"})
-        pack.forms.push_back(json::parse(f).value());
-    const SearchIndex ix = build_index(pack);
-    ASSERT_EQ(ix.forms.size(), 2u);
-    EXPECT_EQ(ix.forms[0].key, "mean");
-    EXPECT_EQ(ix.forms[1].outcome, "NEEDS_INPUT");
-}
-
 TEST(SipHash, MatchesCPython) {
     for (const json::Value& row : reference().get("siphash").items()) {
         std::string hex(row.get("hex").as_string()), bytes;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ask/ask.h"
+#include "ask/values.h"
 #include "json/json.h"
 #include "model/solve.h"
-#include "search/values.h"
 #include "stats_model/registration.h"
 
 namespace qv::stats {

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "ask/form_match.h"
+#include "ask/values.h"
 #include "json/json.h"
-#include "search/form_match.h"
 #include "search/index.h"
 #include "search/scored_search.h"
-#include "search/values.h"
 #include "stats_model/registration.h"
 
 namespace qv::stats {
@@ -29,10 +29,11 @@ TEST(StatisticsSearch, MeanFindsMeanFirst) {
 TEST(StatisticsSearch, DocumentedFormsReadTheirOwnQuestions) {
     const Model& model = statistics_model();
     const auto index = index_for_model(model);
-    EXPECT_EQ(index->forms.size(), model.pack.forms.size());
+    const auto forms = forms_for_model(model);
+    EXPECT_EQ(forms->size(), model.pack.forms.size());
     EXPECT_EQ(index->documents.size(), model.pack.procedures.size());
-    for (std::size_t i = 0; i < index->forms.size() && i < model.pack.forms.size(); ++i) {
-        const DocumentedForm& form = index->forms[i];
+    for (std::size_t i = 0; i < forms->size() && i < model.pack.forms.size(); ++i) {
+        const DocumentedForm& form = (*forms)[i];
         const json::Value& data = model.pack.forms[i];
         const std::string q(data.get("q").as_string());
         const auto tokens = tokenize_question(q);
@@ -52,11 +53,11 @@ TEST(StatisticsSearch, DocumentedFormsReadTheirOwnQuestions) {
 }
 
 TEST(StatisticsSearch, AnotherListInADocumentedForm) {
-    const auto index = index_for_model(statistics_model());
+    const auto forms = forms_for_model(statistics_model());
     const auto tokens = tokenize_question("Find the mean of [10, 20, 30, 40].");
     const auto range = strip_request_words(tokens);
     bool found = false;
-    for (const DocumentedForm& form : index->forms) {
+    for (const DocumentedForm& form : *forms) {
         auto read = match_form(form, token_span(tokens, range));
         if (!read || form.key != "mean") continue;
         found = true;

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "ask/values.h"
 #include "json/json.h"
-#include "search/values.h"
 
 namespace qv {
 namespace {

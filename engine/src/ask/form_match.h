@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ask/forms.h"
 #include "model/answer.h"
-#include "search/forms.h"
 #include "search/tokens.h"
 
 namespace qv {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -81,6 +82,10 @@ struct DocumentedForm {
 
 // One form of the model data's "forms" array, or none when it cannot be read.
 std::optional<DocumentedForm> read_documented_forms(const json::Value& form, const Pack& pack);
+
+// The model's forms that read, in model order: read once per model and
+// shared through a process-wide cache, like the search index.
+std::shared_ptr<const std::vector<DocumentedForm>> forms_for_model(const Model& model);
 
 // ---- Steps of reading a form ----
 

@@ -1,12 +1,13 @@
-#include "search/forms.h"
+#include "ask/forms.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
+#include "ask/form_match.h"
+#include "ask/values.h"
 #include "runtime/methods_unicode.h"
-#include "search/form_match.h"
 #include "search/index.h"
-#include "search/values.h"
 
 namespace qv {
 
@@ -332,6 +333,55 @@ std::optional<DocumentedForm> read_documented_forms(const json::Value& form, con
     }
     if (const json::Value* t = form.find("target"); t && t->is_string()) out.target = *t->if_string();
     return out;
+}
+
+namespace {
+
+// One model's forms, read once by the first caller; later callers wait on
+// the once flag, never on the cache's lock.
+struct FormsEntry {
+    const Model* model = nullptr;
+    uint64_t fingerprint = 0;
+    std::once_flag read;
+    std::vector<DocumentedForm> forms;
+};
+
+struct FormsCache {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<FormsEntry>> entries;  // oldest first
+};
+
+FormsCache& forms_cache() {
+    // Never destroyed: worker threads may still ask while the process exits.
+    static FormsCache* cache = new FormsCache;
+    return *cache;
+}
+
+constexpr std::size_t kMaxCachedModels = 64;
+
+}  // namespace
+
+std::shared_ptr<const std::vector<DocumentedForm>> forms_for_model(const Model& model) {
+    const uint64_t fp = model_fingerprint(model.pack);
+    std::shared_ptr<FormsEntry> entry;
+    {
+        FormsCache& cache = forms_cache();
+        std::lock_guard lock(cache.mutex);
+        for (const auto& e : cache.entries)
+            if (e->model == &model && e->fingerprint == fp) entry = e;
+        if (!entry) {
+            entry = std::make_shared<FormsEntry>();
+            entry->model = &model;
+            entry->fingerprint = fp;
+            if (cache.entries.size() >= kMaxCachedModels) cache.entries.erase(cache.entries.begin());
+            cache.entries.push_back(entry);
+        }
+    }
+    std::call_once(entry->read, [&] {
+        for (const json::Value& form : model.pack.forms)
+            if (auto f = read_documented_forms(form, model.pack)) entry->forms.push_back(std::move(*f));
+    });
+    return std::shared_ptr<const std::vector<DocumentedForm>>(entry, &entry->forms);
 }
 
 }  // namespace qv

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "ask/form_match.h"
+#include "ask/forms.h"
+#include "ask/values.h"
 #include "json/json.h"
-#include "search/form_match.h"
-#include "search/forms.h"
-#include "search/values.h"
+#include "test_model/test_model.h"
 
 namespace qv {
 namespace {
@@ -315,6 +316,27 @@ TEST(DocumentedForms, FormulaForms) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(inputs_of(*plain), "m@1");
     EXPECT_EQ(reading_of(*plain, "m"), SlotReading::as_number(true));
+}
+
+// The model's forms: those that read, in model order, read once and shared.
+TEST(ModelForms, ReadOnceInModelOrder) {
+    const Model& model = test_model();
+    const auto forms = forms_for_model(model);
+    std::vector<std::string> expected;
+    for (const json::Value& f : model.pack.forms)
+        if (auto read = read_documented_forms(f, model.pack)) expected.push_back(read->outcome + " " + read->key);
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> got;
+    for (const DocumentedForm& f : *forms) got.push_back(f.outcome + " " + f.key);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(forms_for_model(model).get(), forms.get());
+}
+
+TEST(ModelForms, UnreadableFormsAreLeftOut) {
+    Pack pack;
+    EXPECT_TRUE(read_form(R"({"q": "Find the mean of [2, 4, 9].", "outcome": "SOLVED", "key": "mean", "inputs": {"x": "2, 4, 9"}})", pack));
+    EXPECT_FALSE(read_form(R"({"q": 7, "outcome": "SOLVED"})", pack));
+    EXPECT_TRUE(read_form(R"({"q": "Calculate the arithmetic mean.", "outcome": "NEEDS_INPUT"})", pack));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "search/form_match.h"
+#include "ask/form_match.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 
+#include "ask/values.h"
 #include "runtime/methods_unicode.h"
-#include "search/values.h"
 
 namespace qv {
 

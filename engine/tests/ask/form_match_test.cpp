@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ask/form_match.h"
+#include "ask/values.h"
 #include "json/json.h"
-#include "search/form_match.h"
-#include "search/values.h"
 
 namespace qv {
 namespace {

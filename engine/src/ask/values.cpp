@@ -1,4 +1,4 @@
-#include "search/values.h"
+#include "ask/values.h"
 
 #include <algorithm>
 #include <cmath>
