@@ -153,6 +153,27 @@ std::size_t last_sentence_start(Tokens tokens) {
 
 }  // namespace
 
+namespace {
+
+// A request verb right after the comma that closes a sentence's opening
+// phrase ("Assuming equal variances, construct ...", "At the 5% level, use
+// ..."): the phrase sets the scene, the verb opens the request.
+bool after_opening_phrase(Tokens tokens, std::size_t i) {
+    if (i < 2 || tokens[i - 1].text != ",") return false;
+    std::size_t first = i - 1;
+    while (first > 0 && !(tokens[first - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[first - 1].text)))
+        --first;
+    static constexpr std::array<std::string_view, 9> kOpeners = {"assuming", "using", "at",    "before", "after",
+                                                                  "treating", "under", "based", "given"};
+    if (!is_word(tokens[first]) || !in_table(kOpeners, tokens[first].lower)) return false;
+    // Only the first comma of the sentence: "Using A, B, test ..." lists, it does not open.
+    for (std::size_t k = first + 1; k + 1 < i; ++k)
+        if (tokens[k].text == "," || (is_word(tokens[k]) && is_request_verb(tokens[k].lower))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
@@ -164,7 +185,8 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (!verb) {
         for (std::size_t i = 1; i < tokens.size(); ++i)
             if (is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
-                tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text))
+                ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
+                 after_opening_phrase(tokens, i)))
                 start = i;
     }
     // Neither: the request is the last sentence that says a word ("... 4, 9,
@@ -288,6 +310,9 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
            (is_request_verb(tokens[begin].lower) ||
             (begin > 0 && word_is(tokens, begin, {"me", "us"}) && is_request_verb(tokens[begin - 1].lower))))
         ++begin;
+    // "test whether the methods differ": a claim to check, like "Is the mean
+    // above 5?", names no quantity.
+    if (begin > start && word_is(tokens, begin, {"whether"})) return std::nullopt;
     return begin;
 }
 

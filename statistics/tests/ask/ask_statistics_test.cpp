@@ -1041,5 +1041,32 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
     }
 }
 
+// How people ask for a result without naming it as a quantity: the request
+// after an opening phrase, a claim to test with the test named, and the
+// doubt that stays when nothing names the test.
+TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
+    const ReplyCase cases[] = {
+        // The phrase before the comma sets the scene; the verb after it opens the request.
+        {"Assuming unequal variances, construct a 90% confidence interval for the difference in means of 12, 15, 11, "
+         "14 and 9, 10, 8, 11.",
+         "SOLVED", "ci_two_means", R"({"x":[12,15,11,14],"y":[9,10,8,11],"confidence":0.9,"variance":"welch"})"},
+        {"Three diets gave weight losses 3.1, 4.5, 2.8, 3.9; 5.2, 6.1, 4.8, 5.5; 2.2, 3.0, 2.5, 2.7. At the 10% "
+         "level, use the Kruskal-Wallis test to decide whether the diets differ.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3.1,4.5,2.8,3.9],"g2":[5.2,6.1,4.8,5.5],"g3":[2.2,3.0,2.5,2.7]})"},
+        // "Test whether ..." states a claim; the named test says which result answers it.
+        {"Survival weeks, group 1: 5, 9, 12, 15, 20 with events 1, 1, 0, 1, 1; group 2: 3, 4, 8, 10, 11 with events "
+         "1, 1, 1, 0, 1. Test whether the survival curves differ using the log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[5,9,12,15,20],"events1":[1,1,0,1,1],"times2":[3,4,8,10,11],"events2":[1,1,1,0,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Without a test named, a claim alone does not say which test answers it.
+    const char* unsettled[] = {
+        "Test whether 3, 5, 4, 6 and 8, 9, 7, 8 differ.",
+    };
+    for (const char* q : unsettled)
+        EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
+}
+
 }  // namespace
 }  // namespace qv::stats
