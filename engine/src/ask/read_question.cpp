@@ -3183,6 +3183,41 @@ std::string last_head_word_of(std::string_view text) {
     return p.head.empty() ? std::string() : normalize_word(p.head.back());
 }
 
+// Whether an asked word says a setting of one of the capability's choice
+// inputs rather than a result: a choice or a word of its gloss ("a pooled
+// t-test", "an equal-variance CI"), or the tails of a test with a choice of
+// alternative ("a two-tailed test").
+bool says_a_setting(const Procedure& p, std::string_view word) {
+    const std::vector<std::string> parts = split_at(word, '-');
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type != "choice") continue;
+        for (const std::string& c : in.choices) {
+            if (lower_text(c) == word) return true;
+            for (const std::string& g : phrase_words(choice_gloss(in.meaning, c)))
+                if (char_count(g) >= 4 && normalize_word(g) == normalize_word(word)) return true;
+        }
+        const bool tails = std::any_of(in.choices.begin(), in.choices.end(), [](const std::string& c) {
+            return c == "two-sided" || c == "two-tailed";
+        });
+        if (tails && parts.size() == 2 &&
+            (parts[0] == "one" || parts[0] == "two" || parts[0] == "left" || parts[0] == "right" ||
+             parts[0] == "upper" || parts[0] == "lower") &&
+            (parts[1] == "sided" || parts[1] == "tailed"))
+            return true;
+    }
+    return false;
+}
+
+// "a CI for p", "an interval for rho": the usual symbol of a population
+// parameter after "for" or "of" stands for the parameter's name.
+bool parameter_symbol_named(std::string_view part, const WordSet& words) {
+    static constexpr std::pair<std::string_view, std::string_view> kParameters[] = {
+        {"mu", "mean"}, {"sigma", "deviation"}, {"p", "proportion"}, {"pi", "proportion"}, {"rho", "correlation"}};
+    for (const auto& [symbol, name] : kParameters)
+        if (part == symbol) return words.contains(std::string(name));
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -3213,6 +3248,11 @@ void read_asked_phrase(ReadState& s) {
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
         for (const ProcedureInput& in : p.inputs) {
+            // "a two-sided t-test": the asked words' setting of a choice is no asked input.
+            if (in.type == "choice" && std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+                    return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
+                }))
+                continue;
             if (overlap_count(input_words(in), asked) > c && !stated && !by_name) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -3333,6 +3373,7 @@ void read_asked_phrase(ReadState& s) {
                 break;
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
+            if (says_a_setting(p, h)) continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
@@ -3362,6 +3403,7 @@ void read_asked_phrase(ReadState& s) {
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
                 // "exactly two sixes", "the two speeds": a count written as a word names no result.
                 if (number_word_value(part)) continue;
+                if (parameter_symbol_named(part, o_set)) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

@@ -290,6 +290,43 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+bool is_relation_mark(const QuestionToken& t) noexcept {
+    if (t.kind != QuestionTokenKind::Symbol) return false;
+    for (std::string_view r : {"=", ":", "<", ">", "<=", ">=", "!=", "≠", "≤", "≥"})
+        if (t.text == r) return true;
+    return false;
+}
+
+// "x = 0, n = 25, 95% Wilson interval for p": a terse request that opens with
+// a value stated as "symbol = value" and goes on with values stated as
+// relations or bare numbers names what it asks in its last comma-separated
+// part; a part between them ("equal variances, H1: ...") is a setting.
+std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
+    if (begin + 2 >= tokens.size() || !is_word(tokens[begin]) || !is_relation_mark(tokens[begin + 1]) ||
+        (tokens[begin + 2].kind != QuestionTokenKind::Number && tokens[begin + 2].kind != QuestionTokenKind::List))
+        return begin;
+    std::size_t part = begin;
+    while (part < tokens.size()) {
+        // A part opening with "symbol =" or "H1:" states a value, as does one without words ("12, 15").
+        const bool stated = is_word(tokens[part]) && part + 1 < tokens.size() && is_relation_mark(tokens[part + 1]);
+        bool words = false;
+        std::size_t k = part;
+        for (; k < tokens.size() && tokens[k].text != ","; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[k].text)) break;
+            if (is_word(tokens[k])) words = true;
+        }
+        const bool last = k >= tokens.size() || tokens[k].text != ",";
+        if (!stated && words) return last ? part : begin;
+        if (last) return begin;
+        part = k + 1;
+    }
+    return begin;
+}
+
+}  // namespace
+
 std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     if (tokens.empty()) return std::nullopt;
     const std::size_t start = question_verb_span(tokens).first;
@@ -313,7 +350,7 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     // "test whether the methods differ": a claim to check, like "Is the mean
     // above 5?", names no quantity.
     if (begin > start && word_is(tokens, begin, {"whether"})) return std::nullopt;
-    return begin;
+    return past_stated_relations(tokens, begin);
 }
 
 std::vector<std::string> asked_quantity_words(Tokens tokens) {

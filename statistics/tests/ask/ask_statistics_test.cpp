@@ -1058,11 +1058,27 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          "1, 1, 1, 0, 1. Test whether the survival curves differ using the log-rank test.",
          "SOLVED", "log_rank_test",
          R"({"times1":[5,9,12,15,20],"events1":[1,1,0,1,1],"times2":[3,4,8,10,11],"events2":[1,1,1,0,1]})"},
+        // A terse request that opens with its values names what it asks last.
+        {"x = 14, n = 40, 99% Wilson interval for p", "SOLVED", "wilson_interval",
+         R"({"x":14,"n":40,"confidence":0.99})"},
+        {"x = [4.1, 3.8, 4.4, 4.0, 4.6], H0: μ = 4, H1: μ ≠ 4, t-test", "SOLVED", "t_test_one_sample",
+         R"({"x":[4.1,3.8,4.4,4.0,4.6],"mu0":4,"alternative":"two-sided"})"},
+        // The setting of a choice in the asked words ("two-sided") is no asked result.
+        {"r = 0.41, n = 30, two-sided t test for rho = 0", "SOLVED", "correlation_t_test",
+         R"({"r":0.41,"n":30,"alternative":"two-sided"})"},
+        {"Group A mean 12.1 (SD 3.0, n = 40) and group B mean 13.4 (SD 3.3, n = 45). Assume unequal variances and "
+         "give me a two-sided t-test.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.1,"s1":3.0,"n1":40,"m2":13.4,"s2":3.3,"n2":45,"variance":"welch","alternative":"two-sided"})"},
+        // A name before a colon is no stated value.
+        {"Friedman: A 5 6 4, B 8 7 6, C 6 6 5", "SOLVED", "friedman_test", R"({"data":[[5,6,4],[8,7,6],[6,6,5]]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Without a test named, a claim alone does not say which test answers it.
     const char* unsettled[] = {
         "Test whether 3, 5, 4, 6 and 8, 9, 7, 8 differ.",
+        // A setting between the values ("pooled") asks for nothing.
+        "m1 = 10.2, s1 = 2.1, n1 = 12, m2 = 11.5, s2 = 2.4, n2 = 14, pooled, H1: μ1 ≠ μ2",
     };
     for (const char* q : unsettled)
         EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
