@@ -2734,6 +2734,23 @@ bool states_hypotheses(const Tokens& tokens) {
     return null && alternative;
 }
 
+// Whether two words differ only by two neighbouring letters swapped.
+bool swapped_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size() || a == b) return false;
+    std::size_t i = 0;
+    while (a[i] == b[i]) ++i;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+// Whether the question writes a long word one letter off ("interquartle",
+// "kendal's" for Kendall): a misspelling says the word as well.
+bool says_misspelt(const ReadState& s, std::string_view w) {
+    if (char_count(w) < 6) return false;
+    return std::any_of(s.qn.begin(), s.qn.end(), [&](const std::string& q) {
+        return char_count(q) >= 5 && !names_some_capability(s.index, q) && one_edit_apart(q, w);
+    });
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -2822,6 +2839,7 @@ void read_target(ReadState& s) {
         const std::vector<std::string> parts = hyphen_parts(head[k]);
         std::size_t pos = 0;
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
+            if (says_misspelt(s, *w)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }
@@ -3374,6 +3392,13 @@ void read_asked_phrase(ReadState& s) {
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (says_a_setting(p, h)) continue;
+            // "sqaure", "valeu": two letters swapped in a word of this capability.
+            if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
+                    const std::vector<std::string> parts = hyphen_parts(w);
+                    return std::any_of(parts.begin(), parts.end(),
+                                       [&](const std::string& part) { return swapped_letters(part, nn); });
+                }))
+                continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;

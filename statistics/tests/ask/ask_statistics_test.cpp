@@ -1072,6 +1072,13 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          R"({"m1":12.1,"s1":3.0,"n1":40,"m2":13.4,"s2":3.3,"n2":45,"variance":"welch","alternative":"two-sided"})"},
         // A name before a colon is no stated value.
         {"Friedman: A 5 6 4, B 8 7 6, C 6 6 5", "SOLVED", "friedman_test", R"({"data":[[5,6,4],[8,7,6],[6,6,5]]})"},
+        // A long word one letter off, or with two letters swapped, says the word it stands for.
+        {"kendal's tau between 1, 3, 2, 5, 4 and 2, 1, 4, 3, 5", "SOLVED", "kendall_tau",
+         R"({"x":[1,3,2,5,4],"y":[2,1,4,3,5]})"},
+        {"five number summary and interquartle range of 4, 8, 15, 16, 23, 42", "SOLVED", "five_number_summary",
+         R"({"x":[4,8,15,16,23,42]})"},
+        {"chi sqaure test for a variance, data 12.1, 11.8, 12.6, 12.0, 11.5 and hypothesized sigma 0.3", "SOLVED",
+         "chi_square_variance_test", R"({"x":[12.1,11.8,12.6,12.0,11.5],"sigma0":0.3})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Without a test named, a claim alone does not say which test answers it.
