@@ -2751,6 +2751,19 @@ bool says_misspelt(const ReadState& s, std::string_view w) {
     });
 }
 
+// "system reliability" of a series system, "the Poisson probability": a word
+// of the capability's own name belongs to all its results once the question
+// says another word of the name that the result's meaning lacks ("in series",
+// "at least 7") or one of its names whole ("divisor n").
+bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
+    const WordSet name = named_words(s.procedure.name);
+    if (!name.contains(w)) return false;
+    const WordSet said_of_result = named_words(meaning);
+    for (const std::string& n : name)
+        if (!said_of_result.contains(n) && s.qn.contains(n)) return true;
+    return says_its_name(s);
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -2840,6 +2853,7 @@ void read_target(ReadState& s) {
         std::size_t pos = 0;
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             if (says_misspelt(s, *w)) continue;
+            if (name_word_settled(s, *w, o->meaning)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }

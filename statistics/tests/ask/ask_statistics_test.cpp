@@ -1079,6 +1079,14 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          R"({"x":[4,8,15,16,23,42]})"},
         {"chi sqaure test for a variance, data 12.1, 11.8, 12.6, 12.0, 11.5 and hypothesized sigma 0.3", "SOLVED",
          "chi_square_variance_test", R"({"x":[12.1,11.8,12.6,12.0,11.5],"sigma0":0.3})"},
+        // A word of the capability's own name is said of all its results, not of one variant.
+        {"A lamp works only if the bulb (0.95), the switch (0.98) and the cable (0.9) all work, independently, in "
+         "series. What is the reliability of the lamp?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.98,0.9]})"},
+        {"Calls arrive at an average of 3 per hour. What is the probability of at least 5 calls in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3,"k":5})"},
+        {"What is the standard deviation with divisor n of 4, 6, 9, 13?", "SOLVED", "population_standard_deviation",
+         R"({"x":[4,6,9,13]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Without a test named, a claim alone does not say which test answers it.
@@ -1086,6 +1094,8 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
         "Test whether 3, 5, 4, 6 and 8, 9, 7, 8 differ.",
         // A setting between the values ("pooled") asks for nothing.
         "m1 = 10.2, s1 = 2.1, n1 = 12, m2 = 11.5, s2 = 2.4, n2 = 14, pooled, H1: μ1 ≠ μ2",
+        // The name's word still tells the capability from its siblings.
+        "Components with reliabilities 0.9, 0.95 and 0.99. What is the system reliability?",
     };
     for (const char* q : unsettled)
         EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
