@@ -3240,6 +3240,31 @@ bool says_a_setting(const Procedure& p, std::string_view word) {
     return false;
 }
 
+// The words right before a run of stated values ("heart rate 132, 140, ...",
+// "speed: 8, 9, ..."), but no word that joins ("the mean of 3, 5, 8").
+WordSet value_labels(const ReadState& s) {
+    WordSet out;
+    auto is_run = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        std::size_t next = i + 1;
+        if (next < s.n && s.tokens[next].text == ":") ++next;
+        // "speed (km/h) 8, 9, ...": a unit in brackets between the label and its values.
+        if (next < s.n && s.tokens[next].text == "(") {
+            std::size_t close = next + 1;
+            while (close < s.n && close < next + 6 && s.tokens[close].text != ")") ++close;
+            if (close < s.n && s.tokens[close].text == ")") next = close + 1;
+        }
+        const std::string w = normalize_word(s.tokens[i].lower);
+        if (is_run(next) && !is_stop_word(w)) out.insert(w);
+    }
+    return out;
+}
+
 // "a CI for p", "an interval for rho": the usual symbol of a population
 // parameter after "for" or "of" stands for the parameter's name.
 bool parameter_symbol_named(std::string_view part, const WordSet& words) {
@@ -3437,12 +3462,20 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& k : p.keywords) add_words(o_set, k);
         const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
                                         [](const std::string& w) { return normalize_word(w) != w; });
+        // "the regression line of heart rate on speed": a word that labels a run
+        // of the user's values names that data, whatever capability it names too.
+        const WordSet labels = value_labels(s);
+        std::string previous_part;
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
+                const std::string before = std::exchange(previous_part, part);
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
                 // "exactly two sixes", "the two speeds": a count written as a word names no result.
                 if (number_word_value(part)) continue;
                 if (parameter_symbol_named(part, o_set)) continue;
+                // "of the chi squared distribution": the family this capability's words just named.
+                if (part == "distribution" && o_set.contains(before)) continue;
+                if (labels.contains(part)) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

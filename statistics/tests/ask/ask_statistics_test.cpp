@@ -1087,6 +1087,12 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          "poisson_at_least", R"({"lam":3,"k":5})"},
         {"What is the standard deviation with divisor n of 4, 6, 9, 13?", "SOLVED", "population_standard_deviation",
          R"({"x":[4,6,9,13]})"},
+        // After "of": the label of the user's values, and the family its own words just named.
+        {"Daily steps 4000, 6500, 8000, 9000, 11000 and resting heart rate 72, 68, 66, 63, 60. What is the "
+         "regression line of heart rate on daily steps?",
+         "SOLVED", "simple_linear_regression", R"({"x":[4000,6500,8000,9000,11000],"y":[72,68,66,63,60]})"},
+        {"What is the critical value of the chi squared distribution with 15 degrees of freedom at 2.5% significance?",
+         "SOLVED", "chi_square_critical_value", R"({"df":15,"alpha":0.025})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Without a test named, a claim alone does not say which test answers it.
