@@ -2734,6 +2734,36 @@ bool states_hypotheses(const Tokens& tokens) {
     return null && alternative;
 }
 
+// Whether two words differ only by two neighbouring letters swapped.
+bool swapped_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size() || a == b) return false;
+    std::size_t i = 0;
+    while (a[i] == b[i]) ++i;
+    return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+// Whether the question writes a long word one letter off ("interquartle",
+// "kendal's" for Kendall): a misspelling says the word as well.
+bool says_misspelt(const ReadState& s, std::string_view w) {
+    if (char_count(w) < 6) return false;
+    return std::any_of(s.qn.begin(), s.qn.end(), [&](const std::string& q) {
+        return char_count(q) >= 5 && !names_some_capability(s.index, q) && one_edit_apart(q, w);
+    });
+}
+
+// "system reliability" of a series system, "the Poisson probability": a word
+// of the capability's own name belongs to all its results once the question
+// says another word of the name that the result's meaning lacks ("in series",
+// "at least 7") or one of its names whole ("divisor n").
+bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
+    const WordSet name = named_words(s.procedure.name);
+    if (!name.contains(w)) return false;
+    const WordSet said_of_result = named_words(meaning);
+    for (const std::string& n : name)
+        if (!said_of_result.contains(n) && s.qn.contains(n)) return true;
+    return says_its_name(s);
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -2822,6 +2852,8 @@ void read_target(ReadState& s) {
         const std::vector<std::string> parts = hyphen_parts(head[k]);
         std::size_t pos = 0;
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
+            if (says_misspelt(s, *w)) continue;
+            if (name_word_settled(s, *w, o->meaning)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }
@@ -3183,6 +3215,66 @@ std::string last_head_word_of(std::string_view text) {
     return p.head.empty() ? std::string() : normalize_word(p.head.back());
 }
 
+// Whether an asked word says a setting of one of the capability's choice
+// inputs rather than a result: a choice or a word of its gloss ("a pooled
+// t-test", "an equal-variance CI"), or the tails of a test with a choice of
+// alternative ("a two-tailed test").
+bool says_a_setting(const Procedure& p, std::string_view word) {
+    const std::vector<std::string> parts = split_at(word, '-');
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type != "choice") continue;
+        for (const std::string& c : in.choices) {
+            if (lower_text(c) == word) return true;
+            for (const std::string& g : phrase_words(choice_gloss(in.meaning, c)))
+                if (char_count(g) >= 4 && normalize_word(g) == normalize_word(word)) return true;
+        }
+        const bool tails = std::any_of(in.choices.begin(), in.choices.end(), [](const std::string& c) {
+            return c == "two-sided" || c == "two-tailed";
+        });
+        if (tails && parts.size() == 2 &&
+            (parts[0] == "one" || parts[0] == "two" || parts[0] == "left" || parts[0] == "right" ||
+             parts[0] == "upper" || parts[0] == "lower") &&
+            (parts[1] == "sided" || parts[1] == "tailed"))
+            return true;
+    }
+    return false;
+}
+
+// The words right before a run of stated values ("heart rate 132, 140, ...",
+// "speed: 8, 9, ..."), but no word that joins ("the mean of 3, 5, 8").
+WordSet value_labels(const ReadState& s) {
+    WordSet out;
+    auto is_run = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        std::size_t next = i + 1;
+        if (next < s.n && s.tokens[next].text == ":") ++next;
+        // "speed (km/h) 8, 9, ...": a unit in brackets between the label and its values.
+        if (next < s.n && s.tokens[next].text == "(") {
+            std::size_t close = next + 1;
+            while (close < s.n && close < next + 6 && s.tokens[close].text != ")") ++close;
+            if (close < s.n && s.tokens[close].text == ")") next = close + 1;
+        }
+        const std::string w = normalize_word(s.tokens[i].lower);
+        if (is_run(next) && !is_stop_word(w)) out.insert(w);
+    }
+    return out;
+}
+
+// "a CI for p", "an interval for rho": the usual symbol of a population
+// parameter after "for" or "of" stands for the parameter's name.
+bool parameter_symbol_named(std::string_view part, const WordSet& words) {
+    static constexpr std::pair<std::string_view, std::string_view> kParameters[] = {
+        {"mu", "mean"}, {"sigma", "deviation"}, {"p", "proportion"}, {"pi", "proportion"}, {"rho", "correlation"}};
+    for (const auto& [symbol, name] : kParameters)
+        if (part == symbol) return words.contains(std::string(name));
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -3213,6 +3305,11 @@ void read_asked_phrase(ReadState& s) {
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
         for (const ProcedureInput& in : p.inputs) {
+            // "a two-sided t-test": the asked words' setting of a choice is no asked input.
+            if (in.type == "choice" && std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
+                    return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
+                }))
+                continue;
             if (overlap_count(input_words(in), asked) > c && !stated && !by_name) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -3333,6 +3430,14 @@ void read_asked_phrase(ReadState& s) {
                 break;
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
+            if (says_a_setting(p, h)) continue;
+            // "sqaure", "valeu": two letters swapped in a word of this capability.
+            if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
+                    const std::vector<std::string> parts = hyphen_parts(w);
+                    return std::any_of(parts.begin(), parts.end(),
+                                       [&](const std::string& part) { return swapped_letters(part, nn); });
+                }))
+                continue;
             if (h.find('-') != std::string::npos) {
                 const auto parts = split_at(h, '-');
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
@@ -3357,11 +3462,20 @@ void read_asked_phrase(ReadState& s) {
         for (const std::string& k : p.keywords) add_words(o_set, k);
         const bool plural = std::any_of(phrase.qualifier.begin(), phrase.qualifier.end(),
                                         [](const std::string& w) { return normalize_word(w) != w; });
+        // "the regression line of heart rate on speed": a word that labels a run
+        // of the user's values names that data, whatever capability it names too.
+        const WordSet labels = value_labels(s);
+        std::string previous_part;
         for (const std::string& w : phrase.qualifier) {
             for (const std::string& part : hyphen_parts(w)) {
+                const std::string before = std::exchange(previous_part, part);
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
                 // "exactly two sixes", "the two speeds": a count written as a word names no result.
                 if (number_word_value(part)) continue;
+                if (parameter_symbol_named(part, o_set)) continue;
+                // "of the chi squared distribution": the family this capability's words just named.
+                if (part == "distribution" && o_set.contains(before)) continue;
+                if (labels.contains(part)) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

@@ -153,6 +153,27 @@ std::size_t last_sentence_start(Tokens tokens) {
 
 }  // namespace
 
+namespace {
+
+// A request verb right after the comma that closes a sentence's opening
+// phrase ("Assuming equal variances, construct ...", "At the 5% level, use
+// ..."): the phrase sets the scene, the verb opens the request.
+bool after_opening_phrase(Tokens tokens, std::size_t i) {
+    if (i < 2 || tokens[i - 1].text != ",") return false;
+    std::size_t first = i - 1;
+    while (first > 0 && !(tokens[first - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[first - 1].text)))
+        --first;
+    static constexpr std::array<std::string_view, 9> kOpeners = {"assuming", "using", "at",    "before", "after",
+                                                                  "treating", "under", "based", "given"};
+    if (!is_word(tokens[first]) || !in_table(kOpeners, tokens[first].lower)) return false;
+    // Only the first comma of the sentence: "Using A, B, test ..." lists, it does not open.
+    for (std::size_t k = first + 1; k + 1 < i; ++k)
+        if (tokens[k].text == "," || (is_word(tokens[k]) && is_request_verb(tokens[k].lower))) return false;
+    return true;
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
@@ -164,7 +185,8 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (!verb) {
         for (std::size_t i = 1; i < tokens.size(); ++i)
             if (is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
-                tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text))
+                ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
+                 after_opening_phrase(tokens, i)))
                 start = i;
     }
     // Neither: the request is the last sentence that says a word ("... 4, 9,
@@ -268,6 +290,43 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+bool is_relation_mark(const QuestionToken& t) noexcept {
+    if (t.kind != QuestionTokenKind::Symbol) return false;
+    for (std::string_view r : {"=", ":", "<", ">", "<=", ">=", "!=", "≠", "≤", "≥"})
+        if (t.text == r) return true;
+    return false;
+}
+
+// "x = 0, n = 25, 95% Wilson interval for p": a terse request that opens with
+// a value stated as "symbol = value" and goes on with values stated as
+// relations or bare numbers names what it asks in its last comma-separated
+// part; a part between them ("equal variances, H1: ...") is a setting.
+std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
+    if (begin + 2 >= tokens.size() || !is_word(tokens[begin]) || !is_relation_mark(tokens[begin + 1]) ||
+        (tokens[begin + 2].kind != QuestionTokenKind::Number && tokens[begin + 2].kind != QuestionTokenKind::List))
+        return begin;
+    std::size_t part = begin;
+    while (part < tokens.size()) {
+        // A part opening with "symbol =" or "H1:" states a value, as does one without words ("12, 15").
+        const bool stated = is_word(tokens[part]) && part + 1 < tokens.size() && is_relation_mark(tokens[part + 1]);
+        bool words = false;
+        std::size_t k = part;
+        for (; k < tokens.size() && tokens[k].text != ","; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[k].text)) break;
+            if (is_word(tokens[k])) words = true;
+        }
+        const bool last = k >= tokens.size() || tokens[k].text != ",";
+        if (!stated && words) return last ? part : begin;
+        if (last) return begin;
+        part = k + 1;
+    }
+    return begin;
+}
+
+}  // namespace
+
 std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     if (tokens.empty()) return std::nullopt;
     const std::size_t start = question_verb_span(tokens).first;
@@ -288,7 +347,10 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
            (is_request_verb(tokens[begin].lower) ||
             (begin > 0 && word_is(tokens, begin, {"me", "us"}) && is_request_verb(tokens[begin - 1].lower))))
         ++begin;
-    return begin;
+    // "test whether the methods differ": a claim to check, like "Is the mean
+    // above 5?", names no quantity.
+    if (begin > start && word_is(tokens, begin, {"whether"})) return std::nullopt;
+    return past_stated_relations(tokens, begin);
 }
 
 std::vector<std::string> asked_quantity_words(Tokens tokens) {

@@ -1041,5 +1041,71 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
     }
 }
 
+// How people ask for a result without naming it as a quantity: the request
+// after an opening phrase, a claim to test with the test named, and the
+// doubt that stays when nothing names the test.
+TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
+    const ReplyCase cases[] = {
+        // The phrase before the comma sets the scene; the verb after it opens the request.
+        {"Assuming unequal variances, construct a 90% confidence interval for the difference in means of 12, 15, 11, "
+         "14 and 9, 10, 8, 11.",
+         "SOLVED", "ci_two_means", R"({"x":[12,15,11,14],"y":[9,10,8,11],"confidence":0.9,"variance":"welch"})"},
+        {"Three diets gave weight losses 3.1, 4.5, 2.8, 3.9; 5.2, 6.1, 4.8, 5.5; 2.2, 3.0, 2.5, 2.7. At the 10% "
+         "level, use the Kruskal-Wallis test to decide whether the diets differ.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3.1,4.5,2.8,3.9],"g2":[5.2,6.1,4.8,5.5],"g3":[2.2,3.0,2.5,2.7]})"},
+        // "Test whether ..." states a claim; the named test says which result answers it.
+        {"Survival weeks, group 1: 5, 9, 12, 15, 20 with events 1, 1, 0, 1, 1; group 2: 3, 4, 8, 10, 11 with events "
+         "1, 1, 1, 0, 1. Test whether the survival curves differ using the log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[5,9,12,15,20],"events1":[1,1,0,1,1],"times2":[3,4,8,10,11],"events2":[1,1,1,0,1]})"},
+        // A terse request that opens with its values names what it asks last.
+        {"x = 14, n = 40, 99% Wilson interval for p", "SOLVED", "wilson_interval",
+         R"({"x":14,"n":40,"confidence":0.99})"},
+        {"x = [4.1, 3.8, 4.4, 4.0, 4.6], H0: μ = 4, H1: μ ≠ 4, t-test", "SOLVED", "t_test_one_sample",
+         R"({"x":[4.1,3.8,4.4,4.0,4.6],"mu0":4,"alternative":"two-sided"})"},
+        // The setting of a choice in the asked words ("two-sided") is no asked result.
+        {"r = 0.41, n = 30, two-sided t test for rho = 0", "SOLVED", "correlation_t_test",
+         R"({"r":0.41,"n":30,"alternative":"two-sided"})"},
+        {"Group A mean 12.1 (SD 3.0, n = 40) and group B mean 13.4 (SD 3.3, n = 45). Assume unequal variances and "
+         "give me a two-sided t-test.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.1,"s1":3.0,"n1":40,"m2":13.4,"s2":3.3,"n2":45,"variance":"welch","alternative":"two-sided"})"},
+        // A name before a colon is no stated value.
+        {"Friedman: A 5 6 4, B 8 7 6, C 6 6 5", "SOLVED", "friedman_test", R"({"data":[[5,6,4],[8,7,6],[6,6,5]]})"},
+        // A long word one letter off, or with two letters swapped, says the word it stands for.
+        {"kendal's tau between 1, 3, 2, 5, 4 and 2, 1, 4, 3, 5", "SOLVED", "kendall_tau",
+         R"({"x":[1,3,2,5,4],"y":[2,1,4,3,5]})"},
+        {"five number summary and interquartle range of 4, 8, 15, 16, 23, 42", "SOLVED", "five_number_summary",
+         R"({"x":[4,8,15,16,23,42]})"},
+        {"chi sqaure test for a variance, data 12.1, 11.8, 12.6, 12.0, 11.5 and hypothesized sigma 0.3", "SOLVED",
+         "chi_square_variance_test", R"({"x":[12.1,11.8,12.6,12.0,11.5],"sigma0":0.3})"},
+        // A word of the capability's own name is said of all its results, not of one variant.
+        {"A lamp works only if the bulb (0.95), the switch (0.98) and the cable (0.9) all work, independently, in "
+         "series. What is the reliability of the lamp?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.98,0.9]})"},
+        {"Calls arrive at an average of 3 per hour. What is the probability of at least 5 calls in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3,"k":5})"},
+        {"What is the standard deviation with divisor n of 4, 6, 9, 13?", "SOLVED", "population_standard_deviation",
+         R"({"x":[4,6,9,13]})"},
+        // After "of": the label of the user's values, and the family its own words just named.
+        {"Daily steps 4000, 6500, 8000, 9000, 11000 and resting heart rate 72, 68, 66, 63, 60. What is the "
+         "regression line of heart rate on daily steps?",
+         "SOLVED", "simple_linear_regression", R"({"x":[4000,6500,8000,9000,11000],"y":[72,68,66,63,60]})"},
+        {"What is the critical value of the chi squared distribution with 15 degrees of freedom at 2.5% significance?",
+         "SOLVED", "chi_square_critical_value", R"({"df":15,"alpha":0.025})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Without a test named, a claim alone does not say which test answers it.
+    const char* unsettled[] = {
+        "Test whether 3, 5, 4, 6 and 8, 9, 7, 8 differ.",
+        // A setting between the values ("pooled") asks for nothing.
+        "m1 = 10.2, s1 = 2.1, n1 = 12, m2 = 11.5, s2 = 2.4, n2 = 14, pooled, H1: μ1 ≠ μ2",
+        // The name's word still tells the capability from its siblings.
+        "Components with reliabilities 0.9, 0.95 and 0.99. What is the system reliability?",
+    };
+    for (const char* q : unsettled)
+        EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
+}
+
 }  // namespace
 }  // namespace qv::stats
