@@ -2267,6 +2267,152 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
 }
 
 // Free numbers by the words around them, then the choices.
+// The lists and tables placed so far (a table as its rows).
+std::vector<const json::Value*> placed_arrays(const ReadState& s) {
+    std::vector<const json::Value*> out;
+    for (const auto& kv : s.placed)
+        if (kv.second.kind() == InputValue::Kind::Json && kv.second.as_json().is_array())
+            out.push_back(&kv.second.as_json());
+    return out;
+}
+
+// Every number of a placed list or table, rows flattened.
+std::vector<double> placed_numbers(const ReadState& s) {
+    std::vector<double> out;
+    for (const json::Value* v : placed_arrays(s))
+        for (const json::Value& e : v->items()) {
+            if (const json::Number* x = e.if_number()) out.push_back(x->to_double());
+            for (const json::Value& c : e.items())
+                if (const json::Number* y = c.if_number()) out.push_back(y->to_double());
+        }
+    return out;
+}
+
+// "my 4 groups", "3 pain items", "subgroups of 8", "50 students" over a 2 x 2
+// table of counts: a whole number that gives how many lists were placed, a
+// table's rows or columns, or the total of placed whole counts describes the
+// data already read, not a value of its own.
+bool counts_placed_shape(const ReadState& s, double x) {
+    const std::vector<const json::Value*> arrays = placed_arrays(s);
+    std::size_t lists = 0;
+    for (const json::Value* v : arrays) {
+        if (array_depth(*v) == 1) ++lists;
+        if (array_depth(*v) == 2 && v->size() > 0) {
+            if (static_cast<double>(v->at(0).size()) == x) return true;
+        }
+    }
+    if (lists >= 2 && static_cast<double>(lists) == x) return true;
+    for (const json::Value* v : arrays) {
+        double total = 0.0;
+        bool counts = true;
+        for (const json::Value& e : v->items()) {
+            auto add = [&](const json::Value& c) {
+                const json::Number* y = c.if_number();
+                const double d = y ? y->to_double() : -1.0;
+                if (d < 0 || d != std::trunc(d)) counts = false;
+                else total += d;
+            };
+            if (e.is_array()) for (const json::Value& c : e.items()) add(c);
+            else add(e);
+        }
+        if (counts && v->size() >= 2 && total == x) return true;
+    }
+    return false;
+}
+
+// "judge 1 gave ...; judge 2 gave ...", "field 1 = ...": a small whole number
+// after a word the question numbers 1, 2, ... names one of the placed groups.
+bool numbers_a_placed_group(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (i == 0 || !is_word(s.tokens[i - 1]) || x < 1 || x > 9 || x != std::trunc(x)) return false;
+    const std::string& label = s.tokens[i - 1].lower;
+    std::vector<int> seen;
+    for (std::size_t j = 1; j < s.n; ++j) {
+        if (s.tokens[j].kind != QuestionTokenKind::Number || s.tokens[j - 1].lower != label) continue;
+        const double v = s.tokens[j].value;
+        if (v < 1 || v > 9 || v != std::trunc(v)) return false;
+        seen.push_back(static_cast<int>(v));
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != static_cast<int>(k) + 1) return false;
+    const std::vector<const json::Value*> arrays = placed_arrays(s);
+    std::size_t groups = 0;
+    for (const json::Value* v : arrays) groups += array_depth(*v) == 2 ? v->size() : 1;
+    return seen.size() >= 2 && seen.size() <= groups;
+}
+
+// "H1: mu_d > 0", "H0: rho = 0": a zero compared in a stated hypothesis is the
+// usual null value, which a capability with no input for it assumes.
+bool null_zero_in_hypothesis(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 0.0 || i == 0) return false;
+    const std::string& op = s.tokens[i - 1].text;
+    if (op != "=" && op != ">" && op != "<" && op != "≠" && op != "!=" && op != "≥" && op != "≤") return false;
+    bool stated = false;
+    for (std::size_t j = i; j-- > 0 && j + 8 > i;) {
+        const std::string& w = s.tokens[j].lower;
+        if (w == "h0" || w == "h1" || w == "ha" || w == "h₀" || w == "h₁" || w == "hₐ") { stated = true; break; }
+    }
+    if (!stated) return false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+        if (meaning_has(in, {"hypothes", "null"})) return false;
+    }
+    return true;
+}
+
+// "(0 = censored)", "left = 1 / still here = 0": a 0 or 1 set beside "=" and
+// a word explains the codes of a placed list of zeros and ones.
+bool explains_placed_codes(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x != 0.0 && x != 1.0) return false;
+    const bool after = i + 2 < s.n && s.tokens[i + 1].text == "=" && is_word(s.tokens[i + 2]);
+    const bool before = i >= 2 && s.tokens[i - 1].text == "=" && is_word(s.tokens[i - 2]);
+    if (!after && !before) return false;
+    for (const json::Value* v : placed_arrays(s)) {
+        if (array_depth(*v) != 1 || v->size() < 2) continue;
+        bool zero = false, one = false, other = false;
+        for (const json::Value& e : v->items()) {
+            const json::Number* y = e.if_number();
+            const double d = y ? y->to_double() : -1.0;
+            if (d == 0.0) zero = true;
+            else if (d == 1.0) one = true;
+            else other = true;
+        }
+        if (zero && one && !other) return true;
+    }
+    return false;
+}
+
+// "scored 0-10", "(1-5)", "rated 1 to 7": a range from 0 or 1 that holds every
+// placed value is the scale the data were measured on.
+bool bounds_placed_scale(const ReadState& s, std::size_t i) {
+    auto pair_at = [&](std::size_t a) -> std::optional<std::pair<double, double>> {
+        if (a + 2 >= s.n || s.tokens[a].kind != QuestionTokenKind::Number ||
+            s.tokens[a + 2].kind != QuestionTokenKind::Number)
+            return std::nullopt;
+        if (s.tokens[a + 1].text != "-" && s.tokens[a + 1].lower != "to") return std::nullopt;
+        return std::make_pair(s.tokens[a].value, s.tokens[a + 2].value);
+    };
+    std::optional<std::pair<double, double>> range = pair_at(i);
+    if (!range && i >= 2) range = pair_at(i - 2);
+    if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
+    const std::vector<double> values = placed_numbers(s);
+    if (values.size() < 3) return false;
+    return std::all_of(values.begin(), values.end(),
+                       [&](double v) { return v >= range->first && v <= range->second; });
+}
+
+// A free number that only describes the data already placed.
+bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
+    if (percent) return false;
+    const double x = s.tokens[i].value;
+    if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
+    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
+           bounds_placed_scale(s, i);
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -2340,6 +2486,12 @@ void read_free_numbers(ReadState& s) {
             return false;
         });
         if (again) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    // Counts, group numbers, codes and scales that describe the placed data.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        if (describes_placed_data(s, f.index, f.percent))
+            al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
     // The lone number: placed by elimination when nothing better is known.

@@ -1041,5 +1041,59 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
     }
 }
 
+// Numbers that only describe data already read (how many groups, a table's
+// width, the total of its counts, group numbers, the codes of an indicator
+// list, the scale of ratings, a zero null value) leave nothing unplaced; the
+// same numbers that do not fit the data still do.
+TEST(StatisticsAsk, NumbersThatDescribeTheData) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+        bool solved;  // false: must not come back SOLVED
+    };
+    const Case cases[] = {
+        {"Kruskal-Wallis test on my 3 samples: 12 15 11 14 16 / 18 20 17 19 21 / 13 16 12 15 14", "kruskal_wallis",
+         R"({"g1":[12,15,11,14,16],"g2":[18,20,17,19,21],"g3":[13,16,12,15,14]})", true},
+        {"Kruskal-Wallis test on my 6 samples: 12 15 11 14 16 / 18 20 17 19 21 / 13 16 12 15 14", "kruskal_wallis",
+         R"({"g1":[12,15,11,14,16],"g2":[18,20,17,19,21],"g3":[13,16,12,15,14]})", false},
+        {"Six raters scored 3 tasks each, one row per rater: 4, 5, 4; 3, 3, 2; 5, 4, 5; 2, 2, 3; 4, 4, 4; 3, 2, 3. "
+         "Cronbach's alpha?",
+         "cronbach_alpha", R"({"data":[[4,5,4],[3,3,2],[5,4,5],[2,2,3],[4,4,4],[3,2,3]]})", true},
+        {"Six raters scored 4 tasks each, one row per rater: 4, 5, 4; 3, 3, 2; 5, 4, 5; 2, 2, 3; 4, 4, 4; 3, 2, 3. "
+         "Cronbach's alpha?",
+         "cronbach_alpha", R"({"data":[[4,5,4],[3,3,2],[5,4,5],[2,2,3],[4,4,4],[3,2,3]]})", false},
+        {"X-bar and R chart for samples of 4 parts: (10.1, 10.3, 9.9, 10.0), (10.2, 10.0, 10.1, 9.8), "
+         "(9.9, 10.2, 10.0, 10.1)",
+         "xbar_r_chart", R"({"data":[[10.1,10.3,9.9,10.0],[10.2,10.0,10.1,9.8],[9.9,10.2,10.0,10.1]]})", true},
+        {"I asked 60 voters before and after a debate. Yes both times: 20; yes then no: 12; no then yes: 5; "
+         "no both times: 23. McNemar test",
+         "mcnemar_test", R"({"table":[[20,12],[5,23]]})", true},
+        {"Bartlett's test for two machines: machine 1 = 10.2, 10.5, 9.8, 10.1, 10.4 and machine 2 = 9.5, 11.2, "
+         "10.9, 8.8, 10.6. Do the variances differ?",
+         "bartlett_test", R"({"g1":[10.2,10.5,9.8,10.1,10.4],"g2":[9.5,11.2,10.9,8.8,10.6]})", true},
+        // Numbers that skip a group are not names of the groups.
+        {"Bartlett's test: machine 1 = 10.2, 10.5, 9.8, 10.1, 10.4 and machine 3 = 9.5, 11.2, 10.9, 8.8, 10.6",
+         "bartlett_test", R"({"g1":[10.2,10.5,9.8,10.1,10.4],"g2":[9.5,11.2,10.9,8.8,10.6]})", false},
+        {"Pairs (before, after): (12, 10), (15, 13), (11, 11), (14, 12), (13, 10); paired t-test, H1: mu_d > 0",
+         "paired_t_test", R"({"x":[12,15,11,14,13],"y":[10,13,11,12,10],"alternative":"greater"})", true},
+        {"Kaplan-Meier: times 3, 5, 5, 8, 10, 12 with status 1, 1, 0, 1, 0, 1 (1 = event, 0 = censored). "
+         "Estimate S(9).",
+         "kaplan_meier", R"({"times":[3,5,5,8,10,12],"events":[1,1,0,1,0,1],"t":9})", true},
+        {"Kruskal-Wallis test on ratings (1-10) from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", true},
+        // A range the ratings overflow is no scale of theirs.
+        {"Kruskal-Wallis test on ratings (1-5) from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", false},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
