@@ -347,6 +347,100 @@ void read_numbered_values(ReadState& s) {
     }
 }
 
+// The k of a capability named for a two-level design "2^k ..."; 0 for any other.
+int design_factors(const Procedure& p) {
+    const std::size_t at = p.name.find("2^");
+    if (at == std::string::npos || at + 2 >= p.name.size()) return 0;
+    const char k = p.name[at + 2];
+    return k >= '2' && k <= '9' ? k - '0' : 0;
+}
+
+// "2^2", "2²", "2×2×2", "2x2x2", "with 3 factors", "(1)": the notation of a
+// two-level design names the design and its runs. In "(1) = 47, a = 59,
+// b = 50, ab = 64" the runs' labels say each response's place in standard
+// order, whatever order they are written in.
+void read_design_notation(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k == 0) return;
+    auto number_is = [&](std::size_t i, double v) {
+        return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == v && !s.used[i];
+    };
+    const std::string power = k == 2 ? "\u00b2" : k == 3 ? "\u00b3" : "";
+    std::string times_word;
+    for (int r = 1; r < k; ++r) times_word += "x2";
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_is(i, 2.0) && !number_is(i, k)) continue;
+        if (number_is(i, 2.0) && i + 1 < s.n) {
+            const QuestionToken& next = s.tokens[i + 1];
+            if (next.text == "^" && number_is(i + 2, k)) {
+                s.used[i] = s.used[i + 2] = true;
+                continue;
+            }
+            if (!power.empty() && next.text == power) {
+                s.used[i] = true;
+                continue;
+            }
+            if (next.lower == times_word) {
+                s.used[i] = true;
+                continue;
+            }
+            std::size_t j = i;
+            int twos = 1;
+            while (j + 2 < s.n && s.tokens[j + 1].text == "*" && number_is(j + 2, 2.0)) j += 2, ++twos;
+            if (twos == k) {
+                for (std::size_t m = i; m <= j; m += 2) s.used[m] = true;
+                continue;
+            }
+        }
+        if (number_is(i, k) && i + 1 < s.n && (s.tokens[i + 1].lower == "factors" || s.tokens[i + 1].lower == "factor"))
+            s.used[i] = true;
+    }
+    // The runs' labels in standard order: (1), a, b, ab, c, ac, bc, abc, ...
+    std::vector<std::string> labels{"(1)"};
+    for (int f = 0; f < k; ++f) {
+        const std::string letter(1, static_cast<char>('a' + f));
+        const std::size_t before = labels.size();
+        labels.push_back(letter);
+        for (std::size_t r = 1; r < before; ++r) labels.push_back(labels[r] + letter);
+    }
+    const bool says_labels = std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) {
+        return t.lower == "ab";
+    });
+    if (!says_labels) return;
+    std::vector<std::optional<std::size_t>> value_of(labels.size());
+    std::vector<std::size_t> taken;
+    bool clash = false;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        std::size_t label = labels.size(), eq = i + 1;
+        if (s.tokens[i].text == "(" && number_is(i + 1, 1.0) && i + 2 < s.n && s.tokens[i + 2].text == ")") {
+            // "(1)" names the run with every factor low.
+            s.used[i + 1] = true;
+            label = 0;
+            eq = i + 3;
+        } else if (is_word(s.tokens[i])) {
+            for (std::size_t l = 1; l < labels.size(); ++l)
+                if (s.tokens[i].lower == labels[l]) label = l;
+        }
+        if (label == labels.size() || eq + 1 >= s.n || s.tokens[eq].text != "=") continue;
+        if (s.tokens[eq + 1].kind != QuestionTokenKind::Number || s.used[eq + 1]) continue;
+        if (value_of[label]) clash = true;
+        value_of[label] = eq + 1;
+        taken.push_back(eq + 1);
+    }
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == labels.size()) y = &in;
+    const bool all = std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); });
+    if (!y || clash || !all || s.placed.contains(y->symbol)) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+    }
+    for (std::size_t i : taken) s.used[i] = true;
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -2397,11 +2491,25 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
     };
     std::optional<std::pair<double, double>> range = pair_at(i);
     if (!range && i >= 2) range = pair_at(i - 2);
+    // "scores out of 10": the top of the scale after the word it rates.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+        range = std::make_pair(0.0, s.tokens[i].value);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
     const std::vector<double> values = placed_numbers(s);
     if (values.size() < 3) return false;
     return std::all_of(values.begin(), values.end(),
                        [&](double v) { return v >= range->first && v <= range->second; });
+}
+
+// "3-sigma limits": control chart limits are three standard errors out by
+// convention, so a chart with no input for their width reads the 3 as its name.
+bool usual_chart_width(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 3.0 || s.procedure.name.find("chart") == std::string::npos) return false;
+    std::size_t j = i + 1;
+    if (j < s.n && s.tokens[j].text == "-") ++j;
+    if (j >= s.n || (s.tokens[j].lower != "sigma" && s.tokens[j].lower != "σ")) return false;
+    return std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [](const ProcedureInput& in) { return meaning_has(in, {"sigma", "width", "multiple"}); });
 }
 
 // A free number that only describes the data already placed.
@@ -2410,7 +2518,7 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
-           bounds_placed_scale(s, i);
+           bounds_placed_scale(s, i) || usual_chart_width(s, i);
 }
 
 void read_free_numbers(ReadState& s) {
@@ -3541,6 +3649,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    read_design_notation(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);

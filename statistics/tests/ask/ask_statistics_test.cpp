@@ -1085,6 +1085,24 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         // A range the ratings overflow is no scale of theirs.
         {"Kruskal-Wallis test on ratings (1-5) from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
          "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", false},
+        {"Kruskal-Wallis test on ratings out of 10 from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", true},
+        {"Kruskal-Wallis test on ratings out of 8 from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", false},
+        // Control limits are three sigma out unless the question says otherwise.
+        {"Give the 3-sigma limits of a c chart for defects per roll: 4, 7, 3, 6, 5, 8, 2, 5", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})", true},
+        {"Give the 2-sigma limits of a c chart for defects per roll: 4, 7, 3, 6, 5, 8, 2, 5", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})", false},
+        // The notation of a two-level design, and its runs labelled in any order.
+        {"Effects of a 2² design with responses in standard order 14, 19, 12, 23", "factorial_2x2_effects",
+         R"({"y":[14,19,12,23]})", true},
+        {"A baker tries a 2^2 design on oven heat and yeast; loaf heights: (1) = 18, a = 26, b = 21, ab = 35. "
+         "Estimate the effects.",
+         "factorial_2x2_effects", R"({"y":[18,26,21,35]})", true},
+        {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, (1) = 22, b = 27", "factorial_2x2_effects",
+         R"({"y":[22,31,27,40]})", true},
+        {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, b = 27", "factorial_2x2_effects", "{}", false},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
