@@ -2361,6 +2361,118 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
 }
 
 // Free numbers by the words around them, then the choices.
+// "0 with probability 0.05, 1 with probability 0.35, ...", "1 came up 8 times,
+// 2 came up 11 times, ...", "120 units at $4.50, 80 units at $5.25": a run of
+// value pairs joined each by the same word gives a list of values and a list
+// of their probabilities, frequencies or weights. The joining word says which
+// side is which: after "with", "in" or "came up" stands the companion, after
+// "at" the value (a price or a score at which a count was taken).
+void read_value_pairs(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* companion = nullptr;
+    int vectors = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        ++vectors;
+        if (meaning_has(in, {"values"})) values = &in;
+        else if (meaning_has(in, {"frequenc", "probabilit", "weight"})) companion = &in;
+    }
+    if (vectors != 2 || !values || !companion || s.placed.contains(values->symbol) ||
+        s.placed.contains(companion->symbol))
+        return;
+    // "pays nothing with probability 0.6": the word is the value 0.
+    auto nothing_at = [&](std::size_t i) {
+        return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
+    };
+    auto number_at = [&](std::size_t i) {
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && percent_mark(s, i) == 0) ||
+                           nothing_at(i));
+    };
+    auto value_of = [&](std::size_t i) { return nothing_at(i) ? 0.0 : s.tokens[i].value; };
+    auto separator = [&](std::size_t i) {
+        return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
+    };
+    auto connector = [&](std::size_t i) -> std::string {
+        const std::string& w = s.tokens[i].lower;
+        return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
+    };
+    // The number after `from` past a gap of at most `most` tokens without
+    // numbers or a sentence end; the gap's joining word, and whether it parts pairs.
+    struct Gap {
+        std::size_t next = 0;
+        std::string join;
+        int joins = 0;
+        bool parts = false;
+    };
+    auto gap_after = [&](std::size_t from, std::size_t most) -> std::optional<Gap> {
+        Gap g;
+        for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
+            if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
+                if (!number_at(j)) return std::nullopt;
+                g.next = j;
+                return g;
+            }
+            if (s.tokens[j].kind == QuestionTokenKind::List || s.tokens[j].text == "." || s.tokens[j].text == "?")
+                return std::nullopt;
+            if (separator(j)) g.parts = true;
+            if (const std::string c = connector(j); !c.empty()) {
+                g.join = c;
+                ++g.joins;
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> best;
+    std::string best_join;
+    int runs = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        std::string join;
+        std::size_t left = i;
+        while (true) {
+            const auto inner = gap_after(left, 5);
+            if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
+            join = inner->join;
+            pairs.emplace_back(left, inner->next);
+            const auto outer = gap_after(inner->next, 8);
+            if (!outer || !outer->parts || outer->joins != 0) break;
+            left = outer->next;
+        }
+        if (pairs.size() < 2) continue;
+        ++runs;
+        best = pairs;
+        best_join = join;
+        i = pairs.back().second;
+    }
+    if (runs != 1) return;
+    const bool companion_first = best_join == "at";
+    std::vector<std::size_t> value_at, companion_at;
+    for (auto [l, r] : best) {
+        value_at.push_back(companion_first ? r : l);
+        companion_at.push_back(companion_first ? l : r);
+    }
+    double total = 0.0;
+    for (std::size_t k : companion_at) {
+        const double c = value_of(k);
+        if (c < 0) return;
+        if (meaning_has(*companion, {"frequenc"}) && c != std::trunc(c)) return;
+        total += c;
+    }
+    if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(value_of(k)));
+            w.push_back(nothing_at(k) ? json::Value(0) : written_number(s.tokens[k]));
+            s.used[k] = true;
+        }
+        s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+    };
+    place_list(*values, value_at);
+    place_list(*companion, companion_at);
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -3650,6 +3762,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
     read_design_notation(s);
+    read_value_pairs(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);

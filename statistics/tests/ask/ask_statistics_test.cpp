@@ -1113,5 +1113,29 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
     }
 }
 
+// Values written pair by pair, each pair joined by the same word: the word
+// says which number is the value and which its probability, frequency or
+// weight. Probabilities that do not sum to 1 are not read as such.
+TEST(StatisticsAsk, ValuesWrittenPairByPair) {
+    const ReplyCase cases[] = {
+        {"A raffle ticket wins $100 with probability 0.01, $20 with probability 0.04 and nothing with probability "
+         "0.95. Expected value and variance of the winnings?",
+         "SOLVED", "discrete_random_variable", R"({"x":[100,20,0],"p":[0.01,0.04,0.95]})"},
+        {"A raffle ticket wins $100 with probability 0.01, $20 with probability 0.04 and nothing with probability "
+         "0.9. Expected value and variance of the winnings?",
+         "NEEDS_INPUT", "discrete_random_variable", "{}"},
+        {"Goals per match this season: 0 goals in 4 matches, 1 in 7, 2 in 5 and 3 in 2. Mean and standard "
+         "deviation of the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[4,7,5,2]})"},
+        {"I spun a spinner 30 times: 1 came up 9 times, 2 came up 12 times and 3 came up 9 times. Mean and "
+         "standard deviation from the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3],"f":[9,12,9]})"},
+        // After "at" stands the value, before it the weight.
+        {"I bought 40 kg of apples at $2.10, 25 kg at $2.40 and 10 kg at $3.00. What is the weighted mean price?",
+         "SOLVED", "weighted_mean", R"({"x":[2.10,2.40,3.00],"w":[40,25,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
