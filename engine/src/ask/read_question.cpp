@@ -2714,6 +2714,48 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
 
+    // "542 of them said yes" after "a sample of 1,000", "I inspected 300 and
+    // found 24 defective": the whole numbers left over are the count of
+    // successes and its total when those are the only inputs open that take a
+    // whole number, the count no larger than the total.
+    {
+        std::optional<std::size_t> count_col, total_col;
+        bool other_whole_open = false;
+        for (std::size_t c : al.open_columns) {
+            const ProcedureInput& in = *scalars[c];
+            if (!in.required) continue;
+            if (in.type == "integer" && is_count_input(in) && !count_col) count_col = c;
+            else if (in.type == "integer" && is_total_input(in) && !total_col) total_col = c;
+            else if (in.type == "integer") other_whole_open = true;
+        }
+        const ProcedureInput* placed_total = nullptr;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.type == "integer" && is_total_input(in) && s.placed.contains(in.symbol)) placed_total = &in;
+        std::vector<std::size_t> whole;
+        bool other_rows = false;
+        for (std::size_t r : al.open_rows) {
+            const double x = s.tokens[free[r].index].value;
+            if (free[r].percent) continue;
+            if (x >= 0 && x == std::trunc(x) && !free[r].ordinal) whole.push_back(r);
+            else other_rows = true;
+        }
+        auto value = [&](std::size_t r) { return s.tokens[free[r].index].value; };
+        if (count_col && !other_whole_open && !other_rows) {
+            if (!total_col && placed_total && whole.size() == 1) {
+                const InputValue& n = s.placed.at(placed_total->symbol);
+                if (n.is_int() && value(whole[0]) <= static_cast<double>(n.as_int())) {
+                    al.pairs.emplace_back(whole[0], *count_col);
+                    std::erase(al.open_rows, whole[0]);
+                }
+            } else if (total_col && whole.size() == 2 && value(whole[0]) != value(whole[1])) {
+                const bool first_larger = value(whole[0]) > value(whole[1]);
+                al.pairs.emplace_back(first_larger ? whole[0] : whole[1], *total_col);
+                al.pairs.emplace_back(first_larger ? whole[1] : whole[0], *count_col);
+                std::erase(al.open_rows, whole[0]);
+                std::erase(al.open_rows, whole[1]);
+            }
+        }
+    }
     // The lone number: placed by elimination when nothing better is known.
     if (al.open_rows.size() == 1) {
         const std::size_t r = al.open_rows[0];
@@ -2814,6 +2856,21 @@ void read_free_numbers(ReadState& s) {
                 al.pairs.emplace_back(whole, totals[0]);
                 al.open_rows.clear();
             }
+        }
+    }
+    // "wilson 47/60 90%": a lone percentage from 80 up whose words fit nothing
+    // is the confidence level when that is the one required input still open.
+    if (al.open_rows.size() == 1 && free[al.open_rows[0]].percent) {
+        const std::size_t r = al.open_rows[0];
+        const double x = s.tokens[free[r].index].value;
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) required.push_back(c);
+        if (zero_row && x >= 80 && x < 100 && required.size() == 1 &&
+            meaning_has(*scalars[required[0]], {"confidence level"})) {
+            al.pairs.emplace_back(r, required[0]);
+            al.open_rows.clear();
         }
     }
     // "5 true/false questions", "a batch of 18 emails": once every other

@@ -1137,5 +1137,21 @@ TEST(StatisticsAsk, ValuesWrittenPairByPair) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The whole numbers left once everything else is read are the count of
+// successes and its total, the smaller the count; a third whole number (a
+// year) leaves them unplaced.
+TEST(StatisticsAsk, CountAndTotalLeftOver) {
+    const ReplyCase cases[] = {
+        {"I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":90,"n":250,"confidence":0.95})"},
+        {"A sample of 400 voters was taken; 212 of them back the plan. Wald 95% confidence interval for the "
+         "proportion?",
+         "SOLVED", "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
+        {"In 2023 I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
