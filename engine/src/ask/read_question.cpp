@@ -347,6 +347,100 @@ void read_numbered_values(ReadState& s) {
     }
 }
 
+// The k of a capability named for a two-level design "2^k ..."; 0 for any other.
+int design_factors(const Procedure& p) {
+    const std::size_t at = p.name.find("2^");
+    if (at == std::string::npos || at + 2 >= p.name.size()) return 0;
+    const char k = p.name[at + 2];
+    return k >= '2' && k <= '9' ? k - '0' : 0;
+}
+
+// "2^2", "2²", "2×2×2", "2x2x2", "with 3 factors", "(1)": the notation of a
+// two-level design names the design and its runs. In "(1) = 47, a = 59,
+// b = 50, ab = 64" the runs' labels say each response's place in standard
+// order, whatever order they are written in.
+void read_design_notation(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k == 0) return;
+    auto number_is = [&](std::size_t i, double v) {
+        return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == v && !s.used[i];
+    };
+    const std::string power = k == 2 ? "\u00b2" : k == 3 ? "\u00b3" : "";
+    std::string times_word;
+    for (int r = 1; r < k; ++r) times_word += "x2";
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_is(i, 2.0) && !number_is(i, k)) continue;
+        if (number_is(i, 2.0) && i + 1 < s.n) {
+            const QuestionToken& next = s.tokens[i + 1];
+            if (next.text == "^" && number_is(i + 2, k)) {
+                s.used[i] = s.used[i + 2] = true;
+                continue;
+            }
+            if (!power.empty() && next.text == power) {
+                s.used[i] = true;
+                continue;
+            }
+            if (next.lower == times_word) {
+                s.used[i] = true;
+                continue;
+            }
+            std::size_t j = i;
+            int twos = 1;
+            while (j + 2 < s.n && s.tokens[j + 1].text == "*" && number_is(j + 2, 2.0)) j += 2, ++twos;
+            if (twos == k) {
+                for (std::size_t m = i; m <= j; m += 2) s.used[m] = true;
+                continue;
+            }
+        }
+        if (number_is(i, k) && i + 1 < s.n && (s.tokens[i + 1].lower == "factors" || s.tokens[i + 1].lower == "factor"))
+            s.used[i] = true;
+    }
+    // The runs' labels in standard order: (1), a, b, ab, c, ac, bc, abc, ...
+    std::vector<std::string> labels{"(1)"};
+    for (int f = 0; f < k; ++f) {
+        const std::string letter(1, static_cast<char>('a' + f));
+        const std::size_t before = labels.size();
+        labels.push_back(letter);
+        for (std::size_t r = 1; r < before; ++r) labels.push_back(labels[r] + letter);
+    }
+    const bool says_labels = std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) {
+        return t.lower == "ab";
+    });
+    if (!says_labels) return;
+    std::vector<std::optional<std::size_t>> value_of(labels.size());
+    std::vector<std::size_t> taken;
+    bool clash = false;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        std::size_t label = labels.size(), eq = i + 1;
+        if (s.tokens[i].text == "(" && number_is(i + 1, 1.0) && i + 2 < s.n && s.tokens[i + 2].text == ")") {
+            // "(1)" names the run with every factor low.
+            s.used[i + 1] = true;
+            label = 0;
+            eq = i + 3;
+        } else if (is_word(s.tokens[i])) {
+            for (std::size_t l = 1; l < labels.size(); ++l)
+                if (s.tokens[i].lower == labels[l]) label = l;
+        }
+        if (label == labels.size() || eq + 1 >= s.n || s.tokens[eq].text != "=") continue;
+        if (s.tokens[eq + 1].kind != QuestionTokenKind::Number || s.used[eq + 1]) continue;
+        if (value_of[label]) clash = true;
+        value_of[label] = eq + 1;
+        taken.push_back(eq + 1);
+    }
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == labels.size()) y = &in;
+    const bool all = std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); });
+    if (!y || clash || !all || s.placed.contains(y->symbol)) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+    }
+    for (std::size_t i : taken) s.used[i] = true;
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -2267,6 +2361,278 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
 }
 
 // Free numbers by the words around them, then the choices.
+// "0 with probability 0.05, 1 with probability 0.35, ...", "1 came up 8 times,
+// 2 came up 11 times, ...", "120 units at $4.50, 80 units at $5.25": a run of
+// value pairs joined each by the same word gives a list of values and a list
+// of their probabilities, frequencies or weights. The joining word says which
+// side is which: after "with", "in" or "came up" stands the companion, after
+// "at" the value (a price or a score at which a count was taken).
+void read_value_pairs(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* companion = nullptr;
+    int vectors = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        ++vectors;
+        if (meaning_has(in, {"values"})) values = &in;
+        else if (meaning_has(in, {"frequenc", "probabilit", "weight"})) companion = &in;
+    }
+    if (vectors != 2 || !values || !companion || s.placed.contains(values->symbol) ||
+        s.placed.contains(companion->symbol))
+        return;
+    // "pays nothing with probability 0.6": the word is the value 0.
+    auto nothing_at = [&](std::size_t i) {
+        return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
+    };
+    auto number_at = [&](std::size_t i) {
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && percent_mark(s, i) == 0) ||
+                           nothing_at(i));
+    };
+    auto value_of = [&](std::size_t i) { return nothing_at(i) ? 0.0 : s.tokens[i].value; };
+    auto separator = [&](std::size_t i) {
+        return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
+    };
+    auto connector = [&](std::size_t i) -> std::string {
+        const std::string& w = s.tokens[i].lower;
+        return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
+    };
+    // The number after `from` past a gap of at most `most` tokens without
+    // numbers or a sentence end; the gap's joining word, and whether it parts pairs.
+    struct Gap {
+        std::size_t next = 0;
+        std::string join;
+        int joins = 0;
+        bool parts = false;
+    };
+    auto gap_after = [&](std::size_t from, std::size_t most) -> std::optional<Gap> {
+        Gap g;
+        for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
+            if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
+                if (!number_at(j)) return std::nullopt;
+                g.next = j;
+                return g;
+            }
+            if (s.tokens[j].kind == QuestionTokenKind::List || s.tokens[j].text == "." || s.tokens[j].text == "?")
+                return std::nullopt;
+            if (separator(j)) g.parts = true;
+            if (const std::string c = connector(j); !c.empty()) {
+                g.join = c;
+                ++g.joins;
+            }
+        }
+        return std::nullopt;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> best;
+    std::string best_join;
+    int runs = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        std::string join;
+        std::size_t left = i;
+        while (true) {
+            const auto inner = gap_after(left, 5);
+            if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
+            join = inner->join;
+            pairs.emplace_back(left, inner->next);
+            const auto outer = gap_after(inner->next, 8);
+            if (!outer || !outer->parts || outer->joins != 0) break;
+            left = outer->next;
+        }
+        if (pairs.size() < 2) continue;
+        ++runs;
+        best = pairs;
+        best_join = join;
+        i = pairs.back().second;
+    }
+    if (runs != 1) return;
+    const bool companion_first = best_join == "at";
+    std::vector<std::size_t> value_at, companion_at;
+    for (auto [l, r] : best) {
+        value_at.push_back(companion_first ? r : l);
+        companion_at.push_back(companion_first ? l : r);
+    }
+    double total = 0.0;
+    for (std::size_t k : companion_at) {
+        const double c = value_of(k);
+        if (c < 0) return;
+        if (meaning_has(*companion, {"frequenc"}) && c != std::trunc(c)) return;
+        total += c;
+    }
+    if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(value_of(k)));
+            w.push_back(nothing_at(k) ? json::Value(0) : written_number(s.tokens[k]));
+            s.used[k] = true;
+        }
+        s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+    };
+    place_list(*values, value_at);
+    place_list(*companion, companion_at);
+}
+
+// The lists and tables placed so far (a table as its rows).
+std::vector<const json::Value*> placed_arrays(const ReadState& s) {
+    std::vector<const json::Value*> out;
+    for (const auto& kv : s.placed)
+        if (kv.second.kind() == InputValue::Kind::Json && kv.second.as_json().is_array())
+            out.push_back(&kv.second.as_json());
+    return out;
+}
+
+// Every number of a placed list or table, rows flattened.
+std::vector<double> placed_numbers(const ReadState& s) {
+    std::vector<double> out;
+    for (const json::Value* v : placed_arrays(s))
+        for (const json::Value& e : v->items()) {
+            if (const json::Number* x = e.if_number()) out.push_back(x->to_double());
+            for (const json::Value& c : e.items())
+                if (const json::Number* y = c.if_number()) out.push_back(y->to_double());
+        }
+    return out;
+}
+
+// "my 4 groups", "3 pain items", "subgroups of 8", "50 students" over a 2 x 2
+// table of counts: a whole number that gives how many lists were placed, a
+// table's rows or columns, or the total of placed whole counts describes the
+// data already read, not a value of its own.
+bool counts_placed_shape(const ReadState& s, double x) {
+    const std::vector<const json::Value*> arrays = placed_arrays(s);
+    std::size_t lists = 0;
+    for (const json::Value* v : arrays) {
+        if (array_depth(*v) == 1) ++lists;
+        if (array_depth(*v) == 2 && v->size() > 0) {
+            if (static_cast<double>(v->at(0).size()) == x) return true;
+        }
+    }
+    if (lists >= 2 && static_cast<double>(lists) == x) return true;
+    for (const json::Value* v : arrays) {
+        double total = 0.0;
+        bool counts = true;
+        for (const json::Value& e : v->items()) {
+            auto add = [&](const json::Value& c) {
+                const json::Number* y = c.if_number();
+                const double d = y ? y->to_double() : -1.0;
+                if (d < 0 || d != std::trunc(d)) counts = false;
+                else total += d;
+            };
+            if (e.is_array()) for (const json::Value& c : e.items()) add(c);
+            else add(e);
+        }
+        if (counts && v->size() >= 2 && total == x) return true;
+    }
+    return false;
+}
+
+// "judge 1 gave ...; judge 2 gave ...", "field 1 = ...": a small whole number
+// after a word the question numbers 1, 2, ... names one of the placed groups.
+bool numbers_a_placed_group(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (i == 0 || !is_word(s.tokens[i - 1]) || x < 1 || x > 9 || x != std::trunc(x)) return false;
+    const std::string& label = s.tokens[i - 1].lower;
+    std::vector<int> seen;
+    for (std::size_t j = 1; j < s.n; ++j) {
+        if (s.tokens[j].kind != QuestionTokenKind::Number || s.tokens[j - 1].lower != label) continue;
+        const double v = s.tokens[j].value;
+        if (v < 1 || v > 9 || v != std::trunc(v)) return false;
+        seen.push_back(static_cast<int>(v));
+    }
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != static_cast<int>(k) + 1) return false;
+    const std::vector<const json::Value*> arrays = placed_arrays(s);
+    std::size_t groups = 0;
+    for (const json::Value* v : arrays) groups += array_depth(*v) == 2 ? v->size() : 1;
+    return seen.size() >= 2 && seen.size() <= groups;
+}
+
+// "H1: mu_d > 0", "H0: rho = 0": a zero compared in a stated hypothesis is the
+// usual null value, which a capability with no input for it assumes.
+bool null_zero_in_hypothesis(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 0.0 || i == 0) return false;
+    const std::string& op = s.tokens[i - 1].text;
+    if (op != "=" && op != ">" && op != "<" && op != "≠" && op != "!=" && op != "≥" && op != "≤") return false;
+    bool stated = false;
+    for (std::size_t j = i; j-- > 0 && j + 8 > i;) {
+        const std::string& w = s.tokens[j].lower;
+        if (w == "h0" || w == "h1" || w == "ha" || w == "h₀" || w == "h₁" || w == "hₐ") { stated = true; break; }
+    }
+    if (!stated) return false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+        if (meaning_has(in, {"hypothes", "null"})) return false;
+    }
+    return true;
+}
+
+// "(0 = censored)", "left = 1 / still here = 0": a 0 or 1 set beside "=" and
+// a word explains the codes of a placed list of zeros and ones.
+bool explains_placed_codes(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x != 0.0 && x != 1.0) return false;
+    const bool after = i + 2 < s.n && s.tokens[i + 1].text == "=" && is_word(s.tokens[i + 2]);
+    const bool before = i >= 2 && s.tokens[i - 1].text == "=" && is_word(s.tokens[i - 2]);
+    if (!after && !before) return false;
+    for (const json::Value* v : placed_arrays(s)) {
+        if (array_depth(*v) != 1 || v->size() < 2) continue;
+        bool zero = false, one = false, other = false;
+        for (const json::Value& e : v->items()) {
+            const json::Number* y = e.if_number();
+            const double d = y ? y->to_double() : -1.0;
+            if (d == 0.0) zero = true;
+            else if (d == 1.0) one = true;
+            else other = true;
+        }
+        if (zero && one && !other) return true;
+    }
+    return false;
+}
+
+// "scored 0-10", "(1-5)", "rated 1 to 7": a range from 0 or 1 that holds every
+// placed value is the scale the data were measured on.
+bool bounds_placed_scale(const ReadState& s, std::size_t i) {
+    auto pair_at = [&](std::size_t a) -> std::optional<std::pair<double, double>> {
+        if (a + 2 >= s.n || s.tokens[a].kind != QuestionTokenKind::Number ||
+            s.tokens[a + 2].kind != QuestionTokenKind::Number)
+            return std::nullopt;
+        if (s.tokens[a + 1].text != "-" && s.tokens[a + 1].lower != "to") return std::nullopt;
+        return std::make_pair(s.tokens[a].value, s.tokens[a + 2].value);
+    };
+    std::optional<std::pair<double, double>> range = pair_at(i);
+    if (!range && i >= 2) range = pair_at(i - 2);
+    // "scores out of 10": the top of the scale after the word it rates.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+        range = std::make_pair(0.0, s.tokens[i].value);
+    if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
+    const std::vector<double> values = placed_numbers(s);
+    if (values.size() < 3) return false;
+    return std::all_of(values.begin(), values.end(),
+                       [&](double v) { return v >= range->first && v <= range->second; });
+}
+
+// "3-sigma limits": control chart limits are three standard errors out by
+// convention, so a chart with no input for their width reads the 3 as its name.
+bool usual_chart_width(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 3.0 || s.procedure.name.find("chart") == std::string::npos) return false;
+    std::size_t j = i + 1;
+    if (j < s.n && s.tokens[j].text == "-") ++j;
+    if (j >= s.n || (s.tokens[j].lower != "sigma" && s.tokens[j].lower != "σ")) return false;
+    return std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [](const ProcedureInput& in) { return meaning_has(in, {"sigma", "width", "multiple"}); });
+}
+
+// A free number that only describes the data already placed.
+bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
+    if (percent) return false;
+    const double x = s.tokens[i].value;
+    if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
+    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
+           bounds_placed_scale(s, i) || usual_chart_width(s, i);
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -2341,7 +2707,55 @@ void read_free_numbers(ReadState& s) {
         });
         if (again) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
+    // Counts, group numbers, codes and scales that describe the placed data.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        if (describes_placed_data(s, f.index, f.percent))
+            al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
 
+    // "542 of them said yes" after "a sample of 1,000", "I inspected 300 and
+    // found 24 defective": the whole numbers left over are the count of
+    // successes and its total when those are the only inputs open that take a
+    // whole number, the count no larger than the total.
+    {
+        std::optional<std::size_t> count_col, total_col;
+        bool other_whole_open = false;
+        for (std::size_t c : al.open_columns) {
+            const ProcedureInput& in = *scalars[c];
+            if (!in.required) continue;
+            if (in.type == "integer" && is_count_input(in) && !count_col) count_col = c;
+            else if (in.type == "integer" && is_total_input(in) && !total_col) total_col = c;
+            else if (in.type == "integer") other_whole_open = true;
+        }
+        const ProcedureInput* placed_total = nullptr;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.type == "integer" && is_total_input(in) && s.placed.contains(in.symbol)) placed_total = &in;
+        std::vector<std::size_t> whole;
+        bool other_rows = false;
+        for (std::size_t r : al.open_rows) {
+            const double x = s.tokens[free[r].index].value;
+            if (free[r].percent) continue;
+            if (x >= 0 && x == std::trunc(x) && !free[r].ordinal) whole.push_back(r);
+            else other_rows = true;
+        }
+        auto value = [&](std::size_t r) { return s.tokens[free[r].index].value; };
+        if (count_col && !other_whole_open && !other_rows) {
+            if (!total_col && placed_total && whole.size() == 1) {
+                const InputValue& n = s.placed.at(placed_total->symbol);
+                if (n.is_int() && value(whole[0]) <= static_cast<double>(n.as_int())) {
+                    al.pairs.emplace_back(whole[0], *count_col);
+                    std::erase(al.open_rows, whole[0]);
+                }
+            } else if (total_col && whole.size() == 2 && value(whole[0]) != value(whole[1])) {
+                const bool first_larger = value(whole[0]) > value(whole[1]);
+                al.pairs.emplace_back(first_larger ? whole[0] : whole[1], *total_col);
+                al.pairs.emplace_back(first_larger ? whole[1] : whole[0], *count_col);
+                std::erase(al.open_rows, whole[0]);
+                std::erase(al.open_rows, whole[1]);
+            }
+        }
+    }
     // The lone number: placed by elimination when nothing better is known.
     if (al.open_rows.size() == 1) {
         const std::size_t r = al.open_rows[0];
@@ -2442,6 +2856,21 @@ void read_free_numbers(ReadState& s) {
                 al.pairs.emplace_back(whole, totals[0]);
                 al.open_rows.clear();
             }
+        }
+    }
+    // "wilson 47/60 90%": a lone percentage from 80 up whose words fit nothing
+    // is the confidence level when that is the one required input still open.
+    if (al.open_rows.size() == 1 && free[al.open_rows[0]].percent) {
+        const std::size_t r = al.open_rows[0];
+        const double x = s.tokens[free[r].index].value;
+        const bool zero_row = std::all_of(m[r].begin(), m[r].end(), [](float v) { return v == 0.0f; });
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required) required.push_back(c);
+        if (zero_row && x >= 80 && x < 100 && required.size() == 1 &&
+            meaning_has(*scalars[required[0]], {"confidence level"})) {
+            al.pairs.emplace_back(r, required[0]);
+            al.open_rows.clear();
         }
     }
     // "5 true/false questions", "a batch of 18 emails": once every other
@@ -3503,6 +3932,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    read_design_notation(s);
+    read_value_pairs(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);

@@ -1107,5 +1107,117 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
         EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
 }
 
+// Numbers that only describe data already read (how many groups, a table's
+// width, the total of its counts, group numbers, the codes of an indicator
+// list, the scale of ratings, a zero null value) leave nothing unplaced; the
+// same numbers that do not fit the data still do.
+TEST(StatisticsAsk, NumbersThatDescribeTheData) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+        bool solved;  // false: must not come back SOLVED
+    };
+    const Case cases[] = {
+        {"Kruskal-Wallis test on my 3 samples: 12 15 11 14 16 / 18 20 17 19 21 / 13 16 12 15 14", "kruskal_wallis",
+         R"({"g1":[12,15,11,14,16],"g2":[18,20,17,19,21],"g3":[13,16,12,15,14]})", true},
+        {"Kruskal-Wallis test on my 6 samples: 12 15 11 14 16 / 18 20 17 19 21 / 13 16 12 15 14", "kruskal_wallis",
+         R"({"g1":[12,15,11,14,16],"g2":[18,20,17,19,21],"g3":[13,16,12,15,14]})", false},
+        {"Six raters scored 3 tasks each, one row per rater: 4, 5, 4; 3, 3, 2; 5, 4, 5; 2, 2, 3; 4, 4, 4; 3, 2, 3. "
+         "Cronbach's alpha?",
+         "cronbach_alpha", R"({"data":[[4,5,4],[3,3,2],[5,4,5],[2,2,3],[4,4,4],[3,2,3]]})", true},
+        {"Six raters scored 4 tasks each, one row per rater: 4, 5, 4; 3, 3, 2; 5, 4, 5; 2, 2, 3; 4, 4, 4; 3, 2, 3. "
+         "Cronbach's alpha?",
+         "cronbach_alpha", R"({"data":[[4,5,4],[3,3,2],[5,4,5],[2,2,3],[4,4,4],[3,2,3]]})", false},
+        {"X-bar and R chart for samples of 4 parts: (10.1, 10.3, 9.9, 10.0), (10.2, 10.0, 10.1, 9.8), "
+         "(9.9, 10.2, 10.0, 10.1)",
+         "xbar_r_chart", R"({"data":[[10.1,10.3,9.9,10.0],[10.2,10.0,10.1,9.8],[9.9,10.2,10.0,10.1]]})", true},
+        {"I asked 60 voters before and after a debate. Yes both times: 20; yes then no: 12; no then yes: 5; "
+         "no both times: 23. McNemar test",
+         "mcnemar_test", R"({"table":[[20,12],[5,23]]})", true},
+        {"Bartlett's test for two machines: machine 1 = 10.2, 10.5, 9.8, 10.1, 10.4 and machine 2 = 9.5, 11.2, "
+         "10.9, 8.8, 10.6. Do the variances differ?",
+         "bartlett_test", R"({"g1":[10.2,10.5,9.8,10.1,10.4],"g2":[9.5,11.2,10.9,8.8,10.6]})", true},
+        // Numbers that skip a group are not names of the groups.
+        {"Bartlett's test: machine 1 = 10.2, 10.5, 9.8, 10.1, 10.4 and machine 3 = 9.5, 11.2, 10.9, 8.8, 10.6",
+         "bartlett_test", R"({"g1":[10.2,10.5,9.8,10.1,10.4],"g2":[9.5,11.2,10.9,8.8,10.6]})", false},
+        {"Pairs (before, after): (12, 10), (15, 13), (11, 11), (14, 12), (13, 10); paired t-test, H1: mu_d > 0",
+         "paired_t_test", R"({"x":[12,15,11,14,13],"y":[10,13,11,12,10],"alternative":"greater"})", true},
+        {"Kaplan-Meier: times 3, 5, 5, 8, 10, 12 with status 1, 1, 0, 1, 0, 1 (1 = event, 0 = censored). "
+         "Estimate S(9).",
+         "kaplan_meier", R"({"times":[3,5,5,8,10,12],"events":[1,1,0,1,0,1],"t":9})", true},
+        {"Kruskal-Wallis test on ratings (1-10) from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", true},
+        // A range the ratings overflow is no scale of theirs.
+        {"Kruskal-Wallis test on ratings (1-5) from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", false},
+        {"Kruskal-Wallis test on ratings out of 10 from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", true},
+        {"Kruskal-Wallis test on ratings out of 8 from three shops: 7, 8, 6, 9, 7 / 5, 6, 4, 6, 5 / 8, 9, 9, 10, 7",
+         "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,4,6,5],"g3":[8,9,9,10,7]})", false},
+        // Control limits are three sigma out unless the question says otherwise.
+        {"Give the 3-sigma limits of a c chart for defects per roll: 4, 7, 3, 6, 5, 8, 2, 5", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})", true},
+        {"Give the 2-sigma limits of a c chart for defects per roll: 4, 7, 3, 6, 5, 8, 2, 5", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})", false},
+        // The notation of a two-level design, and its runs labelled in any order.
+        {"Effects of a 2² design with responses in standard order 14, 19, 12, 23", "factorial_2x2_effects",
+         R"({"y":[14,19,12,23]})", true},
+        {"A baker tries a 2^2 design on oven heat and yeast; loaf heights: (1) = 18, a = 26, b = 21, ab = 35. "
+         "Estimate the effects.",
+         "factorial_2x2_effects", R"({"y":[18,26,21,35]})", true},
+        {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, (1) = 22, b = 27", "factorial_2x2_effects",
+         R"({"y":[22,31,27,40]})", true},
+        {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, b = 27", "factorial_2x2_effects", "{}", false},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
+    }
+}
+
+// Values written pair by pair, each pair joined by the same word: the word
+// says which number is the value and which its probability, frequency or
+// weight. Probabilities that do not sum to 1 are not read as such.
+TEST(StatisticsAsk, ValuesWrittenPairByPair) {
+    const ReplyCase cases[] = {
+        {"A raffle ticket wins $100 with probability 0.01, $20 with probability 0.04 and nothing with probability "
+         "0.95. Expected value and variance of the winnings?",
+         "SOLVED", "discrete_random_variable", R"({"x":[100,20,0],"p":[0.01,0.04,0.95]})"},
+        {"A raffle ticket wins $100 with probability 0.01, $20 with probability 0.04 and nothing with probability "
+         "0.9. Expected value and variance of the winnings?",
+         "NEEDS_INPUT", "discrete_random_variable", "{}"},
+        {"Goals per match this season: 0 goals in 4 matches, 1 in 7, 2 in 5 and 3 in 2. Mean and standard "
+         "deviation of the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[4,7,5,2]})"},
+        {"I spun a spinner 30 times: 1 came up 9 times, 2 came up 12 times and 3 came up 9 times. Mean and "
+         "standard deviation from the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3],"f":[9,12,9]})"},
+        // After "at" stands the value, before it the weight.
+        {"I bought 40 kg of apples at $2.10, 25 kg at $2.40 and 10 kg at $3.00. What is the weighted mean price?",
+         "SOLVED", "weighted_mean", R"({"x":[2.10,2.40,3.00],"w":[40,25,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The whole numbers left once everything else is read are the count of
+// successes and its total, the smaller the count; a third whole number (a
+// year) leaves them unplaced.
+TEST(StatisticsAsk, CountAndTotalLeftOver) {
+    const ReplyCase cases[] = {
+        {"I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":90,"n":250,"confidence":0.95})"},
+        {"A sample of 400 voters was taken; 212 of them back the plan. Wald 95% confidence interval for the "
+         "proportion?",
+         "SOLVED", "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
+        {"In 2023 I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
