@@ -842,6 +842,35 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
         // the average of what was measured is the arithmetic mean
         {"Our six goats gave 3.2, 2.8, 3.5, 3.1, 2.9 and 3.4 litres of milk. What is the average yield?", "mean",
          R"({"x":[3.2,2.8,3.5,3.1,2.9,3.4]})"},
+        // a value written after the symbol of an input the sibling lacks
+        {"How many households must be surveyed to estimate the share that own a dog to within 4 percentage points "
+         "with 95% confidence, taking p = 0.3?",
+         "sample_size_proportion", R"({"margin":0.04,"confidence":0.95,"p":0.3})"},
+        // the r-th success on the n-th trial is the waiting-time reading
+        {"A basketball player makes 40% of her free throws. What is the probability that her 2nd basket comes on "
+         "her 6th throw?",
+         "negative_binomial_probability", R"({"r":2,"p":0.4,"n":6})"},
+        // a strict bound says the tail ("no fewer than" of the sibling is not said)
+        {"Emails arrive at an average of 3 per hour, following a Poisson distribution. What is the probability of "
+         "more than 5 emails in an hour?",
+         "poisson_at_least", R"({"lam":3,"k":6})"},
+        {"A help desk gets an average of 9 tickets per day, Poisson distributed. What is the probability of fewer "
+         "than 4 tickets tomorrow?",
+         "poisson_at_most", R"({"lam":9,"k":3})"},
+        {"Each seed sprouts with probability 0.8. Out of 15 seeds planted, what is the binomial probability that "
+         "fewer than 10 sprout?",
+         "binomial_at_most", R"({"n":15,"k":9,"p":0.8})"},
+        // small samples and the U test name the exact rank tests
+        {"Mann-Whitney U test on two small samples: 12, 15, 11, 14 and 18, 17, 20, 16, 19", "mann_whitney_exact",
+         R"({"x":[12,15,11,14],"y":[18,17,20,16,19]})"},
+        {"Exact U test for drying times 31, 28, 35, 30 versus 38, 36, 41, 33, 39", "mann_whitney_exact",
+         R"({"x":[31,28,35,30],"y":[38,36,41,33,39]})"},
+        {"Wilcoxon signed-rank test, small sample: differences 3, -1, 4, 6, 2, 5", "wilcoxon_signed_rank_exact",
+         R"({"x":[3,-1,4,6,2,5]})"},
+        // the model's own name ("constant failure rate") is not a value of the rate
+        {"A sensor with a constant failure rate has a mean time between failures of 8,000 hours. What is its "
+         "reliability over 1,000 hours?",
+         "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -857,6 +886,12 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
     const Case not_solved_as[] = {
         {"standard deviation with divisor n of 2, 4, 4, 5, 9", "sample_standard_deviation", nullptr},
         {"standard deviation with divisor n - 1 of 2, 4, 4, 5, 9", "population_standard_deviation", nullptr},
+        {"Each seed sprouts with probability 0.8. Out of 15 seeds planted, what is the binomial probability that "
+         "no fewer than 10 sprout?",
+         "binomial_at_most", nullptr},
+        // a failure rate stated but not read leaves the doubt
+        {"A pump has a constant failure rate, a failure rate of 1 in 500 hours. Reliability over 100 hours?",
+         "exponential_reliability", nullptr},
     };
     for (const Case& c : not_solved_as) {
         const json::Value r = answer_question(statistics_model(), c.question);
