@@ -3176,6 +3176,18 @@ bool ordinal_trials_tell(const ReadState& s, const Procedure& sib) {
                         [](const ProcedureInput& in) { return meaning_has(in, {"successes required"}); });
 }
 
+// Whether the question writes the capital initials of a run of the name
+// holding `w` ("CI" says confidence and interval): the initials say the
+// words, unless they are the sibling's initials too ("MAD").
+bool says_by_initials(const ReadState& s, const Procedure& sib, std::string_view w) {
+    for (const QuestionToken& t : s.tokens) {
+        if (!is_acronym(t, true) || name_initials(sib, t.lower)) continue;
+        const std::vector<std::string> words = initials_words(s.procedure, t.lower);
+        if (std::find(words.begin(), words.end(), w) != words.end()) return true;
+    }
+    return false;
+}
+
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
     WordSet out = distinctive_word_set(name);
@@ -3243,7 +3255,7 @@ void check_siblings(ReadState& s) {
         // A phrase of this one's keywords the sibling never says ("or fewer"
         // beside "at least") tells them apart as a name word would.
         const bool told =
-            std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w); }) ||
+            std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;

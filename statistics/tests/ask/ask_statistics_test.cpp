@@ -871,6 +871,8 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
         {"A sensor with a constant failure rate has a mean time between failures of 8,000 hours. What is its "
          "reliability over 1,000 hours?",
          "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
+        // capital initials say the words of the name they stand for
+        {"MAD around the mean for 1, 4, 6, 9", "mean_absolute_deviation", R"({"x":[1,4,6,9]})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -892,6 +894,8 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
         // a failure rate stated but not read leaves the doubt
         {"A pump has a constant failure rate, a failure rate of 1 in 500 hours. Reliability over 100 hours?",
          "exponential_reliability", nullptr},
+        // initials both names share tell neither
+        {"What is the MAD of 3, 5, 9, 11?", "mean_absolute_deviation", nullptr},
     };
     for (const Case& c : not_solved_as) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -1072,6 +1076,30 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
             EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
         } else {
             ADD_FAILURE() << c.question << "\n" << text;
+        }
+    }
+}
+
+// A negation that names a group of values ("no fertiliser (...)", "Without:
+// ...") changes nothing; one that leaves values out still stops the reading.
+TEST(StatisticsAsk, NegationsThatNameAGroup) {
+    const ReplyCase cases[] = {
+        {"Plant heights under three treatments: no fertiliser (20, 22, 19, 21), compost (25, 27, 24, 26) and "
+         "nitrate (30, 29, 31, 28). Run a one-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[30,29,31,28]})"},
+        // the label is the same word where the setting is told
+        {"Typing speed was timed without and with a wrist rest. Without: 52, 48, 55, 50, 47; with: 55, 50, 58, 54, "
+         "49. Paired t-test please.",
+         "SOLVED", "paired_t_test", R"({"x":[52,48,55,50,47],"y":[55,50,58,54,49]})"},
+        {"Find the mean of 4, 5, 6, not 7, 8, 9", "NEEDS_INPUT", "mean", nullptr},
+        {"Mean of my scores excluding the lowest: 3, 5, 8, 9", "NEEDS_INPUT", "range", nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << json::write(r);
+        if (r.get("outcome").as_string() == "SOLVED") {
+            EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question;
+            EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question;
         }
     }
 }
