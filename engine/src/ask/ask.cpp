@@ -440,11 +440,38 @@ json::Value answer_question(const Model& model, std::string_view question) {
         }
         return false;
     };
+    // "no music (12, 14, 11)", "Without: 245, 260, 238": "no", "not" or
+    // "without" at most two words before a bracket or colon and a list of
+    // numbers is the name of that group of values, and names it wherever the
+    // question writes it ("measured without and with").
+    auto label_at = [&](std::size_t i) {
+        const std::string& w = tokens[i].lower;
+        if (w != "no" && w != "not" && w != "without") return false;
+        // Inside a run of numbers ("4, 5, not 7, 8, 9") it is no label.
+        auto number = [&](std::size_t k) { return tokens[k].kind == QuestionTokenKind::Number || tokens[k].kind == QuestionTokenKind::List; };
+        if (i >= 1 && (number(i - 1) || (i >= 2 && tokens[i - 1].text == "," && number(i - 2)))) return false;
+        std::size_t j = i + 1;
+        for (std::size_t words = 0; j < tokens.size() && is_word(tokens[j]) && words < 2; ++words) ++j;
+        if (j < tokens.size() && tokens[j].kind == QuestionTokenKind::List) return true;
+        if (j >= tokens.size() || (tokens[j].text != ":" && tokens[j].text != "(")) return false;
+        ++j;
+        for (std::size_t k = 0; k < 3; ++k, j += 2) {
+            if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Number) return false;
+            if (k < 2 && (j + 1 >= tokens.size() || tokens[j + 1].text != ",")) return false;
+        }
+        return true;
+    };
+    std::vector<std::string> list_labels;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
+    auto labels_a_list = [&](std::size_t i) {
+        return std::find(list_labels.begin(), list_labels.end(), tokens[i].lower) != list_labels.end();
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
-            if (keyword_negates(r, i)) continue;
+            if (keyword_negates(r, i) || labels_a_list(i)) continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);
                 if (part.empty() || !is_negation(w)) continue;

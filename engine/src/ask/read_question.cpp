@@ -178,6 +178,7 @@ struct ReadState {
     bool units_descriptive = true;
     bool states_values = false;  // the question writes at least one number or list
     bool asked_by_name = false;  // the asked words are this capability's own name words
+    bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -1759,6 +1760,7 @@ void read_trial_ordinals(ReadState& s) {
         if (before) {
             place_number(s, *required, *before, s.tokens[*before].value, true);
             s.used[*before] = s.used[*before + 1] = true;
+            s.ordinal_trials = true;
         }
         return;
     }
@@ -2957,6 +2959,39 @@ void read_free_numbers(ReadState& s) {
     }
 }
 
+// Whether every time the question writes `w` it stands in a run of the
+// capability's own name with a name word the input's meaning lacks ("constant
+// failure rate" of the exponential model): it names the model, not a setting.
+std::vector<std::string> normalized_phrase(std::string_view text);
+
+bool only_in_own_name(const ReadState& s, const ProcedureInput& in, std::string_view w) {
+    const std::vector<std::string> name = normalized_phrase(s.procedure.name);
+    const std::vector<std::string> meaning = content_words(in.meaning);
+    auto word_of = [&](std::size_t i) { return is_word(s.tokens[i]) ? normalize_word(without_apostrophes(s.tokens[i].lower)) : std::string(); };
+    // Words a..b of the question, a run of the name holding a word beyond the meaning.
+    auto names_model = [&](std::size_t a, std::size_t b) {
+        std::vector<std::string> run;
+        bool beyond = false;
+        for (std::size_t j = a; j <= b; ++j) {
+            run.push_back(word_of(j));
+            if (run.back().empty()) return false;
+            if (std::find(meaning.begin(), meaning.end(), run.back()) == meaning.end()) beyond = true;
+        }
+        return beyond && std::search(name.begin(), name.end(), run.begin(), run.end()) != name.end();
+    };
+    bool seen = false;
+    // A plural ("between failures") is another word, as the meaning's words are singular.
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || without_apostrophes(s.tokens[i].lower) != w) continue;
+        seen = true;
+        bool named = false;
+        for (std::size_t a = i >= 3 ? i - 3 : 0; a <= i && !named; ++a)
+            for (std::size_t b = std::max(i, a + 1); b < s.n && b <= a + 3 && !named; ++b) named = names_model(a, b);
+        if (!named) return false;
+    }
+    return seen;
+}
+
 // Inputs into the reading in declaration order; needs; optional inputs the
 // question mentions without a value.
 void collect(ReadState& s) {
@@ -2973,7 +3008,7 @@ void collect(ReadState& s) {
         if (in.type == "choice") continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
-            if (s.qn.contains(w) && s.rare(w)) {
+            if (s.qn.contains(w) && s.rare(w) && !only_in_own_name(s, in, w)) {
                 s.doubt(fill2("the question mentions '{}' of the optional input {}, which is not read", w, in.symbol));
                 break;
             }
@@ -3522,6 +3557,19 @@ bool contains_phrase(const std::vector<std::vector<std::string>>& phrases, const
     });
 }
 
+// Whether one of `phrases` holds `phrase`, unless it is only the phrase
+// negated and the question does not say it so: "fewer than 3" is not the "no
+// fewer than" of a sibling, "no fewer than 3" is.
+bool says_containing_phrase(const SaidWords& q, const std::vector<std::vector<std::string>>& phrases,
+                            const std::vector<std::string>& phrase) {
+    return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& k) {
+        if (std::search(k.begin(), k.end(), phrase.begin(), phrase.end()) == k.end()) return false;
+        const bool negated = k.size() == phrase.size() + 1 && (k.front() == "no" || k.front() == "not") &&
+                             std::equal(phrase.begin(), phrase.end(), k.begin() + 1);
+        return !negated || says_phrase(q, k);
+    });
+}
+
 // A keyword of `p` the question says whose distinctive word `other`'s
 // document never holds ("normal approximation" for the large-sample test
 // beside the exact one, "divisor n" for the population SD): it tells the two
@@ -3547,13 +3595,56 @@ bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedur
         if ((phrase.size() < min_words && !bound) || !says_phrase(q, phrase)) continue;
         // The other's phrase of two words or more that none of this one's
         // keywords or its name holds ("divisor n" beside "divisor n - 1").
-        if (min_words >= 2 && !contains_phrase(keyword_phrases(other), phrase) &&
+        if (min_words >= 2 && !says_containing_phrase(q, keyword_phrases(other), phrase) &&
             !contains_phrase({normalized_phrase(other.name)}, phrase))
             return true;
         for (const std::string& w : phrase)
             if (char_count(w) >= 4 && !is_stop_word(w) && !is_generic_data_word(w) && !misspells_name(w) &&
                 !word_in_groups(s.index.documents, doc, w))
                 return true;
+    }
+    return false;
+}
+
+// Whether an input of `p` that the question names outright ("λ = 1.5", "p =
+// 0.5") has no counterpart among the sibling's inputs, by symbol or by a word
+// of its meaning: a value the sibling could not take tells the two apart.
+bool names_input_sibling_lacks(const ReadState& s, const Procedure& sib) {
+    auto names = [](const ProcedureInput& in, std::string_view w) {
+        if (lower_text(in.symbol) == w) return true;
+        const std::vector<std::string> m = content_words(in.meaning);
+        return std::find(m.begin(), m.end(), w) != m.end();
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number)
+            continue;
+        const std::string w = normalize_word(s.tokens[i].lower);
+        const bool own = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            return is_scalar_type(in.type) && s.placed.contains(in.symbol) && names(in, w);
+        });
+        if (own && std::none_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& in) { return names(in, w); }))
+            return true;
+    }
+    return false;
+}
+
+// Whether the ordinal phrase of a count of successes and the trial it comes
+// on ("the 3rd head comes on the 7th flip") was read, and the sibling has no
+// input for the successes required: only a waiting-time capability reads it.
+bool ordinal_trials_tell(const ReadState& s, const Procedure& sib) {
+    if (!s.ordinal_trials) return false;
+    return std::none_of(sib.inputs.begin(), sib.inputs.end(),
+                        [](const ProcedureInput& in) { return meaning_has(in, {"successes required"}); });
+}
+
+// Whether the question writes the capital initials of a run of the name
+// holding `w` ("CI" says confidence and interval): the initials say the
+// words, unless they are the sibling's initials too ("MAD").
+bool says_by_initials(const ReadState& s, const Procedure& sib, std::string_view w) {
+    for (const QuestionToken& t : s.tokens) {
+        if (!is_acronym(t, true) || name_initials(sib, t.lower)) continue;
+        const std::vector<std::string> words = initials_words(s.procedure, t.lower);
+        if (std::find(words.begin(), words.end(), w) != words.end()) return true;
     }
     return false;
 }
@@ -3625,8 +3716,9 @@ void check_siblings(ReadState& s) {
         // A phrase of this one's keywords the sibling never says ("or fewer"
         // beside "at least") tells them apart as a name word would.
         const bool told =
-            std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w); }) ||
-            (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2)));
+            std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
+            (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
+            (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {

@@ -842,6 +842,37 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
         // the average of what was measured is the arithmetic mean
         {"Our six goats gave 3.2, 2.8, 3.5, 3.1, 2.9 and 3.4 litres of milk. What is the average yield?", "mean",
          R"({"x":[3.2,2.8,3.5,3.1,2.9,3.4]})"},
+        // a value written after the symbol of an input the sibling lacks
+        {"How many households must be surveyed to estimate the share that own a dog to within 4 percentage points "
+         "with 95% confidence, taking p = 0.3?",
+         "sample_size_proportion", R"({"margin":0.04,"confidence":0.95,"p":0.3})"},
+        // the r-th success on the n-th trial is the waiting-time reading
+        {"A basketball player makes 40% of her free throws. What is the probability that her 2nd basket comes on "
+         "her 6th throw?",
+         "negative_binomial_probability", R"({"r":2,"p":0.4,"n":6})"},
+        // a strict bound says the tail ("no fewer than" of the sibling is not said)
+        {"Emails arrive at an average of 3 per hour, following a Poisson distribution. What is the probability of "
+         "more than 5 emails in an hour?",
+         "poisson_at_least", R"({"lam":3,"k":6})"},
+        {"A help desk gets an average of 9 tickets per day, Poisson distributed. What is the probability of fewer "
+         "than 4 tickets tomorrow?",
+         "poisson_at_most", R"({"lam":9,"k":3})"},
+        {"Each seed sprouts with probability 0.8. Out of 15 seeds planted, what is the binomial probability that "
+         "fewer than 10 sprout?",
+         "binomial_at_most", R"({"n":15,"k":9,"p":0.8})"},
+        // small samples and the U test name the exact rank tests
+        {"Mann-Whitney U test on two small samples: 12, 15, 11, 14 and 18, 17, 20, 16, 19", "mann_whitney_exact",
+         R"({"x":[12,15,11,14],"y":[18,17,20,16,19]})"},
+        {"Exact U test for drying times 31, 28, 35, 30 versus 38, 36, 41, 33, 39", "mann_whitney_exact",
+         R"({"x":[31,28,35,30],"y":[38,36,41,33,39]})"},
+        {"Wilcoxon signed-rank test, small sample: differences 3, -1, 4, 6, 2, 5", "wilcoxon_signed_rank_exact",
+         R"({"x":[3,-1,4,6,2,5]})"},
+        // the model's own name ("constant failure rate") is not a value of the rate
+        {"A sensor with a constant failure rate has a mean time between failures of 8,000 hours. What is its "
+         "reliability over 1,000 hours?",
+         "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
+        // capital initials say the words of the name they stand for
+        {"MAD around the mean for 1, 4, 6, 9", "mean_absolute_deviation", R"({"x":[1,4,6,9]})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -857,6 +888,14 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
     const Case not_solved_as[] = {
         {"standard deviation with divisor n of 2, 4, 4, 5, 9", "sample_standard_deviation", nullptr},
         {"standard deviation with divisor n - 1 of 2, 4, 4, 5, 9", "population_standard_deviation", nullptr},
+        {"Each seed sprouts with probability 0.8. Out of 15 seeds planted, what is the binomial probability that "
+         "no fewer than 10 sprout?",
+         "binomial_at_most", nullptr},
+        // a failure rate stated but not read leaves the doubt
+        {"A pump has a constant failure rate, a failure rate of 1 in 500 hours. Reliability over 100 hours?",
+         "exponential_reliability", nullptr},
+        // initials both names share tell neither
+        {"What is the MAD of 3, 5, 9, 11?", "mean_absolute_deviation", nullptr},
     };
     for (const Case& c : not_solved_as) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -1217,6 +1256,31 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
          "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+}
+
+// A negation that names a group of values ("no fertiliser (...)", "Without:
+// ...") changes nothing; one that leaves values out still stops the reading.
+TEST(StatisticsAsk, NegationsThatNameAGroup) {
+    const ReplyCase cases[] = {
+        {"Plant heights under three treatments: no fertiliser (20, 22, 19, 21), compost (25, 27, 24, 26) and "
+         "nitrate (30, 29, 31, 28). Run a one-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[30,29,31,28]})"},
+        // the label is the same word where the setting is told
+        {"Typing speed was timed without and with a wrist rest. Without: 52, 48, 55, 50, 47; with: 55, 50, 58, 54, "
+         "49. Paired t-test please.",
+         "SOLVED", "paired_t_test", R"({"x":[52,48,55,50,47],"y":[55,50,58,54,49]})"},
+        {"Find the mean of 4, 5, 6, not 7, 8, 9", "NEEDS_INPUT", "mean", nullptr},
+        {"Mean of my scores excluding the lowest: 3, 5, 8, 9", "NEEDS_INPUT", "range", nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << json::write(r);
+        if (r.get("outcome").as_string() == "SOLVED") {
+            EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question;
+            EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question;
+        }
+    }
 }
 
 }  // namespace
