@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -41,17 +42,6 @@ bool has_arg(const std::vector<std::string>& args, std::string_view a, std::stri
                        [&](const std::string& s) { return s == a || (!b.empty() && s == b); });
 }
 
-// Mesa's GLX library and its driver (one file under every driver name), as
-// the window's context creation loads them; nothing when they are absent.
-void preload_gl_driver() {
-    void* glx = ::dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
-    if (glx == nullptr) return;
-    char origin[4096] = {};
-    if (::dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
-    std::string driver = std::string(origin) + "/dri/swrast_dri.so";
-    (void)::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
-}
-
 // A one-way gate: wait() returns once open() was called.
 class Gate {
 public:
@@ -66,6 +56,10 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         cv_.wait(lock, [&] { return open_; });
     }
+    void wait_for(std::chrono::milliseconds most) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait_for(lock, most, [&] { return open_; });
+    }
 
 private:
     std::mutex mutex_;
@@ -73,7 +67,35 @@ private:
     bool open_ = false;
 };
 
+// Never destroyed: the hook may run while the process ends.
+Gate& windowing_libraries_gate() {
+    static auto* gate = new Gate;
+    return *gate;
+}
+
+// How long the driver waits for GLFW's libraries when no hook says they are
+// in (GLFW without an input method): about as long as they take to load.
+constexpr std::chrono::milliseconds kWindowingLibrariesWait{50};
+
+// Mesa's GLX library and its driver (one file under every driver name), as
+// the window's context creation loads them; nothing when they are absent.
+// A library load waits for any other in the process, and the driver's takes
+// a tenth of a second: GLFW's start, which loads and looks up its own X
+// libraries, would wait for all of it. So the driver waits until GLFW has
+// them, and the rest of GLFW's start runs beside its load.
+void preload_gl_driver() {
+    void* glx = ::dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
+    if (glx == nullptr) return;
+    char origin[4096] = {};
+    if (::dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
+    std::string driver = std::string(origin) + "/dri/swrast_dri.so";
+    windowing_libraries_gate().wait_for(kWindowingLibrariesWait);
+    (void)::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
+}
+
 }  // namespace
+
+void windowing_libraries_loaded() { windowing_libraries_gate().open(); }
 
 std::optional<std::string> start_page_key(const StartOptions& start) {
     if (start.ask || !start.open) return std::nullopt;

@@ -29,6 +29,10 @@ struct WindowOptions;
 // the decoded icon.
 WindowOptions main_window_options();
 
+// Says that GLFW has loaded and looked up its own libraries: the GL
+// driver's load, which would hold every other load until it ends, may begin.
+void windowing_libraries_loaded();
+
 // Opens the application window and runs it until it is closed; returns 1
 // after writing the error line when it cannot open. A normal close ends the
 // process with status 0 without returning.

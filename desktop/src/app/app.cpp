@@ -52,7 +52,11 @@ App::~App() = default;
 void App::update(GuiContext& ctx) { qv::desktop::update(*this, ctx); }
 
 void App::frame_shown(GuiContext& ctx) {
-    ++frames_shown;
+    // The figure renderer and the search index warm up once the first frame
+    // is on the screen: loading the renderer's forty libraries and building
+    // the index would compete with that frame for the processor and for the
+    // process's memory map.
+    if (++frames_shown == 1) start_warmup_worker();
     idle = ctx.idle();
     // Written for frames that reached the screen only, so that what the
     // scenarios and benchmarks read is what a user sees.
@@ -94,7 +98,6 @@ std::unique_ptr<App> create_app(GuiContext& ctx, const std::optional<std::string
     apply_theme(ctx.imgui(), dark);
     auto app = std::make_unique<App>();
     app->dark = dark;
-    start_warmup_worker();
     if (ask) {
         app->ask_text = *ask;
         ask_question(*app, ctx);

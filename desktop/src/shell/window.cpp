@@ -258,7 +258,9 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
             settle = 2;
         }
 
-        complete_fonts(imgui, 0.0);
+        // A first frame that draws no formula keeps the start-up atlas: the
+        // whole atlas, a texture nearly twice as tall, comes with the next.
+        if (frame > 0 || !app || app->needs_all_glyphs()) complete_fonts(imgui, 0.0);
         ImGui_ImplOpenGL3_NewFrame();
         std::uint64_t generation = fonts_generation(io.Fonts);
         if (!fonts_uploaded || generation != uploaded_fonts) {

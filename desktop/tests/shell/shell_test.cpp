@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -255,4 +258,29 @@ TEST(KeyTaps, AFloodIsNeverReorderedAndDrainsByPresses) {
         EXPECT_EQ(got[0].scancode, i++);
     }
     EXPECT_EQ(frames, 5000);
+}
+
+// This test program links the process id the window program keeps for its
+// libraries: it must stay the kernel's, in a forked child too.
+TEST(ProcessId, IsTheKernelsBeforeAndAfterFork) {
+    const pid_t parent = ::getpid();
+    EXPECT_EQ(parent, static_cast<pid_t>(::syscall(SYS_getpid)));
+    EXPECT_EQ(::getpid(), parent);  // asked again, from the kept value
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const pid_t mine = ::getpid();
+        const int right = mine == static_cast<pid_t>(::syscall(SYS_getpid)) && mine != parent ? 1 : 0;
+        (void)!::write(fds[1], &right, sizeof right);
+        ::_exit(0);
+    }
+    int right = -1;
+    EXPECT_EQ(::read(fds[0], &right, sizeof right), static_cast<ssize_t>(sizeof right));
+    ::waitpid(child, nullptr, 0);
+    ::close(fds[0]);
+    ::close(fds[1]);
+    EXPECT_EQ(right, 1) << "the child saw its parent's process id";
+    EXPECT_EQ(::getpid(), parent);
 }
