@@ -1257,7 +1257,6 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
-}
 
 // A negation that names a group of values ("no fertiliser (...)", "Without:
 // ...") changes nothing; one that leaves values out still stops the reading.
