@@ -2313,6 +2313,18 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                  "decreases", "decreased", "reduce", "reduces", "left", "worse",
                                                  "shorter", "sooner", "earlier"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
+    // "Did the diet reduce weight?": a change from the first measurement to
+    // the second is the opposite side of first minus second, and which list
+    // is the first is the reader's guess; comparing two samples, such a verb
+    // leaves the side open instead of choosing it.
+    static constexpr std::string_view kChange[] = {"increase", "increases", "increased", "raise",   "raises",
+                                                   "raised",   "improve",   "improves",  "improved", "decrease",
+                                                   "decreases", "decreased", "reduce",   "reduces",  "reduced",
+                                                   "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
+    int samples = 0;
+    for (const ProcedureInput& p : s.procedure.inputs) samples += p.type == "vector" ? 1 : 0;
+    const bool two_samples = samples >= 2;
+    bool change = false;
     bool up = false, down = false, two = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -2324,6 +2336,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         }
         if (!is_word(t)) continue;
         for (const std::string& w : split_at(t.lower, '-')) {
+            if (two_samples && std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange)) {
+                change = true;
+                continue;
+            }
             for (std::string_view u : kUp) up = up || w == u;
             for (std::string_view d : kDown) down = down || w == d;
             for (std::string_view d : kTwo) two = two || w == d;
@@ -2332,6 +2348,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             for (std::string_view u : kUp) up = up || misspelling_of(w, u);
             for (std::string_view d : kDown) down = down || misspelling_of(w, d);
         }
+    }
+    if (change && !up && !down) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
     }
     if (up == down) {
         if (up && !two) s.doubt(fill("the direction of {} is not clear from the question", in.symbol));

@@ -33,6 +33,24 @@ void expect_reply(const char* question, const char* outcome, const char* capabil
     if (inputs) { EXPECT_EQ(json::write(r.get("inputs")), inputs) << question << "\n" << text; }
 }
 
+// A verb of change ("reduce", "improved") comparing two samples says a side
+// only with the order of the lists, which the reader guesses: the side is
+// asked for instead of chosen. A side stated outright still sets it, and a
+// verb of change about one sample still does.
+TEST(StatisticsAsk, ChangeVerbsLeaveATwoSampleSideOpen) {
+    const ReplyCase cases[] = {
+        {"Weights before 80, 82, 90, 77 and after 78, 80, 86, 77. Did the diet reduce weight? Use a paired t-test.",
+         "NEEDS_INPUT", "paired_t_test", R"({"x":[80,82,90,77],"y":[78,80,86,77]})"},
+        {"Using a paired t-test, check whether training improved the times: before 12.1, 11.8, 12.6, 12.0; after "
+         "11.7, 11.9, 12.1, 11.6.",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"Did the scores improve? Paired t-test with x = [5.2, 6.1, 5.8, 6.4] and y = [4.9, 5.7, 5.9, 5.8], "
+         "right-tailed.",
+         "SOLVED", "paired_t_test", R"({"x":"5.2, 6.1, 5.8, 6.4","y":"4.9, 5.7, 5.9, 5.8","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(StatisticsAsk, EveryDocumentedQuestionGivesItsOutcome) {
     const Model& model = statistics_model();
     ASSERT_GT(model.pack.forms.size(), 0u);
