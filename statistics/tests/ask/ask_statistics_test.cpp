@@ -536,6 +536,8 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "Who was the first person to walk on the Moon in 1969?",
         "How do I set up a 2 TB hard drive?",
         "Set an alarm for 6:30 am.",
+        // names joined by underscores
+        "Rename my_photo_album to 2024_trip.",
     };
     for (const char* q : not_statistics) {
         const json::Value r = answer_question(statistics_model(), q);
@@ -873,6 +875,8 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
          "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
         // capital initials say the words of the name they stand for
         {"MAD around the mean for 1, 4, 6, 9", "mean_absolute_deviation", R"({"x":[1,4,6,9]})"},
+        // a subscript after an underscore is a word of the name
+        {"R_parallel for 0.9, 0.85", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
