@@ -2220,7 +2220,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                  "shorter", "sooner", "earlier"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     bool up = false, down = false, two = false;
-    for (std::size_t i = 0; i < s.n; ++i) {
+    auto scan = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == QuestionTokenKind::Symbol) {
             if (t.text == ">" || t.text == ">=") up = true;
@@ -2237,6 +2238,36 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
             for (std::string_view u : kUp) up = up || misspelling_of(w, u);
             for (std::string_view d : kDown) down = down || misspelling_of(w, d);
+        }
+    }
+    };
+    scan(0, s.n);
+    // "The variances look different ... Is downtown higher?": the question
+    // that ends the text names one side and no other; the words before it
+    // describe the setting.
+    if (two && (up || down) && s.n >= 2 && s.tokens[s.n - 1].text == "?") {
+        std::size_t from = s.n - 1;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        // The side is the first list's only: a later list's label there ("is
+        // south higher?") turns it round, which this rule does not read.
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!is_word(s.tokens[i])) continue;
+            std::size_t j = i + 1;
+            if (s.tokens[j].text == ":" || s.tokens[j].text == "=") ++j;
+            const bool list = j < s.n && (s.tokens[j].kind == QuestionTokenKind::List ||
+                                          (s.tokens[j].kind == QuestionTokenKind::Number && j + 2 < s.n &&
+                                           s.tokens[j + 1].text == "," && s.tokens[j + 2].kind == QuestionTokenKind::Number));
+            if (list) labels.push_back(s.tokens[i].lower);
+        }
+        for (std::size_t i = from; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && std::find(labels.begin() + (labels.empty() ? 0 : 1), labels.end(), s.tokens[i].lower) != labels.end())
+                from = s.n;
+        up = down = two = false;
+        scan(from, s.n);
+        if (!up && !down) {
+            up = down = two = false;
+            scan(0, s.n);
         }
     }
     if (up == down) {

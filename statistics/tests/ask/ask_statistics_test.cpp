@@ -1108,5 +1108,23 @@ TEST(StatisticsAsk, NegationsThatNameAGroup) {
     }
 }
 
+// The question that ends the text names the side of a one-sided test; a
+// "different" before it describes the setting. A later group named there
+// turns the side round, which stays a doubt.
+TEST(StatisticsAsk, TheSideTheClosingQuestionNames) {
+    const ReplyCase cases[] = {
+        {"Daily sales at my two shops: north 420, 380, 510, 460, 395; south 310, 330, 325, 318, 340. The variances "
+         "look very different, so use Welch. Is north higher?",
+         "SOLVED", "welch_t_test", R"({"x":[420,380,510,460,395],"y":[310,330,325,318,340],"alternative":"greater"})"},
+        {"Daily sales at my two shops: north 420, 380, 510, 460, 395; south 310, 330, 325, 318, 340. The variances "
+         "look very different, so use Welch. Is south higher?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+        {"Two lathes give different diameters: A 10.1, 10.3, 10.2, 10.4 and B 10.0, 9.9, 10.1, 9.8. Welch t-test: "
+         "do they differ, or is A larger?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
