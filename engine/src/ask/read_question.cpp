@@ -821,6 +821,25 @@ bool words_agree_with_order(const std::vector<std::vector<float>>& m,
     return true;
 }
 
+// "first list 3, 7, 5 and second list 10, 18, 14": each list labelled, at
+// most two words before it, by its own ordinal in order, which says the
+// order of the inputs whatever other words stand near.
+bool ordinals_in_order(const ReadState& s, const std::vector<std::pair<std::size_t, json::Value>>& found) {
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+    if (found.size() > std::size(kOrdinals)) return false;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        const std::size_t at = found[r].first;
+        bool labelled = false;
+        for (std::size_t back = 1; back <= 3 && back <= at && !labelled; ++back) {
+            const QuestionToken& t = s.tokens[at - back];
+            if (!is_word(t) && t.text != ":") break;
+            labelled = t.lower == kOrdinals[r];
+        }
+        if (!labelled) return false;
+    }
+    return true;
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
     read_category_counts(s);
@@ -937,7 +956,8 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)))
+        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
+            !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
     }
     const std::vector<std::optional<std::size_t>> places = in_order_places(found, lists);

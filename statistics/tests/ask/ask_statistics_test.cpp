@@ -1126,5 +1126,17 @@ TEST(StatisticsAsk, TheSideTheClosingQuestionNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Lists labelled "first" and "second" go to the inputs in that order,
+// whatever other words stand near them.
+TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
+    const ReplyCase cases[] = {
+        {"What is the covariance of these paired values: first list 2, 4, 6, 8 and second list 5, 9, 12, 17?",
+         "SOLVED", "covariance", R"({"x":[2,4,6,8],"y":[5,9,12,17]})"},
+        {"What is the covariance of these paired values: second list 2, 4, 6, 8 and first list 5, 9, 12, 17?",
+         "SOLVED", "covariance", R"({"x":[5,9,12,17],"y":[2,4,6,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
