@@ -1097,6 +1097,10 @@ TEST(StatisticsAsk, NegationsThatNameAGroup) {
          "SOLVED", "paired_t_test", R"({"x":[52,48,55,50,47],"y":[55,50,58,54,49]})"},
         {"Find the mean of 4, 5, 6, not 7, 8, 9", "NEEDS_INPUT", "mean", nullptr},
         {"Mean of my scores excluding the lowest: 3, 5, 8, 9", "NEEDS_INPUT", "range", nullptr},
+        // a "no" elsewhere is still read as a negation
+        {"Plant heights: no fertiliser (20, 22, 19, 21), compost (25, 27, 24, 26) and nitrate (30, 29, 31, 28). "
+         "One-way ANOVA, assuming no difference in spread.",
+         "NEEDS_INPUT", "one_way_anova", nullptr},
     };
     for (const ReplyCase& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
