@@ -3063,18 +3063,26 @@ struct SaidWords {
     WordSet words;
     WordSet joined;
     std::vector<std::string> sequence;
+    std::vector<std::string> past_percents;  // the sequence without its percentages ("upper 5% point")
 };
 
 SaidWords said_words(const ReadState& s) {
     SaidWords out;
     out.words = s.qn;
     std::string last;
-    for (const QuestionToken& t : s.tokens) {
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const QuestionToken& t = s.tokens[i];
+        // A percentage stands between a phrase's words ("upper 5% point of F").
+        const bool percent = (t.kind == QuestionTokenKind::Number && i + 1 < s.tokens.size() && s.tokens[i + 1].text == "%") ||
+                             (t.text == "%" && i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number);
         if (!is_word(t)) {
             last.clear();
             // A number right after a phrase makes another phrase ("divisor n - 1").
-            if (t.kind == QuestionTokenKind::Number) out.sequence.push_back("#");
-            else if (t.text != "-" && t.text != "−") out.sequence.push_back("|");
+            const char* mark = t.kind == QuestionTokenKind::Number ? "#" : (t.text != "-" && t.text != "−") ? "|" : nullptr;
+            if (mark) {
+                out.sequence.push_back(mark);
+                if (!percent) out.past_percents.push_back(mark);
+            }
             continue;
         }
         const std::string w = without_apostrophes(t.lower);
@@ -3082,7 +3090,10 @@ SaidWords said_words(const ReadState& s) {
         if (!last.empty()) out.joined.insert(last + "-" + w);
         last = w;
         for (const std::string& part : split_at(w, '-'))
-            if (!part.empty()) out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
+            if (!part.empty()) {
+                out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
+                out.past_percents.push_back(out.sequence.back());
+            }
     }
     return out;
 }
@@ -3093,17 +3104,19 @@ std::vector<std::string> normalized_phrase(std::string_view text) {
     return pw;
 }
 
-bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) {
-    if (phrase.empty() || phrase.size() > q.sequence.size()) return false;
-    for (auto it = q.sequence.begin();;) {
-        it = std::search(it, q.sequence.end(), phrase.begin(), phrase.end());
-        if (it == q.sequence.end()) return false;
+bool says_in(const std::vector<std::string>& sequence, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || phrase.size() > sequence.size()) return false;
+    for (auto it = sequence.begin();;) {
+        it = std::search(it, sequence.end(), phrase.begin(), phrase.end());
+        if (it == sequence.end()) return false;
         const auto after = it + static_cast<std::ptrdiff_t>(phrase.size());
         // "divisor n - 1" is not "divisor n"; "less than 2" is "less than".
-        if (after == q.sequence.end() || *after != "#" || char_count(phrase.back()) > 1) return true;
+        if (after == sequence.end() || *after != "#" || char_count(phrase.back()) > 1) return true;
         ++it;
     }
 }
+
+bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) { return says_in(q.sequence, phrase); }
 
 
 
@@ -3182,7 +3195,9 @@ bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedur
         // A one-word keyword right before a number ("over 175") is a bound
         // and tells the two apart as a phrase would.
         const bool bound = min_words >= 2 && phrase.size() == 1 && says_phrase(q, {phrase[0], "#"});
-        if ((phrase.size() < min_words && !bound) || !says_phrase(q, phrase)) continue;
+        // A keyword of two words or more may hold a percentage between its words.
+        const bool said = says_phrase(q, phrase) || (phrase.size() >= 2 && says_in(q.past_percents, phrase));
+        if ((phrase.size() < min_words && !bound) || !said) continue;
         // The other's phrase of two words or more that none of this one's
         // keywords or its name holds ("divisor n" beside "divisor n - 1").
         if (min_words >= 2 && !says_containing_phrase(q, keyword_phrases(other), phrase) &&

@@ -877,6 +877,8 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
         {"MAD around the mean for 1, 4, 6, 9", "mean_absolute_deviation", R"({"x":[1,4,6,9]})"},
         // a subscript after an underscore is a word of the name
         {"R_parallel for 0.9, 0.85", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        // a keyword with a percentage between its words
+        {"upper 1% point of F with 4 and 20 df", "f_critical_value", R"({"df1":4,"df2":20,"alpha":0.01})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
