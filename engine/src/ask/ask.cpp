@@ -442,8 +442,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     };
     // "no music (12, 14, 11)", "Without: 245, 260, 238": "no", "not" or
     // "without" at most two words before a bracket or colon and a list of
-    // numbers is the name of that group of values, and names it wherever the
-    // question writes it ("measured without and with").
+    // numbers is the name of that group of values; "without" names it
+    // wherever the question writes it ("measured without and with").
     auto label_at = [&](std::size_t i) {
         const std::string& w = tokens[i].lower;
         if (w != "no" && w != "not" && w != "without") return false;
@@ -465,6 +465,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
     auto labels_a_list = [&](std::size_t i) {
+        if (tokens[i].lower != "without") return label_at(i);
         return std::find(list_labels.begin(), list_labels.end(), tokens[i].lower) != list_labels.end();
     };
     for (Reading& r : readings) {

@@ -915,6 +915,25 @@ bool words_agree_with_order(const std::vector<std::vector<float>>& m,
     return true;
 }
 
+// "first list 3, 7, 5 and second list 10, 18, 14": each list labelled, at
+// most two words before it, by its own ordinal in order, which says the
+// order of the inputs whatever other words stand near.
+bool ordinals_in_order(const ReadState& s, const std::vector<std::pair<std::size_t, json::Value>>& found) {
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+    if (found.size() > std::size(kOrdinals)) return false;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        const std::size_t at = found[r].first;
+        bool labelled = false;
+        for (std::size_t back = 1; back <= 3 && back <= at && !labelled; ++back) {
+            const QuestionToken& t = s.tokens[at - back];
+            if (!is_word(t) && t.text != ":") break;
+            labelled = t.lower == kOrdinals[r];
+        }
+        if (!labelled) return false;
+    }
+    return true;
+}
+
 // Lists: bracket groups and runs of numbers, given to the list inputs.
 void read_lists(ReadState& s) {
     read_category_counts(s);
@@ -1031,7 +1050,8 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)))
+        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
+            !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
     }
     const std::vector<std::optional<std::size_t>> places = in_order_places(found, lists);
@@ -2326,27 +2346,58 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     const bool two_samples = samples >= 2;
     bool change = false;
     bool up = false, down = false, two = false;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind == QuestionTokenKind::Symbol) {
-            if (t.text == ">" || t.text == ">=") up = true;
-            if (t.text == "<" || t.text == "<=") down = true;
-            if (t.text == "≠" || t.text == "!=") two = true;
-            continue;
-        }
-        if (!is_word(t)) continue;
-        for (const std::string& w : split_at(t.lower, '-')) {
-            if (two_samples && std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange)) {
-                change = true;
+    auto scan = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const QuestionToken& t = s.tokens[i];
+            if (t.kind == QuestionTokenKind::Symbol) {
+                if (t.text == ">" || t.text == ">=") up = true;
+                if (t.text == "<" || t.text == "<=") down = true;
+                if (t.text == "≠" || t.text == "!=") two = true;
                 continue;
             }
-            for (std::string_view u : kUp) up = up || w == u;
-            for (std::string_view d : kDown) down = down || w == d;
-            for (std::string_view d : kTwo) two = two || w == d;
-            // "lesss", "grater": a word of no capability one edit from a word of a side.
-            if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
-            for (std::string_view u : kUp) up = up || misspelling_of(w, u);
-            for (std::string_view d : kDown) down = down || misspelling_of(w, d);
+            if (!is_word(t)) continue;
+            for (const std::string& w : split_at(t.lower, '-')) {
+                if (two_samples && std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange)) {
+                    change = true;
+                    continue;
+                }
+                for (std::string_view u : kUp) up = up || w == u;
+                for (std::string_view d : kDown) down = down || w == d;
+                for (std::string_view d : kTwo) two = two || w == d;
+                // "lesss", "grater": a word of no capability one edit from a word of a side.
+                if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
+                for (std::string_view u : kUp) up = up || misspelling_of(w, u);
+                for (std::string_view d : kDown) down = down || misspelling_of(w, d);
+            }
+        }
+    };
+    scan(0, s.n);
+    // "The variances look different ... Is downtown higher?": the question
+    // that ends the text names one side and no other; the words before it
+    // describe the setting.
+    if (two && (up || down) && s.n >= 2 && s.tokens[s.n - 1].text == "?") {
+        std::size_t from = s.n - 1;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        // The side is the first list's only: a later list's label there ("is
+        // south higher?") turns it round, which this rule does not read.
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!is_word(s.tokens[i])) continue;
+            std::size_t j = i + 1;
+            if (s.tokens[j].text == ":" || s.tokens[j].text == "=") ++j;
+            const bool list = j < s.n && (s.tokens[j].kind == QuestionTokenKind::List ||
+                                          (s.tokens[j].kind == QuestionTokenKind::Number && j + 2 < s.n &&
+                                           s.tokens[j + 1].text == "," && s.tokens[j + 2].kind == QuestionTokenKind::Number));
+            if (list) labels.push_back(s.tokens[i].lower);
+        }
+        for (std::size_t i = from; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && std::find(labels.begin() + (labels.empty() ? 0 : 1), labels.end(), s.tokens[i].lower) != labels.end())
+                from = s.n;
+        up = down = two = false;
+        scan(from, s.n);
+        if (!up && !down) {
+            up = down = two = false;
+            scan(0, s.n);
         }
     }
     if (change && !up && !down) {
@@ -3493,18 +3544,26 @@ struct SaidWords {
     WordSet words;
     WordSet joined;
     std::vector<std::string> sequence;
+    std::vector<std::string> past_percents;  // the sequence without its percentages ("upper 5% point")
 };
 
 SaidWords said_words(const ReadState& s) {
     SaidWords out;
     out.words = s.qn;
     std::string last;
-    for (const QuestionToken& t : s.tokens) {
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const QuestionToken& t = s.tokens[i];
+        // A percentage stands between a phrase's words ("upper 5% point of F").
+        const bool percent = (t.kind == QuestionTokenKind::Number && i + 1 < s.tokens.size() && s.tokens[i + 1].text == "%") ||
+                             (t.text == "%" && i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number);
         if (!is_word(t)) {
             last.clear();
             // A number right after a phrase makes another phrase ("divisor n - 1").
-            if (t.kind == QuestionTokenKind::Number) out.sequence.push_back("#");
-            else if (t.text != "-" && t.text != "−") out.sequence.push_back("|");
+            const char* mark = t.kind == QuestionTokenKind::Number ? "#" : (t.text != "-" && t.text != "−") ? "|" : nullptr;
+            if (mark) {
+                out.sequence.push_back(mark);
+                if (!percent) out.past_percents.push_back(mark);
+            }
             continue;
         }
         const std::string w = without_apostrophes(t.lower);
@@ -3512,7 +3571,10 @@ SaidWords said_words(const ReadState& s) {
         if (!last.empty()) out.joined.insert(last + "-" + w);
         last = w;
         for (const std::string& part : split_at(w, '-'))
-            if (!part.empty()) out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
+            if (!part.empty()) {
+                out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
+                out.past_percents.push_back(out.sequence.back());
+            }
     }
     return out;
 }
@@ -3523,17 +3585,19 @@ std::vector<std::string> normalized_phrase(std::string_view text) {
     return pw;
 }
 
-bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) {
-    if (phrase.empty() || phrase.size() > q.sequence.size()) return false;
-    for (auto it = q.sequence.begin();;) {
-        it = std::search(it, q.sequence.end(), phrase.begin(), phrase.end());
-        if (it == q.sequence.end()) return false;
+bool says_in(const std::vector<std::string>& sequence, const std::vector<std::string>& phrase) {
+    if (phrase.empty() || phrase.size() > sequence.size()) return false;
+    for (auto it = sequence.begin();;) {
+        it = std::search(it, sequence.end(), phrase.begin(), phrase.end());
+        if (it == sequence.end()) return false;
         const auto after = it + static_cast<std::ptrdiff_t>(phrase.size());
         // "divisor n - 1" is not "divisor n"; "less than 2" is "less than".
-        if (after == q.sequence.end() || *after != "#" || char_count(phrase.back()) > 1) return true;
+        if (after == sequence.end() || *after != "#" || char_count(phrase.back()) > 1) return true;
         ++it;
     }
 }
+
+bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) { return says_in(q.sequence, phrase); }
 
 
 
@@ -3612,7 +3676,9 @@ bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedur
         // A one-word keyword right before a number ("over 175") is a bound
         // and tells the two apart as a phrase would.
         const bool bound = min_words >= 2 && phrase.size() == 1 && says_phrase(q, {phrase[0], "#"});
-        if ((phrase.size() < min_words && !bound) || !says_phrase(q, phrase)) continue;
+        // A keyword of two words or more may hold a percentage between its words.
+        const bool said = says_phrase(q, phrase) || (phrase.size() >= 2 && says_in(q.past_percents, phrase));
+        if ((phrase.size() < min_words && !bound) || !said) continue;
         // The other's phrase of two words or more that none of this one's
         // keywords or its name holds ("divisor n" beside "divisor n - 1").
         if (min_words >= 2 && !says_containing_phrase(q, keyword_phrases(other), phrase) &&

@@ -32,6 +32,22 @@ void sort_strings(std::vector<std::string>& texts) {
     std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) { return bytes_before(a, b); });
 }
 
+namespace {
+
+// The parts of a word joined by underscores, of two characters or more, as content words.
+void add_subscript_words(std::string_view word, WordSet& seen, std::vector<std::vector<WordMatch>>& out) {
+    for (const std::string& part : split_at(word, '_')) {
+        if (out.size() >= 60) return;
+        if (part.size() < 2) continue;
+        std::string n = normalize_word(without_apostrophes(part));
+        if (is_stop_word(n) || seen.contains(n)) continue;
+        seen.insert(n);
+        out.push_back({WordMatch{std::move(n), 1.0f}});
+    }
+}
+
+}  // namespace
+
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
     std::vector<std::vector<WordMatch>> out;
     WordSet seen;
@@ -41,7 +57,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         std::string n = normalize_word(without_apostrophes(t.lower));
         if (is_stop_word(n) || seen.contains(n)) continue;
         seen.insert(n);
+        // "R_series", "p_hat": a subscript written after an underscore is a word of its own.
+        const bool subscripted = n.find('_') != std::string::npos;
         out.push_back({WordMatch{std::move(n), 1.0f}});
+        if (subscripted) add_subscript_words(t.lower, seen, out);
     }
     return out;
 }
@@ -50,8 +69,14 @@ std::vector<std::string> question_words(Tokens tokens) {
     std::vector<std::string> out;
     for (const QuestionToken& t : tokens) {
         if (!is_word(t)) continue;
-        for (const std::string& part : split_at(t.lower, '-'))
-            if (!part.empty()) out.push_back(without_apostrophes(part));
+        for (const std::string& part : split_at(t.lower, '-')) {
+            if (part.empty()) continue;
+            out.push_back(without_apostrophes(part));
+            // The subscript of "R_series" is said as well.
+            if (part.find('_') != std::string::npos)
+                for (const std::string& sub : split_at(part, '_'))
+                    if (sub.size() >= 2) out.push_back(without_apostrophes(sub));
+        }
     }
     return out;
 }

@@ -554,6 +554,8 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "Who was the first person to walk on the Moon in 1969?",
         "How do I set up a 2 TB hard drive?",
         "Set an alarm for 6:30 am.",
+        // names joined by underscores
+        "Rename my_photo_album to 2024_trip.",
     };
     for (const char* q : not_statistics) {
         const json::Value r = answer_question(statistics_model(), q);
@@ -891,6 +893,10 @@ TEST(StatisticsAsk, SiblingWordsAsPeopleWriteThem) {
          "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
         // capital initials say the words of the name they stand for
         {"MAD around the mean for 1, 4, 6, 9", "mean_absolute_deviation", R"({"x":[1,4,6,9]})"},
+        // a subscript after an underscore is a word of the name
+        {"R_parallel for 0.9, 0.85", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        // a keyword with a percentage between its words
+        {"upper 1% point of F with 4 and 20 df", "f_critical_value", R"({"df1":4,"df2":20,"alpha":0.01})"},
     };
     for (const Case& c : solved) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -1289,6 +1295,10 @@ TEST(StatisticsAsk, NegationsThatNameAGroup) {
          "SOLVED", "paired_t_test", R"({"x":[52,48,55,50,47],"y":[55,50,58,54,49]})"},
         {"Find the mean of 4, 5, 6, not 7, 8, 9", "NEEDS_INPUT", "mean", nullptr},
         {"Mean of my scores excluding the lowest: 3, 5, 8, 9", "NEEDS_INPUT", "range", nullptr},
+        // a "no" elsewhere is still read as a negation
+        {"Plant heights: no fertiliser (20, 22, 19, 21), compost (25, 27, 24, 26) and nitrate (30, 29, 31, 28). "
+         "One-way ANOVA, assuming no difference in spread.",
+         "NEEDS_INPUT", "one_way_anova", nullptr},
     };
     for (const ReplyCase& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -1298,6 +1308,36 @@ TEST(StatisticsAsk, NegationsThatNameAGroup) {
             EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question;
         }
     }
+}
+
+// The question that ends the text names the side of a one-sided test; a
+// "different" before it describes the setting. A later group named there
+// turns the side round, which stays a doubt.
+TEST(StatisticsAsk, TheSideTheClosingQuestionNames) {
+    const ReplyCase cases[] = {
+        {"Daily sales at my two shops: north 420, 380, 510, 460, 395; south 310, 330, 325, 318, 340. The variances "
+         "look very different, so use Welch. Is north higher?",
+         "SOLVED", "welch_t_test", R"({"x":[420,380,510,460,395],"y":[310,330,325,318,340],"alternative":"greater"})"},
+        {"Daily sales at my two shops: north 420, 380, 510, 460, 395; south 310, 330, 325, 318, 340. The variances "
+         "look very different, so use Welch. Is south higher?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+        {"Two lathes give different diameters: A 10.1, 10.3, 10.2, 10.4 and B 10.0, 9.9, 10.1, 9.8. Welch t-test: "
+         "do they differ, or is A larger?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Lists labelled "first" and "second" go to the inputs in that order,
+// whatever other words stand near them.
+TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
+    const ReplyCase cases[] = {
+        {"What is the covariance of these paired values: first list 2, 4, 6, 8 and second list 5, 9, 12, 17?",
+         "SOLVED", "covariance", R"({"x":[2,4,6,8],"y":[5,9,12,17]})"},
+        {"What is the covariance of these paired values: second list 2, 4, 6, 8 and first list 5, 9, 12, 17?",
+         "SOLVED", "covariance", R"({"x":[5,9,12,17],"y":[2,4,6,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 }  // namespace
