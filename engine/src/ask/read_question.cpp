@@ -3395,6 +3395,23 @@ void read_target(ReadState& s) {
     }
 }
 
+// "The mean IQ of her students is 100. ... Test H0 ...": an acronym no
+// capability is named by, said in the setting before the request, is the
+// user's subject, however the request names it again.
+bool setting_acronym(const ReadState& s, const std::string& w) {
+    if (names_some_capability(s.index, w)) return false;
+    // "GPA" is what people call a weighted mean: a keyword names its capability.
+    for (const Procedure& o : s.model.pack.procedures)
+        for (const std::string& k : o.keywords)
+            for (const std::string& kw : phrase_words(k))
+                if (normalize_word(kw) == w) return false;
+    const std::size_t start = question_verb_span(s.tokens).first;
+    for (std::size_t i = 0; i < start && i < s.n; ++i)
+        if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == w)
+            return true;
+    return false;
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 void check_unmentioned(ReadState& s) {
@@ -3426,7 +3443,7 @@ void check_unmentioned(ReadState& s) {
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         const std::string w = normalize_word(t.lower);
-        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w)) {
+        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w)) {
             s.doubt(fill(tmpl, w));
             return;
         }
@@ -3499,7 +3516,8 @@ void check_unmentioned(ReadState& s) {
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
-                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p)))) {
+                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p))) &&
+                    !(acronym && setting_acronym(s, normalize_word(p)))) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }

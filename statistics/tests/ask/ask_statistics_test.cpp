@@ -1156,6 +1156,14 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          "SOLVED", "simple_linear_regression", R"({"x":[4000,6500,8000,9000,11000],"y":[72,68,66,63,60]})"},
         {"What is the critical value of the chi squared distribution with 15 degrees of freedom at 2.5% significance?",
          "SOLVED", "chi_square_critical_value", R"({"df":15,"alpha":0.025})"},
+        // An acronym said in the setting is the user's subject when the request names it again ...
+        {"Hours of AC use per week 2, 6, 9, 14, 20 and power cost 30, 38, 45, 52, 66 dollars. Using a least squares "
+         "line, predict the cost for 25 hours of AC.",
+         "SOLVED", "regression_prediction", R"({"x":[2,6,9,14,20],"y":[30,38,45,52,66],"x0":25})"},
+        // ... but not when only the request says it.
+        {"Hours of use per week 2, 6, 9, 14, 20 and power cost 30, 38, 45, 52, 66 dollars. Using a least squares "
+         "line, predict the cost for 25 hours of AC.",
+         "NEEDS_INPUT", "regression_prediction", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Without a test named, a claim alone does not say which test answers it.
