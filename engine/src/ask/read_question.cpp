@@ -3269,6 +3269,21 @@ bool states_hypotheses(const Tokens& tokens) {
     return null && alternative;
 }
 
+// Whether the question writes the alternative hypothesis by its label and a
+// colon ("H1: p1 > p2", "Ha: mu < 50"), with or without the null.
+bool states_alternative_hypothesis(const Tokens& tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].text != ":") continue;
+        const std::string& w = tokens[i].lower;
+        if (w == "h1" || w == "ha" || w == "h₁" || w == "hₐ") return true;
+    }
+    return false;
+}
+
+bool has_alternative_input(const Procedure& p) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.symbol == "alternative"; });
+}
+
 // Whether two words differ only by two neighbouring letters swapped.
 bool swapped_letters(std::string_view a, std::string_view b) {
     if (a.size() != b.size() || a == b) return false;
@@ -3361,9 +3376,9 @@ void read_target(ReadState& s) {
         }
         // A test's hypotheses written out with every value it needs ("H0: mu =
         // 3.5, H1: mu < 3.5, ...") ask for that test's result.
-        if (complete && states_hypotheses(s.tokens) && output_of(s.procedure, s.procedure.primary) &&
-            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                        [](const ProcedureInput& in) { return in.symbol == "alternative"; })) {
+        // The alternative alone says as much ("x1 = 84, n1 = 300, ..., H1: p1 > p2").
+        if (complete && (states_hypotheses(s.tokens) || states_alternative_hypothesis(s.tokens)) &&
+            output_of(s.procedure, s.procedure.primary) && has_alternative_input(s.procedure)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -3911,7 +3926,9 @@ void read_asked_phrase(ReadState& s) {
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
-    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated)
+    // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
+    const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis)
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -51,6 +51,25 @@ TEST(StatisticsAsk, ChangeVerbsLeaveATwoSampleSideOpen) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A test's alternative hypothesis written out after every value the test
+// needs asks for the test, with or without the null beside it.
+TEST(StatisticsAsk, AWrittenAlternativeAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"x1 = 45, n1 = 200, x2 = 30, n2 = 210, H1: p1 > p2", "SOLVED", "two_proportion_z_test",
+         R"({"x1":45,"n1":200,"x2":30,"n2":210,"alternative":"greater"})"},
+        {"m1 = 20.5, s1 = 3.1, n1 = 15, m2 = 23.0, s2 = 2.9, n2 = 16, pooled, Ha: μ1 < μ2", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":20.5,"s1":3.1,"n1":15,"m2":23.0,"s2":2.9,"n2":16,"variance":"pooled","alternative":"less"})"},
+        // A setting between the values ("pooled") is the setting, not the asked quantity.
+        {"m1 = 10.2, s1 = 2.1, n1 = 12, m2 = 11.5, s2 = 2.4, n2 = 14, pooled, H1: μ1 ≠ μ2", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":10.2,"s1":2.1,"n1":12,"m2":11.5,"s2":2.4,"n2":14,"variance":"pooled","alternative":"two-sided"})"},
+        // A value left out is still asked for.
+        {"x1 = 45, n1 = 200, x2 = 30, H1: p1 > p2", "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 TEST(StatisticsAsk, EveryDocumentedQuestionGivesItsOutcome) {
     const Model& model = statistics_model();
     ASSERT_GT(model.pack.forms.size(), 0u);
@@ -1169,8 +1188,6 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
     // Without a test named, a claim alone does not say which test answers it.
     const char* unsettled[] = {
         "Test whether 3, 5, 4, 6 and 8, 9, 7, 8 differ.",
-        // A setting between the values ("pooled") asks for nothing.
-        "m1 = 10.2, s1 = 2.1, n1 = 12, m2 = 11.5, s2 = 2.4, n2 = 14, pooled, H1: μ1 ≠ μ2",
         // The name's word still tells the capability from its siblings.
         "Components with reliabilities 0.9, 0.95 and 0.99. What is the system reliability?",
     };
