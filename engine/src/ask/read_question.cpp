@@ -2473,6 +2473,70 @@ void read_value_pairs(ReadState& s) {
     place_list(*companion, companion_at);
 }
 
+// "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
+// hour": the mean count of a Poisson input is the rate times the stretch
+// asked about, in the rate's own unit; a stretch in another unit is left to
+// the doubts.
+void read_rate_over_stretch(ReadState& s) {
+    const ProcedureInput* lam = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"mean number of events"})) lam = &in;
+    if (!lam) return;
+    auto stem = [](std::string w) {
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        return w;
+    };
+    // The rate: a number, at most two words, then "per", "a", "an" or "each" and the unit.
+    std::optional<std::size_t> rate_at;
+    std::string unit;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || percent_mark(s, i) > 0) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
+            const std::string& w = s.tokens[j].lower;
+            if (!is_word(s.tokens[j])) break;
+            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1])) {
+                if (rate_at) return;  // two rates: which one is meant is not clear
+                rate_at = i;
+                unit = stem(s.tokens[j + 1].lower);
+                break;
+            }
+        }
+    }
+    if (!rate_at || unit.size() < 3) return;
+    const double rate = s.tokens[*rate_at].value;
+    const auto placed = s.placed.find(lam->symbol);
+    if (s.used[*rate_at] && (placed == s.placed.end() || !placed->second.is_float() ||
+                             placed->second.as_float() != rate))
+        return;
+    if (!s.used[*rate_at] && placed != s.placed.end()) return;
+    // The stretch: a number right before the unit ("a 5-minute period", "in 3 hours").
+    std::optional<std::size_t> stretch_at;
+    bool unit_again = false;
+    for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string w = stem(s.tokens[i].lower);
+        if (w.rfind(unit, 0) != 0) continue;
+        std::size_t k = i;
+        if (k > 0 && s.tokens[k - 1].text == "-") --k;
+        if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && k - 1 != *rate_at) {
+            if (stretch_at || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
+            stretch_at = k - 1;
+        } else if (k > 0 && (word_at(s, k - 1, "next") || word_at(s, k - 1, "this") || word_at(s, k - 1, "one") ||
+                             word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single"))) {
+            unit_again = true;
+        }
+    }
+    if (!stretch_at && !unit_again) return;
+    s.used[*rate_at] = true;
+    if (stretch_at) {
+        s.used[*stretch_at] = true;
+        // Rounded to 12 digits so that 0.1 per metre over 3 metres is 0.3.
+        s.place(lam->symbol, InputValue::real(std::round(rate * s.tokens[*stretch_at].value * 1e12) / 1e12));
+    } else {
+        s.place(lam->symbol, InputValue::real(rate), written_number(s.tokens[*rate_at]));
+    }
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -3847,6 +3911,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_two_group_summaries(s);
     read_time_phrases(s);
     read_counted_things(s);
+    read_rate_over_stretch(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

@@ -1149,6 +1149,27 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
          "SOLVED", "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
         {"In 2023 I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
          "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
+        // A bare percentage from 80 up is the confidence level when nothing else is open.
+        {"wilson score interval: 18 successes out of 45 trials, 90%", "SOLVED", "wilson_interval",
+         R"({"x":18,"n":45,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A Poisson mean is the stated rate over the stretch asked about, in the
+// rate's own unit; a stretch in another unit is not converted.
+TEST(StatisticsAsk, RatesOverAStretch) {
+    const ReplyCase cases[] = {
+        {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 5 buses arrive in a 2-hour "
+         "window?",
+         "SOLVED", "poisson_exactly", R"({"lam":6.0,"k":5})"},
+        {"Flaws occur at 0.1 per metre of cable (Poisson). Probability of exactly 1 flaw in 3 metres?", "SOLVED",
+         "poisson_exactly", R"({"lam":0.3,"k":1})"},
+        {"A shop gets 8 customers an hour on average, Poisson. What is the probability of exactly 4 customers in the "
+         "next hour?",
+         "SOLVED", "poisson_exactly", R"({"lam":8,"k":4})"},
+        {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 2 buses arrive in 30 minutes?",
+         "NEEDS_INPUT", "poisson_exactly", R"({"k":2})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
