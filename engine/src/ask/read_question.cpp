@@ -2537,6 +2537,26 @@ void read_rate_over_stretch(ReadState& s) {
     }
 }
 
+// "Town A (n = 11): 3.2, 4.1, ...": "n = 11" where n is no input of this
+// capability was set aside unread by the assignments; when it gives the size
+// of a placed list it only describes that list.
+void reclaim_list_sizes(ReadState& s) {
+    std::size_t reclaimed = 0;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || !s.used[i] || s.tokens[i - 1].text != "=") continue;
+        const QuestionToken& sym = s.tokens[i - 2];
+        if (!is_word(sym) || sym.lower != "n" || input_by_symbol(s.procedure, sym)) continue;
+        const double x = s.tokens[i].value;
+        const bool sizes = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            return v.is_array() && array_depth(v) == 1 && static_cast<double>(v.size()) == x;
+        });
+        if (sizes) ++reclaimed;
+    }
+    s.reading.unread -= std::min(s.reading.unread, reclaimed);
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -3912,6 +3932,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_time_phrases(s);
     read_counted_things(s);
     read_rate_over_stretch(s);
+    reclaim_list_sizes(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

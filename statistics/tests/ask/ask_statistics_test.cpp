@@ -1103,6 +1103,13 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, (1) = 22, b = 27", "factorial_2x2_effects",
          R"({"y":[22,31,27,40]})", true},
         {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, b = 27", "factorial_2x2_effects", "{}", false},
+        // "(n = 6)" beside a list of six is that list's size; "(n = 7)" beside it is not.
+        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 6): 12, 15, 11, 18, 14, 16; night shift "
+         "(n = 5): 9, 10, 13, 8, 11",
+         "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", true},
+        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 7): 12, 15, 11, 18, 14, 16; night shift "
+         "(n = 5): 9, 10, 13, 8, 11",
+         "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", false},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
