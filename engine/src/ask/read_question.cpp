@@ -2557,6 +2557,39 @@ void reclaim_list_sizes(ReadState& s) {
     s.reading.unread -= std::min(s.reading.unread, reclaimed);
 }
 
+// "the expected 9:3:3:1 ratio", "weights in the ratio 2:3:5": numbers joined
+// by colons are the relative proportions or weights of a list input.
+void read_ratio_notation(ReadState& s) {
+    const ProcedureInput* target = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && meaning_has(in, {"proportions", "weights"}) && !s.placed.contains(in.symbol))
+            target = &in;
+    if (!target) return;
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !(s.tokens[i].value > 0)) continue;
+        std::vector<std::size_t> here{i};
+        std::size_t j = i;
+        while (j + 2 < s.n && s.tokens[j + 1].text == ":" && s.tokens[j + 2].kind == QuestionTokenKind::Number &&
+               !s.used[j + 2] && s.tokens[j + 2].value > 0) {
+            j += 2;
+            here.push_back(j);
+        }
+        if (here.size() < 3) continue;
+        if (!run.empty()) return;  // two ratios: which one is meant is not clear
+        run = here;
+        i = j;
+    }
+    if (run.empty()) return;
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t k : run) {
+        v.push_back(json::Value(s.tokens[k].value));
+        w.push_back(written_number(s.tokens[k]));
+        s.used[k] = true;
+    }
+    s.place(target->symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -3904,6 +3937,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     read_design_notation(s);
     read_value_pairs(s);
+    read_ratio_notation(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);

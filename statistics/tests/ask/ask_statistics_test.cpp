@@ -1181,5 +1181,17 @@ TEST(StatisticsAsk, RatesOverAStretch) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers joined by colons are the relative proportions a fit is tested
+// against; two such ratios leave the choice to the user.
+TEST(StatisticsAsk, RatiosWrittenWithColons) {
+    const ReplyCase cases[] = {
+        {"Chi-square goodness-of-fit: observed 50, 30, 20 against the ratio 2:2:1", nullptr,
+         "chi_square_goodness_of_fit", R"({"observed":[50,30,20],"proportions":[2,2,1]})"},
+        {"Chi-square goodness-of-fit: observed 50, 30, 20 against the ratio 2:2:1 or 3:2:1", "NEEDS_INPUT",
+         "chi_square_goodness_of_fit", R"({"observed":[50,30,20]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
