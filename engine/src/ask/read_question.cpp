@@ -2741,13 +2741,31 @@ bool usual_chart_width(const ReadState& s, std::size_t i) {
                         [](const ProcedureInput& in) { return meaning_has(in, {"sigma", "width", "multiple"}); });
 }
 
+// "5 categories, so there are 4 degrees of freedom": a count of categories or
+// groups one more than the degrees of freedom already read is where they came from.
+bool counts_behind_freedom(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (i + 1 >= s.n || x < 2 || x != std::trunc(x)) return false;
+    const std::string& w = s.tokens[i + 1].lower;
+    if (w != "categories" && w != "groups" && w != "classes" && w != "cells" && w != "levels" && w != "treatments")
+        return false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"degrees of freedom"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        if (it->second.is_int() && static_cast<double>(it->second.as_int()) == x - 1) return true;
+        if (it->second.is_float() && it->second.as_float() == x - 1) return true;
+    }
+    return false;
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
-           bounds_placed_scale(s, i) || usual_chart_width(s, i);
+           bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
 }
 
 void read_free_numbers(ReadState& s) {

@@ -1110,6 +1110,13 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         {"Large-sample Mann-Whitney U test on yields. Day shift (n = 7): 12, 15, 11, 18, 14, 16; night shift "
          "(n = 5): 9, 10, 13, 8, 11",
          "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", false},
+        // A count of categories one more than the degrees of freedom is where they came from.
+        {"A goodness-of-fit test has 6 categories, so 5 degrees of freedom. What is the chi-square critical value at "
+         "the 5% level?",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})", true},
+        {"A goodness-of-fit test has 7 categories, so 5 degrees of freedom. What is the chi-square critical value at "
+         "the 5% level?",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})", false},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
