@@ -2546,6 +2546,123 @@ void read_value_pairs(ReadState& s) {
     place_list(*companion, companion_at);
 }
 
+// "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
+// hour": the mean count of a Poisson input is the rate times the stretch
+// asked about, in the rate's own unit; a stretch in another unit is left to
+// the doubts.
+void read_rate_over_stretch(ReadState& s) {
+    const ProcedureInput* lam = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"mean number of events"})) lam = &in;
+    if (!lam) return;
+    auto stem = [](std::string w) {
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        return w;
+    };
+    // The rate: a number, at most two words, then "per", "a", "an" or "each" and the unit.
+    std::optional<std::size_t> rate_at;
+    std::string unit;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || percent_mark(s, i) > 0) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
+            const std::string& w = s.tokens[j].lower;
+            if (!is_word(s.tokens[j])) break;
+            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1])) {
+                if (rate_at) return;  // two rates: which one is meant is not clear
+                rate_at = i;
+                unit = stem(s.tokens[j + 1].lower);
+                break;
+            }
+        }
+    }
+    if (!rate_at || unit.size() < 3) return;
+    const double rate = s.tokens[*rate_at].value;
+    const auto placed = s.placed.find(lam->symbol);
+    if (s.used[*rate_at] && (placed == s.placed.end() || !placed->second.is_float() ||
+                             placed->second.as_float() != rate))
+        return;
+    if (!s.used[*rate_at] && placed != s.placed.end()) return;
+    // The stretch: a number right before the unit ("a 5-minute period", "in 3 hours").
+    std::optional<std::size_t> stretch_at;
+    bool unit_again = false;
+    for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string w = stem(s.tokens[i].lower);
+        if (w.rfind(unit, 0) != 0) continue;
+        std::size_t k = i;
+        if (k > 0 && s.tokens[k - 1].text == "-") --k;
+        if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && k - 1 != *rate_at) {
+            if (stretch_at || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
+            stretch_at = k - 1;
+        } else if (k > 0 && (word_at(s, k - 1, "next") || word_at(s, k - 1, "this") || word_at(s, k - 1, "one") ||
+                             word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single"))) {
+            unit_again = true;
+        }
+    }
+    if (!stretch_at && !unit_again) return;
+    s.used[*rate_at] = true;
+    if (stretch_at) {
+        s.used[*stretch_at] = true;
+        // Rounded to 12 digits so that 0.1 per metre over 3 metres is 0.3.
+        s.place(lam->symbol, InputValue::real(std::round(rate * s.tokens[*stretch_at].value * 1e12) / 1e12));
+    } else {
+        s.place(lam->symbol, InputValue::real(rate), written_number(s.tokens[*rate_at]));
+    }
+}
+
+// "Town A (n = 11): 3.2, 4.1, ...": "n = 11" where n is no input of this
+// capability was set aside unread by the assignments; when it gives the size
+// of a placed list it only describes that list.
+void reclaim_list_sizes(ReadState& s) {
+    std::size_t reclaimed = 0;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || !s.used[i] || s.tokens[i - 1].text != "=") continue;
+        const QuestionToken& sym = s.tokens[i - 2];
+        if (!is_word(sym) || sym.lower != "n" || input_by_symbol(s.procedure, sym)) continue;
+        const double x = s.tokens[i].value;
+        const bool sizes = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            return v.is_array() && array_depth(v) == 1 && static_cast<double>(v.size()) == x;
+        });
+        if (sizes) ++reclaimed;
+    }
+    s.reading.unread -= std::min(s.reading.unread, reclaimed);
+}
+
+// "the expected 9:3:3:1 ratio", "weights in the ratio 2:3:5": numbers joined
+// by colons are the relative proportions or weights of a list input.
+void read_ratio_notation(ReadState& s) {
+    const ProcedureInput* target = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && meaning_has(in, {"proportions", "weights"}) && !s.placed.contains(in.symbol))
+            target = &in;
+    if (!target) return;
+    std::vector<std::size_t> run;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !(s.tokens[i].value > 0)) continue;
+        std::vector<std::size_t> here{i};
+        std::size_t j = i;
+        while (j + 2 < s.n && s.tokens[j + 1].text == ":" && s.tokens[j + 2].kind == QuestionTokenKind::Number &&
+               !s.used[j + 2] && s.tokens[j + 2].value > 0) {
+            j += 2;
+            here.push_back(j);
+        }
+        if (here.size() < 3) continue;
+        if (!run.empty()) return;  // two ratios: which one is meant is not clear
+        run = here;
+        i = j;
+    }
+    if (run.empty()) return;
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t k : run) {
+        v.push_back(json::Value(s.tokens[k].value));
+        w.push_back(written_number(s.tokens[k]));
+        s.used[k] = true;
+    }
+    s.place(target->symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -2697,13 +2814,31 @@ bool usual_chart_width(const ReadState& s, std::size_t i) {
                         [](const ProcedureInput& in) { return meaning_has(in, {"sigma", "width", "multiple"}); });
 }
 
+// "5 categories, so there are 4 degrees of freedom": a count of categories or
+// groups one more than the degrees of freedom already read is where they came from.
+bool counts_behind_freedom(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (i + 1 >= s.n || x < 2 || x != std::trunc(x)) return false;
+    const std::string& w = s.tokens[i + 1].lower;
+    if (w != "categories" && w != "groups" && w != "classes" && w != "cells" && w != "levels" && w != "treatments")
+        return false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"degrees of freedom"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        if (it->second.is_int() && static_cast<double>(it->second.as_int()) == x - 1) return true;
+        if (it->second.is_float() && it->second.as_float() == x - 1) return true;
+    }
+    return false;
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
-           bounds_placed_scale(s, i) || usual_chart_width(s, i);
+           bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
 }
 
 void read_free_numbers(ReadState& s) {
@@ -4147,6 +4282,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     read_design_notation(s);
     read_value_pairs(s);
+    read_ratio_notation(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
@@ -4174,6 +4310,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_two_group_summaries(s);
     read_time_phrases(s);
     read_counted_things(s);
+    read_rate_over_stretch(s);
+    reclaim_list_sizes(s);
     read_free_numbers(s);
     collect(s);
     read_target(s);

@@ -1257,6 +1257,20 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, (1) = 22, b = 27", "factorial_2x2_effects",
          R"({"y":[22,31,27,40]})", true},
         {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, b = 27", "factorial_2x2_effects", "{}", false},
+        // "(n = 6)" beside a list of six is that list's size; "(n = 7)" beside it is not.
+        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 6): 12, 15, 11, 18, 14, 16; night shift "
+         "(n = 5): 9, 10, 13, 8, 11",
+         "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", true},
+        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 7): 12, 15, 11, 18, 14, 16; night shift "
+         "(n = 5): 9, 10, 13, 8, 11",
+         "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", false},
+        // A count of categories one more than the degrees of freedom is where they came from.
+        {"A goodness-of-fit test has 6 categories, so 5 degrees of freedom. What is the chi-square critical value at "
+         "the 5% level?",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})", true},
+        {"A goodness-of-fit test has 7 categories, so 5 degrees of freedom. What is the chi-square critical value at "
+         "the 5% level?",
+         "chi_square_critical_value", R"({"df":5,"alpha":0.05})", false},
     };
     for (const Case& c : cases) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -1303,6 +1317,39 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
          "SOLVED", "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
         {"In 2023 I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
          "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
+        // A bare percentage from 80 up is the confidence level when nothing else is open.
+        {"wilson score interval: 18 successes out of 45 trials, 90%", "SOLVED", "wilson_interval",
+         R"({"x":18,"n":45,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A Poisson mean is the stated rate over the stretch asked about, in the
+// rate's own unit; a stretch in another unit is not converted.
+TEST(StatisticsAsk, RatesOverAStretch) {
+    const ReplyCase cases[] = {
+        {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 5 buses arrive in a 2-hour "
+         "window?",
+         "SOLVED", "poisson_exactly", R"({"lam":6.0,"k":5})"},
+        {"Flaws occur at 0.1 per metre of cable (Poisson). Probability of exactly 1 flaw in 3 metres?", "SOLVED",
+         "poisson_exactly", R"({"lam":0.3,"k":1})"},
+        {"A shop gets 8 customers an hour on average, Poisson. What is the probability of exactly 4 customers in the "
+         "next hour?",
+         "SOLVED", "poisson_exactly", R"({"lam":8,"k":4})"},
+        {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 2 buses arrive in 30 minutes?",
+         "NEEDS_INPUT", "poisson_exactly", R"({"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers joined by colons are the relative proportions a fit is tested
+// against; two such ratios leave the choice to the user.
+TEST(StatisticsAsk, RatiosWrittenWithColons) {
+    const ReplyCase cases[] = {
+        {"Chi-square goodness-of-fit: observed 50, 30, 20 against the ratio 2:2:1", nullptr,
+         "chi_square_goodness_of_fit", R"({"observed":[50,30,20],"proportions":[2,2,1]})"},
+        {"Chi-square goodness-of-fit: observed 50, 30, 20 against the ratio 2:2:1 or 3:2:1", "NEEDS_INPUT",
+         "chi_square_goodness_of_fit", R"({"observed":[50,30,20]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
