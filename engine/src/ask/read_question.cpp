@@ -3440,12 +3440,39 @@ bool says_misspelt(const ReadState& s, std::string_view w) {
 // of the capability's own name belongs to all its results once the question
 // says another word of the name that the result's meaning lacks ("in series",
 // "at least 7") or one of its names whole ("divisor n").
+// The other word must say `w` by itself: every capability named with it is
+// named with `w` too ("series" is only ever a series system's), so a word
+// shared with a sibling ("exactly" of the binomial and the Poisson) settles
+// nothing.
+// The named words of a capability's name, kept per thread: every reading
+// asks for the same few dozen names.
+const WordSet& cached_named_words(const std::string& name) {
+    thread_local std::unordered_map<std::string, WordSet> cache;
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, named_words(name)).first;
+    return it->second;
+}
+
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
     const WordSet said_of_result = named_words(meaning);
+    auto implies_w = [&](const std::string& n) {
+        for (const Procedure& other : s.model.pack.procedures) {
+            if (&other == &s.procedure) continue;
+            const WordSet& other_name = cached_named_words(other.name);
+            if (other_name.contains(n) && !other_name.contains(w)) return false;
+        }
+        return true;
+    };
     for (const std::string& n : name)
-        if (!said_of_result.contains(n) && s.qn.contains(n)) return true;
+        if (!said_of_result.contains(n) && s.qn.contains(n) && implies_w(n)) return true;
+    // "3 per hour": events at a rate in time or space are what the Poisson
+    // family counts; a binomial's trials have no rate.
+    if (w == "poisson")
+        for (std::size_t i = 0; i + 2 < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && word_at(s, i + 1, "per") && is_word(s.tokens[i + 2]))
+                return true;
     return says_its_name(s);
 }
 
@@ -3548,13 +3575,28 @@ void read_target(ReadState& s) {
 // "The mean IQ of her students is 100. ... Test H0 ...": an acronym no
 // capability is named by, said in the setting before the request, is the
 // user's subject, however the request names it again.
+// The normalised words of every keyword of the model's capabilities, read
+// once per thread and model rather than once per asked word.
+const WordSet& keyword_words(const Pack& pack) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::size_t procedures = 0;
+        WordSet words;
+    };
+    thread_local Cached cached;
+    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
+        cached = Cached{&pack, pack.procedures.size(), {}};
+        for (const Procedure& o : pack.procedures)
+            for (const std::string& k : o.keywords)
+                for (const std::string& kw : phrase_words(k)) cached.words.insert(normalize_word(kw));
+    }
+    return cached.words;
+}
+
 bool setting_acronym(const ReadState& s, const std::string& w) {
     if (names_some_capability(s.index, w)) return false;
     // "GPA" is what people call a weighted mean: a keyword names its capability.
-    for (const Procedure& o : s.model.pack.procedures)
-        for (const std::string& k : o.keywords)
-            for (const std::string& kw : phrase_words(k))
-                if (normalize_word(kw) == w) return false;
+    if (keyword_words(s.model.pack).contains(w)) return false;
     const std::size_t start = question_verb_span(s.tokens).first;
     for (std::size_t i = 0; i < start && i < s.n; ++i)
         if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == w)

@@ -1167,6 +1167,9 @@ TEST(StatisticsAsk, TheAskedQuantityAsPeopleWriteIt) {
          "SOLVED", "series_system_reliability", R"({"r":[0.95,0.98,0.9]})"},
         {"Calls arrive at an average of 3 per hour. What is the probability of at least 5 calls in an hour?", "SOLVED",
          "poisson_at_least", R"({"lam":3,"k":5})"},
+        // A name word the binomial shares ("exactly") does not make a coin question a Poisson one.
+        {"What is the probability of exactly 2 tails in 8 tosses of a fair coin?", "SOLVED", "binomial_exactly",
+         R"({"n":8,"k":2,"p":0.5})"},
         {"What is the standard deviation with divisor n of 4, 6, 9, 13?", "SOLVED", "population_standard_deviation",
          R"({"x":[4,6,9,13]})"},
         // After "of": the label of the user's values, and the family its own words just named.
@@ -1258,11 +1261,11 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
          R"({"y":[22,31,27,40]})", true},
         {"Effects of my 2x2 factorial with 2 factors: ab = 40, a = 31, b = 27", "factorial_2x2_effects", "{}", false},
         // "(n = 6)" beside a list of six is that list's size; "(n = 7)" beside it is not.
-        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 6): 12, 15, 11, 18, 14, 16; night shift "
-         "(n = 5): 9, 10, 13, 8, 11",
+        {"Yields of the day shift (n = 6): 12, 15, 11, 18, 14, 16; night shift (n = 5): 9, 10, 13, 8, 11. "
+         "Large-sample Mann-Whitney U test.",
          "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", true},
-        {"Large-sample Mann-Whitney U test on yields. Day shift (n = 7): 12, 15, 11, 18, 14, 16; night shift "
-         "(n = 5): 9, 10, 13, 8, 11",
+        {"Yields of the day shift (n = 7): 12, 15, 11, 18, 14, 16; night shift (n = 5): 9, 10, 13, 8, 11. "
+         "Large-sample Mann-Whitney U test.",
          "mann_whitney_u", R"({"x":[12,15,11,18,14,16],"y":[9,10,13,8,11]})", false},
         // A count of categories one more than the degrees of freedom is where they came from.
         {"A goodness-of-fit test has 6 categories, so 5 degrees of freedom. What is the chi-square critical value at "
