@@ -144,12 +144,12 @@ BENCHMARK(BM_SearchFullSize)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchAllForms(benchmark::State& state) {
     const qv::Model& m = synthetic();
-    const auto index = qv::index_for_model(m);
+    const auto forms = qv::forms_for_model(m);
     const auto tokens = qv::tokenize_question("Please find the value of [1, 2, 3] with k = 12?");
     const auto range = qv::strip_request_words(tokens);
     for (auto _ : state) {
         int matched = 0;
-        for (const qv::DocumentedForm& f : index->forms) matched += qv::match_form(f, qv::token_span(tokens, range)).has_value();
+        for (const qv::DocumentedForm& f : *forms) matched += qv::match_form(f, qv::token_span(tokens, range)).has_value();
         benchmark::DoNotOptimize(matched);
     }
 }
