@@ -3604,6 +3604,8 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
     return false;
 }
 
+WordSet value_labels(const ReadState& s);
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 void check_unmentioned(ReadState& s) {
@@ -3616,19 +3618,7 @@ void check_unmentioned(ReadState& s) {
     // The words that label a run of the user's values ("heart rate 132, 140,
     // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
     // user's data, not another capability.
-    WordSet labels;
-    auto is_value = [&](std::size_t k) {
-        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
-                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
-                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!is_word(s.tokens[i])) continue;
-        const std::size_t next = i + 1 < s.n && s.tokens[i + 1].text == ":" ? i + 2 : i + 1;
-        // "the mean of 3, 5, 8": a word that joins is no label.
-        if (!is_value(next) || is_stop_word(normalize_word(s.tokens[i].lower))) continue;
-        labels.insert(normalize_word(s.tokens[i].lower));
-    }
+    const WordSet labels = value_labels(s);
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;

@@ -33,6 +33,16 @@ void expect_reply(const char* question, const char* outcome, const char* capabil
     if (inputs) { EXPECT_EQ(json::write(r.get("inputs")), inputs) << question << "\n" << text; }
 }
 
+// The reading of a question against a case: the capability it opens, the
+// inputs of the request it makes, and whether it is answered at once.
+void expect_request(const char* question, const char* capability, const char* inputs, bool solved) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string text = json::write(r);
+    EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text;
+    EXPECT_EQ(json::write(r.get("request").get("inputs")), inputs) << question << "\n" << text;
+    EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", solved) << question << "\n" << text;
+}
+
 // A verb of change ("reduce", "improved") comparing two samples says a side
 // only with the order of the lists, which the reader guesses: the side is
 // asked for instead of chosen. A side stated outright still sets it, and a
@@ -461,13 +471,7 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         {"Series system of parts with reliabilities 90%, 95% and 99%: what is the system reliability?",
          "series_system_reliability", R"({"r":[0.9,0.95,0.99]})", true},
     };
-    for (const Case& c : cases) {
-        const json::Value r = answer_question(statistics_model(), c.question);
-        const std::string text = json::write(r);
-        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
-        EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
-    }
+    for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
 }
 
 // A short symbol asked for is no doubt when it is the usual symbol of a
@@ -1275,13 +1279,7 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
          "the 5% level?",
          "chi_square_critical_value", R"({"df":5,"alpha":0.05})", false},
     };
-    for (const Case& c : cases) {
-        const json::Value r = answer_question(statistics_model(), c.question);
-        const std::string text = json::write(r);
-        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
-        EXPECT_EQ(json::write(r.get("request").get("inputs")), c.inputs) << c.question << "\n" << text;
-        EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", c.solved) << c.question << "\n" << text;
-    }
+    for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
 }
 
 // Values written pair by pair, each pair joined by the same word: the word
