@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -56,10 +55,6 @@ public:
         std::unique_lock<std::mutex> lock(mutex_);
         cv_.wait(lock, [&] { return open_; });
     }
-    void wait_for(std::chrono::milliseconds most) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        cv_.wait_for(lock, most, [&] { return open_; });
-    }
 
 private:
     std::mutex mutex_;
@@ -73,23 +68,22 @@ Gate& windowing_libraries_gate() {
     return *gate;
 }
 
-// How long the driver waits for GLFW's libraries when no hook says they are
-// in (GLFW without an input method): about as long as they take to load.
-constexpr std::chrono::milliseconds kWindowingLibrariesWait{50};
-
 // Mesa's GLX library and its driver (one file under every driver name), as
 // the window's context creation loads them; nothing when they are absent.
 // A library load waits for any other in the process, and the driver's takes
 // a tenth of a second: GLFW's start, which loads and looks up its own X
 // libraries, would wait for all of it. So the driver waits until GLFW has
-// them, and the rest of GLFW's start runs beside its load.
+// them (its input method opens, or its start ends), and the rest of GLFW's
+// start runs beside its load. No deadline: a display server slow to answer
+// delays GLFW's loads too, and a driver load started before them would hold
+// them up for its whole length.
 void preload_gl_driver() {
     void* glx = ::dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
     if (glx == nullptr) return;
     char origin[4096] = {};
     if (::dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
     std::string driver = std::string(origin) + "/dri/swrast_dri.so";
-    windowing_libraries_gate().wait_for(kWindowingLibrariesWait);
+    windowing_libraries_gate().wait();
     (void)::dlopen(driver.c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
@@ -134,6 +128,7 @@ int program_main(const std::vector<std::string>& args) {
 
 WindowOptions main_window_options() {
     WindowOptions opts;
+    opts.windowing_started = windowing_libraries_loaded;
     opts.title = window_title();
     opts.app_id = app_id();
     opts.inner_width = 1320.0f;

@@ -171,7 +171,9 @@ void startup_mark(const char* stage) {
 
 std::optional<std::string> run_window(const std::string& app_name, const WindowOptions& options,
                                       const AppCreator& create) {
-    if (!glfwInit()) return glfw_error_text("the windowing system is not available");
+    const bool windowing = glfwInit() == GLFW_TRUE;
+    if (options.windowing_started) options.windowing_started();
+    if (!windowing) return glfw_error_text("the windowing system is not available");
     startup_mark("glfw_init");
 
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);

@@ -22,6 +22,9 @@ struct WindowOptions {
     float min_inner_width = 760.0f;
     float min_inner_height = 520.0f;
     std::optional<Raster> icon;  // straight RGBA
+    // Called once the windowing system's start has returned, whether or not
+    // it succeeded, before the window is made.
+    std::function<void()> windowing_started;
 };
 
 namespace detail {
