@@ -52,11 +52,6 @@ App::~App() = default;
 void App::update(GuiContext& ctx) { qv::desktop::update(*this, ctx); }
 
 void App::frame_shown(GuiContext& ctx) {
-    // The figure renderer and the search index warm up once the first frame
-    // is on the screen: loading the renderer's forty libraries and building
-    // the index would compete with that frame for the processor and for the
-    // process's memory map.
-    if (++frames_shown == 1) start_warmup_worker();
     idle = ctx.idle();
     // Written for frames that reached the screen only, so that what the
     // scenarios and benchmarks read is what a user sees.
@@ -70,6 +65,12 @@ void App::frame_shown(GuiContext& ctx) {
             std::rename(tmp.c_str(), path);
         }
     }
+    // The figure renderer and the search index warm up once the first frame
+    // is on the screen: loading the renderer's forty libraries and building
+    // the index would compete with that frame for the processor and for the
+    // process's memory map. After the report above: its first look-up of the
+    // display's functions would wait for that load.
+    if (++frames_shown == 1) start_warmup_worker();
 }
 
 std::string home_glyph_text() {
