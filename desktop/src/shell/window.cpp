@@ -2,6 +2,7 @@
 
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
+#include <time.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glfw.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -166,7 +167,12 @@ void startup_mark(const char* stage) {
     static const Clock::time_point start = Clock::now();
     if (!on) return;
     double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::fprintf(stderr, "startup %s %.1f\n", stage, ms);
+    // The calling thread's own processor time since it began: what of the
+    // wall time it spent working rather than waiting.
+    timespec cpu{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "startup %s %.1f cpu %.1f\n", stage, ms,
+                 static_cast<double>(cpu.tv_sec) * 1e3 + static_cast<double>(cpu.tv_nsec) / 1e6);
 }
 
 std::optional<std::string> run_window(const std::string& app_name, const WindowOptions& options,

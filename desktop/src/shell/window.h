@@ -31,8 +31,9 @@ namespace detail {
 struct RepaintState;
 }
 
-// With QOVARN_STARTUP_TIMES set, writes "startup {stage} {ms}" to standard
-// error: the milliseconds since the first mark (made at the top of main).
+// With QOVARN_STARTUP_TIMES set, writes "startup {stage} {ms} cpu {ms}" to
+// standard error: the milliseconds since the first mark (made at the top of
+// main), and the processor time the calling thread has used.
 // For profiling the start; nothing otherwise.
 void startup_mark(const char* stage);
 
