@@ -34,8 +34,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Like a desktop's display server, it carries on when a run's window closes.
+// Xvfb's default reset, reloading its GL driver and keymap, would run at the
+// start of the next run and hold up its first requests (the window's start
+// took 60 to 220 ms by whether the reset had finished).
 qv::desktop::test_display::VirtualDisplay& display() {
-    static qv::desktop::test_display::VirtualDisplay x;
+    static qv::desktop::test_display::VirtualDisplay x(qv::desktop::test_display::OnLastClient::CarryOn);
     return x;
 }
 
@@ -141,7 +145,8 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_TimeToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Where the start goes: the program's own marks (QOVARN_STARTUP_TIMES), in
-// ms since main, median of the runs, one counter per stage.
+// ms since main, median of the runs, one counter per stage; "cpu." before a
+// stage's name, the processor time of the thread that marked it.
 void BM_StartupStages(benchmark::State& state) {
     if (!display().ready()) return state.SkipWithError("Xvfb is not installed");
     std::map<std::string, std::vector<double>> stages;
@@ -155,7 +160,10 @@ void BM_StartupStages(benchmark::State& state) {
         while (std::fgets(line, sizeof line, p)) {
             char name[64];
             double ms = 0;
-            if (std::sscanf(line, "startup %63s %lf", name, &ms) == 2) stages[name].push_back(ms);
+            double cpu = 0;
+            int read = std::sscanf(line, "startup %63s %lf cpu %lf", name, &ms, &cpu);
+            if (read >= 2) stages[name].push_back(ms);
+            if (read == 3) stages[std::string("cpu.") + name].push_back(cpu);
         }
         ::pclose(p);
         state.SetIterationTime(0.001);

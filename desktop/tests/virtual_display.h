@@ -26,9 +26,14 @@ inline bool on_path(const std::string& program) {
     return false;
 }
 
+// What the server does when its last client leaves: start afresh, as Xvfb
+// does by default (every test meets the same new server), or carry on, as a
+// desktop's server does.
+enum class OnLastClient { Reset, CarryOn };
+
 class VirtualDisplay {
 public:
-    VirtualDisplay() {
+    explicit VirtualDisplay(OnLastClient last = OnLastClient::Reset) {
         if (!on_path("Xvfb")) return;
         int fds[2];
         if (::pipe(fds) != 0) return;
@@ -37,7 +42,8 @@ public:
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp",
+            const char* reset = last == OnLastClient::CarryOn ? "-noreset" : static_cast<char*>(nullptr);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1000x24", "-nolisten", "tcp", reset,
                    static_cast<char*>(nullptr));
             _exit(127);
         }
