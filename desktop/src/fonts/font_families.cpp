@@ -327,14 +327,12 @@ std::uint64_t wanted_version() {
     return w.version;
 }
 
-// An atlas baked off the UI thread, with its own texture pixels ready.
+// An atlas baked off the UI thread, with its texture pixels ready: the
+// window uploads the one byte a pixel the bake leaves, so no four-byte copy
+// is made.
 ImFontAtlas* bake_detached(Installed& inst, const GlyphSet& set, std::uint64_t version, bool all_families) {
     auto* atlas = IM_NEW(ImFontAtlas)();
     inst = fill_atlas(atlas, set, version, all_families);
-    // The texture's pixels, converted here rather than on the UI thread.
-    unsigned char* px = nullptr;
-    int w = 0, h = 0;
-    atlas->GetTexDataAsRGBA32(&px, &w, &h);
     return atlas;
 }
 

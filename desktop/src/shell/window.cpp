@@ -1,5 +1,6 @@
 #include "shell/window.h"
 
+#define GLFW_INCLUDE_GLEXT
 #include <GLFW/glfw3.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -12,9 +13,11 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "fonts/font_families.h"
 #include "shell/key_taps.h"
@@ -100,6 +103,87 @@ void sync_x_display() {
     if (get == nullptr || sync == nullptr) return;
     if (void* display = get()) sync(display, 0);
 }
+
+// The font atlas's texture with one byte a pixel, the glyphs' coverage,
+// which the sampler reads as white with that alpha: what ImGui's own texture
+// of four bytes a pixel holds, at a quarter of the bytes to copy and to give
+// the driver (its first upload is on the way to the first frame). Needs the
+// texture swizzle of OpenGL 3.3; without it the backend's own texture stays.
+class FontTexture {
+public:
+    // Call with the context current, after the backend's Init.
+    FontTexture() {
+        GLint major = 0, minor = 0;
+        glGetIntegerv(GL_MAJOR_VERSION, &major);
+        glGetIntegerv(GL_MINOR_VERSION, &minor);
+        usable_ = major > 3 || (major == 3 && minor >= 3);
+    }
+    FontTexture(const FontTexture&) = delete;
+    FontTexture& operator=(const FontTexture&) = delete;
+
+    // The backend's device objects (shaders, buffers, and its own font
+    // texture), made from a one-pixel stand-in atlas so that the backend
+    // neither converts the real atlas to four bytes a pixel nor uploads it.
+    void make_device_objects(ImGuiIO& io) {
+        if (!usable_) {
+            ImGui_ImplOpenGL3_CreateDeviceObjects();  // with the atlas's texture
+            backend_uploaded_ = true;
+            return;
+        }
+        ImFontAtlas stand_in;
+        stand_in.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));
+        *stand_in.TexPixelsRGBA32 = 0xFFFFFFFFu;
+        stand_in.TexWidth = 1;
+        stand_in.TexHeight = 1;
+        ImFontAtlas* fonts = std::exchange(io.Fonts, &stand_in);
+        ImGui_ImplOpenGL3_CreateDeviceObjects();
+        io.Fonts = fonts;
+    }
+
+    // Uploads the atlas's glyphs, in place of the texture uploaded before.
+    void upload(ImFontAtlas* atlas) {
+        if (!usable_) {
+            if (!std::exchange(backend_uploaded_, false)) {
+                ImGui_ImplOpenGL3_DestroyFontsTexture();
+                ImGui_ImplOpenGL3_CreateFontsTexture();
+            }
+            return;
+        }
+        release();
+        unsigned char* pixels = nullptr;
+        int width = 0, height = 0;
+        atlas->GetTexDataAsAlpha8(&pixels, &width, &height);
+        GLint last_texture = 0, last_alignment = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &last_alignment);
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of single bytes
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, last_alignment);
+        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+        atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture_)));
+    }
+
+    // Call with the context current, before the backend shuts down.
+    void release() {
+        if (texture_ == 0) return;
+        glDeleteTextures(1, &texture_);
+        texture_ = 0;
+    }
+
+private:
+    bool usable_ = false;
+    bool backend_uploaded_ = false;
+    GLuint texture_ = 0;
+};
 
 }  // namespace
 
@@ -242,6 +326,8 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     int settle = 3;  // ImGui settles hover and layout over a few frames
     std::uint64_t uploaded_fonts = 0;
     bool fonts_uploaded = false;
+    FontTexture font_texture;
+    bool device_objects = false;
 
     bool again = false;  // lay the last frame out again, with every glyph
     while (!glfwWindowShouldClose(window)) {
@@ -274,13 +360,14 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
         // A first frame that draws no formula keeps the start-up atlas: the
         // whole atlas, a texture nearly twice as tall, comes with the next.
         if (frame > 0 || !app || app->needs_all_glyphs()) complete_fonts(imgui, 0.0);
+        if (!device_objects) {
+            font_texture.make_device_objects(io);
+            device_objects = true;
+        }
         ImGui_ImplOpenGL3_NewFrame();
         std::uint64_t generation = fonts_generation(io.Fonts);
         if (!fonts_uploaded || generation != uploaded_fonts) {
-            if (fonts_uploaded) {
-                ImGui_ImplOpenGL3_DestroyFontsTexture();
-                ImGui_ImplOpenGL3_CreateFontsTexture();
-            }
+            font_texture.upload(io.Fonts);
             uploaded_fonts = generation;
             fonts_uploaded = true;
             io.Fonts->ClearTexData();  // the pixels live on the GPU now
@@ -328,6 +415,7 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
 
     // The application (and its textures) goes while the GL context is current.
     app.reset();
+    font_texture.release();
     ImGui_ImplOpenGL3_Shutdown();
     glfwSetKeyCallback(window, g_imgui_key_callback);  // the backend restores its own
     glfwSetCharCallback(window, g_imgui_char_callback);
