@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -62,6 +64,33 @@ private:
     bool open_ = false;
 };
 
+// The window's icon, decoded off the UI thread while the window opens; the
+// window takes it once it exists.
+class IconDecode {
+public:
+    void set(std::optional<Raster> icon) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            icon_ = std::move(icon);
+            done_ = true;
+        }
+        cv_.notify_all();
+    }
+    std::optional<Raster> take() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        cv_.wait(lock, [&] { return done_; });
+        return std::move(icon_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    std::optional<Raster> icon_;
+};
+
+std::optional<Raster> decode_icon() { return decode_png(icon_png_bytes()); }  // none when it does not decode
+
 // Never destroyed: the hook may run while the process ends.
 Gate& windowing_libraries_gate() {
     static auto* gate = new Gate;
@@ -76,9 +105,11 @@ Gate& windowing_libraries_gate() {
 // them (its input method opens, or its start ends), and the rest of GLFW's
 // start runs beside its load. No deadline: a display server slow to answer
 // delays GLFW's loads too, and a driver load started before them would hold
-// them up for its whole length.
-void preload_gl_driver() {
+// them up for its whole length. `meanwhile` runs between the two loads, in
+// the time GLFW's start leaves.
+void preload_gl_driver(const std::function<void()>& meanwhile) {
     void* glx = ::dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_GLOBAL);
+    meanwhile();
     if (glx == nullptr) return;
     char origin[4096] = {};
     if (::dlinfo(glx, RTLD_DI_ORIGIN, origin) != 0) return;
@@ -135,7 +166,7 @@ WindowOptions main_window_options() {
     opts.inner_height = 860.0f;
     opts.min_inner_width = 760.0f;
     opts.min_inner_height = 520.0f;
-    opts.icon = decode_png(icon_png_bytes());  // left out when it does not decode
+    opts.icon = decode_icon;
     return opts;
 }
 
@@ -145,14 +176,19 @@ int run_app_window(const StartOptions& start) {
     // its relocation off the window's path. A start that computes draws
     // figures at once: their renderer loads next, on the same thread (two
     // loads at once only wait for each other).
+    // The icon decodes on the same thread, while GLFW starts: the window
+    // needs it only once it exists.
     const bool home_first = !start.open && !start.ask;
     auto driver = std::make_shared<Gate>();
-    if (!spawn_detached([driver, home_first] {
-            preload_gl_driver();
+    auto icon = std::make_shared<IconDecode>();
+    if (!spawn_detached([driver, icon, home_first] {
+            preload_gl_driver([&icon] { icon->set(decode_icon()); });
             if (!home_first) (void)load_svg_renderer();
             driver->open();
-        }))
+        })) {
         driver->open();
+        icon->set(decode_icon());
+    }
     // A page opened at start computes its worked example at once, while the
     // window opens, and the page takes that answer. The computation waits
     // for the driver: a first computation meeting the library loader in the
@@ -183,7 +219,9 @@ int run_app_window(const StartOptions& start) {
             bake_startup_fonts(home_first, startup_mark);
         }))
         font_bake_not_started();
-    auto error = run_window(window_title(), main_window_options(), [&start](GuiContext& ctx) {
+    WindowOptions options = main_window_options();
+    options.icon = [icon] { return icon->take(); };
+    auto error = run_window(window_title(), options, [&start](GuiContext& ctx) {
         return create_app(ctx, start.open, start.theme, start.ask);
     });
     if (error) {

@@ -26,7 +26,7 @@ std::optional<std::string> start_page_key(const StartOptions& start);
 struct WindowOptions;
 
 // The options of the application window: title, application id, sizes and
-// the decoded icon.
+// the icon (decoded when the window asks for it).
 WindowOptions main_window_options();
 
 // Says that GLFW has loaded and looked up its own libraries: the GL

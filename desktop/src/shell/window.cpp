@@ -284,10 +284,11 @@ std::optional<std::string> run_window(const std::string& app_name, const WindowO
     }
     glfwSetWindowSizeLimits(window, static_cast<int>(options.min_inner_width),
                             static_cast<int>(options.min_inner_height), GLFW_DONT_CARE, GLFW_DONT_CARE);
-    if (options.icon && options.icon->width > 0 && options.icon->height > 0) {
-        GLFWimage icon{static_cast<int>(options.icon->width), static_cast<int>(options.icon->height),
-                       const_cast<unsigned char*>(options.icon->pixels.data())};
-        glfwSetWindowIcon(window, 1, &icon);
+    if (std::optional<Raster> icon = options.icon ? options.icon() : std::nullopt;
+        icon && icon->width > 0 && icon->height > 0) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
+                        const_cast<unsigned char*>(icon->pixels.data())};
+        glfwSetWindowIcon(window, 1, &image);
     }
     startup_mark("window_created");
     glfwMakeContextCurrent(window);

@@ -21,7 +21,9 @@ struct WindowOptions {
     float inner_height = 860.0f;
     float min_inner_width = 760.0f;
     float min_inner_height = 520.0f;
-    std::optional<Raster> icon;  // straight RGBA
+    // The icon (straight RGBA), asked for once the window exists: it may
+    // wait there for a decode begun while the window opened. None: no icon.
+    std::function<std::optional<Raster>()> icon;
     // Called once the windowing system's start has returned, whether or not
     // it succeeded, before the window is made.
     std::function<void()> windowing_started;
