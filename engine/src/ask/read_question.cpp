@@ -179,6 +179,7 @@ struct ReadState {
     bool states_values = false;  // the question writes at least one number or list
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
+    std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -187,7 +188,7 @@ struct ReadState {
     }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
-        : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false) {}
+        : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false), spelled(t.size(), false) {}
 
     void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
     float rare_threshold() const {
@@ -2841,6 +2842,77 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
            bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
 }
 
+// Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
+// "one in fifty") are read as numbers while values are placed; "one" only
+// before "in" or "out of", since it is mostly no count ("one sample").
+std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled) {
+    std::vector<QuestionToken> out(tokens.begin(), tokens.end());
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        QuestionToken& t = out[i];
+        if (t.kind != QuestionTokenKind::Word) continue;
+        std::optional<double> x = number_word_value(t.lower);
+        if (t.lower == "dozen" && i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "one")) x = 12.0;
+        if (!x) continue;
+        const bool joined = i + 1 < out.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
+                            (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
+        if (t.lower == "one" && !joined) continue;
+        // "seventy percent" is a chance, "two sided" a choice: other readers take those words.
+        static constexpr std::string_view kKept[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
+        if (i + 1 < out.size() && std::find(std::begin(kKept), std::end(kKept), tokens[i + 1].lower) != std::end(kKept))
+            continue;
+        t.kind = QuestionTokenKind::Number;
+        t.value = *x;
+        t.text = t.lower = std::to_string(static_cast<long long>(*x));
+        spelled[i] = true;
+    }
+    return out;
+}
+
+// The counts written as words that no reader took go to the inputs still
+// open whose words stand around them; one that fits none is no stated value.
+void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
+    const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
+    if (at.empty() || open.empty()) return;
+    std::vector<std::vector<float>> m(at.size(), std::vector<float>(open.size(), 0.0f));
+    std::vector<std::vector<WeightedWord>> context;
+    for (std::size_t r = 0; r < at.size(); ++r) {
+        context.push_back(context_words(s.tokens, s.n, at[r], 0));
+        for (std::size_t c = 0; c < open.size(); ++c)
+            if (!input_is_dimensional(s.model, *open[c]))
+                m[r][c] = context_score(context[r], input_words(*open[c]), s.index.idf);
+    }
+    for (auto [r, c] : align_words(m, 1.5f).pairs) {
+        const ProcedureInput& in = *open[c];
+        // A count whose words describe a result more than the input is left alone.
+        const bool result = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+            return context_score(context[r], output_set_with_symbol_parts(o), s.index.idf) > m[r][c];
+        });
+        if (result) continue;
+        place_number(s, in, at[r], s.tokens[at[r]].value, true);
+        s.used[at[r]] = true;
+    }
+    // "a dozen bulbs each fail with probability 0.1": as with digits, the one
+    // count left over is the number of trials when that is all that is open
+    // and the count of successes read does not exceed it; "two" is mostly a
+    // pair ("two dice") and is left alone.
+    std::vector<std::size_t> left;
+    for (std::size_t i : at)
+        if (!s.used[i]) left.push_back(i);
+    std::vector<const ProcedureInput*> required;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in->required) required.push_back(in);
+    if (left.size() != 1 || required.size() != 1 || required[0]->type != "integer" || !is_total_input(*required[0])) return;
+    const double x = s.tokens[left[0]].value;
+    if (x < 3) return;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_count_input(in)) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !it->second.is_int() || static_cast<double>(it->second.as_int()) > x) return;
+    }
+    place_number(s, *required[0], left[0], x, true);
+    s.used[left[0]] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -2850,8 +2922,13 @@ void read_free_numbers(ReadState& s) {
         bool ordinal = false;
     };
     std::vector<Free> free;
+    std::vector<std::size_t> spelled_free;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (s.spelled[i]) {
+            spelled_free.push_back(i);
+            continue;
+        }
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
         // "group 1: 4, 6, 8": the number names the list that follows.
         if (i > 0 && is_word(s.tokens[i - 1]) && i + 2 < s.n && s.tokens[i + 1].text == ":" &&
@@ -3138,6 +3215,7 @@ void read_free_numbers(ReadState& s) {
         }
         s.place(in.symbol, std::move(value), std::move(as_written));
     }
+    place_spelled_numbers(s, spelled_free);
 
     // Choices written in the question's words.
     const std::vector<std::string> qwords = question_words(s.tokens);
@@ -3683,6 +3761,8 @@ void check_unmentioned(ReadState& s) {
         }
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
+        // "exactly five heads": a count written as a word that went to an input is a value.
+        if (s.spelled[i] && s.used[i]) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
         // for nothing; "use it to estimate the price" still asks for an estimate.
         if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
@@ -4301,7 +4381,10 @@ void read_asked_phrase(ReadState& s) {
 }  // namespace
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
-    ReadState s(model, index, procedure, tokens);
+    std::vector<bool> spelled(tokens.size(), false);
+    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled);
+    ReadState s(model, index, procedure, with_numbers);
+    s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
@@ -4345,6 +4428,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
     read_free_numbers(s);
+    // The words of the question as written, from here on.
+    s.tokens = tokens;
     collect(s);
     read_target(s);
     check_unmentioned(s);

@@ -1413,5 +1413,28 @@ TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Counts written as words are read like digits where an input's words stand
+// around them; one that no input takes is no stated value left over, and the
+// words of a choice or a percentage keep their own readers.
+TEST(StatisticsAsk, CountsWrittenAsWords) {
+    const ReplyCase cases[] = {
+        {"A fair coin is flipped twelve times. What is the probability of exactly five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":5,"p":0.5})"},
+        {"Eight independent trials each succeed with probability 0.6. Probability of at most three successes?",
+         "SOLVED", "binomial_at_most", R"({"n":8,"k":3,"p":0.6})"},
+        {"A dozen light bulbs each fail with probability 0.1. Probability that exactly two fail?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":2,"p":0.1})"},
+        {"Three machines fill bottles: machine A 12.1, 12.3, 12.0; machine B 12.4, 12.6, 12.5; machine C 11.9, "
+         "12.0, 12.2. One-way ANOVA?",
+         "SOLVED", "one_way_anova", R"({"g1":[12.1,12.3,12.0],"g2":[12.4,12.6,12.5],"g3":[11.9,12.0,12.2]})"},
+        {"Forty percent of voters back the plan. In a poll of 15 voters, what is the probability that exactly 6 "
+         "back it?",
+         "SOLVED", "binomial_exactly", R"({"n":15,"k":6,"p":0.4})"},
+        {"Find the critical value of z at alpha = 0.01, two sided.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
