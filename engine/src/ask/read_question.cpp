@@ -1657,6 +1657,31 @@ void read_known_chances(ReadState& s) {
     }
 }
 
+// "a 1 in 500 chance", "one in fifty days": odds of one in a whole number
+// are the chance of the event on one trial. After "exactly", "at least" or
+// "only" the 1 counts successes instead, and two such odds are not guessed between.
+void read_one_in_chances(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (!p) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 1.0 || !word_at(s, i + 1, "in")) continue;
+        if (!whole_number_at(s, i + 2) || s.used[i + 2] || s.tokens[i + 2].value < 2 || percent_mark(s, i + 2) > 0)
+            continue;
+        if (i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "least") || word_at(s, i - 1, "most") ||
+                      word_at(s, i - 1, "only") || word_at(s, i - 1, "than")))
+            continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    const double chance = 1.0 / s.tokens[*at + 2].value;
+    s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
+    s.used[*at] = s.used[*at + 2] = true;
+}
+
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
 // event on one trial, known without being stated.
 void read_fair_objects(ReadState& s) {
@@ -4405,6 +4430,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_assignments(s);
     read_lists(s);
     read_population_phrases(s);
+    read_one_in_chances(s);
     read_trial_ordinals(s);
     read_count_phrases(s);
     read_two_count_phrases(s);

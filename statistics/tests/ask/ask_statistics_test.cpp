@@ -1436,5 +1436,19 @@ TEST(StatisticsAsk, CountsWrittenAsWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Odds of one in a whole number are the chance of the event on one trial;
+// "exactly 1 in 10" still counts successes.
+TEST(StatisticsAsk, OddsOfOneInAWholeNumber) {
+    const ReplyCase cases[] = {
+        {"A valve sticks with a chance of 1 in 250 on each cycle. What is the probability it sticks at least once "
+         "in 100 cycles?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.004,"n":100})"},
+        {"A shipment has one in twenty items damaged. If 10 items are checked, what is the probability exactly 1 in "
+         "10 is damaged?",
+         "NEEDS_INPUT", "binomial_exactly", R"({"k":1,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
