@@ -1182,16 +1182,68 @@ std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) 
     if (!free_number_at(s, i) || percent_mark(s, i) > 0) return std::nullopt;
     std::size_t j = i + 1, words = 0;
     while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") && !word_at(s, j, "in") &&
-           !word_at(s, j, "out") && !word_at(s, j, "and"))
+           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from"))
         ++j, ++words;
     if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
     else if (word_at(s, j, "of")) j += 1;
+    // "120 sign-ups from 2,400 visitors": a count and the total it came from.
+    else if (word_at(s, j, "from")) j += 1;
+    // "17/120": a count over its total, written without spaces.
+    else if (j == i + 1 && j + 1 < s.n && s.tokens[j].text == "/" && !s.tokens[j].space_before &&
+             !s.tokens[j + 1].space_before) j += 1;
     else return std::nullopt;
     if (word_at(s, j, "the")) ++j;
     if (!free_number_at(s, j) || percent_mark(s, j) > 0) return std::nullopt;
     const double k = s.tokens[i].value, n = s.tokens[j].value;
     if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) return std::nullopt;
     return j;
+}
+
+bool whole_number_at(const ReadState& s, std::size_t i);
+
+// "3 of 12 treated mice ... versus 9 of 11 controls", "1 failure in 15 units
+// from plant X and 6 in 14 from plant Y": counts of totals, one per group,
+// are the rows of a table of counts, each row the count and the rest of its
+// total. A 2 x 2 table takes exactly two such phrases; paired counts are not
+// written so.
+void read_count_tables(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"table of counts"})) table = &in;
+    if (!table) return;
+    const bool two_by_two = meaning_has(*table, {"2 x 2"});
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        std::optional<std::size_t> total = count_of_total_at(s, i);
+        if (!total && whole_number_at(s, i)) {
+            // "1 failure in 15 units": the same with "in" after the counted word.
+            std::size_t j = i + 1, words = 0;
+            while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "in") && !word_at(s, j, "and"))
+                ++j, ++words;
+            if (word_at(s, j, "in") && whole_number_at(s, j + 1) && s.tokens[j + 1].value >= s.tokens[i].value &&
+                s.tokens[j + 1].value > 0)
+                total = j + 1;
+        }
+        if (!total) continue;
+        rows.emplace_back(i, *total);
+        i = *total;
+    }
+    if (rows.size() < 2 || (two_by_two && rows.size() != 2) || rows.size() > 10) return;
+    json::Value value = json::Value::array();
+    std::vector<std::size_t> taken;
+    for (const auto& [k, n] : rows) {
+        const double a = s.tokens[k].value, b = s.tokens[n].value;
+        if (b > 1e9) return;
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(a)));
+        row.push_back(json::Value(static_cast<int>(b - a)));
+        value.push_back(std::move(row));
+        taken.push_back(k);
+        taken.push_back(n);
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
 }
 
 // "group 2 had 48 of 95": the group a phrase is labelled with, when a
@@ -4429,6 +4481,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_claimed_values(s);
     read_assignments(s);
     read_lists(s);
+    read_count_tables(s);
     read_population_phrases(s);
     read_one_in_chances(s);
     read_trial_ordinals(s);

@@ -1450,5 +1450,25 @@ TEST(StatisticsAsk, OddsOfOneInAWholeNumber) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Counts of totals written one per group ("4 of 15 ... against 11 of 14",
+// "9 faulty from 300", "45/150") are the rows of a table of counts or the two
+// samples of a comparison of proportions; paired counts are never so written.
+TEST(StatisticsAsk, CountsOfTotalsPerGroup) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: 4 of 15 vaccinated calves fell ill, against 11 of 14 unvaccinated calves.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[4,11],[11,3]]})"},
+        {"Chi-square test of independence: 30 of 90 first-year students, 45 of 100 second-year students and 50 of "
+         "95 third-year students own a bike.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,60],[45,55],[50,45]]})"},
+        {"McNemar's test: 12 of 40 passed before the course and 20 of 40 passed after it.", "NEEDS_INPUT",
+         "mcnemar_test", "{}"},
+        {"Two-proportion z-test: 45/150 versus 60/160.", "SOLVED", "two_proportion_z_test",
+         R"({"x1":45,"n1":150,"x2":60,"n2":160})"},
+        {"Two-proportion z-test: plant A shipped 9 faulty units from 300, plant B 21 faulty from 320.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":9,"n1":300,"x2":21,"n2":320})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
