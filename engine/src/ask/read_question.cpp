@@ -1829,6 +1829,60 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// A population written as its two parts ("7 red and 13 green balls", "6
+// women and 9 men"): its size is their sum, and the successes are the part
+// whose word the question says again ("exactly 2 are red"); when it says
+// both or neither, which part is meant is left open.
+void read_population_parts(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes) return;
+    auto first_word = [&](std::size_t i) -> std::string {
+        return i < s.n && is_word(s.tokens[i]) ? normalize_word(without_apostrophes(s.tokens[i].lower)) : std::string();
+    };
+    for (std::size_t i = 0; i + 4 < s.n; ++i) {
+        if (!whole_number_at(s, i) || s.spelled[i]) continue;
+        std::size_t a = i + 1;
+        while (a < s.n && a <= i + 2 && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
+        if (a == i + 1 || !word_at(s, a, "and") || !whole_number_at(s, a + 1) || s.spelled[a + 1]) continue;
+        const std::size_t j = a + 1;
+        const std::string w1 = first_word(i + 1), w2 = first_word(j + 1);
+        if (w1.empty() || w2.empty() || w1 == w2 || is_stop_word(w1) || is_stop_word(w2)) return;
+        std::size_t end = j + 1;
+        while (end < s.n && end <= j + 2 && is_word(s.tokens[end])) ++end;
+        bool said1 = false, said2 = false;
+        for (std::size_t k = end; k < s.n; ++k) {
+            const std::string w = first_word(k);
+            said1 = said1 || w == w1;
+            said2 = said2 || w == w2;
+        }
+        if (said1 == said2) return;
+        const double A = s.tokens[i].value, B = s.tokens[j].value;
+        place_number(s, *size, i, A + B, false);
+        place_number(s, *successes, said1 ? i : j, said1 ? A : B, true);
+        s.used[i] = s.used[j] = true;
+        return;
+    }
+}
+
+// "If 5 are drawn", "four chips are taken": the number of draws written
+// before a verb of drawing.
+void read_passive_draws(ReadState& s) {
+    const ProcedureInput* draws = only_input_with(s, {"number of draws"});
+    if (!draws) return;
+    static constexpr std::string_view kDrawn[] = {"drawn", "chosen", "selected", "picked", "taken",
+                                                  "sampled", "caught", "dealt", "removed"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3 && is_word(s.tokens[j]); ++j) {
+            if (std::find(std::begin(kDrawn), std::end(kDrawn), s.tokens[j].lower) == std::end(kDrawn)) continue;
+            place_number(s, *draws, i, s.tokens[i].value, true);
+            s.used[i] = true;
+            return;
+        }
+    }
+}
+
 // "the first success comes on the 4th trial", "the 3rd head comes on the 7th
 // flip": the ordinal after "on the" or "is the" is the trial number; an
 // ordinal before it is the number of successes required.
@@ -4483,6 +4537,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lists(s);
     read_count_tables(s);
     read_population_phrases(s);
+    read_population_parts(s);
+    read_passive_draws(s);
     read_one_in_chances(s);
     read_trial_ordinals(s);
     read_count_phrases(s);

@@ -1470,5 +1470,23 @@ TEST(StatisticsAsk, CountsOfTotalsPerGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A population written as its two parts: the size is their sum and the
+// successes the part the question names again; naming both leaves it open.
+// The number of draws may stand before a verb of drawing.
+TEST(StatisticsAsk, PopulationsWrittenAsTheirParts) {
+    const ReplyCase cases[] = {
+        {"A jar holds 9 black and 6 white beads. If 4 are drawn without replacement, what is the probability that "
+         "exactly 1 is white?",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":6,"n":4,"k":1})"},
+        {"A panel of 5 is selected at random from 8 engineers and 7 managers. What is the probability that exactly "
+         "2 engineers are on the panel?",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":8,"n":5,"k":2})"},
+        {"A jar holds 9 black and 6 white beads. If 4 are drawn without replacement, what is the probability of "
+         "getting exactly 1 white bead and 3 black beads?",
+         "NEEDS_INPUT", "hypergeometric_probability", R"({"n":4,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
