@@ -780,6 +780,92 @@ void read_censored_times(ReadState& s) {
     }
 }
 
+bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+bool sentence_end(const QuestionToken& t);
+
+// Event times and censored times written as separate runs, each after the
+// words that say which ("relapses at 3, 5 and 8 months; censored at 6 and
+// 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
+// 26"): the times in the order written, 1 for an event and 0 for a censored
+// time. Only when both kinds are named and no run is named as both.
+void read_censored_runs(ReadState& s) {
+    const ProcedureInput* times = nullptr;
+    const ProcedureInput* events = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos) {
+            if (events) return;
+            events = &in;
+        } else if (m.find("time") != std::string::npos) {
+            if (times) return;
+            times = &in;
+        }
+    }
+    if (!times || !events || s.placed.contains(times->symbol) || s.placed.contains(events->symbol)) return;
+    static constexpr std::string_view kCensored[] = {"censored", "censoring", "still", "alive", "survived",
+                                                     "withdrew", "withdrawn", "lost", "dropped"};
+    static constexpr std::string_view kEvent[] = {"die",      "died",    "dies",     "death",     "deaths",
+                                                  "dead",     "fail",    "failed",   "fails",     "failure",
+                                                  "failures", "relapse", "relapsed", "relapses",  "event",
+                                                  "events",   "occurred", "happened", "broke",    "broken"};
+    auto in_list = [](const auto& list, std::string_view w) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
+    };
+    struct Run {
+        std::vector<std::size_t> at;
+        bool censored;
+    };
+    std::vector<Run> runs;
+    std::size_t after_last = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t j = i;
+        while (true) {
+            std::size_t k = j + 1;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (word_at(s, k, "and")) ++k;
+            if (k == j + 1 || !number_at(k)) break;
+            at.push_back(k);
+            j = k;
+        }
+        bool censored = false, event = false;
+        for (std::size_t b = i; b-- > after_last && b + 12 > i;) {
+            if (sentence_end(s.tokens[b])) break;
+            if (!is_word(s.tokens[b])) continue;
+            censored = censored || in_list(kCensored, s.tokens[b].lower);
+            event = event || in_list(kEvent, s.tokens[b].lower);
+        }
+        after_last = j + 1;
+        i = j;
+        // "relapse indicators 1, 1, 0, 1": the statuses are written out, which is another reading.
+        const bool statuses = at.size() >= 3 && std::all_of(at.begin(), at.end(), [&](std::size_t k) {
+            return s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0;
+        });
+        if (statuses || (censored && event)) return;
+        if (censored || event) runs.push_back(Run{std::move(at), censored});
+    }
+    const bool some_censored = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.censored; });
+    const bool some_events = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.censored; });
+    std::size_t count = 0;
+    for (const Run& r : runs) count += r.at.size();
+    if (!some_censored || !some_events || count < 3) return;
+    json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+    for (const Run& r : runs)
+        for (std::size_t k : r.at) {
+            t.push_back(json::Value(s.tokens[k].value));
+            tw.push_back(written_number(s.tokens[k]));
+            e.push_back(json::Value(r.censored ? 0 : 1));
+            s.used[k] = true;
+        }
+    s.place(times->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+    s.place(events->symbol, InputValue::of_json(e), e);
+}
+
 // Counts written each with its category, after it ("45 red, 38 blue and 25
 // black") or before it ("Mon 42, Tue 35, Wed 38"), for an input of counts
 // per category.
@@ -939,6 +1025,7 @@ bool ordinals_in_order(const ReadState& s, const std::vector<std::pair<std::size
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
+    read_censored_runs(s);
     read_tables(s);
     read_bracket_pairs(s);
     const auto& inputs = s.procedure.inputs;

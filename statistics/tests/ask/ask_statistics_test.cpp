@@ -1488,5 +1488,22 @@ TEST(StatisticsAsk, PopulationsWrittenAsTheirParts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Event times and censored times written as separate runs, each after the
+// words that say which, in the order written; written statuses keep their
+// own reading.
+TEST(StatisticsAsk, EventAndCensoredTimesInWords) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier: bearings failed at 200, 450, 700 and 900 hours, and two were withdrawn at 500 and 800 "
+         "hours. What is the survival estimate at 600 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[200,450,700,900,500,800],"events":[1,1,1,1,0,0],"t":600})"},
+        {"Kaplan-Meier estimate at 10 months: patients still alive at 4, 8 and 15 months; deaths at 2, 6, 9 and 12 "
+         "months.",
+         "SOLVED", "kaplan_meier", R"({"times":[4,8,15,2,6,9,12],"events":[0,0,0,1,1,1,1],"t":10})"},
+        {"Kaplan-Meier survival at 10 weeks: times 3, 6, 9, 12, 14 with failure indicators 1, 0, 1, 1, 0.", nullptr,
+         "kaplan_meier", R"({"times":[3,6,9,12,14],"events":[1,0,1,1,0],"t":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
