@@ -1022,6 +1022,31 @@ bool ordinals_in_order(const ReadState& s, const std::vector<std::pair<std::size
 }
 
 // Lists: bracket groups and runs of numbers, given to the list inputs.
+// Whether the `count` tokens from a and from b are the same words and marks.
+bool same_tokens(const ReadState& s, std::size_t a, std::size_t b, std::size_t count) {
+    if (a + count > s.n || b + count > s.n) return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (s.tokens[a + k].lower != s.tokens[b + k].lower || s.tokens[b + k].kind == QuestionTokenKind::Number)
+            return false;
+    return true;
+}
+
+// "2.5 kg, 3.1 kg, 1.8 kg": the count of tokens of a unit written after the
+// number at i and again after the next number of the run, else 0.
+std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
+    std::size_t k = i + 1;
+    while (k < s.n && k <= i + 3 && s.tokens[k].kind != QuestionTokenKind::Number && s.tokens[k].text != "," &&
+           s.tokens[k].text != ";" && s.tokens[k].text != "%" && !sentence_end(s.tokens[k]) &&
+           !(is_word(s.tokens[k]) && is_stop_word(s.tokens[k].lower)))
+        ++k;
+    const std::size_t unit = k - (i + 1);
+    if (unit == 0 || k >= s.n || (s.tokens[k].text != "," && !word_at(s, k, "and"))) return 0;
+    std::size_t next = k + 1;
+    if (s.tokens[k].text == "," && word_at(s, next, "and")) ++next;
+    if (next >= s.n || s.tokens[next].kind != QuestionTokenKind::Number || s.used[next]) return 0;
+    return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
+}
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1065,7 +1090,20 @@ void read_lists(ReadState& s) {
             j += 2;
             run.push_back(j);
         }
-        while (!semicolon_run) {
+        const std::size_t unit = repeated_unit_after(s, i);
+        while (unit > 0) {
+            std::size_t k = j + 1 + unit;
+            const bool comma = mark_at(k, ",");
+            if (comma) ++k;
+            const bool after_and = word_at(s, k, "and");
+            if (after_and) ++k;
+            if ((!comma && !after_and) || !number_at(k) || run.size() >= 2000 || !same_tokens(s, i + 1, k + 1, unit))
+                break;
+            run.push_back(k);
+            j = k;
+            if (after_and) break;
+        }
+        while (!semicolon_run && unit == 0) {
             if (percent_run) ++j;  // past the number's "%"
             std::size_t k = j + 1;
             if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;

@@ -1505,5 +1505,16 @@ TEST(StatisticsAsk, EventAndCensoredTimesInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A list whose every number carries the same unit is one list.
+TEST(StatisticsAsk, ListsWithAUnitAfterEachNumber) {
+    const ReplyCase cases[] = {
+        {"Commute times were 25 min, 32 min, 18 min, 40 min and 29 min. Median?", "SOLVED", "median",
+         R"({"x":[25,32,18,40,29]})"},
+        {"Sample standard deviation of the lengths 12 cm, 15 cm, 11 cm and 14 cm", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
