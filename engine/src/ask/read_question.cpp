@@ -1954,6 +1954,81 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "The lower and upper limits are 9.5 and 10.5 respectively", "mean and
+// standard deviation 170 and 8, respectively": the names before the values
+// say, in order, which input each value goes to. Each name must point to one
+// open input alone, else nothing is placed.
+void read_respective_values(ReadState& s) {
+    for (std::size_t r = 1; r < s.n; ++r) {
+        if (!word_at(s, r, "respectively")) continue;
+        std::size_t j = r;
+        if (s.tokens[j - 1].text == ",") --j;
+        // "1200 and 150 hours respectively": a unit after the last value.
+        if (j >= 2 && is_word(s.tokens[j - 1]) && !is_stop_word(s.tokens[j - 1].lower) && free_number_at(s, j - 2)) --j;
+        // the values, read backwards: numbers parted by "," or "and"
+        std::vector<std::size_t> values;
+        while (j > 0 && free_number_at(s, j - 1) && percent_mark(s, j - 1) == 0) {
+            values.insert(values.begin(), j - 1);
+            j -= 1;
+            if (j > 0 && word_at(s, j - 1, "and")) --j;
+            if (j > 0 && s.tokens[j - 1].text == ",") --j;
+            if (j == 0 || !free_number_at(s, j - 1)) break;
+        }
+        if (values.size() < 2) continue;
+        j = values.front();
+        static constexpr std::string_view kLinks[] = {"are", "is", "were", "was", "of", "be", "at", "equal"};
+        while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" ||
+                         (is_word(s.tokens[j - 1]) &&
+                          std::find(std::begin(kLinks), std::end(kLinks), s.tokens[j - 1].lower) != std::end(kLinks))))
+            --j;
+        // the names, read backwards up to anything that is no word, "," or "and"
+        std::vector<std::vector<std::string>> names(1);
+        std::size_t k = j;
+        while (k > 0 && j - k < 12 && (is_word(s.tokens[k - 1]) || s.tokens[k - 1].text == ",")) {
+            const QuestionToken& t = s.tokens[k - 1];
+            --k;
+            if (t.text == "," || t.lower == "and") {
+                if (!names.front().empty()) names.insert(names.begin(), std::vector<std::string>{});
+                continue;
+            }
+            if (is_stop_word(t.lower)) {
+                if (names.size() >= values.size()) break;
+                continue;
+            }
+            if (names.size() >= values.size() && !names.front().empty() && names.size() > 1) break;
+            names.front().insert(names.front().begin(), normalize_word(without_apostrophes(t.lower)));
+        }
+        if (!names.empty() && names.front().empty()) names.erase(names.begin());
+        if (names.size() != values.size()) return;
+        const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
+        std::vector<const ProcedureInput*> to;
+        for (const auto& name : names) {
+            std::vector<const ProcedureInput*> fit;
+            for (const ProcedureInput* in : open) {
+                const WordSet w = input_words(*in);
+                if (w.contains(name.front())) fit.push_back(in);
+            }
+            if (fit.size() > 1)
+                std::erase_if(fit, [&](const ProcedureInput* in) {
+                    const WordSet w = input_words(*in);
+                    return !std::all_of(name.begin(), name.end(), [&](const std::string& x) { return w.contains(x); });
+                });
+            if (fit.size() != 1 || std::find(to.begin(), to.end(), fit[0]) != to.end()) return;
+            to.push_back(fit[0]);
+        }
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            const double x = s.tokens[values[v]].value;
+            if (to[v]->type == "integer" && x != std::trunc(x)) return;
+            if (input_is_dimensional(s.model, *to[v])) return;
+        }
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            place_number(s, *to[v], values[v], s.tokens[values[v]].value, true);
+            s.used[values[v]] = true;
+        }
+        return;
+    }
+}
+
 // A population written as its two parts ("7 red and 13 green balls", "6
 // women and 9 men"): its size is their sum, and the successes are the part
 // whose word the question says again ("exactly 2 are red"); when it says
@@ -4661,6 +4736,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_assignments(s);
     read_lists(s);
     read_count_tables(s);
+    read_respective_values(s);
     read_population_phrases(s);
     read_population_parts(s);
     read_passive_draws(s);

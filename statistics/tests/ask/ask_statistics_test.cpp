@@ -1516,5 +1516,21 @@ TEST(StatisticsAsk, ListsWithAUnitAfterEachNumber) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Names and values paired by "respectively": each name points to one open
+// input, in order; names that point nowhere place nothing.
+TEST(StatisticsAsk, ValuesPairedRespectively) {
+    const ReplyCase cases[] = {
+        {"Lifetimes are normal; the mean and standard deviation are 1200 and 150 hours respectively. What is the "
+         "probability that a bulb lasts more than 1500 hours?",
+         "SOLVED", "normal_probability_above", R"({"x":1500,"mu":1200,"sigma":150})"},
+        {"For the process, the mean and the standard deviation are 10.1 and 0.12 respectively, with limits LSL = "
+         "9.5 and USL = 10.5. Cpk?",
+         "SOLVED", "process_capability", R"({"mu":10.1,"sigma":0.12,"lsl":9.5,"usl":10.5})"},
+        {"Groups A and B had means of 24.1 and 21.7 respectively. pooled t test", "NEEDS_INPUT",
+         "t_test_summary_statistics", R"({"variance":"pooled"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
