@@ -2086,11 +2086,27 @@ void read_passive_draws(ReadState& s) {
 // "the first success comes on the 4th trial", "the 3rd head comes on the 7th
 // flip": the ordinal after "on the" or "is the" is the trial number; an
 // ordinal before it is the number of successes required.
+// "the 7th" or "the seventh": an ordinal's value and its count of tokens.
+std::optional<std::pair<double, std::size_t>> ordinal_at(const ReadState& s, std::size_t i) {
+    if (whole_number_at(s, i) && is_ordinal_suffix(s.tokens, i + 1)) return std::make_pair(s.tokens[i].value, std::size_t{2});
+    // "first" is left out: "the first success" names the geometric case, not a count of one.
+    static constexpr std::string_view kWords[] = {
+        "second",    "third",      "fourth",     "fifth",     "sixth",     "seventh",
+        "eighth",   "ninth",     "tenth",      "eleventh",   "twelfth",   "thirteenth", "fourteenth",
+        "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth", "twentieth"};
+    if (i >= s.n || s.used[i] || !is_word(s.tokens[i])) return std::nullopt;
+    for (std::size_t k = 0; k < std::size(kWords); ++k)
+        if (s.tokens[i].lower == kWords[k]) return std::make_pair(static_cast<double>(k + 2), std::size_t{1});
+    return std::nullopt;
+}
+
 void read_trial_ordinals(ReadState& s) {
     const ProcedureInput* trial = only_input_with(s, {"trial number"});
     if (!trial) return;
     for (std::size_t i = 2; i + 1 < s.n; ++i) {
-        if (!whole_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !(s.tokens[i].value >= 1)) continue;
+        // "on the 7th trial", "on the seventh trial": written with digits or in words.
+        const auto ordinal = ordinal_at(s, i);
+        if (!ordinal || !(ordinal->first >= 1)) continue;
         const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be");
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
@@ -2100,18 +2116,19 @@ void read_trial_ordinals(ReadState& s) {
         if (required) {
             for (std::size_t j = i - 2; j-- > 0;) {
                 if (sentence_end(s.tokens[j])) break;
-                if (whole_number_at(s, j) && is_ordinal_suffix(s.tokens, j + 1)) {
+                if (ordinal_at(s, j)) {
                     before = j;
                     break;
                 }
             }
-            if (before && !(s.tokens[*before].value <= s.tokens[i].value)) return;
+            if (before && !(ordinal_at(s, *before)->first <= ordinal->first)) return;
         }
-        place_number(s, *trial, i, s.tokens[i].value, true);
-        s.used[i] = s.used[i + 1] = true;
+        const auto first_before = before ? ordinal_at(s, *before) : std::nullopt;
+        place_number(s, *trial, i, ordinal->first, ordinal->second == 2);
+        for (std::size_t k = i; k < i + ordinal->second; ++k) s.used[k] = true;
         if (before) {
-            place_number(s, *required, *before, s.tokens[*before].value, true);
-            s.used[*before] = s.used[*before + 1] = true;
+            place_number(s, *required, *before, first_before->first, first_before->second == 2);
+            for (std::size_t k = *before; k < *before + first_before->second; ++k) s.used[k] = true;
             s.ordinal_trials = true;
         }
         return;

@@ -1532,5 +1532,18 @@ TEST(StatisticsAsk, ValuesPairedRespectively) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Ordinals written as words count like "4th" for the trial and the
+// successes required; "the first success" stays the geometric case.
+TEST(StatisticsAsk, OrdinalsWrittenAsWords) {
+    const ReplyCase cases[] = {
+        {"Each shot hits with probability 0.3. What is the probability that the first hit comes on the fourth shot?",
+         "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        {"Each call connects with probability 0.3. Probability that the second connection happens on the sixth "
+         "call?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.3,"n":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
