@@ -819,7 +819,7 @@ void read_censored_runs(ReadState& s) {
         std::vector<std::size_t> at;
         bool censored;
     };
-    std::vector<Run> runs;
+    std::vector<Run> runs, unnamed;
     std::size_t after_last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!number_at(i)) continue;
@@ -848,9 +848,19 @@ void read_censored_runs(ReadState& s) {
         });
         if (statuses || (censored && event)) return;
         if (censored || event) runs.push_back(Run{std::move(at), censored});
+        // "tumours recurred at 5, 11 and 17": a run of times named by neither kind of word.
+        else if (at.size() >= 2) unnamed.push_back(Run{std::move(at), false});
     }
-    const bool some_censored = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.censored; });
-    const bool some_events = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.censored; });
+    bool some_censored = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.censored; });
+    bool some_events = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.censored; });
+    // Beside runs named as censored, the one run of several times named by
+    // neither kind holds the events.
+    if (some_censored && !some_events && unnamed.size() == 1) {
+        const std::size_t first = unnamed[0].at.front();
+        auto pos = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.at.front() > first; });
+        runs.insert(pos, std::move(unnamed[0]));
+        some_events = true;
+    }
     std::size_t count = 0;
     for (const Run& r : runs) count += r.at.size();
     if (!some_censored || !some_events || count < 3) return;
@@ -1984,9 +1994,13 @@ void read_respective_values(ReadState& s) {
         // the names, read backwards up to anything that is no word, "," or "and"
         std::vector<std::vector<std::string>> names(1);
         std::size_t k = j;
-        while (k > 0 && j - k < 12 && (is_word(s.tokens[k - 1]) || s.tokens[k - 1].text == ",")) {
+        while (k > 0 && j - k < 12 &&
+               (is_word(s.tokens[k - 1]) || s.tokens[k - 1].text == "," || s.tokens[k - 1].text == "(" ||
+                s.tokens[k - 1].text == ")")) {
             const QuestionToken& t = s.tokens[k - 1];
             --k;
+            // "limits (lower and upper) are": brackets around the names part nothing.
+            if (t.text == "(" || t.text == ")") continue;
             if (t.text == "," || t.lower == "and") {
                 if (!names.front().empty()) names.insert(names.begin(), std::vector<std::string>{});
                 continue;

@@ -1501,6 +1501,10 @@ TEST(StatisticsAsk, EventAndCensoredTimesInWords) {
          "SOLVED", "kaplan_meier", R"({"times":[4,8,15,2,6,9,12],"events":[0,0,0,1,1,1,1],"t":10})"},
         {"Kaplan-Meier survival at 10 weeks: times 3, 6, 9, 12, 14 with failure indicators 1, 0, 1, 1, 0.", nullptr,
          "kaplan_meier", R"({"times":[3,6,9,12,14],"events":[1,0,1,1,0],"t":10})"},
+        // Beside censored times, the one run named by no word of either kind holds the events.
+        {"Kaplan-Meier: machines stopped at 120, 300 and 410 hours, and two were censored at 200 and 500 hours. "
+         "Survival at 350 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[120,300,410,200,500],"events":[1,1,1,0,0],"t":350})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -1528,6 +1532,9 @@ TEST(StatisticsAsk, ValuesPairedRespectively) {
          "SOLVED", "process_capability", R"({"mu":10.1,"sigma":0.12,"lsl":9.5,"usl":10.5})"},
         {"Groups A and B had means of 24.1 and 21.7 respectively. pooled t test", "NEEDS_INPUT",
          "t_test_summary_statistics", R"({"variance":"pooled"})"},
+        {"Tolerances (lower and upper) are 2.0 and 3.0 respectively; mean 2.6 and standard deviation 0.1. Process "
+         "capability?",
+         "SOLVED", "process_capability", R"({"mu":2.6,"sigma":0.1,"lsl":2.0,"usl":3.0})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
