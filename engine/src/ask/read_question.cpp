@@ -1422,7 +1422,25 @@ void read_two_count_phrases(ReadState& s) {
         const double l = s.tokens[a ? *a : *b].value;
         if ((a && l != 1.0) || (b && l != 2.0)) return;
     }
+    // "in trial 1, 52/80 ...; in trial 2, 41/85", "... from line 1 versus ...
+    // from line 2": the same word numbered 1 and 2 names the two groups.
+    std::optional<std::pair<std::size_t, std::size_t>> named;
+    if (!a && !b) {
+        for (std::size_t i = 1; i < s.n && !named; ++i) {
+            if (!whole_number_at(s, i) || s.tokens[i].value != 1.0 || !is_word(s.tokens[i - 1]) ||
+                is_stop_word(s.tokens[i - 1].lower))
+                continue;
+            for (std::size_t j = 1; j < s.n; ++j)
+                if (j != i && whole_number_at(s, j) && s.tokens[j].value == 2.0 &&
+                    s.tokens[j - 1].lower == s.tokens[i - 1].lower) {
+                    named = std::make_pair(i, j);
+                    break;
+                }
+        }
+        if (named) swap = named->second < named->first;
+    }
     if (swap) std::swap(pairs[0], pairs[1]);
+    if (named) s.used[named->first] = s.used[named->second] = true;
     place_number(s, *x1, pairs[0].first, s.tokens[pairs[0].first].value, true);
     place_number(s, *n1, pairs[0].second, s.tokens[pairs[0].second].value, true);
     place_number(s, *x2, pairs[1].first, s.tokens[pairs[1].first].value, true);

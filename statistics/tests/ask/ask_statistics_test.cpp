@@ -1466,6 +1466,11 @@ TEST(StatisticsAsk, CountsOfTotalsPerGroup) {
          R"({"x1":45,"n1":150,"x2":60,"n2":160})"},
         {"Two-proportion z-test: plant A shipped 9 faulty units from 300, plant B 21 faulty from 320.", "SOLVED",
          "two_proportion_z_test", R"({"x1":9,"n1":300,"x2":21,"n2":320})"},
+        // The same word numbered 1 and 2 names the groups, in whichever order they are written.
+        {"Two-proportion z-test: in week 1, 18 of 190 orders were late; in week 2, 30 of 200 were late.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":18,"n1":190,"x2":30,"n2":200})"},
+        {"Two-proportion z-test: in week 2, 30 of 200 orders were late; in week 1, 18 of 190 were late.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":18,"n1":190,"x2":30,"n2":200})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
