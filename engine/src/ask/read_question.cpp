@@ -3293,6 +3293,36 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     s.used[left[0]] = true;
 }
 
+// "at 60 km/h ... and back at 40 km/h": for a capability whose one required
+// input is a list, the two numbers left, written with the same unit, are
+// that list; two bare numbers make no list.
+void read_two_values_as_list(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!in.required) continue;
+        if (list || in.type != "vector" || s.placed.contains(in.symbol)) return;
+        list = &in;
+    }
+    if (!list) return;
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if ((i > 0 && s.tokens[i - 1].text == "^") || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1)) return;
+        left.push_back(i);
+    }
+    if (left.size() != 2) return;
+    const auto u1 = read_unit_text(s.tokens, left[0]), u2 = read_unit_text(s.tokens, left[1]);
+    // Both written with the same unit: bare "12 and 15" or "17 times 23" stay free numbers.
+    if (!u1 || !u2 || u1->text != u2->text) return;
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t i : left) {
+        v.push_back(json::Value(s.tokens[i].value));
+        w.push_back(written_number(s.tokens[i]));
+        s.used[i] = true;
+    }
+    s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -4812,6 +4842,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_counted_things(s);
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
+    read_two_values_as_list(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

@@ -1557,5 +1557,20 @@ TEST(StatisticsAsk, OrdinalsWrittenAsWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two numbers left for a capability whose one required input is a list are
+// that list when both carry the same unit; bare numbers and arithmetic on
+// two numbers are no data.
+TEST(StatisticsAsk, TwoValuesForAListCapability) {
+    const ReplyCase cases[] = {
+        {"A cyclist rides uphill at 12 km/h and back down the same road at 36 km/h. Compute the harmonic mean of "
+         "the speeds.",
+         "SOLVED", "harmonic_mean", R"({"x":[12,36]})"},
+        {"The two trips took 40 min and 25 min. What is their geometric mean?", "SOLVED", "geometric_mean",
+         R"({"x":[40,25]})"},
+        {"What is 17 times 23?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
