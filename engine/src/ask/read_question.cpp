@@ -3226,20 +3226,21 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
 // "one in fifty") are read as numbers while values are placed; "one" only
 // before "in" or "out of", since it is mostly no count ("one sample").
 std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled) {
-    std::vector<QuestionToken> out(tokens.begin(), tokens.end());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        QuestionToken& t = out[i];
-        if (t.kind != QuestionTokenKind::Word) continue;
-        std::optional<double> x = number_word_value(t.lower);
-        if (t.lower == "dozen" && i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "one")) x = 12.0;
+    std::vector<QuestionToken> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word) continue;
+        std::optional<double> x = number_word_value(tokens[i].lower);
+        if (tokens[i].lower == "dozen" && i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "one")) x = 12.0;
         if (!x) continue;
-        const bool joined = i + 1 < out.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
+        const bool joined = i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
                             (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
-        if (t.lower == "one" && !joined) continue;
+        if (tokens[i].lower == "one" && !joined) continue;
         // "seventy percent" is a chance, "two sided" a choice: other readers take those words.
         static constexpr std::string_view kKept[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
-        if (i + 1 < out.size() && std::find(std::begin(kKept), std::end(kKept), tokens[i + 1].lower) != std::end(kKept))
+        if (i + 1 < tokens.size() && std::find(std::begin(kKept), std::end(kKept), tokens[i + 1].lower) != std::end(kKept))
             continue;
+        if (out.empty()) out.assign(tokens.begin(), tokens.end());
+        QuestionToken& t = out[i];
         t.kind = QuestionTokenKind::Number;
         t.value = *x;
         t.text = t.lower = std::to_string(static_cast<long long>(*x));
@@ -4793,7 +4794,9 @@ void read_asked_phrase(ReadState& s) {
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled);
-    ReadState s(model, index, procedure, with_numbers);
+    // Most questions write no count in words: they are read as they stand.
+    const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
+    ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
     s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)
