@@ -179,6 +179,7 @@ struct ReadState {
     bool states_values = false;  // the question writes at least one number or list
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
+    std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -187,7 +188,7 @@ struct ReadState {
     }
 
     ReadState(const Model& m, const SearchIndex& ix, const Procedure& p, Tokens t)
-        : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false) {}
+        : model(m), index(ix), procedure(p), tokens(t), n(t.size()), used(t.size(), false), spelled(t.size(), false) {}
 
     void doubt(std::string text) { reading.doubts.push_back(std::move(text)); }
     float rare_threshold() const {
@@ -779,6 +780,102 @@ void read_censored_times(ReadState& s) {
     }
 }
 
+bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+bool sentence_end(const QuestionToken& t);
+
+// Event times and censored times written as separate runs, each after the
+// words that say which ("relapses at 3, 5 and 8 months; censored at 6 and
+// 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
+// 26"): the times in the order written, 1 for an event and 0 for a censored
+// time. Only when both kinds are named and no run is named as both.
+void read_censored_runs(ReadState& s) {
+    const ProcedureInput* times = nullptr;
+    const ProcedureInput* events = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos) {
+            if (events) return;
+            events = &in;
+        } else if (m.find("time") != std::string::npos) {
+            if (times) return;
+            times = &in;
+        }
+    }
+    if (!times || !events || s.placed.contains(times->symbol) || s.placed.contains(events->symbol)) return;
+    static constexpr std::string_view kCensored[] = {"censored", "censoring", "still", "alive", "survived",
+                                                     "withdrew", "withdrawn", "lost", "dropped"};
+    static constexpr std::string_view kEvent[] = {"die",      "died",    "dies",     "death",     "deaths",
+                                                  "dead",     "fail",    "failed",   "fails",     "failure",
+                                                  "failures", "relapse", "relapsed", "relapses",  "event",
+                                                  "events",   "occurred", "happened", "broke",    "broken"};
+    auto in_list = [](const auto& list, std::string_view w) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
+    };
+    struct Run {
+        std::vector<std::size_t> at;
+        bool censored;
+    };
+    std::vector<Run> runs, unnamed;
+    std::size_t after_last = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t j = i;
+        while (true) {
+            std::size_t k = j + 1;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (word_at(s, k, "and")) ++k;
+            if (k == j + 1 || !number_at(k)) break;
+            at.push_back(k);
+            j = k;
+        }
+        bool censored = false, event = false;
+        for (std::size_t b = i; b-- > after_last && b + 12 > i;) {
+            if (sentence_end(s.tokens[b])) break;
+            if (!is_word(s.tokens[b])) continue;
+            censored = censored || in_list(kCensored, s.tokens[b].lower);
+            event = event || in_list(kEvent, s.tokens[b].lower);
+        }
+        after_last = j + 1;
+        i = j;
+        // "relapse indicators 1, 1, 0, 1": the statuses are written out, which is another reading.
+        const bool statuses = at.size() >= 3 && std::all_of(at.begin(), at.end(), [&](std::size_t k) {
+            return s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0;
+        });
+        if (statuses || (censored && event)) return;
+        if (censored || event) runs.push_back(Run{std::move(at), censored});
+        // "tumours recurred at 5, 11 and 17": a run of times named by neither kind of word.
+        else if (at.size() >= 2) unnamed.push_back(Run{std::move(at), false});
+    }
+    bool some_censored = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.censored; });
+    bool some_events = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.censored; });
+    // Beside runs named as censored, the one run of several times named by
+    // neither kind holds the events.
+    if (some_censored && !some_events && unnamed.size() == 1) {
+        const std::size_t first = unnamed[0].at.front();
+        auto pos = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.at.front() > first; });
+        runs.insert(pos, std::move(unnamed[0]));
+        some_events = true;
+    }
+    std::size_t count = 0;
+    for (const Run& r : runs) count += r.at.size();
+    if (!some_censored || !some_events || count < 3) return;
+    json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+    for (const Run& r : runs)
+        for (std::size_t k : r.at) {
+            t.push_back(json::Value(s.tokens[k].value));
+            tw.push_back(written_number(s.tokens[k]));
+            e.push_back(json::Value(r.censored ? 0 : 1));
+            s.used[k] = true;
+        }
+    s.place(times->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+    s.place(events->symbol, InputValue::of_json(e), e);
+}
+
 // Counts written each with its category, after it ("45 red, 38 blue and 25
 // black") or before it ("Mon 42, Tue 35, Wed 38"), for an input of counts
 // per category.
@@ -935,9 +1032,35 @@ bool ordinals_in_order(const ReadState& s, const std::vector<std::pair<std::size
 }
 
 // Lists: bracket groups and runs of numbers, given to the list inputs.
+// Whether the `count` tokens from a and from b are the same words and marks.
+bool same_tokens(const ReadState& s, std::size_t a, std::size_t b, std::size_t count) {
+    if (a + count > s.n || b + count > s.n) return false;
+    for (std::size_t k = 0; k < count; ++k)
+        if (s.tokens[a + k].lower != s.tokens[b + k].lower || s.tokens[b + k].kind == QuestionTokenKind::Number)
+            return false;
+    return true;
+}
+
+// "2.5 kg, 3.1 kg, 1.8 kg": the count of tokens of a unit written after the
+// number at i and again after the next number of the run, else 0.
+std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
+    std::size_t k = i + 1;
+    while (k < s.n && k <= i + 3 && s.tokens[k].kind != QuestionTokenKind::Number && s.tokens[k].text != "," &&
+           s.tokens[k].text != ";" && s.tokens[k].text != "%" && !sentence_end(s.tokens[k]) &&
+           !(is_word(s.tokens[k]) && is_stop_word(s.tokens[k].lower)))
+        ++k;
+    const std::size_t unit = k - (i + 1);
+    if (unit == 0 || k >= s.n || (s.tokens[k].text != "," && !word_at(s, k, "and"))) return 0;
+    std::size_t next = k + 1;
+    if (s.tokens[k].text == "," && word_at(s, next, "and")) ++next;
+    if (next >= s.n || s.tokens[next].kind != QuestionTokenKind::Number || s.used[next]) return 0;
+    return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
+}
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
+    read_censored_runs(s);
     read_tables(s);
     read_bracket_pairs(s);
     const auto& inputs = s.procedure.inputs;
@@ -977,7 +1100,20 @@ void read_lists(ReadState& s) {
             j += 2;
             run.push_back(j);
         }
-        while (!semicolon_run) {
+        const std::size_t unit = repeated_unit_after(s, i);
+        while (unit > 0) {
+            std::size_t k = j + 1 + unit;
+            const bool comma = mark_at(k, ",");
+            if (comma) ++k;
+            const bool after_and = word_at(s, k, "and");
+            if (after_and) ++k;
+            if ((!comma && !after_and) || !number_at(k) || run.size() >= 2000 || !same_tokens(s, i + 1, k + 1, unit))
+                break;
+            run.push_back(k);
+            j = k;
+            if (after_and) break;
+        }
+        while (!semicolon_run && unit == 0) {
             if (percent_run) ++j;  // past the number's "%"
             std::size_t k = j + 1;
             if (!(k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and")) and_chain = false;
@@ -1181,16 +1317,68 @@ std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) 
     if (!free_number_at(s, i) || percent_mark(s, i) > 0) return std::nullopt;
     std::size_t j = i + 1, words = 0;
     while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") && !word_at(s, j, "in") &&
-           !word_at(s, j, "out") && !word_at(s, j, "and"))
+           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from"))
         ++j, ++words;
     if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
     else if (word_at(s, j, "of")) j += 1;
+    // "120 sign-ups from 2,400 visitors": a count and the total it came from.
+    else if (word_at(s, j, "from")) j += 1;
+    // "17/120": a count over its total, written without spaces.
+    else if (j == i + 1 && j + 1 < s.n && s.tokens[j].text == "/" && !s.tokens[j].space_before &&
+             !s.tokens[j + 1].space_before) j += 1;
     else return std::nullopt;
     if (word_at(s, j, "the")) ++j;
     if (!free_number_at(s, j) || percent_mark(s, j) > 0) return std::nullopt;
     const double k = s.tokens[i].value, n = s.tokens[j].value;
     if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) return std::nullopt;
     return j;
+}
+
+bool whole_number_at(const ReadState& s, std::size_t i);
+
+// "3 of 12 treated mice ... versus 9 of 11 controls", "1 failure in 15 units
+// from plant X and 6 in 14 from plant Y": counts of totals, one per group,
+// are the rows of a table of counts, each row the count and the rest of its
+// total. A 2 x 2 table takes exactly two such phrases; paired counts are not
+// written so.
+void read_count_tables(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"table of counts"})) table = &in;
+    if (!table) return;
+    const bool two_by_two = meaning_has(*table, {"2 x 2"});
+    std::vector<std::pair<std::size_t, std::size_t>> rows;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        std::optional<std::size_t> total = count_of_total_at(s, i);
+        if (!total && whole_number_at(s, i)) {
+            // "1 failure in 15 units": the same with "in" after the counted word.
+            std::size_t j = i + 1, words = 0;
+            while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "in") && !word_at(s, j, "and"))
+                ++j, ++words;
+            if (word_at(s, j, "in") && whole_number_at(s, j + 1) && s.tokens[j + 1].value >= s.tokens[i].value &&
+                s.tokens[j + 1].value > 0)
+                total = j + 1;
+        }
+        if (!total) continue;
+        rows.emplace_back(i, *total);
+        i = *total;
+    }
+    if (rows.size() < 2 || (two_by_two && rows.size() != 2) || rows.size() > 10) return;
+    json::Value value = json::Value::array();
+    std::vector<std::size_t> taken;
+    for (const auto& [k, n] : rows) {
+        const double a = s.tokens[k].value, b = s.tokens[n].value;
+        if (b > 1e9) return;
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(a)));
+        row.push_back(json::Value(static_cast<int>(b - a)));
+        value.push_back(std::move(row));
+        taken.push_back(k);
+        taken.push_back(n);
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
 }
 
 // "group 2 had 48 of 95": the group a phrase is labelled with, when a
@@ -1234,7 +1422,25 @@ void read_two_count_phrases(ReadState& s) {
         const double l = s.tokens[a ? *a : *b].value;
         if ((a && l != 1.0) || (b && l != 2.0)) return;
     }
+    // "in trial 1, 52/80 ...; in trial 2, 41/85", "... from line 1 versus ...
+    // from line 2": the same word numbered 1 and 2 names the two groups.
+    std::optional<std::pair<std::size_t, std::size_t>> named;
+    if (!a && !b) {
+        for (std::size_t i = 1; i < s.n && !named; ++i) {
+            if (!whole_number_at(s, i) || s.tokens[i].value != 1.0 || !is_word(s.tokens[i - 1]) ||
+                is_stop_word(s.tokens[i - 1].lower))
+                continue;
+            for (std::size_t j = 1; j < s.n; ++j)
+                if (j != i && whole_number_at(s, j) && s.tokens[j].value == 2.0 &&
+                    s.tokens[j - 1].lower == s.tokens[i - 1].lower) {
+                    named = std::make_pair(i, j);
+                    break;
+                }
+        }
+        if (named) swap = named->second < named->first;
+    }
     if (swap) std::swap(pairs[0], pairs[1]);
+    if (named) s.used[named->first] = s.used[named->second] = true;
     place_number(s, *x1, pairs[0].first, s.tokens[pairs[0].first].value, true);
     place_number(s, *n1, pairs[0].second, s.tokens[pairs[0].second].value, true);
     place_number(s, *x2, pairs[1].first, s.tokens[pairs[1].first].value, true);
@@ -1656,6 +1862,31 @@ void read_known_chances(ReadState& s) {
     }
 }
 
+// "a 1 in 500 chance", "one in fifty days": odds of one in a whole number
+// are the chance of the event on one trial. After "exactly", "at least" or
+// "only" the 1 counts successes instead, and two such odds are not guessed between.
+void read_one_in_chances(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (!p) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 1.0 || !word_at(s, i + 1, "in")) continue;
+        if (!whole_number_at(s, i + 2) || s.used[i + 2] || s.tokens[i + 2].value < 2 || percent_mark(s, i + 2) > 0)
+            continue;
+        if (i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "least") || word_at(s, i - 1, "most") ||
+                      word_at(s, i - 1, "only") || word_at(s, i - 1, "than")))
+            continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    const double chance = 1.0 / s.tokens[*at + 2].value;
+    s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
+    s.used[*at] = s.used[*at + 2] = true;
+}
+
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
 // event on one trial, known without being stated.
 void read_fair_objects(ReadState& s) {
@@ -1751,14 +1982,163 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "The lower and upper limits are 9.5 and 10.5 respectively", "mean and
+// standard deviation 170 and 8, respectively": the names before the values
+// say, in order, which input each value goes to. Each name must point to one
+// open input alone, else nothing is placed.
+void read_respective_values(ReadState& s) {
+    for (std::size_t r = 1; r < s.n; ++r) {
+        if (!word_at(s, r, "respectively")) continue;
+        std::size_t j = r;
+        if (s.tokens[j - 1].text == ",") --j;
+        // "1200 and 150 hours respectively": a unit after the last value.
+        if (j >= 2 && is_word(s.tokens[j - 1]) && !is_stop_word(s.tokens[j - 1].lower) && free_number_at(s, j - 2)) --j;
+        // the values, read backwards: numbers parted by "," or "and"
+        std::vector<std::size_t> values;
+        while (j > 0 && free_number_at(s, j - 1) && percent_mark(s, j - 1) == 0) {
+            values.insert(values.begin(), j - 1);
+            j -= 1;
+            if (j > 0 && word_at(s, j - 1, "and")) --j;
+            if (j > 0 && s.tokens[j - 1].text == ",") --j;
+            if (j == 0 || !free_number_at(s, j - 1)) break;
+        }
+        if (values.size() < 2) continue;
+        j = values.front();
+        static constexpr std::string_view kLinks[] = {"are", "is", "were", "was", "of", "be", "at", "equal"};
+        while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" ||
+                         (is_word(s.tokens[j - 1]) &&
+                          std::find(std::begin(kLinks), std::end(kLinks), s.tokens[j - 1].lower) != std::end(kLinks))))
+            --j;
+        // the names, read backwards up to anything that is no word, "," or "and"
+        std::vector<std::vector<std::string>> names(1);
+        std::size_t k = j;
+        while (k > 0 && j - k < 12 &&
+               (is_word(s.tokens[k - 1]) || s.tokens[k - 1].text == "," || s.tokens[k - 1].text == "(" ||
+                s.tokens[k - 1].text == ")")) {
+            const QuestionToken& t = s.tokens[k - 1];
+            --k;
+            // "limits (lower and upper) are": brackets around the names part nothing.
+            if (t.text == "(" || t.text == ")") continue;
+            if (t.text == "," || t.lower == "and") {
+                if (!names.front().empty()) names.insert(names.begin(), std::vector<std::string>{});
+                continue;
+            }
+            if (is_stop_word(t.lower)) {
+                if (names.size() >= values.size()) break;
+                continue;
+            }
+            if (names.size() >= values.size() && !names.front().empty() && names.size() > 1) break;
+            names.front().insert(names.front().begin(), normalize_word(without_apostrophes(t.lower)));
+        }
+        if (!names.empty() && names.front().empty()) names.erase(names.begin());
+        if (names.size() != values.size()) return;
+        const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
+        std::vector<const ProcedureInput*> to;
+        for (const auto& name : names) {
+            std::vector<const ProcedureInput*> fit;
+            for (const ProcedureInput* in : open) {
+                const WordSet w = input_words(*in);
+                if (w.contains(name.front())) fit.push_back(in);
+            }
+            if (fit.size() > 1)
+                std::erase_if(fit, [&](const ProcedureInput* in) {
+                    const WordSet w = input_words(*in);
+                    return !std::all_of(name.begin(), name.end(), [&](const std::string& x) { return w.contains(x); });
+                });
+            if (fit.size() != 1 || std::find(to.begin(), to.end(), fit[0]) != to.end()) return;
+            to.push_back(fit[0]);
+        }
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            const double x = s.tokens[values[v]].value;
+            if (to[v]->type == "integer" && x != std::trunc(x)) return;
+            if (input_is_dimensional(s.model, *to[v])) return;
+        }
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            place_number(s, *to[v], values[v], s.tokens[values[v]].value, true);
+            s.used[values[v]] = true;
+        }
+        return;
+    }
+}
+
+// A population written as its two parts ("7 red and 13 green balls", "6
+// women and 9 men"): its size is their sum, and the successes are the part
+// whose word the question says again ("exactly 2 are red"); when it says
+// both or neither, which part is meant is left open.
+void read_population_parts(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes) return;
+    auto first_word = [&](std::size_t i) -> std::string {
+        return i < s.n && is_word(s.tokens[i]) ? normalize_word(without_apostrophes(s.tokens[i].lower)) : std::string();
+    };
+    for (std::size_t i = 0; i + 4 < s.n; ++i) {
+        if (!whole_number_at(s, i) || s.spelled[i]) continue;
+        std::size_t a = i + 1;
+        while (a < s.n && a <= i + 2 && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
+        if (a == i + 1 || !word_at(s, a, "and") || !whole_number_at(s, a + 1) || s.spelled[a + 1]) continue;
+        const std::size_t j = a + 1;
+        const std::string w1 = first_word(i + 1), w2 = first_word(j + 1);
+        if (w1.empty() || w2.empty() || w1 == w2 || is_stop_word(w1) || is_stop_word(w2)) return;
+        std::size_t end = j + 1;
+        while (end < s.n && end <= j + 2 && is_word(s.tokens[end])) ++end;
+        bool said1 = false, said2 = false;
+        for (std::size_t k = end; k < s.n; ++k) {
+            const std::string w = first_word(k);
+            said1 = said1 || w == w1;
+            said2 = said2 || w == w2;
+        }
+        if (said1 == said2) return;
+        const double A = s.tokens[i].value, B = s.tokens[j].value;
+        place_number(s, *size, i, A + B, false);
+        place_number(s, *successes, said1 ? i : j, said1 ? A : B, true);
+        s.used[i] = s.used[j] = true;
+        return;
+    }
+}
+
+// "If 5 are drawn", "four chips are taken": the number of draws written
+// before a verb of drawing.
+void read_passive_draws(ReadState& s) {
+    const ProcedureInput* draws = only_input_with(s, {"number of draws"});
+    if (!draws) return;
+    static constexpr std::string_view kDrawn[] = {"drawn", "chosen", "selected", "picked", "taken",
+                                                  "sampled", "caught", "dealt", "removed"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3 && is_word(s.tokens[j]); ++j) {
+            if (std::find(std::begin(kDrawn), std::end(kDrawn), s.tokens[j].lower) == std::end(kDrawn)) continue;
+            place_number(s, *draws, i, s.tokens[i].value, true);
+            s.used[i] = true;
+            return;
+        }
+    }
+}
+
 // "the first success comes on the 4th trial", "the 3rd head comes on the 7th
 // flip": the ordinal after "on the" or "is the" is the trial number; an
 // ordinal before it is the number of successes required.
+// "the 7th" or "the seventh": an ordinal's value and its count of tokens.
+std::optional<std::pair<double, std::size_t>> ordinal_at(const ReadState& s, std::size_t i) {
+    if (whole_number_at(s, i) && is_ordinal_suffix(s.tokens, i + 1)) return std::make_pair(s.tokens[i].value, std::size_t{2});
+    // "first" is left out: "the first success" names the geometric case, not a count of one.
+    static constexpr std::string_view kWords[] = {
+        "second",    "third",      "fourth",     "fifth",     "sixth",     "seventh",
+        "eighth",   "ninth",     "tenth",      "eleventh",   "twelfth",   "thirteenth", "fourteenth",
+        "fifteenth", "sixteenth", "seventeenth", "eighteenth", "nineteenth", "twentieth"};
+    if (i >= s.n || s.used[i] || !is_word(s.tokens[i])) return std::nullopt;
+    for (std::size_t k = 0; k < std::size(kWords); ++k)
+        if (s.tokens[i].lower == kWords[k]) return std::make_pair(static_cast<double>(k + 2), std::size_t{1});
+    return std::nullopt;
+}
+
 void read_trial_ordinals(ReadState& s) {
     const ProcedureInput* trial = only_input_with(s, {"trial number"});
     if (!trial) return;
     for (std::size_t i = 2; i + 1 < s.n; ++i) {
-        if (!whole_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !(s.tokens[i].value >= 1)) continue;
+        // "on the 7th trial", "on the seventh trial": written with digits or in words.
+        const auto ordinal = ordinal_at(s, i);
+        if (!ordinal || !(ordinal->first >= 1)) continue;
         const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be");
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
@@ -1768,18 +2148,19 @@ void read_trial_ordinals(ReadState& s) {
         if (required) {
             for (std::size_t j = i - 2; j-- > 0;) {
                 if (sentence_end(s.tokens[j])) break;
-                if (whole_number_at(s, j) && is_ordinal_suffix(s.tokens, j + 1)) {
+                if (ordinal_at(s, j)) {
                     before = j;
                     break;
                 }
             }
-            if (before && !(s.tokens[*before].value <= s.tokens[i].value)) return;
+            if (before && !(ordinal_at(s, *before)->first <= ordinal->first)) return;
         }
-        place_number(s, *trial, i, s.tokens[i].value, true);
-        s.used[i] = s.used[i + 1] = true;
+        const auto first_before = before ? ordinal_at(s, *before) : std::nullopt;
+        place_number(s, *trial, i, ordinal->first, ordinal->second == 2);
+        for (std::size_t k = i; k < i + ordinal->second; ++k) s.used[k] = true;
         if (before) {
-            place_number(s, *required, *before, s.tokens[*before].value, true);
-            s.used[*before] = s.used[*before + 1] = true;
+            place_number(s, *required, *before, first_before->first, first_before->second == 2);
+            for (std::size_t k = *before; k < *before + first_before->second; ++k) s.used[k] = true;
             s.ordinal_trials = true;
         }
         return;
@@ -2841,6 +3222,108 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
            bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
 }
 
+// Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
+// "one in fifty") are read as numbers while values are placed; "one" only
+// before "in" or "out of", since it is mostly no count ("one sample").
+std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled) {
+    std::vector<QuestionToken> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word) continue;
+        std::optional<double> x = number_word_value(tokens[i].lower);
+        if (tokens[i].lower == "dozen" && i > 0 && (tokens[i - 1].lower == "a" || tokens[i - 1].lower == "one")) x = 12.0;
+        if (!x) continue;
+        const bool joined = i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
+                            (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
+        if (tokens[i].lower == "one" && !joined) continue;
+        // "seventy percent" is a chance, "two sided" a choice: other readers take those words.
+        static constexpr std::string_view kKept[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
+        if (i + 1 < tokens.size() && std::find(std::begin(kKept), std::end(kKept), tokens[i + 1].lower) != std::end(kKept))
+            continue;
+        if (out.empty()) out.assign(tokens.begin(), tokens.end());
+        QuestionToken& t = out[i];
+        t.kind = QuestionTokenKind::Number;
+        t.value = *x;
+        t.text = t.lower = std::to_string(static_cast<long long>(*x));
+        spelled[i] = true;
+    }
+    return out;
+}
+
+// The counts written as words that no reader took go to the inputs still
+// open whose words stand around them; one that fits none is no stated value.
+void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
+    const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
+    if (at.empty() || open.empty()) return;
+    std::vector<std::vector<float>> m(at.size(), std::vector<float>(open.size(), 0.0f));
+    std::vector<std::vector<WeightedWord>> context;
+    for (std::size_t r = 0; r < at.size(); ++r) {
+        context.push_back(context_words(s.tokens, s.n, at[r], 0));
+        for (std::size_t c = 0; c < open.size(); ++c)
+            if (!input_is_dimensional(s.model, *open[c]))
+                m[r][c] = context_score(context[r], input_words(*open[c]), s.index.idf);
+    }
+    for (auto [r, c] : align_words(m, 1.5f).pairs) {
+        const ProcedureInput& in = *open[c];
+        // A count whose words describe a result more than the input is left alone.
+        const bool result = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+            return context_score(context[r], output_set_with_symbol_parts(o), s.index.idf) > m[r][c];
+        });
+        if (result) continue;
+        place_number(s, in, at[r], s.tokens[at[r]].value, true);
+        s.used[at[r]] = true;
+    }
+    // "a dozen bulbs each fail with probability 0.1": as with digits, the one
+    // count left over is the number of trials when that is all that is open
+    // and the count of successes read does not exceed it; "two" is mostly a
+    // pair ("two dice") and is left alone.
+    std::vector<std::size_t> left;
+    for (std::size_t i : at)
+        if (!s.used[i]) left.push_back(i);
+    std::vector<const ProcedureInput*> required;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in->required) required.push_back(in);
+    if (left.size() != 1 || required.size() != 1 || required[0]->type != "integer" || !is_total_input(*required[0])) return;
+    const double x = s.tokens[left[0]].value;
+    if (x < 3) return;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!is_count_input(in)) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !it->second.is_int() || static_cast<double>(it->second.as_int()) > x) return;
+    }
+    place_number(s, *required[0], left[0], x, true);
+    s.used[left[0]] = true;
+}
+
+// "at 60 km/h ... and back at 40 km/h": for a capability whose one required
+// input is a list, the two numbers left, written with the same unit, are
+// that list; two bare numbers make no list.
+void read_two_values_as_list(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!in.required) continue;
+        if (list || in.type != "vector" || s.placed.contains(in.symbol)) return;
+        list = &in;
+    }
+    if (!list) return;
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if ((i > 0 && s.tokens[i - 1].text == "^") || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1)) return;
+        left.push_back(i);
+    }
+    if (left.size() != 2) return;
+    const auto u1 = read_unit_text(s.tokens, left[0]), u2 = read_unit_text(s.tokens, left[1]);
+    // Both written with the same unit: bare "12 and 15" or "17 times 23" stay free numbers.
+    if (!u1 || !u2 || u1->text != u2->text) return;
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t i : left) {
+        v.push_back(json::Value(s.tokens[i].value));
+        w.push_back(written_number(s.tokens[i]));
+        s.used[i] = true;
+    }
+    s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -2850,8 +3333,13 @@ void read_free_numbers(ReadState& s) {
         bool ordinal = false;
     };
     std::vector<Free> free;
+    std::vector<std::size_t> spelled_free;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (s.spelled[i]) {
+            spelled_free.push_back(i);
+            continue;
+        }
         if (i > 0 && s.tokens[i - 1].text == "^") continue;
         // "group 1: 4, 6, 8": the number names the list that follows.
         if (i > 0 && is_word(s.tokens[i - 1]) && i + 2 < s.n && s.tokens[i + 1].text == ":" &&
@@ -3138,6 +3626,7 @@ void read_free_numbers(ReadState& s) {
         }
         s.place(in.symbol, std::move(value), std::move(as_written));
     }
+    place_spelled_numbers(s, spelled_free);
 
     // Choices written in the question's words.
     const std::vector<std::string> qwords = question_words(s.tokens);
@@ -3683,6 +4172,8 @@ void check_unmentioned(ReadState& s) {
         }
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
+        // "exactly five heads": a count written as a word that went to an input is a value.
+        if (s.spelled[i] && s.used[i]) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
         // for nothing; "use it to estimate the price" still asks for an estimate.
         if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
@@ -4301,7 +4792,12 @@ void read_asked_phrase(ReadState& s) {
 }  // namespace
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
-    ReadState s(model, index, procedure, tokens);
+    std::vector<bool> spelled(tokens.size(), false);
+    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled);
+    // Most questions write no count in words: they are read as they stand.
+    const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
+    ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
+    s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
@@ -4321,7 +4817,12 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_claimed_values(s);
     read_assignments(s);
     read_lists(s);
+    read_count_tables(s);
+    read_respective_values(s);
     read_population_phrases(s);
+    read_population_parts(s);
+    read_passive_draws(s);
+    read_one_in_chances(s);
     read_trial_ordinals(s);
     read_count_phrases(s);
     read_two_count_phrases(s);
@@ -4344,7 +4845,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_counted_things(s);
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
+    read_two_values_as_list(s);
     read_free_numbers(s);
+    // The words of the question as written, from here on.
+    s.tokens = tokens;
     collect(s);
     read_target(s);
     check_unmentioned(s);

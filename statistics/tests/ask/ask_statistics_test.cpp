@@ -1413,5 +1413,164 @@ TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Counts written as words are read like digits where an input's words stand
+// around them; one that no input takes is no stated value left over, and the
+// words of a choice or a percentage keep their own readers.
+TEST(StatisticsAsk, CountsWrittenAsWords) {
+    const ReplyCase cases[] = {
+        {"A fair coin is flipped twelve times. What is the probability of exactly five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":5,"p":0.5})"},
+        {"Eight independent trials each succeed with probability 0.6. Probability of at most three successes?",
+         "SOLVED", "binomial_at_most", R"({"n":8,"k":3,"p":0.6})"},
+        {"A dozen light bulbs each fail with probability 0.1. Probability that exactly two fail?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":2,"p":0.1})"},
+        {"Three machines fill bottles: machine A 12.1, 12.3, 12.0; machine B 12.4, 12.6, 12.5; machine C 11.9, "
+         "12.0, 12.2. One-way ANOVA?",
+         "SOLVED", "one_way_anova", R"({"g1":[12.1,12.3,12.0],"g2":[12.4,12.6,12.5],"g3":[11.9,12.0,12.2]})"},
+        {"Forty percent of voters back the plan. In a poll of 15 voters, what is the probability that exactly 6 "
+         "back it?",
+         "SOLVED", "binomial_exactly", R"({"n":15,"k":6,"p":0.4})"},
+        {"Find the critical value of z at alpha = 0.01, two sided.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Odds of one in a whole number are the chance of the event on one trial;
+// "exactly 1 in 10" still counts successes.
+TEST(StatisticsAsk, OddsOfOneInAWholeNumber) {
+    const ReplyCase cases[] = {
+        {"A valve sticks with a chance of 1 in 250 on each cycle. What is the probability it sticks at least once "
+         "in 100 cycles?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.004,"n":100})"},
+        {"A shipment has one in twenty items damaged. If 10 items are checked, what is the probability exactly 1 in "
+         "10 is damaged?",
+         "NEEDS_INPUT", "binomial_exactly", R"({"k":1,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Counts of totals written one per group ("4 of 15 ... against 11 of 14",
+// "9 faulty from 300", "45/150") are the rows of a table of counts or the two
+// samples of a comparison of proportions; paired counts are never so written.
+TEST(StatisticsAsk, CountsOfTotalsPerGroup) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: 4 of 15 vaccinated calves fell ill, against 11 of 14 unvaccinated calves.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[4,11],[11,3]]})"},
+        {"Chi-square test of independence: 30 of 90 first-year students, 45 of 100 second-year students and 50 of "
+         "95 third-year students own a bike.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,60],[45,55],[50,45]]})"},
+        {"McNemar's test: 12 of 40 passed before the course and 20 of 40 passed after it.", "NEEDS_INPUT",
+         "mcnemar_test", "{}"},
+        {"Two-proportion z-test: 45/150 versus 60/160.", "SOLVED", "two_proportion_z_test",
+         R"({"x1":45,"n1":150,"x2":60,"n2":160})"},
+        {"Two-proportion z-test: plant A shipped 9 faulty units from 300, plant B 21 faulty from 320.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":9,"n1":300,"x2":21,"n2":320})"},
+        // The same word numbered 1 and 2 names the groups, in whichever order they are written.
+        {"Two-proportion z-test: in week 1, 18 of 190 orders were late; in week 2, 30 of 200 were late.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":18,"n1":190,"x2":30,"n2":200})"},
+        {"Two-proportion z-test: in week 2, 30 of 200 orders were late; in week 1, 18 of 190 were late.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":18,"n1":190,"x2":30,"n2":200})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A population written as its two parts: the size is their sum and the
+// successes the part the question names again; naming both leaves it open.
+// The number of draws may stand before a verb of drawing.
+TEST(StatisticsAsk, PopulationsWrittenAsTheirParts) {
+    const ReplyCase cases[] = {
+        {"A jar holds 9 black and 6 white beads. If 4 are drawn without replacement, what is the probability that "
+         "exactly 1 is white?",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":6,"n":4,"k":1})"},
+        {"A panel of 5 is selected at random from 8 engineers and 7 managers. What is the probability that exactly "
+         "2 engineers are on the panel?",
+         "SOLVED", "hypergeometric_probability", R"({"N":15,"K":8,"n":5,"k":2})"},
+        {"A jar holds 9 black and 6 white beads. If 4 are drawn without replacement, what is the probability of "
+         "getting exactly 1 white bead and 3 black beads?",
+         "NEEDS_INPUT", "hypergeometric_probability", R"({"n":4,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Event times and censored times written as separate runs, each after the
+// words that say which, in the order written; written statuses keep their
+// own reading.
+TEST(StatisticsAsk, EventAndCensoredTimesInWords) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier: bearings failed at 200, 450, 700 and 900 hours, and two were withdrawn at 500 and 800 "
+         "hours. What is the survival estimate at 600 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[200,450,700,900,500,800],"events":[1,1,1,1,0,0],"t":600})"},
+        {"Kaplan-Meier estimate at 10 months: patients still alive at 4, 8 and 15 months; deaths at 2, 6, 9 and 12 "
+         "months.",
+         "SOLVED", "kaplan_meier", R"({"times":[4,8,15,2,6,9,12],"events":[0,0,0,1,1,1,1],"t":10})"},
+        {"Kaplan-Meier survival at 10 weeks: times 3, 6, 9, 12, 14 with failure indicators 1, 0, 1, 1, 0.", nullptr,
+         "kaplan_meier", R"({"times":[3,6,9,12,14],"events":[1,0,1,1,0],"t":10})"},
+        // Beside censored times, the one run named by no word of either kind holds the events.
+        {"Kaplan-Meier: machines stopped at 120, 300 and 410 hours, and two were censored at 200 and 500 hours. "
+         "Survival at 350 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[120,300,410,200,500],"events":[1,1,1,0,0],"t":350})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A list whose every number carries the same unit is one list.
+TEST(StatisticsAsk, ListsWithAUnitAfterEachNumber) {
+    const ReplyCase cases[] = {
+        {"Commute times were 25 min, 32 min, 18 min, 40 min and 29 min. Median?", "SOLVED", "median",
+         R"({"x":[25,32,18,40,29]})"},
+        {"Sample standard deviation of the lengths 12 cm, 15 cm, 11 cm and 14 cm", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names and values paired by "respectively": each name points to one open
+// input, in order; names that point nowhere place nothing.
+TEST(StatisticsAsk, ValuesPairedRespectively) {
+    const ReplyCase cases[] = {
+        {"Lifetimes are normal; the mean and standard deviation are 1200 and 150 hours respectively. What is the "
+         "probability that a bulb lasts more than 1500 hours?",
+         "SOLVED", "normal_probability_above", R"({"x":1500,"mu":1200,"sigma":150})"},
+        {"For the process, the mean and the standard deviation are 10.1 and 0.12 respectively, with limits LSL = "
+         "9.5 and USL = 10.5. Cpk?",
+         "SOLVED", "process_capability", R"({"mu":10.1,"sigma":0.12,"lsl":9.5,"usl":10.5})"},
+        {"Groups A and B had means of 24.1 and 21.7 respectively. pooled t test", "NEEDS_INPUT",
+         "t_test_summary_statistics", R"({"variance":"pooled"})"},
+        {"Tolerances (lower and upper) are 2.0 and 3.0 respectively; mean 2.6 and standard deviation 0.1. Process "
+         "capability?",
+         "SOLVED", "process_capability", R"({"mu":2.6,"sigma":0.1,"lsl":2.0,"usl":3.0})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Ordinals written as words count like "4th" for the trial and the
+// successes required; "the first success" stays the geometric case.
+TEST(StatisticsAsk, OrdinalsWrittenAsWords) {
+    const ReplyCase cases[] = {
+        {"Each shot hits with probability 0.3. What is the probability that the first hit comes on the fourth shot?",
+         "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        {"Each call connects with probability 0.3. Probability that the second connection happens on the sixth "
+         "call?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.3,"n":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two numbers left for a capability whose one required input is a list are
+// that list when both carry the same unit; bare numbers and arithmetic on
+// two numbers are no data.
+TEST(StatisticsAsk, TwoValuesForAListCapability) {
+    const ReplyCase cases[] = {
+        {"A cyclist rides uphill at 12 km/h and back down the same road at 36 km/h. Compute the harmonic mean of "
+         "the speeds.",
+         "SOLVED", "harmonic_mean", R"({"x":[12,36]})"},
+        {"The two trips took 40 min and 25 min. What is their geometric mean?", "SOLVED", "geometric_mean",
+         R"({"x":[40,25]})"},
+        {"What is 17 times 23?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
