@@ -1069,6 +1069,21 @@ WordSet output_set_with_symbol_parts(const ProcedureOutput& o) {
     return set;
 }
 
+// The words of a result that say a number is that result rather than an
+// input. A word an input is described by too ("the mean" of z = (x - mean) /
+// sd) or a generic data word ("score") tells nothing; nor, once the number's
+// own words name its input ("with mean 72"), does a word of the capability's
+// name ("normal", "interval"), which describes the whole setting.
+WordSet result_evidence(const Procedure& p, const ProcedureOutput& o, bool input_named) {
+    WordSet set = output_set_with_symbol_parts(o);
+    WordSet plain;
+    for (const ProcedureInput& in : p.inputs)
+        for (const std::string& w : input_words(in)) plain.insert(w);
+    if (input_named) add_words(plain, p.name);
+    std::erase_if(set, [&](const std::string& w) { return plain.contains(w) || is_generic_data_word(w); });
+    return set;
+}
+
 // Integers beyond the 64-bit range stay floats, so that coercion refuses
 // them in words instead of reading a saturated integer.
 InputValue integer_value(double x) {
@@ -3114,7 +3129,7 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
-            if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
+            if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
                 break;
             }

@@ -1413,5 +1413,23 @@ TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Words around a stated value that name an input as well as a result ("the
+// mean" in a z-score's meaning), or that name the whole setting once the
+// value's own label names its input, do not make the value a result; a value
+// stated for a result still is one.
+TEST(StatisticsAsk, WordsThatDescribeAnInputAsWellAsAResult) {
+    const ReplyCase cases[] = {
+        {"My quiz mark was 17; the class average was 12 with a standard deviation of 2.5. What is my z-score?",
+         "SOLVED", "z_score", R"({"x":17,"mu":12,"sigma":2.5})"},
+        {"inverse normal: 80th percentile of a normal distribution with mean 50 and standard deviation 10", "SOLVED",
+         "inverse_normal", R"({"p":0.8,"mu":50,"sigma":10})"},
+        {"z interval mean 48.3 sigma 4 n 25 95% confidence", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":48.3,"sigma":4,"n":25,"confidence":0.95})"},
+        {"A 95% z interval for the mean has a margin of error of 1.2, sigma 4, n 25. Find the interval.",
+         "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
