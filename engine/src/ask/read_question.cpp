@@ -3304,12 +3304,18 @@ bool within_two_edits(std::string_view a, std::string_view b) {
     return row[b.size()] <= 2;
 }
 
+// A reliability or a survival is the probability of lasting to a time, and
+// people ask for it as one ("the chance it runs 500 hours").
+bool is_probability_result(std::string_view symbol) {
+    return symbol == "probability" || symbol == "reliability" || symbol == "survival";
+}
+
 // Whether the asked words are everyday names of a probability ("what's the
 // chance", "how likely", "what fraction of cups", a misspelt "probabilty")
 // and this capability's main result is that probability.
 bool asks_main_probability(const ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
-    if (!o || lower_text(o->symbol) != "probability") return false;
+    if (!o || !is_probability_result(lower_text(o->symbol))) return false;
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
     // ("the chance the next one arrives ...").
@@ -3317,7 +3323,7 @@ bool asks_main_probability(const ReadState& s) {
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
-               w == "proportion" || w == "percent" || w == "percentage" || misspelt_word_of(s.index, w, probability).has_value() ||
+               w == "proportion" || w == "percent" || w == "percentage" || w == "share" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");
     }
     return false;
@@ -3621,6 +3627,13 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
 
 WordSet value_labels(const ReadState& s);
 
+// Whether a word names one of the capability's results by its symbol or
+// meaning: "the difference in means" a two-sample test gives.
+bool names_own_result(const Procedure& p, const std::string& w) {
+    return std::any_of(p.outputs.begin(), p.outputs.end(),
+                       [&](const ProcedureOutput& o) { return output_set_with_symbol_parts(o).contains(w); });
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 void check_unmentioned(ReadState& s) {
@@ -3713,7 +3726,8 @@ void check_unmentioned(ReadState& s) {
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
-                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p))) &&
+                if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                    !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p)))) {
                     s.doubt(fill(tmpl, p));
                     return;
@@ -4246,6 +4260,8 @@ void read_asked_phrase(ReadState& s) {
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+            // "the four runs": a count written as a word names no quantity.
+            if (number_word_value(nn)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {

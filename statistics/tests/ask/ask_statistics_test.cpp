@@ -1431,5 +1431,36 @@ TEST(StatisticsAsk, WordsThatDescribeAnInputAsWellAsAResult) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The asked words as people write them: a reliability asked as a chance or
+// a share, a result a test gives named by its arithmetic word, a count
+// written as a word, and a terse request between values in round or curly
+// brackets and a stated alternative. A word that names another quantity
+// still stops the reading.
+TEST(StatisticsAsk, AskedWordsOfEverydayRequests) {
+    const ReplyCase cases[] = {
+        {"Each of 5 pumps works with reliability 0.9 and the station needs at least 4 of them. Find the probability "
+         "the station works.",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":5,"k":4,"r":0.9})"},
+        {"Bearings have a Weibull life with shape 1.8 and scale 5000 hours. What fraction of the bearings are still "
+         "running at 2000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.8,"eta":5000,"t":2000})"},
+        {"Weights are normal with mean 70 kg and sd 12 kg. What share of people weigh between 60 kg and 90 kg?",
+         "SOLVED", "normal_probability_between", R"({"a":60,"b":90,"mu":70,"sigma":12})"},
+        {"Line A output: 12, 15, 14, 13, 16; line B output: 18, 17, 19, 20, 16, 21. Welch t-test for a difference in "
+         "means.",
+         "SOLVED", "welch_t_test", R"({"x":[12,15,14,13,16],"y":[18,17,19,20,16,21]})"},
+        {"2x2 factorial: the four treatment combinations in standard order gave 12, 18, 15, 25. Main effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12,18,15,25]})"},
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (5.0, 5.3, 4.8, 5.1, 5.6), Welch, H1: mu1 < mu2", "SOLVED", "welch_t_test",
+         R"({"x":[4.1,3.9,4.4,4.0],"y":[5.0,5.3,4.8,5.1,5.6],"alternative":"less"})"},
+        {"x = {2.5, 4.1, 3.2, 5.3}, y = {6.2, 5.4, 7.1, 8.3, 6.6}, exact U test, H1: x tends to be smaller than y",
+         "SOLVED", "mann_whitney_exact", R"({"x":[2.5,4.1,3.2,5.3],"y":[6.2,5.4,7.1,8.3,6.6],"alternative":"less"})"},
+        {"Line A output: 12, 15, 14, 13, 16; line B output: 18, 17, 19, 20, 16, 21. Welch t-test for the ratio of "
+         "the means.",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
