@@ -3733,7 +3733,8 @@ void check_unmentioned(ReadState& s) {
                     return;
                 }
             } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
-                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i)) {
+                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                       !negates_own_event(s.procedure, s.tokens, i)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }

@@ -732,4 +732,23 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
     return std::nullopt;
 }
 
+// A reliability is the chance of running without failure and a survival the
+// chance of going without the event, so "run 500 hours without failing" says
+// what they measure. The negated word must share its stem (the first four
+// letters) with that event or a word of the capability's name or keywords.
+bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || (tokens[i].lower != "without" && tokens[i].lower != "no")) return false;
+    if (procedure.primary != "reliability" && procedure.primary != "survival") return false;
+    std::size_t j = i + 1;
+    if (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any")) ++j;
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word || tokens[j].lower.size() < 4) return false;
+    const std::string_view stem = std::string_view(tokens[j].lower).substr(0, 4);
+    // What the result is the absence of, by its definition.
+    std::vector<std::string> words = phrase_words(procedure.name);
+    words.push_back(procedure.primary == "reliability" ? "failure" : "event");
+    for (const std::string& k : procedure.keywords)
+        for (std::string& w : phrase_words(k)) words.push_back(std::move(w));
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.size() >= 4 && w.starts_with(stem); });
+}
+
 }  // namespace qv

@@ -1462,5 +1462,24 @@ TEST(StatisticsAsk, AskedWordsOfEverydayRequests) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Without failing" is what a reliability measures, not a negation it
+// cannot read; a negation of anything else still is one.
+TEST(StatisticsAsk, NegationsThatAReliabilityMeans) {
+    const ReplyCase cases[] = {
+        {"A fan has a constant failure rate of 0.0005 per hour. How likely is it to run 800 hours without failing?",
+         "SOLVED", "exponential_reliability", R"({"t":800,"rate":0.0005})"},
+        {"Seals follow a Weibull model with shape 1.5 and scale 3000 hours. What is the probability a seal lasts 1000 "
+         "hours with no failure?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.5,"eta":3000,"t":1000})"},
+        {"A fan has a constant failure rate of 0.0005 per hour. How likely is it to run 800 hours without "
+         "maintenance?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+        {"Seals follow a Weibull model with shape 1.5 and scale 3000 hours. What is the probability a seal lasts 1000 "
+         "hours with no lubrication?",
+         "NEEDS_INPUT", "weibull_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
