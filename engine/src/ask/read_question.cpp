@@ -3627,6 +3627,47 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
 
 WordSet value_labels(const ReadState& s);
 
+// The words the capabilities' names and keywords use only as a person's
+// name, always written with "'s" ("Student's t"), read once per thread and model.
+const WordSet& person_name_words(const Pack& pack) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::size_t procedures = 0;
+        WordSet words;
+    };
+    thread_local Cached cached;
+    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
+        cached = Cached{&pack, pack.procedures.size(), {}};
+        WordSet plain;
+        auto read = [&](std::string_view text) {
+            for (const QuestionToken& t : tokenize_question(text)) {
+                if (!is_word(t)) continue;
+                const bool possessive = t.lower.size() > 2 && t.lower.ends_with("'s");
+                const std::string w = normalize_word(possessive ? t.lower.substr(0, t.lower.size() - 2) : t.lower);
+                (possessive ? cached.words : plain).insert(w);
+            }
+        };
+        for (const Procedure& o : pack.procedures) {
+            read(o.name);
+            for (const std::string& k : o.keywords) read(k);
+        }
+        std::erase_if(cached.words, [&](const std::string& w) { return plain.contains(w); });
+    }
+    return cached.words;
+}
+
+// Whether a word names some capability as the question writes it: a name
+// used only as a person's ("Student's t") names nothing when the question
+// never writes it so ("the mean sleep of all students").
+bool names_capability_as_said(const ReadState& s, const std::string& w) {
+    if (!names_some_capability(s.index, w)) return false;
+    if (!person_name_words(s.model.pack).contains(w)) return true;
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+        return is_word(t) && t.lower.size() > 2 && t.lower.ends_with("'s") &&
+               normalize_word(t.lower.substr(0, t.lower.size() - 2)) == w;
+    });
+}
+
 // Whether a word names one of the capability's results by its symbol or
 // meaning: "the difference in means" a two-sample test gives.
 bool names_own_result(const Procedure& p, const std::string& w) {
@@ -3689,6 +3730,14 @@ void check_unmentioned(ReadState& s) {
         const std::string& w = s.tokens[i - 1].lower;
         return w == "a" || w == "an" || w == "the";
     };
+    // The first word of the asked phrase when it names this capability's
+    // probability in everyday words ("percent", "fraction").
+    auto asked_probability_word = [&](std::size_t i) {
+        if (!event_named || i < *begin) return false;
+        for (std::size_t k = *begin; k < i; ++k)
+            if (!is_word(s.tokens[k]) || !is_stop_word(normalize_word(s.tokens[k].lower))) return false;
+        return true;
+    };
     // "how large a sample": the size asked, not the large-sample methods.
     const bool size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
     auto after_how = [&](std::size_t i) { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; };
@@ -3724,6 +3773,8 @@ void check_unmentioned(ReadState& s) {
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                // "What percent of scores ...": the everyday name of the asked probability.
+                if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
@@ -3732,7 +3783,7 @@ void check_unmentioned(ReadState& s) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
+            } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !negates_own_event(s.procedure, s.tokens, i)) {
                 s.doubt(fill(tmpl, p));
@@ -4320,7 +4371,7 @@ void read_asked_phrase(ReadState& s) {
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.
-                if (!names_some_capability(s.index, part) && (s.states_values || plural)) continue;
+                if (!names_capability_as_said(s, part) && (s.states_values || plural)) continue;
                 if (!o_set.contains(part)) {
                     s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
                     return;

@@ -1481,5 +1481,23 @@ TEST(StatisticsAsk, NegationsThatAReliabilityMeans) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Everyday words around the asked probability: "students" are the user's
+// people, not Student's t, and "what percent of" asks for the probability;
+// an operation asked beside it still stops the reading.
+TEST(StatisticsAsk, EverydayWordsAroundTheAskedResult) {
+    const ReplyCase cases[] = {
+        {"A sample of 30 students spent an average of 12.5 hours per week online, with a sample standard deviation "
+         "of 3.1 hours. Give a 99% confidence interval for the mean time of all students.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":12.5,"s":3.1,"n":30,"confidence":0.99})"},
+        {"Reaction times are normal with mean 250 ms and standard deviation 30 ms. What percent of drivers react in "
+         "more than 300 ms?",
+         "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
+        {"Reaction times are normal with mean 250 ms and standard deviation 30 ms. What percent of drivers react in "
+         "more than 300 ms, divided by the median?",
+         "NEEDS_INPUT", "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
