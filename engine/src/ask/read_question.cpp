@@ -3675,6 +3675,34 @@ bool names_own_result(const Procedure& p, const std::string& w) {
                        [&](const ProcedureOutput& o) { return output_set_with_symbol_parts(o).contains(w); });
 }
 
+// Whether the symbol at i is notation around the user's values rather than
+// an operation asked for: a "+" written onto a number ("4+", a censored time
+// or "or more") or explained as a mark ("+ = censored"), or bars "|...|"
+// around an expression, the absolute value, for a capability that speaks of one.
+bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words) {
+    return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
+}
+
+template <typename Mentioned>
+bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t end, const Mentioned& mentioned) {
+    const QuestionToken& t = tokens[i];
+    if (t.text == "+") {
+        const bool onto_number = i > 0 && tokens[i - 1].kind == QuestionTokenKind::Number && !t.space_before &&
+                                 (i + 1 >= tokens.size() || tokens[i + 1].kind != QuestionTokenKind::Number);
+        const bool legend = i + 2 < tokens.size() && is_word(tokens[i + 2]) &&
+                            (tokens[i + 1].text == "=" || tokens[i + 1].text == ":" ||
+                             word_is_one_of(tokens[i + 1], {"means", "denotes", "marks", "indicates", "is"}));
+        return onto_number || legend;
+    }
+    if (t.text == "|" && mentioned("absolute")) {
+        std::size_t bars = 0;
+        for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+            if (tokens[k].text == "|") ++bars;
+        return bars >= 2 && bars % 2 == 0;
+    }
+    return false;
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 void check_unmentioned(ReadState& s) {
@@ -3749,6 +3777,7 @@ void check_unmentioned(ReadState& s) {
             // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
             if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
                 continue;
+            if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             // An operator the capability's own method writes ("CV = s / mean")
             // is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&

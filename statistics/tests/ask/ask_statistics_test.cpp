@@ -1499,5 +1499,20 @@ TEST(StatisticsAsk, EverydayWordsAroundTheAskedResult) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Notation around the values is no operation asked for: a "+" written onto
+// a time marks it censored, and bars around an expression are the absolute
+// value a capability of absolute deviations speaks of. Bars elsewhere, or an
+// operation in words, still are.
+TEST(StatisticsAsk, MarksWrittenOnTheValues) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier survival at 12 months: times 3, 5+, 8, 10, 11+, 14, 16+ (+ means censored)", "SOLVED",
+         "kaplan_meier", R"({"times":[3,5,8,10,11,14,16],"events":[1,0,1,1,0,1,0],"t":12})"},
+        {"y = {3, 8, 5, 12, 7, 30}; MAD = median(|yi − median(y)|) = ?", "SOLVED", "median_absolute_deviation",
+         R"({"x":[3,8,5,12,7,30]})"},
+        {"x = {3, 8, 5, 12, 7, 30}; mean(|x|) / median(x) = ?", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
