@@ -4182,6 +4182,38 @@ WordSet value_labels(const ReadState& s) {
     return out;
 }
 
+// Whether the asked clause from `begin` only labels runs of the user's
+// values ("g2 times 3 4 6 events 1 0 1"): each word stands before a run of
+// numbers or before another such word, and none is a word of the
+// capability's name or keywords ("mean 14 22 9" asks for the mean). Such a
+// clause is data, not a request.
+bool labels_of_values(const ReadState& s, std::size_t begin, std::size_t end) {
+    end = std::min(end, s.n);
+    auto run_at = [&](std::size_t k) {
+        return k + 1 < end && s.tokens[k].kind == QuestionTokenKind::Number &&
+               (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
+                (s.tokens[k + 1].text == "," && k + 2 < end && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    const WordSet names = name_and_keyword_words(s.procedure);
+    bool words = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        words = true;
+        if (names.contains(normalize_word(t.lower))) return false;
+        std::size_t next = i + 1;
+        if (next < end && s.tokens[next].text == ":") ++next;
+        if (run_at(next)) continue;
+        if (next < end && is_word(s.tokens[next])) {
+            std::size_t after = next + 1;
+            if (after < end && s.tokens[after].text == ":") ++after;
+            if (run_at(after)) continue;
+        }
+        return false;
+    }
+    return words;
+}
+
 // "a CI for p", "an interval for rho": the usual symbol of a population
 // parameter after "for" or "of" stands for the parameter's name.
 bool parameter_symbol_named(std::string_view part, const WordSet& words) {
@@ -4200,6 +4232,7 @@ void read_asked_phrase(ReadState& s) {
     QuantityPhrase phrase;
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
+    if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked

@@ -1514,5 +1514,21 @@ TEST(StatisticsAsk, MarksWrittenOnTheValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A last clause that only labels runs of values ("s2 times 2 3 5 ...") is
+// data, not the request; the test named before it is. Labels with no test
+// named leave the request unsaid.
+TEST(StatisticsAsk, ClausesThatOnlyLabelValues) {
+    const ReplyCase cases[] = {
+        {"log-rank: s1 times 4 7 9 12 15 events 1 0 1 1 0; s2 times 2 3 5 8 10 events 1 1 1 0 1", "SOLVED",
+         "log_rank_test",
+         R"({"times1":[4,7,9,12,15],"events1":[1,0,1,1,0],"times2":[2,3,5,8,10],"events2":[1,1,1,0,1]})"},
+        {"welch: plant a 4 7 9 12 15; plant b 2 3 5 8 10", "SOLVED", "welch_t_test",
+         R"({"x":[4,7,9,12,15],"y":[2,3,5,8,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* unsaid = "plant A: 4 7 9 12 15; plant B: 2 3 5 8 10";
+    EXPECT_NE(answer_question(statistics_model(), unsaid).get("outcome").as_string(), "SOLVED") << unsaid;
+}
+
 }  // namespace
 }  // namespace qv::stats
