@@ -3675,6 +3675,25 @@ bool names_own_result(const Procedure& p, const std::string& w) {
                        [&](const ProcedureOutput& o) { return output_set_with_symbol_parts(o).contains(w); });
 }
 
+// Whether the word w is written, from `begin` before `end`, as the capital
+// letters of an abbreviation joined by a slash ("P/E ratio", "S/N"): a name
+// of the user's quantity, not a symbol asked for or a division.
+bool slash_abbreviation_at(Tokens tokens, std::size_t begin, std::size_t end, std::string_view w) {
+    for (std::size_t i = begin; i + 2 < tokens.size() && i < end; ++i) {
+        if (!is_word(tokens[i]) || tokens[i].lower != w || char_count(w) > 2) continue;
+        const QuestionToken& slash = tokens[i + 1];
+        const QuestionToken& next = tokens[i + 2];
+        auto capitals = [](const QuestionToken& t) {
+            return std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        };
+        if (slash.text == "/" && !slash.space_before && !next.space_before && is_word(next) && char_count(next.lower) <= 2 &&
+            capitals(tokens[i]) && capitals(next) &&
+            (i + 3 >= tokens.size() || tokens[i + 3].space_before || !is_word(tokens[i + 3])))
+            return true;
+    }
+    return false;
+}
+
 // Whether the symbol at i is notation around the user's values rather than
 // an operation asked for: a "+" written onto a number ("4+", a censored time
 // or "or more") or explained as a mark ("+ = censored"), or bars "|...|"
@@ -3778,6 +3797,7 @@ void check_unmentioned(ReadState& s) {
             if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
                 continue;
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
+            if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
             // An operator the capability's own method writes ("CV = s / mean")
             // is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
@@ -4380,6 +4400,7 @@ void read_asked_phrase(ReadState& s) {
             if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
+                if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }

@@ -1530,5 +1530,16 @@ TEST(StatisticsAsk, ClausesThatOnlyLabelValues) {
     EXPECT_NE(answer_question(statistics_model(), unsaid).get("outcome").as_string(), "SOLVED") << unsaid;
 }
 
+// Capitals joined by a slash ("S/N") abbreviate the user's quantity; a
+// slash between other words is still a division asked for.
+TEST(StatisticsAsk, AbbreviationsWrittenWithASlash) {
+    const ReplyCase cases[] = {
+        {"Three amplifiers gave S/N values of 4, 6 and 9. What is the harmonic mean S/N?", "SOLVED", "harmonic_mean",
+         R"({"x":[4,6,9]})"},
+        {"What is the harmonic mean of x/y for 4, 6 and 9?", "NEEDS_INPUT", "harmonic_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
