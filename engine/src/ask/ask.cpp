@@ -473,6 +473,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i)) continue;
+            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
+                continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);
                 if (part.empty() || !is_negation(w)) continue;

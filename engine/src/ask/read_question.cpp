@@ -1205,6 +1205,21 @@ WordSet output_set_with_symbol_parts(const ProcedureOutput& o) {
     return set;
 }
 
+// The words of a result that say a number is that result rather than an
+// input. A word an input is described by too ("the mean" of z = (x - mean) /
+// sd) or a generic data word ("score") tells nothing; nor, once the number's
+// own words name its input ("with mean 72"), does a word of the capability's
+// name ("normal", "interval"), which describes the whole setting.
+WordSet result_evidence(const Procedure& p, const ProcedureOutput& o, bool input_named) {
+    WordSet set = output_set_with_symbol_parts(o);
+    WordSet plain;
+    for (const ProcedureInput& in : p.inputs)
+        for (const std::string& w : input_words(in)) plain.insert(w);
+    if (input_named) add_words(plain, p.name);
+    std::erase_if(set, [&](const std::string& w) { return plain.contains(w) || is_generic_data_word(w); });
+    return set;
+}
+
 // Integers beyond the 64-bit range stay floats, so that coercion refuses
 // them in words instead of reading a saturated integer.
 InputValue integer_value(double x) {
@@ -3602,7 +3617,7 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
-            if (context_score(f.context, output_set_with_symbol_parts(o), s.index.idf) > own) {
+            if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
                 break;
             }
@@ -3778,12 +3793,18 @@ bool within_two_edits(std::string_view a, std::string_view b) {
     return row[b.size()] <= 2;
 }
 
+// A reliability or a survival is the probability of lasting to a time, and
+// people ask for it as one ("the chance it runs 500 hours").
+bool is_probability_result(std::string_view symbol) {
+    return symbol == "probability" || symbol == "reliability" || symbol == "survival";
+}
+
 // Whether the asked words are everyday names of a probability ("what's the
 // chance", "how likely", "what fraction of cups", a misspelt "probabilty")
 // and this capability's main result is that probability.
 bool asks_main_probability(const ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
-    if (!o || lower_text(o->symbol) != "probability") return false;
+    if (!o || !is_probability_result(lower_text(o->symbol))) return false;
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
     // ("the chance the next one arrives ...").
@@ -3791,7 +3812,7 @@ bool asks_main_probability(const ReadState& s) {
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
-               w == "proportion" || w == "percent" || w == "percentage" || misspelt_word_of(s.index, w, probability).has_value() ||
+               w == "proportion" || w == "percent" || w == "percentage" || w == "share" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");
     }
     return false;
@@ -4095,6 +4116,101 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
 
 WordSet value_labels(const ReadState& s);
 
+// The words the capabilities' names and keywords use only as a person's
+// name, always written with "'s" ("Student's t"), read once per thread and model.
+const WordSet& person_name_words(const Pack& pack) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::size_t procedures = 0;
+        WordSet words;
+    };
+    thread_local Cached cached;
+    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
+        cached = Cached{&pack, pack.procedures.size(), {}};
+        WordSet plain;
+        auto read = [&](std::string_view text) {
+            for (const QuestionToken& t : tokenize_question(text)) {
+                if (!is_word(t)) continue;
+                const bool possessive = t.lower.size() > 2 && t.lower.ends_with("'s");
+                const std::string w = normalize_word(possessive ? t.lower.substr(0, t.lower.size() - 2) : t.lower);
+                (possessive ? cached.words : plain).insert(w);
+            }
+        };
+        for (const Procedure& o : pack.procedures) {
+            read(o.name);
+            for (const std::string& k : o.keywords) read(k);
+        }
+        std::erase_if(cached.words, [&](const std::string& w) { return plain.contains(w); });
+    }
+    return cached.words;
+}
+
+// Whether a word names some capability as the question writes it: a name
+// used only as a person's ("Student's t") names nothing when the question
+// never writes it so ("the mean sleep of all students").
+bool names_capability_as_said(const ReadState& s, const std::string& w) {
+    if (!names_some_capability(s.index, w)) return false;
+    if (!person_name_words(s.model.pack).contains(w)) return true;
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+        return is_word(t) && t.lower.size() > 2 && t.lower.ends_with("'s") &&
+               normalize_word(t.lower.substr(0, t.lower.size() - 2)) == w;
+    });
+}
+
+// Whether a word names one of the capability's results by its symbol or
+// meaning: "the difference in means" a two-sample test gives.
+bool names_own_result(const Procedure& p, const std::string& w) {
+    return std::any_of(p.outputs.begin(), p.outputs.end(),
+                       [&](const ProcedureOutput& o) { return output_set_with_symbol_parts(o).contains(w); });
+}
+
+// Whether the word w is written, from `begin` before `end`, as the capital
+// letters of an abbreviation joined by a slash ("P/E ratio", "S/N"): a name
+// of the user's quantity, not a symbol asked for or a division.
+bool slash_abbreviation_at(Tokens tokens, std::size_t begin, std::size_t end, std::string_view w) {
+    for (std::size_t i = begin; i + 2 < tokens.size() && i < end; ++i) {
+        if (!is_word(tokens[i]) || tokens[i].lower != w || char_count(w) > 2) continue;
+        const QuestionToken& slash = tokens[i + 1];
+        const QuestionToken& next = tokens[i + 2];
+        auto capitals = [](const QuestionToken& t) {
+            return std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        };
+        if (slash.text == "/" && !slash.space_before && !next.space_before && is_word(next) && char_count(next.lower) <= 2 &&
+            capitals(tokens[i]) && capitals(next) &&
+            (i + 3 >= tokens.size() || tokens[i + 3].space_before || !is_word(tokens[i + 3])))
+            return true;
+    }
+    return false;
+}
+
+// Whether the symbol at i is notation around the user's values rather than
+// an operation asked for: a "+" written onto a number ("4+", a censored time
+// or "or more") or explained as a mark ("+ = censored"), or bars "|...|"
+// around an expression, the absolute value, for a capability that speaks of one.
+bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words) {
+    return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
+}
+
+template <typename Mentioned>
+bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t end, const Mentioned& mentioned) {
+    const QuestionToken& t = tokens[i];
+    if (t.text == "+") {
+        const bool onto_number = i > 0 && tokens[i - 1].kind == QuestionTokenKind::Number && !t.space_before &&
+                                 (i + 1 >= tokens.size() || tokens[i + 1].kind != QuestionTokenKind::Number);
+        const bool legend = i + 2 < tokens.size() && is_word(tokens[i + 2]) &&
+                            (tokens[i + 1].text == "=" || tokens[i + 1].text == ":" ||
+                             word_is_one_of(tokens[i + 1], {"means", "denotes", "marks", "indicates", "is"}));
+        return onto_number || legend;
+    }
+    if (t.text == "|" && mentioned("absolute")) {
+        std::size_t bars = 0;
+        for (std::size_t k = start; k < end && k < tokens.size(); ++k)
+            if (tokens[k].text == "|") ++bars;
+        return bars >= 2 && bars % 2 == 0;
+    }
+    return false;
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 void check_unmentioned(ReadState& s) {
@@ -4150,6 +4266,14 @@ void check_unmentioned(ReadState& s) {
         const std::string& w = s.tokens[i - 1].lower;
         return w == "a" || w == "an" || w == "the";
     };
+    // The first word of the asked phrase when it names this capability's
+    // probability in everyday words ("percent", "fraction").
+    auto asked_probability_word = [&](std::size_t i) {
+        if (!event_named || i < *begin) return false;
+        for (std::size_t k = *begin; k < i; ++k)
+            if (!is_word(s.tokens[k]) || !is_stop_word(normalize_word(s.tokens[k].lower))) return false;
+        return true;
+    };
     // "how large a sample": the size asked, not the large-sample methods.
     const bool size_asked = s.reading.target == s.procedure.primary && asks_main_size(s);
     auto after_how = [&](std::size_t i) { return size_asked && i > 0 && s.tokens[i - 1].lower == "how"; };
@@ -4161,6 +4285,8 @@ void check_unmentioned(ReadState& s) {
             // "4, 5 / 3, 2": a slash between lists of numbers separates rows.
             if (t.text == "/" && i >= 2 && is_number(i - 1) && is_comma(i - 2) && is_number(i + 1) && is_comma(i + 2))
                 continue;
+            if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
+            if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
             // An operator the capability's own method writes ("CV = s / mean")
             // is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
@@ -4187,15 +4313,19 @@ void check_unmentioned(ReadState& s) {
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                // "What percent of scores ...": the everyday name of the asked probability.
+                if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
-                if (!mentioned(p) && !(acronym && labels.contains(normalize_word(p))) &&
+                if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                    !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p)))) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
-            } else if (s.rare(p) && !mentioned(p) && names_some_capability(s.index, normalize_word(p)) &&
-                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i)) {
+            } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
+                       !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                       !negates_own_event(s.procedure, s.tokens, i)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -4563,6 +4693,38 @@ WordSet value_labels(const ReadState& s) {
     return out;
 }
 
+// Whether the asked clause from `begin` only labels runs of the user's
+// values ("g2 times 3 4 6 events 1 0 1"): each word stands before a run of
+// numbers or before another such word, and none is a word of the
+// capability's name or keywords ("mean 14 22 9" asks for the mean). Such a
+// clause is data, not a request.
+bool labels_of_values(const ReadState& s, std::size_t begin, std::size_t end) {
+    end = std::min(end, s.n);
+    auto run_at = [&](std::size_t k) {
+        return k + 1 < end && s.tokens[k].kind == QuestionTokenKind::Number &&
+               (s.tokens[k + 1].kind == QuestionTokenKind::Number ||
+                (s.tokens[k + 1].text == "," && k + 2 < end && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+    };
+    const WordSet names = name_and_keyword_words(s.procedure);
+    bool words = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        words = true;
+        if (names.contains(normalize_word(t.lower))) return false;
+        std::size_t next = i + 1;
+        if (next < end && s.tokens[next].text == ":") ++next;
+        if (run_at(next)) continue;
+        if (next < end && is_word(s.tokens[next])) {
+            std::size_t after = next + 1;
+            if (after < end && s.tokens[after].text == ":") ++after;
+            if (run_at(after)) continue;
+        }
+        return false;
+    }
+    return words;
+}
+
 // "a CI for p", "an interval for rho": the usual symbol of a population
 // parameter after "for" or "of" stands for the parameter's name.
 bool parameter_symbol_named(std::string_view part, const WordSet& words) {
@@ -4581,6 +4743,7 @@ void read_asked_phrase(ReadState& s) {
     QuantityPhrase phrase;
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
+    if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
@@ -4722,10 +4885,13 @@ void read_asked_phrase(ReadState& s) {
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
+            // "the four runs": a count written as a word names no quantity.
+            if (number_word_value(nn)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
+                if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
@@ -4779,7 +4945,7 @@ void read_asked_phrase(ReadState& s) {
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.
-                if (!names_some_capability(s.index, part) && (s.states_values || plural)) continue;
+                if (!names_capability_as_said(s, part) && (s.states_values || plural)) continue;
                 if (!o_set.contains(part)) {
                     s.doubt(fill("the question asks about a result of '{}', which this capability does not name", part));
                     return;

@@ -302,10 +302,30 @@ bool is_relation_mark(const QuestionToken& t) noexcept {
 // "x = 0, n = 25, 95% Wilson interval for p": a terse request that opens with
 // a value stated as "symbol = value" and goes on with values stated as
 // relations or bare numbers names what it asks in its last comma-separated
-// part; a part between them ("equal variances, H1: ...") is a setting.
+// part; a part between them ("equal variances, H1: ...") is a setting, which
+// names the request when every later part states a value.
+// Whether every comma-separated part from `from` on states a value
+// ("H1: mu > 0", "n = 12").
+bool only_request_part(Tokens tokens, std::size_t part, std::size_t from) {
+    if (part >= tokens.size()) return false;
+    while (from < tokens.size()) {
+        if (!(is_word(tokens[from]) && from + 1 < tokens.size() && is_relation_mark(tokens[from + 1]))) return false;
+        std::size_t k = from;
+        while (k < tokens.size() && tokens[k].text != "," &&
+               !(tokens[k].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[k].text)))
+            ++k;
+        if (k >= tokens.size() || tokens[k].text != ",") return true;
+        from = k + 1;
+    }
+    return false;
+}
+
 std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
+    // "x = (12.3, 14.1)", "x = {3, 5}": values in round or curly brackets open with their bracket.
+    const bool bracketed = begin + 3 < tokens.size() && (tokens[begin + 2].text == "(" || tokens[begin + 2].text == "{") &&
+                           tokens[begin + 3].kind == QuestionTokenKind::Number;
     if (begin + 2 >= tokens.size() || !is_word(tokens[begin]) || !is_relation_mark(tokens[begin + 1]) ||
-        (tokens[begin + 2].kind != QuestionTokenKind::Number && tokens[begin + 2].kind != QuestionTokenKind::List))
+        (tokens[begin + 2].kind != QuestionTokenKind::Number && tokens[begin + 2].kind != QuestionTokenKind::List && !bracketed))
         return begin;
     std::size_t part = begin;
     while (part < tokens.size()) {
@@ -318,6 +338,9 @@ std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
             if (is_word(tokens[k])) words = true;
         }
         const bool last = k >= tokens.size() || tokens[k].text != ",";
+        // "x = (...), y = (...), Welch, H1: mu1 < mu2": the one part among
+        // stated values that states nothing is the request.
+        if (!stated && words && !last) return only_request_part(tokens, part, k + 1) ? part : begin;
         if (!stated && words) return last ? part : begin;
         if (last) return begin;
         part = k + 1;
@@ -707,6 +730,25 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
     std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (records[0].first > 0 && records[0].first > records[1].first) return outputs[records[0].second].symbol;
     return std::nullopt;
+}
+
+// A reliability is the chance of running without failure and a survival the
+// chance of going without the event, so "run 500 hours without failing" says
+// what they measure. The negated word must share its stem (the first four
+// letters) with that event or a word of the capability's name or keywords.
+bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || (tokens[i].lower != "without" && tokens[i].lower != "no")) return false;
+    if (procedure.primary != "reliability" && procedure.primary != "survival") return false;
+    std::size_t j = i + 1;
+    if (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any")) ++j;
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word || tokens[j].lower.size() < 4) return false;
+    const std::string_view stem = std::string_view(tokens[j].lower).substr(0, 4);
+    // What the result is the absence of, by its definition.
+    std::vector<std::string> words = phrase_words(procedure.name);
+    words.push_back(procedure.primary == "reliability" ? "failure" : "event");
+    for (const std::string& k : procedure.keywords)
+        for (std::string& w : phrase_words(k)) words.push_back(std::move(w));
+    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.size() >= 4 && w.starts_with(stem); });
 }
 
 }  // namespace qv

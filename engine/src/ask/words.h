@@ -96,4 +96,9 @@ Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio
 // ---- The asked output ----
 std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens);
 
+// Whether the negation at token i ("without failing", "no failures") says the
+// absence of the event whose absence the capability's main result measures
+// (a reliability, a survival).
+bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
+
 }  // namespace qv

@@ -1572,5 +1572,133 @@ TEST(StatisticsAsk, TwoValuesForAListCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Words around a stated value that name an input as well as a result ("the
+// mean" in a z-score's meaning), or that name the whole setting once the
+// value's own label names its input, do not make the value a result; a value
+// stated for a result still is one.
+TEST(StatisticsAsk, WordsThatDescribeAnInputAsWellAsAResult) {
+    const ReplyCase cases[] = {
+        {"My quiz mark was 17; the class average was 12 with a standard deviation of 2.5. What is my z-score?",
+         "SOLVED", "z_score", R"({"x":17,"mu":12,"sigma":2.5})"},
+        {"inverse normal: 80th percentile of a normal distribution with mean 50 and standard deviation 10", "SOLVED",
+         "inverse_normal", R"({"p":0.8,"mu":50,"sigma":10})"},
+        {"z interval mean 48.3 sigma 4 n 25 95% confidence", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":48.3,"sigma":4,"n":25,"confidence":0.95})"},
+        {"A 95% z interval for the mean has a margin of error of 1.2, sigma 4, n 25. Find the interval.",
+         "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The asked words as people write them: a reliability asked as a chance or
+// a share, a result a test gives named by its arithmetic word, a count
+// written as a word, and a terse request between values in round or curly
+// brackets and a stated alternative. A word that names another quantity
+// still stops the reading.
+TEST(StatisticsAsk, AskedWordsOfEverydayRequests) {
+    const ReplyCase cases[] = {
+        {"Each of 5 pumps works with reliability 0.9 and the station needs at least 4 of them. Find the probability "
+         "the station works.",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":5,"k":4,"r":0.9})"},
+        {"Bearings have a Weibull life with shape 1.8 and scale 5000 hours. What fraction of the bearings are still "
+         "running at 2000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.8,"eta":5000,"t":2000})"},
+        {"Weights are normal with mean 70 kg and sd 12 kg. What share of people weigh between 60 kg and 90 kg?",
+         "SOLVED", "normal_probability_between", R"({"a":60,"b":90,"mu":70,"sigma":12})"},
+        {"Line A output: 12, 15, 14, 13, 16; line B output: 18, 17, 19, 20, 16, 21. Welch t-test for a difference in "
+         "means.",
+         "SOLVED", "welch_t_test", R"({"x":[12,15,14,13,16],"y":[18,17,19,20,16,21]})"},
+        {"2x2 factorial: the four treatment combinations in standard order gave 12, 18, 15, 25. Main effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12,18,15,25]})"},
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (5.0, 5.3, 4.8, 5.1, 5.6), Welch, H1: mu1 < mu2", "SOLVED", "welch_t_test",
+         R"({"x":[4.1,3.9,4.4,4.0],"y":[5.0,5.3,4.8,5.1,5.6],"alternative":"less"})"},
+        {"x = {2.5, 4.1, 3.2, 5.3}, y = {6.2, 5.4, 7.1, 8.3, 6.6}, exact U test, H1: x tends to be smaller than y",
+         "SOLVED", "mann_whitney_exact", R"({"x":[2.5,4.1,3.2,5.3],"y":[6.2,5.4,7.1,8.3,6.6],"alternative":"less"})"},
+        {"Line A output: 12, 15, 14, 13, 16; line B output: 18, 17, 19, 20, 16, 21. Welch t-test for the ratio of "
+         "the means.",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Without failing" is what a reliability measures, not a negation it
+// cannot read; a negation of anything else still is one.
+TEST(StatisticsAsk, NegationsThatAReliabilityMeans) {
+    const ReplyCase cases[] = {
+        {"A fan has a constant failure rate of 0.0005 per hour. How likely is it to run 800 hours without failing?",
+         "SOLVED", "exponential_reliability", R"({"t":800,"rate":0.0005})"},
+        {"Seals follow a Weibull model with shape 1.5 and scale 3000 hours. What is the probability a seal lasts 1000 "
+         "hours with no failure?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.5,"eta":3000,"t":1000})"},
+        {"A fan has a constant failure rate of 0.0005 per hour. How likely is it to run 800 hours without "
+         "maintenance?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+        {"Seals follow a Weibull model with shape 1.5 and scale 3000 hours. What is the probability a seal lasts 1000 "
+         "hours with no lubrication?",
+         "NEEDS_INPUT", "weibull_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Everyday words around the asked probability: "students" are the user's
+// people, not Student's t, and "what percent of" asks for the probability;
+// an operation asked beside it still stops the reading.
+TEST(StatisticsAsk, EverydayWordsAroundTheAskedResult) {
+    const ReplyCase cases[] = {
+        {"A sample of 30 students spent an average of 12.5 hours per week online, with a sample standard deviation "
+         "of 3.1 hours. Give a 99% confidence interval for the mean time of all students.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":12.5,"s":3.1,"n":30,"confidence":0.99})"},
+        {"Reaction times are normal with mean 250 ms and standard deviation 30 ms. What percent of drivers react in "
+         "more than 300 ms?",
+         "SOLVED", "normal_probability_above", R"({"x":300,"mu":250,"sigma":30})"},
+        {"Reaction times are normal with mean 250 ms and standard deviation 30 ms. What percent of drivers react in "
+         "more than 300 ms, divided by the median?",
+         "NEEDS_INPUT", "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Notation around the values is no operation asked for: a "+" written onto
+// a time marks it censored, and bars around an expression are the absolute
+// value a capability of absolute deviations speaks of. Bars elsewhere, or an
+// operation in words, still are.
+TEST(StatisticsAsk, MarksWrittenOnTheValues) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier survival at 12 months: times 3, 5+, 8, 10, 11+, 14, 16+ (+ means censored)", "SOLVED",
+         "kaplan_meier", R"({"times":[3,5,8,10,11,14,16],"events":[1,0,1,1,0,1,0],"t":12})"},
+        {"y = {3, 8, 5, 12, 7, 30}; MAD = median(|yi − median(y)|) = ?", "SOLVED", "median_absolute_deviation",
+         R"({"x":[3,8,5,12,7,30]})"},
+        {"x = {3, 8, 5, 12, 7, 30}; mean(|x|) / median(x) = ?", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A last clause that only labels runs of values ("s2 times 2 3 5 ...") is
+// data, not the request; the test named before it is. Labels with no test
+// named leave the request unsaid.
+TEST(StatisticsAsk, ClausesThatOnlyLabelValues) {
+    const ReplyCase cases[] = {
+        {"log-rank: s1 times 4 7 9 12 15 events 1 0 1 1 0; s2 times 2 3 5 8 10 events 1 1 1 0 1", "SOLVED",
+         "log_rank_test",
+         R"({"times1":[4,7,9,12,15],"events1":[1,0,1,1,0],"times2":[2,3,5,8,10],"events2":[1,1,1,0,1]})"},
+        {"welch: plant a 4 7 9 12 15; plant b 2 3 5 8 10", "SOLVED", "welch_t_test",
+         R"({"x":[4,7,9,12,15],"y":[2,3,5,8,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* unsaid = "plant A: 4 7 9 12 15; plant B: 2 3 5 8 10";
+    EXPECT_NE(answer_question(statistics_model(), unsaid).get("outcome").as_string(), "SOLVED") << unsaid;
+}
+
+// Capitals joined by a slash ("S/N") abbreviate the user's quantity; a
+// slash between other words is still a division asked for.
+TEST(StatisticsAsk, AbbreviationsWrittenWithASlash) {
+    const ReplyCase cases[] = {
+        {"Three amplifiers gave S/N values of 4, 6 and 9. What is the harmonic mean S/N?", "SOLVED", "harmonic_mean",
+         R"({"x":[4,6,9]})"},
+        {"What is the harmonic mean of x/y for 4, 6 and 9?", "NEEDS_INPUT", "harmonic_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
