@@ -3229,6 +3229,31 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
     return nullptr;
 }
 
+// Whether another capability could not take the values this complete reading
+// placed: it needs more lists or tables than were stated, or takes no list
+// when lists were stated. A name shared with it ("geometric" of a mean and
+// of a distribution, "xbar" of a mean and of a chart) then names this one.
+bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    auto is_list_type = [](const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; };
+    std::size_t stated_lists = 0, stated_tables = 0;
+    for (const NamedInput& in : s.reading.inputs) {
+        const json::Value v = input_value_to_json(in.value);
+        if (!v.is_array()) continue;
+        ++stated_lists;
+        if (const json::Array* a = v.if_array(); !a->empty() && a->front().is_array()) ++stated_tables;
+    }
+    std::size_t needed_lists = 0, needed_tables = 0, list_inputs = 0;
+    for (const ProcedureInput& in : other.inputs) {
+        if (!is_list_type(in.type)) continue;
+        ++list_inputs;
+        if (!in.required) continue;
+        ++needed_lists;
+        if (in.type != "vector") ++needed_tables;
+    }
+    return needed_lists > stated_lists || needed_tables > stated_tables || (stated_lists > 0 && list_inputs == 0);
+}
+
 // Whether the question writes this capability's name or one of its keywords
 // word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
 // every value it needs stated, it asks for the main result.
@@ -3245,7 +3270,7 @@ bool says_its_name(const ReadState& s) {
     // A keyword another capability shares ("least squares") names neither.
     auto shared = [&](const std::vector<std::string>& pw) {
         for (const Procedure& o : s.model.pack.procedures) {
-            if (o.key == s.procedure.key) continue;
+            if (o.key == s.procedure.key || cannot_take_stated_values(s, o)) continue;
             if (words_of(o.name) == pw) return true;
             for (const std::string& k : o.keywords)
                 if (words_of(k) == pw) return true;
@@ -3267,7 +3292,7 @@ bool says_its_name(const ReadState& s) {
 // squares" names the line and the prediction from it alike).
 bool others_named_so(const ReadState& s, const WordSet& asked) {
     for (const Procedure& o : s.model.pack.procedures)
-        if (o.key != s.procedure.key && asked_names(o, asked)) return true;
+        if (o.key != s.procedure.key && asked_names(o, asked) && !cannot_take_stated_values(s, o)) return true;
     return false;
 }
 

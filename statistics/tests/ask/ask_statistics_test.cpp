@@ -1413,5 +1413,18 @@ TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A terse request made of a name and the values: a name several capabilities
+// share names the one whose inputs the values fit, and only that one.
+TEST(StatisticsAsk, SharedNamesSettledByTheStatedValues) {
+    const ReplyCase cases[] = {
+        {"geometric, k = 4, p = 0.3", "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        {"geometric 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"xbar of 2.5, 3.1, 4.0, 3.3", "SOLVED", "mean", R"({"x":[2.5,3.1,4.0,3.3]})"},
+        // Subgroups fit both charts called "xbar": the name settles neither.
+        {"xbar for subgroups (5, 6, 7), (6, 7, 8), (5, 7, 9)", "NEEDS_INPUT", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
