@@ -3501,6 +3501,51 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
     return says_its_name(s);
 }
 
+// Whether a word of a result's meaning tells it from another result of the
+// same capability: one whose meaning ends in the same noun but lacks the word
+// ("upper" of the upper limit beside the lower limit). A word no sibling
+// result lacks ("Pearson" of the only chi-square statistic, "right-tail" of
+// the only critical value) describes the result and names no variant, unless
+// it is a word of the capability's name ("Poisson"), which tells capabilities
+// apart.
+bool tells_sibling_output(const ReadState& s, const ProcedureOutput& o, const std::string& w) {
+    auto head_of = [](const std::string& meaning) {
+        const auto toks = tokenize_question(meaning);
+        return quantity_phrase(toks, toks.size(), 0, toks.size()).head;
+    };
+    const std::vector<std::string> head = head_of(o.meaning);
+    if (head.empty()) return false;
+    const std::string last = normalize_word(head.back());
+    for (const ProcedureOutput& other : s.procedure.outputs) {
+        if (&other == &o) continue;
+        // "interval (lower limit)" is a limit too.
+        WordSet said;
+        for (const std::string& h : phrase_words(other.meaning))
+            for (const std::string& part : hyphen_parts(h)) {
+                said.insert(part);
+                said.insert(normalize_word(part));
+            }
+        if (said.contains(last) && !said.contains(w)) return true;
+    }
+    return false;
+}
+
+// Whether the asked words are one of the capability's names word for word
+// ("inverse normal") and the output they were matched to says only some of
+// them, one a word of that name ("the standard normal quantile"): the name,
+// not that output, is asked, so its main result is.
+bool name_asked_over_output(const ReadState& s, const WordSet& asked) {
+    const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
+    if (!o || o->symbol == s.procedure.primary || !output_of(s.procedure, s.procedure.primary)) return false;
+    if (!asked_names(s.procedure, asked) || others_named_so(s, asked)) return false;
+    const WordSet said = output_set_with_symbol_parts(*o);
+    const WordSet& own_name = cached_named_words(s.procedure.name);
+    const bool through_name = std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+        return said.contains(w) && own_name.contains(w);
+    });
+    return through_name && !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return said.contains(w); });
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -3513,6 +3558,7 @@ void read_target(ReadState& s) {
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked);
     s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // Name words misspelt by a letter ("standrad deviaton") name the result
         // as the words they stand for.
@@ -3591,6 +3637,7 @@ void read_target(ReadState& s) {
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             if (says_misspelt(s, *w)) continue;
             if (name_word_settled(s, *w, o->meaning)) continue;
+            if (!cached_named_words(s.procedure.name).contains(*w) && !tells_sibling_output(s, *o, *w)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }

@@ -1426,5 +1426,43 @@ TEST(StatisticsAsk, SharedNamesSettledByTheStatedValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A word of a result's meaning that no other result of its capability lacks
+// ("right-tail" of the only F critical value, "Pearson" of the only chi-square
+// statistic) names no variant the question must say; a word that tells two
+// of its results apart ("upper" beside "lower" limit) still must be said.
+TEST(StatisticsAsk, OnlyWordsThatTellResultsApartAreVariants) {
+    const ReplyCase cases[] = {
+        {"What is the F critical value with 4 and 30 degrees of freedom at alpha 0.01?", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":30,"alpha":0.01})"},
+        {"Chi-square statistic for the table [[12, 18], [20, 10]]", "SOLVED", "chi_square_independence",
+         R"({"table":[[12,18],[20,10]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "What is the 95% confidence limit for the mean of 4.1, 5.2, 6.3, 7.4?";
+    EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
+}
+
+// A capability asked by one of its names is asked for its main result, though
+// another result's meaning says a word of that name ("normal" of the standard
+// normal quantile, "mean" beside a confidence interval).
+TEST(StatisticsAsk, ANameAskedWholeAsksForTheMainResult) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"inverse normal: p = 0.8, mean 20, sd 4", "inverse_normal", "x"},
+        {"Give the 90% CI mean for 3.1, 2.8, 3.6, 3.3, 2.9", "ci_mean_t", "lower"},
+        // The result named in full stays the asked one.
+        {"What is the interquartile range of 4, 8, 15, 16, 23, 42?", "five_number_summary", "iqr"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << json::write(r);
+        EXPECT_EQ(r.get("target").as_string(), c.target) << c.question << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
