@@ -3498,6 +3498,12 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
         for (std::size_t i = 0; i + 2 < s.n; ++i)
             if (s.tokens[i].kind == QuestionTokenKind::Number && word_at(s, i + 1, "per") && is_word(s.tokens[i + 2]))
                 return true;
+    // "4 calls per minute": the counted events may stand between the number and "per".
+    if (w == "poisson")
+        for (std::size_t i = 0; i + 3 < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && is_word(s.tokens[i + 1]) && word_at(s, i + 2, "per") &&
+                is_word(s.tokens[i + 3]))
+                return true;
     return says_its_name(s);
 }
 
@@ -3544,6 +3550,24 @@ bool name_asked_over_output(const ReadState& s, const WordSet& asked) {
         return said.contains(w) && own_name.contains(w);
     });
     return through_name && !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return said.contains(w); });
+}
+
+// Whether the request is a yes-or-no question about the direction the
+// question states ("..., is the mean less?", "Is the rate higher than they
+// claim?") and this capability is a test that read that direction with every
+// value it needs: the test's result answers it.
+bool asks_directional_claim(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !has_alternative_input(s.procedure)) return false;
+    if (!s.placed.contains("alternative") || lower_text(s.procedure.primary) != "p_value") return false;
+    if (s.n < 2 || s.tokens[s.n - 1].text != "?") return false;
+    std::size_t start = s.n - 1;
+    while (start > 0) {
+        const std::string& t = s.tokens[start - 1].text;
+        if (t == "." || t == "?" || t == "!" || t == ";" || t == "," || t == ":") break;
+        --start;
+    }
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
 }
 
 // The asked output and whether the question names its variant.
@@ -3612,6 +3636,10 @@ void read_target(ReadState& s) {
         // The alternative alone says as much ("x1 = 84, n1 = 300, ..., H1: p1 > p2").
         if (complete && (states_hypotheses(s.tokens) || states_alternative_hypothesis(s.tokens)) &&
             output_of(s.procedure, s.procedure.primary) && has_alternative_input(s.procedure)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (asks_directional_claim(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4167,7 +4195,8 @@ void read_asked_phrase(ReadState& s) {
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
-    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis)
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
+        !asks_directional_claim(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -1464,5 +1464,32 @@ TEST(StatisticsAsk, ANameAskedWholeAsksForTheMainResult) {
     }
 }
 
+// A yes-or-no question about the direction it states asks for the test that
+// read that direction; a yes-or-no question that states none names nothing.
+TEST(StatisticsAsk, AQuestionOfDirectionAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is the fault rate higher "
+         "than claimed?",
+         "SOLVED", "proportion_z_test", R"({"x":31,"n":250,"p0":0.08,"alternative":"greater"})"},
+        {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is that a lot?",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Events counted at a rate ("6 customers per hour") are what the Poisson
+// family counts, with the events named between the number and "per".
+TEST(StatisticsAsk, ARateOfNamedEventsSaysPoisson) {
+    const ReplyCase cases[] = {
+        {"A shop sees an average of 6 customers per hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "SOLVED", "poisson_at_least", R"({"lam":6,"k":9})"},
+        {"A shop sees an average of 6 customers each hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
