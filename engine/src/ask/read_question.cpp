@@ -3397,12 +3397,21 @@ std::vector<std::string> initials_words(const Procedure& p, std::string_view w) 
     return {};
 }
 
+// The word a Greek letter stands for when it names the parameter a result is
+// about ("a CI for μ", "a CI for σ²"): its usual meaning in statistics.
+std::string parameter_letter_word(const std::string& w) {
+    if (w == "μ") return "mean";
+    if (w == "σ²" || w == "σ^2") return "variance";
+    if (w == "ρ") return "correlation";
+    return w;
+}
+
 // The asked words as the capability's name words they stand for: misspelt
 // ("sample varience"), or as the name's initials ("CI").
 WordSet as_name_words(const ReadState& s, const std::vector<std::string>& words, const WordSet& names,
                       const WordSet& own_name) {
     std::string text;
-    for (const std::string& w : words) text += w + " ";
+    for (const std::string& w : words) text += parameter_letter_word(w) + " ";
     WordSet asked;
     for (const std::string& w : named_words(text)) {
         // "the 10 percent trimmed mean": how the number is written, not a name word.

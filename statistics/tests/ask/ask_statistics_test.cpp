@@ -1491,5 +1491,18 @@ TEST(StatisticsAsk, ARateOfNamedEventsSaysPoisson) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The Greek letter of a parameter names what an interval is for ("a CI for
+// μ" is one for the mean); a letter with no usual meaning names nothing.
+TEST(StatisticsAsk, ParameterLettersNameTheEstimatedQuantity) {
+    const ReplyCase cases[] = {
+        {"n = 25, x̄ = 10.2, σ = 1.5, 95% CI for μ", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":10.2,"sigma":1.5,"n":25,"confidence":0.95})"},
+        {"x = 1, 2, 3, 4, 5, y = 2, 4, 5, 4, 6; 95% CI for ρ", "SOLVED", "correlation_confidence_interval",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6],"confidence":0.95})"},
+        {"n = 25, x̄ = 10.2, σ = 1.5, 95% CI for θ", "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
