@@ -3230,8 +3230,8 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
 }
 
 // Whether another capability could not take the values this complete reading
-// placed: it needs more lists or tables than were stated, or takes no list
-// when lists were stated. A name shared with it ("geometric" of a mean and
+// placed: it needs more lists or tables than were stated, a list of a length
+// none has, or takes no list when lists were stated. A name shared with it ("geometric" of a mean and
 // of a distribution, "xbar" of a mean and of a chart) then names this one.
 bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
     if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
@@ -3251,7 +3251,19 @@ bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
         ++needed_lists;
         if (in.type != "vector") ++needed_tables;
     }
-    return needed_lists > stated_lists || needed_tables > stated_tables || (stated_lists > 0 && list_inputs == 0);
+    if (needed_lists > stated_lists || needed_tables > stated_tables || (stated_lists > 0 && list_inputs == 0))
+        return true;
+    // "4 responses" and "8 responses": a list no stated list's length fits.
+    for (const ProcedureInput& in : other.inputs) {
+        if (in.type != "vector" || !in.required || (!in.min_length && !in.max_length)) continue;
+        const bool fits = std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& v) {
+            const json::Value j = input_value_to_json(v.value);
+            const json::Array* a = j.if_array();
+            return a && (!in.min_length || a->size() >= *in.min_length) && (!in.max_length || a->size() <= *in.max_length);
+        });
+        if (!fits) return true;
+    }
+    return false;
 }
 
 // Whether the question writes this capability's name or one of its keywords

@@ -1422,6 +1422,11 @@ TEST(StatisticsAsk, SharedNamesSettledByTheStatedValues) {
         {"xbar of 2.5, 3.1, 4.0, 3.3", "SOLVED", "mean", R"({"x":[2.5,3.1,4.0,3.3]})"},
         // Subgroups fit both charts called "xbar": the name settles neither.
         {"xbar for subgroups (5, 6, 7), (6, 7, 8), (5, 7, 9)", "NEEDS_INPUT", "xbar_r_chart", nullptr},
+        // The length of the list tells the designs apart.
+        {"Estimate the main effects from the four responses 12, 15, 9, 20", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[12,15,9,20]})"},
+        {"Estimate the main effects from the eight responses 12, 15, 9, 20, 11, 14, 10, 18", "SOLVED",
+         "factorial_2x2x2_effects", R"({"y":[12,15,9,20,11,14,10,18]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
