@@ -3591,6 +3591,24 @@ bool asks_directional_claim(const ReadState& s) {
     return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
 }
 
+// Whether a sentence asks to test or decide whether a claim holds ("Test at
+// the 5% level whether the groups differ", "decide whether the methods
+// differ") and this capability is a test with every value it needs: the
+// test's result answers the claim.
+bool asks_to_test_whether(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
+    bool verb = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") verb = false;
+        if (!is_word(t)) continue;
+        if (verbs.contains(t.lower)) verb = true;
+        else if (verb && t.lower == "whether") return true;
+    }
+    return false;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -3660,7 +3678,7 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (asks_directional_claim(s)) {
+        if (asks_directional_claim(s) || asks_to_test_whether(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4217,7 +4235,7 @@ void read_asked_phrase(ReadState& s) {
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
-        !asks_directional_claim(s))
+        !asks_directional_claim(s) && !asks_to_test_whether(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -1478,6 +1478,15 @@ TEST(StatisticsAsk, AQuestionOfDirectionAsksForTheTest) {
          "SOLVED", "proportion_z_test", R"({"x":31,"n":250,"p0":0.08,"alternative":"greater"})"},
         {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is that a lot?",
          "NEEDS_INPUT", "proportion_z_test", nullptr},
+        // "Test ... whether" a claim holds asks for the named test's result too ...
+        {"Ward 1 stays were 4, 6, 5, 7, 3, 8, 6, 5, 9, 4, 7 days and ward 2 stays 6, 9, 8, 10, 7, 11, 9, 8, 12, 10, 7, 9 "
+         "days. Test at the 1% level with the Mann-Whitney U test (normal approximation) whether the wards differ.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[4,6,5,7,3,8,6,5,9,4,7],"y":[6,9,8,10,7,11,9,8,12,10,7,9],"alternative":"two-sided"})"},
+        // ... but the claim stated without a request asks for nothing.
+        {"Ward 1 stays were 4, 6, 5, 7, 3, 8, 6, 5, 9, 4, 7 days and ward 2 stays 6, 9, 8, 10, 7, 11, 9, 8, 12, 10, 7, 9 "
+         "days. With the Mann-Whitney U test (normal approximation), the wards differ.",
+         "NEEDS_INPUT", "mann_whitney_u", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
