@@ -3609,6 +3609,37 @@ bool asks_to_test_whether(const ReadState& s) {
     return false;
 }
 
+// The words written before a closing "= ?" ("z critical = ?", "system
+// reliability = ?"): the quantity asked for, written as an equation to solve.
+std::vector<std::string> words_before_equals_mark(const ReadState& s) {
+    std::vector<std::string> out;
+    if (s.n < 3 || s.tokens[s.n - 1].text != "?" || s.tokens[s.n - 2].text != "=") return out;
+    for (std::size_t i = s.n - 2; i > 0 && is_word(s.tokens[i - 1]); --i)
+        out.insert(out.begin(), normalize_word(without_apostrophes(s.tokens[i - 1].lower)));
+    return out;
+}
+
+// Whether the words before a closing "= ?" are all words of this
+// capability's names, its target's meaning or symbol, one of them a word of
+// its own name: they ask for that result.
+bool asks_by_equals_mark(const ReadState& s, const WordSet& names) {
+    const std::vector<std::string> words = words_before_equals_mark(s);
+    if (words.empty()) return false;
+    WordSet allowed = names;
+    if (const ProcedureOutput* o = output_of(s.procedure, s.reading.target)) {
+        const WordSet said = output_set_with_symbol_parts(*o);
+        allowed.insert(said.begin(), said.end());
+    }
+    const WordSet& own = cached_named_words(s.procedure.name);
+    bool own_word = false;
+    for (const std::string& w : words) {
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        if (!allowed.contains(w)) return false;
+        own_word = own_word || own.contains(w);
+    }
+    return own_word;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -3678,7 +3709,8 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (asks_directional_claim(s) || asks_to_test_whether(s)) {
+        if (asks_directional_claim(s) || asks_to_test_whether(s) ||
+            (complete && asks_by_equals_mark(s, names) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4235,7 +4267,8 @@ void read_asked_phrase(ReadState& s) {
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
-        !asks_directional_claim(s) && !asks_to_test_whether(s))
+        !asks_directional_claim(s) && !asks_to_test_whether(s) &&
+        !(s.reading.target && asks_by_equals_mark(s, name_and_keyword_words(p))))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

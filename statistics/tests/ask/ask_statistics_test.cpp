@@ -1518,5 +1518,18 @@ TEST(StatisticsAsk, ParameterLettersNameTheEstimatedQuantity) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A closing "= ?" asks for the quantity written before it, when those are
+// the capability's own words; other words before it name nothing.
+TEST(StatisticsAsk, AQuantityWrittenAsAnEquationToSolve) {
+    const ReplyCase cases[] = {
+        {"alpha = 0.05, two-tailed, z critical = ?", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"two-tailed"})"},
+        {"n = 5, k = 3, r = 0.9: system reliability = ?", "SOLVED", "k_out_of_n_reliability",
+         R"({"n":5,"k":3,"r":0.9})"},
+        {"n = 5, k = 3, r = 0.9: banana = ?", "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
