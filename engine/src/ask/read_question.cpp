@@ -3282,10 +3282,11 @@ bool says_its_name(const ReadState& s) {
     // A keyword another capability shares ("least squares") names neither.
     auto shared = [&](const std::vector<std::string>& pw) {
         for (const Procedure& o : s.model.pack.procedures) {
-            if (o.key == s.procedure.key || cannot_take_stated_values(s, o)) continue;
-            if (words_of(o.name) == pw) return true;
+            if (o.key == s.procedure.key) continue;
+            bool named = words_of(o.name) == pw;
             for (const std::string& k : o.keywords)
-                if (words_of(k) == pw) return true;
+                if (!named && words_of(k) == pw) named = true;
+            if (named && !cannot_take_stated_values(s, o)) return true;
         }
         return false;
     };
@@ -3564,13 +3565,14 @@ bool tells_sibling_output(const ReadState& s, const ProcedureOutput& o, const st
 bool name_asked_over_output(const ReadState& s, const WordSet& asked) {
     const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
     if (!o || o->symbol == s.procedure.primary || !output_of(s.procedure, s.procedure.primary)) return false;
-    if (!asked_names(s.procedure, asked) || others_named_so(s, asked)) return false;
     const WordSet said = output_set_with_symbol_parts(*o);
     const WordSet& own_name = cached_named_words(s.procedure.name);
     const bool through_name = std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
         return said.contains(w) && own_name.contains(w);
     });
-    return through_name && !std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return said.contains(w); });
+    if (!through_name || std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return said.contains(w); }))
+        return false;
+    return asked_names(s.procedure, asked) && !others_named_so(s, asked);
 }
 
 // Whether the request is a yes-or-no question about the direction the
@@ -3622,10 +3624,10 @@ std::vector<std::string> words_before_equals_mark(const ReadState& s) {
 // Whether the words before a closing "= ?" are all words of this
 // capability's names, its target's meaning or symbol, one of them a word of
 // its own name: they ask for that result.
-bool asks_by_equals_mark(const ReadState& s, const WordSet& names) {
+bool asks_by_equals_mark(const ReadState& s) {
     const std::vector<std::string> words = words_before_equals_mark(s);
     if (words.empty()) return false;
-    WordSet allowed = names;
+    WordSet allowed = name_and_keyword_words(s.procedure);
     if (const ProcedureOutput* o = output_of(s.procedure, s.reading.target)) {
         const WordSet said = output_set_with_symbol_parts(*o);
         allowed.insert(said.begin(), said.end());
@@ -3710,7 +3712,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) ||
-            (complete && asks_by_equals_mark(s, names) && output_of(s.procedure, s.procedure.primary))) {
+            (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4268,7 +4270,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) &&
-        !(s.reading.target && asks_by_equals_mark(s, name_and_keyword_words(p))))
+        !(s.reading.target && asks_by_equals_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
