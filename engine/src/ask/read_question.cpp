@@ -3733,6 +3733,43 @@ const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::st
     return nullptr;
 }
 
+// Whether another capability could not take the values this complete reading
+// placed: it needs more lists or tables than were stated, a list of a length
+// none has, or takes no list when lists were stated. A name shared with it ("geometric" of a mean and
+// of a distribution, "xbar" of a mean and of a chart) then names this one.
+bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    auto is_list_type = [](const std::string& t) { return t == "vector" || t == "matrix" || t == "edges"; };
+    std::size_t stated_lists = 0, stated_tables = 0;
+    for (const NamedInput& in : s.reading.inputs) {
+        const json::Value v = input_value_to_json(in.value);
+        if (!v.is_array()) continue;
+        ++stated_lists;
+        if (const json::Array* a = v.if_array(); !a->empty() && a->front().is_array()) ++stated_tables;
+    }
+    std::size_t needed_lists = 0, needed_tables = 0, list_inputs = 0;
+    for (const ProcedureInput& in : other.inputs) {
+        if (!is_list_type(in.type)) continue;
+        ++list_inputs;
+        if (!in.required) continue;
+        ++needed_lists;
+        if (in.type != "vector") ++needed_tables;
+    }
+    if (needed_lists > stated_lists || needed_tables > stated_tables || (stated_lists > 0 && list_inputs == 0))
+        return true;
+    // "4 responses" and "8 responses": a list no stated list's length fits.
+    for (const ProcedureInput& in : other.inputs) {
+        if (in.type != "vector" || !in.required || (!in.min_length && !in.max_length)) continue;
+        const bool fits = std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& v) {
+            const json::Value j = input_value_to_json(v.value);
+            const json::Array* a = j.if_array();
+            return a && (!in.min_length || a->size() >= *in.min_length) && (!in.max_length || a->size() <= *in.max_length);
+        });
+        if (!fits) return true;
+    }
+    return false;
+}
+
 // Whether the question writes this capability's name or one of its keywords
 // word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
 // every value it needs stated, it asks for the main result.
@@ -3750,9 +3787,10 @@ bool says_its_name(const ReadState& s) {
     auto shared = [&](const std::vector<std::string>& pw) {
         for (const Procedure& o : s.model.pack.procedures) {
             if (o.key == s.procedure.key) continue;
-            if (words_of(o.name) == pw) return true;
+            bool named = words_of(o.name) == pw;
             for (const std::string& k : o.keywords)
-                if (words_of(k) == pw) return true;
+                if (!named && words_of(k) == pw) named = true;
+            if (named && !cannot_take_stated_values(s, o)) return true;
         }
         return false;
     };
@@ -3771,7 +3809,7 @@ bool says_its_name(const ReadState& s) {
 // squares" names the line and the prediction from it alike).
 bool others_named_so(const ReadState& s, const WordSet& asked) {
     for (const Procedure& o : s.model.pack.procedures)
-        if (o.key != s.procedure.key && asked_names(o, asked)) return true;
+        if (o.key != s.procedure.key && asked_names(o, asked) && !cannot_take_stated_values(s, o)) return true;
     return false;
 }
 
@@ -3882,12 +3920,21 @@ std::vector<std::string> initials_words(const Procedure& p, std::string_view w) 
     return {};
 }
 
+// The word a Greek letter stands for when it names the parameter a result is
+// about ("a CI for μ", "a CI for σ²"): its usual meaning in statistics.
+std::string parameter_letter_word(const std::string& w) {
+    if (w == "μ") return "mean";
+    if (w == "σ²" || w == "σ^2") return "variance";
+    if (w == "ρ") return "correlation";
+    return w;
+}
+
 // The asked words as the capability's name words they stand for: misspelt
 // ("sample varience"), or as the name's initials ("CI").
 WordSet as_name_words(const ReadState& s, const std::vector<std::string>& words, const WordSet& names,
                       const WordSet& own_name) {
     std::string text;
-    for (const std::string& w : words) text += w + " ";
+    for (const std::string& w : words) text += parameter_letter_word(w) + " ";
     WordSet asked;
     for (const std::string& w : named_words(text)) {
         // "the 10 percent trimmed mean": how the number is written, not a name word.
@@ -3983,7 +4030,126 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
         for (std::size_t i = 0; i + 2 < s.n; ++i)
             if (s.tokens[i].kind == QuestionTokenKind::Number && word_at(s, i + 1, "per") && is_word(s.tokens[i + 2]))
                 return true;
+    // "4 calls per minute": the counted events may stand between the number and "per".
+    if (w == "poisson")
+        for (std::size_t i = 0; i + 3 < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && is_word(s.tokens[i + 1]) && word_at(s, i + 2, "per") &&
+                is_word(s.tokens[i + 3]))
+                return true;
     return says_its_name(s);
+}
+
+// Whether a word of a result's meaning tells it from another result of the
+// same capability: one whose meaning ends in the same noun but lacks the word
+// ("upper" of the upper limit beside the lower limit). A word no sibling
+// result lacks ("Pearson" of the only chi-square statistic, "right-tail" of
+// the only critical value) describes the result and names no variant, unless
+// it is a word of the capability's name ("Poisson"), which tells capabilities
+// apart.
+bool tells_sibling_output(const ReadState& s, const ProcedureOutput& o, const std::string& w) {
+    auto head_of = [](const std::string& meaning) {
+        const auto toks = tokenize_question(meaning);
+        return quantity_phrase(toks, toks.size(), 0, toks.size()).head;
+    };
+    const std::vector<std::string> head = head_of(o.meaning);
+    if (head.empty()) return false;
+    const std::string last = normalize_word(head.back());
+    for (const ProcedureOutput& other : s.procedure.outputs) {
+        if (&other == &o) continue;
+        // "interval (lower limit)" is a limit too.
+        WordSet said;
+        for (const std::string& h : phrase_words(other.meaning))
+            for (const std::string& part : hyphen_parts(h)) {
+                said.insert(part);
+                said.insert(normalize_word(part));
+            }
+        if (said.contains(last) && !said.contains(w)) return true;
+    }
+    return false;
+}
+
+// Whether the asked words are one of the capability's names word for word
+// ("inverse normal") and the output they were matched to says only some of
+// them, one a word of that name ("the standard normal quantile"): the name,
+// not that output, is asked, so its main result is.
+bool name_asked_over_output(const ReadState& s, const WordSet& asked) {
+    const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
+    if (!o || o->symbol == s.procedure.primary || !output_of(s.procedure, s.procedure.primary)) return false;
+    const WordSet said = output_set_with_symbol_parts(*o);
+    const WordSet& own_name = cached_named_words(s.procedure.name);
+    const bool through_name = std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+        return said.contains(w) && own_name.contains(w);
+    });
+    if (!through_name || std::all_of(asked.begin(), asked.end(), [&](const std::string& w) { return said.contains(w); }))
+        return false;
+    return asked_names(s.procedure, asked) && !others_named_so(s, asked);
+}
+
+// Whether the request is a yes-or-no question about the direction the
+// question states ("..., is the mean less?", "Is the rate higher than they
+// claim?") and this capability is a test that read that direction with every
+// value it needs: the test's result answers it.
+bool asks_directional_claim(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !has_alternative_input(s.procedure)) return false;
+    if (!s.placed.contains("alternative") || lower_text(s.procedure.primary) != "p_value") return false;
+    if (s.n < 2 || s.tokens[s.n - 1].text != "?") return false;
+    std::size_t start = s.n - 1;
+    while (start > 0) {
+        const std::string& t = s.tokens[start - 1].text;
+        if (t == "." || t == "?" || t == "!" || t == ";" || t == "," || t == ":") break;
+        --start;
+    }
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
+}
+
+// Whether a sentence asks to test or decide whether a claim holds ("Test at
+// the 5% level whether the groups differ", "decide whether the methods
+// differ") and this capability is a test with every value it needs: the
+// test's result answers the claim.
+bool asks_to_test_whether(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
+    bool verb = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") verb = false;
+        if (!is_word(t)) continue;
+        if (verbs.contains(t.lower)) verb = true;
+        else if (verb && t.lower == "whether") return true;
+    }
+    return false;
+}
+
+// The words written before a closing "= ?" ("z critical = ?", "system
+// reliability = ?"): the quantity asked for, written as an equation to solve.
+std::vector<std::string> words_before_equals_mark(const ReadState& s) {
+    std::vector<std::string> out;
+    if (s.n < 3 || s.tokens[s.n - 1].text != "?" || s.tokens[s.n - 2].text != "=") return out;
+    for (std::size_t i = s.n - 2; i > 0 && is_word(s.tokens[i - 1]); --i)
+        out.insert(out.begin(), normalize_word(without_apostrophes(s.tokens[i - 1].lower)));
+    return out;
+}
+
+// Whether the words before a closing "= ?" are all words of this
+// capability's names, its target's meaning or symbol, one of them a word of
+// its own name: they ask for that result.
+bool asks_by_equals_mark(const ReadState& s) {
+    const std::vector<std::string> words = words_before_equals_mark(s);
+    if (words.empty()) return false;
+    WordSet allowed = name_and_keyword_words(s.procedure);
+    if (const ProcedureOutput* o = output_of(s.procedure, s.reading.target)) {
+        const WordSet said = output_set_with_symbol_parts(*o);
+        allowed.insert(said.begin(), said.end());
+    }
+    const WordSet& own = cached_named_words(s.procedure.name);
+    bool own_word = false;
+    for (const std::string& w : words) {
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        if (!allowed.contains(w)) return false;
+        own_word = own_word || own.contains(w);
+    }
+    return own_word;
 }
 
 // The asked output and whether the question names its variant.
@@ -3998,6 +4164,7 @@ void read_target(ReadState& s) {
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked);
     s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // Name words misspelt by a letter ("standrad deviaton") name the result
         // as the words they stand for.
@@ -4054,6 +4221,11 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
+        if (asks_directional_claim(s) || asks_to_test_whether(s) ||
+            (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
         s.doubt("the question does not name a result this capability gives");
         return;
     }
@@ -4076,6 +4248,7 @@ void read_target(ReadState& s) {
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             if (says_misspelt(s, *w)) continue;
             if (name_word_settled(s, *w, o->meaning)) continue;
+            if (!cached_named_words(s.procedure.name).contains(*w) && !tells_sibling_output(s, *o, *w)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
         }
@@ -4749,7 +4922,9 @@ void read_asked_phrase(ReadState& s) {
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
-    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis)
+    if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
+        !asks_directional_claim(s) && !asks_to_test_whether(s) &&
+        !(s.reading.target && asks_by_equals_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -1700,5 +1700,123 @@ TEST(StatisticsAsk, AbbreviationsWrittenWithASlash) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A terse request made of a name and the values: a name several capabilities
+// share names the one whose inputs the values fit, and only that one.
+TEST(StatisticsAsk, SharedNamesSettledByTheStatedValues) {
+    const ReplyCase cases[] = {
+        {"geometric, k = 4, p = 0.3", "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        {"geometric 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"xbar of 2.5, 3.1, 4.0, 3.3", "SOLVED", "mean", R"({"x":[2.5,3.1,4.0,3.3]})"},
+        // Subgroups fit both charts called "xbar": the name settles neither.
+        {"xbar for subgroups (5, 6, 7), (6, 7, 8), (5, 7, 9)", "NEEDS_INPUT", "xbar_r_chart", nullptr},
+        // The length of the list tells the designs apart.
+        {"Estimate the main effects from the four responses 12, 15, 9, 20", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[12,15,9,20]})"},
+        {"Estimate the main effects from the eight responses 12, 15, 9, 20, 11, 14, 10, 18", "SOLVED",
+         "factorial_2x2x2_effects", R"({"y":[12,15,9,20,11,14,10,18]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A word of a result's meaning that no other result of its capability lacks
+// ("right-tail" of the only F critical value, "Pearson" of the only chi-square
+// statistic) names no variant the question must say; a word that tells two
+// of its results apart ("upper" beside "lower" limit) still must be said.
+TEST(StatisticsAsk, OnlyWordsThatTellResultsApartAreVariants) {
+    const ReplyCase cases[] = {
+        {"What is the F critical value with 4 and 30 degrees of freedom at alpha 0.01?", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":30,"alpha":0.01})"},
+        {"Chi-square statistic for the table [[12, 18], [20, 10]]", "SOLVED", "chi_square_independence",
+         R"({"table":[[12,18],[20,10]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "What is the 95% confidence limit for the mean of 4.1, 5.2, 6.3, 7.4?";
+    EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "SOLVED") << q;
+}
+
+// A capability asked by one of its names is asked for its main result, though
+// another result's meaning says a word of that name ("normal" of the standard
+// normal quantile, "mean" beside a confidence interval).
+TEST(StatisticsAsk, ANameAskedWholeAsksForTheMainResult) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"inverse normal: p = 0.8, mean 20, sd 4", "inverse_normal", "x"},
+        {"Give the 90% CI mean for 3.1, 2.8, 3.6, 3.3, 2.9", "ci_mean_t", "lower"},
+        // The result named in full stays the asked one.
+        {"What is the interquartile range of 4, 8, 15, 16, 23, 42?", "five_number_summary", "iqr"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << json::write(r);
+        EXPECT_EQ(r.get("target").as_string(), c.target) << c.question << "\n" << json::write(r);
+    }
+}
+
+// A yes-or-no question about the direction it states asks for the test that
+// read that direction; a yes-or-no question that states none names nothing.
+TEST(StatisticsAsk, AQuestionOfDirectionAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is the fault rate higher "
+         "than claimed?",
+         "SOLVED", "proportion_z_test", R"({"x":31,"n":250,"p0":0.08,"alternative":"greater"})"},
+        {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is that a lot?",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        // "Test ... whether" a claim holds asks for the named test's result too ...
+        {"Ward 1 stays were 4, 6, 5, 7, 3, 8, 6, 5, 9, 4, 7 days and ward 2 stays 6, 9, 8, 10, 7, 11, 9, 8, 12, 10, 7, 9 "
+         "days. Test at the 1% level with the Mann-Whitney U test (normal approximation) whether the wards differ.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[4,6,5,7,3,8,6,5,9,4,7],"y":[6,9,8,10,7,11,9,8,12,10,7,9],"alternative":"two-sided"})"},
+        // ... but the claim stated without a request asks for nothing.
+        {"Ward 1 stays were 4, 6, 5, 7, 3, 8, 6, 5, 9, 4, 7 days and ward 2 stays 6, 9, 8, 10, 7, 11, 9, 8, 12, 10, 7, 9 "
+         "days. With the Mann-Whitney U test (normal approximation), the wards differ.",
+         "NEEDS_INPUT", "mann_whitney_u", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Events counted at a rate ("6 customers per hour") are what the Poisson
+// family counts, with the events named between the number and "per".
+TEST(StatisticsAsk, ARateOfNamedEventsSaysPoisson) {
+    const ReplyCase cases[] = {
+        {"A shop sees an average of 6 customers per hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "SOLVED", "poisson_at_least", R"({"lam":6,"k":9})"},
+        {"A shop sees an average of 6 customers each hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The Greek letter of a parameter names what an interval is for ("a CI for
+// μ" is one for the mean); a letter with no usual meaning names nothing.
+TEST(StatisticsAsk, ParameterLettersNameTheEstimatedQuantity) {
+    const ReplyCase cases[] = {
+        {"n = 25, x̄ = 10.2, σ = 1.5, 95% CI for μ", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":10.2,"sigma":1.5,"n":25,"confidence":0.95})"},
+        {"x = 1, 2, 3, 4, 5, y = 2, 4, 5, 4, 6; 95% CI for ρ", "SOLVED", "correlation_confidence_interval",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6],"confidence":0.95})"},
+        {"n = 25, x̄ = 10.2, σ = 1.5, 95% CI for θ", "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A closing "= ?" asks for the quantity written before it, when those are
+// the capability's own words; other words before it name nothing.
+TEST(StatisticsAsk, AQuantityWrittenAsAnEquationToSolve) {
+    const ReplyCase cases[] = {
+        {"alpha = 0.05, two-tailed, z critical = ?", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"two-tailed"})"},
+        {"n = 5, k = 3, r = 0.9: system reliability = ?", "SOLVED", "k_out_of_n_reliability",
+         R"({"n":5,"k":3,"r":0.9})"},
+        {"n = 5, k = 3, r = 0.9: banana = ?", "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
