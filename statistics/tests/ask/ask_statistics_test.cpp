@@ -1413,5 +1413,23 @@ TEST(StatisticsAsk, ListsLabelledByTheirOrdinals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A percentage that is a share of something ("80% of the tenants") or a
+// value someone claims is no confidence level, even in a question about an
+// interval that states no level of its own.
+TEST(StatisticsAsk, ClaimedSharesAreNoConfidenceLevel) {
+    const ReplyCase cases[] = {
+        {"The landlord claims 80% of the tenants renew. Of 150 tenants, 111 renewed. Find a confidence interval for "
+         "the renewal proportion.",
+         "NEEDS_INPUT", "ci_proportion", nullptr},
+        {"An airline says 90 percent of its flights are on time; 164 of 190 flights were. Give the Wilson interval.",
+         "NEEDS_INPUT", "wilson_interval", nullptr},
+        // a level stated beside the interval's words is still read
+        {"The landlord claims 80% of the tenants renew. Of 150 tenants, 111 renewed. Find a 90% confidence interval "
+         "for the renewal proportion.",
+         nullptr, "ci_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
