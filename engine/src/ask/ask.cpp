@@ -157,7 +157,7 @@ constexpr std::string_view kEverydayWords[] = {
     "sample", "test", "control", "expected", "time", "rate", "frequency", "population", "value", "number",
     "set", "size", "level", "chance", "probability", "percent", "percentage", "total", "sum", "difference",
     "ratio", "product", "square", "root", "spread", "model", "factor", "unit", "limit", "score", "run",
-    "first", "system", "life", "lifetime", "degree", "estimate", "effect", "design", "block", "table",
+    "first", "third", "system", "life", "lifetime", "degree", "estimate", "effect", "design", "block", "table",
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
@@ -193,18 +193,22 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array() || writes_symbol_value(tokens, in.symbol)) return true;
     }
-    // A chance stated as a number: "a 25% chance", "the probability ... is 0.25".
+    // A chance stated as a number: "a 25% chance", "the probability ... is 0.25",
+    // with another number to work with ("... of the 5th ticket"): a chance
+    // alone is a forecast ("a 60% chance of rain"), not data.
     bool chance_word = false, chance_number = false;
+    std::size_t numbers = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (is_word(t) && (t.lower == "probability" || t.lower == "chance" || t.lower == "odds" || t.lower == "likely"))
             chance_word = true;
+        if (t.kind == QuestionTokenKind::Number) ++numbers;
         if (t.kind == QuestionTokenKind::Number &&
             ((t.value > 0 && t.value < 1) ||
              (i + 1 < tokens.size() && (tokens[i + 1].text == "%" || tokens[i + 1].lower == "percent"))))
             chance_number = true;
     }
-    if (chance_word && chance_number) return true;
+    if (chance_word && chance_number && numbers >= 2) return true;
     // Three numbers or more in a row, apart by blanks, commas, semicolons or "and".
     std::size_t run = 0;
     bool joined = false;  // the last token continues a run
@@ -223,26 +227,55 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     return false;
 }
 
+// Words of capability names that arithmetic, physics or everyday speech use
+// in a sense of their own ("7 factorial", "the least common multiple",
+// "resistors in parallel", "star sign", "the third harmonic"): they say
+// statistics only beside another word of the same name or keyword
+// ("harmonic mean", "sign test", "parallel system").
+constexpr std::string_view kCompanionWords[] = {
+    "factorial", "multiple", "fraction", "harmonic", "geometric", "exponential", "inverse", "sign", "parallel",
+    "series", "weighted", "negative", "exact", "critical", "reliable", "independence", "discrete", "random",
+    "chart", "interval", "process", "capability", "individuals", "summary", "trimmed", "absolute", "moving",
+    "growth", "compound", "lottery", "reciprocal", "least", "common", "divisor", "greatest"};
+
+bool is_companion_word(std::string_view normalized) {
+    static const WordSet* words = [] {
+        auto* set = new WordSet;
+        for (std::string_view w : kCompanionWords) set->insert(normalize_word(w));
+        return set;
+    }();
+    return words->contains(normalized);
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens) {
-    WordSet said;
+    WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
+            if (char_count(n) < 2 || is_stop_word(n)) continue;
+            all.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
-            if (char_count(n) >= 2 && !is_stop_word(n) && !is_everyday_word(n)) said.insert(n);
+            if (!is_everyday_word(n)) said.insert(n);
         }
     }
+    // A companion word counts when the question says another word of the same name or keyword.
+    auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
+        if (!is_companion_word(w)) return true;
+        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && all.contains(o); });
+    };
     for (const std::string& w : said)
         for (const NameWords& nw : index.name_words)
-            if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
+            if (std::binary_search(nw.words.begin(), nw.words.end(), w) && counts(w, nw.words)) return true;
     for (const Procedure& p : model.pack.procedures)
-        for (const std::string& k : p.keywords)
-            for (const std::string& w : content_words(k))
-                if (said.contains(w)) return true;
+        for (const std::string& k : p.keywords) {
+            const std::vector<std::string> words = content_words(k);
+            for (const std::string& w : words)
+                if (said.contains(w) && counts(w, words)) return true;
+        }
     return false;
 }
 

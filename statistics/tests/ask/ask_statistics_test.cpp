@@ -1431,5 +1431,32 @@ TEST(StatisticsAsk, ClaimedSharesAreNoConfidenceLevel) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Words of a capability's name that arithmetic, physics or everyday speech
+// use in a sense of their own say statistics only beside another word of
+// that name; a chance alone is a forecast, not data.
+TEST(StatisticsAsk, NameWordsInTheirEverydaySense) {
+    const char* not_statistics[] = {
+        "What is 9 factorial divided by 7 factorial?",
+        "Find the greatest common divisor and least common multiple of 20 and 45.",
+        "Write 0.375 as a fraction in lowest terms.",
+        "Two 10 ohm lamps are wired in parallel to a 12 V supply. What current flows?",
+        "What is my Chinese zodiac sign if I was born in 1990?",
+        "What note is the second harmonic of a 220 Hz tone?",
+        "How heavy should a weighted vest be for a 60 kg runner?",
+        "My savings show exponential growth of 7% a year. When do they double from 1000?",
+        "There is a 70% chance of snow on Friday. Should I cancel the trip?",
+    };
+    for (const char* q : not_statistics) expect_reply(q, nullptr, nullptr, nullptr);
+    const ReplyCase statistics[] = {
+        {"What is the harmonic mean of 2, 3 and 6?", "SOLVED", "harmonic_mean", nullptr},
+        {"Use a sign test on the differences: before 5, 6, 4, 7, 8; after 6, 7, 6, 8, 9.", nullptr, "sign_test", nullptr},
+        {"Three components with reliabilities 0.9, 0.95 and 0.8 work as a parallel system. What is its reliability?",
+         nullptr, "parallel_system_reliability", nullptr},
+        {"Each ticket wins with a 5% chance. What is the chance that the first win comes on the 4th ticket?", nullptr,
+         "geometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : statistics) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
