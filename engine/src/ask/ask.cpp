@@ -455,6 +455,34 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    // A reading that names the asked result goes before one above it that
+    // names none and does not know the asked word, when that word is a word
+    // of its own name ("the critical F value" in a question about an ANOVA,
+    // "which critical t" for a t-test): what the question asks for tells the
+    // capability better than the words of its setting.
+    if (readings.size() >= 2 && !readings.front().target) {
+        const Reading& top = readings.front();
+        std::vector<std::string> unknown;  // the asked words the top reading does not know
+        for (const std::string& d : top.doubts) {
+            const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+            const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
+            if (!asked && !about) continue;
+            const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
+            if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
+        }
+        for (std::size_t i = 1; i < readings.size() && !unknown.empty(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 2.0f < top.score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || !r.target || r.unread > top.unread) continue;
+            const WordSet own = distinctive_word_set(p->name);
+            if (std::none_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); }))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

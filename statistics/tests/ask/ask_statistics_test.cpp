@@ -1458,5 +1458,20 @@ TEST(StatisticsAsk, NameWordsInTheirEverydaySense) {
     for (const ReplyCase& c : statistics) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The result a question asks for ("which critical t", "the critical F
+// value") names the capability, over the test the question's setting names.
+TEST(StatisticsAsk, TheAskedResultOverTheNamedSetting) {
+    const ReplyCase cases[] = {
+        {"In a Welch t-test with 25 degrees of freedom at the 10% level, which critical t value do I compare with?",
+         nullptr, "t_critical_value", nullptr},
+        {"My ANOVA compares 5 groups with 30 observations in all; what is the critical F value at alpha 0.05?", nullptr,
+         "f_critical_value", nullptr},
+        // the test's own result asked for keeps the test
+        {"Run a one-way ANOVA on 4, 5, 6 and 7, 8, 9 and 5, 5, 6. What is the F statistic?", nullptr, "one_way_anova",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
