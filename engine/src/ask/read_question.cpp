@@ -3860,13 +3860,16 @@ bool contains_phrase(const std::vector<std::vector<std::string>>& phrases, const
 
 // Whether one of `phrases` holds `phrase`, unless it is only the phrase
 // negated and the question does not say it so: "fewer than 3" is not the "no
-// fewer than" of a sibling, "no fewer than 3" is.
+// fewer than" of a sibling, "no fewer than 3" is; "equal variances" is not
+// the "without assuming equal variances" of a sibling.
 bool says_containing_phrase(const SaidWords& q, const std::vector<std::vector<std::string>>& phrases,
                             const std::vector<std::string>& phrase) {
     return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& k) {
-        if (std::search(k.begin(), k.end(), phrase.begin(), phrase.end()) == k.end()) return false;
-        const bool negated = k.size() == phrase.size() + 1 && (k.front() == "no" || k.front() == "not") &&
-                             std::equal(phrase.begin(), phrase.end(), k.begin() + 1);
+        const auto at = std::search(k.begin(), k.end(), phrase.begin(), phrase.end());
+        if (at == k.end()) return false;
+        const bool negated = std::any_of(k.begin(), at, [](const std::string& w) {
+            return w == "no" || w == "not" || w == "without";
+        });
         return !negated || says_phrase(q, k);
     });
 }

@@ -1473,5 +1473,18 @@ TEST(StatisticsAsk, TheAskedResultOverTheNamedSetting) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A sibling's keyword that holds the question's phrase only after "without"
+// or "not" ("without assuming equal variances") says the opposite: the
+// phrase still tells the capability that owns it.
+TEST(StatisticsAsk, APhraseNegatedInASiblingStillTells) {
+    const ReplyCase cases[] = {
+        {"Independent samples t-test assuming equal variances for 8.1, 7.9, 8.4, 8.0 and 8.8, 9.1, 8.6, 9.0.",
+         "SOLVED", "t_test_two_sample_pooled", nullptr},
+        {"Run the t-test without assuming equal variances on 8.1, 7.9, 8.4, 8.0 and 8.8, 9.1, 8.6, 9.0.", "SOLVED",
+         "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
