@@ -423,6 +423,31 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    // A reading that needs nothing and places every stated value goes before
+    // one above it that needs inputs and leaves values unplaced, within a
+    // wider margin than a near tie, when every word doubt it meets the other
+    // meets as well: its inputs are the question's values, the other's are
+    // not. Not when its own doubt says the question lacks the word that tells
+    // it from the other.
+    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread > 0) {
+        const std::vector<std::string>& top_doubts = readings.front().doubts;
+        const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
+        const std::string tells_top = top_p ? "which tells this capability from " + top_p->name : std::string("\x01");
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.5f < readings.front().score) break;
+            if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
+            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
+                continue;
+            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                    return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+                }))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // A reading whose doubt says the question lacks the word that tells it
     // from a close reading goes after that reading, when the other places
     // the same inputs and meets only doubts it meets as well: the missing

@@ -1486,5 +1486,17 @@ TEST(StatisticsAsk, APhraseNegatedInASiblingStillTells) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A reading whose inputs take every stated value goes before one somewhat
+// above it that needs inputs and leaves values over.
+TEST(StatisticsAsk, TheReadingThatTakesEveryValueGoesFirst) {
+    const ReplyCase cases[] = {
+        {"Of 320 shoppers, 190 used a coupon. Test H0: p = 0.55 with a one-sample proportion z test.", nullptr,
+         "proportion_z_test", R"({"x":190,"n":320,"p0":0.55})"},
+        {"Among 400 patients, 62 had side effects. Use a z test of one proportion against 0.12.", "SOLVED",
+         "proportion_z_test", R"({"x":62,"n":400,"p0":0.12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
