@@ -448,6 +448,21 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    // A reading without any doubt goes before a close one above it whose word
+    // doubt says the question asks about something that one does not name
+    // ("a two-sample z-test for proportions" beside the power of a
+    // two-sample z-test), when it leaves no more values unplaced.
+    if (readings.size() >= 2 && std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                                            [](const std::string& d) { return is_word_doubt(d); })) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (!r.doubts.empty() || !r.target || r.unread > readings.front().unread) continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // A reading whose doubt says the question lacks the word that tells it
     // from a close reading goes after that reading, when the other places
     // the same inputs and meets only doubts it meets as well: the missing

@@ -1498,5 +1498,17 @@ TEST(StatisticsAsk, TheReadingThatTakesEveryValueGoesFirst) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A reading without doubt goes before a close one whose word doubt says the
+// question asks about something it does not name.
+TEST(StatisticsAsk, AReadingWithoutDoubtBeforeOneThatMissesTheAskedWord) {
+    const ReplyCase cases[] = {
+        {"Group A: 52 of 150 clicked; group B: 38 of 160 clicked. Two-sample z-test for proportions.", nullptr,
+         "two_proportion_z_test", nullptr},
+        {"Find the power of a two-sample z-test with effect size 0.4, 50 per group and alpha 0.05.", nullptr,
+         "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
