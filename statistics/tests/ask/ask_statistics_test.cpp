@@ -1510,5 +1510,20 @@ TEST(StatisticsAsk, AReadingWithoutDoubtBeforeOneThatMissesTheAskedWord) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A probability statement names its variable by any capital letter ("P(T >
+// 700)" for a lifetime, "P(W < 2)" for a wait) or a sample mean written
+// x-bar; the side it states says which probability is asked.
+TEST(StatisticsAsk, ProbabilityStatementsWithTheirOwnLetters) {
+    const ReplyCase cases[] = {
+        {"Component lifetimes are exponential with mean 800 hours. Find P(T > 1000).", "SOLVED",
+         "exponential_probability_above", R"({"x":1000,"mean":800})"},
+        {"Waiting times W are exponential with rate 0.5 per minute. What is P(W < 3)?", "SOLVED",
+         "exponential_probability_below", R"({"x":3,"rate":0.5})"},
+        {"mu = 75, sigma = 12, n = 36: P(x-bar > 78)?", "SOLVED", "sample_mean_probability_above",
+         R"({"x":78,"mu":75,"sigma":12,"n":36})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
