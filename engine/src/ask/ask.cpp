@@ -157,7 +157,7 @@ constexpr std::string_view kEverydayWords[] = {
     "sample", "test", "control", "expected", "time", "rate", "frequency", "population", "value", "number",
     "set", "size", "level", "chance", "probability", "percent", "percentage", "total", "sum", "difference",
     "ratio", "product", "square", "root", "spread", "model", "factor", "unit", "limit", "score", "run",
-    "first", "system", "life", "lifetime", "degree", "estimate", "effect", "design", "block", "table",
+    "first", "third", "system", "life", "lifetime", "degree", "estimate", "effect", "design", "block", "table",
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
@@ -193,18 +193,22 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array() || writes_symbol_value(tokens, in.symbol)) return true;
     }
-    // A chance stated as a number: "a 25% chance", "the probability ... is 0.25".
+    // A chance stated as a number: "a 25% chance", "the probability ... is 0.25",
+    // with another number to work with ("... of the 5th ticket"): a chance
+    // alone is a forecast ("a 60% chance of rain"), not data.
     bool chance_word = false, chance_number = false;
+    std::size_t numbers = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (is_word(t) && (t.lower == "probability" || t.lower == "chance" || t.lower == "odds" || t.lower == "likely"))
             chance_word = true;
+        if (t.kind == QuestionTokenKind::Number) ++numbers;
         if (t.kind == QuestionTokenKind::Number &&
             ((t.value > 0 && t.value < 1) ||
              (i + 1 < tokens.size() && (tokens[i + 1].text == "%" || tokens[i + 1].lower == "percent"))))
             chance_number = true;
     }
-    if (chance_word && chance_number) return true;
+    if (chance_word && chance_number && numbers >= 2) return true;
     // Three numbers or more in a row, apart by blanks, commas, semicolons or "and".
     std::size_t run = 0;
     bool joined = false;  // the last token continues a run
@@ -223,26 +227,55 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     return false;
 }
 
+// Words of capability names that arithmetic, physics or everyday speech use
+// in a sense of their own ("7 factorial", "the least common multiple",
+// "resistors in parallel", "star sign", "the third harmonic"): they say
+// statistics only beside another word of the same name or keyword
+// ("harmonic mean", "sign test", "parallel system").
+constexpr std::string_view kCompanionWords[] = {
+    "factorial", "multiple", "fraction", "harmonic", "geometric", "exponential", "inverse", "sign", "parallel",
+    "series", "weighted", "negative", "exact", "critical", "reliable", "independence", "discrete", "random",
+    "chart", "interval", "process", "capability", "individuals", "summary", "trimmed", "absolute", "moving",
+    "growth", "compound", "lottery", "reciprocal", "least", "common", "divisor", "greatest"};
+
+bool is_companion_word(std::string_view normalized) {
+    static const WordSet* words = [] {
+        auto* set = new WordSet;
+        for (std::string_view w : kCompanionWords) set->insert(normalize_word(w));
+        return set;
+    }();
+    return words->contains(normalized);
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens) {
-    WordSet said;
+    WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
+            if (char_count(n) < 2 || is_stop_word(n)) continue;
+            all.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
-            if (char_count(n) >= 2 && !is_stop_word(n) && !is_everyday_word(n)) said.insert(n);
+            if (!is_everyday_word(n)) said.insert(n);
         }
     }
+    // A companion word counts when the question says another word of the same name or keyword.
+    auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
+        if (!is_companion_word(w)) return true;
+        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && all.contains(o); });
+    };
     for (const std::string& w : said)
         for (const NameWords& nw : index.name_words)
-            if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
+            if (std::binary_search(nw.words.begin(), nw.words.end(), w) && counts(w, nw.words)) return true;
     for (const Procedure& p : model.pack.procedures)
-        for (const std::string& k : p.keywords)
-            for (const std::string& w : content_words(k))
-                if (said.contains(w)) return true;
+        for (const std::string& k : p.keywords) {
+            const std::vector<std::string> words = content_words(k);
+            for (const std::string& w : words)
+                if (said.contains(w) && counts(w, words)) return true;
+        }
     return false;
 }
 
@@ -390,6 +423,46 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    // A reading that needs nothing and places every stated value goes before
+    // one above it that needs inputs and leaves values unplaced, within a
+    // wider margin than a near tie, when every word doubt it meets the other
+    // meets as well: its inputs are the question's values, the other's are
+    // not. Not when its own doubt says the question lacks the word that tells
+    // it from the other.
+    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread > 0) {
+        const std::vector<std::string>& top_doubts = readings.front().doubts;
+        const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
+        const std::string tells_top = top_p ? "which tells this capability from " + top_p->name : std::string("\x01");
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.5f < readings.front().score) break;
+            if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
+            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
+                continue;
+            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                    return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+                }))
+                continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
+    // A reading without any doubt goes before a close one above it whose word
+    // doubt says the question asks about something that one does not name
+    // ("a two-sample z-test for proportions" beside the power of a
+    // two-sample z-test), when it leaves no more values unplaced.
+    if (readings.size() >= 2 && std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                                            [](const std::string& d) { return is_word_doubt(d); })) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (!r.doubts.empty() || !r.target || r.unread > readings.front().unread) continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
     // A reading whose doubt says the question lacks the word that tells it
     // from a close reading goes after that reading, when the other places
     // the same inputs and meets only doubts it meets as well: the missing
@@ -417,6 +490,34 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
             });
             if (!named || !within) continue;
+            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            break;
+        }
+    }
+    // A reading that names the asked result goes before one above it that
+    // names none and does not know the asked word, when that word is a word
+    // of its own name ("the critical F value" in a question about an ANOVA,
+    // "which critical t" for a t-test): what the question asks for tells the
+    // capability better than the words of its setting.
+    if (readings.size() >= 2 && !readings.front().target) {
+        const Reading& top = readings.front();
+        std::vector<std::string> unknown;  // the asked words the top reading does not know
+        for (const std::string& d : top.doubts) {
+            const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+            const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
+            if (!asked && !about) continue;
+            const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
+            if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
+        }
+        for (std::size_t i = 1; i < readings.size() && !unknown.empty(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 2.0f < top.score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || !r.target || r.unread > top.unread) continue;
+            const WordSet own = distinctive_word_set(p->name);
+            if (std::none_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); }))
+                continue;
             std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
                         readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
             break;

@@ -24,11 +24,15 @@ std::optional<Op> op_at(Tokens t, std::size_t i, std::size_t& after) {
     return std::nullopt;
 }
 
-// The random variable of a statement: X, Y or a sample mean written xbar or x̄.
+// The random variable of a statement: X, Y, another capital letter as
+// textbooks name one ("P(T > 700)" for a lifetime), or a sample mean written
+// xbar, x-bar or x̄.
 bool variable_at(Tokens t, std::size_t i) {
     if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return false;
     const std::string& w = t[i].lower;
-    return w == "x" || w == "y" || w == "xbar" || w == "ybar";
+    // Z is the standard normal variable, not one of the question's own.
+    if (t[i].text.size() == 1 && t[i].text[0] >= 'A' && t[i].text[0] < 'Z') return true;
+    return w == "x" || w == "y" || w == "xbar" || w == "ybar" || w == "x-bar" || w == "y-bar";
 }
 
 bool number_at(Tokens t, std::size_t i) { return i < t.size() && t[i].kind == QuestionTokenKind::Number; }

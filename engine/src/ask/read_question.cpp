@@ -1686,6 +1686,23 @@ void read_freedom_phrases(ReadState& s) {
 
 // "a 95% confidence interval", "90% CI", "99 percent confident", "t interval
 // 99%": a percentage beside the words of an interval is its confidence level.
+// Whether the percentage at i is a share of something or a claimed value,
+// not a level: "85% of customers", "the firm claims 85% are satisfied".
+bool states_a_share(const ReadState& s, std::size_t i) {
+    if (word_at(s, i + 2, "of")) return true;  // i + 1 holds "%" or "percent"
+    static constexpr std::string_view kClaimWords[] = {
+        "claim", "claims", "claimed", "say", "says", "said", "believe", "believes", "believed", "think", "thinks",
+        "assert", "asserts", "report", "reports", "reported", "state", "states", "stated", "advertise",
+        "advertises", "advertised", "promise", "promises", "suspect", "suspects", "hypothesised", "hypothesized"};
+    for (std::size_t d = 1; d <= 6 && d <= i; ++d) {
+        const QuestionToken& t = s.tokens[i - d];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
+        for (std::string_view w : kClaimWords)
+            if (word_at(s, i - d, w)) return true;
+    }
+    return false;
+}
+
 void read_confidence_phrases(ReadState& s) {
     auto interval_word = [&](std::size_t j) {
         for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
@@ -1723,7 +1740,7 @@ void read_confidence_phrases(ReadState& s) {
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
         if (!beside) {
-            if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=")) apart.push_back(i);
+            if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
             continue;
         }
         place_level(i);
@@ -3578,7 +3595,7 @@ void read_free_numbers(ReadState& s) {
         std::vector<std::size_t> required;
         for (std::size_t c : al.open_columns)
             if (scalars[c]->required) required.push_back(c);
-        if (zero_row && x >= 80 && x < 100 && required.size() == 1 &&
+        if (zero_row && x >= 80 && x < 100 && required.size() == 1 && !states_a_share(s, free[r].index) &&
             meaning_has(*scalars[required[0]], {"confidence level"})) {
             al.pairs.emplace_back(r, required[0]);
             al.open_rows.clear();
@@ -4637,13 +4654,16 @@ bool contains_phrase(const std::vector<std::vector<std::string>>& phrases, const
 
 // Whether one of `phrases` holds `phrase`, unless it is only the phrase
 // negated and the question does not say it so: "fewer than 3" is not the "no
-// fewer than" of a sibling, "no fewer than 3" is.
+// fewer than" of a sibling, "no fewer than 3" is; "equal variances" is not
+// the "without assuming equal variances" of a sibling.
 bool says_containing_phrase(const SaidWords& q, const std::vector<std::vector<std::string>>& phrases,
                             const std::vector<std::string>& phrase) {
     return std::any_of(phrases.begin(), phrases.end(), [&](const std::vector<std::string>& k) {
-        if (std::search(k.begin(), k.end(), phrase.begin(), phrase.end()) == k.end()) return false;
-        const bool negated = k.size() == phrase.size() + 1 && (k.front() == "no" || k.front() == "not") &&
-                             std::equal(phrase.begin(), phrase.end(), k.begin() + 1);
+        const auto at = std::search(k.begin(), k.end(), phrase.begin(), phrase.end());
+        if (at == k.end()) return false;
+        const bool negated = std::any_of(k.begin(), at, [](const std::string& w) {
+            return w == "no" || w == "not" || w == "without";
+        });
         return !negated || says_phrase(q, k);
     });
 }

@@ -1818,5 +1818,117 @@ TEST(StatisticsAsk, AQuantityWrittenAsAnEquationToSolve) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A percentage that is a share of something ("80% of the tenants") or a
+// value someone claims is no confidence level, even in a question about an
+// interval that states no level of its own.
+TEST(StatisticsAsk, ClaimedSharesAreNoConfidenceLevel) {
+    const ReplyCase cases[] = {
+        {"The landlord claims 80% of the tenants renew. Of 150 tenants, 111 renewed. Find a confidence interval for "
+         "the renewal proportion.",
+         "NEEDS_INPUT", "ci_proportion", nullptr},
+        {"An airline says 90 percent of its flights are on time; 164 of 190 flights were. Give the Wilson interval.",
+         "NEEDS_INPUT", "wilson_interval", nullptr},
+        // a level stated beside the interval's words is still read
+        {"The landlord claims 80% of the tenants renew. Of 150 tenants, 111 renewed. Find a 90% confidence interval "
+         "for the renewal proportion.",
+         nullptr, "ci_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Words of a capability's name that arithmetic, physics or everyday speech
+// use in a sense of their own say statistics only beside another word of
+// that name; a chance alone is a forecast, not data.
+TEST(StatisticsAsk, NameWordsInTheirEverydaySense) {
+    const char* not_statistics[] = {
+        "What is 9 factorial divided by 7 factorial?",
+        "Find the greatest common divisor and least common multiple of 20 and 45.",
+        "Write 0.375 as a fraction in lowest terms.",
+        "Two 10 ohm lamps are wired in parallel to a 12 V supply. What current flows?",
+        "What is my Chinese zodiac sign if I was born in 1990?",
+        "What note is the second harmonic of a 220 Hz tone?",
+        "How heavy should a weighted vest be for a 60 kg runner?",
+        "My savings show exponential growth of 7% a year. When do they double from 1000?",
+        "There is a 70% chance of snow on Friday. Should I cancel the trip?",
+    };
+    for (const char* q : not_statistics) expect_reply(q, nullptr, nullptr, nullptr);
+    const ReplyCase statistics[] = {
+        {"What is the harmonic mean of 2, 3 and 6?", "SOLVED", "harmonic_mean", nullptr},
+        {"Use a sign test on the differences: before 5, 6, 4, 7, 8; after 6, 7, 6, 8, 9.", nullptr, "sign_test", nullptr},
+        {"Three components with reliabilities 0.9, 0.95 and 0.8 work as a parallel system. What is its reliability?",
+         nullptr, "parallel_system_reliability", nullptr},
+        {"Each ticket wins with a 5% chance. What is the chance that the first win comes on the 4th ticket?", nullptr,
+         "geometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : statistics) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The result a question asks for ("which critical t", "the critical F
+// value") names the capability, over the test the question's setting names.
+TEST(StatisticsAsk, TheAskedResultOverTheNamedSetting) {
+    const ReplyCase cases[] = {
+        {"In a Welch t-test with 25 degrees of freedom at the 10% level, which critical t value do I compare with?",
+         nullptr, "t_critical_value", nullptr},
+        {"My ANOVA compares 5 groups with 30 observations in all; what is the critical F value at alpha 0.05?", nullptr,
+         "f_critical_value", nullptr},
+        // the test's own result asked for keeps the test
+        {"Run a one-way ANOVA on 4, 5, 6 and 7, 8, 9 and 5, 5, 6. What is the F statistic?", nullptr, "one_way_anova",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A sibling's keyword that holds the question's phrase only after "without"
+// or "not" ("without assuming equal variances") says the opposite: the
+// phrase still tells the capability that owns it.
+TEST(StatisticsAsk, APhraseNegatedInASiblingStillTells) {
+    const ReplyCase cases[] = {
+        {"Independent samples t-test assuming equal variances for 8.1, 7.9, 8.4, 8.0 and 8.8, 9.1, 8.6, 9.0.",
+         "SOLVED", "t_test_two_sample_pooled", nullptr},
+        {"Run the t-test without assuming equal variances on 8.1, 7.9, 8.4, 8.0 and 8.8, 9.1, 8.6, 9.0.", "SOLVED",
+         "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A reading whose inputs take every stated value goes before one somewhat
+// above it that needs inputs and leaves values over.
+TEST(StatisticsAsk, TheReadingThatTakesEveryValueGoesFirst) {
+    const ReplyCase cases[] = {
+        {"Of 320 shoppers, 190 used a coupon. Test H0: p = 0.55 with a one-sample proportion z test.", nullptr,
+         "proportion_z_test", R"({"x":190,"n":320,"p0":0.55})"},
+        {"Among 400 patients, 62 had side effects. Use a z test of one proportion against 0.12.", "SOLVED",
+         "proportion_z_test", R"({"x":62,"n":400,"p0":0.12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A reading without doubt goes before a close one whose word doubt says the
+// question asks about something it does not name.
+TEST(StatisticsAsk, AReadingWithoutDoubtBeforeOneThatMissesTheAskedWord) {
+    const ReplyCase cases[] = {
+        {"Group A: 52 of 150 clicked; group B: 38 of 160 clicked. Two-sample z-test for proportions.", nullptr,
+         "two_proportion_z_test", nullptr},
+        {"Find the power of a two-sample z-test with effect size 0.4, 50 per group and alpha 0.05.", nullptr,
+         "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A probability statement names its variable by any capital letter ("P(T >
+// 700)" for a lifetime, "P(W < 2)" for a wait) or a sample mean written
+// x-bar; the side it states says which probability is asked.
+TEST(StatisticsAsk, ProbabilityStatementsWithTheirOwnLetters) {
+    const ReplyCase cases[] = {
+        {"Component lifetimes are exponential with mean 800 hours. Find P(T > 1000).", "SOLVED",
+         "exponential_probability_above", R"({"x":1000,"mean":800})"},
+        {"Waiting times W are exponential with rate 0.5 per minute. What is P(W < 3)?", "SOLVED",
+         "exponential_probability_below", R"({"x":3,"rate":0.5})"},
+        {"mu = 75, sigma = 12, n = 36: P(x-bar > 78)?", "SOLVED", "sample_mean_probability_above",
+         R"({"x":78,"mu":75,"sigma":12,"n":36})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
