@@ -3245,6 +3245,27 @@ bool counts_behind_freedom(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "test whether the correlation differs from zero": a test with no input for
+// its null value assumes the usual zero, and a zero stated as what the
+// parameter might differ from is that null, not an estimate of it.
+void set_aside_null_zero(ReadState& s) {
+    const bool test = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "choice" && meaning_has(in, {"alternative"});
+    });
+    if (!test) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return;
+    static constexpr std::string_view kDiffer[] = {"different", "differ", "differs", "differed", "differently"};
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 0.0 || !word_at(s, i - 1, "from")) continue;
+        std::size_t v = i - 2;
+        if (v > 0 && (word_at(s, v, "significantly") || word_at(s, v, "statistically") || word_at(s, v, "really")))
+            --v;
+        for (std::string_view w : kDiffer)
+            if (word_at(s, v, w)) s.used[i] = true;
+    }
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
@@ -5176,6 +5197,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
+    set_aside_null_zero(s);
     read_assignments(s);
     read_lists(s);
     read_count_tables(s);

@@ -1930,5 +1930,21 @@ TEST(StatisticsAsk, ProbabilityStatementsWithTheirOwnLetters) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A zero the parameter is tested against is the usual null value of a test
+// with no input for it, never the estimate: without the estimate the reply
+// asks for it.
+TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
+    const ReplyCase cases[] = {
+        {"I have 40 pairs of observations; test whether the correlation is significantly different from zero.",
+         "NEEDS_INPUT", "correlation_t_test", R"({"n":40,"alternative":"two-sided"})"},
+        {"With r = 0.3 from 40 pairs, test whether the correlation is significantly different from 0.", "SOLVED",
+         "correlation_t_test", R"({"r":0.3,"n":40,"alternative":"two-sided"})"},
+        {"r = 0.42 with n = 30; is the correlation different from zero?", "SOLVED", "correlation_t_test",
+         R"({"r":0.42,"n":30,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
