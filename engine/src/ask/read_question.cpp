@@ -4949,6 +4949,16 @@ bool parameter_symbol_named(std::string_view part, const WordSet& words) {
     return false;
 }
 
+// Money and physical measures of the user's world ("the cost of a bearing",
+// "the weight of the relay"): no capability gives one, so asked without a
+// word of the capability they stay a doubt even when its name stands beside
+// every value.
+bool names_a_world_measure(std::string_view nn) {
+    static constexpr std::string_view kMeasures[] = {"cost",   "price", "profit", "revenue", "weight", "mass",
+                                                     "salary", "wage",  "income", "fee",     "tax"};
+    return std::find(std::begin(kMeasures), std::end(kMeasures), nn) != std::end(kMeasures);
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -5128,7 +5138,9 @@ void read_asked_phrase(ReadState& s) {
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.
-            if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s)) continue;
+            if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
+                !(names_a_world_measure(nn) && !anchored))
+                continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

@@ -1946,5 +1946,23 @@ TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A money or physical measure asked for is no result of any capability, even
+// when the capability's name stands beside every value; the same question
+// asking for the capability's own result is read.
+TEST(StatisticsAsk, WorldMeasuresAreNoResult) {
+    const ReplyCase cases[] = {
+        {"Bearings have a Weibull life with shape 1.6 and scale 4000 hours. What is the cost of a bearing after 1200 "
+         "hours?",
+         "NEEDS_INPUT", "weibull_reliability", nullptr},
+        {"A pump has an MTBF of 9000 hours and a constant failure rate. What is the weight of the pump after 700 "
+         "hours?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+        {"Bearings have a Weibull life with shape 1.6 and scale 4000 hours. What is the reliability of a bearing "
+         "after 1200 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.6,"eta":4000,"t":1200})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
