@@ -4959,6 +4959,28 @@ bool names_a_world_measure(std::string_view nn) {
     return std::find(std::begin(kMeasures), std::end(kMeasures), nn) != std::end(kMeasures);
 }
 
+// Whether the question says in full a keyword of several words that holds
+// the input's letter ("estimate y", "regress y on x"): the letter is part of
+// the capability's own phrase, not an input asked for. The keyword must hold
+// the start of the asked phrase, so a letter asked elsewhere keeps its doubt.
+bool says_keyword_holding(const ReadState& s, const Procedure& p, const std::string& letter,
+                          std::optional<std::size_t> begin) {
+    if (!begin) return false;
+    for (const std::string& k : p.keywords) {
+        std::vector<std::string> words;
+        for (const QuestionToken& t : tokenize_question(k))
+            if (is_word(t)) words.push_back(t.lower);
+        if (words.size() < 2 || std::find(words.begin(), words.end(), letter) == words.end()) continue;
+        for (std::size_t i = 0; i + words.size() <= s.n; ++i) {
+            if (i > *begin || i + words.size() <= *begin) continue;
+            std::size_t j = 0;
+            while (j < words.size() && is_word(s.tokens[i + j]) && s.tokens[i + j].lower == words[j]) ++j;
+            if (j == words.size()) return true;
+        }
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -4999,7 +5021,8 @@ void read_asked_phrase(ReadState& s) {
                     return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
                 }))
                 continue;
-            if (overlap_count(input_words(in), asked) > c && !stated && !by_name) {
+            if (overlap_count(input_words(in), asked) > c && !stated && !by_name &&
+                !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
             }

@@ -1964,5 +1964,20 @@ TEST(StatisticsAsk, WorldMeasuresAreNoResult) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A keyword of several words said whole around the asked letter ("predict y
+// at ...", "regress y on x") names the capability, so the letter is not an
+// input asked for; the letter asked apart from such a phrase still is.
+TEST(StatisticsAsk, KeywordPhrasesThatHoldAnInputLetter) {
+    const ReplyCase cases[] = {
+        {"x: 3, 6, 9, 12, 15 and y: 7, 11, 18, 22, 29. Estimate y at x = 10 from the least squares line.", "SOLVED",
+         "regression_prediction", R"({"x":[3,6,9,12,15],"y":[7,11,18,22,29],"x0":10})"},
+        {"pairs (x, y): (2, 30), (4, 26), (6, 21), (8, 19), (10, 14); regress y on x", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,4,6,8,10],"y":[30,26,21,19,14]})"},
+        {"pairs (x, y): (2, 30), (4, 26), (6, 21), (8, 19), (10, 14); regress y on x and give the total of y",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
