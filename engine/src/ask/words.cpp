@@ -40,11 +40,11 @@ constexpr std::array<std::string_view, 16> kQuestionVerbs = {
 
 // Verbs and politeness that open a request ("perform a paired t-test", "please
 // construct ..."): they say what to do, never which quantity is asked.
-constexpr std::array<std::string_view, 35> kRequestVerbs = {
+constexpr std::array<std::string_view, 36> kRequestVerbs = {
     "perform", "construct", "fit", "conduct", "carry", "run", "do", "use", "apply", "test", "analyse", "analyze",
     "find", "compute", "calculate", "determine", "estimate", "give", "get", "obtain", "evaluate", "work",
     "out", "please", "make", "build", "solve", "report", "check", "state", "express", "predict", "show",
-    "assess", "tell"};
+    "assess", "tell", "identify"};
 
 constexpr std::array<std::string_view, 29> kLeadingFillerWords = {
     "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",

@@ -1979,5 +1979,19 @@ TEST(StatisticsAsk, KeywordPhrasesThatHoldAnInputLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Identify" opens a request as "find" does: the words after it say what is
+// asked, and a word no capability gives still stops the reading.
+TEST(StatisticsAsk, IdentifyOpensARequest) {
+    const ReplyCase cases[] = {
+        {"Parcel weights (kg): 2.1, 2.4, 2.2, 9.8, 2.3, 2.5, 2.0, 0.3, 2.2. Identify any outliers using the 1.5 IQR "
+         "rule.",
+         "SOLVED", "iqr_outliers", R"({"x":[2.1,2.4,2.2,9.8,2.3,2.5,2.0,0.3,2.2]})"},
+        {"Scores: 12, 15, 11, 19, 14. Identify the median.", "SOLVED", "median", R"({"x":[12,15,11,19,14]})"},
+        {"Scores: 12, 15, 11, 19, 14. Identify the median and the skewness.", "NEEDS_INPUT", "skewness_kurtosis",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
