@@ -4516,6 +4516,10 @@ void check_unmentioned(ReadState& s) {
         if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
             (is_question_verb(t.lower) || is_request_verb(t.lower)))
             continue;
+        // "Set up X-bar and R charts": the phrasal verb opens the request as "work out" does.
+        if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) && t.lower == "set" && i + 1 < s.n &&
+            is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower == "up")
+            continue;
         const bool acronym = is_acronym(t, false);
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;

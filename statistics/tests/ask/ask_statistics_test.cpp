@@ -1993,5 +1993,21 @@ TEST(StatisticsAsk, IdentifyOpensARequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Set up" opening the request is the verb, not a word the chart is asked
+// about; what follows it is still read as the asked quantity.
+TEST(StatisticsAsk, SetUpOpensARequest) {
+    const ReplyCase cases[] = {
+        {"Daily blemish counts: 3, 5, 2, 6, 4, 3, 5, 4. Set up a c chart.", "SOLVED", "c_chart",
+         R"({"counts":[3,5,2,6,4,3,5,4]})"},
+        {"Five bags from each of 4 batches weigh (g): 250, 252, 249, 251, 250; 251, 248, 250, 252, 249; 253, 251, "
+         "252, 250, 251; 249, 250, 247, 248, 250. Set up X-bar and R charts.",
+         "SOLVED", "xbar_r_chart",
+         R"({"data":[[250,252,249,251,250],[251,248,250,252,249],[253,251,252,250,251],[249,250,247,248,250]]})"},
+        {"Daily blemish counts: 3, 5, 2, 6, 4, 3, 5, 4. Set up a c chart and the median.", "NEEDS_INPUT", "c_chart",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
