@@ -189,7 +189,10 @@ bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
 // stated value (two at least) and needs nothing.
 bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     for (const Reading& r : readings) {
-        if (r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2) return true;
+        // A reading that doubts the question's words shows no data by fitting its numbers ("250 euros at a rate of 0.86").
+        if (r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2 &&
+            std::none_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+            return true;
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array() || writes_symbol_value(tokens, in.symbol)) return true;
     }

@@ -1946,5 +1946,17 @@ TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers a reading fits only while it doubts the question's words are no
+// data: a money rate is not read as a failure rate, a stated one still is.
+TEST(StatisticsAsk, NumbersFittedDespiteWordDoubtsAreNoData) {
+    const ReplyCase cases[] = {
+        {"What do 120 dollars buy in francs at a rate of 0.91?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Convert 40 dollars to yen at a rate of 149.5.", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Failures occur at a rate of 0.002 per hour. What is the reliability at 500 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":500,"rate":0.002})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
