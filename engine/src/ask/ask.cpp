@@ -282,6 +282,23 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     return false;
 }
 
+// A question without values, of everyday words only, that meets the
+// capability's name only in a word of an input ("What rate does a heart beat
+// at?" and the failure rate) names no capability; "find the mean" or its
+// main result ("the effect size d") names one.
+bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p || top.target == p->primary || says_statistics_word(model, index, tokens)) return false;
+    WordSet input_words;
+    for (const ProcedureInput& in : p->inputs)
+        for (const std::string& w : content_words(in.meaning)) input_words.insert(w);
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    for (const std::string& w : distinctive_word_set(p->name))
+        if (said.contains(w) && !input_words.contains(w)) return false;
+    return true;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -292,7 +309,8 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
-    if (!word_doubt && !numbers_unplaced) return false;
+    if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
+                                                   : names_only_inputs(model, index, tokens, top);
     if (states_data(tokens, readings)) return false;
     if (!says_statistics_word(model, index, tokens)) return true;
     // Without values, a word doubt and fewer than two words of the

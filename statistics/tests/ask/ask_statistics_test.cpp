@@ -1958,5 +1958,17 @@ TEST(StatisticsAsk, NumbersFittedDespiteWordDoubtsAreNoData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question without values that meets a capability only in an everyday
+// word of its inputs names none; its own main result or a word of statistics does.
+TEST(StatisticsAsk, AnEverydayInputWordAloneNamesNoCapability) {
+    const ReplyCase cases[] = {
+        {"At what rate does a hummingbird's heart beat?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What rate of interest does my bank pay?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the failure rate?", "NEEDS_INPUT", "exponential_reliability", "{}"},
+        {"What is the effect size d?", "NEEDS_INPUT", "cohens_d", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
