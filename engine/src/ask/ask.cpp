@@ -460,7 +460,12 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
             if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
                 continue;
-            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            // When the other meets a word doubt of its own as well ("the asked 'proprotion'", a
+            // misspelling), the words tell neither apart and the values decide.
+            const bool top_own_word_doubt = std::any_of(top_doubts.begin(), top_doubts.end(), [&](const std::string& d) {
+                return is_word_doubt(d) && std::find(r.doubts.begin(), r.doubts.end(), d) == r.doubts.end();
+            });
+            if (!top_own_word_doubt && std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
                     return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
                 }))
                 continue;

@@ -1970,5 +1970,16 @@ TEST(StatisticsAsk, AnEverydayInputWordAloneNamesNoCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// When both close readings meet a word doubt the other does not (one a
+// misspelt name), the words tell neither apart: the one that places every
+// value goes first.
+TEST(StatisticsAsk, MisspeltNamesLeaveTheChoiceToTheValues) {
+    const ReplyCase cases[] = {
+        {"two-sample proprotion test: group A had 21 sucesses out of 70, group B had 35 out of 80", nullptr,
+         "two_proportion_z_test", R"({"x1":21,"n1":70,"x2":35,"n2":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
