@@ -12,6 +12,7 @@
 #include "ask/readings.h"
 #include "ask/values.h"
 #include "ask/words.h"
+#include "model/solve.h"
 #include "search/index.h"
 #include "search/scored_search.h"
 
@@ -353,6 +354,18 @@ std::vector<std::string> found_by_rare_words(const Model& model, const SearchInd
 }
 
 
+// The number a complete reading gives for the result it is asked for, when
+// that is its main result (the one a reply shows) and it solves.
+std::optional<double> asked_value(const Model& model, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p || !r.target || *r.target != p->primary) return std::nullopt;
+    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+    if (a.outcome != kSolved) return std::nullopt;
+    for (const AnswerValue& v : a.values)
+        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+    return std::nullopt;
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -657,7 +670,17 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     const Reading& best = readings[complete.front()];
     std::vector<Reading> later;
     for (std::size_t i = 1; i < complete.size(); ++i) later.push_back(readings[complete[i]]);
-    const std::vector<std::size_t> close = close_readings(model, best, later);
+    std::vector<std::size_t> close = close_readings(model, best, later);
+    // A close reading whose asked result is the same number ("at least one" six as a binomial count of at
+    // least 1) is the same question, no choice to make.
+    if (!close.empty()) {
+        if (const std::optional<double> own = asked_value(model, best)) {
+            std::erase_if(close, [&](std::size_t i) {
+                const std::optional<double> other = asked_value(model, later[i]);
+                return other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own));
+            });
+        }
+    }
     if (!close.empty()) {
         std::vector<std::string> keys;
         for (std::size_t i : close) keys.push_back(later[i].key);

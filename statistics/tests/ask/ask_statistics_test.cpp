@@ -1981,5 +1981,15 @@ TEST(StatisticsAsk, MisspeltNamesLeaveTheChoiceToTheValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two close readings whose asked result is the same number read the same
+// question: the reply solves it instead of asking which one is meant.
+TEST(StatisticsAsk, CloseReadingsWithTheSameAnswerAreNoChoice) {
+    const ReplyCase cases[] = {
+        {"Each ticket wins with probability 0.1. If I buy 5 tickets, what's the probability I win at least once?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
