@@ -12,6 +12,7 @@
 #include "ask/readings.h"
 #include "ask/values.h"
 #include "ask/words.h"
+#include "model/solve.h"
 #include "search/index.h"
 #include "search/scored_search.h"
 
@@ -189,7 +190,10 @@ bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
 // stated value (two at least) and needs nothing.
 bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     for (const Reading& r : readings) {
-        if (r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2) return true;
+        // A reading that doubts the question's words shows no data by fitting its numbers ("250 euros at a rate of 0.86").
+        if (r.needs.empty() && r.unread == 0 && r.inputs.size() >= 2 &&
+            std::none_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+            return true;
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array() || writes_symbol_value(tokens, in.symbol)) return true;
     }
@@ -279,6 +283,23 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     return false;
 }
 
+// A question without values, of everyday words only, that meets the
+// capability's name only in a word of an input ("What rate does a heart beat
+// at?" and the failure rate) names no capability; "find the mean" or its
+// main result ("the effect size d") names one.
+bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p || top.target == p->primary || says_statistics_word(model, index, tokens)) return false;
+    WordSet input_words;
+    for (const ProcedureInput& in : p->inputs)
+        for (const std::string& w : content_words(in.meaning)) input_words.insert(w);
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    for (const std::string& w : distinctive_word_set(p->name))
+        if (said.contains(w) && !input_words.contains(w)) return false;
+    return true;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -289,7 +310,8 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
-    if (!word_doubt && !numbers_unplaced) return false;
+    if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
+                                                   : names_only_inputs(model, index, tokens, top);
     if (states_data(tokens, readings)) return false;
     if (!says_statistics_word(model, index, tokens)) return true;
     // Without values, a word doubt and fewer than two words of the
@@ -331,6 +353,18 @@ std::vector<std::string> found_by_rare_words(const Model& model, const SearchInd
     return keys;
 }
 
+
+// The number a complete reading gives for the result it is asked for, when
+// that is its main result (the one a reply shows) and it solves.
+std::optional<double> asked_value(const Model& model, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p || !r.target || *r.target != p->primary) return std::nullopt;
+    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+    if (a.outcome != kSolved) return std::nullopt;
+    for (const AnswerValue& v : a.values)
+        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -439,7 +473,12 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
             if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
                 continue;
-            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            // When the other meets a word doubt of its own as well ("the asked 'proprotion'", a
+            // misspelling), the words tell neither apart and the values decide.
+            const bool top_own_word_doubt = std::any_of(top_doubts.begin(), top_doubts.end(), [&](const std::string& d) {
+                return is_word_doubt(d) && std::find(r.doubts.begin(), r.doubts.end(), d) == r.doubts.end();
+            });
+            if (!top_own_word_doubt && std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
                     return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
                 }))
                 continue;
@@ -631,7 +670,17 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     const Reading& best = readings[complete.front()];
     std::vector<Reading> later;
     for (std::size_t i = 1; i < complete.size(); ++i) later.push_back(readings[complete[i]]);
-    const std::vector<std::size_t> close = close_readings(model, best, later);
+    std::vector<std::size_t> close = close_readings(model, best, later);
+    // A close reading whose asked result is the same number ("at least one" six as a binomial count of at
+    // least 1) is the same question, no choice to make.
+    if (!close.empty()) {
+        if (const std::optional<double> own = asked_value(model, best)) {
+            std::erase_if(close, [&](std::size_t i) {
+                const std::optional<double> other = asked_value(model, later[i]);
+                return other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own));
+            });
+        }
+    }
     if (!close.empty()) {
         std::vector<std::string> keys;
         for (std::size_t i : close) keys.push_back(later[i].key);

@@ -2009,5 +2009,50 @@ TEST(StatisticsAsk, SetUpOpensARequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers a reading fits only while it doubts the question's words are no
+// data: a money rate is not read as a failure rate, a stated one still is.
+TEST(StatisticsAsk, NumbersFittedDespiteWordDoubtsAreNoData) {
+    const ReplyCase cases[] = {
+        {"What do 120 dollars buy in francs at a rate of 0.91?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Convert 40 dollars to yen at a rate of 149.5.", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Failures occur at a rate of 0.002 per hour. What is the reliability at 500 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":500,"rate":0.002})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A question without values that meets a capability only in an everyday
+// word of its inputs names none; its own main result or a word of statistics does.
+TEST(StatisticsAsk, AnEverydayInputWordAloneNamesNoCapability) {
+    const ReplyCase cases[] = {
+        {"At what rate does a hummingbird's heart beat?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What rate of interest does my bank pay?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the failure rate?", "NEEDS_INPUT", "exponential_reliability", "{}"},
+        {"What is the effect size d?", "NEEDS_INPUT", "cohens_d", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// When both close readings meet a word doubt the other does not (one a
+// misspelt name), the words tell neither apart: the one that places every
+// value goes first.
+TEST(StatisticsAsk, MisspeltNamesLeaveTheChoiceToTheValues) {
+    const ReplyCase cases[] = {
+        {"two-sample proprotion test: group A had 21 sucesses out of 70, group B had 35 out of 80", nullptr,
+         "two_proportion_z_test", R"({"x1":21,"n1":70,"x2":35,"n2":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two close readings whose asked result is the same number read the same
+// question: the reply solves it instead of asking which one is meant.
+TEST(StatisticsAsk, CloseReadingsWithTheSameAnswerAreNoChoice) {
+    const ReplyCase cases[] = {
+        {"Each ticket wins with probability 0.1. If I buy 5 tickets, what's the probability I win at least once?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
