@@ -2545,6 +2545,30 @@ void read_time_phrases(ReadState& s) {
     for (std::size_t i : at) s.used[i] = true;
 }
 
+// "35 students per method", "60 per arm", "120 people in each of two groups":
+// the number the group word is shared out by is the size of each group, even
+// when the groups are also counted ("two diets with 40 people per diet").
+// Only for an input that is a size per group, and only when one number reads so.
+void read_per_group_sizes(ReadState& s) {
+    const ProcedureInput* size = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"per group"}); });
+    if (!size) return;
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || read_unit_text(s.tokens, i)) continue;
+        const double x = s.tokens[i].value;
+        if (x < 2 || x != std::trunc(x)) continue;
+        // The counted things may stand between the number and "per" ("35 students per").
+        std::size_t j = i + 1;
+        if (is_word(s.tokens[j]) && plural_noun(s.tokens[j])) ++j;
+        const bool per = j + 1 < s.n && (word_at(s, j, "per") || word_at(s, j, "each")) && is_word(s.tokens[j + 1]);
+        const bool in_each = word_at(s, j, "in") && word_at(s, j + 1, "each");
+        if (per || in_each) found.push_back(i);
+    }
+    if (found.size() != 1) return;
+    place_number(s, *size, found[0], s.tokens[found[0]].value, true);
+    s.used[found[0]] = true;
+}
+
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
 // a whole number of things counted, when it is the only such number, is the
 // sample size (per group when "per" or "each" follows); it is the number of
@@ -5225,6 +5249,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_margin_phrases(s);
     read_two_group_summaries(s);
     read_time_phrases(s);
+    read_per_group_sizes(s);
     read_counted_things(s);
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);

@@ -1946,5 +1946,21 @@ TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The size of each group written with "per" or "in each", also when the
+// groups themselves are counted; two such numbers leave the size open.
+TEST(StatisticsAsk, TheSizeSharedOutPerGroup) {
+    const ReplyCase cases[] = {
+        {"Two fertilisers are compared on 25 plots per fertiliser; power of the two-sample "
+         "z-test for effect size 0.6 at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.6,"n":25,"alpha":0.05})"},
+        {"power of a two-sample z test, 90 per arm, d = 0.2, alpha 0.1", "SOLVED", "power_two_sample_z",
+         R"({"d":0.2,"n":90,"alpha":0.1})"},
+        {"Two clinics enrol 50 patients in each of the two groups. Power of the two-sample z-test for d = 0.4 at "
+         "alpha = 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":50,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
