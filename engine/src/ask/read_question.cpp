@@ -3400,6 +3400,49 @@ void read_two_values_as_list(ReadState& s) {
     }
     s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
 }
+// "A pilot study found about 20%", "last year roughly 0.3 did": when every
+// other input is read, the one share left in a sentence that tells of earlier
+// evidence or an estimate is the planning guess of the proportion. A share of
+// people who drop out or do not respond is something else and stops it.
+void read_planning_guess(ReadState& s) {
+    const ProcedureInput* guess = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"planning guess"}); });
+    if (!guess) return;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in != guess && in->required) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const std::size_t at = *found;
+    const std::size_t pm = percent_mark(s, at);
+    const double x = pm > 0 ? s.tokens[at].value / 100.0 : s.tokens[at].value;
+    if (!(x > 0 && x < 1)) return;
+    const auto stop = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    std::size_t b = at, e = at;
+    while (b > 0 && !stop(b - 1)) --b;
+    while (e + 1 < s.n && !stop(e + 1)) ++e;
+    bool earlier = false;
+    for (std::size_t k = b; k <= e; ++k) {
+        if (!is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        for (std::string_view c : {"respond", "response", "nonresponse", "dropout", "drop", "attrition", "refuse", "lost"})
+            if (w == c || s.tokens[k].lower.starts_with(c)) return;
+        for (std::string_view c : {"previous", "previously", "pilot", "prior", "last", "earlier", "past", "historically",
+                                   "guess", "suggest", "suggests", "believe", "believed", "expect", "expected", "about",
+                                   "roughly", "around", "approximately"})
+            earlier = earlier || w == c || s.tokens[k].lower == c;
+    }
+    if (!earlier) return;
+    s.place(guess->symbol, InputValue::real(x));
+    s.used[at] = true;
+    for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
+}
 
 void read_free_numbers(ReadState& s) {
     struct Free {
@@ -5254,6 +5297,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
+    read_planning_guess(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

@@ -1962,5 +1962,19 @@ TEST(StatisticsAsk, TheSizeSharedOutPerGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A share stated as earlier evidence is the planning guess of a sample size
+// for a proportion; a share of people who drop out is not.
+TEST(StatisticsAsk, AShareFromEarlierEvidenceIsThePlanningGuess) {
+    const ReplyCase cases[] = {
+        {"We want to estimate the fraction of commuters who cycle to within 2% at 90% confidence. A pilot survey found 15%. "
+         "How many commuters should we sample?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.02,"confidence":0.9,"p":0.15})"},
+        {"Last term roughly 0.4 of students used the library. What sample size estimates that proportion within "
+         "0.05 with 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.95,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
