@@ -3400,6 +3400,42 @@ void read_two_values_as_list(ReadState& s) {
     }
     s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
 }
+// "with 12 observations", "a sample of 20": when the capability's only open
+// number is one sample's degrees of freedom, a stated count of observations
+// gives n - 1. Only for one count, and never when two samples, groups or a
+// fitted line are spoken of, whose degrees of freedom are counted otherwise.
+void read_freedom_from_count(ReadState& s) {
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || lower_text(df->symbol) != "df") return;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in != df && in->required) return;
+    // "two-sided" and "two-tailed" name the tails, not two samples.
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "two") && s.tokens[i + 1].text != "-" && !word_at(s, i + 1, "sided") &&
+            !word_at(s, i + 1, "tailed"))
+            return;
+    for (std::string_view w : {"groups", "group", "samples", "sample1", "regression", "slope", "predictor",
+                               "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
+                               "categories", "chi", "rows", "columns"})
+        if (s.qn.contains(std::string(w))) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (x < 3 || x != std::trunc(x)) continue;
+        const bool noun = i + 1 < s.n && plural_noun(s.tokens[i + 1]);
+        const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
+        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
+        if (!noun && !sample_of && !n_is) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double n = s.tokens[*found].value;
+    s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
+    s.used[*found] = true;
+}
+
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
 // other input is read, the one share left in a sentence that tells of earlier
 // evidence or an estimate is the planning guess of the proportion. A share of
@@ -5298,6 +5334,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess(s);
+    read_freedom_from_count(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

@@ -1976,5 +1976,19 @@ TEST(StatisticsAsk, AShareFromEarlierEvidenceIsThePlanningGuess) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// One sample's count gives the degrees of freedom n - 1 of a critical t;
+// two samples leave them open.
+TEST(StatisticsAsk, ACountOfObservationsGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"Find the two-tailed critical t value at alpha 0.1 with a sample of 26 tyres.", "SOLVED", "t_critical_value",
+         R"({"df":25,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical t, right-tailed, alpha 0.01, 9 measurements", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.01,"tails":"right-tailed"})"},
+        {"Critical t at alpha 0.05 for two samples of 8 measurements", "NEEDS_INPUT", "t_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
