@@ -2545,6 +2545,30 @@ void read_time_phrases(ReadState& s) {
     for (std::size_t i : at) s.used[i] = true;
 }
 
+// "35 students per method", "60 per arm", "120 people in each of two groups":
+// the number the group word is shared out by is the size of each group, even
+// when the groups are also counted ("two diets with 40 people per diet").
+// Only for an input that is a size per group, and only when one number reads so.
+void read_per_group_sizes(ReadState& s) {
+    const ProcedureInput* size = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"per group"}); });
+    if (!size) return;
+    std::vector<std::size_t> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || read_unit_text(s.tokens, i)) continue;
+        const double x = s.tokens[i].value;
+        if (x < 2 || x != std::trunc(x)) continue;
+        // The counted things may stand between the number and "per" ("35 students per").
+        std::size_t j = i + 1;
+        if (is_word(s.tokens[j]) && plural_noun(s.tokens[j])) ++j;
+        const bool per = j + 1 < s.n && (word_at(s, j, "per") || word_at(s, j, "each")) && is_word(s.tokens[j + 1]);
+        const bool in_each = word_at(s, j, "in") && word_at(s, j + 1, "each");
+        if (per || in_each) found.push_back(i);
+    }
+    if (found.size() != 1) return;
+    place_number(s, *size, found[0], s.tokens[found[0]].value, true);
+    s.used[found[0]] = true;
+}
+
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
 // a whole number of things counted, when it is the only such number, is the
 // sample size (per group when "per" or "each" follows); it is the number of
@@ -3375,6 +3399,85 @@ void read_two_values_as_list(ReadState& s) {
         s.used[i] = true;
     }
     s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+// "with 12 observations", "a sample of 20": when the capability's only open
+// number is one sample's degrees of freedom, a stated count of observations
+// gives n - 1. Only for one count, and never when two samples, groups or a
+// fitted line are spoken of, whose degrees of freedom are counted otherwise.
+void read_freedom_from_count(ReadState& s) {
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || lower_text(df->symbol) != "df") return;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in != df && in->required) return;
+    // "two-sided" and "two-tailed" name the tails, not two samples.
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "two") && s.tokens[i + 1].text != "-" && !word_at(s, i + 1, "sided") &&
+            !word_at(s, i + 1, "tailed"))
+            return;
+    for (std::string_view w : {"groups", "group", "samples", "sample1", "regression", "slope", "predictor",
+                               "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
+                               "categories", "chi", "rows", "columns"})
+        if (s.qn.contains(std::string(w))) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (x < 3 || x != std::trunc(x)) continue;
+        const bool noun = i + 1 < s.n && plural_noun(s.tokens[i + 1]);
+        const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
+        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
+        if (!noun && !sample_of && !n_is) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double n = s.tokens[*found].value;
+    s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
+    s.used[*found] = true;
+}
+
+// "A pilot study found about 20%", "last year roughly 0.3 did": when every
+// other input is read, the one share left in a sentence that tells of earlier
+// evidence or an estimate is the planning guess of the proportion. A share of
+// people who drop out or do not respond is something else and stops it.
+void read_planning_guess(ReadState& s) {
+    const ProcedureInput* guess = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"planning guess"}); });
+    if (!guess) return;
+    for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
+        if (in != guess && in->required) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const std::size_t at = *found;
+    const std::size_t pm = percent_mark(s, at);
+    const double x = pm > 0 ? s.tokens[at].value / 100.0 : s.tokens[at].value;
+    if (!(x > 0 && x < 1)) return;
+    const auto stop = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    std::size_t b = at, e = at;
+    while (b > 0 && !stop(b - 1)) --b;
+    while (e + 1 < s.n && !stop(e + 1)) ++e;
+    bool earlier = false;
+    for (std::size_t k = b; k <= e; ++k) {
+        if (!is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        for (std::string_view c : {"respond", "response", "nonresponse", "dropout", "drop", "attrition", "refuse", "lost"})
+            if (w == c || s.tokens[k].lower.starts_with(c)) return;
+        for (std::string_view c : {"previous", "previously", "pilot", "prior", "last", "earlier", "past", "historically",
+                                   "guess", "suggest", "suggests", "believe", "believed", "expect", "expected", "about",
+                                   "roughly", "around", "approximately"})
+            earlier = earlier || w == c || s.tokens[k].lower == c;
+    }
+    if (!earlier) return;
+    s.place(guess->symbol, InputValue::real(x));
+    s.used[at] = true;
+    for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
 }
 
 void read_free_numbers(ReadState& s) {
@@ -5264,10 +5367,13 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_margin_phrases(s);
     read_two_group_summaries(s);
     read_time_phrases(s);
+    read_per_group_sizes(s);
     read_counted_things(s);
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
+    read_planning_guess(s);
+    read_freedom_from_count(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
