@@ -1946,46 +1946,6 @@ TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// The size of each group written with "per" or "in each", also when the
-// groups themselves are counted; two such numbers leave the size open.
-TEST(StatisticsAsk, TheSizeSharedOutPerGroup) {
-    const ReplyCase cases[] = {
-        {"Two fertilisers are compared on 25 plots per fertiliser; power of the two-sample "
-         "z-test for effect size 0.6 at alpha 0.05?",
-         "SOLVED", "power_two_sample_z", R"({"d":0.6,"n":25,"alpha":0.05})"},
-        {"power of a two-sample z test, 90 per arm, d = 0.2, alpha 0.1", "SOLVED", "power_two_sample_z",
-         R"({"d":0.2,"n":90,"alpha":0.1})"},
-        {"Two clinics enrol 50 patients in each of the two groups. Power of the two-sample z-test for d = 0.4 at "
-         "alpha = 0.05?",
-         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":50,"alpha":0.05})"},
-    };
-    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-}
-
-// A share stated as earlier evidence is the planning guess of a sample size
-// for a proportion; a share of people who drop out is not.
-TEST(StatisticsAsk, AShareFromEarlierEvidenceIsThePlanningGuess) {
-    const ReplyCase cases[] = {
-        {"We want to estimate the fraction of commuters who cycle to within 2% at 90% confidence. A pilot survey found 15%. "
-         "How many commuters should we sample?",
-         "SOLVED", "sample_size_proportion", R"({"margin":0.02,"confidence":0.9,"p":0.15})"},
-        {"Last term roughly 0.4 of students used the library. What sample size estimates that proportion within "
-         "0.05 with 95% confidence?",
-         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.95,"p":0.4})"},
-    };
-    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-}
-
-// One sample's count gives the degrees of freedom n - 1 of a critical t;
-// two samples leave them open.
-TEST(StatisticsAsk, ACountOfObservationsGivesTheFreedom) {
-    const ReplyCase cases[] = {
-        {"Find the two-tailed critical t value at alpha 0.1 with a sample of 26 tyres.", "SOLVED", "t_critical_value",
-         R"({"df":25,"alpha":0.1,"tails":"two-tailed"})"},
-        {"critical t, right-tailed, alpha 0.01, 9 measurements", "SOLVED", "t_critical_value",
-         R"({"df":8,"alpha":0.01,"tails":"right-tailed"})"},
-        {"Critical t at alpha 0.05 for two samples of 8 measurements", "NEEDS_INPUT", "t_critical_value",
-         R"({"alpha":0.05})"},
 // A money or physical measure asked for is no result of any capability, even
 // when the capability's name stands beside every value; the same question
 // asking for the capability's own result is read.
@@ -2090,6 +2050,50 @@ TEST(StatisticsAsk, CloseReadingsWithTheSameAnswerAreNoChoice) {
     const ReplyCase cases[] = {
         {"Each ticket wins with probability 0.1. If I buy 5 tickets, what's the probability I win at least once?",
          "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The size of each group written with "per" or "in each", also when the
+// groups themselves are counted; two such numbers leave the size open.
+TEST(StatisticsAsk, TheSizeSharedOutPerGroup) {
+    const ReplyCase cases[] = {
+        {"Two fertilisers are compared on 25 plots per fertiliser; power of the two-sample "
+         "z-test for effect size 0.6 at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.6,"n":25,"alpha":0.05})"},
+        {"power of a two-sample z test, 90 per arm, d = 0.2, alpha 0.1", "SOLVED", "power_two_sample_z",
+         R"({"d":0.2,"n":90,"alpha":0.1})"},
+        {"Two clinics enrol 50 patients in each of the two groups. Power of the two-sample z-test for d = 0.4 at "
+         "alpha = 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":50,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A share stated as earlier evidence is the planning guess of a sample size
+// for a proportion; a share of people who drop out is not.
+TEST(StatisticsAsk, AShareFromEarlierEvidenceIsThePlanningGuess) {
+    const ReplyCase cases[] = {
+        {"We want to estimate the fraction of commuters who cycle to within 2% at 90% confidence. A pilot survey found 15%. "
+         "How many commuters should we sample?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.02,"confidence":0.9,"p":0.15})"},
+        {"Last term roughly 0.4 of students used the library. What sample size estimates that proportion within "
+         "0.05 with 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.95,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One sample's count gives the degrees of freedom n - 1 of a critical t;
+// two samples leave them open.
+TEST(StatisticsAsk, ACountOfObservationsGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"Find the two-tailed critical t value at alpha 0.1 with a sample of 26 tyres.", "SOLVED", "t_critical_value",
+         R"({"df":25,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical t, right-tailed, alpha 0.01, 9 measurements", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.01,"tails":"right-tailed"})"},
+        {"Critical t at alpha 0.05 for two samples of 8 measurements", "NEEDS_INPUT", "t_critical_value",
+         R"({"alpha":0.05})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
