@@ -4396,27 +4396,35 @@ void read_target(ReadState& s) {
     }
 }
 
-// "The mean IQ of her students is 100. ... Test H0 ...": an acronym no
-// capability is named by, said in the setting before the request, is the
-// user's subject, however the request names it again.
-// The normalised words of every keyword of the model's capabilities, read
-// once per thread and model rather than once per asked word.
-const WordSet& keyword_words(const Pack& pack) {
+// Words drawn from every capability of a pack, built once per thread and
+// pack (each caller's `build` keeps its own copy) rather than once per word.
+template <class Build>
+const WordSet& pack_words(const Pack& pack, Build build) {
     struct Cached {
         const Pack* pack = nullptr;
         std::size_t procedures = 0;
         WordSet words;
     };
     thread_local Cached cached;
-    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
-        cached = Cached{&pack, pack.procedures.size(), {}};
-        for (const Procedure& o : pack.procedures)
-            for (const std::string& k : o.keywords)
-                for (const std::string& kw : phrase_words(k)) cached.words.insert(normalize_word(kw));
-    }
+    if (cached.pack != &pack || cached.procedures != pack.procedures.size())
+        cached = Cached{&pack, pack.procedures.size(), build(pack)};
     return cached.words;
 }
 
+// The normalised words of every keyword of the model's capabilities.
+const WordSet& keyword_words(const Pack& pack) {
+    return pack_words(pack, [](const Pack& p) {
+        WordSet words;
+        for (const Procedure& o : p.procedures)
+            for (const std::string& k : o.keywords)
+                for (const std::string& kw : phrase_words(k)) words.insert(normalize_word(kw));
+        return words;
+    });
+}
+
+// "The mean IQ of her students is 100. ... Test H0 ...": an acronym no
+// capability is named by, said in the setting before the request, is the
+// user's subject, however the request names it again.
 bool setting_acronym(const ReadState& s, const std::string& w) {
     if (names_some_capability(s.index, w)) return false;
     // "GPA" is what people call a weighted mean: a keyword names its capability.
@@ -4431,32 +4439,25 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
 WordSet value_labels(const ReadState& s);
 
 // The words the capabilities' names and keywords use only as a person's
-// name, always written with "'s" ("Student's t"), read once per thread and model.
+// name, always written with "'s" ("Student's t").
 const WordSet& person_name_words(const Pack& pack) {
-    struct Cached {
-        const Pack* pack = nullptr;
-        std::size_t procedures = 0;
-        WordSet words;
-    };
-    thread_local Cached cached;
-    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
-        cached = Cached{&pack, pack.procedures.size(), {}};
-        WordSet plain;
+    return pack_words(pack, [](const Pack& p) {
+        WordSet possessives, plain;
         auto read = [&](std::string_view text) {
             for (const QuestionToken& t : tokenize_question(text)) {
                 if (!is_word(t)) continue;
                 const bool possessive = t.lower.size() > 2 && t.lower.ends_with("'s");
                 const std::string w = normalize_word(possessive ? t.lower.substr(0, t.lower.size() - 2) : t.lower);
-                (possessive ? cached.words : plain).insert(w);
+                (possessive ? possessives : plain).insert(w);
             }
         };
-        for (const Procedure& o : pack.procedures) {
+        for (const Procedure& o : p.procedures) {
             read(o.name);
             for (const std::string& k : o.keywords) read(k);
         }
-        std::erase_if(cached.words, [&](const std::string& w) { return plain.contains(w); });
-    }
-    return cached.words;
+        std::erase_if(possessives, [&](const std::string& w) { return plain.contains(w); });
+        return possessives;
+    });
 }
 
 // Whether a word names some capability as the question writes it: a name
