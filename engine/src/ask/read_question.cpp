@@ -4528,6 +4528,39 @@ bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t 
 
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
+// "makes 70% of her free throws ... the first miss on the 3rd": a count of
+// trials up to the first (or r-th) failure, where only the chance of the
+// other outcome is stated. The capability counts the event whose chance it
+// takes, so the stated chance may be the wrong one: the reply asks.
+void check_counted_event(ReadState& s) {
+    if (std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            return s.placed.contains(in.symbol) && meaning_has(in, {"probability of success"});
+        }))
+        return;
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth"};
+    static constexpr std::string_view kFailures[] = {"miss", "misses", "missed", "failure", "failures", "fail",
+                                                     "fails", "failed", "loss", "losses", "wrong", "incorrect"};
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const bool ordinal = (is_word(s.tokens[i]) && std::find(std::begin(kOrdinals), std::end(kOrdinals),
+                                                                 s.tokens[i].lower) != std::end(kOrdinals)) ||
+                             (whole_number_at(s, i) && is_ordinal_suffix(s.tokens, i + 1));
+        if (!ordinal) continue;
+        const std::size_t at = is_word(s.tokens[i]) ? i + 1 : i + 2;
+        if (at >= s.n || !is_word(s.tokens[at])) continue;
+        const std::string& event = s.tokens[at].lower;
+        if (std::find(std::begin(kFailures), std::end(kFailures), event) == std::end(kFailures)) continue;
+        const std::string stem = event.substr(0, 4);
+        bool said_elsewhere = false;
+        for (std::size_t j = 0; j < s.n; ++j)
+            if (j != at && is_word(s.tokens[j]) && s.tokens[j].lower.starts_with(stem)) said_elsewhere = true;
+        if (!said_elsewhere) {
+            s.doubt(fill("the question counts trials up to a '{}', but the chance it states may be of the other outcome",
+                         event));
+            return;
+        }
+    }
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -5379,6 +5412,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);
+    check_counted_event(s);
     read_target(s);
     check_unmentioned(s);
     check_siblings(s);

@@ -2098,5 +2098,22 @@ TEST(StatisticsAsk, ACountOfObservationsGivesTheFreedom) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Trials counted up to the first miss or failure, where only the chance of
+// the other outcome is stated: the reply asks rather than count the wrong
+// event. Where the chance of that event is stated, it is read as usual.
+TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
+    const ReplyCase cases[] = {
+        {"A basketball player's free throws go in with probability 0.7. What is the probability that her first miss "
+         "comes on the 3rd shot?",
+         "NEEDS_INPUT", "geometric_probability", nullptr},
+        {"A player makes 70% of free throws. Probability the first miss is on the third attempt?", "NEEDS_INPUT",
+         "geometric_probability", nullptr},
+        {"Each shot misses with probability 0.3. What is the probability that the first miss comes on the 4th shot?",
+         "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
