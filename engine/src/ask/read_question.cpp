@@ -627,6 +627,17 @@ bool parenthesized(const ReadState& s, const WordTable& table) {
 }
 
 // A list input's numbers from one column of a table in words, with the numbers as written.
+// The numbers at `at` as one list, as written, each read once.
+void place_as_list(ReadState& s, const ProcedureInput& in, const std::vector<std::size_t>& at) {
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t k : at) {
+        v.push_back(json::Value(s.tokens[k].value));
+        w.push_back(written_number(s.tokens[k]));
+        s.used[k] = true;
+    }
+    s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+}
+
 void place_column(ReadState& s, const ProcedureInput& in, const std::vector<std::vector<std::size_t>>& cells, std::size_t c) {
     json::Value v = json::Value::array(), w = json::Value::array();
     for (const auto& row : cells) {
@@ -3091,13 +3102,7 @@ void read_ratio_notation(ReadState& s) {
         i = j;
     }
     if (run.empty()) return;
-    json::Value v = json::Value::array(), w = json::Value::array();
-    for (std::size_t k : run) {
-        v.push_back(json::Value(s.tokens[k].value));
-        w.push_back(written_number(s.tokens[k]));
-        s.used[k] = true;
-    }
-    s.place(target->symbol, InputValue::of_json(std::move(v)), std::move(w));
+    place_as_list(s, *target, run);
 }
 
 // The lists and tables placed so far (a table as its rows).
@@ -3392,13 +3397,7 @@ void read_two_values_as_list(ReadState& s) {
     const auto u1 = read_unit_text(s.tokens, left[0]), u2 = read_unit_text(s.tokens, left[1]);
     // Both written with the same unit: bare "12 and 15" or "17 times 23" stay free numbers.
     if (!u1 || !u2 || u1->text != u2->text) return;
-    json::Value v = json::Value::array(), w = json::Value::array();
-    for (std::size_t i : left) {
-        v.push_back(json::Value(s.tokens[i].value));
-        w.push_back(written_number(s.tokens[i]));
-        s.used[i] = true;
-    }
-    s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+    place_as_list(s, *list, left);
 }
 // "with 12 observations", "a sample of 20": when the capability's only open
 // number is one sample's degrees of freedom, a stated count of observations
