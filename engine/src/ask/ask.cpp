@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "ask/form_guided.h"
 #include "ask/form_match.h"
@@ -165,13 +167,16 @@ constexpr std::string_view kEverydayWords[] = {
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
     "simple", "times", "far", "apart", "area"};
 
+// A word list normalised once, for checks that run for every word of every
+// question; never destroyed, as workers may still read it at exit.
+const WordSet* normalized_set(std::span<const std::string_view> list) {
+    auto* set = new WordSet;
+    for (std::string_view w : list) set->insert(normalize_word(w));
+    return set;
+}
+
 bool is_everyday_word(std::string_view normalized) {
-    // Normalised once: the check runs for every word of every question.
-    static const WordSet* words = [] {
-        auto* set = new WordSet;
-        for (std::string_view w : kEverydayWords) set->insert(normalize_word(w));
-        return set;
-    }();
+    static const WordSet* words = normalized_set(kEverydayWords);
     return words->contains(normalized);
 }
 
@@ -243,11 +248,7 @@ constexpr std::string_view kCompanionWords[] = {
     "growth", "compound", "lottery", "reciprocal", "least", "common", "divisor", "greatest"};
 
 bool is_companion_word(std::string_view normalized) {
-    static const WordSet* words = [] {
-        auto* set = new WordSet;
-        for (std::string_view w : kCompanionWords) set->insert(normalize_word(w));
-        return set;
-    }();
+    static const WordSet* words = normalized_set(kCompanionWords);
     return words->contains(normalized);
 }
 
