@@ -2760,6 +2760,99 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     return c + 1 < std::max(w.size(), u.size());
 }
 
+// Which sample a comparison names first, for a two-sample test whose side
+// is first minus second: "Is 'after' higher than 'before'?" after "before
+// ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
+// its side turns round. A sample's labels are the words just before its
+// list (back to the sentence's start or the list before), less the words
+// both lists have; for a verb of change (`verb`), only the words before it
+// name a sample. 1: the side is the first sample's; -1: the second's;
+// 0: unknown; 2: the words name both samples on one side.
+int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false) {
+    // The first two runs of numbers: bracketed lists or numbers joined by commas, "and" or blanks.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < s.n && runs.size() < 2; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List) {
+            runs.emplace_back(i, i + 1);
+            continue;
+        }
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        std::size_t j = i, count = 1;
+        for (;;) {
+            std::size_t k = j + 1;
+            if (k < s.n && (s.tokens[k].text == "," || word_at(s, k, "and"))) ++k;
+            if (k < s.n && word_at(s, k, "and")) ++k;
+            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) break;
+            j = k;
+            ++count;
+        }
+        if (count >= 3) runs.emplace_back(i, j + 1);
+        i = j;
+    }
+    if (runs.size() < 2) return 0;
+    static constexpr std::string_view kPlain[] = {"the", "a", "an", "is", "are", "was", "were", "be", "it", "they",
+                                                  "of", "on", "in", "at", "to", "for", "with", "from", "and", "than",
+                                                  "by", "per", "their", "our", "my", "its", "had", "have", "has"};
+    // One capital letter is a name ("supplier A"), not the article.
+    auto words_of = [&](std::size_t i) {
+        std::vector<std::string> out;
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) return out;
+        if (char_count(t.text) == 1) {
+            if (t.text != "a") out.push_back(t.text);
+            return out;
+        }
+        for (const std::string& w : split_at(t.lower, '-'))
+            if (!w.empty() && std::find(std::begin(kPlain), std::end(kPlain), w) == std::end(kPlain))
+                out.push_back(normalize_word(w));
+        return out;
+    };
+    std::vector<std::string> labels[2];
+    for (int k = 0; k < 2; ++k) {
+        std::size_t stop = k == 0 ? 0 : runs[0].second;
+        if (at < runs[static_cast<std::size_t>(k)].first) stop = std::max(stop, at + 1);
+        for (std::size_t i = runs[static_cast<std::size_t>(k)].first, steps = 0; i > stop && steps < 8; ++steps) {
+            --i;
+            if (sentence_end(s.tokens[i]) || s.tokens[i].text == ",") break;
+            for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
+        }
+    }
+    auto sample_of = [&](const std::string& w) {
+        const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
+        const bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
+        return first == second ? 0 : (first ? 1 : 2);
+    };
+    // The comparison's own clause: "..., Welch, H1: mu1 < mu2".
+    auto clause_end = [&](std::size_t i) {
+        return sentence_end(s.tokens[i]) || s.tokens[i].text == "," || s.tokens[i].text == ":";
+    };
+    std::size_t from = at, to = at;
+    while (from > 0 && !clause_end(from - 1)) --from;
+    while (to < s.n && !clause_end(to)) ++to;
+    int before = 0, after = 0, then = 0;
+    auto note = [&](int& side, std::size_t i) {
+        // The lists' own numbers say nothing of which side they are on.
+        if ((i >= runs[0].first && i < runs[0].second) || (i >= runs[1].first && i < runs[1].second)) return;
+        for (const std::string& w : words_of(i)) {
+            const int sample = sample_of(w);
+            if (sample != 0) side = side == 0 || side == sample ? sample : 3;
+        }
+    };
+    for (std::size_t i = from; i < at; ++i) note(before, i);
+    // Without "than" the words after name the sample the side is of, before
+    // the words that name what is measured ("are the scores lower with the
+    // new method?"); after a verb of change they name what changed ("did the
+    // new drug lower pressure?").
+    const bool than = word_at(s, at + 1, "than") || s.tokens[at].kind == QuestionTokenKind::Symbol;
+    if (!verb)
+        for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
+    if (then != 0) before = then;
+    if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
+    if (before == 1 || after == 2) return 1;
+    if (before == 2 || after == 1) return -1;
+    return 0;
+}
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -2776,10 +2869,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     if (!lower || !upper) return;
     static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
                                                "above", "increase", "increases", "increased", "raise", "raises",
-                                               "improve", "improves", "right", "longer", "taller", "heavier"};
+                                               "improve", "improves", "right", "longer", "taller", "heavier",
+                                               "exceeding", "exceeded", "stronger"};
     static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
                                                  "decreases", "decreased", "reduce", "reduces", "left", "worse",
-                                                 "shorter", "sooner", "earlier"};
+                                                 "shorter", "sooner", "earlier", "weaker"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     // "Did the diet reduce weight?": a change from the first measurement to
     // the second is the opposite side of first minus second, and which list
@@ -2794,6 +2888,17 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     const bool two_samples = samples >= 2;
     bool change = false;
     bool up = false, down = false, two = false;
+    std::size_t side_at = s.n;  // where the word or sign naming the side stands
+    // "did the new drug lower it?": "lower" as a verb of change, not "lower than".
+    auto lower_as_verb = [&](std::size_t i, std::string_view w) {
+        if (w != "lower" || word_at(s, i + 1, "than")) return false;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+            for (std::string_view v : {"did", "does", "do", "will", "would", "can", "could", "to"})
+                if (word_at(s, k - 1, v)) return true;
+        return false;
+    };
+    std::size_t change_at = s.n;
+    bool change_up = false;
     auto scan = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const QuestionToken& t = s.tokens[i];
@@ -2801,16 +2906,25 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if (t.text == ">" || t.text == ">=") up = true;
                 if (t.text == "<" || t.text == "<=") down = true;
                 if (t.text == "≠" || t.text == "!=") two = true;
+                if (t.text == ">" || t.text == ">=" || t.text == "<" || t.text == "<=") side_at = i;
                 continue;
             }
             if (!is_word(t)) continue;
             for (const std::string& w : split_at(t.lower, '-')) {
-                if (two_samples && std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange)) {
+                if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
+                                    lower_as_verb(i, w))) {
+                    if (!change) {
+                        change_at = i;
+                        change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
+                                    w.starts_with("boost");
+                    }
                     change = true;
                     continue;
                 }
+                const bool was = up || down;
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
+                if (!was && (up || down)) side_at = i;
                 for (std::string_view d : kTwo) two = two || w == d;
                 // "lesss", "grater": a word of no capability one edit from a word of a side.
                 if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
@@ -2842,14 +2956,23 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             if (is_word(s.tokens[i]) && std::find(labels.begin() + (labels.empty() ? 0 : 1), labels.end(), s.tokens[i].lower) != labels.end())
                 from = s.n;
         up = down = two = false;
+        side_at = s.n;
         scan(from, s.n);
         if (!up && !down) {
             up = down = two = false;
+            side_at = s.n;
             scan(0, s.n);
         }
     }
     if (change && !up && !down) {
-        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        // "Did the new drug lower it?" with the lists labelled old and new:
+        // the sample the verb is said of sets the side.
+        const int order = compared_sample_order(s, change_at, true);
+        if (order != 1 && order != -1) {
+            s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+            return;
+        }
+        s.placed.insert_or_assign(in.symbol, InputValue::text(change_up == (order == 1) ? *upper : *lower));
         return;
     }
     if (up == down) {
@@ -2861,6 +2984,14 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     if (two && both) {
         s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
         return;
+    }
+    if (two_samples && side_at < s.n) {
+        const int order = compared_sample_order(s, side_at);
+        if (order == 2) {
+            s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+            return;
+        }
+        if (order == -1) up = !up;
     }
     s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
 }

@@ -2115,5 +2115,50 @@ TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two samples compared in words: the side is first minus second, so a
+// comparison that names the second list first turns round. The labels are
+// the words just before each list; a verb of change about no labelled sample
+// leaves the side open.
+TEST(StatisticsAsk, TheSampleAComparisonNamesSetsTheSide) {
+    struct Case {
+        const char* question;
+        const char* alternative;  // null: the side is left open
+    };
+    const Case cases[] = {
+        {"Paired t-test. Calls per day before the training: 40, 42, 38, 45, 41; after the training: 44, 47, 40, 49, "
+         "45. Is 'after' higher than 'before'?",
+         "less"},
+        {"Mann-Whitney U test (exact). Plant A: 12, 15, 11, 14, 13; plant B: 18, 16, 19, 17, 20. Does plant B yield "
+         "more than plant A?",
+         "less"},
+        {"Welch t-test: group one 5.1, 4.8, 5.6, 5.0; group two 6.2, 5.9, 6.4, 6.1. Is group one lower than group "
+         "two?",
+         "less"},
+        {"Sign test. Old machine: 8, 9, 7, 9, 8, 10; new machine: 6, 7, 7, 8, 6, 7. Did the new machine lower the "
+         "count of stoppages?",
+         "greater"},
+        {"Sign test. Scores with the old method: 8, 9, 7, 9, 8, 10; with the new method: 6, 7, 7, 8, 6, 7. Are the "
+         "scores lower with the new method?",
+         "greater"},
+        {"Did the drug lower blood pressure? Before: 150, 142, 160, 155, 148; after: 141, 139, 150, 149, 140. "
+         "Paired t-test.",
+         nullptr},
+        {"Is the average exceeding 50? One-sample t-test on 52, 55, 49, 58, 53.", "greater"},
+        {"Do rods from mill A tend to be stronger than rods from mill B? Mann-Whitney U test (exact), mill A: 61, "
+         "64, 59, 66, 63; mill B: 55, 58, 60, 54, 57.",
+         "greater"},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const json::Value* side = r.get("request").get("inputs").find("alternative");
+        if (c.alternative) {
+            ASSERT_NE(side, nullptr) << c.question << "\n" << json::write(r);
+            EXPECT_EQ(side->as_string(), c.alternative) << c.question << "\n" << json::write(r);
+        } else {
+            EXPECT_EQ(side, nullptr) << c.question << "\n" << json::write(r);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
