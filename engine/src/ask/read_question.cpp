@@ -3146,6 +3146,8 @@ void read_rate_over_stretch(ReadState& s) {
         for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
             const std::string& w = s.tokens[j].lower;
             if (!is_word(s.tokens[j])) break;
+            // "10 faults in a three-day period" is a count over a stretch, no rate.
+            if (w == "in" || w == "over" || w == "during" || w == "within" || w == "for" || w == "on") break;
             if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1])) {
                 if (rate_at) return;  // two rates: which one is meant is not clear
                 rate_at = i;
@@ -3163,10 +3165,32 @@ void read_rate_over_stretch(ReadState& s) {
     if (!s.used[*rate_at] && placed != s.placed.end()) return;
     // The stretch: a number right before the unit ("a 5-minute period", "in 3 hours").
     std::optional<std::size_t> stretch_at;
+    std::optional<double> spelled_stretch;  // "a two-hour period": one word
     bool unit_again = false;
+    static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
+    const bool unit_of_time = std::find(std::begin(kTimes), std::end(kTimes), unit) != std::end(kTimes);
     for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string w = stem(s.tokens[i].lower);
+        if (const std::size_t dash = w.find('-'); dash != std::string::npos && w.substr(dash + 1).rfind(unit, 0) == 0) {
+            if (const auto x = number_word_value(w.substr(0, dash))) {
+                if (spelled_stretch || stretch_at) return;
+                spelled_stretch = *x;
+                continue;
+            }
+        }
+        // "3 per hour ... in a day": a stretch in another unit of time is
+        // not the rate's own, and this reader does not convert it.
+        if (unit_of_time && w != unit && i > 0 && !word_at(s, i - 1, "per") && !word_at(s, i - 1, "each") &&
+            std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes) &&
+            (word_at(s, i - 1, "a") || word_at(s, i - 1, "an") || word_at(s, i - 1, "one") ||
+             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") ||
+             s.tokens[i - 1].kind == QuestionTokenKind::Number)) {
+            s.used[*rate_at] = true;
+            s.placed.erase(lam->symbol);
+            s.doubt(fill("the rate is given per {}, and the question asks about another stretch of time", unit));
+            return;
+        }
         if (w.rfind(unit, 0) != 0) continue;
         std::size_t k = i;
         if (k > 0 && s.tokens[k - 1].text == "-") --k;
@@ -3174,13 +3198,17 @@ void read_rate_over_stretch(ReadState& s) {
             if (stretch_at || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
             stretch_at = k - 1;
         } else if (k > 0 && (word_at(s, k - 1, "next") || word_at(s, k - 1, "this") || word_at(s, k - 1, "one") ||
-                             word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single"))) {
+                             word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single") ||
+                             word_at(s, k - 1, "given") || word_at(s, k - 1, "particular") || word_at(s, k - 1, "any"))) {
             unit_again = true;
         }
     }
-    if (!stretch_at && !unit_again) return;
+    if (!stretch_at && !unit_again && !spelled_stretch) return;
     s.used[*rate_at] = true;
-    if (stretch_at) {
+    if (spelled_stretch) {
+        if (stretch_at) return;
+        s.place(lam->symbol, InputValue::real(std::round(rate * *spelled_stretch * 1e12) / 1e12));
+    } else if (stretch_at) {
         s.used[*stretch_at] = true;
         // Rounded to 12 digits so that 0.1 per metre over 3 metres is 0.3.
         s.place(lam->symbol, InputValue::real(std::round(rate * s.tokens[*stretch_at].value * 1e12) / 1e12));

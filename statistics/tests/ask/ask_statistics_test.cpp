@@ -1326,7 +1326,8 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
 }
 
 // A Poisson mean is the stated rate over the stretch asked about, in the
-// rate's own unit; a stretch in another unit is not converted.
+// rate's own unit, its length written in digits or words; a stretch in
+// another unit is not converted.
 TEST(StatisticsAsk, RatesOverAStretch) {
     const ReplyCase cases[] = {
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 5 buses arrive in a 2-hour "
@@ -1339,6 +1340,13 @@ TEST(StatisticsAsk, RatesOverAStretch) {
          "SOLVED", "poisson_exactly", R"({"lam":8,"k":4})"},
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 2 buses arrive in 30 minutes?",
          "NEEDS_INPUT", "poisson_exactly", R"({"k":2})"},
+        {"Faults are logged at random at 4 per day. What is the chance of exactly 10 faults over a three-day "
+         "weekend?",
+         "SOLVED", "poisson_exactly", R"({"lam":12.0,"k":10})"},
+        {"Orders come in at 5 per minute on average. Probability of exactly 4 orders in any given minute?", "SOLVED",
+         "poisson_exactly", R"({"lam":5,"k":4})"},
+        {"Requests reach the server at 2 per second. What is the probability of exactly 100 requests in a minute?",
+         "NEEDS_INPUT", "poisson_exactly", R"({"k":100})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
