@@ -4155,6 +4155,40 @@ bool asks_main_probability(const ReadState& s) {
     return false;
 }
 
+// A reliability or a survival is the chance of no failure by a time; "the
+// probability that it fails within 500 hours" asks for the other side. The
+// asked clause's failure word, with no "without", "not" or "survive" beside
+// it, asks for the unreliability where the capability gives one, and leaves
+// a doubt where it does not.
+void read_failure_asked(ReadState& s) {
+    const std::string primary = lower_text(s.procedure.primary);
+    if ((primary != "reliability" && primary != "survival") || s.reading.target != s.procedure.primary) return;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin) return;
+    static constexpr std::string_view kFail[] = {"fail",  "fails", "failed", "failing", "failure", "break", "breaks",
+                                                 "die",   "dies",  "died",   "dying",   "death",   "deaths"};
+    static constexpr std::string_view kLast[] = {"without", "not", "no", "never", "survive", "survives", "surviving",
+                                                 "last",    "lasts", "lasting", "still", "beyond", "past", "longer",
+                                                 "work",    "works", "working", "alive", "more", "reliable"};
+    std::optional<std::size_t> failure;
+    for (std::size_t i = *begin; i < s.n && !sentence_end(s.tokens[i]); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string w = without_apostrophes(s.tokens[i].lower);
+        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt")) return;
+        if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
+            !word_at(s, i + 1, "rates"))
+            failure = i;
+    }
+    if (!failure) return;
+    for (const ProcedureOutput& o : s.procedure.outputs)
+        if (lower_text(o.symbol) == "unreliability") {
+            s.reading.target = o.symbol;
+            return;
+        }
+    s.doubt(fill("the question asks for the chance of '{}', and this capability gives the chance of its absence",
+                 s.tokens[*failure].lower));
+}
+
 // Whether the question asks "how many ..." or "how large a sample" and this
 // capability's main result is a required size.
 bool asks_main_size(const ReadState& s) {
@@ -5572,6 +5606,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     collect(s);
     check_counted_event(s);
     read_target(s);
+    read_failure_asked(s);
     check_unmentioned(s);
     check_siblings(s);
     read_asked_phrase(s);

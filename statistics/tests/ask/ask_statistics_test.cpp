@@ -2168,5 +2168,24 @@ TEST(StatisticsAsk, TheSampleAComparisonNamesSetsTheSide) {
     }
 }
 
+// A reliability is the chance of no failure: a question for the chance of
+// the failure itself is never answered with the reliability.
+TEST(StatisticsAsk, TheChanceOfAFailureIsNotTheReliability) {
+    for (const char* q : {
+             "A valve has a constant failure rate of 0.002 per hour. What is the probability that it fails within 300 "
+             "hours?",
+             "Three parts in series have reliabilities 0.92, 0.97 and 0.99. What is the probability the system fails?",
+             "Two generators in parallel are each 0.9 reliable. What is the chance that the pair breaks down?",
+         }) {
+        const json::Value r = answer_question(statistics_model(), q);
+        // Answered at once only with the chance of the failure.
+        if (r.get("outcome").as_string() != "SOLVED") continue;
+        EXPECT_NE(r.get("answer").get("solved_for").as_string(), "reliability") << q << "\n" << json::write(r);
+    }
+    // Running without a failure is what the reliability measures.
+    expect_reply("A valve has a constant failure rate of 0.002 per hour. What is its reliability at 300 hours?",
+                 "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.002})");
+}
+
 }  // namespace
 }  // namespace qv::stats
