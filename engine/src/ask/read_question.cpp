@@ -4189,6 +4189,26 @@ void read_failure_asked(ReadState& s) {
                  s.tokens[*failure].lower));
 }
 
+// The chance of falling between two values asked as the chance of falling
+// outside them ("what fraction will be out of spec?") is the other side:
+// a doubt, never the chance of falling between.
+void check_outside_asked(ReadState& s) {
+    if (lower_text(s.procedure.primary) != "probability" || s.reading.target != s.procedure.primary) return;
+    const std::vector<std::string> name = phrase_words(lower_text(s.procedure.name));
+    if (std::find(name.begin(), name.end(), "between") == name.end()) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const bool outside = word_at(s, i, "outside") || word_at(s, i, "beyond") ||
+                             (word_at(s, i, "out") && word_at(s, i + 1, "of")) ||
+                             ((word_at(s, i, "not") || word_at(s, i, "never")) &&
+                              (word_at(s, i + 1, "between") || word_at(s, i + 1, "within") || word_at(s, i + 1, "in")));
+        if (outside) {
+            s.doubt("the question asks about falling outside the two values, and this capability gives the chance of "
+                    "falling between them");
+            return;
+        }
+    }
+}
+
 // Whether the question asks "how many ..." or "how large a sample" and this
 // capability's main result is a required size.
 bool asks_main_size(const ReadState& s) {
@@ -5607,6 +5627,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_counted_event(s);
     read_target(s);
     read_failure_asked(s);
+    check_outside_asked(s);
     check_unmentioned(s);
     check_siblings(s);
     read_asked_phrase(s);

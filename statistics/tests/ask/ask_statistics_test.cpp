@@ -2187,5 +2187,20 @@ TEST(StatisticsAsk, TheChanceOfAFailureIsNotTheReliability) {
                  "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.002})");
 }
 
+// The chance of falling outside two values is not the chance of falling
+// between them.
+TEST(StatisticsAsk, TheChanceOutsideTwoValuesIsNotTheChanceBetween) {
+    for (const char* q : {
+             "Bottle fills are normal with mean 500 ml and SD 4 ml. What share of bottles fall outside 495 to 505 ml?",
+             "Rod lengths are normally distributed, mean 20.1 cm, sd 0.2 cm; the limits are 19.8 and 20.4 cm. How many "
+             "rods in a thousand are out of tolerance?",
+         }) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+    expect_reply("Bottle fills are normal with mean 500 ml and SD 4 ml. What share of bottles fall between 495 and 505 ml?",
+                 "SOLVED", "normal_probability_between", R"({"a":495,"b":505,"mu":500,"sigma":4})");
+}
+
 }  // namespace
 }  // namespace qv::stats
