@@ -4209,6 +4209,40 @@ void check_outside_asked(ReadState& s) {
     }
 }
 
+// "Test whether the standard deviation exceeds 0.5": the compared quantity
+// names the parameter under test. A test of a mean asked about a spread, or
+// a test of a spread asked about a mean, keeps a doubt.
+void check_tested_parameter(ReadState& s) {
+    std::string tested;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.symbol == "mu0") tested = "mean";
+        else if (in.symbol == "sigma0") tested = "spread";
+    if (tested.empty()) return;
+    static constexpr std::string_view kCompare[] = {"exceed", "exceeds", "differ", "differs", "greater", "larger",
+                                                    "higher", "less", "lower", "smaller", "more", "above", "below",
+                                                    "different", "increased", "decreased", "equals", "equal"};
+    // The quantity a comparison is said of: the words just before it ("the
+    // standard deviation exceeds", "the mean is greater").
+    bool spread = false, mean = false;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) ||
+            std::find(std::begin(kCompare), std::end(kCompare), s.tokens[i].lower) == std::end(kCompare))
+            continue;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4; --k, ++steps) {
+            const std::string& w = s.tokens[k - 1].lower;
+            if (!is_word(s.tokens[k - 1])) break;
+            if (w == "deviation" || w == "variance" || w == "variability" || w == "spread" || w == "sd" ||
+                w == "variation")
+                spread = true;
+            if (w == "mean" || w == "average") mean = true;
+        }
+    }
+    if (spread == mean) return;
+    if (spread && tested == "mean")
+        s.doubt("the question compares a standard deviation, and this capability tests a mean");
+    if (mean && tested == "spread") s.doubt("the question compares a mean, and this capability tests a spread");
+}
+
 // Whether the question asks "how many ..." or "how large a sample" and this
 // capability's main result is a required size.
 bool asks_main_size(const ReadState& s) {
@@ -5628,6 +5662,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_target(s);
     read_failure_asked(s);
     check_outside_asked(s);
+    check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
     read_asked_phrase(s);

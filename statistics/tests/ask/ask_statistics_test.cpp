@@ -2202,5 +2202,30 @@ TEST(StatisticsAsk, TheChanceOutsideTwoValuesIsNotTheChanceBetween) {
                  "SOLVED", "normal_probability_between", R"({"a":495,"b":505,"mu":500,"sigma":4})");
 }
 
+// The quantity a claim compares names the parameter under test: a spread
+// claimed against a test of a mean, or a mean against a test of a spread,
+// is not answered at once.
+TEST(StatisticsAsk, TheComparedQuantityNamesTheTestedParameter) {
+    for (const char* q : {"A supplier claims the standard deviation of fill weights is 2 g. Weights of 8 bags: 501, "
+                          "497, 504, 499, 503, 496, 502, 505. Test at the 5% level whether the standard deviation "
+                          "exceeds 2 g.",
+                          "The target standard deviation of fill weights is 2 g. Weights of 8 bags: 501, 497, 504, "
+                          "499, 503, 496, 502, 505. Use a one-sample t-test to check whether the standard deviation "
+                          "exceeds 2 g."}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        if (r.get("outcome").as_string() == "SOLVED")
+            EXPECT_EQ(r.get("capability").as_string(), "chi_square_variance_test") << q << "\n" << json::write(r);
+    }
+    const ReplyCase cases[] = {
+        {"Fill weights of 8 bags: 501, 497, 504, 499, 503, 496, 502, 505. Chi-square test for a variance: is the "
+         "mean greater than 500?",
+         "NEEDS_INPUT", "chi_square_variance_test", nullptr},
+        {"Fill weights of 8 bags: 501, 497, 504, 499, 503, 496, 502, 505. One-sample t-test: is the mean greater "
+         "than 500?",
+         "SOLVED", "t_test_one_sample", R"({"x":[501,497,504,499,503,496,502,505],"mu0":500,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
