@@ -4292,6 +4292,120 @@ bool asks_by_equals_mark(const ReadState& s) {
     return own_word;
 }
 
+// One item of a list of asked results: its words, and whether it is written
+// as a function of the data ("E(X)", "Var[X]", "SD(X)").
+struct AskedItem {
+    std::vector<std::string> words;
+    bool call = false;
+};
+
+// The results a request lists ("min, Q1, median, Q3, max and IQR", "E(X),
+// Var(X) and SD(X)"): the items from the asked phrase's start, split at commas
+// and "and", up to the end of the clause or a word that says what they are of.
+// Empty unless there are two items or more, each of words only.
+std::vector<AskedItem> asked_result_list(const ReadState& s) {
+    std::vector<AskedItem> items;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin) return items;
+    static const WordSet enders{"of", "for", "from", "in", "on", "to", "with", "using", "by", "given", "if", "when", "where", "assuming"};
+    AskedItem cur;
+    auto close_item = [&] {
+        if (cur.words.empty()) return false;
+        items.push_back(std::move(cur));
+        cur = AskedItem{};
+        return true;
+    };
+    std::size_t i = *begin;
+    for (; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (is_word(t)) {
+            const std::string w = normalize_word(without_apostrophes(t.lower));
+            if (w == "and") {
+                if (!close_item()) return {};
+                continue;
+            }
+            if (enders.contains(w)) break;
+            if (is_stop_word(w) && cur.words.empty()) continue;
+            cur.words.push_back(w);
+            // "E(X)", "Var[X]": a letter or word in brackets after a name is
+            // what the function is taken of.
+            if (i + 3 < s.n && s.tokens[i + 1].text == "(" && is_word(s.tokens[i + 2]) &&
+                char_count(s.tokens[i + 2].text) == 1 && s.tokens[i + 3].text == ")") {
+                cur.call = true;
+                i += 3;
+            } else if (i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::List && char_count(s.tokens[i + 1].text) == 3 &&
+                       s.tokens[i + 1].text.front() == '[' && s.tokens[i + 1].space_before == false) {
+                cur.call = true;
+                i += 1;
+            }
+            continue;
+        }
+        if (t.text == "," || t.text == "&") {
+            if (!close_item()) return {};
+            continue;
+        }
+        break;
+    }
+    // A list ends at the end of its clause or at a word that says what it is of.
+    if (i < s.n && !is_word(s.tokens[i]) && !sentence_end(s.tokens[i]) && s.tokens[i].text != ":") return {};
+    close_item();
+    if (items.size() < 2) return {};
+    return items;
+}
+
+// Whether one listed item names the output `o`: each word a word of its
+// symbol or meaning, the start of one ("min", "max", "var"), or the initials
+// of its symbol ("sd" of standard_deviation); "E" written as a function is
+// the expectation, that is the mean.
+bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
+    const WordSet set = output_set_with_symbol_parts(o);
+    const std::vector<std::string> parts = split_at(lower_text(o.symbol), '_');
+    std::string initials;
+    for (const std::string& p : parts)
+        if (!p.empty()) initials += p.substr(0, 1);
+    bool any = false;
+    for (const std::string& w : item.words) {
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        const bool named =
+            set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
+            (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
+                 return m.size() > w.size() && m.compare(0, w.size(), w) == 0;
+             })) ||
+            (item.call && w == "e" && (set.contains("expected") || set.contains("mean")));
+        if (!named) return false;
+        any = true;
+    }
+    return any;
+}
+
+// The outputs of `p` a request's list of results names, one per item; empty
+// when an item names none of them.
+std::vector<std::string> listed_outputs(const std::vector<AskedItem>& items, const Procedure& p) {
+    std::vector<std::string> out;
+    for (const AskedItem& item : items) {
+        auto o = std::find_if(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& x) { return item_names_output(item, x); });
+        if (o == p.outputs.end()) {
+            // A keyword of one word ("Q2" of the five-number summary) names
+            // one of its results too, though not by its symbol.
+            WordSet words(item.words.begin(), item.words.end());
+            const bool keyword = item.words.size() == 1 && std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+                return named_words(k) == words;
+            });
+            if (keyword) continue;
+            return {};
+        }
+        if (std::find(out.begin(), out.end(), o->symbol) == out.end()) out.push_back(o->symbol);
+    }
+    return out;
+}
+
+// Whether the request lists two or more results of this capability and
+// nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
+// though no one of them is the whole.
+bool asks_own_results(const ReadState& s) {
+    return listed_outputs(asked_result_list(s), s.procedure).size() >= 2;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -4363,6 +4477,10 @@ void read_target(ReadState& s) {
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4948,6 +5066,10 @@ void check_siblings(ReadState& s) {
             if (names_some_capability(s.index, w) || own_words.contains(w)) named.insert(w);
         names_this = !named.empty() && named.size() < asked.size() && asked_names(p, named);
     }
+    // Results listed by name ("min, Q1, median, Q3, max") that are all this
+    // capability's tell it from a sibling that lacks one of them.
+    const std::vector<AskedItem> listed = asked_result_list(s);
+    const bool lists_own = listed_outputs(listed, p).size() >= 2;
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -4981,6 +5103,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
+        if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {
             auto plain = std::find_if(d.begin(), d.end(), [](std::string_view w) { return w.find('-') == std::string_view::npos; });

@@ -2115,5 +2115,21 @@ TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A request that lists results of one capability by their names or short
+// forms asks for that capability's results; a list that another capability
+// gives as well, or that holds a word no result has, still leaves the doubt.
+TEST(StatisticsAsk, AListOfResultsAsksForTheirCapability) {
+    const ReplyCase cases[] = {
+        {"Times 12, 15, 9, 20, 14, 11, 17: give min, Q1, Q2, Q3 and max.", "SOLVED", "five_number_summary",
+         R"({"x":[12,15,9,20,14,11,17]})"},
+        {"Heights 150, 162, 171, 158, 166, 149. Report the smallest value, the first quartile, the third quartile and "
+         "the IQR.",
+         "SOLVED", "five_number_summary", R"({"x":[150,162,171,158,166,149]})"},
+        {"Find the minimum and maximum of 3, 9, 4, 7.", "NEEDS_INPUT", "five_number_summary", nullptr},
+        {"For 3, 9, 4, 7 give min, max and banana.", "NEEDS_INPUT", "five_number_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
