@@ -3910,6 +3910,41 @@ bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
     return false;
 }
 
+// A symbol written squared at token i ("s^2", "sigma^2", "s²", "σ²"): its
+// base as people type it, and the tokens it spans. Squared, a letter says
+// the square of what it stands for ("s²" is a variance, not a deviation).
+std::optional<std::pair<std::string, std::size_t>> squared_symbol_at(Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || !is_word(tokens[i])) return std::nullopt;
+    auto base_word = [](std::string w) { return w == "σ" ? std::string("sigma") : normalize_word(w); };
+    const std::string& w = tokens[i].lower;
+    static const std::string kSquare = "\u00b2";
+    if (w.size() > kSquare.size() && w.compare(w.size() - kSquare.size(), kSquare.size(), kSquare) == 0)
+        return std::pair{base_word(w.substr(0, w.size() - kSquare.size())), std::size_t{1}};
+    if (i + 2 < tokens.size() && tokens[i + 1].text == "^" && tokens[i + 2].kind == QuestionTokenKind::Number &&
+        tokens[i + 2].text == "2" && !tokens[i + 1].space_before)
+        return std::pair{base_word(without_apostrophes(w)), std::size_t{3}};
+    return std::nullopt;
+}
+
+// The question's words in order with each squared symbol said in words
+// ("sigma^2" as "sigma squared"); empty when it writes none.
+std::vector<std::string> words_with_squares(Tokens tokens) {
+    std::vector<std::string> out;
+    bool any = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (auto sq = squared_symbol_at(tokens, i)) {
+            out.push_back(sq->first);
+            out.push_back("squared");
+            i += sq->second - 1;
+            any = true;
+            continue;
+        }
+        for (const std::string& w : question_words(tokens.subspan(i, 1))) out.push_back(normalize_word(w));
+    }
+    if (!any) out.clear();
+    return out;
+}
+
 // Whether the question writes this capability's name or one of its keywords
 // word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
 // every value it needs stated, it asks for the main result.
@@ -3934,12 +3969,23 @@ bool says_its_name(const ReadState& s) {
         }
         return false;
     };
+    // "sigma^2" says "sigma squared", and not "sigma" alone.
+    const std::vector<std::string> squared = words_with_squares(s.tokens);
+    auto squared_name = [&](const std::vector<std::string>& pw) {
+        if (squared.empty() || pw.back() == "squared") return false;
+        for (auto it = squared.begin(); (it = std::search(it, squared.end(), pw.begin(), pw.end())) != squared.end(); ++it)
+            if (it + static_cast<std::ptrdiff_t>(pw.size()) == squared.end() || *(it + static_cast<std::ptrdiff_t>(pw.size())) != "squared")
+                return false;
+        return true;
+    };
     auto says = [&](std::string_view phrase) {
         const std::vector<std::string> pw = words_of(phrase);
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end() && !shared(pw);
+        if (shared(pw)) return false;
+        if (std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()) return !squared_name(pw);
+        return std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
     };
     if (says(s.procedure.name)) return true;
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
@@ -4854,6 +4900,19 @@ SaidWords said_words(const ReadState& s) {
                 out.sequence.push_back(mark);
                 if (!percent) out.past_percents.push_back(mark);
             }
+            continue;
+        }
+        // "s^2", "σ²": the symbol and "squared" ("sigma squared" is a variance).
+        if (auto sq = squared_symbol_at(s.tokens, i)) {
+            for (const std::string& part : {sq->first, std::string("squared")}) {
+                out.words.insert(part);
+                out.sequence.push_back(part);
+                out.past_percents.push_back(part);
+            }
+            // The square of a standard deviation's letter is a variance.
+            if (sq->first == "s" || sq->first == "sigma") out.words.insert("variance");
+            last.clear();
+            i += sq->second - 1;
             continue;
         }
         const std::string w = without_apostrophes(t.lower);

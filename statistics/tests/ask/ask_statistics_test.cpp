@@ -2131,5 +2131,22 @@ TEST(StatisticsAsk, AListOfResultsAsksForTheirCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A letter written squared ("s^2", "sigma^2", "s²", "σ²") is a variance:
+// it names the variance, and the deviation its letter alone names does not
+// answer it.
+TEST(StatisticsAsk, ASquaredLetterNamesAVariance) {
+    const ReplyCase cases[] = {
+        {"s^2 for the sample 3, 8, 5, 9, 6", "SOLVED", "sample_variance", R"({"x":[3,8,5,9,6]})"},
+        {"All 6 machines in the plant: 12, 15, 11, 14, 13, 16. Compute sigma^2 for this population.", "SOLVED",
+         "population_variance", R"({"x":[12,15,11,14,13,16]})"},
+        {"x = 4.2, 3.9, 4.8, 4.4, 4.1; 90% CI for σ²", "SOLVED", "ci_variance",
+         R"({"x":[4.2,3.9,4.8,4.4,4.1],"confidence":0.9})"},
+        // The letter alone still names the deviation.
+        {"The whole class of 5 players: 180, 175, 190, 185, 178. Find sigma.", "SOLVED",
+         "population_standard_deviation", R"({"x":[180,175,190,185,178]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
