@@ -4307,6 +4307,38 @@ bool asks_to_test_whether(const ReadState& s) {
     return false;
 }
 
+// Whether a clause asks yes or no whether a difference or an association
+// exists ("Is there a significant difference?", "do the wards differ?", "is
+// there a relationship between ...") and this capability is a test with every
+// value it needs: the test's result answers it, whichever way it comes out.
+bool asks_whether_effect_exists(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked"};
+    auto effect_word = [](const std::string& w) {
+        // "difference", "differ", "different" and their hurried spellings ("diffrence").
+        return effects.contains(w) || w.rfind("diff", 0) == 0;
+    };
+    bool clause_start = true, asking = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == "," || t.text == ":") {
+            clause_start = true;
+            asking = false;
+            continue;
+        }
+        if (!is_word(t)) {
+            clause_start = false;
+            continue;
+        }
+        const std::string raw = without_apostrophes(t.lower);
+        if (clause_start && openers.contains(raw)) asking = true;
+        else if (asking && (effect_word(raw) || effect_word(normalize_word(raw)))) return true;
+        clause_start = false;
+    }
+    return false;
+}
+
 // The words written before a closing "= ?" ("z critical = ?", "system
 // reliability = ?"): the quantity asked for, written as an equation to solve.
 std::vector<std::string> words_before_equals_mark(const ReadState& s) {
@@ -4521,7 +4553,7 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (asks_directional_claim(s) || asks_to_test_whether(s) ||
+        if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -5087,6 +5119,27 @@ bool says_by_initials(const ReadState& s, const Procedure& sib, std::string_view
     return false;
 }
 
+// Whether the sibling takes a table of a fixed shape, written at the start
+// of its meaning ("2 x 2 table of counts"), and the table this reading placed
+// has another: a 3 x 2 table cannot be the sibling's.
+bool table_shape_rules_out(const ReadState& s, const Procedure& sib) {
+    for (const ProcedureInput& in : sib.inputs) {
+        if (in.type != "matrix") continue;
+        const std::vector<QuestionToken> m = tokenize_question(in.meaning);
+        if (m.size() < 3 || m[0].kind != QuestionTokenKind::Number || m[2].kind != QuestionTokenKind::Number ||
+            (m[1].lower != "x" && m[1].text != "*"))
+            continue;
+        for (const NamedInput& placed : s.reading.inputs) {
+            const json::Value v = input_value_to_json(placed.value);
+            const json::Array* rows = v.if_array();
+            if (!rows || rows->empty() || !rows->front().is_array()) continue;
+            const std::size_t cols = rows->front().if_array()->size();
+            if (static_cast<double>(rows->size()) != m[0].value || static_cast<double>(cols) != m[2].value) return true;
+        }
+    }
+    return false;
+}
+
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
     WordSet out = distinctive_word_set(name);
@@ -5135,6 +5188,7 @@ void check_siblings(ReadState& s) {
         if (examined++ >= 64) break;
         const Procedure* sib = find_capability(s.model.pack.procedures, key);
         if (!sib) continue;
+        if (table_shape_rules_out(s, *sib)) continue;
         const WordSet theirs = sibling_name_words(sib->name);
         std::vector<std::string_view> d;
         for (const std::string& w : own)
@@ -5318,7 +5372,7 @@ void read_asked_phrase(ReadState& s) {
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
-        !asks_directional_claim(s) && !asks_to_test_whether(s) &&
+        !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
 

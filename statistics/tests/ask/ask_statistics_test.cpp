@@ -2148,5 +2148,21 @@ TEST(StatisticsAsk, ASquaredLetterNamesAVariance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A yes-or-no question whether a difference or an association exists asks
+// for the test's result; a question about anything else names nothing. A
+// table of a shape a sibling cannot take needs no word to tell them apart.
+TEST(StatisticsAsk, AQuestionWhetherAnEffectExistsAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"row 1: 20, 30; row 2: 10, 40; row 3: 15, 25. Is there an association between rows and columns?", "SOLVED",
+         "chi_square_independence", R"({"table":[[20,30],[10,40],[15,25]]})"},
+        {"row 1: 20, 30; row 2: 10, 40; row 3: 15, 25. Is there a pattern in rows and columns?", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+        // A 2 x 2 table fits Fisher's exact test as well.
+        {"row 1: 20, 30; row 2: 10, 40. Is there an association between rows and columns?", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
