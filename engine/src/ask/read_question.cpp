@@ -4032,9 +4032,13 @@ bool asks_main_probability(const ReadState& s) {
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
     // ("the chance the next one arrives ...").
-    for (const std::string& h : asked_quantity_words(s.tokens)) {
+    const std::vector<std::string> asked = asked_quantity_words(s.tokens);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const std::string& h = asked[i];
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        // "What are the odds she ..." is the everyday chance; "the odds ratio" is a result of its own.
+        if (h == "odds") return i + 1 == asked.size() || normalize_word(asked[i + 1]) != "ratio";
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
                w == "proportion" || w == "percent" || w == "percentage" || w == "share" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");

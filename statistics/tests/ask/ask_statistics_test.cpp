@@ -2164,5 +2164,19 @@ TEST(StatisticsAsk, AQuestionWhetherAnEffectExistsAsksForTheTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "What are the odds ..." is how people ask for a chance; the odds ratio is
+// a result of its own and names no probability.
+TEST(StatisticsAsk, TheOddsOfAnEventAreItsChance) {
+    const ReplyCase cases[] = {
+        {"Texts arrive at about 2.5 per hour (Poisson). What are the odds I get at most 1 in the next hour?", "SOLVED",
+         "poisson_at_most", R"({"lam":2.5,"k":1})"},
+        {"Bulb life is exponential with mean 800 hours. What are the odds a bulb fails within 200 hours?", "SOLVED",
+         "exponential_probability_below", R"({"x":200,"mean":800})"},
+        {"Texts arrive at about 2.5 per hour (Poisson). What are the odds ratio for at most 1 in the next hour?",
+         "NEEDS_INPUT", "poisson_at_most", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
