@@ -4318,7 +4318,8 @@ bool asks_to_test_whether(const ReadState& s) {
 bool asks_whether_effect_exists(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
-    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked"};
+    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
+                                 "significant"};
     auto effect_word = [](const std::string& w) {
         // "difference", "differ", "different" and their hurried spellings ("diffrence").
         return effects.contains(w) || w.rfind("diff", 0) == 0;
@@ -4499,6 +4500,13 @@ void read_target(ReadState& s) {
     };
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked);
+    // A terse request that only writes the capability's name beside every
+    // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
+    // result: a letter of the name ("z", "t") is no result asked for.
+    if (asked_quantity_words(s.tokens).empty() && says_its_name(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {

@@ -2178,5 +2178,17 @@ TEST(StatisticsAsk, TheOddsOfAnEventAreItsChance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A terse request that only writes the test's name beside its values asks
+// for the test's result, not for a letter of its name; "is ... significant"
+// asks for a test's result too. Values alone still ask for nothing.
+TEST(StatisticsAsk, ATestNamedBesideItsValuesAsksForItsResult) {
+    const ReplyCase cases[] = {
+        {"x=40 n=120 p0=0.3 one-proportion z test", "SOLVED", "proportion_z_test", R"({"x":40,"n":120,"p0":0.3})"},
+        {"is r=0.38 with n=40 significant", "SOLVED", "correlation_t_test", R"({"r":0.38,"n":40})"},
+        {"x=40 n=120 p0=0.3", "NEEDS_INPUT", "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
