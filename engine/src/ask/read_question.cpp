@@ -4407,8 +4407,10 @@ std::vector<AskedItem> asked_result_list(const ReadState& s) {
                 if (!close_item()) return {};
                 continue;
             }
-            if (enders.contains(w)) break;
-            if (is_stop_word(w) && cur.words.empty()) continue;
+            // A capital letter is a symbol ("the A, B and AB effects"), not the article.
+            const bool symbol = t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+            if (enders.contains(w) && !symbol) break;
+            if (is_stop_word(w) && cur.words.empty() && !symbol) continue;
             cur.words.push_back(w);
             // "E(X)", "Var[X]": a letter or word in brackets after a name is
             // what the function is taken of.
@@ -4448,7 +4450,7 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
         if (!p.empty()) initials += p.substr(0, 1);
     bool any = false;
     for (const std::string& w : item.words) {
-        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        if ((is_stop_word(w) && !set.contains(w)) || is_generic_data_word(w)) continue;
         const bool named =
             set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
             (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
@@ -5385,7 +5387,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)))
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

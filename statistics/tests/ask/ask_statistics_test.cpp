@@ -2127,6 +2127,11 @@ TEST(StatisticsAsk, AListOfResultsAsksForTheirCapability) {
          "SOLVED", "five_number_summary", R"({"x":[150,162,171,158,166,149]})"},
         {"Find the minimum and maximum of 3, 9, 4, 7.", "NEEDS_INPUT", "five_number_summary", nullptr},
         {"For 3, 9, 4, 7 give min, max and banana.", "NEEDS_INPUT", "five_number_summary", nullptr},
+        // Capital letters are the results' symbols, not articles.
+        {"(1) = 12.1, a = 14.0, b = 11.3, ab = 15.2. Compute the A, B and AB effects.", "SOLVED",
+         "factorial_2x2_effects", R"({"y":[12.1,14.0,11.3,15.2]})"},
+        {"(1) = 12.1, a = 14.0, b = 11.3, ab = 15.2. Compute the A, B and XY effects.", "NEEDS_INPUT",
+         "factorial_2x2_effects", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
