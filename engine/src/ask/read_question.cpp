@@ -3983,9 +3983,11 @@ bool says_its_name(const ReadState& s) {
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        if (shared(pw)) return false;
-        if (std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()) return !squared_name(pw);
-        return std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        const bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
+                              ? !squared_name(pw)
+                              : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        // Only a phrase said is looked up among the other capabilities' names.
+        return said && !shared(pw);
     };
     if (says(s.procedure.name)) return true;
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
