@@ -4069,6 +4069,41 @@ bool cannot_take_stated_values(const ReadState& s, const Procedure& other) {
     return false;
 }
 
+// A symbol written squared at token i ("s^2", "sigma^2", "s²", "σ²"): its
+// base as people type it, and the tokens it spans. Squared, a letter says
+// the square of what it stands for ("s²" is a variance, not a deviation).
+std::optional<std::pair<std::string, std::size_t>> squared_symbol_at(Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || !is_word(tokens[i])) return std::nullopt;
+    auto base_word = [](std::string w) { return w == "σ" ? std::string("sigma") : normalize_word(w); };
+    const std::string& w = tokens[i].lower;
+    static const std::string kSquare = "\u00b2";
+    if (w.size() > kSquare.size() && w.compare(w.size() - kSquare.size(), kSquare.size(), kSquare) == 0)
+        return std::pair{base_word(w.substr(0, w.size() - kSquare.size())), std::size_t{1}};
+    if (i + 2 < tokens.size() && tokens[i + 1].text == "^" && tokens[i + 2].kind == QuestionTokenKind::Number &&
+        tokens[i + 2].text == "2" && !tokens[i + 1].space_before)
+        return std::pair{base_word(without_apostrophes(w)), std::size_t{3}};
+    return std::nullopt;
+}
+
+// The question's words in order with each squared symbol said in words
+// ("sigma^2" as "sigma squared"); empty when it writes none.
+std::vector<std::string> words_with_squares(Tokens tokens) {
+    std::vector<std::string> out;
+    bool any = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (auto sq = squared_symbol_at(tokens, i)) {
+            out.push_back(sq->first);
+            out.push_back("squared");
+            i += sq->second - 1;
+            any = true;
+            continue;
+        }
+        for (const std::string& w : question_words(tokens.subspan(i, 1))) out.push_back(normalize_word(w));
+    }
+    if (!any) out.clear();
+    return out;
+}
+
 // Whether the question writes this capability's name or one of its keywords
 // word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
 // every value it needs stated, it asks for the main result.
@@ -4093,12 +4128,25 @@ bool says_its_name(const ReadState& s) {
         }
         return false;
     };
+    // "sigma^2" says "sigma squared", and not "sigma" alone.
+    const std::vector<std::string> squared = words_with_squares(s.tokens);
+    auto squared_name = [&](const std::vector<std::string>& pw) {
+        if (squared.empty() || pw.back() == "squared") return false;
+        for (auto it = squared.begin(); (it = std::search(it, squared.end(), pw.begin(), pw.end())) != squared.end(); ++it)
+            if (it + static_cast<std::ptrdiff_t>(pw.size()) == squared.end() || *(it + static_cast<std::ptrdiff_t>(pw.size())) != "squared")
+                return false;
+        return true;
+    };
     auto says = [&](std::string_view phrase) {
         const std::vector<std::string> pw = words_of(phrase);
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        return std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end() && !shared(pw);
+        const bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
+                              ? !squared_name(pw)
+                              : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        // Only a phrase said is looked up among the other capabilities' names.
+        return said && !shared(pw);
     };
     if (says(s.procedure.name)) return true;
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
@@ -4145,9 +4193,13 @@ bool asks_main_probability(const ReadState& s) {
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
     // ("the chance the next one arrives ...").
-    for (const std::string& h : asked_quantity_words(s.tokens)) {
+    const std::vector<std::string> asked = asked_quantity_words(s.tokens);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const std::string& h = asked[i];
         const std::string w = normalize_word(h);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        // "What are the odds she ..." is the everyday chance; "the odds ratio" is a result of its own.
+        if (h == "odds") return i + 1 == asked.size() || normalize_word(asked[i + 1]) != "ratio";
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
                w == "proportion" || w == "percent" || w == "percentage" || w == "share" || misspelt_word_of(s.index, w, probability).has_value() ||
                within_two_edits(without_apostrophes(h), "probability");
@@ -4508,6 +4560,39 @@ bool asks_to_test_whether(const ReadState& s) {
     return false;
 }
 
+// Whether a clause asks yes or no whether a difference or an association
+// exists ("Is there a significant difference?", "do the wards differ?", "is
+// there a relationship between ...") and this capability is a test with every
+// value it needs: the test's result answers it, whichever way it comes out.
+bool asks_whether_effect_exists(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
+                                 "significant"};
+    auto effect_word = [](const std::string& w) {
+        // "difference", "differ", "different" and their hurried spellings ("diffrence").
+        return effects.contains(w) || w.rfind("diff", 0) == 0;
+    };
+    bool clause_start = true, asking = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == "," || t.text == ":") {
+            clause_start = true;
+            asking = false;
+            continue;
+        }
+        if (!is_word(t)) {
+            clause_start = false;
+            continue;
+        }
+        const std::string raw = without_apostrophes(t.lower);
+        if (clause_start && openers.contains(raw)) asking = true;
+        else if (asking && (effect_word(raw) || effect_word(normalize_word(raw)))) return true;
+        clause_start = false;
+    }
+    return false;
+}
+
 // The words written before a closing "= ?" ("z critical = ?", "system
 // reliability = ?"): the quantity asked for, written as an equation to solve.
 std::vector<std::string> words_before_equals_mark(const ReadState& s) {
@@ -4539,6 +4624,122 @@ bool asks_by_equals_mark(const ReadState& s) {
     return own_word;
 }
 
+// One item of a list of asked results: its words, and whether it is written
+// as a function of the data ("E(X)", "Var[X]", "SD(X)").
+struct AskedItem {
+    std::vector<std::string> words;
+    bool call = false;
+};
+
+// The results a request lists ("min, Q1, median, Q3, max and IQR", "E(X),
+// Var(X) and SD(X)"): the items from the asked phrase's start, split at commas
+// and "and", up to the end of the clause or a word that says what they are of.
+// Empty unless there are two items or more, each of words only.
+std::vector<AskedItem> asked_result_list(const ReadState& s) {
+    std::vector<AskedItem> items;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin) return items;
+    static const WordSet enders{"of", "for", "from", "in", "on", "to", "with", "using", "by", "given", "if", "when", "where", "assuming"};
+    AskedItem cur;
+    auto close_item = [&] {
+        if (cur.words.empty()) return false;
+        items.push_back(std::move(cur));
+        cur = AskedItem{};
+        return true;
+    };
+    std::size_t i = *begin;
+    for (; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (is_word(t)) {
+            const std::string w = normalize_word(without_apostrophes(t.lower));
+            if (w == "and") {
+                if (!close_item()) return {};
+                continue;
+            }
+            // A capital letter is a symbol ("the A, B and AB effects"), not the article.
+            const bool symbol = t.text.size() == 1 && t.text[0] >= 'A' && t.text[0] <= 'Z';
+            if (enders.contains(w) && !symbol) break;
+            if (is_stop_word(w) && cur.words.empty() && !symbol) continue;
+            cur.words.push_back(w);
+            // "E(X)", "Var[X]": a letter or word in brackets after a name is
+            // what the function is taken of.
+            if (i + 3 < s.n && s.tokens[i + 1].text == "(" && is_word(s.tokens[i + 2]) &&
+                char_count(s.tokens[i + 2].text) == 1 && s.tokens[i + 3].text == ")") {
+                cur.call = true;
+                i += 3;
+            } else if (i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::List && char_count(s.tokens[i + 1].text) == 3 &&
+                       s.tokens[i + 1].text.front() == '[' && s.tokens[i + 1].space_before == false) {
+                cur.call = true;
+                i += 1;
+            }
+            continue;
+        }
+        if (t.text == "," || t.text == "&") {
+            if (!close_item()) return {};
+            continue;
+        }
+        break;
+    }
+    // A list ends at the end of its clause or at a word that says what it is of.
+    if (i < s.n && !is_word(s.tokens[i]) && !sentence_end(s.tokens[i]) && s.tokens[i].text != ":") return {};
+    close_item();
+    if (items.size() < 2) return {};
+    return items;
+}
+
+// Whether one listed item names the output `o`: each word a word of its
+// symbol or meaning, the start of one ("min", "max", "var"), or the initials
+// of its symbol ("sd" of standard_deviation); "E" written as a function is
+// the expectation, that is the mean.
+bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
+    const WordSet set = output_set_with_symbol_parts(o);
+    const std::vector<std::string> parts = split_at(lower_text(o.symbol), '_');
+    std::string initials;
+    for (const std::string& p : parts)
+        if (!p.empty()) initials += p.substr(0, 1);
+    bool any = false;
+    for (const std::string& w : item.words) {
+        if ((is_stop_word(w) && !set.contains(w)) || is_generic_data_word(w)) continue;
+        const bool named =
+            set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
+            (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
+                 return m.size() > w.size() && m.compare(0, w.size(), w) == 0;
+             })) ||
+            (item.call && w == "e" && (set.contains("expected") || set.contains("mean")));
+        if (!named) return false;
+        any = true;
+    }
+    return any;
+}
+
+// The outputs of `p` a request's list of results names, one per item; empty
+// when an item names none of them.
+std::vector<std::string> listed_outputs(const std::vector<AskedItem>& items, const Procedure& p) {
+    std::vector<std::string> out;
+    for (const AskedItem& item : items) {
+        auto o = std::find_if(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& x) { return item_names_output(item, x); });
+        if (o == p.outputs.end()) {
+            // A keyword of one word ("Q2" of the five-number summary) names
+            // one of its results too, though not by its symbol.
+            WordSet words(item.words.begin(), item.words.end());
+            const bool keyword = item.words.size() == 1 && std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+                return named_words(k) == words;
+            });
+            if (keyword) continue;
+            return {};
+        }
+        if (std::find(out.begin(), out.end(), o->symbol) == out.end()) out.push_back(o->symbol);
+    }
+    return out;
+}
+
+// Whether the request lists two or more results of this capability and
+// nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
+// though no one of them is the whole.
+bool asks_own_results(const ReadState& s) {
+    return listed_outputs(asked_result_list(s), s.procedure).size() >= 2;
+}
+
 // The asked output and whether the question names its variant.
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
@@ -4550,6 +4751,13 @@ void read_target(ReadState& s) {
     };
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
     s.asked_by_name = all_names(asked);
+    // A terse request that only writes the capability's name beside every
+    // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
+    // result: a letter of the name ("z", "t") is no result asked for.
+    if (asked_quantity_words(s.tokens).empty() && says_its_name(s) && output_of(s.procedure, s.procedure.primary)) {
+        s.reading.target = s.procedure.primary;
+        return;
+    }
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
@@ -4608,8 +4816,12 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (asks_directional_claim(s) || asks_to_test_whether(s) ||
+        if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -4985,6 +5197,19 @@ SaidWords said_words(const ReadState& s) {
             }
             continue;
         }
+        // "s^2", "σ²": the symbol and "squared" ("sigma squared" is a variance).
+        if (auto sq = squared_symbol_at(s.tokens, i)) {
+            for (const std::string& part : {sq->first, std::string("squared")}) {
+                out.words.insert(part);
+                out.sequence.push_back(part);
+                out.past_percents.push_back(part);
+            }
+            // The square of a standard deviation's letter is a variance.
+            if (sq->first == "s" || sq->first == "sigma") out.words.insert("variance");
+            last.clear();
+            i += sq->second - 1;
+            continue;
+        }
         const std::string w = without_apostrophes(t.lower);
         if (w.find('-') != std::string::npos) out.joined.insert(w);
         if (!last.empty()) out.joined.insert(last + "-" + w);
@@ -5157,6 +5382,27 @@ bool says_by_initials(const ReadState& s, const Procedure& sib, std::string_view
     return false;
 }
 
+// Whether the sibling takes a table of a fixed shape, written at the start
+// of its meaning ("2 x 2 table of counts"), and the table this reading placed
+// has another: a 3 x 2 table cannot be the sibling's.
+bool table_shape_rules_out(const ReadState& s, const Procedure& sib) {
+    for (const ProcedureInput& in : sib.inputs) {
+        if (in.type != "matrix") continue;
+        const std::vector<QuestionToken> m = tokenize_question(in.meaning);
+        if (m.size() < 3 || m[0].kind != QuestionTokenKind::Number || m[2].kind != QuestionTokenKind::Number ||
+            (m[1].lower != "x" && m[1].text != "*"))
+            continue;
+        for (const NamedInput& placed : s.reading.inputs) {
+            const json::Value v = input_value_to_json(placed.value);
+            const json::Array* rows = v.if_array();
+            if (!rows || rows->empty() || !rows->front().is_array()) continue;
+            const std::size_t cols = rows->front().if_array()->size();
+            if (static_cast<double>(rows->size()) != m[0].value || static_cast<double>(cols) != m[2].value) return true;
+        }
+    }
+    return false;
+}
+
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
     WordSet out = distinctive_word_set(name);
@@ -5195,12 +5441,17 @@ void check_siblings(ReadState& s) {
             if (names_some_capability(s.index, w) || own_words.contains(w)) named.insert(w);
         names_this = !named.empty() && named.size() < asked.size() && asked_names(p, named);
     }
+    // Results listed by name ("min, Q1, median, Q3, max") that are all this
+    // capability's tell it from a sibling that lacks one of them.
+    const std::vector<AskedItem> listed = asked_result_list(s);
+    const bool lists_own = listed_outputs(listed, p).size() >= 2;
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
         if (examined++ >= 64) break;
         const Procedure* sib = find_capability(s.model.pack.procedures, key);
         if (!sib) continue;
+        if (table_shape_rules_out(s, *sib)) continue;
         const WordSet theirs = sibling_name_words(sib->name);
         std::vector<std::string_view> d;
         for (const std::string& w : own)
@@ -5228,6 +5479,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
+        if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
         if (s.q.empty() || !told) {
             auto plain = std::find_if(d.begin(), d.end(), [](std::string_view w) { return w.find('-') == std::string_view::npos; });
@@ -5383,8 +5635,8 @@ void read_asked_phrase(ReadState& s) {
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
-        !asks_directional_claim(s) && !asks_to_test_whether(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)))
+        !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

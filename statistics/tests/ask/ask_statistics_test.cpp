@@ -2227,5 +2227,85 @@ TEST(StatisticsAsk, TheComparedQuantityNamesTheTestedParameter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A request that lists results of one capability by their names or short
+// forms asks for that capability's results; a list that another capability
+// gives as well, or that holds a word no result has, still leaves the doubt.
+TEST(StatisticsAsk, AListOfResultsAsksForTheirCapability) {
+    const ReplyCase cases[] = {
+        {"Times 12, 15, 9, 20, 14, 11, 17: give min, Q1, Q2, Q3 and max.", "SOLVED", "five_number_summary",
+         R"({"x":[12,15,9,20,14,11,17]})"},
+        {"Heights 150, 162, 171, 158, 166, 149. Report the smallest value, the first quartile, the third quartile and "
+         "the IQR.",
+         "SOLVED", "five_number_summary", R"({"x":[150,162,171,158,166,149]})"},
+        {"Find the minimum and maximum of 3, 9, 4, 7.", "NEEDS_INPUT", "five_number_summary", nullptr},
+        {"For 3, 9, 4, 7 give min, max and banana.", "NEEDS_INPUT", "five_number_summary", nullptr},
+        // Capital letters are the results' symbols, not articles.
+        {"(1) = 12.1, a = 14.0, b = 11.3, ab = 15.2. Compute the A, B and AB effects.", "SOLVED",
+         "factorial_2x2_effects", R"({"y":[12.1,14.0,11.3,15.2]})"},
+        {"(1) = 12.1, a = 14.0, b = 11.3, ab = 15.2. Compute the A, B and XY effects.", "NEEDS_INPUT",
+         "factorial_2x2_effects", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A letter written squared ("s^2", "sigma^2", "s²", "σ²") is a variance:
+// it names the variance, and the deviation its letter alone names does not
+// answer it.
+TEST(StatisticsAsk, ASquaredLetterNamesAVariance) {
+    const ReplyCase cases[] = {
+        {"s^2 for the sample 3, 8, 5, 9, 6", "SOLVED", "sample_variance", R"({"x":[3,8,5,9,6]})"},
+        {"All 6 machines in the plant: 12, 15, 11, 14, 13, 16. Compute sigma^2 for this population.", "SOLVED",
+         "population_variance", R"({"x":[12,15,11,14,13,16]})"},
+        {"x = 4.2, 3.9, 4.8, 4.4, 4.1; 90% CI for σ²", "SOLVED", "ci_variance",
+         R"({"x":[4.2,3.9,4.8,4.4,4.1],"confidence":0.9})"},
+        // The letter alone still names the deviation.
+        {"The whole class of 5 players: 180, 175, 190, 185, 178. Find sigma.", "SOLVED",
+         "population_standard_deviation", R"({"x":[180,175,190,185,178]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A yes-or-no question whether a difference or an association exists asks
+// for the test's result; a question about anything else names nothing. A
+// table of a shape a sibling cannot take needs no word to tell them apart.
+TEST(StatisticsAsk, AQuestionWhetherAnEffectExistsAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"row 1: 20, 30; row 2: 10, 40; row 3: 15, 25. Is there an association between rows and columns?", "SOLVED",
+         "chi_square_independence", R"({"table":[[20,30],[10,40],[15,25]]})"},
+        {"row 1: 20, 30; row 2: 10, 40; row 3: 15, 25. Is there a pattern in rows and columns?", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+        // A 2 x 2 table fits Fisher's exact test as well.
+        {"row 1: 20, 30; row 2: 10, 40. Is there an association between rows and columns?", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What are the odds ..." is how people ask for a chance; the odds ratio is
+// a result of its own and names no probability.
+TEST(StatisticsAsk, TheOddsOfAnEventAreItsChance) {
+    const ReplyCase cases[] = {
+        {"Texts arrive at about 2.5 per hour (Poisson). What are the odds I get at most 1 in the next hour?", "SOLVED",
+         "poisson_at_most", R"({"lam":2.5,"k":1})"},
+        {"Bulb life is exponential with mean 800 hours. What are the odds a bulb fails within 200 hours?", "SOLVED",
+         "exponential_probability_below", R"({"x":200,"mean":800})"},
+        {"Texts arrive at about 2.5 per hour (Poisson). What are the odds ratio for at most 1 in the next hour?",
+         "NEEDS_INPUT", "poisson_at_most", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A terse request that only writes the test's name beside its values asks
+// for the test's result, not for a letter of its name; "is ... significant"
+// asks for a test's result too. Values alone still ask for nothing.
+TEST(StatisticsAsk, ATestNamedBesideItsValuesAsksForItsResult) {
+    const ReplyCase cases[] = {
+        {"x=40 n=120 p0=0.3 one-proportion z test", "SOLVED", "proportion_z_test", R"({"x":40,"n":120,"p0":0.3})"},
+        {"is r=0.38 with n=40 significant", "SOLVED", "correlation_t_test", R"({"r":0.38,"n":40})"},
+        {"x=40 n=120 p0=0.3", "NEEDS_INPUT", "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
