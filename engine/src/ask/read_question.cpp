@@ -4560,6 +4560,41 @@ void check_counted_event(ReadState& s) {
     }
 }
 
+// The words right after a stated number that went to an input ("1 defect",
+// "2 colonies", "15 vaccinated children"): they say what the value counts
+// or measures, the user's own things, wherever the question says them again.
+bool holds_number(const json::Value& v, double x) {
+    if (const auto* a = v.if_array())
+        return std::any_of(a->begin(), a->end(), [&](const json::Value& e) { return holds_number(e, x); });
+    const auto* n = v.if_number();
+    return n && n->to_double() == x;
+}
+
+// Whether the number at k went to an input: marked used, or its value stands
+// among the values placed (free numbers are placed without a mark).
+bool number_went_to_input(const ReadState& s, std::size_t k) {
+    if (s.tokens[k].kind != QuestionTokenKind::Number && !s.spelled[k]) return false;
+    if (s.used[k]) return true;
+    if (s.tokens[k].kind != QuestionTokenKind::Number) return false;
+    return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& in) {
+        return holds_number(input_value_to_json(in.value), s.tokens[k].value);
+    });
+}
+
+WordSet counted_words(const ReadState& s) {
+    WordSet out;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !number_went_to_input(s, i - 1) || is_ordinal_suffix(s.tokens, i)) continue;
+        // "30 were defective": the state counted follows its verb.
+        std::size_t k = i;
+        const std::string& w = s.tokens[i].lower;
+        if ((w == "were" || w == "was" || w == "are" || w == "is") && i + 1 < s.n && is_word(s.tokens[i + 1])) ++k;
+        for (const std::string& part : split_at(s.tokens[k].lower, '-'))
+            if (!part.empty()) out.insert(normalize_word(part));
+    }
+    return out;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -4571,6 +4606,11 @@ void check_unmentioned(ReadState& s) {
     // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
     // user's data, not another capability.
     const WordSet labels = value_labels(s);
+    // Words of the user's data ("group", "sample") and the things a stated
+    // value counts name no capability's result.
+    const WordSet counted = counted_words(s);
+    // "above" and "below" are data words too, but they tell sibling capabilities apart.
+    auto data_noun = [](const std::string& w) { return is_generic_data_word(w) && w != "above" && w != "below"; };
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;
@@ -4676,6 +4716,7 @@ void check_unmentioned(ReadState& s) {
                 }
             } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                       !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
                        !negates_own_event(s.procedure, s.tokens, i)) {
                 s.doubt(fill(tmpl, p));
                 return;
@@ -5121,6 +5162,31 @@ bool says_keyword_holding(const ReadState& s, const Procedure& p, const std::str
     return false;
 }
 
+// A negation that names the other category of counted things is a label,
+// not a change of meaning: "not defective" beside "2 defective parts", or
+// "14 did not" after a count that went to an input. Such tokens are read as
+// the table's own words.
+void mark_complement_negations(ReadState& s) {
+    static constexpr std::string_view kNegations[] = {"no", "not", "dont", "didnt", "doesnt", "isnt", "arent",
+                                                      "wasnt", "werent"};
+    static constexpr std::string_view kAuxiliaries[] = {"did", "do", "does", "were", "was", "are", "is", "had", "have"};
+    auto one_of = [](std::string_view w, const auto& list) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    const WordSet counted = counted_words(s);
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !one_of(without_apostrophes(s.tokens[i].lower), kNegations)) continue;
+        const bool next_word = i + 1 < s.n && is_word(s.tokens[i + 1]);
+        bool complement = next_word && counted.contains(normalize_word(s.tokens[i + 1].lower));
+        // "20 not;", "14 did not.": the count of the other category, its words left out.
+        std::size_t before = i - 1;
+        if (before > 0 && is_word(s.tokens[before]) && one_of(s.tokens[before].lower, kAuxiliaries)) --before;
+        if (!next_word && number_went_to_input(s, before)) complement = true;
+        if (complement) s.reading.table_tokens.push_back(i);
+    }
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -5416,6 +5482,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     read_asked_phrase(s);
+    mark_complement_negations(s);
     return std::move(s.reading);
 }
 

@@ -2115,5 +2115,31 @@ TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Words of the setting are no asked quantity: a data word ("the group"),
+// the thing a stated count counts ("6 sign-ups"), and a negation that names
+// the other category of counted things ("not defective", "30 did not").
+// A quantity no capability gives keeps its doubt beside them.
+TEST(StatisticsAsk, WordsOfTheSettingAreNoAskedQuantity) {
+    const ReplyCase cases[] = {
+        {"Paired before/after scores for each group member: before 12, 15, 11, 14, 13; after 14, 16, 13, 15, 16. "
+         "Paired t-test for the group.",
+         "SOLVED", "paired_t_test", R"({"x":[12,15,11,14,13],"y":[14,16,13,15,16]})"},
+        {"A blog gets 4 sign-ups a day on average, Poisson. What is the probability of at least 6 sign-ups tomorrow?",
+         "SOLVED", "poisson_at_least", R"({"lam":4,"k":6})"},
+        {"Line A made 4 defective boards out of 30 and line B made 11 defective boards out of 28. Use Fisher's exact "
+         "test; columns are defective and not defective.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[4,26],[11,17]]})"},
+        {"Machine 1 made 7 defective parts out of 50 and machine 2 made 15 defective parts out of 45; the rest were "
+         "not defective. Fisher's exact test, please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,43],[15,30]]})"},
+        {"Paired before/after scores for each group member: before 12, 15, 11, 14, 13; after 14, 16, 13, 15, 16. "
+         "What is the price of the group's tickets?",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"A newsletter averages 4 sign-ups a day (Poisson). What is the median of the sign-ups?", "NEEDS_INPUT",
+         "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
