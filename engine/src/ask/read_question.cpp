@@ -4595,6 +4595,30 @@ WordSet counted_words(const ReadState& s) {
     return out;
 }
 
+// "30 12 / 5 53", "20 22 19 / 15 28 18": a slash set apart by spaces between
+// runs of numbers that went to inputs separates rows or groups; "1/6" is a
+// fraction.
+bool slash_between_placed_runs(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].text != "/" || i < 2 || i + 2 >= s.n || !s.tokens[i].space_before || !s.tokens[i + 1].space_before)
+        return false;
+    auto run_part = [&](std::size_t k) {
+        return s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == ",";
+    };
+    return number_went_to_input(s, i - 1) && number_went_to_input(s, i + 1) && run_part(i - 2) && run_part(i + 2);
+}
+
+// "z*", "t*": a star written onto a letter is the usual name of a critical
+// value, for a capability whose result is one.
+bool star_of_critical_value(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].text != "*" || s.tokens[i].space_before || i == 0 || !is_word(s.tokens[i - 1]) ||
+        char_count(s.tokens[i - 1].lower) != 1)
+        return false;
+    if (i + 1 < s.n && !s.tokens[i + 1].space_before && is_word(s.tokens[i + 1])) return false;
+    return std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [](const ProcedureOutput& o) {
+        return lower_text(o.meaning).find("critical value") != std::string::npos;
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -4674,10 +4698,15 @@ void check_unmentioned(ReadState& s) {
                 continue;
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
-            // An operator the capability's own method writes ("CV = s / mean")
-            // is its own notation.
+            if (slash_between_placed_runs(s, i)) continue;
+            if (star_of_critical_value(s, i)) continue;
+            // An operator the capability's own method or results write ("CV =
+            // s / mean", "s / sqrt(n)") is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
-                s.procedure.method.find(t.text) == std::string::npos) {
+                s.procedure.method.find(t.text) == std::string::npos &&
+                std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+                    return o.meaning.find(t.text) != std::string::npos;
+                })) {
                 s.doubt(fill(tmpl, t.text));
                 return;
             }

@@ -397,7 +397,7 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         {"Compute Cronbach's alpha for these scores, one row per respondent: 4, 3, 5; 2, 2, 3; 5, 4, 4; 3, 3, 2",
          "cronbach_alpha", R"({"data":[[4,3,5],[2,2,3],[5,4,4],[3,3,2]]})", true},
         {"Randomized block ANOVA, one block per row: 31 35 33 / 28 30 29 / 34 37 36 / 30 33 31",
-         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", false},
+         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", true},
         {"X-bar and R chart limits for samples [4.1, 4.3, 4.0], [4.2, 4.4, 4.1], [4.0, 4.2, 4.3], [4.3, 4.1, 4.2]",
          "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", true},
         {"X-bar and R chart limits for these subgroups: (12, 13), (11, 14), (13, 13), (12, 15)", "xbar_r_chart",
@@ -2137,6 +2137,25 @@ TEST(StatisticsAsk, WordsOfTheSettingAreNoAskedQuantity) {
          "NEEDS_INPUT", "paired_t_test", nullptr},
         {"A newsletter averages 4 sign-ups a day (Poisson). What is the median of the sign-ups?", "NEEDS_INPUT",
          "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Operators that are notation, not arithmetic asked for: a spaced slash
+// between runs of placed numbers separates them, a formula of the
+// capability's own result is its name, and a star on a letter names a
+// critical value. A fraction or a division asked of a result still stops it.
+TEST(StatisticsAsk, OperatorsThatAreNotation) {
+    const ReplyCase cases[] = {
+        {"covariance of 2 4 6 8 / 5 9 12 16", "SOLVED", "covariance", R"({"x":[2,4,6,8],"y":[5,9,12,16]})"},
+        {"SE = s/√n for the data 4.1, 3.9, 4.4, 4.0, 4.3", "SOLVED", "standard_error_of_mean",
+         R"({"x":[4.1,3.9,4.4,4.0,4.3]})"},
+        {"Find t* for a two-tailed test at alpha 0.1 with 12 degrees of freedom.", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.1,"tails":"two-tailed"})"},
+        {"Find z* for a two-tailed test at alpha 0.04.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.04,"tails":"two-tailed"})"},
+        {"mean and sd of a binomial with n 12 and p 1/4", "NEEDS_INPUT", "binomial_mean_sd", nullptr},
+        {"data 3, 5, 9, 4, 6: what is the median / 2?", "NEEDS_INPUT", "median", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
