@@ -2160,5 +2160,25 @@ TEST(StatisticsAsk, OperatorsThatAreNotation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Negations a question of the kind says anyway do not change its meaning:
+// the alternative written out ("H1: not all equal"), "or not" closing a
+// whether, and data that are not normal for a rank test. Said to a test that
+// assumes normal data, or of an input, a negation still stops the reading.
+TEST(StatisticsAsk, NegationsSaidAsUsual) {
+    const ReplyCase cases[] = {
+        {"H0: mu1 = mu2 = mu3, H1: not all equal. A = {12, 14, 11, 13}, B = {15, 17, 16, 18}, C = {10, 12, 11, 9}. "
+         "One-way ANOVA F and p.",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,11,13],"g2":[15,17,16,18],"g3":[10,12,11,9]})"},
+        {"One-sample t-test with mu0 = 5: is the mean of 5.1, 4.9, 5.3, 5.2, 5.0 different or not?", "SOLVED",
+         "t_test_one_sample", R"({"x":[5.1,4.9,5.3,5.2,5.0],"mu0":5,"alternative":"two-sided"})"},
+        {"The scores are not normally distributed, so I use Kruskal-Wallis. Class A: 61, 70, 58, 66, 73; class B: 80, "
+         "77, 85, 79, 82; class C: 64, 69, 60, 71, 67.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[61,70,58,66,73],"g2":[80,77,85,79,82],"g3":[64,69,60,71,67]})"},
+        {"Sample 1: 12, 15, 11, 19, 14; sample 2: 22, 25, 21, 27, 24. The variances are not equal. Pooled t-test.",
+         "NEEDS_INPUT", "t_test_two_sample_pooled", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
