@@ -5216,6 +5216,23 @@ void mark_complement_negations(ReadState& s) {
     std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
 }
 
+// The words of the asked clause written right before a value that went to
+// an input ("poisson mean 0.8 prob at least 2", "shape 2, scale 100"): terse
+// questions label their values so, and such a label asks for nothing.
+WordSet labels_of_placed_values(const ReadState& s, std::size_t begin, std::size_t end) {
+    WordSet out;
+    for (std::size_t i = begin; i < end && i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && (s.tokens[j].text == "=" || s.tokens[j].text == ":")) ++j;
+        if (j >= s.n) continue;
+        const bool list = s.tokens[j].kind == QuestionTokenKind::List && s.used[j];
+        if (!list && !number_went_to_input(s, j)) continue;
+        out.insert(normalize_word(s.tokens[i].lower));
+    }
+    return out;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -5238,6 +5255,7 @@ void read_asked_phrase(ReadState& s) {
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_distinctive_word(asked, w);
+    const WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
     if (s.reading.target) {
         WordSet target_set;
         for (const ProcedureOutput& o : p.outputs) {
@@ -5256,7 +5274,9 @@ void read_asked_phrase(ReadState& s) {
                     return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
                 }))
                 continue;
-            if (overlap_count(input_words(in), asked) > c && !stated && !by_name &&
+            WordSet unlabelled = asked;
+            std::erase_if(unlabelled, [&](const std::string& w) { return placed_labels.contains(w); });
+            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -5373,6 +5393,7 @@ void read_asked_phrase(ReadState& s) {
             if (number_word_value(nn)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
+            if (placed_labels.contains(nn)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;

@@ -2180,5 +2180,23 @@ TEST(StatisticsAsk, NegationsSaidAsUsual) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Terse questions label each value with a word before it ("mean 2.5",
+// "shape 1.5"): a label of a value that went to an input asks for nothing.
+// A request for a quantity no capability gives still stops the reading.
+TEST(StatisticsAsk, LabelsOfPlacedValuesAskForNothing) {
+    const ReplyCase cases[] = {
+        {"poisson mean 2.5 prob exactly 1", "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":1})"},
+        {"weibull shape 1.5 scale 200 hours time 100 hours", "SOLVED", "weibull_reliability",
+         R"({"beta":1.5,"eta":200,"t":100})"},
+        {"cpk mean 20.1 sd 0.2 lsl 19.5 usl 20.8", "SOLVED", "process_capability",
+         R"({"mu":20.1,"sigma":0.2,"lsl":19.5,"usl":20.8})"},
+        {"poisson mean 2.5 events, each costs 4 dollars: expected cost?", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (c.capability) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+        else EXPECT_NE(answer_question(statistics_model(), c.question).get("outcome").as_string(), "SOLVED") << c.question;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
