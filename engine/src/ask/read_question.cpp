@@ -4293,6 +4293,45 @@ bool asks_by_equals_mark(const ReadState& s) {
 }
 
 // The asked output and whether the question names its variant.
+// Whether tokens i..i+3 write an operator on a random variable, "E(X)" or
+// "Var[X]", whose letter the question names elsewhere ("X ~ Bin(20, 0.3)").
+bool moment_notation_at(Tokens tokens, std::size_t i) {
+    if (i + 3 >= tokens.size() || !is_word(tokens[i]) || tokens[i + 1].space_before || !is_word(tokens[i + 2]) ||
+        char_count(tokens[i + 2].lower) != 1)
+        return false;
+    const std::string& open = tokens[i + 1].text;
+    const std::string& close = tokens[i + 3].text;
+    if (!((open == "(" && close == ")") || (open == "[" && close == "]"))) return false;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (k != i + 2 && is_word(tokens[k]) && tokens[k].lower == tokens[i + 2].lower &&
+            !(k > 0 && (tokens[k - 1].text == "(" || tokens[k - 1].text == "[")))
+            return true;
+    return false;
+}
+
+// "E(X)", "Var[X]", "SD(X)": the result a random variable's moment notation
+// names, read as the words the notation stands for.
+std::optional<std::string> output_named_by_moment(const ReadState& s) {
+    static constexpr std::pair<std::string_view, std::array<std::string_view, 2>> kMoments[] = {
+        {"e", {"mean", "expected"}}, {"var", {"variance", "variance"}}, {"v", {"variance", "variance"}},
+        {"sd", {"sd", "deviation"}}};
+    for (std::size_t option = 0; option < 2; ++option) {
+        std::vector<QuestionToken> named(s.tokens.begin(), s.tokens.end());
+        bool changed = false;
+        for (std::size_t i = 0; i + 3 < named.size(); ++i) {
+            if (!moment_notation_at(s.tokens, i)) continue;
+            for (const auto& [symbol, words] : kMoments)
+                if (named[i].lower == symbol) {
+                    named[i].lower = named[i].text = std::string(words[option]);
+                    changed = true;
+                }
+        }
+        if (!changed) return std::nullopt;
+        if (auto target = read_asked_output(s.procedure, Tokens(named))) return target;
+    }
+    return std::nullopt;
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -4320,6 +4359,7 @@ void read_target(ReadState& s) {
         }
         if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
     }
+    if (!s.reading.target) s.reading.target = output_named_by_moment(s);
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
@@ -5233,6 +5273,21 @@ WordSet labels_of_placed_values(const ReadState& s, std::size_t begin, std::size
     return out;
 }
 
+// "E(X)", "Var(X)", "SD[X]": the usual names of a random variable's mean,
+// variance and standard deviation, read as those words when the capability
+// gives them.
+bool moment_of_variable(const ReadState& s, std::size_t begin, std::size_t end, const std::string& nn,
+                        const WordSet& own) {
+    static constexpr std::pair<std::string_view, std::string_view> kMoments[] = {
+        {"e", "expected"}, {"var", "variance"}, {"v", "variance"}, {"sd", "deviation"}};
+    const auto m = std::find_if(std::begin(kMoments), std::end(kMoments), [&](const auto& x) { return x.first == nn; });
+    if (m == std::end(kMoments) || !own.contains(normalize_word(m->second))) return false;
+    for (std::size_t i = begin; i + 3 < s.n && i < end; ++i) {
+        if (is_word(s.tokens[i]) && s.tokens[i].lower == nn && moment_notation_at(s.tokens, i)) return true;
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -5394,6 +5449,7 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (placed_labels.contains(nn)) continue;
+            if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;

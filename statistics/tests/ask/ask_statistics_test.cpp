@@ -2198,5 +2198,21 @@ TEST(StatisticsAsk, LabelsOfPlacedValuesAskForNothing) {
     }
 }
 
+// A random variable's moments written as operators ("E(X)", "Var(X)",
+// "SD[X]") ask for its mean, variance and standard deviation, when the
+// question names that variable; an operator on a letter it never names does not.
+TEST(StatisticsAsk, MomentsWrittenAsOperators) {
+    const ReplyCase cases[] = {
+        {"X ~ Bin(n = 40, p = 0.25). E(X), Var(X), SD(X)?", "SOLVED", "binomial_mean_sd", R"({"n":40,"p":0.25})"},
+        {"If X is binomial with n = 15 and p = 0.4, what is Var(X)?", "SOLVED", "binomial_mean_sd",
+         R"({"n":15,"p":0.4})"},
+        {"X is binomial with n = 15 and p = 0.4. What is E(Y)?", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (c.capability) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+        else EXPECT_NE(answer_question(statistics_model(), c.question).get("outcome").as_string(), "SOLVED") << c.question;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
