@@ -5331,6 +5331,16 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             WordSet unlabelled = asked;
             std::erase_if(unlabelled, [&](const std::string& w) { return placed_labels.contains(w); });
+            // A table the question states ("table row 1: 30, 12; row 2: ...",
+            // "each row is a day") is described by its layout words, not asked for.
+            if (in.type == "matrix" && s.placed.contains(in.symbol)) {
+                static constexpr std::string_view kLayout[] = {"table", "row", "column", "block", "cell", "matrix"};
+                const WordSet shared = input_words(in);
+                if (std::all_of(unlabelled.begin(), unlabelled.end(), [&](const std::string& w) {
+                        return !shared.contains(w) || std::find(std::begin(kLayout), std::end(kLayout), w) != std::end(kLayout);
+                    }))
+                    continue;
+            }
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));

@@ -2214,5 +2214,20 @@ TEST(StatisticsAsk, MomentsWrittenAsOperators) {
     }
 }
 
+// A table the question states is described by its layout words ("each row
+// is a field (block)"), not asked for; two lists of paired readings still
+// read as a paired test, not as a table of paired counts.
+TEST(StatisticsAsk, AStatedTableDescribedByItsLayout) {
+    const ReplyCase cases[] = {
+        {"Could you do a randomized block ANOVA on this? Each row is a field (block), the columns are four "
+         "fertilizers: 40, 44, 47, 42 / 38, 41, 45, 40 / 43, 46, 50, 44",
+         "SOLVED", "randomized_block_anova", R"({"data":[[40,44,47,42],[38,41,45,40],[43,46,50,44]]})"},
+        {"Two meters read the same five rooms. Meter A: 21.3, 19.8, 22.4, 20.1, 18.9; Meter B: 20.9, 19.5, 22.8, "
+         "19.7, 18.4. Do the paired readings differ? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[21.3,19.8,22.4,20.1,18.9],"y":[20.9,19.5,22.8,19.7,18.4],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
