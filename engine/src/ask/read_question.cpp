@@ -5139,7 +5139,11 @@ WordSet value_labels(const ReadState& s) {
     auto is_run = [&](std::size_t k) {
         return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
                            (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
-                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number) ||
+                           // "control 3.2 2.9 3.5": a terse run parted by blanks alone.
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+                            s.tokens[k + 2].kind == QuestionTokenKind::Number));
     };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;

@@ -2229,5 +2229,19 @@ TEST(StatisticsAsk, AStatedTableDescribedByItsLayout) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A word before a terse run of numbers parted by blanks alone ("control 12
+// 15 11") labels that group as a word before a comma list does.
+TEST(StatisticsAsk, LabelsOfRunsPartedByBlanks) {
+    const ReplyCase cases[] = {
+        {"welch t test between control 12 15 11 14 13 and treated 18 22 17 25 19", "SOLVED", "welch_t_test",
+         R"({"x":[12,15,11,14,13],"y":[18,22,17,25,19]})"},
+        {"kruskal wallis: control 4 6 5 7, diet 8 9 7 10, exercise 6 8 7 9", "SOLVED", "kruskal_wallis",
+         R"({"g1":[4,6,5,7],"g2":[8,9,7,10],"g3":[6,8,7,9]})"},
+        {"welch t test between control 12 15 11 14 13 and treated 18 22 17 25 19, what is the control cost?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
