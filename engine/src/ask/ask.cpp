@@ -602,6 +602,25 @@ json::Value answer_question(const Model& model, std::string_view question) {
         }
         return true;
     };
+    // Negations that say what a question of this kind says anyway: "or not"
+    // closing a "whether" ("equal or not"), the wording of a stated
+    // alternative ("H1: not all equal"), and data "not normal" for a rank test.
+    auto said_as_usual = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w == "not" && i > 0 && tokens[i - 1].lower == "or" &&
+            (i + 1 >= tokens.size() || (tokens[i + 1].kind == QuestionTokenKind::Symbol && tokens[i + 1].text != "(")))
+            return true;
+        for (std::size_t k = i; k > 0 && i - k < 4; --k) {
+            const QuestionToken& t = tokens[k - 1];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?")) break;
+            if (is_word(t) && (t.lower == "h1" || t.lower == "ha" || t.lower == "h₁")) return true;
+        }
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->topic.find("nonparametric") == std::string::npos) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
+            if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        return false;
+    };
     std::vector<std::string> list_labels;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
@@ -613,7 +632,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
-            if (keyword_negates(r, i) || labels_a_list(i)) continue;
+            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

@@ -4741,6 +4741,45 @@ bool asks_own_results(const ReadState& s) {
 }
 
 // The asked output and whether the question names its variant.
+// Whether tokens i..i+3 write an operator on a random variable, "E(X)" or
+// "Var[X]", whose letter the question names elsewhere ("X ~ Bin(20, 0.3)").
+bool moment_notation_at(Tokens tokens, std::size_t i) {
+    if (i + 3 >= tokens.size() || !is_word(tokens[i]) || tokens[i + 1].space_before || !is_word(tokens[i + 2]) ||
+        char_count(tokens[i + 2].lower) != 1)
+        return false;
+    const std::string& open = tokens[i + 1].text;
+    const std::string& close = tokens[i + 3].text;
+    if (!((open == "(" && close == ")") || (open == "[" && close == "]"))) return false;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (k != i + 2 && is_word(tokens[k]) && tokens[k].lower == tokens[i + 2].lower &&
+            !(k > 0 && (tokens[k - 1].text == "(" || tokens[k - 1].text == "[")))
+            return true;
+    return false;
+}
+
+// "E(X)", "Var[X]", "SD(X)": the result a random variable's moment notation
+// names, read as the words the notation stands for.
+std::optional<std::string> output_named_by_moment(const ReadState& s) {
+    static constexpr std::pair<std::string_view, std::array<std::string_view, 2>> kMoments[] = {
+        {"e", {"mean", "expected"}}, {"var", {"variance", "variance"}}, {"v", {"variance", "variance"}},
+        {"sd", {"sd", "deviation"}}};
+    for (std::size_t option = 0; option < 2; ++option) {
+        std::vector<QuestionToken> named(s.tokens.begin(), s.tokens.end());
+        bool changed = false;
+        for (std::size_t i = 0; i + 3 < named.size(); ++i) {
+            if (!moment_notation_at(s.tokens, i)) continue;
+            for (const auto& [symbol, words] : kMoments)
+                if (named[i].lower == symbol) {
+                    named[i].lower = named[i].text = std::string(words[option]);
+                    changed = true;
+                }
+        }
+        if (!changed) return std::nullopt;
+        if (auto target = read_asked_output(s.procedure, Tokens(named))) return target;
+    }
+    return std::nullopt;
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -4775,6 +4814,7 @@ void read_target(ReadState& s) {
         }
         if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
     }
+    if (!s.reading.target) s.reading.target = output_named_by_moment(s);
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
@@ -5019,6 +5059,65 @@ void check_counted_event(ReadState& s) {
     }
 }
 
+// The words right after a stated number that went to an input ("1 defect",
+// "2 colonies", "15 vaccinated children"): they say what the value counts
+// or measures, the user's own things, wherever the question says them again.
+bool holds_number(const json::Value& v, double x) {
+    if (const auto* a = v.if_array())
+        return std::any_of(a->begin(), a->end(), [&](const json::Value& e) { return holds_number(e, x); });
+    const auto* n = v.if_number();
+    return n && n->to_double() == x;
+}
+
+// Whether the number at k went to an input: marked used, or its value stands
+// among the values placed (free numbers are placed without a mark).
+bool number_went_to_input(const ReadState& s, std::size_t k) {
+    if (s.tokens[k].kind != QuestionTokenKind::Number && !s.spelled[k]) return false;
+    if (s.used[k]) return true;
+    if (s.tokens[k].kind != QuestionTokenKind::Number) return false;
+    return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& in) {
+        return holds_number(input_value_to_json(in.value), s.tokens[k].value);
+    });
+}
+
+WordSet counted_words(const ReadState& s) {
+    WordSet out;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !number_went_to_input(s, i - 1) || is_ordinal_suffix(s.tokens, i)) continue;
+        // "30 were defective": the state counted follows its verb.
+        std::size_t k = i;
+        const std::string& w = s.tokens[i].lower;
+        if ((w == "were" || w == "was" || w == "are" || w == "is") && i + 1 < s.n && is_word(s.tokens[i + 1])) ++k;
+        for (const std::string& part : split_at(s.tokens[k].lower, '-'))
+            if (!part.empty()) out.insert(normalize_word(part));
+    }
+    return out;
+}
+
+// "30 12 / 5 53", "20 22 19 / 15 28 18": a slash set apart by spaces between
+// runs of numbers that went to inputs separates rows or groups; "1/6" is a
+// fraction.
+bool slash_between_placed_runs(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].text != "/" || i < 2 || i + 2 >= s.n || !s.tokens[i].space_before || !s.tokens[i + 1].space_before)
+        return false;
+    auto run_part = [&](std::size_t k) {
+        return s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == ",";
+    };
+    return number_went_to_input(s, i - 1) && number_went_to_input(s, i + 1) && run_part(i - 2) && run_part(i + 2);
+}
+
+// "z*", "t*": a star written onto a letter is the usual name of a critical
+// value, for a capability whose result is one.
+bool star_of_critical_value(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].text != "*" || s.tokens[i].space_before || i == 0 || !is_word(s.tokens[i - 1]) ||
+        char_count(s.tokens[i - 1].lower) != 1)
+        return false;
+    if (i + 1 < s.n && !s.tokens[i + 1].space_before && is_word(s.tokens[i + 1])) return false;
+    return std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [](const ProcedureOutput& o) {
+        return lower_text(o.meaning).find("critical value") != std::string::npos;
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -5030,6 +5129,11 @@ void check_unmentioned(ReadState& s) {
     // ...", "GPA: 3.8, 3.1, ..."): said again in the request, they name the
     // user's data, not another capability.
     const WordSet labels = value_labels(s);
+    // Words of the user's data ("group", "sample") and the things a stated
+    // value counts name no capability's result.
+    const WordSet counted = counted_words(s);
+    // "above" and "below" are data words too, but they tell sibling capabilities apart.
+    auto data_noun = [](const std::string& w) { return is_generic_data_word(w) && w != "above" && w != "below"; };
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;
@@ -5093,10 +5197,15 @@ void check_unmentioned(ReadState& s) {
                 continue;
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
-            // An operator the capability's own method writes ("CV = s / mean")
-            // is its own notation.
+            if (slash_between_placed_runs(s, i)) continue;
+            if (star_of_critical_value(s, i)) continue;
+            // An operator the capability's own method or results write ("CV =
+            // s / mean", "s / sqrt(n)") is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
-                s.procedure.method.find(t.text) == std::string::npos) {
+                s.procedure.method.find(t.text) == std::string::npos &&
+                std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+                    return o.meaning.find(t.text) != std::string::npos;
+                })) {
                 s.doubt(fill(tmpl, t.text));
                 return;
             }
@@ -5135,6 +5244,7 @@ void check_unmentioned(ReadState& s) {
                 }
             } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
+                       !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
                        !negates_own_event(s.procedure, s.tokens, i)) {
                 s.doubt(fill(tmpl, p));
                 return;
@@ -5528,7 +5638,11 @@ WordSet value_labels(const ReadState& s) {
     auto is_run = [&](std::size_t k) {
         return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
                            (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
-                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number));
+                            s.tokens[k + 1].text == "," && s.tokens[k + 2].kind == QuestionTokenKind::Number) ||
+                           // "control 3.2 2.9 3.5": a terse run parted by blanks alone.
+                           (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
+                            s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+                            s.tokens[k + 2].kind == QuestionTokenKind::Number));
     };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
@@ -5620,6 +5734,63 @@ bool says_keyword_holding(const ReadState& s, const Procedure& p, const std::str
     return false;
 }
 
+// A negation that names the other category of counted things is a label,
+// not a change of meaning: "not defective" beside "2 defective parts", or
+// "14 did not" after a count that went to an input. Such tokens are read as
+// the table's own words.
+void mark_complement_negations(ReadState& s) {
+    static constexpr std::string_view kNegations[] = {"no", "not", "dont", "didnt", "doesnt", "isnt", "arent",
+                                                      "wasnt", "werent"};
+    static constexpr std::string_view kAuxiliaries[] = {"did", "do", "does", "were", "was", "are", "is", "had", "have"};
+    auto one_of = [](std::string_view w, const auto& list) {
+        return std::find(std::begin(list), std::end(list), w) != std::end(list);
+    };
+    const WordSet counted = counted_words(s);
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !one_of(without_apostrophes(s.tokens[i].lower), kNegations)) continue;
+        const bool next_word = i + 1 < s.n && is_word(s.tokens[i + 1]);
+        bool complement = next_word && counted.contains(normalize_word(s.tokens[i + 1].lower));
+        // "20 not;", "14 did not.": the count of the other category, its words left out.
+        std::size_t before = i - 1;
+        if (before > 0 && is_word(s.tokens[before]) && one_of(s.tokens[before].lower, kAuxiliaries)) --before;
+        if (!next_word && number_went_to_input(s, before)) complement = true;
+        if (complement) s.reading.table_tokens.push_back(i);
+    }
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+}
+
+// The words of the asked clause written right before a value that went to
+// an input ("poisson mean 0.8 prob at least 2", "shape 2, scale 100"): terse
+// questions label their values so, and such a label asks for nothing.
+WordSet labels_of_placed_values(const ReadState& s, std::size_t begin, std::size_t end) {
+    WordSet out;
+    for (std::size_t i = begin; i < end && i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && (s.tokens[j].text == "=" || s.tokens[j].text == ":")) ++j;
+        if (j >= s.n) continue;
+        const bool list = s.tokens[j].kind == QuestionTokenKind::List && s.used[j];
+        if (!list && !number_went_to_input(s, j)) continue;
+        out.insert(normalize_word(s.tokens[i].lower));
+    }
+    return out;
+}
+
+// "E(X)", "Var(X)", "SD[X]": the usual names of a random variable's mean,
+// variance and standard deviation, read as those words when the capability
+// gives them.
+bool moment_of_variable(const ReadState& s, std::size_t begin, std::size_t end, const std::string& nn,
+                        const WordSet& own) {
+    static constexpr std::pair<std::string_view, std::string_view> kMoments[] = {
+        {"e", "expected"}, {"var", "variance"}, {"v", "variance"}, {"sd", "deviation"}};
+    const auto m = std::find_if(std::begin(kMoments), std::end(kMoments), [&](const auto& x) { return x.first == nn; });
+    if (m == std::end(kMoments) || !own.contains(normalize_word(m->second))) return false;
+    for (std::size_t i = begin; i + 3 < s.n && i < end; ++i) {
+        if (is_word(s.tokens[i]) && s.tokens[i].lower == nn && moment_notation_at(s.tokens, i)) return true;
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -5642,6 +5813,7 @@ void read_asked_phrase(ReadState& s) {
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_distinctive_word(asked, w);
+    const WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
     if (s.reading.target) {
         WordSet target_set;
         for (const ProcedureOutput& o : p.outputs) {
@@ -5660,7 +5832,19 @@ void read_asked_phrase(ReadState& s) {
                     return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
                 }))
                 continue;
-            if (overlap_count(input_words(in), asked) > c && !stated && !by_name &&
+            WordSet unlabelled = asked;
+            std::erase_if(unlabelled, [&](const std::string& w) { return placed_labels.contains(w); });
+            // A table the question states ("table row 1: 30, 12; row 2: ...",
+            // "each row is a day") is described by its layout words, not asked for.
+            if (in.type == "matrix" && s.placed.contains(in.symbol)) {
+                static constexpr std::string_view kLayout[] = {"table", "row", "column", "block", "cell", "matrix"};
+                const WordSet shared = input_words(in);
+                if (std::all_of(unlabelled.begin(), unlabelled.end(), [&](const std::string& w) {
+                        return !shared.contains(w) || std::find(std::begin(kLayout), std::end(kLayout), w) != std::end(kLayout);
+                    }))
+                    continue;
+            }
+            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -5777,6 +5961,8 @@ void read_asked_phrase(ReadState& s) {
             if (number_word_value(nn)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
+            if (placed_labels.contains(nn)) continue;
+            if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
@@ -5918,6 +6104,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     read_asked_phrase(s);
+    mark_complement_negations(s);
     return std::move(s.reading);
 }
 

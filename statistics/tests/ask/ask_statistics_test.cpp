@@ -397,7 +397,7 @@ TEST(StatisticsAsk, TablesAndGroupsWrittenInWords) {
         {"Compute Cronbach's alpha for these scores, one row per respondent: 4, 3, 5; 2, 2, 3; 5, 4, 4; 3, 3, 2",
          "cronbach_alpha", R"({"data":[[4,3,5],[2,2,3],[5,4,4],[3,3,2]]})", true},
         {"Randomized block ANOVA, one block per row: 31 35 33 / 28 30 29 / 34 37 36 / 30 33 31",
-         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", false},
+         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", true},
         {"X-bar and R chart limits for samples [4.1, 4.3, 4.0], [4.2, 4.4, 4.1], [4.0, 4.2, 4.3], [4.3, 4.1, 4.2]",
          "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", true},
         {"X-bar and R chart limits for these subgroups: (12, 13), (11, 14), (13, 13), (12, 15)", "xbar_r_chart",
@@ -2303,6 +2303,134 @@ TEST(StatisticsAsk, ATestNamedBesideItsValuesAsksForItsResult) {
         {"x=40 n=120 p0=0.3 one-proportion z test", "SOLVED", "proportion_z_test", R"({"x":40,"n":120,"p0":0.3})"},
         {"is r=0.38 with n=40 significant", "SOLVED", "correlation_t_test", R"({"r":0.38,"n":40})"},
         {"x=40 n=120 p0=0.3", "NEEDS_INPUT", "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Words of the setting are no asked quantity: a data word ("the group"),
+// the thing a stated count counts ("6 sign-ups"), and a negation that names
+// the other category of counted things ("not defective", "30 did not").
+// A quantity no capability gives keeps its doubt beside them.
+TEST(StatisticsAsk, WordsOfTheSettingAreNoAskedQuantity) {
+    const ReplyCase cases[] = {
+        {"Paired before/after scores for each group member: before 12, 15, 11, 14, 13; after 14, 16, 13, 15, 16. "
+         "Paired t-test for the group.",
+         "SOLVED", "paired_t_test", R"({"x":[12,15,11,14,13],"y":[14,16,13,15,16]})"},
+        {"A blog gets 4 sign-ups a day on average, Poisson. What is the probability of at least 6 sign-ups tomorrow?",
+         "SOLVED", "poisson_at_least", R"({"lam":4,"k":6})"},
+        {"Line A made 4 defective boards out of 30 and line B made 11 defective boards out of 28. Use Fisher's exact "
+         "test; columns are defective and not defective.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[4,26],[11,17]]})"},
+        {"Machine 1 made 7 defective parts out of 50 and machine 2 made 15 defective parts out of 45; the rest were "
+         "not defective. Fisher's exact test, please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,43],[15,30]]})"},
+        {"Paired before/after scores for each group member: before 12, 15, 11, 14, 13; after 14, 16, 13, 15, 16. "
+         "What is the price of the group's tickets?",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"A newsletter averages 4 sign-ups a day (Poisson). What is the median of the sign-ups?", "NEEDS_INPUT",
+         "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Operators that are notation, not arithmetic asked for: a spaced slash
+// between runs of placed numbers separates them, a formula of the
+// capability's own result is its name, and a star on a letter names a
+// critical value. A fraction or a division asked of a result still stops it.
+TEST(StatisticsAsk, OperatorsThatAreNotation) {
+    const ReplyCase cases[] = {
+        {"covariance of 2 4 6 8 / 5 9 12 16", "SOLVED", "covariance", R"({"x":[2,4,6,8],"y":[5,9,12,16]})"},
+        {"SE = s/√n for the data 4.1, 3.9, 4.4, 4.0, 4.3", "SOLVED", "standard_error_of_mean",
+         R"({"x":[4.1,3.9,4.4,4.0,4.3]})"},
+        {"Find t* for a two-tailed test at alpha 0.1 with 12 degrees of freedom.", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.1,"tails":"two-tailed"})"},
+        {"Find z* for a two-tailed test at alpha 0.04.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.04,"tails":"two-tailed"})"},
+        {"mean and sd of a binomial with n 12 and p 1/4", "NEEDS_INPUT", "binomial_mean_sd", nullptr},
+        {"data 3, 5, 9, 4, 6: what is the median / 2?", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Negations a question of the kind says anyway do not change its meaning:
+// the alternative written out ("H1: not all equal"), "or not" closing a
+// whether, and data that are not normal for a rank test. Said to a test that
+// assumes normal data, or of an input, a negation still stops the reading.
+TEST(StatisticsAsk, NegationsSaidAsUsual) {
+    const ReplyCase cases[] = {
+        {"H0: mu1 = mu2 = mu3, H1: not all equal. A = {12, 14, 11, 13}, B = {15, 17, 16, 18}, C = {10, 12, 11, 9}. "
+         "One-way ANOVA F and p.",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,11,13],"g2":[15,17,16,18],"g3":[10,12,11,9]})"},
+        {"One-sample t-test with mu0 = 5: is the mean of 5.1, 4.9, 5.3, 5.2, 5.0 different or not?", "SOLVED",
+         "t_test_one_sample", R"({"x":[5.1,4.9,5.3,5.2,5.0],"mu0":5,"alternative":"two-sided"})"},
+        {"The scores are not normally distributed, so I use Kruskal-Wallis. Class A: 61, 70, 58, 66, 73; class B: 80, "
+         "77, 85, 79, 82; class C: 64, 69, 60, 71, 67.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[61,70,58,66,73],"g2":[80,77,85,79,82],"g3":[64,69,60,71,67]})"},
+        {"Sample 1: 12, 15, 11, 19, 14; sample 2: 22, 25, 21, 27, 24. The variances are not equal. Pooled t-test.",
+         "NEEDS_INPUT", "t_test_two_sample_pooled", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Terse questions label each value with a word before it ("mean 2.5",
+// "shape 1.5"): a label of a value that went to an input asks for nothing.
+// A request for a quantity no capability gives still stops the reading.
+TEST(StatisticsAsk, LabelsOfPlacedValuesAskForNothing) {
+    const ReplyCase cases[] = {
+        {"poisson mean 2.5 prob exactly 1", "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":1})"},
+        {"weibull shape 1.5 scale 200 hours time 100 hours", "SOLVED", "weibull_reliability",
+         R"({"beta":1.5,"eta":200,"t":100})"},
+        {"cpk mean 20.1 sd 0.2 lsl 19.5 usl 20.8", "SOLVED", "process_capability",
+         R"({"mu":20.1,"sigma":0.2,"lsl":19.5,"usl":20.8})"},
+        {"poisson mean 2.5 events, each costs 4 dollars: expected cost?", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (c.capability) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+        else EXPECT_NE(answer_question(statistics_model(), c.question).get("outcome").as_string(), "SOLVED") << c.question;
+    }
+}
+
+// A random variable's moments written as operators ("E(X)", "Var(X)",
+// "SD[X]") ask for its mean, variance and standard deviation, when the
+// question names that variable; an operator on a letter it never names does not.
+TEST(StatisticsAsk, MomentsWrittenAsOperators) {
+    const ReplyCase cases[] = {
+        {"X ~ Bin(n = 40, p = 0.25). E(X), Var(X), SD(X)?", "SOLVED", "binomial_mean_sd", R"({"n":40,"p":0.25})"},
+        {"If X is binomial with n = 15 and p = 0.4, what is Var(X)?", "SOLVED", "binomial_mean_sd",
+         R"({"n":15,"p":0.4})"},
+        {"X is binomial with n = 15 and p = 0.4. What is E(Y)?", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (c.capability) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+        else EXPECT_NE(answer_question(statistics_model(), c.question).get("outcome").as_string(), "SOLVED") << c.question;
+    }
+}
+
+// A table the question states is described by its layout words ("each row
+// is a field (block)"), not asked for; two lists of paired readings still
+// read as a paired test, not as a table of paired counts.
+TEST(StatisticsAsk, AStatedTableDescribedByItsLayout) {
+    const ReplyCase cases[] = {
+        {"Could you do a randomized block ANOVA on this? Each row is a field (block), the columns are four "
+         "fertilizers: 40, 44, 47, 42 / 38, 41, 45, 40 / 43, 46, 50, 44",
+         "SOLVED", "randomized_block_anova", R"({"data":[[40,44,47,42],[38,41,45,40],[43,46,50,44]]})"},
+        {"Two meters read the same five rooms. Meter A: 21.3, 19.8, 22.4, 20.1, 18.9; Meter B: 20.9, 19.5, 22.8, "
+         "19.7, 18.4. Do the paired readings differ? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[21.3,19.8,22.4,20.1,18.9],"y":[20.9,19.5,22.8,19.7,18.4],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A word before a terse run of numbers parted by blanks alone ("control 12
+// 15 11") labels that group as a word before a comma list does.
+TEST(StatisticsAsk, LabelsOfRunsPartedByBlanks) {
+    const ReplyCase cases[] = {
+        {"welch t test between control 12 15 11 14 13 and treated 18 22 17 25 19", "SOLVED", "welch_t_test",
+         R"({"x":[12,15,11,14,13],"y":[18,22,17,25,19]})"},
+        {"kruskal wallis: control 4 6 5 7, diet 8 9 7 10, exercise 6 8 7 9", "SOLVED", "kruskal_wallis",
+         R"({"g1":[4,6,5,7],"g2":[8,9,7,10],"g3":[6,8,7,9]})"},
+        {"welch t test between control 12 15 11 14 13 and treated 18 22 17 25 19, what is the control cost?",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
