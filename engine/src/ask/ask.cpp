@@ -164,6 +164,7 @@ constexpr std::string_view kEverydayWords[] = {
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
+    "largest", "smallest", "win", "combined", "connected", "together", "order",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
     "simple", "times", "far", "apart", "area"};
 
@@ -254,7 +255,10 @@ bool is_companion_word(std::string_view normalized) {
 
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
-bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens) {
+// Strictly, a companion word counts only beside another word of the same name
+// or keyword that is no everyday word itself: "connected in series" says no
+// series system.
+bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false) {
     WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
@@ -270,7 +274,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // A companion word counts when the question says another word of the same name or keyword.
     auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
         if (!is_companion_word(w)) return true;
-        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && all.contains(o); });
+        const WordSet& partners = strict ? said : all;
+        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); });
     };
     for (const std::string& w : said)
         for (const NameWords& nw : index.name_words)
@@ -301,6 +306,35 @@ bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens toke
     return true;
 }
 
+// A reading that names none of the capability's results and meets an asked
+// word the capability does not know: the question asks for something else.
+// Numbers alone ("sort 19, 4, 33", "3, 8, 14 multiplied together") then show
+// arithmetic, not data, unless a word of statistics says otherwise.
+bool asks_beyond_the_capability(const Reading& top) {
+    bool no_result = false, unknown_asked = false;
+    for (const std::string& d : top.doubts) {
+        if (d == "the question does not name a result this capability gives") no_result = true;
+        if ((d.starts_with("the asked '") && d.ends_with("' is not a word of this capability")) ||
+            (d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention")) ||
+            d == "the question does not say which quantity it asks for")
+            unknown_asked = true;
+    }
+    return no_result && unknown_asked;
+}
+
+// Whether some reading takes the stated values, needs nothing and meets no
+// doubt about the question's words, or places an input the question writes
+// with its symbol ("r=0.7").
+bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
+    return std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+        if (std::any_of(r.inputs.begin(), r.inputs.end(),
+                        [&](const NamedInput& in) { return writes_symbol_value(tokens, in.symbol); }))
+            return true;
+        return r.needs.empty() && r.unread == 0 && !r.inputs.empty() &&
+               std::none_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+    });
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -313,6 +347,9 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
                                                    : names_only_inputs(model, index, tokens, top);
+    if (asks_beyond_the_capability(top) && !fits_some_reading(tokens, readings) &&
+        !says_statistics_word(model, index, tokens, true))
+        return true;
     if (states_data(tokens, readings)) return false;
     if (!says_statistics_word(model, index, tokens)) return true;
     // Without values, a word doubt and fewer than two words of the

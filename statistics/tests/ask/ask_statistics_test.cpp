@@ -2115,5 +2115,29 @@ TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers asked about with words no capability knows (sorting, multiplying,
+// a voltage, a match result) are arithmetic or physics, not data; the same
+// numbers beside a word of statistics, or a value written by its symbol, are
+// still read.
+TEST(StatisticsAsk, NumbersAskedAboutBeyondEveryCapability) {
+    const ReplyCase cases[] = {
+        {"Put 12, 5, 40, 7 and 19 in descending order.", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"what are 6, 9 and 11 multiplied together", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"We lost 2, 0, 1 and 3 matches in the last four seasons. Who coached the team in 2015?", "OUT_OF_SCOPE",
+         nullptr, "{}"},
+        {"Four 9 V cells are connected in series. What total voltage do they give?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Two resistors of 3 and 12 ohms in parallel: what is the combined resistance?", "OUT_OF_SCOPE", nullptr,
+         "{}"},
+        {"Our side won 102 to 95. How many points did we win by?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the sum of the geometric series 2 + 6 + 18 + ... with 6 terms and ratio 3?", "OUT_OF_SCOPE", nullptr,
+         "{}"},
+        {"Sort 14, 3, 27, 9, 11 and give the median.", nullptr, "median", nullptr},
+        {"3 out of 4 system, r=0.85", nullptr, "k_out_of_n_reliability", nullptr},
+        {"Components in series with reliabilities 0.95, 0.9 and 0.99: what is the system reliability?", "SOLVED",
+         "series_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
