@@ -1,5 +1,6 @@
 #include "ask/notation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -157,7 +158,19 @@ void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
             return;
         }
     const Tail tail = tail_of(p);
-    if (tail == Tail::None) return;
+    // "P(X < 41)?" asks for a probability: a capability that takes one as an
+    // input and gives something else (the inverse normal) does not give it.
+    if (tail == Tail::None) {
+        const ProcedureInput* chance = input_named(p, "p");
+        if (!chance || p.primary == "probability") return;
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (auto st = statement_at(tokens, i)) {
+                doubts.push_back("the question asks for " + statement_text(tokens, *st) +
+                                 ", a probability this capability takes rather than gives");
+                return;
+            }
+        return;
+    }
     const ProcedureInput* x = input_named(p, tail == Tail::Above || tail == Tail::Below ? "x" : "k");
     const ProcedureInput* a = input_named(p, "a");
     const ProcedureInput* b = input_named(p, "b");
@@ -293,9 +306,57 @@ json::Value text_value(const std::string& text, double v) {
 
 }  // namespace
 
+namespace {
+
+// "X ~ N(50, 6)", "N(170, 8^2)", "X ~ N(mu = 50, sigma = 6)": a normal
+// distribution written by its letter. It says "normal"; its two numbers are
+// the mean and the spread, the spread a standard deviation only when written
+// squared, since books write both N(mean, sd) and N(mean, variance).
+void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                            std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
+                            WordSet& said) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!writes_normal_letter(tokens, i)) continue;
+        said.insert(normalize_word("normal"));
+        if (!input_named(p, "mu") || !input_named(p, "sigma") || lower_text(p.name).find("normal") == std::string::npos)
+            return;
+        std::vector<double> v;
+        std::vector<std::string> texts;
+        std::size_t end = 0;
+        bool squared = false;
+        if (!parameters_after(tokens, i, v, texts, end)) {
+            // "(170, 8^2)", "(170, 8²)"
+            if (!symbol_at(tokens, i + 1, "(") || !number_at(tokens, i + 2) || !symbol_at(tokens, i + 3, ",") ||
+                !number_at(tokens, i + 4))
+                return;
+            std::size_t k = i + 5;
+            if (symbol_at(tokens, k, "^") && number_at(tokens, k + 1) && tokens[k + 1].value == 2) k += 2;
+            else if (symbol_at(tokens, k, "\u00b2")) k += 1;
+            else return;
+            if (!symbol_at(tokens, k, ")")) return;
+            squared = true;
+            v = {tokens[i + 2].value, tokens[i + 4].value};
+            texts = {tokens[i + 2].text, tokens[i + 4].text};
+            end = k + 1;
+        }
+        if (v.size() != 2 || !(v[1] > 0) || placed.contains("mu") || placed.contains("sigma")) return;
+        placed.insert_or_assign("mu", InputValue::real(v[0]));
+        written.insert_or_assign("mu", text_value(texts[0], v[0]));
+        placed.insert_or_assign("sigma", InputValue::real(v[1]));
+        written.insert_or_assign("sigma", text_value(texts[1], v[1]));
+        for (std::size_t j = i; j < end; ++j) used[j] = true;
+        if (!squared)
+            doubts.push_back("N(" + texts[0] + ", " + texts[1] + ") may give the variance, not the standard deviation");
+        return;
+    }
+}
+
+}  // namespace
+
 void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said) {
+    read_normal_parameters(p, tokens, used, placed, written, doubts, said);
     const std::string name = lower_text(p.name);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word) continue;
@@ -334,6 +395,17 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         said.insert(normalize_word(binomial ? "binomial" : poisson ? "poisson" : "exponential"));
         return;
     }
+}
+
+bool writes_normal_letter(Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].text != "N" || tokens[i + 1].space_before) return false;
+    const QuestionToken& next = tokens[i + 1];
+    const bool list = next.kind == QuestionTokenKind::List && next.text.starts_with("(");
+    if (!list && next.text != "(") return false;
+    // After "~", or around two numbers: "N(170, 8)".
+    if (i > 0 && tokens[i - 1].text == "~") return true;
+    if (list) return std::count(next.text.begin(), next.text.end(), ',') == 1;
+    return number_at(tokens, i + 2) && symbol_at(tokens, i + 3, ",") && number_at(tokens, i + 4);
 }
 
 bool states_own_probability(const Procedure& p, Tokens tokens) {

@@ -2139,5 +2139,23 @@ TEST(StatisticsAsk, NumbersAskedAboutBeyondEveryCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A normal distribution written by its letter, "X ~ N(...)" or "N(mean,
+// spread)", says "normal"; a spread written squared is the standard
+// deviation, a plain one may be the variance and is asked. A probability
+// statement asks for a probability, which the inverse normal takes.
+TEST(StatisticsAsk, NormalDistributionsWrittenByTheirLetter) {
+    const ReplyCase cases[] = {
+        {"X ~ N(mu = 64, sigma = 5); find P(X < 58).", "SOLVED", "normal_probability_below",
+         R"({"x":58,"mu":64,"sigma":5})"},
+        {"Weights are N(3.2, 0.4^2) kg. Find P(X > 4).", "SOLVED", "normal_probability_above",
+         R"({"x":4,"mu":3.2,"sigma":0.4})"},
+        {"Let X ~ N(80, 9). Find P(75 < X < 90).", "NEEDS_INPUT", "normal_probability_between",
+         R"({"a":75,"b":90,"mu":80,"sigma":9})"},
+        {"X is normal with mean 12 and sd 2. P(X < 9)?", "SOLVED", "normal_probability_below",
+         R"({"x":9,"mu":12,"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
