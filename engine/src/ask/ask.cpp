@@ -164,7 +164,7 @@ constexpr std::string_view kEverydayWords[] = {
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
-    "largest", "smallest", "win", "combined", "connected", "together", "order",
+    "largest", "smallest", "win", "combined", "connected", "together", "order", "way", "index", "best", "centre", "center",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
     "simple", "times", "far", "apart", "area"};
 
@@ -224,6 +224,8 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     bool joined = false;  // the last token continues a run
     for (const QuestionToken& t : tokens) {
         if (t.kind == QuestionTokenKind::List) return true;
+        // "$12,400, $9,850, ...": a currency sign before each number keeps the run.
+        if (t.text == "$" || t.text == "\u20ac" || t.text == "\u00a3") continue;
         if (t.kind == QuestionTokenKind::Number) {
             run = joined ? run + 1 : 1;
             if (run >= 3) return true;
@@ -263,6 +265,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
+        // "m/s²", "km/h": a word glued after a slash is a unit.
+        if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
@@ -306,6 +310,26 @@ bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens toke
     return true;
 }
 
+// A question without values, of everyday words only, names no capability
+// when its best reading still lacks the word that tells it from another ("the
+// mean distance to the Sun" and the mean absolute deviation), or when the
+// name it says follows "which" ("which mode should my camera be in"): it
+// picks a kind of thing, not a quantity of data.
+bool names_no_capability_in_everyday_words(const Model& model, const SearchIndex& index, Tokens tokens,
+                                           const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p || says_statistics_word(model, index, tokens)) return false;
+    if (std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
+            return d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos;
+        }))
+        return true;
+    const WordSet own = distinctive_word_set(p->name);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].lower == "which" && is_word(tokens[i + 1]) && own.contains(normalize_word(tokens[i + 1].lower)))
+            return true;
+    return false;
+}
+
 // A reading that names none of the capability's results and meets an asked
 // word the capability does not know: the question asks for something else.
 // Numbers alone ("sort 19, 4, 33", "3, 8, 14 multiplied together") then show
@@ -320,6 +344,17 @@ bool asks_beyond_the_capability(const Reading& top) {
             unknown_asked = true;
     }
     return no_result && unknown_asked;
+}
+
+// Whether the question says every distinctive word of the capability's name,
+// everyday ones included ("the range").
+bool says_whole_name(const Model& model, Tokens tokens, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p) return false;
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    const WordSet own = distinctive_word_set(p->name);
+    return !own.empty() && std::all_of(own.begin(), own.end(), [&](const std::string& w) { return said.contains(w); });
 }
 
 // Whether some reading takes the stated values, needs nothing and meets no
@@ -346,9 +381,10 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
-                                                   : names_only_inputs(model, index, tokens, top);
+                                                   : names_only_inputs(model, index, tokens, top) ||
+                                                         names_no_capability_in_everyday_words(model, index, tokens, top);
     if (asks_beyond_the_capability(top) && !fits_some_reading(tokens, readings) &&
-        !says_statistics_word(model, index, tokens, true))
+        !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top))
         return true;
     if (states_data(tokens, readings)) return false;
     if (!says_statistics_word(model, index, tokens)) return true;

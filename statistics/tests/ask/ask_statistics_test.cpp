@@ -2157,5 +2157,26 @@ TEST(StatisticsAsk, NormalDistributionsWrittenByTheirLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Without values, everyday words name no capability when the best reading
+// still lacks its own distinguishing word, or when its name follows "which"
+// (a choice of a kind of thing); a unit after a slash ("m/s²") and everyday
+// words of keyword phrases ("best", "way", "index") say no statistics. Money
+// written with a sign before each number is still a list of data.
+TEST(StatisticsAsk, EverydayQuestionsThatNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"What is the mean diameter of the Moon in miles?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Which mode should my washing machine be on for wool?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"A stone falls for 3 s. How far does it fall with g = 9.81 m/s²?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the best way to get from the airport to the city centre? It takes about 40 minutes.",
+         "OUT_OF_SCOPE", nullptr, "{}"},
+        {"why does my for loop over range(n - 1) give an index error", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Find the mean", "NEEDS_INPUT", "mean", "{}"},
+        {"which mode is it: 3 4 4 5", "SOLVED", "mode", R"({"x":[3,4,4,5]})"},
+        {"I paid $14, $9, $22, $17 and $11 for parking. What's the typical spread, the range?", nullptr, "range",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
