@@ -1,6 +1,7 @@
 #include "ask/notation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -87,10 +88,18 @@ std::optional<Statement> statement_in(Tokens t, std::size_t i) {
     return s;
 }
 
+// "P(X > 130) = ?" asks for it: "=" followed by a question mark, or by
+// nothing, gives no value.
+bool asked_with_equals(Tokens t, std::size_t k) {
+    return symbol_at(t, k, "=") && (k + 1 >= t.size() || t[k + 1].text == "?");
+}
+
 std::optional<Statement> statement_at(Tokens t, std::size_t i) {
     auto r = statement_in(t, i);
     // "P(X > k) = 0.2" gives the probability: it is not the one asked.
-    if (r && (symbol_at(t, r->to, "=") || symbol_at(t, r->to, "<") || symbol_at(t, r->to, ">"))) return std::nullopt;
+    if (r && !asked_with_equals(t, r->to) &&
+        (symbol_at(t, r->to, "=") || symbol_at(t, r->to, "<") || symbol_at(t, r->to, ">")))
+        return std::nullopt;
     return r;
 }
 
@@ -152,12 +161,21 @@ void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
     // "P(X > 25) = 0.05" gives a probability of a stated bound: solving for a
     // mean or a spread from it is nothing a capability here does.
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (auto st = statement_in(tokens, i); st && symbol_at(tokens, st->to, "=")) {
+        if (auto st = statement_in(tokens, i); st && symbol_at(tokens, st->to, "=") && !asked_with_equals(tokens, st->to)) {
             const std::string given = number_at(tokens, st->to + 1) ? " = " + tokens[st->to + 1].text : std::string();
             doubts.push_back("the question gives " + statement_text(tokens, *st) + given + ", which this reader does not read");
             return;
         }
     const Tail tail = tail_of(p);
+    // "λ = 6, P(X <= 4) = ?": a question of symbols alone names no family, and
+    // λ is a Poisson mean as often as an exponential rate.
+    if (lower_text(p.name).find("exponential") != std::string::npos &&
+        std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == QuestionTokenKind::Word && char_count(t.text) >= 2 &&
+                   std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'z' && std::isalpha(static_cast<unsigned char>(c)); });
+        })) {
+        doubts.push_back("the question writes only symbols, which do not say whether the distribution is exponential");
+    }
     // "P(X < 41)?" asks for a probability: a capability that takes one as an
     // input and gives something else (the inverse normal) does not give it.
     if (tail == Tail::None) {
@@ -353,9 +371,42 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
 
 }  // namespace
 
+namespace {
+
+// The family a question writes as "X ~ Exp(...)", "Bin(...)", "N(...)" or
+// "Poisson(...)", with or without numbers inside; empty when none.
+std::string written_family(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word || tokens[i + 1].space_before) continue;
+        if (tokens[i + 1].text != "(" && !(tokens[i + 1].kind == QuestionTokenKind::List && tokens[i + 1].text.starts_with("(")))
+            continue;
+        if (writes_normal_letter(tokens, i)) return "normal";
+        const std::string& w = tokens[i].lower;
+        const bool after_tilde = i > 0 && tokens[i - 1].text == "~";
+        if (w == "binomial" || (after_tilde && (w == "bin" || w == "b"))) return "binomial";
+        if (w == "poisson" || (after_tilde && (w == "pois" || w == "po"))) return "poisson";
+        if (w == "exponential" || (after_tilde && w == "exp")) return "exponential";
+    }
+    return {};
+}
+
+}  // namespace
+
 void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said) {
+    // "T ~ Exp(λ = 0.5)": the written family rules out a capability of another one.
+    if (const std::string family = written_family(tokens); !family.empty()) {
+        const std::string own = lower_text(p.name);
+        static constexpr std::string_view kFamilies[] = {"binomial", "poisson", "exponential", "normal",
+                                                         "geometric", "hypergeometric", "weibull"};
+        const bool of_a_family = std::any_of(std::begin(kFamilies), std::end(kFamilies),
+                                             [&](std::string_view f) { return own.find(f) != std::string::npos; });
+        if (of_a_family && own.find(family) == std::string::npos) {
+            doubts.push_back("the question writes a " + family + " distribution, which this capability does not use");
+            return;
+        }
+    }
     read_normal_parameters(p, tokens, used, placed, written, doubts, said);
     const std::string name = lower_text(p.name);
     for (std::size_t i = 0; i < tokens.size(); ++i) {

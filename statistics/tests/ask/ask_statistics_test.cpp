@@ -2178,5 +2178,28 @@ TEST(StatisticsAsk, EverydayQuestionsThatNameNoCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "P(...) = ?" asks for the probability rather than giving it; a family
+// written as "X ~ Exp(...)" rules out capabilities of other families; and a
+// question of symbols alone does not say that λ is an exponential rate.
+TEST(StatisticsAsk, ProbabilityStatementsAskedWithAnEqualsSign) {
+    const ReplyCase cases[] = {
+        {"X ~ N(μ = 40, σ = 5). P(X > 47) = ?", "SOLVED", "normal_probability_above", R"({"x":47,"mu":40,"sigma":5})"},
+        {"X ~ N(μ = 20, σ = 3). P(17 < X < 26) = ?", "SOLVED", "normal_probability_between",
+         R"({"a":17,"b":26,"mu":20,"sigma":3})"},
+        {"X ~ Bin(n = 12, p = 0.25). P(X = 3) = ?", "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.25})"},
+        {"T ~ Exp(λ = 0.2 per minute). P(T > 6) = ?", "SOLVED", "exponential_probability_above",
+         R"({"x":6,"rate":0.2})"},
+        {"λ = 3, P(X ≤ 2) = ?", "NEEDS_INPUT", nullptr, nullptr},
+        {"P(X > 25) = 0.05 for a normal with sd 4; find the mean", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
