@@ -1,6 +1,7 @@
 #include "ask/ask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -401,6 +402,62 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     return named < 2;
 }
 
+// The side of a value the question's words ask about: "taller than 175",
+// "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
+// 0 when neither or both are said), with the word that says it.
+std::pair<int, std::string> stated_side(Tokens tokens) {
+    static const WordSet* above_than = normalized_set(std::array<std::string_view, 11>{
+        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later"});
+    static const WordSet* below_than = normalized_set(std::array<std::string_view, 11>{
+        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner"});
+    static const WordSet* above_alone =
+        normalized_set(std::array<std::string_view, 6>{"above", "over", "exceed", "exceeds", "exceeding", "beyond"});
+    static const WordSet* below_alone = normalized_set(std::array<std::string_view, 3>{"below", "under", "within"});
+    // A number follows within two tokens ("than $53,000", "under 60").
+    auto number_after = [&](std::size_t i) {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2; ++k)
+            if (tokens[k].kind == QuestionTokenKind::Number) return true;
+        return false;
+    };
+    int side = 0;
+    std::string word;
+    auto say = [&](int s, const std::string& w) {
+        if (side != 0 && side != s) side = 2;
+        else if (side == 0) { side = s; word = w; }
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string n = normalize_word(tokens[i].lower);
+        const bool negated = i > 0 && (tokens[i - 1].lower == "no" || tokens[i - 1].lower == "not");
+        if (i + 1 < tokens.size() && tokens[i + 1].lower == "than" && number_after(i + 1)) {
+            if (above_than->contains(n)) say(negated ? -1 : 1, tokens[i].lower + " than");
+            else if (below_than->contains(n)) say(negated ? 1 : -1, tokens[i].lower + " than");
+        } else if (number_after(i)) {
+            if (above_alone->contains(n)) say(1, tokens[i].lower);
+            else if (below_alone->contains(n)) say(-1, tokens[i].lower);
+        }
+    }
+    if (side == 2) return {0, {}};
+    return {side, word};
+}
+
+// A reading of the tail above a value when the question's words ask about
+// the one below it (or the other way round) meets a doubt: two sibling tails
+// read the same numbers, and only the words tell which one is asked.
+void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const auto [side, word] = stated_side(tokens);
+    if (side == 0) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::vector<std::string> name = content_words(p->name);
+        const bool above = std::find(name.begin(), name.end(), normalize_word("above")) != name.end();
+        const bool below = std::find(name.begin(), name.end(), normalize_word("below")) != name.end();
+        if ((side > 0 && below && !above) || (side < 0 && above && !below))
+            r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
+    }
+}
+
 // The capabilities whose name or topic holds a rare word of the question: the
 // ones a search really finds, not those that share only common words ("how
 // many") or the words of an example with it.
@@ -698,6 +755,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             }
         }
     }
+    doubt_the_other_tail(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

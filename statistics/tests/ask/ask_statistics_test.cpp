@@ -2201,5 +2201,35 @@ TEST(StatisticsAsk, ProbabilityStatementsAskedWithAnEqualsSign) {
     }
 }
 
+// The words before a value say which tail is asked ("taller than",
+// "exceeds", "under"): the sibling of the other tail is no choice. Words of
+// both sides, or none, leave the choice as it was.
+TEST(StatisticsAsk, ComparativeWordsTellTheTail) {
+    const ReplyCase cases[] = {
+        {"Adult male heights are normal with mean 178 cm and standard deviation 7 cm. What proportion of men are "
+         "taller than 190 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":190,"mu":178,"sigma":7})"},
+        {"Bulb lifetimes are normal, mean 900 h, sd 60 h. What share of bulbs burn out in under 800 h?", "SOLVED",
+         "normal_probability_below", R"({"x":800,"mu":900,"sigma":60})"},
+        {"Bills have mean 80 and standard deviation 15. For a sample of 25 bills, what is the probability that the "
+         "sample mean exceeds 85?",
+         "SOLVED",
+         "sample_mean_probability_above", R"({"x":85,"mu":80,"sigma":15,"n":25})"},
+        {"Scores are normal with mean 50 and sd 5. What proportion scores more than 45 but less than 58?", nullptr,
+         nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (!c.outcome) {
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << text;
+            continue;
+        }
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
