@@ -2231,5 +2231,16 @@ TEST(StatisticsAsk, ComparativeWordsTellTheTail) {
     }
 }
 
+// A claim that a standard deviation or variance exceeds, or falls short of,
+// a stated value is tested by the variance test, not by a test of the mean.
+TEST(StatisticsAsk, ClaimsAboutASpreadAreTestedAsAVariance) {
+    const ReplyCase cases[] = {
+        {"The spec says the standard deviation of fill volume is 2 ml. Twelve bottles held 498, 503, 497, 501, 505, "
+         "496, 502, 499, 504, 495, 500, 506 ml. Test whether the standard deviation exceeds 2 ml.",
+         nullptr, "chi_square_variance_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
