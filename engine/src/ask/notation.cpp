@@ -408,6 +408,14 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         }
     }
     read_normal_parameters(p, tokens, used, placed, written, doubts, said);
+    // A model formula says the multiple regression's name.
+    if (lower_text(p.name).find("multiple") != std::string::npos)
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (writes_model_formula(tokens, i)) {
+                said.insert(normalize_word("multiple"));
+                said.insert(normalize_word("regression"));
+                break;
+            }
     const std::string name = lower_text(p.name);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word) continue;
@@ -457,6 +465,27 @@ bool writes_normal_letter(Tokens tokens, std::size_t i) {
     if (i > 0 && tokens[i - 1].text == "~") return true;
     if (list) return std::count(next.text.begin(), next.text.end(), ',') == 1;
     return number_at(tokens, i + 2) && symbol_at(tokens, i + 3, ",") && number_at(tokens, i + 4);
+}
+
+bool writes_model_formula(Tokens tokens, std::size_t i) {
+    if (i + 4 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string& op = tokens[i + 1].text;
+    if (op != "~" && op != "=") return false;
+    // The terms after the sign, joined by "+": words ("x1", "b1x1"), "b1·x1" or "b1 x1".
+    std::size_t terms = 0, k = i + 2;
+    bool coefficients = false;
+    while (k < tokens.size() && is_word(tokens[k])) {
+        if (tokens[k].lower.size() >= 2 && (tokens[k].lower[0] == 'b' || tokens[k].text.starts_with("\u03b2")) &&
+            std::isdigit(static_cast<unsigned char>(tokens[k].lower.back())))
+            coefficients = true;
+        ++terms;
+        ++k;
+        while (k < tokens.size() && (is_word(tokens[k]) || tokens[k].text == "\u00b7" || tokens[k].text == "*")) ++k;
+        if (k >= tokens.size() || tokens[k].text != "+") break;
+        ++k;
+    }
+    // "y ~ x1 + x2" has two terms; "y = b0 + b1 x1 + b2 x2" three with its intercept.
+    return op == "~" ? terms >= 2 : coefficients && terms >= 3;
 }
 
 bool states_own_probability(const Procedure& p, Tokens tokens) {

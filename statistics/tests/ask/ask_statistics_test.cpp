@@ -2242,5 +2242,22 @@ TEST(StatisticsAsk, ClaimsAboutASpreadAreTestedAsAVariance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A model formula of two predictors or more ("y ~ x1 + x2", "sales ~ price
+// + ads") names the multiple regression; one predictor, or subscripted values
+// of two samples, do not.
+TEST(StatisticsAsk, ModelFormulasNameTheMultipleRegression) {
+    const ReplyCase cases[] = {
+        {"y ~ x1 + x2 with y = 11, 15, 18, 24, 27, 33; x1 = 1, 2, 4, 5, 7, 8; x2 = 6, 4, 5, 2, 3, 1", nullptr,
+         "multiple_linear_regression", R"({"X":[[1,6],[2,4],[4,5],[5,2],[7,3],[8,1]],"y":[11,15,18,24,27,33]})"},
+        {"Fit sales ~ price + ads with sales = 20, 24, 29, 31, 35, 38; price = 5, 4, 4, 3, 2, 2; ads = 1, 2, 3, 3, "
+         "4, 5",
+         nullptr, "multiple_linear_regression", nullptr},
+        {"two proportions: x1 = 45, n1 = 100, x2 = 30, n2 = 90", "SOLVED", "two_proportion_z_test", nullptr},
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2.1, 3.9, 6.2, 7.8, 10.1", "SOLVED", "simple_linear_regression",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
