@@ -2259,5 +2259,17 @@ TEST(StatisticsAsk, ModelFormulasNameTheMultipleRegression) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A critical value asked as a cutoff, a table value or a starred letter
+// ("t-star") names the critical value of its distribution, not a test.
+TEST(StatisticsAsk, CriticalValuesAskedAsCutoffs) {
+    const ReplyCase cases[] = {
+        {"what's the cutoff for chi-square with 4 df at the 0.05 level", "SOLVED", "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"t-star for a 95% confidence interval with 12 df", nullptr, "t_critical_value", nullptr},
+        {"z-star for 99% confidence", nullptr, "z_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
