@@ -2271,5 +2271,16 @@ TEST(StatisticsAsk, CriticalValuesAskedAsCutoffs) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Parts out of specification, in parts per million, are the process
+// capability's nonconforming share, not a plain normal probability between
+// the limits (that is the share inside them).
+TEST(StatisticsAsk, PartsOutOfSpecificationAreTheProcessCapability) {
+    const ReplyCase cases[] = {
+        {"How many ppm of shafts fall out of spec? Limits 24.95 and 25.05 mm, process mean 25.01 mm, sigma 0.015 mm.",
+         nullptr, "process_capability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
