@@ -1,6 +1,7 @@
 #include "ask/ask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -164,6 +165,7 @@ constexpr std::string_view kEverydayWords[] = {
     "count", "weight", "height", "speed", "distance", "second", "minute", "hour", "day", "week", "month",
     "year", "people", "person", "amount", "price", "cost", "age", "long", "many", "much", "above", "below",
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
+    "largest", "smallest", "win", "combined", "connected", "together", "order", "way", "index", "best", "centre", "center",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
     "simple", "times", "far", "apart", "area"};
 
@@ -223,6 +225,8 @@ bool states_data(Tokens tokens, const std::vector<Reading>& readings) {
     bool joined = false;  // the last token continues a run
     for (const QuestionToken& t : tokens) {
         if (t.kind == QuestionTokenKind::List) return true;
+        // "$12,400, $9,850, ...": a currency sign before each number keeps the run.
+        if (t.text == "$" || t.text == "\u20ac" || t.text == "\u00a3") continue;
         if (t.kind == QuestionTokenKind::Number) {
             run = joined ? run + 1 : 1;
             if (run >= 3) return true;
@@ -254,11 +258,16 @@ bool is_companion_word(std::string_view normalized) {
 
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
-bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens) {
+// Strictly, a companion word counts only beside another word of the same name
+// or keyword that is no everyday word itself: "connected in series" says no
+// series system.
+bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false) {
     WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
+        // "m/s²", "km/h": a word glued after a slash is a unit.
+        if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
@@ -270,7 +279,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // A companion word counts when the question says another word of the same name or keyword.
     auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
         if (!is_companion_word(w)) return true;
-        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && all.contains(o); });
+        const WordSet& partners = strict ? said : all;
+        return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); });
     };
     for (const std::string& w : said)
         for (const NameWords& nw : index.name_words)
@@ -301,6 +311,82 @@ bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens toke
     return true;
 }
 
+// A question without values, of everyday words only, names no capability
+// when its best reading still lacks the word that tells it from another ("the
+// mean distance to the Sun" and the mean absolute deviation), or when the
+// name it says follows "which" ("which mode should my camera be in"): it
+// picks a kind of thing, not a quantity of data.
+bool names_no_capability_in_everyday_words(const Model& model, const SearchIndex& index, Tokens tokens,
+                                           const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p || says_statistics_word(model, index, tokens)) return false;
+    if (std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
+            return d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos;
+        }))
+        return true;
+    const WordSet own = distinctive_word_set(p->name);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].lower == "which" && is_word(tokens[i + 1]) && own.contains(normalize_word(tokens[i + 1].lower)))
+            return true;
+    return false;
+}
+
+// A reading that names none of the capability's results and meets an asked
+// word the capability does not know: the question asks for something else.
+// Numbers alone ("sort 19, 4, 33", "3, 8, 14 multiplied together") then show
+// arithmetic, not data, unless a word of statistics says otherwise.
+bool asks_beyond_the_capability(const Reading& top) {
+    bool no_result = false, unknown_asked = false;
+    for (const std::string& d : top.doubts) {
+        if (d == "the question does not name a result this capability gives") no_result = true;
+        if ((d.starts_with("the asked '") && d.ends_with("' is not a word of this capability")) ||
+            (d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention")) ||
+            d == "the question does not say which quantity it asks for")
+            unknown_asked = true;
+    }
+    // A table written in rows is data whatever is asked of it.
+    const bool table = std::any_of(top.inputs.begin(), top.inputs.end(), [](const NamedInput& in) {
+        if (in.value.kind() != InputValue::Kind::Json) return false;
+        const json::Value& v = in.value.as_json();
+        return array_depth(v) >= 2;
+    });
+    return no_result && unknown_asked && !table;
+}
+
+// "Put 12, 5, 40 in descending order", "sort these": ordering numbers is
+// asked of no capability, whatever the best reading names.
+bool asks_to_order(Tokens tokens) {
+    for (const QuestionToken& t : tokens)
+        if (is_word(t) && (t.lower == "sort" || t.lower == "ascending" || t.lower == "descending" ||
+                           t.lower == "alphabetical" || t.lower == "reverse"))
+            return true;
+    return false;
+}
+
+// Whether the question says every distinctive word of the capability's name,
+// everyday ones included ("the range").
+bool says_whole_name(const Model& model, Tokens tokens, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p) return false;
+    WordSet said;
+    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    const WordSet own = distinctive_word_set(p->name);
+    return !own.empty() && std::all_of(own.begin(), own.end(), [&](const std::string& w) { return said.contains(w); });
+}
+
+// Whether some reading takes the stated values, needs nothing and meets no
+// doubt about the question's words, or places an input the question writes
+// with its symbol ("r=0.7").
+bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
+    return std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+        if (std::any_of(r.inputs.begin(), r.inputs.end(),
+                        [&](const NamedInput& in) { return writes_symbol_value(tokens, in.symbol); }))
+            return true;
+        return r.needs.empty() && r.unread == 0 && !r.inputs.empty() &&
+               std::none_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+    });
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -312,7 +398,11 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
-                                                   : names_only_inputs(model, index, tokens, top);
+                                                   : names_only_inputs(model, index, tokens, top) ||
+                                                         names_no_capability_in_everyday_words(model, index, tokens, top);
+    if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
+        !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top))
+        return true;
     if (states_data(tokens, readings)) return false;
     if (!says_statistics_word(model, index, tokens)) return true;
     // Without values, a word doubt and fewer than two words of the
@@ -326,6 +416,62 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     for (const std::string& w : distinctive_word_set(p->name))
         if (said.contains(w)) ++named;
     return named < 2;
+}
+
+// The side of a value the question's words ask about: "taller than 175",
+// "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
+// 0 when neither or both are said), with the word that says it.
+std::pair<int, std::string> stated_side(Tokens tokens) {
+    static const WordSet* above_than = normalized_set(std::array<std::string_view, 11>{
+        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later"});
+    static const WordSet* below_than = normalized_set(std::array<std::string_view, 11>{
+        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner"});
+    static const WordSet* above_alone =
+        normalized_set(std::array<std::string_view, 6>{"above", "over", "exceed", "exceeds", "exceeding", "beyond"});
+    static const WordSet* below_alone = normalized_set(std::array<std::string_view, 3>{"below", "under", "within"});
+    // A number follows within two tokens ("than $53,000", "under 60").
+    auto number_after = [&](std::size_t i) {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2; ++k)
+            if (tokens[k].kind == QuestionTokenKind::Number) return true;
+        return false;
+    };
+    int side = 0;
+    std::string word;
+    auto say = [&](int s, const std::string& w) {
+        if (side != 0 && side != s) side = 2;
+        else if (side == 0) { side = s; word = w; }
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string n = normalize_word(tokens[i].lower);
+        const bool negated = i > 0 && (tokens[i - 1].lower == "no" || tokens[i - 1].lower == "not");
+        if (i + 1 < tokens.size() && tokens[i + 1].lower == "than" && number_after(i + 1)) {
+            if (above_than->contains(n)) say(negated ? -1 : 1, tokens[i].lower + " than");
+            else if (below_than->contains(n)) say(negated ? 1 : -1, tokens[i].lower + " than");
+        } else if (number_after(i)) {
+            if (above_alone->contains(n)) say(1, tokens[i].lower);
+            else if (below_alone->contains(n)) say(-1, tokens[i].lower);
+        }
+    }
+    if (side == 2) return {0, {}};
+    return {side, word};
+}
+
+// A reading of the tail above a value when the question's words ask about
+// the one below it (or the other way round) meets a doubt: two sibling tails
+// read the same numbers, and only the words tell which one is asked.
+void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const auto [side, word] = stated_side(tokens);
+    if (side == 0) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::vector<std::string> name = content_words(p->name);
+        const bool above = std::find(name.begin(), name.end(), normalize_word("above")) != name.end();
+        const bool below = std::find(name.begin(), name.end(), normalize_word("below")) != name.end();
+        if ((side > 0 && below && !above) || (side < 0 && above && !below))
+            r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
+    }
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the
@@ -644,6 +790,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             }
         }
     }
+    doubt_the_other_tail(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

@@ -1,5 +1,7 @@
 #include "ask/notation.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -86,10 +88,18 @@ std::optional<Statement> statement_in(Tokens t, std::size_t i) {
     return s;
 }
 
+// "P(X > 130) = ?" asks for it: "=" followed by a question mark, or by
+// nothing, gives no value.
+bool asked_with_equals(Tokens t, std::size_t k) {
+    return symbol_at(t, k, "=") && (k + 1 >= t.size() || t[k + 1].text == "?");
+}
+
 std::optional<Statement> statement_at(Tokens t, std::size_t i) {
     auto r = statement_in(t, i);
     // "P(X > k) = 0.2" gives the probability: it is not the one asked.
-    if (r && (symbol_at(t, r->to, "=") || symbol_at(t, r->to, "<") || symbol_at(t, r->to, ">"))) return std::nullopt;
+    if (r && !asked_with_equals(t, r->to) &&
+        (symbol_at(t, r->to, "=") || symbol_at(t, r->to, "<") || symbol_at(t, r->to, ">")))
+        return std::nullopt;
     return r;
 }
 
@@ -151,13 +161,34 @@ void read_statement(const Procedure& p, Tokens tokens, StatementReading& out) {
     // "P(X > 25) = 0.05" gives a probability of a stated bound: solving for a
     // mean or a spread from it is nothing a capability here does.
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (auto st = statement_in(tokens, i); st && symbol_at(tokens, st->to, "=")) {
+        if (auto st = statement_in(tokens, i); st && symbol_at(tokens, st->to, "=") && !asked_with_equals(tokens, st->to)) {
             const std::string given = number_at(tokens, st->to + 1) ? " = " + tokens[st->to + 1].text : std::string();
             doubts.push_back("the question gives " + statement_text(tokens, *st) + given + ", which this reader does not read");
             return;
         }
     const Tail tail = tail_of(p);
-    if (tail == Tail::None) return;
+    // "λ = 6, P(X <= 4) = ?": a question of symbols alone names no family, and
+    // λ is a Poisson mean as often as an exponential rate.
+    if (lower_text(p.name).find("exponential") != std::string::npos &&
+        std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == QuestionTokenKind::Word && char_count(t.text) >= 2 &&
+                   std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'z' && std::isalpha(static_cast<unsigned char>(c)); });
+        })) {
+        doubts.push_back("the question writes only symbols, which do not say whether the distribution is exponential");
+    }
+    // "P(X < 41)?" asks for a probability: a capability that takes one as an
+    // input and gives something else (the inverse normal) does not give it.
+    if (tail == Tail::None) {
+        const ProcedureInput* chance = input_named(p, "p");
+        if (!chance || p.primary == "probability") return;
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (auto st = statement_at(tokens, i)) {
+                doubts.push_back("the question asks for " + statement_text(tokens, *st) +
+                                 ", a probability this capability takes rather than gives");
+                return;
+            }
+        return;
+    }
     const ProcedureInput* x = input_named(p, tail == Tail::Above || tail == Tail::Below ? "x" : "k");
     const ProcedureInput* a = input_named(p, "a");
     const ProcedureInput* b = input_named(p, "b");
@@ -293,9 +324,98 @@ json::Value text_value(const std::string& text, double v) {
 
 }  // namespace
 
+namespace {
+
+// "X ~ N(50, 6)", "N(170, 8^2)", "X ~ N(mu = 50, sigma = 6)": a normal
+// distribution written by its letter. It says "normal"; its two numbers are
+// the mean and the spread, the spread a standard deviation only when written
+// squared, since books write both N(mean, sd) and N(mean, variance).
+void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                            std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
+                            WordSet& said) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!writes_normal_letter(tokens, i)) continue;
+        said.insert(normalize_word("normal"));
+        if (!input_named(p, "mu") || !input_named(p, "sigma") || lower_text(p.name).find("normal") == std::string::npos)
+            return;
+        std::vector<double> v;
+        std::vector<std::string> texts;
+        std::size_t end = 0;
+        bool squared = false;
+        if (!parameters_after(tokens, i, v, texts, end)) {
+            // "(170, 8^2)", "(170, 8²)"
+            if (!symbol_at(tokens, i + 1, "(") || !number_at(tokens, i + 2) || !symbol_at(tokens, i + 3, ",") ||
+                !number_at(tokens, i + 4))
+                return;
+            std::size_t k = i + 5;
+            if (symbol_at(tokens, k, "^") && number_at(tokens, k + 1) && tokens[k + 1].value == 2) k += 2;
+            else if (symbol_at(tokens, k, "\u00b2")) k += 1;
+            else return;
+            if (!symbol_at(tokens, k, ")")) return;
+            squared = true;
+            v = {tokens[i + 2].value, tokens[i + 4].value};
+            texts = {tokens[i + 2].text, tokens[i + 4].text};
+            end = k + 1;
+        }
+        if (v.size() != 2 || !(v[1] > 0) || placed.contains("mu") || placed.contains("sigma")) return;
+        placed.insert_or_assign("mu", InputValue::real(v[0]));
+        written.insert_or_assign("mu", text_value(texts[0], v[0]));
+        placed.insert_or_assign("sigma", InputValue::real(v[1]));
+        written.insert_or_assign("sigma", text_value(texts[1], v[1]));
+        for (std::size_t j = i; j < end; ++j) used[j] = true;
+        if (!squared)
+            doubts.push_back("N(" + texts[0] + ", " + texts[1] + ") may give the variance, not the standard deviation");
+        return;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The family a question writes as "X ~ Exp(...)", "Bin(...)", "N(...)" or
+// "Poisson(...)", with or without numbers inside; empty when none.
+std::string written_family(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word || tokens[i + 1].space_before) continue;
+        if (tokens[i + 1].text != "(" && !(tokens[i + 1].kind == QuestionTokenKind::List && tokens[i + 1].text.starts_with("(")))
+            continue;
+        if (writes_normal_letter(tokens, i)) return "normal";
+        const std::string& w = tokens[i].lower;
+        const bool after_tilde = i > 0 && tokens[i - 1].text == "~";
+        if (w == "binomial" || (after_tilde && (w == "bin" || w == "b"))) return "binomial";
+        if (w == "poisson" || (after_tilde && (w == "pois" || w == "po"))) return "poisson";
+        if (w == "exponential" || (after_tilde && w == "exp")) return "exponential";
+    }
+    return {};
+}
+
+}  // namespace
+
 void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said) {
+    // "T ~ Exp(λ = 0.5)": the written family rules out a capability of another one.
+    if (const std::string family = written_family(tokens); !family.empty()) {
+        const std::string own = lower_text(p.name);
+        static constexpr std::string_view kFamilies[] = {"binomial", "poisson", "exponential", "normal",
+                                                         "geometric", "hypergeometric", "weibull"};
+        const bool of_a_family = std::any_of(std::begin(kFamilies), std::end(kFamilies),
+                                             [&](std::string_view f) { return own.find(f) != std::string::npos; });
+        if (of_a_family && own.find(family) == std::string::npos) {
+            doubts.push_back("the question writes a " + family + " distribution, which this capability does not use");
+            return;
+        }
+    }
+    read_normal_parameters(p, tokens, used, placed, written, doubts, said);
+    // A model formula says the multiple regression's name.
+    if (lower_text(p.name).find("multiple") != std::string::npos)
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (writes_model_formula(tokens, i)) {
+                said.insert(normalize_word("multiple"));
+                said.insert(normalize_word("regression"));
+                break;
+            }
     const std::string name = lower_text(p.name);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word) continue;
@@ -334,6 +454,38 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         said.insert(normalize_word(binomial ? "binomial" : poisson ? "poisson" : "exponential"));
         return;
     }
+}
+
+bool writes_normal_letter(Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].text != "N" || tokens[i + 1].space_before) return false;
+    const QuestionToken& next = tokens[i + 1];
+    const bool list = next.kind == QuestionTokenKind::List && next.text.starts_with("(");
+    if (!list && next.text != "(") return false;
+    // After "~", or around two numbers: "N(170, 8)".
+    if (i > 0 && tokens[i - 1].text == "~") return true;
+    if (list) return std::count(next.text.begin(), next.text.end(), ',') == 1;
+    return number_at(tokens, i + 2) && symbol_at(tokens, i + 3, ",") && number_at(tokens, i + 4);
+}
+
+bool writes_model_formula(Tokens tokens, std::size_t i) {
+    if (i + 4 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string& op = tokens[i + 1].text;
+    if (op != "~" && op != "=") return false;
+    // The terms after the sign, joined by "+": words ("x1", "b1x1"), "b1·x1" or "b1 x1".
+    std::size_t terms = 0, k = i + 2;
+    bool coefficients = false;
+    while (k < tokens.size() && is_word(tokens[k])) {
+        if (tokens[k].lower.size() >= 2 && (tokens[k].lower[0] == 'b' || tokens[k].text.starts_with("\u03b2")) &&
+            std::isdigit(static_cast<unsigned char>(tokens[k].lower.back())))
+            coefficients = true;
+        ++terms;
+        ++k;
+        while (k < tokens.size() && (is_word(tokens[k]) || tokens[k].text == "\u00b7" || tokens[k].text == "*")) ++k;
+        if (k >= tokens.size() || tokens[k].text != "+") break;
+        ++k;
+    }
+    // "y ~ x1 + x2" has two terms; "y = b0 + b1 x1 + b2 x2" three with its intercept.
+    return op == "~" ? terms >= 2 : coefficients && terms >= 3;
 }
 
 bool states_own_probability(const Procedure& p, Tokens tokens) {

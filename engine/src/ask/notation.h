@@ -29,6 +29,14 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said);
 
+// Whether the token at i writes a normal distribution by its letter: "N("
+// after "~" or around two numbers ("N(170, 8)").
+bool writes_normal_letter(Tokens tokens, std::size_t i);
+
+// Whether a model formula of two predictors or more starts at i: "y ~ x1 +
+// x2" or "y = b0 + b1 x1 + b2 x2".
+bool writes_model_formula(Tokens tokens, std::size_t i);
+
 // Whether the question writes one probability statement, of the tail this
 // capability gives: then it asks for the capability's probability.
 bool states_own_probability(const Procedure& p, Tokens tokens);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ask/notation.h"
 #include "ask/values.h"
 #include "model/solve.h"
 #include "search/index.h"
@@ -51,10 +52,21 @@ void add_subscript_words(std::string_view word, WordSet& seen, std::vector<std::
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
     std::vector<std::vector<WordMatch>> out;
     WordSet seen;
-    for (const QuestionToken& t : range) {
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        const QuestionToken& t = range[i];
         if (out.size() >= 60) break;
         if (!is_word(t)) continue;
         std::string n = normalize_word(without_apostrophes(t.lower));
+        // "X ~ N(50, 6)": the letter names the normal distribution.
+        if (writes_normal_letter(range, i)) n = normalize_word("normal");
+        // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
+        // more is a multiple regression.
+        if (writes_model_formula(range, i)) {
+            for (std::string_view w : {"multiple", "regression"}) {
+                std::string m = normalize_word(w);
+                if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
+            }
+        }
         if (is_stop_word(n) || seen.contains(n)) continue;
         seen.insert(n);
         // "R_series", "p_hat": a subscript written after an underscore is a word of its own.

@@ -2435,5 +2435,172 @@ TEST(StatisticsAsk, LabelsOfRunsPartedByBlanks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers asked about with words no capability knows (sorting, multiplying,
+// a voltage, a match result) are arithmetic or physics, not data; the same
+// numbers beside a word of statistics, or a value written by its symbol, are
+// still read.
+TEST(StatisticsAsk, NumbersAskedAboutBeyondEveryCapability) {
+    const ReplyCase cases[] = {
+        {"Put 12, 5, 40, 7 and 19 in descending order.", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"what are 6, 9 and 11 multiplied together", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"We lost 2, 0, 1 and 3 matches in the last four seasons. Who coached the team in 2015?", "OUT_OF_SCOPE",
+         nullptr, "{}"},
+        {"Four 9 V cells are connected in series. What total voltage do they give?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Two resistors of 3 and 12 ohms in parallel: what is the combined resistance?", "OUT_OF_SCOPE", nullptr,
+         "{}"},
+        {"Our side won 102 to 95. How many points did we win by?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the sum of the geometric series 2 + 6 + 18 + ... with 6 terms and ratio 3?", "OUT_OF_SCOPE", nullptr,
+         "{}"},
+        {"Sort 14, 3, 27, 9, 11 and give the median.", nullptr, "median", nullptr},
+        {"3 out of 4 system, r=0.85", nullptr, "k_out_of_n_reliability", nullptr},
+        {"Components in series with reliabilities 0.95, 0.9 and 0.99: what is the system reliability?", "SOLVED",
+         "series_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A normal distribution written by its letter, "X ~ N(...)" or "N(mean,
+// spread)", says "normal"; a spread written squared is the standard
+// deviation, a plain one may be the variance and is asked. A probability
+// statement asks for a probability, which the inverse normal takes.
+TEST(StatisticsAsk, NormalDistributionsWrittenByTheirLetter) {
+    const ReplyCase cases[] = {
+        {"X ~ N(mu = 64, sigma = 5); find P(X < 58).", "SOLVED", "normal_probability_below",
+         R"({"x":58,"mu":64,"sigma":5})"},
+        {"Weights are N(3.2, 0.4^2) kg. Find P(X > 4).", "SOLVED", "normal_probability_above",
+         R"({"x":4,"mu":3.2,"sigma":0.4})"},
+        {"Let X ~ N(80, 9). Find P(75 < X < 90).", "NEEDS_INPUT", "normal_probability_between",
+         R"({"a":75,"b":90,"mu":80,"sigma":9})"},
+        {"X is normal with mean 12 and sd 2. P(X < 9)?", "SOLVED", "normal_probability_below",
+         R"({"x":9,"mu":12,"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Without values, everyday words name no capability when the best reading
+// still lacks its own distinguishing word, or when its name follows "which"
+// (a choice of a kind of thing); a unit after a slash ("m/s²") and everyday
+// words of keyword phrases ("best", "way", "index") say no statistics. Money
+// written with a sign before each number is still a list of data.
+TEST(StatisticsAsk, EverydayQuestionsThatNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"What is the mean diameter of the Moon in miles?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Which mode should my washing machine be on for wool?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"A stone falls for 3 s. How far does it fall with g = 9.81 m/s²?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the best way to get from the airport to the city centre? It takes about 40 minutes.",
+         "OUT_OF_SCOPE", nullptr, "{}"},
+        {"why does my for loop over range(n - 1) give an index error", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Find the mean", "NEEDS_INPUT", "mean", "{}"},
+        {"which mode is it: 3 4 4 5", "SOLVED", "mode", R"({"x":[3,4,4,5]})"},
+        {"I paid $14, $9, $22, $17 and $11 for parking. What's the typical spread, the range?", nullptr, "range",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "P(...) = ?" asks for the probability rather than giving it; a family
+// written as "X ~ Exp(...)" rules out capabilities of other families; and a
+// question of symbols alone does not say that λ is an exponential rate.
+TEST(StatisticsAsk, ProbabilityStatementsAskedWithAnEqualsSign) {
+    const ReplyCase cases[] = {
+        {"X ~ N(μ = 40, σ = 5). P(X > 47) = ?", "SOLVED", "normal_probability_above", R"({"x":47,"mu":40,"sigma":5})"},
+        {"X ~ N(μ = 20, σ = 3). P(17 < X < 26) = ?", "SOLVED", "normal_probability_between",
+         R"({"a":17,"b":26,"mu":20,"sigma":3})"},
+        {"X ~ Bin(n = 12, p = 0.25). P(X = 3) = ?", "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.25})"},
+        {"T ~ Exp(λ = 0.2 per minute). P(T > 6) = ?", "SOLVED", "exponential_probability_above",
+         R"({"x":6,"rate":0.2})"},
+        {"λ = 3, P(X ≤ 2) = ?", "NEEDS_INPUT", nullptr, nullptr},
+        {"P(X > 25) = 0.05 for a normal with sd 4; find the mean", "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text; }
+    }
+}
+
+// The words before a value say which tail is asked ("taller than",
+// "exceeds", "under"): the sibling of the other tail is no choice. Words of
+// both sides, or none, leave the choice as it was.
+TEST(StatisticsAsk, ComparativeWordsTellTheTail) {
+    const ReplyCase cases[] = {
+        {"Adult male heights are normal with mean 178 cm and standard deviation 7 cm. What proportion of men are "
+         "taller than 190 cm?",
+         "SOLVED", "normal_probability_above", R"({"x":190,"mu":178,"sigma":7})"},
+        {"Bulb lifetimes are normal, mean 900 h, sd 60 h. What share of bulbs burn out in under 800 h?", "SOLVED",
+         "normal_probability_below", R"({"x":800,"mu":900,"sigma":60})"},
+        {"Bills have mean 80 and standard deviation 15. For a sample of 25 bills, what is the probability that the "
+         "sample mean exceeds 85?",
+         "SOLVED",
+         "sample_mean_probability_above", R"({"x":85,"mu":80,"sigma":15,"n":25})"},
+        {"Scores are normal with mean 50 and sd 5. What proportion scores more than 45 but less than 58?", nullptr,
+         nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        if (!c.outcome) {
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << text;
+            continue;
+        }
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << text;
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question << "\n" << text;
+    }
+}
+
+// A claim that a standard deviation or variance exceeds, or falls short of,
+// a stated value is tested by the variance test, not by a test of the mean.
+TEST(StatisticsAsk, ClaimsAboutASpreadAreTestedAsAVariance) {
+    const ReplyCase cases[] = {
+        {"The spec says the standard deviation of fill volume is 2 ml. Twelve bottles held 498, 503, 497, 501, 505, "
+         "496, 502, 499, 504, 495, 500, 506 ml. Test whether the standard deviation exceeds 2 ml.",
+         nullptr, "chi_square_variance_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A model formula of two predictors or more ("y ~ x1 + x2", "sales ~ price
+// + ads") names the multiple regression; one predictor, or subscripted values
+// of two samples, do not.
+TEST(StatisticsAsk, ModelFormulasNameTheMultipleRegression) {
+    const ReplyCase cases[] = {
+        {"y ~ x1 + x2 with y = 11, 15, 18, 24, 27, 33; x1 = 1, 2, 4, 5, 7, 8; x2 = 6, 4, 5, 2, 3, 1", nullptr,
+         "multiple_linear_regression", R"({"X":[[1,6],[2,4],[4,5],[5,2],[7,3],[8,1]],"y":[11,15,18,24,27,33]})"},
+        {"Fit sales ~ price + ads with sales = 20, 24, 29, 31, 35, 38; price = 5, 4, 4, 3, 2, 2; ads = 1, 2, 3, 3, "
+         "4, 5",
+         nullptr, "multiple_linear_regression", nullptr},
+        {"two proportions: x1 = 45, n1 = 100, x2 = 30, n2 = 90", "SOLVED", "two_proportion_z_test", nullptr},
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2.1, 3.9, 6.2, 7.8, 10.1", "SOLVED", "simple_linear_regression",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A critical value asked as a cutoff, a table value or a starred letter
+// ("t-star") names the critical value of its distribution, not a test.
+TEST(StatisticsAsk, CriticalValuesAskedAsCutoffs) {
+    const ReplyCase cases[] = {
+        {"what's the cutoff for chi-square with 4 df at the 0.05 level", "SOLVED", "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"t-star for a 95% confidence interval with 12 df", nullptr, "t_critical_value", nullptr},
+        {"z-star for 99% confidence", nullptr, "z_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Parts out of specification, in parts per million, are the process
+// capability's nonconforming share, not a plain normal probability between
+// the limits (that is the share inside them).
+TEST(StatisticsAsk, PartsOutOfSpecificationAreTheProcessCapability) {
+    const ReplyCase cases[] = {
+        {"How many ppm of shafts fall out of spec? Limits 24.95 and 25.05 mm, process mean 25.01 mm, sigma 0.015 mm.",
+         nullptr, "process_capability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
