@@ -180,6 +180,11 @@ struct ReadState {
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
     std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
+    // Words that named numbers a placed input was worked out from ("SD" of
+    // "a difference of 4 with SD 8" for an effect size): they name that input.
+    WordSet derived_labels;
+    // Numbers set beside another capability's symbol ("sigma = 12"), counted unread.
+    std::vector<std::size_t> foreign_assigned;
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -479,6 +484,7 @@ void read_assignments(ReadState& s) {
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group()) {
                 s.used[vi] = true;
                 ++s.reading.unread;
+                s.foreign_assigned.push_back(vi);
             }
             continue;
         }
@@ -3479,6 +3485,69 @@ void read_planning_guess(ReadState& s) {
     for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
 }
 
+// "a difference of 4 kg when the SD is 8 kg", "means differ by 10 with sigma =
+// 20": a capability that takes the standardized effect is told it as a raw
+// difference and the standard deviation it is measured in; d is their ratio.
+// Only when each is the one number its words name and neither is already in
+// standard deviations ("a shift of 0.4 SD").
+void read_effect_from_difference(ReadState& s) {
+    const ProcedureInput* d = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"difference / sigma"}); });
+    if (!d) return;
+    auto is_spread_word = [](std::string_view w) {
+        return w == "sd" || w == "sds" || w == "deviation" || w == "deviations" || w == "sigma" || w == "σ" ||
+               w == "stdev" || w == "std";
+    };
+    static constexpr std::string_view kDifference[] = {"difference", "differences", "differ", "differs", "differed",
+                                                       "differing", "shift", "shifted", "change", "increase",
+                                                       "decrease", "reduction", "improvement", "gap"};
+    std::vector<std::size_t> differences, spreads, names;
+    auto foreign = [&](std::size_t i) {
+        return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!(free_number_at(s, i) || foreign(i)) || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1))
+            continue;
+        // "0.4 standard deviations", "0.3 SD": already a standardized effect.
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k)
+            if (is_spread_word(s.tokens[k].lower)) return;
+        // The nearest naming word before the number in its clause says what it is.
+        for (std::size_t k = i, taken = 0; k > 0 && taken < 6; ++taken) {
+            const QuestionToken& t = s.tokens[--k];
+            if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) break;
+            if (t.kind == QuestionTokenKind::Symbol && t.text != "=" && t.text != ":") break;
+            if (!is_word(t)) continue;
+            if (is_spread_word(t.lower)) {
+                spreads.push_back(i);
+                names.push_back(k);
+                break;
+            }
+            if (std::find(std::begin(kDifference), std::end(kDifference), t.lower) != std::end(kDifference)) {
+                differences.push_back(i);
+                names.push_back(k);
+                break;
+            }
+        }
+    }
+    if (differences.size() != 1 || spreads.size() != 1) return;
+    const std::size_t a = differences[0], b = spreads[0];
+    const double diff = s.tokens[a].value, sd = s.tokens[b].value;
+    if (diff == 0.0 || !(sd > 0.0)) return;
+    // "4 kg ... 8 kg", "10 points ... 20": the two must not be measured in different units.
+    auto unit_word = [&](std::size_t i) -> std::string {
+        if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || is_stop_word(s.tokens[i + 1].lower)) return {};
+        return normalize_word(s.tokens[i + 1].lower);
+    };
+    const std::string ua = unit_word(a), ub = unit_word(b);
+    if (!ua.empty() && !ub.empty() && ua != ub) return;
+    const double x = diff / sd;
+    s.place(d->symbol, InputValue::real(x), json::Value::from_double(x));
+    s.used[a] = s.used[b] = true;
+    // "sigma = 12" was counted as a value no input takes; it is read now.
+    for (std::size_t i : {a, b})
+        if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
+    for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -5025,7 +5094,7 @@ bool says_a_setting(const Procedure& p, std::string_view word) {
 // The words right before a run of stated values ("heart rate 132, 140, ...",
 // "speed: 8, 9, ..."), but no word that joins ("the mean of 3, 5, 8").
 WordSet value_labels(const ReadState& s) {
-    WordSet out;
+    WordSet out = s.derived_labels;
     auto is_run = [&](std::size_t k) {
         return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
                            (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
@@ -5407,6 +5476,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_two_values_as_list(s);
     read_planning_guess(s);
     read_freedom_from_count(s);
+    read_effect_from_difference(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

@@ -2115,5 +2115,25 @@ TEST(StatisticsAsk, AFailureCountedWithTheChanceOfTheOtherOutcome) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A standardized effect told as a raw difference and the standard deviation
+// it is measured in is their ratio; an effect already in standard deviations
+// is kept, and a difference and a spread in different units are not divided.
+TEST(StatisticsAsk, AnEffectToldAsADifferenceAndItsSpread) {
+    const ReplyCase cases[] = {
+        {"Two groups of 30 patients each; we expect the means to differ by 6 mmHg and the SD is 12 mmHg. Power of a "
+         "two-sample z-test at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        {"One-sample z-test with n = 25 at alpha = 0.01: what is the power against a shift of 2 units when sigma = 8?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":25,"alpha":0.01})"},
+        {"How many subjects per group to detect a reduction of 9 points if the standard deviation of scores is 18, "
+         "with 90% power at the 5% level?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.9})"},
+        {"Sample size per group to detect a difference of 5 kg between two means when the SD is 10 lb, with 80% power "
+         "at alpha 0.05",
+         "NEEDS_INPUT", "sample_size_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
