@@ -3548,6 +3548,82 @@ void read_effect_from_difference(ReadState& s) {
     for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
 }
 
+// "ran a 5k", "a 100-point quiz", "after 3 weeks", "ran 5 km", "tree no. 3",
+// "(in $1000s)": a number that names a measure, a kind of thing, a time span,
+// a label or the scale of the values describes how the data came about. Read
+// only once every input is taken by the lists, so it can be no input's value;
+// a count of things ("20 students") is no such description and stays a doubt,
+// and so does a number something is compared with ("more than 10 minutes").
+bool describes_the_setting(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kCompare[] = {"than", "from", "exceed", "exceeds", "least", "most", "beyond",
+                                                    "vs", "versus", "against", "equal", "equals", "target", "to",
+                                                    "over", "under", "above", "below", "within", "is", "are", "of"};
+    for (std::size_t k = i, taken = 0; k > 0 && taken < 2; ++taken) {
+        const QuestionToken& t = s.tokens[--k];
+        if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "≤" || t.text == "≥") return false;
+        if (!is_word(t)) continue;
+        if (std::find(std::begin(kCompare), std::end(kCompare), t.lower) != std::end(kCompare)) {
+            // "over the last 6 weeks", "after 3 weeks of": words of time, not comparison.
+            if (taken == 1 && (t.lower == "over" || t.lower == "of")) break;
+            return false;
+        }
+    }
+    const double x = s.tokens[i].value;
+    auto word = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]); };
+    auto glued = [&](std::size_t k) { return k < s.n && !s.tokens[k].space_before; };
+    // "tree no. 3", "machine #2", "batch number 4": a label.
+    if (x >= 0 && x == std::trunc(x) && i > 0) {
+        std::size_t k = i - 1;
+        if (s.tokens[k].text == "." && k > 0) --k;
+        const std::string& w = s.tokens[k].lower;
+        if (w == "#" || w == "no" || w == "nr" || w == "number") return true;
+    }
+    // "(in $1000s)", "(in 100s)": the scale the values are written in.
+    if (i >= 2 && (s.tokens[i - 1].text == "$" || word_at(s, i - 1, "in"))) {
+        std::size_t open = i - 1;
+        if (s.tokens[open].text == "$" && word_at(s, open - 1, "in")) --open;
+        if (open > 0 && s.tokens[open - 1].text == "(") {
+            std::size_t k = i + 1;
+            if (word(k) && glued(k)) ++k;
+            if (k < s.n && s.tokens[k].text == ")") return true;
+        }
+    }
+    if (i + 1 >= s.n) return false;
+    // "2-sigma limits", "a 2-sample test": a word of statistics after the
+    // number makes it a setting of the method, which is no description.
+    auto everyday = [&](std::size_t k) {
+        const std::string w = normalize_word(s.tokens[k].lower);
+        // A lone letter ("5k") is a magnitude or a kind, not a name's word.
+        if (char_count(w) > 1 && names_some_capability(s.index, w)) return false;
+        for (std::size_t d = 0; d < s.index.documents.size(); ++d)
+            if (s.index.documents[d].key == s.procedure.key) return !word_in_groups(s.index.documents, d, w);
+        return true;
+    };
+    // "a 5k", "a 10K run": a letter written onto the number names a kind of thing.
+    if (word(i + 1) && glued(i + 1) && !is_ordinal_suffix(s.tokens, i + 1)) return everyday(i + 1);
+    // "a 100-point quiz", "a 6-week course": the number is part of a modifier.
+    if (s.tokens[i + 1].text == "-" && glued(i + 1) && glued(i + 2) && word(i + 2) && word(i + 3) &&
+        !is_stop_word(s.tokens[i + 3].lower))
+        return everyday(i + 2);
+    // "ran 5 km", "after 3 weeks": a measure or a span of time, but not one
+    // in the measure of the data ("hours 2, 3, 5 ... if I study 7 hours").
+    if (!time_unit_word(s, i + 1) && !(read_unit_text(s.tokens, i).has_value() && !plural_noun(s.tokens[i + 1])))
+        return false;
+    if (!word(i + 1)) return true;
+    const std::string unit = normalize_word(s.tokens[i + 1].lower);
+    for (std::size_t k = 0; k + 1 < s.n; ++k) {
+        if (k == i + 1 || !word(k) || normalize_word(s.tokens[k].lower) != unit) continue;
+        // The same word labels a run of values ("hours 2, 3, 5") or follows one of them ("8 hours").
+        std::size_t next = k + 1;
+        if (s.tokens[next].text == ":") ++next;
+        if (next < s.n && s.used[next] && (s.tokens[next].kind == QuestionTokenKind::Number ||
+                                           s.tokens[next].kind == QuestionTokenKind::List))
+            return false;
+        if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && s.used[k - 1]) return false;
+    }
+    return true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -3632,6 +3708,15 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[al.open_rows[k]];
         if (describes_placed_data(s, f.index, f.percent))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // Numbers that describe how the data came about, once the lists took every input.
+    if (scalars.empty() && !placed_arrays(s).empty()) {
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            if (!f.percent && !f.ordinal && !s.spelled[f.index] && describes_the_setting(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
     }
 
     // "542 of them said yes" after "a sample of 1,000", "I inspected 300 and

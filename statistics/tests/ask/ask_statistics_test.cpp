@@ -2135,5 +2135,30 @@ TEST(StatisticsAsk, AnEffectToldAsADifferenceAndItsSpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Numbers that tell how the data came about (a race, a modifier, a span of
+// time, a label, the scale of the values) are no values once the lists take
+// every input; a count of things that is not the list's length, and a measure
+// the data are written in, still are.
+TEST(StatisticsAsk, NumbersThatTellHowTheDataCameAbout) {
+    const ReplyCase cases[] = {
+        {"I swim a 2k every morning; my times in minutes were 41.5, 40.2, 42.8, 39.9 and 40.6. What is the median "
+         "time?",
+         "SOLVED", "median", R"({"x":[41.5,40.2,42.8,39.9,40.6]})"},
+        {"A 50-question test was taken by 5 pupils, who scored 31, 44, 38, 27 and 40. Find the range of the scores.",
+         "SOLVED", "range", R"({"x":[31,44,38,27,40]})"},
+        {"Salaries (in $1000s): 42, 55, 48, 61, 39, 50. What is the sample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[42,55,48,61,39,50]})"},
+        {"Seedling heights after 4 weeks: 31, 28, 35, 30, 33 cm. What is the median height?", "SOLVED", "median",
+         R"({"x":[31,28,35,30,33]})"},
+        {"Readings from sensor #4: 7.1, 7.4, 6.9, 7.2, 7.0. Coefficient of variation?", "SOLVED",
+         "coefficient_of_variation", R"({"x":[7.1,7.4,6.9,7.2,7.0]})"},
+        {"The 20 members of a club scored 72, 85, 90, 64, 77. What is the mean?", "NEEDS_INPUT", "mean", nullptr},
+        {"Study hours 2, 4, 5, 7, 9 and exam scores 58, 64, 70, 79, 85. What does the least squares line give for 6 "
+         "hours?",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
