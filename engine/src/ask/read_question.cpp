@@ -448,6 +448,8 @@ void read_design_notation(ReadState& s) {
     s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
 }
 
+bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -480,8 +482,16 @@ void read_assignments(ReadState& s) {
                     return g.type == "vector" && own && own->second == sym->second;
                 });
             };
+            // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
+            auto count_of_total_follows = [&] {
+                std::size_t k = vi + 1;
+                if (word_at(s, k, "out")) ++k;
+                return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
+                       s.tokens[k + 1].kind == QuestionTokenKind::Number;
+            };
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
-                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group()) {
+                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
+                !count_of_total_follows()) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -2451,8 +2461,16 @@ void read_two_group_summaries(ReadState& s) {
         return i >= 2 && s.used[i] && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].text == ":") && !s.used[i - 1] &&
                is_word(s.tokens[i - 2]) && !s.used[i - 2];
     };
+    // Whether a number stands before every value read.
+    auto i_before_values = [](std::size_t i, const auto& a, const auto& b, const auto& c) {
+        for (const auto* v : {&a, &b, &c})
+            for (std::size_t k : *v)
+                if (k < i) return false;
+        return true;
+    };
     std::vector<std::size_t> means, sds, sizes, labels;
     std::size_t reclaimed = 0;
+    bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
         if (set_aside(i)) {
@@ -2463,6 +2481,11 @@ void read_two_group_summaries(ReadState& s) {
         }
         if (percent_mark(s, i) > 0) return;
         const double x = s.tokens[i].value;
+        // "my two classes: ...": a 2 before every value counts the groups themselves.
+        if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n && plural_noun(s.tokens[i + 1])) {
+            labels.push_back(i);
+            continue;
+        }
         const std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
         if ((right == "group" || right == "sample") && (x == 1.0 || x == 2.0)) labels.push_back(i);
@@ -2477,7 +2500,11 @@ void read_two_group_summaries(ReadState& s) {
     for (std::size_t i : sds)
         if (!(s.tokens[i].value > 0)) return;
     if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
-    if (!labels.empty() && (labels.size() != 2 || s.tokens[labels[0]].value != 1.0 || s.tokens[labels[1]].value != 2.0))
+    std::vector<std::size_t> numbered = labels;
+    if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
+        numbered.erase(numbered.begin());
+    if (!numbered.empty() &&
+        (numbered.size() != 2 || s.tokens[numbered[0]].value != 1.0 || s.tokens[numbered[1]].value != 2.0))
         return;
     place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
     place_number(s, *s1, sds[0], s.tokens[sds[0]].value, true);

@@ -2160,5 +2160,23 @@ TEST(StatisticsAsk, NumbersThatTellHowTheDataCameAbout) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A word that labels counts of totals ("counts: 18 of 90") assigns nothing,
+// even when it is another capability's symbol; a 2 that counts the two
+// groups before their summaries is no summary, while a third group is.
+TEST(StatisticsAsk, WordsAndCountsThatOnlyIntroduceTheGroups) {
+    const ReplyCase cases[] = {
+        {"two-proportion z-test on the counts: 18 of 90 versus 30 of 95", "SOLVED", "two_proportion_z_test",
+         R"({"x1":18,"n1":90,"x2":30,"n2":95})"},
+        {"Our two branches: branch A mean 52.1, SD 4.3, 40 customers; branch B mean 49.8, SD 5.0, 36 customers. "
+         "Pooled two-sample t-test from these summary statistics?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":52.1,"s1":4.3,"n1":40,"m2":49.8,"s2":5.0,"n2":36,"variance":"pooled"})"},
+        {"Our 2 branches: branch A mean 52.1, SD 4.3, 40 customers; branch B mean 49.8, SD 5.0, 36 customers; branch "
+         "C mean 50.2, SD 4.1, 30 customers. Pooled two-sample t-test from these summary statistics?",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
