@@ -3366,6 +3366,17 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
 
 // The counts written as words that no reader took go to the inputs still
 // open whose words stand around them; one that fits none is no stated value.
+// "in each of ten samples: 4, 6, 3, ...", "12 customers spent 10, 20, ...":
+// a count of things equal to a placed list's length counts that list's
+// entries; it is no size or count input of its own ("samples of 50" still is).
+bool counts_a_placed_list(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n || !plural_noun(s.tokens[i + 1])) return false;
+    for (const json::Value* v : placed_arrays(s))
+        if (array_depth(*v) == 1 && static_cast<double>(v->size()) == x) return true;
+    return false;
+}
+
 void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
     if (at.empty() || open.empty()) return;
@@ -3379,6 +3390,10 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     }
     for (auto [r, c] : align_words(m, 1.5f).pairs) {
         const ProcedureInput& in = *open[c];
+        if (counts_a_placed_list(s, at[r])) {
+            s.used[at[r]] = true;
+            continue;
+        }
         // A count whose words describe a result more than the input is left alone.
         const bool result = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
             return context_score(context[r], output_set_with_symbol_parts(o), s.index.idf) > m[r][c];
@@ -3393,7 +3408,7 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     // pair ("two dice") and is left alone.
     std::vector<std::size_t> left;
     for (std::size_t i : at)
-        if (!s.used[i]) left.push_back(i);
+        if (!s.used[i] && !counts_a_placed_list(s, i)) left.push_back(i);
     std::vector<const ProcedureInput*> required;
     for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
         if (in->required) required.push_back(in);
@@ -3566,7 +3581,8 @@ void read_effect_from_difference(ReadState& s) {
     };
     const std::string ua = unit_word(a), ub = unit_word(b);
     if (!ua.empty() && !ub.empty() && ua != ub) return;
-    const double x = diff / sd;
+    // Twelve digits: 1.2 / 3 is the 0.4 the question means.
+    const double x = std::round(diff / sd * 1e12) / 1e12;
     s.place(d->symbol, InputValue::real(x), json::Value::from_double(x));
     s.used[a] = s.used[b] = true;
     // "sigma = 12" was counted as a value no input takes; it is read now.
@@ -3632,11 +3648,22 @@ bool describes_the_setting(const ReadState& s, std::size_t i) {
     if (s.tokens[i + 1].text == "-" && glued(i + 1) && glued(i + 2) && word(i + 2) && word(i + 3) &&
         !is_stop_word(s.tokens[i + 3].lower))
         return everyday(i + 2);
-    // "ran 5 km", "after 3 weeks": a measure or a span of time, but not one
-    // in the measure of the data ("hours 2, 3, 5 ... if I study 7 hours").
-    if (!time_unit_word(s, i + 1) && !(read_unit_text(s.tokens, i).has_value() && !plural_noun(s.tokens[i + 1])))
-        return false;
-    if (!word(i + 1)) return true;
+    // "after 3 weeks", "over the last 6 months": a span of time, but not one
+    // in the measure of the data ("hours 2, 3, 5 ... if I study 7 hours"). A
+    // measure of a thing ("a 175 cm person") may be a new value of the data.
+    if (!word(i + 1)) return false;
+    const bool measure = time_unit_word(s, i + 1) || read_unit_text(s.tokens, i).has_value();
+    if (!measure || plural_noun(s.tokens[i + 1])) return false;
+    // "a 175 cm person", "predict the cost for 8 years": a measure of one
+    // more case, or one in the clause that asks for a prediction, is a value.
+    if (i > 0 && (word_at(s, i - 1, "a") || word_at(s, i - 1, "an"))) return false;
+    for (std::size_t k = i; k > 0;) {
+        const QuestionToken& t = s.tokens[--k];
+        if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == ";")) break;
+        if (is_word(t) && (t.lower.starts_with("predic") || t.lower.starts_with("forecast") ||
+                           t.lower.starts_with("estimat") || t.lower.starts_with("expect")))
+            return false;
+    }
     const std::string unit = normalize_word(s.tokens[i + 1].lower);
     for (std::size_t k = 0; k + 1 < s.n; ++k) {
         if (k == i + 1 || !word(k) || normalize_word(s.tokens[k].lower) != unit) continue;
@@ -3704,6 +3731,9 @@ void read_free_numbers(ReadState& s) {
             m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
         }
     }
+    // A count of the entries of a placed list is that list's size, whatever input its words fit.
+    for (std::size_t r = 0; r < free.size(); ++r)
+        if (!free[r].percent && counts_a_placed_list(s, free[r].index)) std::fill(m[r].begin(), m[r].end(), 0.0f);
     Alignment al = align_words(m, 1.5f);
     // "10 patients: 15, 22, ...": a whole number that counts the values of a
     // placed list is that list's size, not a value of its own.

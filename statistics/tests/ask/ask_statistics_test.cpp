@@ -2178,5 +2178,25 @@ TEST(StatisticsAsk, WordsAndCountsThatOnlyIntroduceTheGroups) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A count of things equal to a placed list's length counts that list's
+// entries and is no sample size; a measure of one more case, or one in the
+// clause that asks for a prediction, is a value and not a description.
+TEST(StatisticsAsk, CountsOfTheEntriesAndMeasuresOfOneMoreCase) {
+    const ReplyCase cases[] = {
+        {"The count of flawed tiles in each of eight boxes was 3, 1, 4, 2, 5, 2, 3, 4. Set up a p chart of the "
+         "fraction flawed.",
+         "NEEDS_INPUT", "p_chart", R"({"defectives":[3,1,4,2,5,2,3,4]})"},
+        {"Flawed tiles in each of 6 boxes of 40 tiles: 3, 1, 4, 2, 5, 2. p chart limits?", "SOLVED", "p_chart",
+         R"({"defectives":[3,1,4,2,5,2],"n":40})"},
+        {"Eleven cyclists' 20 km times (min): 38.2, 36.9, 40.1, 37.5, 39.0, 35.8, 38.8, 37.1, 36.4, 39.6, 38.0. What "
+         "is the sample standard deviation?",
+         "SOLVED", "sample_standard_deviation", R"({"x":[38.2,36.9,40.1,37.5,39.0,35.8,38.8,37.1,36.4,39.6,38.0]})"},
+        {"Fit the least squares line to heights 150 158 163 171 177 and weights 52 57 61 68 74, then predict the "
+         "weight of a 168 cm person",
+         "SOLVED", "regression_prediction", R"({"x":[150,158,163,171,177],"y":[52,57,61,68,74],"x0":168})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
