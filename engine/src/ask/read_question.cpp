@@ -1084,6 +1084,34 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
 }
 
+// "group 1 12 15 11, group 2 18 9 22", "sample one 45 52 ..., sample two 55
+// 66 ...": a small whole number after a word that the question numbers 1, 2,
+// ... (in digits or words) names the run of values that follows it.
+bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    const double x = s.tokens[i].value;
+    if (i == 0 || i + 1 >= s.n || x < 1 || x > 9 || x != std::trunc(x)) return false;
+    if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
+    if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+    const std::string& label = s.tokens[i - 1].lower;
+    std::vector<int> seen;
+    for (std::size_t j = 1; j < s.n; ++j) {
+        if (s.tokens[j - 1].lower != label || !is_word(s.tokens[j - 1])) continue;
+        const QuestionToken& t = s.tokens[j];
+        if (t.kind == QuestionTokenKind::Number) {
+            if (t.value < 1 || t.value > 9 || t.value != std::trunc(t.value)) return false;
+            seen.push_back(static_cast<int>(t.value));
+        } else if (const auto* w = std::find(std::begin(kWords), std::end(kWords), t.lower); w != std::end(kWords)) {
+            seen.push_back(static_cast<int>(w - std::begin(kWords)) + 1);
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    if (seen.size() < 2 || std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return false;
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != static_cast<int>(k) + 1) return false;
+    return true;
+}
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1108,6 +1136,10 @@ void read_lists(ReadState& s) {
             continue;
         }
         if (t.kind != QuestionTokenKind::Number || s.used[i] || !has_list_input) continue;
+        if (numbers_a_labelled_run(s, i)) {
+            s.used[i] = true;
+            continue;
+        }
         std::vector<std::size_t> run{i};
         std::size_t j = i;
         // Numbers separated by blanks alone ("median of 3 9 4 1") also make a

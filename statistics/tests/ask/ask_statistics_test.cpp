@@ -2198,5 +2198,17 @@ TEST(StatisticsAsk, CountsOfTheEntriesAndMeasuresOfOneMoreCase) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Runs written with blanks after a word the question numbers 1, 2, ... (in
+// digits or words): the number names the run and is none of its values.
+TEST(StatisticsAsk, NumberedLabelsBeforeRunsWrittenWithBlanks) {
+    const ReplyCase cases[] = {
+        {"Kruskal-Wallis test: batch 1 5.1 5.4 4.9 5.2, batch 2 6.0 5.2 6.6 5.8, batch 3 4.8 5.0 5.5 5.1", "SOLVED",
+         "kruskal_wallis", R"({"g1":[5.1,5.4,4.9,5.2],"g2":[6.0,5.2,6.6,5.8],"g3":[4.8,5.0,5.5,5.1]})"},
+        {"exact Mann-Whitney test, sample one 3 8 5 9, sample two 7 12 10 11 13", "SOLVED", "mann_whitney_exact",
+         R"({"x":[3,8,5,9],"y":[7,12,10,11,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
