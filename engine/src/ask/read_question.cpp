@@ -3080,7 +3080,13 @@ void read_rate_over_stretch(ReadState& s) {
         for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
             const std::string& w = s.tokens[j].lower;
             if (!is_word(s.tokens[j])) break;
-            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1])) {
+            // "in a three-hour window" is a stretch, not "a" of a rate.
+            auto spelled_stretch = [&](const std::string& next) {
+                const std::size_t dash = next.rfind('-');
+                return dash != std::string::npos && number_word_value(next.substr(0, dash)).has_value();
+            };
+            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1]) &&
+                !((w == "a" || w == "an") && spelled_stretch(s.tokens[j + 1].lower))) {
                 if (rate_at) return;  // two rates: which one is meant is not clear
                 rate_at = i;
                 unit = stem(s.tokens[j + 1].lower);
@@ -3097,24 +3103,38 @@ void read_rate_over_stretch(ReadState& s) {
     if (!s.used[*rate_at] && placed != s.placed.end()) return;
     // The stretch: a number right before the unit ("a 5-minute period", "in 3 hours").
     std::optional<std::size_t> stretch_at;
+    // "a two-hour period": the stretch written as one word, its count in letters.
+    std::optional<double> stretch_in_words;
     bool unit_again = false;
     for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
+        if (const std::size_t dash = s.tokens[i].lower.rfind('-'); dash != std::string::npos) {
+            const std::string& whole = s.tokens[i].lower;
+            if (stem(whole.substr(dash + 1)).rfind(unit, 0) == 0) {
+                if (const auto x = number_word_value(whole.substr(0, dash))) {
+                    if (stretch_at || stretch_in_words) return;
+                    stretch_in_words = *x;
+                    continue;
+                }
+            }
+        }
         const std::string w = stem(s.tokens[i].lower);
         if (w.rfind(unit, 0) != 0) continue;
         std::size_t k = i;
         if (k > 0 && s.tokens[k - 1].text == "-") --k;
         if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && k - 1 != *rate_at) {
-            if (stretch_at || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
+            if (stretch_at || stretch_in_words || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
             stretch_at = k - 1;
         } else if (k > 0 && (word_at(s, k - 1, "next") || word_at(s, k - 1, "this") || word_at(s, k - 1, "one") ||
                              word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single"))) {
             unit_again = true;
         }
     }
-    if (!stretch_at && !unit_again) return;
+    if (!stretch_at && !stretch_in_words && !unit_again) return;
     s.used[*rate_at] = true;
-    if (stretch_at) {
+    if (stretch_in_words) {
+        s.place(lam->symbol, InputValue::real(std::round(rate * *stretch_in_words * 1e12) / 1e12));
+    } else if (stretch_at) {
         s.used[*stretch_at] = true;
         // Rounded to 12 digits so that 0.1 per metre over 3 metres is 0.3.
         s.place(lam->symbol, InputValue::real(std::round(rate * s.tokens[*stretch_at].value * 1e12) / 1e12));

@@ -2210,5 +2210,18 @@ TEST(StatisticsAsk, NumberedLabelsBeforeRunsWrittenWithBlanks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A stretch of time written as one word with its count in letters ("a
+// three-hour window") multiplies a rate in the same unit; in another unit
+// it is left open.
+TEST(StatisticsAsk, AStretchWrittenAsOneWord) {
+    const ReplyCase cases[] = {
+        {"Buses come at 4 per hour on average. Probability of at most 5 buses in a three-hour window?", "SOLVED",
+         "poisson_at_most", R"({"lam":12.0,"k":5})"},
+        {"Calls come in at 2 per minute. Chance of exactly 3 calls in a two-hour stretch?", "NEEDS_INPUT",
+         "poisson_exactly", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
