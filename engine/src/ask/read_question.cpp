@@ -3730,6 +3730,43 @@ bool describes_the_setting(const ReadState& s, std::size_t i) {
     return true;
 }
 
+// "4 groups and 24 observations in total", "3 treatments with 18 subjects
+// altogether": a one-way layout's counts give the numerator degrees of
+// freedom k - 1 and the denominator ones N - k, when both are open and the
+// question states no other number that could be either.
+void read_freedom_from_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2) return;
+    std::optional<std::size_t> groups, total;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (x < 2 || x != std::trunc(x)) return;
+        const std::string& w = s.tokens[i + 1].lower;
+        if (!is_word(s.tokens[i + 1])) return;
+        if (w == "groups" || w == "treatments" || w == "samples" || w == "levels" || w == "populations") {
+            if (groups) return;
+            groups = i;
+            continue;
+        }
+        if (!plural_noun(s.tokens[i + 1])) return;
+        // The total is said to be one: "in total", "altogether", "overall", "total".
+        bool whole = word_at(s, i - 1, "total") || (i >= 2 && word_at(s, i - 1, "of") && word_at(s, i - 2, "total"));
+        for (std::size_t k = i + 2; k < s.n && k <= i + 3 && !whole; ++k)
+            whole = word_at(s, k, "total") || word_at(s, k, "altogether") || word_at(s, k, "overall") ||
+                    word_at(s, k, "combined");
+        if (!whole || total) return;
+        total = i;
+    }
+    if (!groups || !total) return;
+    const double k = s.tokens[*groups].value, n = s.tokens[*total].value;
+    if (n <= k) return;
+    s.place(df1->symbol, InputValue::real(k - 1), json::Value::from_double(k - 1));
+    s.place(df2->symbol, InputValue::real(n - k), json::Value::from_double(n - k));
+    s.used[*groups] = s.used[*total] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -5671,6 +5708,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_planning_guess(s);
     read_freedom_from_count(s);
     read_effect_from_difference(s);
+    read_freedom_from_layout(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

@@ -2223,5 +2223,18 @@ TEST(StatisticsAsk, AStretchWrittenAsOneWord) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The groups and the total count of a one-way layout give the degrees of
+// freedom of F, k - 1 and N - k; a size per group is no total.
+TEST(StatisticsAsk, FreedomOfFFromTheGroupsAndTheTotal) {
+    const ReplyCase cases[] = {
+        {"Six treatments were tried on 42 plots in total; what is the upper 5% critical value of F?", "SOLVED",
+         "f_critical_value", R"({"df1":5.0,"df2":36.0,"alpha":0.05})"},
+        {"F critical value, alpha 0.01, 3 groups and 33 patients overall", "SOLVED", "f_critical_value",
+         R"({"df1":2.0,"df2":30.0,"alpha":0.01})"},
+        {"critical F at alpha 0.05 for 3 groups of 6 subjects", "NEEDS_INPUT", "f_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
