@@ -3767,6 +3767,50 @@ void read_freedom_from_layout(ReadState& s) {
     s.used[*groups] = s.used[*total] = true;
 }
 
+// "a fair six-sided die", "a fair 8-sided die", "a fair die": the faces 1 to
+// N, each with chance 1/N, are the values and probabilities of a random
+// variable whose two lists the question does not write out.
+void read_fair_die_faces(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* chances = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        if (meaning_has(in, {"values of the random variable"})) values = &in;
+        else if (meaning_has(in, {"probabilities"})) chances = &in;
+    }
+    if (!values || !chances) return;
+    std::optional<double> faces;
+    std::optional<std::size_t> count_at;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "fair") && !word_at(s, i, "unbiased")) continue;
+        std::size_t j = i + 1;
+        std::optional<double> sides = 6.0;
+        std::optional<std::size_t> at;
+        if (free_number_at(s, j) && j + 2 < s.n && s.tokens[j + 1].text == "-" && word_at(s, j + 2, "sided")) {
+            sides = s.tokens[j].value;
+            at = j;
+            j += 3;
+        } else if (is_word(s.tokens[j]) && s.tokens[j].lower.ends_with("-sided")) {
+            const std::string& w = s.tokens[j].lower;
+            sides = number_word_value(w.substr(0, w.size() - 6));
+            j += 1;
+        }
+        if (!word_at(s, j, "die")) continue;
+        if (faces || !sides || *sides < 2 || *sides > 100 || *sides != std::trunc(*sides)) return;
+        faces = sides;
+        count_at = at;
+    }
+    if (!faces) return;
+    json::Value xs = json::Value::array(), ps = json::Value::array();
+    for (int k = 1; k <= static_cast<int>(*faces); ++k) {
+        xs.push_back(json::Value(k));
+        ps.push_back(json::Value(1.0 / *faces));
+    }
+    s.place(values->symbol, InputValue::of_json(std::move(xs)));
+    s.place(chances->symbol, InputValue::of_json(std::move(ps)));
+    if (count_at) s.used[*count_at] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -5709,6 +5753,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_from_count(s);
     read_effect_from_difference(s);
     read_freedom_from_layout(s);
+    read_fair_die_faces(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

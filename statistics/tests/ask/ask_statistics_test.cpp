@@ -2236,5 +2236,18 @@ TEST(StatisticsAsk, FreedomOfFFromTheGroupsAndTheTotal) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A fair die's faces 1 to N, each with chance 1/N, are the values and the
+// probabilities of a random variable the question does not write out.
+TEST(StatisticsAsk, TheFacesOfAFairDie) {
+    const ReplyCase cases[] = {
+        {"Expected value and variance of the score on a fair die", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3,4,5,6],"p":[0.16666666666666666,0.16666666666666666,0.16666666666666666,)"
+         R"(0.16666666666666666,0.16666666666666666,0.16666666666666666]})"},
+        {"expected value of one roll of a fair 8-sided die", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3,4,5,6,7,8],"p":[0.125,0.125,0.125,0.125,0.125,0.125,0.125,0.125]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
