@@ -180,6 +180,11 @@ struct ReadState {
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
     std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
+    // Words that named numbers a placed input was worked out from ("SD" of
+    // "a difference of 4 with SD 8" for an effect size): they name that input.
+    WordSet derived_labels;
+    // Numbers set beside another capability's symbol ("sigma = 12"), counted unread.
+    std::vector<std::size_t> foreign_assigned;
 
     void place(const std::string& symbol, InputValue value, std::optional<json::Value> as_written = std::nullopt) {
         if (as_written) written.insert_or_assign(symbol, std::move(*as_written));
@@ -443,6 +448,8 @@ void read_design_notation(ReadState& s) {
     s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
 }
 
+bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -475,10 +482,19 @@ void read_assignments(ReadState& s) {
                     return g.type == "vector" && own && own->second == sym->second;
                 });
             };
+            // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
+            auto count_of_total_follows = [&] {
+                std::size_t k = vi + 1;
+                if (word_at(s, k, "out")) ++k;
+                return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
+                       s.tokens[k + 1].kind == QuestionTokenKind::Number;
+            };
             if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
-                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group()) {
+                (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
+                !count_of_total_follows()) {
                 s.used[vi] = true;
                 ++s.reading.unread;
+                s.foreign_assigned.push_back(vi);
             }
             continue;
         }
@@ -1068,6 +1084,34 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
 }
 
+// "group 1 12 15 11, group 2 18 9 22", "sample one 45 52 ..., sample two 55
+// 66 ...": a small whole number after a word that the question numbers 1, 2,
+// ... (in digits or words) names the run of values that follows it.
+bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    const double x = s.tokens[i].value;
+    if (i == 0 || i + 1 >= s.n || x < 1 || x > 9 || x != std::trunc(x)) return false;
+    if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
+    if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+    const std::string& label = s.tokens[i - 1].lower;
+    std::vector<int> seen;
+    for (std::size_t j = 1; j < s.n; ++j) {
+        if (s.tokens[j - 1].lower != label || !is_word(s.tokens[j - 1])) continue;
+        const QuestionToken& t = s.tokens[j];
+        if (t.kind == QuestionTokenKind::Number) {
+            if (t.value < 1 || t.value > 9 || t.value != std::trunc(t.value)) return false;
+            seen.push_back(static_cast<int>(t.value));
+        } else if (const auto* w = std::find(std::begin(kWords), std::end(kWords), t.lower); w != std::end(kWords)) {
+            seen.push_back(static_cast<int>(w - std::begin(kWords)) + 1);
+        }
+    }
+    std::sort(seen.begin(), seen.end());
+    if (seen.size() < 2 || std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return false;
+    for (std::size_t k = 0; k < seen.size(); ++k)
+        if (seen[k] != static_cast<int>(k) + 1) return false;
+    return true;
+}
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1092,6 +1136,10 @@ void read_lists(ReadState& s) {
             continue;
         }
         if (t.kind != QuestionTokenKind::Number || s.used[i] || !has_list_input) continue;
+        if (numbers_a_labelled_run(s, i)) {
+            s.used[i] = true;
+            continue;
+        }
         std::vector<std::size_t> run{i};
         std::size_t j = i;
         // Numbers separated by blanks alone ("median of 3 9 4 1") also make a
@@ -2445,8 +2493,16 @@ void read_two_group_summaries(ReadState& s) {
         return i >= 2 && s.used[i] && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].text == ":") && !s.used[i - 1] &&
                is_word(s.tokens[i - 2]) && !s.used[i - 2];
     };
+    // Whether a number stands before every value read.
+    auto i_before_values = [](std::size_t i, const auto& a, const auto& b, const auto& c) {
+        for (const auto* v : {&a, &b, &c})
+            for (std::size_t k : *v)
+                if (k < i) return false;
+        return true;
+    };
     std::vector<std::size_t> means, sds, sizes, labels;
     std::size_t reclaimed = 0;
+    bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
         if (set_aside(i)) {
@@ -2457,6 +2513,11 @@ void read_two_group_summaries(ReadState& s) {
         }
         if (percent_mark(s, i) > 0) return;
         const double x = s.tokens[i].value;
+        // "my two classes: ...": a 2 before every value counts the groups themselves.
+        if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n && plural_noun(s.tokens[i + 1])) {
+            labels.push_back(i);
+            continue;
+        }
         const std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
         if ((right == "group" || right == "sample") && (x == 1.0 || x == 2.0)) labels.push_back(i);
@@ -2471,7 +2532,11 @@ void read_two_group_summaries(ReadState& s) {
     for (std::size_t i : sds)
         if (!(s.tokens[i].value > 0)) return;
     if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
-    if (!labels.empty() && (labels.size() != 2 || s.tokens[labels[0]].value != 1.0 || s.tokens[labels[1]].value != 2.0))
+    std::vector<std::size_t> numbered = labels;
+    if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
+        numbered.erase(numbered.begin());
+    if (!numbered.empty() &&
+        (numbered.size() != 2 || s.tokens[numbered[0]].value != 1.0 || s.tokens[numbered[1]].value != 2.0))
         return;
     place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
     place_number(s, *s1, sds[0], s.tokens[sds[0]].value, true);
@@ -3148,7 +3213,13 @@ void read_rate_over_stretch(ReadState& s) {
             if (!is_word(s.tokens[j])) break;
             // "10 faults in a three-day period" is a count over a stretch, no rate.
             if (w == "in" || w == "over" || w == "during" || w == "within" || w == "for" || w == "on") break;
-            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1])) {
+            // "in a three-hour window" is a stretch, not "a" of a rate.
+            auto spelled_stretch = [&](const std::string& next) {
+                const std::size_t dash = next.rfind('-');
+                return dash != std::string::npos && number_word_value(next.substr(0, dash)).has_value();
+            };
+            if ((w == "per" || w == "a" || w == "an" || w == "each") && j + 1 < s.n && is_word(s.tokens[j + 1]) &&
+                !((w == "a" || w == "an") && spelled_stretch(s.tokens[j + 1].lower))) {
                 if (rate_at) return;  // two rates: which one is meant is not clear
                 rate_at = i;
                 unit = stem(s.tokens[j + 1].lower);
@@ -3165,20 +3236,24 @@ void read_rate_over_stretch(ReadState& s) {
     if (!s.used[*rate_at] && placed != s.placed.end()) return;
     // The stretch: a number right before the unit ("a 5-minute period", "in 3 hours").
     std::optional<std::size_t> stretch_at;
-    std::optional<double> spelled_stretch;  // "a two-hour period": one word
+    // "a two-hour period": the stretch written as one word, its count in letters.
+    std::optional<double> stretch_in_words;
     bool unit_again = false;
     static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
     const bool unit_of_time = std::find(std::begin(kTimes), std::end(kTimes), unit) != std::end(kTimes);
     for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
-        const std::string w = stem(s.tokens[i].lower);
-        if (const std::size_t dash = w.find('-'); dash != std::string::npos && w.substr(dash + 1).rfind(unit, 0) == 0) {
-            if (const auto x = number_word_value(w.substr(0, dash))) {
-                if (spelled_stretch || stretch_at) return;
-                spelled_stretch = *x;
-                continue;
+        if (const std::size_t dash = s.tokens[i].lower.rfind('-'); dash != std::string::npos) {
+            const std::string& whole = s.tokens[i].lower;
+            if (stem(whole.substr(dash + 1)).rfind(unit, 0) == 0) {
+                if (const auto x = number_word_value(whole.substr(0, dash))) {
+                    if (stretch_at || stretch_in_words) return;
+                    stretch_in_words = *x;
+                    continue;
+                }
             }
         }
+        const std::string w = stem(s.tokens[i].lower);
         // "3 per hour ... in a day": a stretch in another unit of time is
         // not the rate's own, and this reader does not convert it.
         if (unit_of_time && w != unit && i > 0 && !word_at(s, i - 1, "per") && !word_at(s, i - 1, "each") &&
@@ -3195,7 +3270,7 @@ void read_rate_over_stretch(ReadState& s) {
         std::size_t k = i;
         if (k > 0 && s.tokens[k - 1].text == "-") --k;
         if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && k - 1 != *rate_at) {
-            if (stretch_at || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
+            if (stretch_at || stretch_in_words || s.used[k - 1] || percent_mark(s, k - 1) > 0) return;
             stretch_at = k - 1;
         } else if (k > 0 && (word_at(s, k - 1, "next") || word_at(s, k - 1, "this") || word_at(s, k - 1, "one") ||
                              word_at(s, k - 1, "a") || word_at(s, k - 1, "an") || word_at(s, k - 1, "single") ||
@@ -3203,11 +3278,10 @@ void read_rate_over_stretch(ReadState& s) {
             unit_again = true;
         }
     }
-    if (!stretch_at && !unit_again && !spelled_stretch) return;
+    if (!stretch_at && !stretch_in_words && !unit_again) return;
     s.used[*rate_at] = true;
-    if (spelled_stretch) {
-        if (stretch_at) return;
-        s.place(lam->symbol, InputValue::real(std::round(rate * *spelled_stretch * 1e12) / 1e12));
+    if (stretch_in_words) {
+        s.place(lam->symbol, InputValue::real(std::round(rate * *stretch_in_words * 1e12) / 1e12));
     } else if (stretch_at) {
         s.used[*stretch_at] = true;
         // Rounded to 12 digits so that 0.1 per metre over 3 metres is 0.3.
@@ -3492,6 +3566,17 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
 
 // The counts written as words that no reader took go to the inputs still
 // open whose words stand around them; one that fits none is no stated value.
+// "in each of ten samples: 4, 6, 3, ...", "12 customers spent 10, 20, ...":
+// a count of things equal to a placed list's length counts that list's
+// entries; it is no size or count input of its own ("samples of 50" still is).
+bool counts_a_placed_list(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n || !plural_noun(s.tokens[i + 1])) return false;
+    for (const json::Value* v : placed_arrays(s))
+        if (array_depth(*v) == 1 && static_cast<double>(v->size()) == x) return true;
+    return false;
+}
+
 void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     const std::vector<const ProcedureInput*> open = unfilled_number_inputs(s.procedure.inputs, s.placed);
     if (at.empty() || open.empty()) return;
@@ -3505,6 +3590,10 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     }
     for (auto [r, c] : align_words(m, 1.5f).pairs) {
         const ProcedureInput& in = *open[c];
+        if (counts_a_placed_list(s, at[r])) {
+            s.used[at[r]] = true;
+            continue;
+        }
         // A count whose words describe a result more than the input is left alone.
         const bool result = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
             return context_score(context[r], output_set_with_symbol_parts(o), s.index.idf) > m[r][c];
@@ -3519,7 +3608,7 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     // pair ("two dice") and is left alone.
     std::vector<std::size_t> left;
     for (std::size_t i : at)
-        if (!s.used[i]) left.push_back(i);
+        if (!s.used[i] && !counts_a_placed_list(s, i)) left.push_back(i);
     std::vector<const ProcedureInput*> required;
     for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
         if (in->required) required.push_back(in);
@@ -3638,6 +3727,238 @@ void read_planning_guess(ReadState& s) {
     for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
 }
 
+// "a difference of 4 kg when the SD is 8 kg", "means differ by 10 with sigma =
+// 20": a capability that takes the standardized effect is told it as a raw
+// difference and the standard deviation it is measured in; d is their ratio.
+// Only when each is the one number its words name and neither is already in
+// standard deviations ("a shift of 0.4 SD").
+void read_effect_from_difference(ReadState& s) {
+    const ProcedureInput* d = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"difference / sigma"}); });
+    if (!d) return;
+    auto is_spread_word = [](std::string_view w) {
+        return w == "sd" || w == "sds" || w == "deviation" || w == "deviations" || w == "sigma" || w == "σ" ||
+               w == "stdev" || w == "std";
+    };
+    static constexpr std::string_view kDifference[] = {"difference", "differences", "differ", "differs", "differed",
+                                                       "differing", "shift", "shifted", "change", "increase",
+                                                       "decrease", "reduction", "improvement", "gap"};
+    std::vector<std::size_t> differences, spreads, names;
+    auto foreign = [&](std::size_t i) {
+        return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!(free_number_at(s, i) || foreign(i)) || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1))
+            continue;
+        // "0.4 standard deviations", "0.3 SD": already a standardized effect.
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k)
+            if (is_spread_word(s.tokens[k].lower)) return;
+        // The nearest naming word before the number in its clause says what it is.
+        for (std::size_t k = i, taken = 0; k > 0 && taken < 6; ++taken) {
+            const QuestionToken& t = s.tokens[--k];
+            if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) break;
+            if (t.kind == QuestionTokenKind::Symbol && t.text != "=" && t.text != ":") break;
+            if (!is_word(t)) continue;
+            if (is_spread_word(t.lower)) {
+                spreads.push_back(i);
+                names.push_back(k);
+                break;
+            }
+            if (std::find(std::begin(kDifference), std::end(kDifference), t.lower) != std::end(kDifference)) {
+                differences.push_back(i);
+                names.push_back(k);
+                break;
+            }
+        }
+    }
+    if (differences.size() != 1 || spreads.size() != 1) return;
+    const std::size_t a = differences[0], b = spreads[0];
+    const double diff = s.tokens[a].value, sd = s.tokens[b].value;
+    if (diff == 0.0 || !(sd > 0.0)) return;
+    // "4 kg ... 8 kg", "10 points ... 20": the two must not be measured in different units.
+    auto unit_word = [&](std::size_t i) -> std::string {
+        if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || is_stop_word(s.tokens[i + 1].lower)) return {};
+        return normalize_word(s.tokens[i + 1].lower);
+    };
+    const std::string ua = unit_word(a), ub = unit_word(b);
+    if (!ua.empty() && !ub.empty() && ua != ub) return;
+    // Twelve digits: 1.2 / 3 is the 0.4 the question means.
+    const double x = std::round(diff / sd * 1e12) / 1e12;
+    s.place(d->symbol, InputValue::real(x), json::Value::from_double(x));
+    s.used[a] = s.used[b] = true;
+    // "sigma = 12" was counted as a value no input takes; it is read now.
+    for (std::size_t i : {a, b})
+        if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
+    for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
+}
+
+// "ran a 5k", "a 100-point quiz", "after 3 weeks", "ran 5 km", "tree no. 3",
+// "(in $1000s)": a number that names a measure, a kind of thing, a time span,
+// a label or the scale of the values describes how the data came about. Read
+// only once every input is taken by the lists, so it can be no input's value;
+// a count of things ("20 students") is no such description and stays a doubt,
+// and so does a number something is compared with ("more than 10 minutes").
+bool describes_the_setting(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kCompare[] = {"than", "from", "exceed", "exceeds", "least", "most", "beyond",
+                                                    "vs", "versus", "against", "equal", "equals", "target", "to",
+                                                    "over", "under", "above", "below", "within", "is", "are", "of"};
+    for (std::size_t k = i, taken = 0; k > 0 && taken < 2; ++taken) {
+        const QuestionToken& t = s.tokens[--k];
+        if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "≤" || t.text == "≥") return false;
+        if (!is_word(t)) continue;
+        if (std::find(std::begin(kCompare), std::end(kCompare), t.lower) != std::end(kCompare)) {
+            // "over the last 6 weeks", "after 3 weeks of": words of time, not comparison.
+            if (taken == 1 && (t.lower == "over" || t.lower == "of")) break;
+            return false;
+        }
+    }
+    const double x = s.tokens[i].value;
+    auto word = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]); };
+    auto glued = [&](std::size_t k) { return k < s.n && !s.tokens[k].space_before; };
+    // "tree no. 3", "machine #2", "batch number 4": a label.
+    if (x >= 0 && x == std::trunc(x) && i > 0) {
+        std::size_t k = i - 1;
+        if (s.tokens[k].text == "." && k > 0) --k;
+        const std::string& w = s.tokens[k].lower;
+        if (w == "#" || w == "no" || w == "nr" || w == "number") return true;
+    }
+    // "(in $1000s)", "(in 100s)": the scale the values are written in.
+    if (i >= 2 && (s.tokens[i - 1].text == "$" || word_at(s, i - 1, "in"))) {
+        std::size_t open = i - 1;
+        if (s.tokens[open].text == "$" && word_at(s, open - 1, "in")) --open;
+        if (open > 0 && s.tokens[open - 1].text == "(") {
+            std::size_t k = i + 1;
+            if (word(k) && glued(k)) ++k;
+            if (k < s.n && s.tokens[k].text == ")") return true;
+        }
+    }
+    if (i + 1 >= s.n) return false;
+    // "2-sigma limits", "a 2-sample test": a word of statistics after the
+    // number makes it a setting of the method, which is no description.
+    auto everyday = [&](std::size_t k) {
+        const std::string w = normalize_word(s.tokens[k].lower);
+        // A lone letter ("5k") is a magnitude or a kind, not a name's word.
+        if (char_count(w) > 1 && names_some_capability(s.index, w)) return false;
+        for (std::size_t d = 0; d < s.index.documents.size(); ++d)
+            if (s.index.documents[d].key == s.procedure.key) return !word_in_groups(s.index.documents, d, w);
+        return true;
+    };
+    // "a 5k", "a 10K run": a letter written onto the number names a kind of thing.
+    if (word(i + 1) && glued(i + 1) && !is_ordinal_suffix(s.tokens, i + 1)) return everyday(i + 1);
+    // "a 100-point quiz", "a 6-week course": the number is part of a modifier.
+    if (s.tokens[i + 1].text == "-" && glued(i + 1) && glued(i + 2) && word(i + 2) && word(i + 3) &&
+        !is_stop_word(s.tokens[i + 3].lower))
+        return everyday(i + 2);
+    // "after 3 weeks", "over the last 6 months": a span of time, but not one
+    // in the measure of the data ("hours 2, 3, 5 ... if I study 7 hours"). A
+    // measure of a thing ("a 175 cm person") may be a new value of the data.
+    if (!word(i + 1)) return false;
+    const bool measure = time_unit_word(s, i + 1) || read_unit_text(s.tokens, i).has_value();
+    if (!measure || plural_noun(s.tokens[i + 1])) return false;
+    // "a 175 cm person", "predict the cost for 8 years": a measure of one
+    // more case, or one in the clause that asks for a prediction, is a value.
+    if (i > 0 && (word_at(s, i - 1, "a") || word_at(s, i - 1, "an"))) return false;
+    for (std::size_t k = i; k > 0;) {
+        const QuestionToken& t = s.tokens[--k];
+        if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == ";")) break;
+        if (is_word(t) && (t.lower.starts_with("predic") || t.lower.starts_with("forecast") ||
+                           t.lower.starts_with("estimat") || t.lower.starts_with("expect")))
+            return false;
+    }
+    const std::string unit = normalize_word(s.tokens[i + 1].lower);
+    for (std::size_t k = 0; k + 1 < s.n; ++k) {
+        if (k == i + 1 || !word(k) || normalize_word(s.tokens[k].lower) != unit) continue;
+        // The same word labels a run of values ("hours 2, 3, 5") or follows one of them ("8 hours").
+        std::size_t next = k + 1;
+        if (s.tokens[next].text == ":") ++next;
+        if (next < s.n && s.used[next] && (s.tokens[next].kind == QuestionTokenKind::Number ||
+                                           s.tokens[next].kind == QuestionTokenKind::List))
+            return false;
+        if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && s.used[k - 1]) return false;
+    }
+    return true;
+}
+
+// "4 groups and 24 observations in total", "3 treatments with 18 subjects
+// altogether": a one-way layout's counts give the numerator degrees of
+// freedom k - 1 and the denominator ones N - k, when both are open and the
+// question states no other number that could be either.
+void read_freedom_from_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2) return;
+    std::optional<std::size_t> groups, total;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (x < 2 || x != std::trunc(x)) return;
+        const std::string& w = s.tokens[i + 1].lower;
+        if (!is_word(s.tokens[i + 1])) return;
+        if (w == "groups" || w == "treatments" || w == "samples" || w == "levels" || w == "populations") {
+            if (groups) return;
+            groups = i;
+            continue;
+        }
+        if (!plural_noun(s.tokens[i + 1])) return;
+        // The total is said to be one: "in total", "altogether", "overall", "total".
+        bool whole = word_at(s, i - 1, "total") || (i >= 2 && word_at(s, i - 1, "of") && word_at(s, i - 2, "total"));
+        for (std::size_t k = i + 2; k < s.n && k <= i + 3 && !whole; ++k)
+            whole = word_at(s, k, "total") || word_at(s, k, "altogether") || word_at(s, k, "overall") ||
+                    word_at(s, k, "combined");
+        if (!whole || total) return;
+        total = i;
+    }
+    if (!groups || !total) return;
+    const double k = s.tokens[*groups].value, n = s.tokens[*total].value;
+    if (n <= k) return;
+    s.place(df1->symbol, InputValue::real(k - 1), json::Value::from_double(k - 1));
+    s.place(df2->symbol, InputValue::real(n - k), json::Value::from_double(n - k));
+    s.used[*groups] = s.used[*total] = true;
+}
+
+// "a fair six-sided die", "a fair 8-sided die", "a fair die": the faces 1 to
+// N, each with chance 1/N, are the values and probabilities of a random
+// variable whose two lists the question does not write out.
+void read_fair_die_faces(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* chances = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        if (meaning_has(in, {"values of the random variable"})) values = &in;
+        else if (meaning_has(in, {"probabilities"})) chances = &in;
+    }
+    if (!values || !chances) return;
+    std::optional<double> faces;
+    std::optional<std::size_t> count_at;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "fair") && !word_at(s, i, "unbiased")) continue;
+        std::size_t j = i + 1;
+        std::optional<double> sides = 6.0;
+        std::optional<std::size_t> at;
+        if (free_number_at(s, j) && j + 2 < s.n && s.tokens[j + 1].text == "-" && word_at(s, j + 2, "sided")) {
+            sides = s.tokens[j].value;
+            at = j;
+            j += 3;
+        } else if (is_word(s.tokens[j]) && s.tokens[j].lower.ends_with("-sided")) {
+            const std::string& w = s.tokens[j].lower;
+            sides = number_word_value(w.substr(0, w.size() - 6));
+            j += 1;
+        }
+        if (!word_at(s, j, "die")) continue;
+        if (faces || !sides || *sides < 2 || *sides > 100 || *sides != std::trunc(*sides)) return;
+        faces = sides;
+        count_at = at;
+    }
+    if (!faces) return;
+    json::Value xs = json::Value::array(), ps = json::Value::array();
+    for (int k = 1; k <= static_cast<int>(*faces); ++k) {
+        xs.push_back(json::Value(k));
+        ps.push_back(json::Value(1.0 / *faces));
+    }
+    s.place(values->symbol, InputValue::of_json(std::move(xs)));
+    s.place(chances->symbol, InputValue::of_json(std::move(ps)));
+    if (count_at) s.used[*count_at] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -3691,6 +4012,9 @@ void read_free_numbers(ReadState& s) {
             m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
         }
     }
+    // A count of the entries of a placed list is that list's size, whatever input its words fit.
+    for (std::size_t r = 0; r < free.size(); ++r)
+        if (!free[r].percent && counts_a_placed_list(s, free[r].index)) std::fill(m[r].begin(), m[r].end(), 0.0f);
     Alignment al = align_words(m, 1.5f);
     // "10 patients: 15, 22, ...": a whole number that counts the values of a
     // placed list is that list's size, not a value of its own.
@@ -3722,6 +4046,15 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[al.open_rows[k]];
         if (describes_placed_data(s, f.index, f.percent))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // Numbers that describe how the data came about, once the lists took every input.
+    if (scalars.empty() && !placed_arrays(s).empty()) {
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            if (!f.percent && !f.ordinal && !s.spelled[f.index] && describes_the_setting(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
     }
 
     // "542 of them said yes" after "a sample of 1,000", "I inspected 300 and
@@ -5634,7 +5967,7 @@ bool says_a_setting(const Procedure& p, std::string_view word) {
 // The words right before a run of stated values ("heart rate 132, 140, ...",
 // "speed: 8, 9, ..."), but no word that joins ("the mean of 3, 5, 8").
 WordSet value_labels(const ReadState& s) {
-    WordSet out;
+    WordSet out = s.derived_labels;
     auto is_run = [&](std::size_t k) {
         return k < s.n && (s.tokens[k].kind == QuestionTokenKind::List ||
                            (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n &&
@@ -6092,6 +6425,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_two_values_as_list(s);
     read_planning_guess(s);
     read_freedom_from_count(s);
+    read_effect_from_difference(s);
+    read_freedom_from_layout(s);
+    read_fair_die_faces(s);
     read_free_numbers(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;

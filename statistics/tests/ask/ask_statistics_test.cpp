@@ -2602,5 +2602,139 @@ TEST(StatisticsAsk, PartsOutOfSpecificationAreTheProcessCapability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A standardized effect told as a raw difference and the standard deviation
+// it is measured in is their ratio; an effect already in standard deviations
+// is kept, and a difference and a spread in different units are not divided.
+TEST(StatisticsAsk, AnEffectToldAsADifferenceAndItsSpread) {
+    const ReplyCase cases[] = {
+        {"Two groups of 30 patients each; we expect the means to differ by 6 mmHg and the SD is 12 mmHg. Power of a "
+         "two-sample z-test at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        {"One-sample z-test with n = 25 at alpha = 0.01: what is the power against a shift of 2 units when sigma = 8?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":25,"alpha":0.01})"},
+        {"How many subjects per group to detect a reduction of 9 points if the standard deviation of scores is 18, "
+         "with 90% power at the 5% level?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.9})"},
+        {"Sample size per group to detect a difference of 5 kg between two means when the SD is 10 lb, with 80% power "
+         "at alpha 0.05",
+         "NEEDS_INPUT", "sample_size_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers that tell how the data came about (a race, a modifier, a span of
+// time, a label, the scale of the values) are no values once the lists take
+// every input; a count of things that is not the list's length, and a measure
+// the data are written in, still are.
+TEST(StatisticsAsk, NumbersThatTellHowTheDataCameAbout) {
+    const ReplyCase cases[] = {
+        {"I swim a 2k every morning; my times in minutes were 41.5, 40.2, 42.8, 39.9 and 40.6. What is the median "
+         "time?",
+         "SOLVED", "median", R"({"x":[41.5,40.2,42.8,39.9,40.6]})"},
+        {"A 50-question test was taken by 5 pupils, who scored 31, 44, 38, 27 and 40. Find the range of the scores.",
+         "SOLVED", "range", R"({"x":[31,44,38,27,40]})"},
+        {"Salaries (in $1000s): 42, 55, 48, 61, 39, 50. What is the sample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[42,55,48,61,39,50]})"},
+        {"Seedling heights after 4 weeks: 31, 28, 35, 30, 33 cm. What is the median height?", "SOLVED", "median",
+         R"({"x":[31,28,35,30,33]})"},
+        {"Readings from sensor #4: 7.1, 7.4, 6.9, 7.2, 7.0. Coefficient of variation?", "SOLVED",
+         "coefficient_of_variation", R"({"x":[7.1,7.4,6.9,7.2,7.0]})"},
+        {"The 20 members of a club scored 72, 85, 90, 64, 77. What is the mean?", "NEEDS_INPUT", "mean", nullptr},
+        {"Study hours 2, 4, 5, 7, 9 and exam scores 58, 64, 70, 79, 85. What does the least squares line give for 6 "
+         "hours?",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A word that labels counts of totals ("counts: 18 of 90") assigns nothing,
+// even when it is another capability's symbol; a 2 that counts the two
+// groups before their summaries is no summary, while a third group is.
+TEST(StatisticsAsk, WordsAndCountsThatOnlyIntroduceTheGroups) {
+    const ReplyCase cases[] = {
+        {"two-proportion z-test on the counts: 18 of 90 versus 30 of 95", "SOLVED", "two_proportion_z_test",
+         R"({"x1":18,"n1":90,"x2":30,"n2":95})"},
+        {"Our two branches: branch A mean 52.1, SD 4.3, 40 customers; branch B mean 49.8, SD 5.0, 36 customers. "
+         "Pooled two-sample t-test from these summary statistics?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":52.1,"s1":4.3,"n1":40,"m2":49.8,"s2":5.0,"n2":36,"variance":"pooled"})"},
+        {"Our 2 branches: branch A mean 52.1, SD 4.3, 40 customers; branch B mean 49.8, SD 5.0, 36 customers; branch "
+         "C mean 50.2, SD 4.1, 30 customers. Pooled two-sample t-test from these summary statistics?",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A count of things equal to a placed list's length counts that list's
+// entries and is no sample size; a measure of one more case, or one in the
+// clause that asks for a prediction, is a value and not a description.
+TEST(StatisticsAsk, CountsOfTheEntriesAndMeasuresOfOneMoreCase) {
+    const ReplyCase cases[] = {
+        {"The count of flawed tiles in each of eight boxes was 3, 1, 4, 2, 5, 2, 3, 4. Set up a p chart of the "
+         "fraction flawed.",
+         "NEEDS_INPUT", "p_chart", R"({"defectives":[3,1,4,2,5,2,3,4]})"},
+        {"Flawed tiles in each of 6 boxes of 40 tiles: 3, 1, 4, 2, 5, 2. p chart limits?", "SOLVED", "p_chart",
+         R"({"defectives":[3,1,4,2,5,2],"n":40})"},
+        {"Eleven cyclists' 20 km times (min): 38.2, 36.9, 40.1, 37.5, 39.0, 35.8, 38.8, 37.1, 36.4, 39.6, 38.0. What "
+         "is the sample standard deviation?",
+         "SOLVED", "sample_standard_deviation", R"({"x":[38.2,36.9,40.1,37.5,39.0,35.8,38.8,37.1,36.4,39.6,38.0]})"},
+        {"Fit the least squares line to heights 150 158 163 171 177 and weights 52 57 61 68 74, then predict the "
+         "weight of a 168 cm person",
+         "SOLVED", "regression_prediction", R"({"x":[150,158,163,171,177],"y":[52,57,61,68,74],"x0":168})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Runs written with blanks after a word the question numbers 1, 2, ... (in
+// digits or words): the number names the run and is none of its values.
+TEST(StatisticsAsk, NumberedLabelsBeforeRunsWrittenWithBlanks) {
+    const ReplyCase cases[] = {
+        {"Kruskal-Wallis test: batch 1 5.1 5.4 4.9 5.2, batch 2 6.0 5.2 6.6 5.8, batch 3 4.8 5.0 5.5 5.1", "SOLVED",
+         "kruskal_wallis", R"({"g1":[5.1,5.4,4.9,5.2],"g2":[6.0,5.2,6.6,5.8],"g3":[4.8,5.0,5.5,5.1]})"},
+        {"exact Mann-Whitney test, sample one 3 8 5 9, sample two 7 12 10 11 13", "SOLVED", "mann_whitney_exact",
+         R"({"x":[3,8,5,9],"y":[7,12,10,11,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A stretch of time written as one word with its count in letters ("a
+// three-hour window") multiplies a rate in the same unit; in another unit
+// it is left open.
+TEST(StatisticsAsk, AStretchWrittenAsOneWord) {
+    const ReplyCase cases[] = {
+        {"Buses come at 4 per hour on average. Probability of at most 5 buses in a three-hour window?", "SOLVED",
+         "poisson_at_most", R"({"lam":12.0,"k":5})"},
+        {"Calls come in at 2 per minute. Chance of exactly 3 calls in a two-hour stretch?", "NEEDS_INPUT",
+         "poisson_exactly", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The groups and the total count of a one-way layout give the degrees of
+// freedom of F, k - 1 and N - k; a size per group is no total.
+TEST(StatisticsAsk, FreedomOfFFromTheGroupsAndTheTotal) {
+    const ReplyCase cases[] = {
+        {"Six treatments were tried on 42 plots in total; what is the upper 5% critical value of F?", "SOLVED",
+         "f_critical_value", R"({"df1":5.0,"df2":36.0,"alpha":0.05})"},
+        {"F critical value, alpha 0.01, 3 groups and 33 patients overall", "SOLVED", "f_critical_value",
+         R"({"df1":2.0,"df2":30.0,"alpha":0.01})"},
+        {"critical F at alpha 0.05 for 3 groups of 6 subjects", "NEEDS_INPUT", "f_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A fair die's faces 1 to N, each with chance 1/N, are the values and the
+// probabilities of a random variable the question does not write out.
+TEST(StatisticsAsk, TheFacesOfAFairDie) {
+    const ReplyCase cases[] = {
+        {"Expected value and variance of the score on a fair die", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3,4,5,6],"p":[0.16666666666666666,0.16666666666666666,0.16666666666666666,)"
+         R"(0.16666666666666666,0.16666666666666666,0.16666666666666666]})"},
+        {"expected value of one roll of a fair 8-sided die", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,3,4,5,6,7,8],"p":[0.125,0.125,0.125,0.125,0.125,0.125,0.125,0.125]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
