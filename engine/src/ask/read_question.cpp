@@ -2975,6 +2975,14 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             if (!is_word(t)) continue;
+            // "a one-sided upper-tail test": "upper" names a side only beside "tail".
+            if ((t.lower.starts_with("upper-tail") ||
+                 (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
+                !up && !down) {
+                up = true;
+                side_at = i;
+                continue;
+            }
             for (const std::string& w : split_at(t.lower, '-')) {
                 if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
                                     lower_as_verb(i, w))) {

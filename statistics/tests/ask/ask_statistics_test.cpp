@@ -2152,6 +2152,8 @@ TEST(StatisticsAsk, TheSampleAComparisonNamesSetsTheSide) {
          "Paired t-test.",
          nullptr},
         {"Is the average exceeding 50? One-sample t-test on 52, 55, 49, 58, 53.", "greater"},
+        {"One-sample t-test, upper-tailed, of 52, 55, 49, 58, 53 against mu0 = 50.", "greater"},
+        {"One-sample t-test with an upper tail: 52, 55, 49, 58, 53 against mu0 = 50.", "greater"},
         {"Do rods from mill A tend to be stronger than rods from mill B? Mann-Whitney U test (exact), mill A: 61, "
          "64, 59, 66, 63; mill B: 55, 58, 60, 54, 57.",
          "greater"},
