@@ -513,6 +513,31 @@ std::optional<double> asked_value(const Model& model, const Reading& r) {
     return std::nullopt;
 }
 
+// An exponential reading goes after a close Poisson one when the question
+// says no word of the exponential and no wait or lifetime: "averages 1.8 per
+// night, 3 or more tonight" and "λ = 6, P(X <= 4)" count events; an
+// exponential question times the wait between them and says so.
+void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("xponential") == std::string::npos) return;
+    static constexpr std::string_view kTimed[] = {"exponential", "exponentially", "exponetial", "exponentail", "exp",
+                                                  "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
+                                                  "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
+                                                  "survive", "survives", "survival", "between", "gap", "gaps"};
+    for (const auto& t : tokens)
+        if (is_word(t) && std::find(std::begin(kTimed), std::end(kTimed), t.lower) != std::end(kTimed)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("Poisson") == std::string::npos || r.unread > readings.front().unread) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -709,6 +734,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    poisson_before_untimed_exponential(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

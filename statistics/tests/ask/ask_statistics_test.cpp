@@ -2736,5 +2736,18 @@ TEST(StatisticsAsk, TheFacesOfAFairDie) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean count per unit and a count of events asked without a wait or a
+// lifetime are Poisson; a wait stays exponential.
+TEST(StatisticsAsk, CountsWithoutAWaitArePoisson) {
+    const ReplyCase cases[] = {
+        {"λ = 3, P(X ≤ 2) = ?", nullptr, "poisson_at_most", R"({"lam":3,"k":2})"},
+        {"Our clinic averages 2.5 admissions per night. What is the probability of 4 or more tonight?", nullptr,
+         "poisson_at_least", R"({"lam":2.5,"k":4})"},
+        {"Buses come at a rate of 3 per hour. What is the probability the wait until the next bus is more than 0.5 hours?",
+         nullptr, "exponential_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
