@@ -538,6 +538,51 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
     }
 }
 
+// The critical value of the distribution whose letter the question writes
+// beside a word for a cutoff ("z*", "the t value used for", "critical
+// z-score", "a z-test's rejection cutoff") goes before a close reading above
+// it, when it leaves no more values unplaced and meets no doubt the other
+// does not: the letter names the table the cutoff is read from.
+void critical_value_of_the_named_letter(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    static constexpr std::string_view kCue[] = {"*", "critical", "crit", "critcal", "cutoff", "cut", "star",
+                                                "value", "rejection", "tabulated", "table"};
+    std::string letter;
+    bool cue = false;
+    for (const auto& t : tokens) {
+        for (const std::string& part : split_at(t.lower, '-')) {
+            const std::string head = split_at(part, '_').empty() ? part : split_at(part, '_').front();
+            if (std::find(std::begin(kCue), std::end(kCue), head) != std::end(kCue)) cue = true;
+        }
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (parts.empty()) continue;
+        const std::vector<std::string> sub = split_at(parts.front(), '_');
+        const std::string first = sub.empty() ? parts.front() : sub.front();
+        std::string l;
+        if (first == "z" || first == "t" || first == "f") l = first;
+        else if (first == "chi" || first == "χ²" || first == "χ2" || first == "chi²") l = "chi";
+        if (l.empty()) continue;
+        if (!letter.empty() && letter != l) return;  // two letters: the words must tell
+        letter = l;
+    }
+    if (letter.empty() || !cue) return;
+    const std::string key = letter == "chi" ? "chi_square_critical_value" : letter + "_critical_value";
+    const Reading& top = readings.front();
+    if (top.key == key) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (r.key != key) continue;
+        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+        });
+        if (r.unread > top.unread || !within) return;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -735,6 +780,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         }
     }
     poisson_before_untimed_exponential(model, tokens, readings);
+    critical_value_of_the_named_letter(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -2749,5 +2749,18 @@ TEST(StatisticsAsk, CountsWithoutAWaitArePoisson) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The letter written beside a cutoff word names the table the critical value
+// is read from, over a confidence interval or test that uses it.
+TEST(StatisticsAsk, TheLetterBesideACutoffNamesTheCriticalValue) {
+    const ReplyCase cases[] = {
+        {"Find z* for a 94% confidence interval.", nullptr, "z_critical_value", nullptr},
+        {"What t value is needed for a 99% confidence interval with 22 degrees of freedom?", nullptr,
+         "t_critical_value", R"({"df":22,"alpha":0.01})"},
+        {"for an upper-tail z-test at the 2% level, where is the rejection cutoff?", nullptr, "z_critical_value",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
