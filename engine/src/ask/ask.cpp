@@ -363,6 +363,22 @@ bool asks_to_order(Tokens tokens) {
     return false;
 }
 
+// "Solve for x: 3x + 7 = 22", "solve 5x - 4 = 31": an equation to solve
+// whose unknown is written with its coefficient ("3x") is algebra, whatever
+// reading its numbers meet ("for x: 3" is no value of an input x).
+bool asks_to_solve_an_equation(Tokens tokens) {
+    bool solve = false, equals = false, term = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto& t = tokens[i];
+        if (is_word(t) && (t.lower == "solve" || t.lower == "solving")) solve = true;
+        if (t.text == "=") equals = true;
+        if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
+            tokens[i - 1].kind == QuestionTokenKind::Number)
+            term = true;
+    }
+    return solve && equals && term;
+}
+
 // Whether the question says every distinctive word of the capability's name,
 // everyday ones included ("the range").
 bool says_whole_name(const Model& model, Tokens tokens, const Reading& r) {
@@ -393,6 +409,7 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
 // ("How many cups of flour go into a loaf?", "What is 17 times 23?", "the
 // range of a plane with 853 seats"): it is not read as a capability.
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
+    if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });

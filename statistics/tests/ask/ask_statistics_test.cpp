@@ -2762,5 +2762,16 @@ TEST(StatisticsAsk, TheLetterBesideACutoffNamesTheCriticalValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// An equation to solve whose unknown carries a coefficient is algebra; a
+// statistics question that says "solve" still reads.
+TEST(StatisticsAsk, EquationsToSolveAreAlgebra) {
+    const ReplyCase cases[] = {
+        {"Solve for x: 4x + 2 = 18", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"solve 7y - 3 = 25 for y", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"solve for the mean: x = 4, 8, 9", "SOLVED", "mean", R"({"x":[4,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
