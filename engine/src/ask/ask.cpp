@@ -363,6 +363,22 @@ bool asks_to_order(Tokens tokens) {
     return false;
 }
 
+// "Solve for x: 3x + 7 = 22", "solve 5x - 4 = 31": an equation to solve
+// whose unknown is written with its coefficient ("3x") is algebra, whatever
+// reading its numbers meet ("for x: 3" is no value of an input x).
+bool asks_to_solve_an_equation(Tokens tokens) {
+    bool solve = false, equals = false, term = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto& t = tokens[i];
+        if (is_word(t) && (t.lower == "solve" || t.lower == "solving")) solve = true;
+        if (t.text == "=") equals = true;
+        if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
+            tokens[i - 1].kind == QuestionTokenKind::Number)
+            term = true;
+    }
+    return solve && equals && term;
+}
+
 // Whether the question says every distinctive word of the capability's name,
 // everyday ones included ("the range").
 bool says_whole_name(const Model& model, Tokens tokens, const Reading& r) {
@@ -393,6 +409,7 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
 // ("How many cups of flour go into a loaf?", "What is 17 times 23?", "the
 // range of a plane with 853 seats"): it is not read as a capability.
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
+    if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
@@ -511,6 +528,76 @@ std::optional<double> asked_value(const Model& model, const Reading& r) {
     for (const AnswerValue& v : a.values)
         if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
     return std::nullopt;
+}
+
+// An exponential reading goes after a close Poisson one when the question
+// says no word of the exponential and no wait or lifetime: "averages 1.8 per
+// night, 3 or more tonight" and "λ = 6, P(X <= 4)" count events; an
+// exponential question times the wait between them and says so.
+void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("xponential") == std::string::npos) return;
+    static constexpr std::string_view kTimed[] = {"exponential", "exponentially", "exponetial", "exponentail", "exp",
+                                                  "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
+                                                  "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
+                                                  "survive", "survives", "survival", "between", "gap", "gaps"};
+    for (const auto& t : tokens)
+        if (is_word(t) && std::find(std::begin(kTimed), std::end(kTimed), t.lower) != std::end(kTimed)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("Poisson") == std::string::npos || r.unread > readings.front().unread) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// The critical value of the distribution whose letter the question writes
+// beside a word for a cutoff ("z*", "the t value used for", "critical
+// z-score", "a z-test's rejection cutoff") goes before a close reading above
+// it, when it leaves no more values unplaced and meets no doubt the other
+// does not: the letter names the table the cutoff is read from.
+void critical_value_of_the_named_letter(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    static constexpr std::string_view kCue[] = {"*", "critical", "crit", "critcal", "cutoff", "cut", "star",
+                                                "value", "rejection", "tabulated", "table"};
+    std::string letter;
+    bool cue = false;
+    for (const auto& t : tokens) {
+        for (const std::string& part : split_at(t.lower, '-')) {
+            const std::string head = split_at(part, '_').empty() ? part : split_at(part, '_').front();
+            if (std::find(std::begin(kCue), std::end(kCue), head) != std::end(kCue)) cue = true;
+        }
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (parts.empty()) continue;
+        const std::vector<std::string> sub = split_at(parts.front(), '_');
+        const std::string first = sub.empty() ? parts.front() : sub.front();
+        std::string l;
+        if (first == "z" || first == "t" || first == "f") l = first;
+        else if (first == "chi" || first == "χ²" || first == "χ2" || first == "chi²") l = "chi";
+        if (l.empty()) continue;
+        if (!letter.empty() && letter != l) return;  // two letters: the words must tell
+        letter = l;
+    }
+    if (letter.empty() || !cue) return;
+    const std::string key = letter == "chi" ? "chi_square_critical_value" : letter + "_critical_value";
+    const Reading& top = readings.front();
+    if (top.key == key) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (r.key != key) continue;
+        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+        });
+        if (r.unread > top.unread || !within) return;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
 }
 
 }  // namespace
@@ -709,6 +796,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    poisson_before_untimed_exponential(model, tokens, readings);
+    critical_value_of_the_named_letter(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -2738,5 +2738,42 @@ TEST(StatisticsAsk, TheFacesOfAFairDie) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean count per unit and a count of events asked without a wait or a
+// lifetime are Poisson; a wait stays exponential.
+TEST(StatisticsAsk, CountsWithoutAWaitArePoisson) {
+    const ReplyCase cases[] = {
+        {"λ = 3, P(X ≤ 2) = ?", nullptr, "poisson_at_most", R"({"lam":3,"k":2})"},
+        {"Our clinic averages 2.5 admissions per night. What is the probability of 4 or more tonight?", nullptr,
+         "poisson_at_least", R"({"lam":2.5,"k":4})"},
+        {"Buses come at a rate of 3 per hour. What is the probability the wait until the next bus is more than 0.5 hours?",
+         nullptr, "exponential_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The letter written beside a cutoff word names the table the critical value
+// is read from, over a confidence interval or test that uses it.
+TEST(StatisticsAsk, TheLetterBesideACutoffNamesTheCriticalValue) {
+    const ReplyCase cases[] = {
+        {"Find z* for a 94% confidence interval.", nullptr, "z_critical_value", nullptr},
+        {"What t value is needed for a 99% confidence interval with 22 degrees of freedom?", nullptr,
+         "t_critical_value", R"({"df":22,"alpha":0.01})"},
+        {"for an upper-tail z-test at the 2% level, where is the rejection cutoff?", nullptr, "z_critical_value",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// An equation to solve whose unknown carries a coefficient is algebra; a
+// statistics question that says "solve" still reads.
+TEST(StatisticsAsk, EquationsToSolveAreAlgebra) {
+    const ReplyCase cases[] = {
+        {"Solve for x: 4x + 2 = 18", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"solve 7y - 3 = 25 for y", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"solve for the mean: x = 4, 8, 9", "SOLVED", "mean", R"({"x":[4,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
