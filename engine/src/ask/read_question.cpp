@@ -1709,7 +1709,11 @@ void read_bound_phrases(ReadState& s) {
         std::optional<double> k;
         if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
             after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
-            (i >= 3 && word_at(s, i - 3, "no") && before("more", "than")) || before("up", "to"))
+            // A negated strict bound is the inclusive one: "not more than 4" is "at most 4".
+            (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
+             (before("more", "than") || before("fewer", "than") || before("less", "than") ||
+              before("greater", "than"))) ||
+            before("up", "to"))
             k = x;
         else if ((before("more", "than") || before("greater", "than")) && at_least)
             k = x + 1;
@@ -5653,7 +5657,12 @@ SaidWords said_words(const ReadState& s) {
             i += sq->second - 1;
             continue;
         }
-        const std::string w = without_apostrophes(t.lower);
+        std::string w = without_apostrophes(t.lower);
+        // "not more than 4" says the bound "no more than" says.
+        if (w == "not" && i + 2 < s.tokens.size() && s.tokens[i + 2].lower == "than" &&
+            (s.tokens[i + 1].lower == "more" || s.tokens[i + 1].lower == "fewer" ||
+             s.tokens[i + 1].lower == "less" || s.tokens[i + 1].lower == "greater"))
+            w = "no";
         if (w.find('-') != std::string::npos) out.joined.insert(w);
         if (!last.empty()) out.joined.insert(last + "-" + w);
         last = w;

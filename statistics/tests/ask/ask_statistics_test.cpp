@@ -2736,5 +2736,36 @@ TEST(StatisticsAsk, TheFacesOfAFairDie) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "not more than 4" and "no fewer than 3" are inclusive bounds of the other
+// side from the comparative they negate; a reading of that comparative's own
+// tail must not take them.
+TEST(StatisticsAsk, NegatedComparativesAreInclusiveBounds) {
+    const ReplyCase cases[] = {
+        {"Each of 10 patients recovers with probability 0.7. Find the probability that not more than 6 recover.",
+         "SOLVED", "binomial_at_most", R"({"n":10,"k":6,"p":0.7})"},
+        {"A switchboard gets 6 calls a minute on average, Poisson. What is the probability that not more than 4 "
+         "calls arrive in a minute?",
+         "SOLVED", "poisson_at_most", R"({"lam":6,"k":4})"},
+        {"Flaws in cloth average 2.5 per metre (Poisson). Probability of no more than 3 flaws in a metre?", "SOLVED",
+         "poisson_at_most", R"({"lam":2.5,"k":3})"},
+        {"Each of 12 seeds sprouts with probability 0.6. What is the probability that not less than 9 sprout?",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":9,"p":0.6})"},
+        {"Arrivals are Poisson with 3 per hour. Probability of no fewer than 5 arrivals in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3,"k":5})"},
+        // Both sides negated: which tail is asked is not settled.
+        {"Each of 12 seeds sprouts with probability 0.6. Probability that not less than 5 and not more than 9 "
+         "sprout?",
+         nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
