@@ -808,6 +808,12 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
         return false;
     };
+    // "tree no. 3", "No. 12": "no" with its point before a number is the
+    // abbreviation of "number", not a negation.
+    auto abbreviates_number = [&](std::size_t i) {
+        return tokens[i].lower == "no" && i + 2 < tokens.size() && tokens[i + 1].text == "." &&
+               !tokens[i + 1].space_before && tokens[i + 2].kind == QuestionTokenKind::Number;
+    };
     std::vector<std::string> list_labels;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
@@ -819,7 +825,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
-            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i)) continue;
+            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

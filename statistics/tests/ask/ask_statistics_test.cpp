@@ -2767,5 +2767,22 @@ TEST(StatisticsAsk, NegatedComparativesAreInclusiveBounds) {
         expect_reply(c.question, c.outcome, c.capability, c.inputs);
     }
 }
+
+// Notation that reads as a doubt word out of context: "no." before a number
+// abbreviates "number", "SD" after a standardized effect is its unit, and
+// "+/-" before a margin is the plus-or-minus sign.
+TEST(StatisticsAsk, AbbreviationsAndSignsAroundStatedValues) {
+    const ReplyCase cases[] = {
+        {"Field no. 7 was flooded. Yields of the remaining fields: 42, 39, 45, 40. Find the median yield.", "SOLVED",
+         "median", R"({"x":[42,39,45,40]})"},
+        {"Sample size per group to detect an effect of 0.5 SD with power 0.9 at alpha 0.05?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.9})"},
+        {"With sigma = 12, how many observations give the mean to within +/- 3 at 95% confidence?", "SOLVED",
+         "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.95})"},
+        // A real negation still keeps its doubt.
+        {"Yields: 42, 39, 45, 40. Find the median yield, not counting field 3.", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
