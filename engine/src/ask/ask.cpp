@@ -474,6 +474,34 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
     return {side, word};
 }
 
+// A count bound negated ("not more than 4", "no fewer than 3") asks for the
+// bound of the other side: a reading of "at least" for "not more than" (or of
+// "at most" for "not less than") reads the words the wrong way round.
+void doubt_the_other_bound(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    int side = 0;
+    std::string word;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const std::string& w = tokens[i].lower;
+        if (!is_word(tokens[i]) || (w != "no" && w != "not") || tokens[i + 2].lower != "than") continue;
+        const std::string& c = tokens[i + 1].lower;
+        const int s = (c == "more" || c == "greater") ? -1 : (c == "fewer" || c == "less") ? 1 : 0;
+        if (s == 0) continue;
+        if (side != 0 && side != s) return;
+        side = s;
+        word = w + " " + c + " than";
+    }
+    if (side == 0) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::string name = lower_text(p->name);
+        const bool least = name.find("at least") != std::string::npos;
+        const bool most = name.find("at most") != std::string::npos;
+        if ((side < 0 && least && !most) || (side > 0 && most && !least))
+            r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
+    }
+}
+
 // A reading of the tail above a value when the question's words ask about
 // the one below it (or the other way round) meets a doubt: two sibling tails
 // read the same numbers, and only the words tell which one is asked.
@@ -489,6 +517,7 @@ void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading
         if ((side > 0 && below && !above) || (side < 0 && above && !below))
             r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
     }
+    doubt_the_other_bound(model, tokens, readings);
 }
 
 // The capabilities whose name or topic holds a rare word of the question: the
@@ -809,10 +838,22 @@ json::Value answer_question(const Model& model, std::string_view question) {
         const std::vector<std::string> parts = split_at(tokens[i + 1].lower, '-');
         if (parts.empty() || parts.front().empty()) return false;
         const std::string next = normalize_word(without_apostrophes(parts.front()));
+        // "not more than" says what "no more than" says: before "more",
+        // "fewer", "less" or "greater" the two negations are one bound.
+        static const WordSet* comparatives =
+            normalized_set(std::array<std::string_view, 4>{"more", "fewer", "less", "greater"});
+        const bool bound = comparatives->contains(next) && (tokens[i].lower == "no" || tokens[i].lower == "not");
+        auto downward = [](const std::string& w) { return w == normalize_word("fewer") || w == normalize_word("less"); };
         for (const std::string& k : p->keywords) {
             const std::vector<std::string> words = phrase_words(k);
-            for (std::size_t j = 0; j + 1 < words.size(); ++j)
-                if (is_negation(words[j]) && normalize_word(words[j + 1]) == next) return true;
+            for (std::size_t j = 0; j + 1 < words.size(); ++j) {
+                if (!is_negation(words[j])) continue;
+                const std::string kn = normalize_word(words[j + 1]);
+                if (kn == next) return true;
+                if (bound && (words[j] == "no" || words[j] == "not") && comparatives->contains(kn) &&
+                    downward(kn) == downward(next))
+                    return true;
+            }
         }
         return false;
     };
@@ -856,6 +897,12 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
         return false;
     };
+    // "tree no. 3", "No. 12": "no" with its point before a number is the
+    // abbreviation of "number", not a negation.
+    auto abbreviates_number = [&](std::size_t i) {
+        return tokens[i].lower == "no" && i + 2 < tokens.size() && tokens[i + 1].text == "." &&
+               !tokens[i + 1].space_before && tokens[i + 2].kind == QuestionTokenKind::Number;
+    };
     std::vector<std::string> list_labels;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
@@ -867,7 +914,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
-            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i)) continue;
+            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

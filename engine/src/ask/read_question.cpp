@@ -1709,7 +1709,11 @@ void read_bound_phrases(ReadState& s) {
         std::optional<double> k;
         if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
             after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
-            (i >= 3 && word_at(s, i - 3, "no") && before("more", "than")) || before("up", "to"))
+            // A negated strict bound is the inclusive one: "not more than 4" is "at most 4".
+            (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
+             (before("more", "than") || before("fewer", "than") || before("less", "than") ||
+              before("greater", "than"))) ||
+            before("up", "to"))
             k = x;
         else if ((before("more", "than") || before("greater", "than")) && at_least)
             k = x + 1;
@@ -5348,6 +5352,13 @@ bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_vi
 template <typename Mentioned>
 bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t end, const Mentioned& mentioned) {
     const QuestionToken& t = tokens[i];
+    // "+/- 2", "within +/- 3": the plus-or-minus sign of a margin.
+    auto minus_at = [&](std::size_t k) {
+        return k < tokens.size() && (tokens[k].text == "-" || tokens[k].text.starts_with("-") ||
+                                     tokens[k].text.starts_with("−"));
+    };
+    if (t.text == "+" && i + 2 < tokens.size() && tokens[i + 1].text == "/" && minus_at(i + 2)) return true;
+    if (t.text == "/" && i > 0 && tokens[i - 1].text == "+" && minus_at(i + 1)) return true;
     if (t.text == "+") {
         const bool onto_number = i > 0 && tokens[i - 1].kind == QuestionTokenKind::Number && !t.space_before &&
                                  (i + 1 >= tokens.size() || tokens[i + 1].kind != QuestionTokenKind::Number);
@@ -5459,6 +5470,20 @@ bool star_of_critical_value(const ReadState& s, std::size_t i) {
     });
 }
 
+// "0.4 SD", "half an SD": an effect stated in standard deviations went to
+// this capability's standardized effect; the "SD" is that value's unit.
+bool unit_of_standardized_effect(const ReadState& s, std::size_t i) {
+    const std::string& w = s.tokens[i].lower;
+    if ((w != "sd" && w != "sds") || i == 0 || !number_went_to_input(s, i - 1)) return false;
+    const double x = s.tokens[i - 1].value;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        if (!meaning_has(in, {"standardized"})) return false;
+        return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& v) {
+            return v.symbol == in.symbol && holds_number(input_value_to_json(v.value), x);
+        });
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -5480,6 +5505,7 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || !is_acronym(t, true)) continue;
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
+        if (unit_of_standardized_effect(s, i)) continue;
         const std::string w = normalize_word(t.lower);
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w)) {
             s.doubt(fill(tmpl, w));
@@ -5569,6 +5595,7 @@ void check_unmentioned(ReadState& s) {
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
+                if (unit_of_standardized_effect(s, i)) continue;
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
@@ -5661,7 +5688,12 @@ SaidWords said_words(const ReadState& s) {
             i += sq->second - 1;
             continue;
         }
-        const std::string w = without_apostrophes(t.lower);
+        std::string w = without_apostrophes(t.lower);
+        // "not more than 4" says the bound "no more than" says.
+        if (w == "not" && i + 2 < s.tokens.size() && s.tokens[i + 2].lower == "than" &&
+            (s.tokens[i + 1].lower == "more" || s.tokens[i + 1].lower == "fewer" ||
+             s.tokens[i + 1].lower == "less" || s.tokens[i + 1].lower == "greater"))
+            w = "no";
         if (w.find('-') != std::string::npos) out.joined.insert(w);
         if (!last.empty()) out.joined.insert(last + "-" + w);
         last = w;

@@ -2775,5 +2775,53 @@ TEST(StatisticsAsk, EquationsToSolveAreAlgebra) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "not more than 4" and "no fewer than 3" are inclusive bounds of the other
+// side from the comparative they negate; a reading of that comparative's own
+// tail must not take them.
+TEST(StatisticsAsk, NegatedComparativesAreInclusiveBounds) {
+    const ReplyCase cases[] = {
+        {"Each of 10 patients recovers with probability 0.7. Find the probability that not more than 6 recover.",
+         "SOLVED", "binomial_at_most", R"({"n":10,"k":6,"p":0.7})"},
+        {"A switchboard gets 6 calls a minute on average, Poisson. What is the probability that not more than 4 "
+         "calls arrive in a minute?",
+         "SOLVED", "poisson_at_most", R"({"lam":6,"k":4})"},
+        {"Flaws in cloth average 2.5 per metre (Poisson). Probability of no more than 3 flaws in a metre?", "SOLVED",
+         "poisson_at_most", R"({"lam":2.5,"k":3})"},
+        {"Each of 12 seeds sprouts with probability 0.6. What is the probability that not less than 9 sprout?",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":9,"p":0.6})"},
+        {"Arrivals are Poisson with 3 per hour. Probability of no fewer than 5 arrivals in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3,"k":5})"},
+        // Both sides negated: which tail is asked is not settled.
+        {"Each of 12 seeds sprouts with probability 0.6. Probability that not less than 5 and not more than 9 "
+         "sprout?",
+         nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
+
+// Notation that reads as a doubt word out of context: "no." before a number
+// abbreviates "number", "SD" after a standardized effect is its unit, and
+// "+/-" before a margin is the plus-or-minus sign.
+TEST(StatisticsAsk, AbbreviationsAndSignsAroundStatedValues) {
+    const ReplyCase cases[] = {
+        {"Field no. 7 was flooded. Yields of the remaining fields: 42, 39, 45, 40. Find the median yield.", "SOLVED",
+         "median", R"({"x":[42,39,45,40]})"},
+        {"Sample size per group to detect an effect of 0.5 SD with power 0.9 at alpha 0.05?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.9})"},
+        {"With sigma = 12, how many observations give the mean to within +/- 3 at 95% confidence?", "SOLVED",
+         "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.95})"},
+        // A real negation still keeps its doubt.
+        {"Yields: 42, 39, 45, 40. Find the median yield, not counting field 3.", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
