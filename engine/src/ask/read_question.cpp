@@ -5066,6 +5066,37 @@ std::vector<std::string> listed_outputs(const std::vector<AskedItem>& items, con
     return out;
 }
 
+// A control chart is its set of limits: a request for the chart ("x-bar and
+// R chart for these subgroups") or its limits asks for them all, led by the
+// main one.
+bool asks_for_control_chart(const ReadState& s) {
+    const bool chart = std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(),
+                                   [](const std::string& k) { return k == "control chart"; });
+    if (!chart) return false;
+    WordSet said;
+    for (const std::string& w : question_words(s.tokens)) said.insert(normalize_word(w));
+    if (!said.contains("chart") && !said.contains("limit")) return false;
+    auto words_of = [](const Procedure& p) {
+        WordSet out;
+        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+        for (const std::string& k : p.keywords)
+            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+        return out;
+    };
+    // Every other chart that could take these values must be told apart by a
+    // word said of this one alone ("range" for x-bar and R, not x-bar and s).
+    const WordSet own = words_of(s.procedure);
+    for (const Procedure& o : s.model.pack.procedures) {
+        if (o.key == s.procedure.key || cannot_take_stated_values(s, o) ||
+            std::none_of(o.keywords.begin(), o.keywords.end(), [](const std::string& k) { return k == "control chart"; }))
+            continue;
+        const WordSet theirs = words_of(o);
+        if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
+            return false;
+    }
+    return true;
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -5195,6 +5226,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }

@@ -2736,5 +2736,24 @@ TEST(StatisticsAsk, TheFacesOfAFairDie) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A request for a control chart, or for its limits, asks for the chart's
+// limits; a chart that shares its data with another must be told apart by a
+// word of its own.
+TEST(StatisticsAsk, ARequestForAControlChartAsksForItsLimits) {
+    const ReplyCase cases[] = {
+        {"x-bar and range chart please, subgroups: 5 6 7 / 6 5 8 / 7 7 6 / 5 8 6", "SOLVED", "xbar_r_chart",
+         R"({"data":[[5,6,7],[6,5,8],[7,7,6],[5,8,6]]})"},
+        {"Each day we inspect 200 units. Defectives over 8 days: 6, 9, 4, 7, 5, 10, 8, 6. Find the control limits "
+         "for the fraction defective.",
+         "SOLVED", "p_chart", R"({"defectives":[6,9,4,7,5,10,8,6],"n":200})"},
+        {"Each day we inspect 200 units. Defectives over 8 days: 6, 9, 4, 7, 5, 10, 8, 6. Find the banana for the "
+         "fraction defective.",
+         "NEEDS_INPUT", "p_chart", nullptr},
+        // Nothing tells the x-bar and R chart from the x-bar and s chart.
+        {"Control chart for these subgroups: 5 6 7 / 6 5 8 / 7 7 6 / 5 8 6", "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
