@@ -5881,6 +5881,24 @@ bool table_shape_rules_out(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// "Are type and shift related?", "is smoking associated with gender": the
+// word said of two variables, not of samples ("related samples"), asks
+// whether they go together, which a capability keyed so tells from a
+// sibling that is not.
+bool says_variables_related(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto keyed = [](const Procedure& c, std::string_view w) {
+        return std::find(c.keywords.begin(), c.keywords.end(), w) != c.keywords.end();
+    };
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "related" && w != "associated") || !keyed(p, w) || keyed(sib, w)) continue;
+        if (i + 1 == s.tokens.size() || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].lower == "to" ||
+            s.tokens[i + 1].lower == "with")
+            return true;
+    }
+    return false;
+}
+
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
     WordSet out = distinctive_word_set(name);
@@ -5955,7 +5973,8 @@ void check_siblings(ReadState& s) {
         const bool told =
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
-            (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
+            (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
+            (!says_theirs && says_variables_related(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;

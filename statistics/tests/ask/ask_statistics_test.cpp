@@ -2755,5 +2755,22 @@ TEST(StatisticsAsk, ARequestForAControlChartAsksForItsLimits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two variables said to be related or associated ask whether they go
+// together, which tells the test of independence from a test on related
+// samples.
+TEST(StatisticsAsk, VariablesSaidToBeRelated) {
+    const ReplyCase cases[] = {
+        {"Is smoking status related to gender? Men: 30 smokers, 70 non-smokers; women: 20 smokers, 80 non-smokers.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,70],[20,80]]})"},
+        {"Votes by age - young: 40 yes, 25 no; middle: 35 yes, 30 no; old: 20 yes, 45 no. Are age and vote "
+         "associated?",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[35,30],[20,45]]})"},
+        // "related" of the samples says nothing of two variables.
+        {"Four related samples, three treatments each: 7 5 8 / 6 6 9 / 8 4 7 / 5 5 8. Is there a difference?",
+         "NEEDS_INPUT", "randomized_block_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
