@@ -4875,12 +4875,20 @@ bool asks_directional_claim(const ReadState& s) {
     return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
 }
 
+// A test whose main result is a p-value under another symbol ("p-value for
+// treatments") answers a yes-or-no question as one named "p_value" does.
+bool primary_is_p_value(const Procedure& p) {
+    if (lower_text(p.primary) == "p_value") return true;
+    const ProcedureOutput* o = output_of(p, p.primary);
+    return o && lower_text(o->meaning).starts_with("p-value");
+}
+
 // Whether a sentence asks to test or decide whether a claim holds ("Test at
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
 // test's result answers the claim.
 bool asks_to_test_whether(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
     bool verb = false;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -4898,7 +4906,7 @@ bool asks_to_test_whether(const ReadState& s) {
 // there a relationship between ...") and this capability is a test with every
 // value it needs: the test's result answers it, whichever way it comes out.
 bool asks_whether_effect_exists(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
     static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
                                  "significant"};

@@ -2772,5 +2772,20 @@ TEST(StatisticsAsk, VariablesSaidToBeRelated) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A block design's main result is the p-value for treatments: a question
+// whether the treatments differ asks for it; with nothing to tell the block
+// ANOVA from the Friedman test, both stay offered.
+TEST(StatisticsAsk, WhetherTreatmentsInBlocksDiffer) {
+    const ReplyCase cases[] = {
+        {"Randomized block design, rows are blocks: 12 15 14 / 11 14 13 / 13 17 15 / 10 13 12. Test whether the "
+         "treatments differ.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,15,14],[11,14,13],[13,17,15],[10,13,12]]})"},
+        {"Four fields (blocks) each got three seed varieties. Yields: field 1: 31, 35, 33; field 2: 28, 32, 30; "
+         "field 3: 34, 37, 36; field 4: 29, 33, 31. Test whether the varieties differ, treating fields as blocks.",
+         "AMBIGUOUS", "randomized_block_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
