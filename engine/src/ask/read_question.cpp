@@ -4887,12 +4887,20 @@ bool asks_directional_claim(const ReadState& s) {
     return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
 }
 
+// A test whose main result is a p-value under another symbol ("p-value for
+// treatments") answers a yes-or-no question as one named "p_value" does.
+bool primary_is_p_value(const Procedure& p) {
+    if (lower_text(p.primary) == "p_value") return true;
+    const ProcedureOutput* o = output_of(p, p.primary);
+    return o && lower_text(o->meaning).starts_with("p-value");
+}
+
 // Whether a sentence asks to test or decide whether a claim holds ("Test at
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
 // test's result answers the claim.
 bool asks_to_test_whether(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
     bool verb = false;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -4910,7 +4918,7 @@ bool asks_to_test_whether(const ReadState& s) {
 // there a relationship between ...") and this capability is a test with every
 // value it needs: the test's result answers it, whichever way it comes out.
 bool asks_whether_effect_exists(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || lower_text(s.procedure.primary) != "p_value") return false;
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
     static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
                                  "significant"};
@@ -5078,6 +5086,37 @@ std::vector<std::string> listed_outputs(const std::vector<AskedItem>& items, con
     return out;
 }
 
+// A control chart is its set of limits: a request for the chart ("x-bar and
+// R chart for these subgroups") or its limits asks for them all, led by the
+// main one.
+bool asks_for_control_chart(const ReadState& s) {
+    const bool chart = std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(),
+                                   [](const std::string& k) { return k == "control chart"; });
+    if (!chart) return false;
+    WordSet said;
+    for (const std::string& w : question_words(s.tokens)) said.insert(normalize_word(w));
+    if (!said.contains("chart") && !said.contains("limit")) return false;
+    auto words_of = [](const Procedure& p) {
+        WordSet out;
+        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+        for (const std::string& k : p.keywords)
+            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+        return out;
+    };
+    // Every other chart that could take these values must be told apart by a
+    // word said of this one alone ("range" for x-bar and R, not x-bar and s).
+    const WordSet own = words_of(s.procedure);
+    for (const Procedure& o : s.model.pack.procedures) {
+        if (o.key == s.procedure.key || cannot_take_stated_values(s, o) ||
+            std::none_of(o.keywords.begin(), o.keywords.end(), [](const std::string& k) { return k == "control chart"; }))
+            continue;
+        const WordSet theirs = words_of(o);
+        if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
+            return false;
+    }
+    return true;
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -5207,6 +5246,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -5886,6 +5929,24 @@ bool table_shape_rules_out(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// "Are type and shift related?", "is smoking associated with gender": the
+// word said of two variables, not of samples ("related samples"), asks
+// whether they go together, which a capability keyed so tells from a
+// sibling that is not.
+bool says_variables_related(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto keyed = [](const Procedure& c, std::string_view w) {
+        return std::find(c.keywords.begin(), c.keywords.end(), w) != c.keywords.end();
+    };
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "related" && w != "associated") || !keyed(p, w) || keyed(sib, w)) continue;
+        if (i + 1 == s.tokens.size() || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].lower == "to" ||
+            s.tokens[i + 1].lower == "with")
+            return true;
+    }
+    return false;
+}
+
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
     WordSet out = distinctive_word_set(name);
@@ -5960,7 +6021,8 @@ void check_siblings(ReadState& s) {
         const bool told =
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
-            (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib)));
+            (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
+            (!says_theirs && says_variables_related(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
