@@ -1112,6 +1112,8 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     return true;
 }
 
+bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1154,6 +1156,10 @@ void read_lists(ReadState& s) {
         const bool semicolon_run = mark_at(i + 1, ";") && number_at(i + 2) && mark_at(i + 3, ";") && number_at(i + 4);
         // "97%, 99.5%, 98%": a run of percentages is a list of fractions.
         const bool percent_run = mark_at(i + 1, "%");
+        // "$12, $8 and $15", "£63.20, £58.90": the same currency sign before each
+        // number of a run belongs to the numbers, not between them.
+        const std::string_view currency =
+            i > 0 && is_currency_sign(s.tokens[i - 1].text) ? std::string_view(s.tokens[i - 1].text) : std::string_view();
         while (semicolon_run) {
             if (!mark_at(j + 1, ";") || !number_at(j + 2) || run.size() >= 2000) break;
             j += 2;
@@ -1190,6 +1196,7 @@ void read_lists(ReadState& s) {
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
+            if (!currency.empty() && mark_at(k, currency)) ++k;
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
             if (run.size() >= 2000) break;
             if (percent_run && !mark_at(k + 1, "%")) break;

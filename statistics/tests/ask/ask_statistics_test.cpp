@@ -2736,5 +2736,19 @@ TEST(StatisticsAsk, TheFacesOfAFairDie) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Amounts of money written each with its currency sign are one list, and a
+// comma after an amount in thousands ends that amount.
+TEST(StatisticsAsk, AmountsOfMoneyAsAList) {
+    const ReplyCase cases[] = {
+        {"Ticket prices at six cinemas: $10.50, $12, $9.75, $14, $11.25, $13. Find the median price.", "SOLVED",
+         "median", R"({"x":[10.50,12,9.75,14,11.25,13]})"},
+        {"Sample standard deviation of these rents: \u00a3950, \u00a31,100, \u00a3875 and \u00a31,020", "SOLVED",
+         "sample_standard_deviation", R"({"x":[950,1100,875,1020]})"},
+        {"What is the range of the monthly revenues $21,300, $18,950, $24,100 and $19,700?", "SOLVED", "range",
+         R"({"x":[21300,18950,24100,19700]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
