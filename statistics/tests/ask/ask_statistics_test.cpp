@@ -2750,5 +2750,18 @@ TEST(StatisticsAsk, AmountsOfMoneyAsAList) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A chance stated for an event's failure while the question counts the event
+// itself may be the chance of either; the same event on both sides is read.
+TEST(StatisticsAsk, AnEventAndItsFailure) {
+    const ReplyCase cases[] = {
+        {"Each bulb fails to light with probability 0.05. Of 20 bulbs, what is the probability that at least 18 light?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Each bulb fails to light with probability 0.05. In a box of 20, what is the probability that exactly 2 fail "
+         "to light?",
+         "SOLVED", "binomial_exactly", R"({"n":20,"k":2,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
