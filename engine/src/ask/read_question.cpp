@@ -1624,6 +1624,18 @@ void read_limit_ranges(ReadState& s) {
             s.used[i] = s.used[k] = true;
             return;
         }
+        // "specification limits 19.90 and 20.10", "tolerance limits are 9.8 and
+        // 10.2": two numbers joined by "and" right after the plural "limits"
+        // name both ends, the smaller the lower.
+        const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
+        if (i >= 1 && word_at(s, named_at, "limits") && word_at(s, j, "and") && free_number_at(s, j + 1) &&
+            percent_mark(s, j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
+            !word_at(s, after_unit(j + 1), "respectively")) {
+            place_number(s, *lower, i, s.tokens[i].value, true);
+            place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+            s.used[i] = s.used[j + 1] = true;
+            return;
+        }
         // "between A and B", "from A to B", "A to B"
         const bool between = i > 0 && word_at(s, i - 1, "between");
         if (!(between ? word_at(s, j, "and") : word_at(s, j, "to")) || !free_number_at(s, j + 1) ||

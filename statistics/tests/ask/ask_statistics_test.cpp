@@ -2763,5 +2763,17 @@ TEST(StatisticsAsk, AnEventAndItsFailure) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two numbers joined by "and" right after "limits" are the lower and the
+// upper limit.
+TEST(StatisticsAsk, LimitsNamedTogether) {
+    const ReplyCase cases[] = {
+        {"Tolerance limits are 4.8 and 5.2 g. Mean 5.05 g, sd 0.06 g. Find Cpk.", "SOLVED", "process_capability",
+         R"({"mu":5.05,"sigma":0.06,"lsl":4.8,"usl":5.2})"},
+        {"Spec limits of 70 and 80, process mean 76, sigma 1.2: what is Cp?", "SOLVED", "process_capability",
+         R"({"mu":76,"sigma":1.2,"lsl":70,"usl":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
