@@ -1114,6 +1114,8 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
 
 bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
 
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1255,6 +1257,13 @@ void read_lists(ReadState& s) {
         if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
             !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
+        // Values and their weights or counts are not told apart by their order
+        // alone ("sold 40, 25 and 35 units at 2.50, 3.00 and 2.80"): with no
+        // word pointing either way, which list weighs the other stays open.
+        const bool weighs = std::any_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
+            return meaning_has(*in, {"weight"}) || meaning_has(*in, {"frequenc"});
+        });
+        if (!any_positive && weighs) s.doubt("which list is which is not clear from the words before them");
     }
     const std::vector<std::optional<std::size_t>> places = in_order_places(found, lists);
     for (std::size_t r = 0; r < found.size(); ++r) {

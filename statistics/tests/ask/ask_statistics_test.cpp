@@ -2775,5 +2775,17 @@ TEST(StatisticsAsk, LimitsNamedTogether) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Values and their weights in two lists with no word saying which is which
+// are not told apart by their order; words that name them are read.
+TEST(StatisticsAsk, ValuesAndWeightsWithoutTheirNames) {
+    const ReplyCase cases[] = {
+        {"Four stalls sold 12, 30, 18 and 40 kilos at 3.20, 2.90, 3.50 and 2.70 euros. Weighted average price?",
+         "NEEDS_INPUT", "weighted_mean", nullptr},
+        {"Weighted mean of the values 3.2, 2.9 and 3.5 with weights 12, 30 and 18", "SOLVED", "weighted_mean",
+         R"({"x":[3.2,2.9,3.5],"w":[12,30,18]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
