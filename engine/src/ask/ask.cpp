@@ -505,6 +505,31 @@ void doubt_the_other_bound(const Model& model, Tokens tokens, std::vector<Readin
 // A reading of the tail above a value when the question's words ask about
 // the one below it (or the other way round) meets a doubt: two sibling tails
 // read the same numbers, and only the words tell which one is asked.
+// "each seed fails to germinate with probability 0.1 ... at least 10
+// germinate": the question names an event both as failing and as happening,
+// so a stated chance may be of the opposite of the counted event.
+bool names_an_event_and_its_failure(Tokens tokens) {
+    auto stem = [](std::string w) {
+        for (std::string_view end : {"ed", "es", "s"})
+            if (w.size() > end.size() + 3 && w.ends_with(end)) return w.substr(0, w.size() - end.size());
+        return w;
+    };
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const std::string& f = tokens[i].lower;
+        if (!is_word(tokens[i]) || !(f == "fail" || f == "fails" || f == "failed") || tokens[i + 1].lower != "to" ||
+            !is_word(tokens[i + 2]))
+            continue;
+        const std::string verb = stem(tokens[i + 2].lower);
+        for (std::size_t k = 1; k < tokens.size(); ++k) {
+            if (k == i + 2 || !is_word(tokens[k]) || stem(tokens[k].lower) != verb) continue;
+            const std::string& before = tokens[k - 1].lower;
+            if (before == "to" || before == "no" || before == "not" || before == "-") continue;
+            return true;
+        }
+    }
+    return false;
+}
+
 void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     const auto [side, word] = stated_side(tokens);
     if (side == 0) return;
@@ -926,6 +951,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
             }
         }
     }
+    if (names_an_event_and_its_failure(tokens))
+        for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     doubt_the_other_tail(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {

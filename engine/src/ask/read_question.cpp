@@ -1112,6 +1112,10 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     return true;
 }
 
+bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
+
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
@@ -1154,6 +1158,10 @@ void read_lists(ReadState& s) {
         const bool semicolon_run = mark_at(i + 1, ";") && number_at(i + 2) && mark_at(i + 3, ";") && number_at(i + 4);
         // "97%, 99.5%, 98%": a run of percentages is a list of fractions.
         const bool percent_run = mark_at(i + 1, "%");
+        // "$12, $8 and $15", "£63.20, £58.90": the same currency sign before each
+        // number of a run belongs to the numbers, not between them.
+        const std::string_view currency =
+            i > 0 && is_currency_sign(s.tokens[i - 1].text) ? std::string_view(s.tokens[i - 1].text) : std::string_view();
         while (semicolon_run) {
             if (!mark_at(j + 1, ";") || !number_at(j + 2) || run.size() >= 2000) break;
             j += 2;
@@ -1190,6 +1198,7 @@ void read_lists(ReadState& s) {
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
+            if (!currency.empty() && mark_at(k, currency)) ++k;
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
             if (run.size() >= 2000) break;
             if (percent_run && !mark_at(k + 1, "%")) break;
@@ -1248,6 +1257,13 @@ void read_lists(ReadState& s) {
         if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
             !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
+        // Values and their weights or counts are not told apart by their order
+        // alone ("sold 40, 25 and 35 units at 2.50, 3.00 and 2.80"): with no
+        // word pointing either way, which list weighs the other stays open.
+        const bool weighs = std::any_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
+            return meaning_has(*in, {"weight"}) || meaning_has(*in, {"frequenc"});
+        });
+        if (!any_positive && weighs) s.doubt("which list is which is not clear from the words before them");
     }
     const std::vector<std::optional<std::size_t>> places = in_order_places(found, lists);
     for (std::size_t r = 0; r < found.size(); ++r) {
@@ -1615,6 +1631,18 @@ void read_limit_ranges(ReadState& s) {
             place_number(s, *lower, i, std::round((c - h) * scale) / scale, false);
             place_number(s, *upper, k, std::round((c + h) * scale) / scale, false);
             s.used[i] = s.used[k] = true;
+            return;
+        }
+        // "specification limits 19.90 and 20.10", "tolerance limits are 9.8 and
+        // 10.2": two numbers joined by "and" right after the plural "limits"
+        // name both ends, the smaller the lower.
+        const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
+        if (i >= 1 && word_at(s, named_at, "limits") && word_at(s, j, "and") && free_number_at(s, j + 1) &&
+            percent_mark(s, j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
+            !word_at(s, after_unit(j + 1), "respectively")) {
+            place_number(s, *lower, i, s.tokens[i].value, true);
+            place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+            s.used[i] = s.used[j + 1] = true;
             return;
         }
         // "between A and B", "from A to B", "A to B"

@@ -201,7 +201,13 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
         j += 4;
         ++groups;
     }
-    if (groups == 0 || (j < n && s[j] == ',')) return i;
+    const bool money = i > 0 && (s[i - 1] == '$' || s[i - 1] == 0x20AC || s[i - 1] == 0x00A3);
+    // "$12,400, $9,850": after an amount of money, a comma before the next
+    // amount's sign ends the amount rather than continuing its groups.
+    std::size_t after = j + 1;
+    while (after < n && is_white_space(s[after])) ++after;
+    const bool next_amount = money && j < n && s[j] == ',' && after < n && after > j + 1 && s[after] == s[i - 1];
+    if (groups == 0 || (j < n && s[j] == ',' && !next_amount)) return i;
     if (j + 1 < n && s[j] == '.' && is_ascii_digit(s[j + 1])) {
         ++j;
         while (j < n && is_ascii_digit(s[j])) ++j;
@@ -210,7 +216,6 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     std::size_t k = j;
     while (k < n && is_white_space(s[k])) ++k;
     // "$53,000?": money is never a list.
-    const bool money = i > 0 && (s[i - 1] == '$' || s[i - 1] == 0x20AC || s[i - 1] == 0x00A3);
     return (k < n && is_letter(s[k])) || money ? j : i;
 }
 
