@@ -2823,5 +2823,107 @@ TEST(StatisticsAsk, AbbreviationsAndSignsAroundStatedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A request for a control chart, or for its limits, asks for the chart's
+// limits; a chart that shares its data with another must be told apart by a
+// word of its own.
+TEST(StatisticsAsk, ARequestForAControlChartAsksForItsLimits) {
+    const ReplyCase cases[] = {
+        {"x-bar and range chart please, subgroups: 5 6 7 / 6 5 8 / 7 7 6 / 5 8 6", "SOLVED", "xbar_r_chart",
+         R"({"data":[[5,6,7],[6,5,8],[7,7,6],[5,8,6]]})"},
+        {"Each day we inspect 200 units. Defectives over 8 days: 6, 9, 4, 7, 5, 10, 8, 6. Find the control limits "
+         "for the fraction defective.",
+         "SOLVED", "p_chart", R"({"defectives":[6,9,4,7,5,10,8,6],"n":200})"},
+        {"Each day we inspect 200 units. Defectives over 8 days: 6, 9, 4, 7, 5, 10, 8, 6. Find the banana for the "
+         "fraction defective.",
+         "NEEDS_INPUT", "p_chart", nullptr},
+        // Nothing tells the x-bar and R chart from the x-bar and s chart.
+        {"Control chart for these subgroups: 5 6 7 / 6 5 8 / 7 7 6 / 5 8 6", "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two variables said to be related or associated ask whether they go
+// together, which tells the test of independence from a test on related
+// samples.
+TEST(StatisticsAsk, VariablesSaidToBeRelated) {
+    const ReplyCase cases[] = {
+        {"Is smoking status related to gender? Men: 30 smokers, 70 non-smokers; women: 20 smokers, 80 non-smokers.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,70],[20,80]]})"},
+        {"Votes by age - young: 40 yes, 25 no; middle: 35 yes, 30 no; old: 20 yes, 45 no. Are age and vote "
+         "associated?",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[35,30],[20,45]]})"},
+        // "related" of the samples says nothing of two variables.
+        {"Four related samples, three treatments each: 7 5 8 / 6 6 9 / 8 4 7 / 5 5 8. Is there a difference?",
+         "NEEDS_INPUT", "randomized_block_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A block design's main result is the p-value for treatments: a question
+// whether the treatments differ asks for it; with nothing to tell the block
+// ANOVA from the Friedman test, both stay offered.
+TEST(StatisticsAsk, WhetherTreatmentsInBlocksDiffer) {
+    const ReplyCase cases[] = {
+        {"Randomized block design, rows are blocks: 12 15 14 / 11 14 13 / 13 17 15 / 10 13 12. Test whether the "
+         "treatments differ.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,15,14],[11,14,13],[13,17,15],[10,13,12]]})"},
+        {"Four fields (blocks) each got three seed varieties. Yields: field 1: 31, 35, 33; field 2: 28, 32, 30; "
+         "field 3: 34, 37, 36; field 4: 29, 33, 31. Test whether the varieties differ, treating fields as blocks.",
+         "AMBIGUOUS", "randomized_block_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Amounts of money written each with its currency sign are one list, and a
+// comma after an amount in thousands ends that amount.
+TEST(StatisticsAsk, AmountsOfMoneyAsAList) {
+    const ReplyCase cases[] = {
+        {"Ticket prices at six cinemas: $10.50, $12, $9.75, $14, $11.25, $13. Find the median price.", "SOLVED",
+         "median", R"({"x":[10.50,12,9.75,14,11.25,13]})"},
+        {"Sample standard deviation of these rents: \u00a3950, \u00a31,100, \u00a3875 and \u00a31,020", "SOLVED",
+         "sample_standard_deviation", R"({"x":[950,1100,875,1020]})"},
+        {"What is the range of the monthly revenues $21,300, $18,950, $24,100 and $19,700?", "SOLVED", "range",
+         R"({"x":[21300,18950,24100,19700]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A chance stated for an event's failure while the question counts the event
+// itself may be the chance of either; the same event on both sides is read.
+TEST(StatisticsAsk, AnEventAndItsFailure) {
+    const ReplyCase cases[] = {
+        {"Each bulb fails to light with probability 0.05. Of 20 bulbs, what is the probability that at least 18 light?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Each bulb fails to light with probability 0.05. In a box of 20, what is the probability that exactly 2 fail "
+         "to light?",
+         "SOLVED", "binomial_exactly", R"({"n":20,"k":2,"p":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two numbers joined by "and" right after "limits" are the lower and the
+// upper limit.
+TEST(StatisticsAsk, LimitsNamedTogether) {
+    const ReplyCase cases[] = {
+        {"Tolerance limits are 4.8 and 5.2 g. Mean 5.05 g, sd 0.06 g. Find Cpk.", "SOLVED", "process_capability",
+         R"({"mu":5.05,"sigma":0.06,"lsl":4.8,"usl":5.2})"},
+        {"Spec limits of 70 and 80, process mean 76, sigma 1.2: what is Cp?", "SOLVED", "process_capability",
+         R"({"mu":76,"sigma":1.2,"lsl":70,"usl":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values and their weights in two lists with no word saying which is which
+// are not told apart by their order; words that name them are read.
+TEST(StatisticsAsk, ValuesAndWeightsWithoutTheirNames) {
+    const ReplyCase cases[] = {
+        {"Four stalls sold 12, 30, 18 and 40 kilos at 3.20, 2.90, 3.50 and 2.70 euros. Weighted average price?",
+         "NEEDS_INPUT", "weighted_mean", nullptr},
+        {"Weighted mean of the values 3.2, 2.9 and 3.5 with weights 12, 30 and 18", "SOLVED", "weighted_mean",
+         R"({"x":[3.2,2.9,3.5],"w":[12,30,18]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
