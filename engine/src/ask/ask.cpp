@@ -614,7 +614,7 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
 // z-score", "a z-test's rejection cutoff") goes before a close reading above
 // it, when it leaves no more values unplaced and meets no doubt the other
 // does not: the letter names the table the cutoff is read from.
-void critical_value_of_the_named_letter(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     static constexpr std::string_view kCue[] = {"*", "critical", "crit", "critcal", "cutoff", "cut", "star",
                                                 "value", "rejection", "tabulated", "table"};
@@ -851,7 +851,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         }
     }
     poisson_before_untimed_exponential(model, tokens, readings);
-    critical_value_of_the_named_letter(model, tokens, readings);
+    critical_value_of_the_named_letter(tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",
