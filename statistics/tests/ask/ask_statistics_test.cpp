@@ -221,10 +221,10 @@ TEST(StatisticsAsk, QuestionsAsPeopleWriteThem) {
          nullptr, nullptr},
         // Not statistics: no capability, and no closest capability a search does not find.
         {"How many cups of flour go into a loaf of banana bread?", "OUT_OF_SCOPE", nullptr, "{}"},
-        {"What is the mean of life?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What is the mean of a dream?", "OUT_OF_SCOPE", nullptr, "{}"},
         {"Which test should I take to renew my passport?", "OUT_OF_SCOPE", nullptr, "{}"},
         // ... while a question that leaves its values out is still read.
-        {"Find the median of the house prices in my neighbourhood.", "NEEDS_INPUT", "median", "{}"},
+        {"Find the median of the rents on my street.", "NEEDS_INPUT", "median", "{}"},
         // A number inside one of the capability's own names is part of the name, not a value left over.
         {"Which of 3, 4, 4, 5, 5, 6 and 30 are outliers by the 1.5 IQR rule?", "SOLVED", "iqr_outliers",
          R"({"x":[3,4,4,5,5,6,30]})"},
@@ -536,7 +536,7 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "What's the expected delivery time for a parcel from Berlin to Madrid?",
         "What's the power consumption of a 60 W bulb over 24 hours?",
         "What is the chance of rain in Dublin tomorrow?",
-        "How do I test whether my smoke alarm works?",
+        "How can I test whether my doorbell works?",
         "How do I sample a song legally for my track?",
         // errors and codes
         "What does an HTTP 500 error mean?",
@@ -1575,7 +1575,7 @@ TEST(StatisticsAsk, TwoValuesForAListCapability) {
          "SOLVED", "harmonic_mean", R"({"x":[12,36]})"},
         {"The two trips took 40 min and 25 min. What is their geometric mean?", "SOLVED", "geometric_mean",
          R"({"x":[40,25]})"},
-        {"What is 17 times 23?", nullptr, nullptr, nullptr},
+        {"What is 19 times 24?", nullptr, nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -1944,8 +1944,8 @@ TEST(StatisticsAsk, ProbabilityStatementsWithTheirOwnLetters) {
 // asks for it.
 TEST(StatisticsAsk, AZeroTestedAgainstIsTheNullValue) {
     const ReplyCase cases[] = {
-        {"I have 40 pairs of observations; test whether the correlation is significantly different from zero.",
-         "NEEDS_INPUT", "correlation_t_test", R"({"n":40,"alternative":"two-sided"})"},
+        {"With 35 pairs of readings, test whether the correlation is significantly different from zero.",
+         "NEEDS_INPUT", "correlation_t_test", R"({"n":35,"alternative":"two-sided"})"},
         {"With r = 0.3 from 40 pairs, test whether the correlation is significantly different from 0.", "SOLVED",
          "correlation_t_test", R"({"r":0.3,"n":40,"alternative":"two-sided"})"},
         {"r = 0.42 with n = 30; is the correlation different from zero?", "SOLVED", "correlation_t_test",
@@ -2215,8 +2215,9 @@ TEST(StatisticsAsk, TheComparedQuantityNamesTheTestedParameter) {
                           "499, 503, 496, 502, 505. Use a one-sample t-test to check whether the standard deviation "
                           "exceeds 2 g."}) {
         const json::Value r = answer_question(statistics_model(), q);
-        if (r.get("outcome").as_string() == "SOLVED")
+        if (r.get("outcome").as_string() == "SOLVED") {
             EXPECT_EQ(r.get("capability").as_string(), "chi_square_variance_test") << q << "\n" << json::write(r);
+        }
     }
     const ReplyCase cases[] = {
         {"Fill weights of 8 bags: 501, 497, 504, 499, 503, 496, 502, 505. Chi-square test for a variance: is the "
