@@ -40,7 +40,7 @@ TEST(QuestionWords, AskedWordsAsPeopleWriteThem) {
         {"x = 3, 5, 7; y = 2, 4, 9. Spearman rho?", {"spearman", "rho"}},
         {"40th percentile 3 8 5 12", {"percentile"}},
         {"95% CI for the mean", {"ci"}},
-        {"z score x=45 mu=50 sigma=4", {"z", "score"}},
+        {"z score x=38 mu=41 sigma=3", {"z", "score"}},
         {"power one sample z d 0.8 n 15", {"power", "one", "sample", "z"}},
         {"Were the times lower? Is the mean above 5?", {}},
     };
