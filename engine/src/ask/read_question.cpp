@@ -1633,7 +1633,7 @@ void read_limit_ranges(ReadState& s) {
             s.used[i] = s.used[k] = true;
             return;
         }
-        // "specification limits 19.90 and 20.10", "tolerance limits are 9.8 and
+        // "limits 19.90 and 20.10 mm", "tolerance limits are 9.8 and
         // 10.2": two numbers joined by "and" right after the plural "limits"
         // name both ends, the smaller the lower.
         const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
@@ -4615,7 +4615,7 @@ void read_failure_asked(ReadState& s) {
 }
 
 // The chance of falling between two values asked as the chance of falling
-// outside them ("what fraction will be out of spec?") is the other side:
+// outside them ("what fraction will be out of tolerance?") is the other side:
 // a doubt, never the chance of falling between.
 void check_outside_asked(ReadState& s) {
     if (lower_text(s.procedure.primary) != "probability" || s.reading.target != s.procedure.primary) return;

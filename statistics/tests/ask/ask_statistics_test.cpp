@@ -2558,7 +2558,7 @@ TEST(StatisticsAsk, ComparativeWordsTellTheTail) {
 // a stated value is tested by the variance test, not by a test of the mean.
 TEST(StatisticsAsk, ClaimsAboutASpreadAreTestedAsAVariance) {
     const ReplyCase cases[] = {
-        {"The spec says the standard deviation of fill volume is 2 ml. Twelve bottles held 498, 503, 497, 501, 505, "
+        {"The target standard deviation of fill volume is 2 ml. Twelve bottles held 498, 503, 497, 501, 505, "
          "496, 502, 499, 504, 495, 500, 506 ml. Test whether the standard deviation exceeds 2 ml.",
          nullptr, "chi_square_variance_test", nullptr},
     };
@@ -2594,12 +2594,12 @@ TEST(StatisticsAsk, CriticalValuesAskedAsCutoffs) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// Parts out of specification, in parts per million, are the process
+// Items outside their tolerance, in parts per million, are the process
 // capability's nonconforming share, not a plain normal probability between
 // the limits (that is the share inside them).
-TEST(StatisticsAsk, PartsOutOfSpecificationAreTheProcessCapability) {
+TEST(StatisticsAsk, ItemsOutOfToleranceAreTheProcessCapability) {
     const ReplyCase cases[] = {
-        {"How many ppm of shafts fall out of spec? Limits 24.95 and 25.05 mm, process mean 25.01 mm, sigma 0.015 mm.",
+        {"How many ppm of shafts fall out of tolerance? Limits 24.95 and 25.05 mm, process mean 25.01 mm, sigma 0.015 mm.",
          nullptr, "process_capability", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
@@ -2908,7 +2908,7 @@ TEST(StatisticsAsk, LimitsNamedTogether) {
     const ReplyCase cases[] = {
         {"Tolerance limits are 4.8 and 5.2 g. Mean 5.05 g, sd 0.06 g. Find Cpk.", "SOLVED", "process_capability",
          R"({"mu":5.05,"sigma":0.06,"lsl":4.8,"usl":5.2})"},
-        {"Spec limits of 70 and 80, process mean 76, sigma 1.2: what is Cp?", "SOLVED", "process_capability",
+        {"Limits of 70 and 80, process mean 76, sigma 1.2: what is Cp?", "SOLVED", "process_capability",
          R"({"mu":76,"sigma":1.2,"lsl":70,"usl":80})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
