@@ -1087,8 +1087,9 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
 // "group 1 12 15 11, group 2 18 9 22", "sample one 45 52 ..., sample two 55
 // 66 ...": a small whole number after a word that the question numbers 1, 2,
 // ... (in digits or words) names the run of values that follows it.
+std::optional<double> number_word_value(std::string_view w);
+
 bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
-    static constexpr std::string_view kWords[] = {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
     const double x = s.tokens[i].value;
     if (i == 0 || i + 1 >= s.n || x < 1 || x > 9 || x != std::trunc(x)) return false;
     if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
@@ -1101,8 +1102,8 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
         if (t.kind == QuestionTokenKind::Number) {
             if (t.value < 1 || t.value > 9 || t.value != std::trunc(t.value)) return false;
             seen.push_back(static_cast<int>(t.value));
-        } else if (const auto* w = std::find(std::begin(kWords), std::end(kWords), t.lower); w != std::end(kWords)) {
-            seen.push_back(static_cast<int>(w - std::begin(kWords)) + 1);
+        } else if (const auto w = number_word_value(t.lower); w && *w >= 1 && *w <= 9) {
+            seen.push_back(static_cast<int>(*w));
         }
     }
     std::sort(seen.begin(), seen.end());
