@@ -445,16 +445,18 @@ WordSet input_words(const ProcedureInput& input) {
 }
 
 std::vector<std::string> phrase_words(std::string_view text) {
-    std::string s = lower_text(text);
-    for (char& c : s)
-        if (c == '-' || c == '_') c = ' ';
-    std::vector<std::string> out;
-    for (const QuestionToken& t : tokenize_question(s)) {
-        if (!is_word(t)) continue;
-        for (const std::string& part : split_at(t.lower, '-'))
-            if (!part.empty()) out.push_back(without_apostrophes(part));
-    }
-    return out;
+    return remembered_words(text, [](std::string_view whole) {
+        std::string s = lower_text(whole);
+        for (char& c : s)
+            if (c == '-' || c == '_') c = ' ';
+        std::vector<std::string> out;
+        for (const QuestionToken& t : tokenize_question(s)) {
+            if (!is_word(t)) continue;
+            for (const std::string& part : split_at(t.lower, '-'))
+                if (!part.empty()) out.push_back(without_apostrophes(part));
+        }
+        return out;
+    });
 }
 
 std::vector<std::string> hyphen_parts(std::string_view word) {

@@ -366,20 +366,22 @@ std::vector<std::string_view> hyphen_pieces(std::string_view word) {
 }
 
 std::vector<std::string> content_words(std::string_view text) {
-    std::vector<std::string> out;
-    for (const QuestionToken& t : tokenize_question(text)) {
-        if (t.kind != QuestionTokenKind::Word) continue;
-        std::string w;
-        w.reserve(t.lower.size());
-        for (char ch : t.lower) if (ch != '\'') w.push_back(ch);
-        if (is_stop_word(w)) continue;
-        std::string n = normalize_word(w);
-        if (!is_stop_word(n)) out.push_back(std::move(n));
-        if (w.find('-') == std::string::npos) continue;
-        for (std::string_view piece : hyphen_pieces(w))
-            if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
-    }
-    return out;
+    return remembered_words(text, [](std::string_view whole) {
+        std::vector<std::string> out;
+        for (const QuestionToken& t : tokenize_question(whole)) {
+            if (t.kind != QuestionTokenKind::Word) continue;
+            std::string w;
+            w.reserve(t.lower.size());
+            for (char ch : t.lower) if (ch != '\'') w.push_back(ch);
+            if (is_stop_word(w)) continue;
+            std::string n = normalize_word(w);
+            if (!is_stop_word(n)) out.push_back(std::move(n));
+            if (w.find('-') == std::string::npos) continue;
+            for (std::string_view piece : hyphen_pieces(w))
+                if (!piece.empty() && !is_stop_word(piece)) out.push_back(normalize_word(piece));
+        }
+        return out;
+    });
 }
 
 std::string take_chars(std::string_view text, std::size_t n) {

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -51,6 +53,24 @@ std::string normalize_word(std::string_view word);
 // The parts of a word between its hyphens, in order, empty parts included:
 // "t-test" gives "t" and "test", "a--b" gives "a", "" and "b".
 std::vector<std::string_view> hyphen_pieces(std::string_view word);
+
+// The words a pure function finds in a text, remembered per thread: the
+// capabilities' names, meanings and keywords are read again for every
+// candidate of every question. Past a bound the memory is dropped, so texts
+// taken from questions cannot grow it without end.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+template <class Compute>
+std::vector<std::string> remembered_words(std::string_view text, Compute&& compute) {
+    thread_local std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> memo;
+    if (auto it = memo.find(text); it != memo.end()) return it->second;
+    std::vector<std::string> words = compute(text);
+    if (memo.size() >= 16384) memo.clear();
+    memo.emplace(std::string(text), words);
+    return words;
+}
 
 // The first n characters (code points) of a text.
 std::string take_chars(std::string_view text, std::size_t n);
