@@ -71,11 +71,11 @@ void BM_AskEvaluationSet(benchmark::State& state) {
 BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Questions written by people who never saw the reader's content (both
-// halves of the blind set and the second development set, off-topic
+// halves of the blind set and the later development sets, off-topic
 // questions included).
 void BM_AskBlindSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
-    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl"});
+    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl"});
     if (questions.empty()) {
         state.SkipWithError("tools/eval/ask/blind/*.jsonl not found");
         return;
