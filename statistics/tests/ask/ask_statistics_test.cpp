@@ -2926,5 +2926,35 @@ TEST(StatisticsAsk, ValuesAndWeightsWithoutTheirNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Paired yes/no counts named by how the two answers agree: "both",
+// "neither", a repeated answer or "before and after" marks the concordant
+// cells, which come first and last; a cell's words may hold a comma. Another
+// order leaves the table open.
+TEST(StatisticsAsk, PairedCountsNamedByTheirAgreement) {
+    const ReplyCase cases[] = {
+        {"McNemar test: 31 owners renewed both years, 9 renewed in the first year but not the second, 17 did not in "
+         "the first but did in the second, and 43 renewed in neither.",
+         "SOLVED", "mcnemar_test", R"({"table":[[31,9],[17,43]]})"},
+        {"McNemar's test on two screening kits. Reactive on both kits: 27. Kit 1 reactive, kit 2 clear: 11. "
+         "Kit 1 clear, kit 2 reactive: 3. Clear on both kits: 59.",
+         "SOLVED", "mcnemar_test", R"({"table":[[27,11],[3,59]]})"},
+        {"McNemar test on 70 shoppers. Both visits bought: 20. First visit bought, second not: 14. First not, second "
+         "bought: 5. Bought at neither visit: 31.",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,14],[5,31]]})"},
+        {"McNemar test on twins: in 16 sets of twins both smoked, in 7 only the elder smoked, in 4 only the younger "
+         "did, and in 53 neither smoked.",
+         "SOLVED", "mcnemar_test", R"({"table":[[16,7],[4,53]]})"},
+        {"mcnemar, pass-pass 25, pass-fail 6, fail-pass 12, fail-fail 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[25,6],[12,17]]})"},
+        {"McNemar: agreed before and after 38; agreed before, disagreed after 5; disagreed before, agreed after 15; "
+         "disagreed both times 22.",
+         "SOLVED", "mcnemar_test", R"({"table":[[38,5],[15,22]]})"},
+        // Both concordant cells first: which discordant cell is which is not read.
+        {"McNemar test: both said yes 30, both said no 25, yes then no 8, no then yes 12.", "NEEDS_INPUT",
+         "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
