@@ -1116,11 +1116,13 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
 bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
 
 bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+void read_total_first_rows(ReadState& s);
 
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
     read_censored_runs(s);
+    read_total_first_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
     const auto& inputs = s.procedure.inputs;
@@ -1468,6 +1470,109 @@ void read_count_tables(ReadState& s) {
         taken.push_back(n);
     }
     for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
+}
+
+// "Of 12 internal applicants we promoted 8, of 11 external ones we promoted
+// 3", "among 20 smokers, 6 developed it": each group's total stated first,
+// then its count of the one outcome; the rows of a table of counts, each the
+// count and the rest of its total. Every phrase must count the same outcome
+// (a word they share after the total), and a 2 x 2 table takes exactly two.
+void read_total_first_rows(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"table of counts"})) table = &in;
+    if (!table) return;
+    struct Phrase {
+        std::size_t total, count;
+        std::optional<std::size_t> rest;  // "3 'milk first' and 1 'tea first'": the other count, stated
+        std::vector<std::string> words;
+        bool negated = false;  // "8 were not promoted": the count is of the other outcome
+        std::size_t end = 0;
+    };
+    auto negation = [](const std::string& w) {
+        const std::string b = without_apostrophes(w);
+        return b == "no" || b == "not" || b == "never" || b == "none" || b == "didnt" || b == "dont" ||
+               b == "doesnt" || b == "wasnt" || b == "werent" || b == "without";
+    };
+    std::vector<Phrase> rows;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        std::size_t j = i;
+        // "30 of 90 students": a count before its total, read as such elsewhere.
+        if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) continue;
+        if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
+        else if (word_at(s, j, "of") || word_at(s, j, "among") || word_at(s, j, "amongst")) j += 1;
+        else continue;
+        if (word_at(s, j, "the")) ++j;
+        if (!whole_number_at(s, j) || !(s.tokens[j].value > 0)) continue;
+        Phrase p{j, 0, std::nullopt, {}, false, 0};
+        std::size_t k = j + 1, words = 0;
+        for (; k < s.n && words <= 9; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            if (t.kind == QuestionTokenKind::Number || s.used[k] || word_at(s, k, "and")) break;
+            if (is_word(t)) {
+                ++words;
+                p.negated = p.negated || negation(t.lower);
+                if (!is_stop_word(t.lower)) p.words.push_back(normalize_word(t.lower));
+            } else if (t.text != "," && t.text != "-") {
+                break;
+            }
+        }
+        if (words == 0 || words > 9 || !whole_number_at(s, k) || s.tokens[k].value > s.tokens[j].value) continue;
+        p.count = k;
+        std::size_t e = k + 1;
+        for (std::size_t w = 0; e < s.n && w < 3 && is_word(s.tokens[e]) && !word_at(s, e, "and"); ++e, ++w) {
+            p.negated = p.negated || negation(s.tokens[e].lower);
+            if (!is_stop_word(s.tokens[e].lower)) p.words.push_back(normalize_word(s.tokens[e].lower));
+        }
+        // The other count right after, when the two make up the total.
+        for (std::size_t a = k + 1; a < s.n && a <= k + 5; ++a) {
+            if (!word_at(s, a, "and")) continue;
+            if (whole_number_at(s, a + 1) && s.tokens[k].value + s.tokens[a + 1].value == s.tokens[j].value) p.rest = a + 1;
+            break;
+        }
+        // "of 80 students, 30 chose art, 25 music and 25 drama": more counts
+        // in the phrase make another layout, which this rule does not read.
+        p.end = k + 1;
+        for (; p.end < s.n; ++p.end) {
+            const std::string& w = s.tokens[p.end].lower;
+            if (w == "." || w == ";" || w == "?" || w == "!" || w == "of" || w == "among" || w == "amongst" || w == "out")
+                break;
+            if (s.tokens[p.end].kind == QuestionTokenKind::Number && p.end != p.rest) return;
+        }
+        rows.push_back(std::move(p));
+        i = rows.back().rest ? *rows.back().rest : k;
+    }
+    if (rows.size() < 2 || rows.size() > 10 || (meaning_has(*table, {"2 x 2"}) && rows.size() != 2)) return;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].negated != rows[0].negated) return;
+        const auto& a = rows[0].words;
+        const bool shared = std::any_of(rows[r].words.begin(), rows[r].words.end(),
+                                        [&](const std::string& w) { return std::find(a.begin(), a.end(), w) != a.end(); });
+        if (!shared) return;
+    }
+    json::Value value = json::Value::array();
+    std::vector<std::size_t> taken;
+    for (const Phrase& p : rows) {
+        const double n = s.tokens[p.total].value, k = s.tokens[p.count].value;
+        if (n > 1e9) return;
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(k)));
+        row.push_back(json::Value(static_cast<int>(n - k)));
+        value.push_back(std::move(row));
+        taken.push_back(p.total);
+        taken.push_back(p.count);
+        if (p.rest) taken.push_back(*p.rest);
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    // "4 sprouted and 1 did not sprout": with both counts stated, the words of
+    // the phrase name the table's two columns.
+    for (const Phrase& p : rows)
+        if (p.rest)
+            for (std::size_t k = p.total; k < p.end; ++k) taken.push_back(k);
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
     s.reading.table_tokens = taken;
     s.place(table->symbol, InputValue::of_json(std::move(value)));
 }

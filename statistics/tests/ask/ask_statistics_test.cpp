@@ -2956,5 +2956,30 @@ TEST(StatisticsAsk, PairedCountsNamedByTheirAgreement) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A group's total written before its count of one outcome ("of 15 ...,
+// 4 ...") gives the row of the count and the rest; both phrases must count
+// the same outcome. A total is never a column of the table.
+TEST(StatisticsAsk, TotalsStatedBeforeTheirCounts) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: of 15 bushes sprayed, 4 got blight; of 13 unsprayed bushes, 10 got blight.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[4,11],[10,3]]})"},
+        {"Among 9 night-shift nurses, 7 reported back pain, while among 14 day-shift nurses only 3 reported it. Fisher "
+         "exact test?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,2],[3,11]]})"},
+        {"Fisher exact test. Out of the 5 seeds soaked, 4 sprouted and 1 did not sprout; out of the 6 dry seeds, 1 "
+         "sprouted and 5 did not sprout.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[4,1],[1,5]]})"},
+        {"Chi-square test of independence: of 60 buyers in spring, 21 paid by card; of 80 in summer, 40 paid by card; "
+         "of 70 in autumn, 35 paid by card.",
+         "SOLVED", "chi_square_independence", R"({"table":[[21,39],[40,40],[35,35]]})"},
+        // Different things counted: the rest of a total is not known.
+        {"Fisher exact test: of 10 rats, 3 were female; of 12 mice, 8 gained weight.", "NEEDS_INPUT",
+         "fisher_exact_test", nullptr},
+        {"Fisher exact test: out of 7 tasters, 6 liked it; out of 9 staff, 2 liked it.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[6,1],[2,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
