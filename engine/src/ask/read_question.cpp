@@ -3255,8 +3255,12 @@ void read_value_pairs(ReadState& s) {
     auto separator = [&](std::size_t i) {
         return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
     };
-    auto connector = [&](std::size_t i) -> std::string {
+    auto connector = [&](std::size_t i, bool inner) -> std::string {
         const std::string& w = s.tokens[i].lower;
+        // "0 falls: 40 patients, 1 fall: 15", "mark 2 (3 students), mark 3 (7 students)":
+        // a colon or a bracket after a value brings its companion, as "with" does;
+        // between pairs they only mark labels.
+        if (w == ":" || w == "(") return inner ? w : std::string();
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -3267,7 +3271,7 @@ void read_value_pairs(ReadState& s) {
         int joins = 0;
         bool parts = false;
     };
-    auto gap_after = [&](std::size_t from, std::size_t most) -> std::optional<Gap> {
+    auto gap_after = [&](std::size_t from, std::size_t most, bool inner) -> std::optional<Gap> {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
             if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
@@ -3278,7 +3282,7 @@ void read_value_pairs(ReadState& s) {
             if (s.tokens[j].kind == QuestionTokenKind::List || s.tokens[j].text == "." || s.tokens[j].text == "?")
                 return std::nullopt;
             if (separator(j)) g.parts = true;
-            if (const std::string c = connector(j); !c.empty()) {
+            if (const std::string c = connector(j, inner); !c.empty()) {
                 g.join = c;
                 ++g.joins;
             }
@@ -3294,11 +3298,11 @@ void read_value_pairs(ReadState& s) {
         std::string join;
         std::size_t left = i;
         while (true) {
-            const auto inner = gap_after(left, 5);
+            const auto inner = gap_after(left, 5, true);
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
             pairs.emplace_back(left, inner->next);
-            const auto outer = gap_after(inner->next, 8);
+            const auto outer = gap_after(inner->next, 8, false);
             if (!outer || !outer->parts || outer->joins != 0) break;
             left = outer->next;
         }

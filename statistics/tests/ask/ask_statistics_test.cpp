@@ -2981,5 +2981,24 @@ TEST(StatisticsAsk, TotalsStatedBeforeTheirCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Each value with its count or chance after a colon or in brackets ("2
+// rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with their
+// companions as "with" does; a colon inside a pair's label does not join.
+TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
+    const ReplyCase cases[] = {
+        {"Flats by number of rooms: 1 room: 6 flats, 2 rooms: 14 flats, 3 rooms: 9 flats, 4 rooms: 3 flats. Mean and "
+         "standard deviation of the rooms per flat from this frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[6,14,9,3]})"},
+        {"Frequency table of grades: grade 3 (11 pupils), grade 4 (20 pupils), grade 5 (7 pupils). Find the mean and the "
+         "standard deviation of the grades.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[3,4,5],"f":[11,20,7]})"},
+        {"Expected value and variance of X: value 2: 0.3, value 4: 0.5, value 8: 0.2.", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,8],"p":[0.3,0.5,0.2]})"},
+        {"Weighted mean: 70 (weight 2), 85 (weight 3), 90 (weight 5).", "SOLVED", "weighted_mean",
+         R"({"x":[70,85,90],"w":[2,3,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
