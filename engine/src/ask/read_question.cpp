@@ -684,6 +684,76 @@ void read_bracket_pairs(ReadState& s) {
     place_column(s, *lists[1], table->cells, b);
 }
 
+// "12 min 5 pts, 18 min 9 pts, 25 min 13 pts", "$5 sold 120, $6 sold 110,
+// ...", "95 and 78, 60 and 55, ...": values written pair by pair, every pair
+// in the same words, for two list inputs of paired values; the first of
+// each pair goes to the first input, as two lists go in their order. At
+// least three pairs, so that the shared words are a pattern.
+void read_value_pair_runs(ReadState& s) {
+    std::vector<const ProcedureInput*> lists = unfilled_list_inputs(s.procedure.inputs, s.placed);
+    if (lists.size() != 2 || lists[0]->type != "vector" || lists[1]->type != "vector") return;
+    if (std::none_of(lists.begin(), lists.end(),
+                     [](const ProcedureInput* in) { return lower_text(in->meaning).find("pair") != std::string::npos; }))
+        return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    auto stop = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == "(" || t == ")" || s.tokens[k].kind == QuestionTokenKind::List ||
+               s.used[k];
+    };
+    // The tokens from `from` to the next number (at most `most`), or none.
+    auto gap = [&](std::size_t from, std::size_t most) -> std::optional<std::pair<std::size_t, std::vector<std::string>>> {
+        std::vector<std::string> words;
+        for (std::size_t k = from + 1; k < s.n && k <= from + most + 1; ++k) {
+            if (number_at(k)) return std::make_pair(k, words);
+            if (s.tokens[k].kind == QuestionTokenKind::Number || stop(k)) return std::nullopt;
+            words.push_back(s.tokens[k].lower);
+        }
+        return std::nullopt;
+    };
+    auto has_part = [&](const std::vector<std::string>& ws) {
+        return std::any_of(ws.begin(), ws.end(), [](const std::string& w) { return w == "," || w == ";" || w == "and"; });
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        const auto first = gap(i, 4);
+        if (!first || first->second.empty()) continue;
+        const std::vector<std::string> inner = first->second;
+        // Inside a pair: words or a mark, never a comma or a semicolon.
+        if (std::any_of(inner.begin(), inner.end(), [](const std::string& w) { return w == "," || w == ";"; })) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs{{i, first->first}};
+        std::optional<std::vector<std::string>> between;  // the words between pairs, less their separators
+        while (pairs.size() < 2000) {
+            const auto out = gap(pairs.back().second, 5);
+            if (!out || !has_part(out->second)) break;
+            std::vector<std::string> words;
+            for (const std::string& w : out->second)
+                if (w != "," && w != ";" && w != "and") words.push_back(w);
+            if (inner == std::vector<std::string>{"and"} && out->second == std::vector<std::string>{"and"}) break;
+            if (between && words != *between) break;
+            const auto in = gap(out->first, 4);
+            if (!in || in->second != inner) break;
+            between = words;
+            pairs.emplace_back(out->first, in->first);
+        }
+        if (pairs.size() < 3) continue;
+        json::Value xv = json::Value::array(), xw = json::Value::array(), yv = json::Value::array(),
+                    yw = json::Value::array();
+        for (const auto& [a, b] : pairs) {
+            xv.push_back(json::Value(s.tokens[a].value));
+            xw.push_back(written_number(s.tokens[a]));
+            yv.push_back(json::Value(s.tokens[b].value));
+            yw.push_back(written_number(s.tokens[b]));
+            s.used[a] = s.used[b] = true;
+        }
+        s.place(lists[0]->symbol, InputValue::of_json(std::move(xv)), std::move(xw));
+        s.place(lists[1]->symbol, InputValue::of_json(std::move(yv)), std::move(yw));
+        return;
+    }
+}
+
 // A table for the matrix input: rows written in brackets, or a table laid
 // out in words, turned when its labels name the columns of the input.
 void read_tables(ReadState& s) {
@@ -1125,6 +1195,7 @@ void read_lists(ReadState& s) {
     read_total_first_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
+    read_value_pair_runs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";

@@ -3000,5 +3000,24 @@ TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Paired values written pair by pair, every pair in the same words ("3
+// weeks 12 cm, 5 weeks 18 cm", "1 and 8, 2 and 7", "82/80, 95/91"), fill the
+// two lists in their order; two pairs make no pattern.
+TEST(StatisticsAsk, PairedValuesWrittenPairByPair) {
+    const ReplyCase cases[] = {
+        {"Fit a least-squares regression line to my tomato plants: 3 weeks 12 cm, 5 weeks 18 cm, 7 weeks 25 cm, 9 "
+         "weeks 30 cm.",
+         "SOLVED", "simple_linear_regression", R"({"x":[3,5,7,9],"y":[12,18,25,30]})"},
+        {"Spearman correlation between class rank and hours of sleep: 1 and 8, 2 and 7, 3 and 7, 4 and 6, 5 and 5.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,2,3,4,5],"y":[8,7,7,6,5]})"},
+        {"Paired t-test on the weights before and after the diet: 82/80, 95/91, 77/76, 88/85, 90/88.", "SOLVED",
+         "paired_t_test", R"({"x":[82,95,77,88,90],"y":[80,91,76,85,88]})"},
+        {"Kendall tau for price and rating: $10 rated 3, $14 rated 4, $9 rated 2, $20 rated 5, $16 rated 5.", "SOLVED",
+         "kendall_tau", R"({"x":[10,14,9,20,16],"y":[3,4,2,5,5]})"},
+        {"Pearson correlation: 3 and 5, 4 and 9.", "NEEDS_INPUT", "pearson_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
