@@ -684,6 +684,76 @@ void read_bracket_pairs(ReadState& s) {
     place_column(s, *lists[1], table->cells, b);
 }
 
+// "12 min 5 pts, 18 min 9 pts, 25 min 13 pts", "$5 sold 120, $6 sold 110,
+// ...", "95 and 78, 60 and 55, ...": values written pair by pair, every pair
+// in the same words, for two list inputs of paired values; the first of
+// each pair goes to the first input, as two lists go in their order. At
+// least three pairs, so that the shared words are a pattern.
+void read_value_pair_runs(ReadState& s) {
+    std::vector<const ProcedureInput*> lists = unfilled_list_inputs(s.procedure.inputs, s.placed);
+    if (lists.size() != 2 || lists[0]->type != "vector" || lists[1]->type != "vector") return;
+    if (std::none_of(lists.begin(), lists.end(),
+                     [](const ProcedureInput* in) { return lower_text(in->meaning).find("pair") != std::string::npos; }))
+        return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    auto stop = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == "(" || t == ")" || s.tokens[k].kind == QuestionTokenKind::List ||
+               s.used[k];
+    };
+    // The tokens from `from` to the next number (at most `most`), or none.
+    auto gap = [&](std::size_t from, std::size_t most) -> std::optional<std::pair<std::size_t, std::vector<std::string>>> {
+        std::vector<std::string> words;
+        for (std::size_t k = from + 1; k < s.n && k <= from + most + 1; ++k) {
+            if (number_at(k)) return std::make_pair(k, words);
+            if (s.tokens[k].kind == QuestionTokenKind::Number || stop(k)) return std::nullopt;
+            words.push_back(s.tokens[k].lower);
+        }
+        return std::nullopt;
+    };
+    auto has_part = [&](const std::vector<std::string>& ws) {
+        return std::any_of(ws.begin(), ws.end(), [](const std::string& w) { return w == "," || w == ";" || w == "and"; });
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!number_at(i)) continue;
+        const auto first = gap(i, 4);
+        if (!first || first->second.empty()) continue;
+        const std::vector<std::string> inner = first->second;
+        // Inside a pair: words or a mark, never a comma or a semicolon.
+        if (std::any_of(inner.begin(), inner.end(), [](const std::string& w) { return w == "," || w == ";"; })) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> pairs{{i, first->first}};
+        std::optional<std::vector<std::string>> between;  // the words between pairs, less their separators
+        while (pairs.size() < 2000) {
+            const auto out = gap(pairs.back().second, 5);
+            if (!out || !has_part(out->second)) break;
+            std::vector<std::string> words;
+            for (const std::string& w : out->second)
+                if (w != "," && w != ";" && w != "and") words.push_back(w);
+            if (inner == std::vector<std::string>{"and"} && out->second == std::vector<std::string>{"and"}) break;
+            if (between && words != *between) break;
+            const auto in = gap(out->first, 4);
+            if (!in || in->second != inner) break;
+            between = words;
+            pairs.emplace_back(out->first, in->first);
+        }
+        if (pairs.size() < 3) continue;
+        json::Value xv = json::Value::array(), xw = json::Value::array(), yv = json::Value::array(),
+                    yw = json::Value::array();
+        for (const auto& [a, b] : pairs) {
+            xv.push_back(json::Value(s.tokens[a].value));
+            xw.push_back(written_number(s.tokens[a]));
+            yv.push_back(json::Value(s.tokens[b].value));
+            yw.push_back(written_number(s.tokens[b]));
+            s.used[a] = s.used[b] = true;
+        }
+        s.place(lists[0]->symbol, InputValue::of_json(std::move(xv)), std::move(xw));
+        s.place(lists[1]->symbol, InputValue::of_json(std::move(yv)), std::move(yw));
+        return;
+    }
+}
+
 // A table for the matrix input: rows written in brackets, or a table laid
 // out in words, turned when its labels name the columns of the input.
 void read_tables(ReadState& s) {
@@ -1116,13 +1186,16 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
 bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || t == "\u00a3"; }
 
 bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+void read_total_first_rows(ReadState& s);
 
 void read_lists(ReadState& s) {
     read_category_counts(s);
     read_censored_times(s);
     read_censored_runs(s);
+    read_total_first_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
+    read_value_pair_runs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
@@ -1468,6 +1541,109 @@ void read_count_tables(ReadState& s) {
         taken.push_back(n);
     }
     for (std::size_t k : taken) s.used[k] = true;
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
+}
+
+// "Of 12 internal applicants we promoted 8, of 11 external ones we promoted
+// 3", "among 20 smokers, 6 developed it": each group's total stated first,
+// then its count of the one outcome; the rows of a table of counts, each the
+// count and the rest of its total. Every phrase must count the same outcome
+// (a word they share after the total), and a 2 x 2 table takes exactly two.
+void read_total_first_rows(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"table of counts"})) table = &in;
+    if (!table) return;
+    struct Phrase {
+        std::size_t total, count;
+        std::optional<std::size_t> rest;  // "3 'milk first' and 1 'tea first'": the other count, stated
+        std::vector<std::string> words;
+        bool negated = false;  // "8 were not promoted": the count is of the other outcome
+        std::size_t end = 0;
+    };
+    auto negation = [](const std::string& w) {
+        const std::string b = without_apostrophes(w);
+        return b == "no" || b == "not" || b == "never" || b == "none" || b == "didnt" || b == "dont" ||
+               b == "doesnt" || b == "wasnt" || b == "werent" || b == "without";
+    };
+    std::vector<Phrase> rows;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        std::size_t j = i;
+        // "30 of 90 students": a count before its total, read as such elsewhere.
+        if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) continue;
+        if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
+        else if (word_at(s, j, "of") || word_at(s, j, "among") || word_at(s, j, "amongst")) j += 1;
+        else continue;
+        if (word_at(s, j, "the")) ++j;
+        if (!whole_number_at(s, j) || !(s.tokens[j].value > 0)) continue;
+        Phrase p{j, 0, std::nullopt, {}, false, 0};
+        std::size_t k = j + 1, words = 0;
+        for (; k < s.n && words <= 9; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            if (t.kind == QuestionTokenKind::Number || s.used[k] || word_at(s, k, "and")) break;
+            if (is_word(t)) {
+                ++words;
+                p.negated = p.negated || negation(t.lower);
+                if (!is_stop_word(t.lower)) p.words.push_back(normalize_word(t.lower));
+            } else if (t.text != "," && t.text != "-") {
+                break;
+            }
+        }
+        if (words == 0 || words > 9 || !whole_number_at(s, k) || s.tokens[k].value > s.tokens[j].value) continue;
+        p.count = k;
+        std::size_t e = k + 1;
+        for (std::size_t w = 0; e < s.n && w < 3 && is_word(s.tokens[e]) && !word_at(s, e, "and"); ++e, ++w) {
+            p.negated = p.negated || negation(s.tokens[e].lower);
+            if (!is_stop_word(s.tokens[e].lower)) p.words.push_back(normalize_word(s.tokens[e].lower));
+        }
+        // The other count right after, when the two make up the total.
+        for (std::size_t a = k + 1; a < s.n && a <= k + 5; ++a) {
+            if (!word_at(s, a, "and")) continue;
+            if (whole_number_at(s, a + 1) && s.tokens[k].value + s.tokens[a + 1].value == s.tokens[j].value) p.rest = a + 1;
+            break;
+        }
+        // "of 80 students, 30 chose art, 25 music and 25 drama": more counts
+        // in the phrase make another layout, which this rule does not read.
+        p.end = k + 1;
+        for (; p.end < s.n; ++p.end) {
+            const std::string& w = s.tokens[p.end].lower;
+            if (w == "." || w == ";" || w == "?" || w == "!" || w == "of" || w == "among" || w == "amongst" || w == "out")
+                break;
+            if (s.tokens[p.end].kind == QuestionTokenKind::Number && p.end != p.rest) return;
+        }
+        rows.push_back(std::move(p));
+        i = rows.back().rest ? *rows.back().rest : k;
+    }
+    if (rows.size() < 2 || rows.size() > 10 || (meaning_has(*table, {"2 x 2"}) && rows.size() != 2)) return;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        if (rows[r].negated != rows[0].negated) return;
+        const auto& a = rows[0].words;
+        const bool shared = std::any_of(rows[r].words.begin(), rows[r].words.end(),
+                                        [&](const std::string& w) { return std::find(a.begin(), a.end(), w) != a.end(); });
+        if (!shared) return;
+    }
+    json::Value value = json::Value::array();
+    std::vector<std::size_t> taken;
+    for (const Phrase& p : rows) {
+        const double n = s.tokens[p.total].value, k = s.tokens[p.count].value;
+        if (n > 1e9) return;
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(k)));
+        row.push_back(json::Value(static_cast<int>(n - k)));
+        value.push_back(std::move(row));
+        taken.push_back(p.total);
+        taken.push_back(p.count);
+        if (p.rest) taken.push_back(*p.rest);
+    }
+    for (std::size_t k : taken) s.used[k] = true;
+    // "4 sprouted and 1 did not sprout": with both counts stated, the words of
+    // the phrase name the table's two columns.
+    for (const Phrase& p : rows)
+        if (p.rest)
+            for (std::size_t k = p.total; k < p.end; ++k) taken.push_back(k);
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
     s.reading.table_tokens = taken;
     s.place(table->symbol, InputValue::of_json(std::move(value)));
 }
@@ -3150,8 +3326,12 @@ void read_value_pairs(ReadState& s) {
     auto separator = [&](std::size_t i) {
         return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
     };
-    auto connector = [&](std::size_t i) -> std::string {
+    auto connector = [&](std::size_t i, bool inner) -> std::string {
         const std::string& w = s.tokens[i].lower;
+        // "0 falls: 40 patients, 1 fall: 15", "mark 2 (3 students), mark 3 (7 students)":
+        // a colon or a bracket after a value brings its companion, as "with" does;
+        // between pairs they only mark labels.
+        if (w == ":" || w == "(") return inner ? w : std::string();
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -3162,7 +3342,7 @@ void read_value_pairs(ReadState& s) {
         int joins = 0;
         bool parts = false;
     };
-    auto gap_after = [&](std::size_t from, std::size_t most) -> std::optional<Gap> {
+    auto gap_after = [&](std::size_t from, std::size_t most, bool inner) -> std::optional<Gap> {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
             if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
@@ -3173,7 +3353,7 @@ void read_value_pairs(ReadState& s) {
             if (s.tokens[j].kind == QuestionTokenKind::List || s.tokens[j].text == "." || s.tokens[j].text == "?")
                 return std::nullopt;
             if (separator(j)) g.parts = true;
-            if (const std::string c = connector(j); !c.empty()) {
+            if (const std::string c = connector(j, inner); !c.empty()) {
                 g.join = c;
                 ++g.joins;
             }
@@ -3189,11 +3369,11 @@ void read_value_pairs(ReadState& s) {
         std::string join;
         std::size_t left = i;
         while (true) {
-            const auto inner = gap_after(left, 5);
+            const auto inner = gap_after(left, 5, true);
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
             pairs.emplace_back(left, inner->next);
-            const auto outer = gap_after(inner->next, 8);
+            const auto outer = gap_after(inner->next, 8, false);
             if (!outer || !outer->parts || outer->joins != 0) break;
             left = outer->next;
         }

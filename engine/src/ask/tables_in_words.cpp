@@ -210,6 +210,20 @@ bool settle(std::vector<Row>& rows) {
     return true;
 }
 
+// "Out of 6 treated mice, 5 survived; out of 8 control mice, 2 survived":
+// a first column stated after "of" or "among" in every row holds each
+// group's total, not a count beside the others.
+bool totals_lead(Tokens tokens, const std::vector<Row>& rows) {
+    return std::all_of(rows.begin(), rows.end(), [&](const Row& r) {
+        if (r.cells.size() != 2 || r.cells[0].words.empty() || r.cells[0].value < r.cells[1].value) return false;
+        std::size_t k = r.cells[0].at;
+        if (k > 0 && tokens[k - 1].kind == TK::Word && tokens[k - 1].lower == "the") --k;
+        if (k == 0 || tokens[k - 1].kind != TK::Word) return false;
+        const std::string& w = tokens[k - 1].lower;
+        return w == "of" || w == "among" || w == "amongst";
+    });
+}
+
 }  // namespace
 
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used) {
@@ -260,6 +274,7 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             j = end;
         }
         if (!settle(rows)) continue;
+        if (totals_lead(tokens, rows)) continue;
         // Words before the first row name it only when the other rows are named too;
         // otherwise they introduce the table ("the columns are three machines:").
         if (std::any_of(rows.begin() + 1, rows.end(), [](const Row& r) { return r.label_tokens.empty(); }))
@@ -296,7 +311,27 @@ struct Segment {
     std::size_t from = 0, to = 0;
     std::optional<std::size_t> count;
     bool both = false;
+    bool comma_end = false;  // a comma, not a stop, ends it
 };
+
+// Words that mark a concordant pair of answers: "both", "neither", a
+// repeated answer ("yes-yes", "pos-pos") or "before and after" together.
+bool concordant_at(Tokens tokens, std::size_t k, std::size_t to) {
+    const QuestionToken& t = tokens[k];
+    if (t.kind != TK::Word) return false;
+    if (t.lower == "both" || t.lower == "neither") return true;
+    const std::size_t dash = t.lower.find('-');
+    if (dash != std::string::npos && dash > 0 && t.lower.compare(0, dash, t.lower, dash + 1) == 0) return true;
+    return t.lower == "before" && k + 2 < to && tokens[k + 1].lower == "and" && tokens[k + 2].lower == "after";
+}
+
+// Where the words of a segment start after a label's colon ("McNemar: in 16 ...").
+std::size_t after_colon(Tokens tokens, std::size_t from, std::size_t to) {
+    std::size_t start = from;
+    for (std::size_t k = from; k < to; ++k)
+        if (is_text(tokens[k], ":")) start = k + 1;
+    return start;
+}
 
 std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
     std::vector<Segment> out;
@@ -306,20 +341,51 @@ std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
         const bool end = i == n || is_text(tokens[i], ",") || is_text(tokens[i], ";") || is_text(tokens[i], ".") ||
                          is_text(tokens[i], "?") || is_text(tokens[i], "!");
         if (!end) continue;
-        Segment g{from, i, std::nullopt, false};
+        Segment g{from, i, std::nullopt, false, i < n && is_text(tokens[i], ",")};
+        bool voided = false;
+        std::size_t numbers = 0, sole = 0;
         for (std::size_t k = from; k < i; ++k) {
-            if (used[k]) { g.count.reset(); break; }
-            if (tokens[k].kind == TK::Word && tokens[k].lower == "both") g.both = true;
+            if (used[k]) { g.count.reset(); voided = true; break; }
+            if (concordant_at(tokens, k, i)) g.both = true;
             if (is_assign(tokens[k]) && k + 1 < i && tokens[k + 1].kind == TK::Number) g.count = k + 1;
+            if (tokens[k].kind == TK::Number) ++numbers, sole = k;
         }
         if (!g.count && i > from) {
             if (tokens[i - 1].kind == TK::Number && (i - 1 == from || tokens[i - 2].kind == TK::Word)) g.count = i - 1;
             else if (tokens[from].kind == TK::Number && from + 1 < i && tokens[from + 1].kind == TK::Word) g.count = from;
+            // "and in 49 neither did": a segment's only number, after its
+            // leading little words ("and", "in") or a label's colon, in a statement.
+            else if (!voided && numbers == 1 && sole > from && (i == n || !is_text(tokens[i], "?")) &&
+                     std::all_of(tokens.begin() + static_cast<std::ptrdiff_t>(after_colon(tokens, from, sole)),
+                                 tokens.begin() + static_cast<std::ptrdiff_t>(sole),
+                                 [](const QuestionToken& t) { return t.kind == TK::Word && is_stop_word(t.lower); }))
+                g.count = sole;
         }
         if (g.count && !whole_count(tokens[*g.count].value)) g.count.reset();
         out.push_back(g);
         from = i + 1;
     }
+    return out;
+}
+
+// "Test A positive, B negative: 18": a cell's words may hold a comma, so a
+// segment without a count runs on over commas to the count that ends it.
+std::vector<Segment> cell_segments(const std::vector<Segment>& segs) {
+    std::vector<Segment> out;
+    std::optional<Segment> open;
+    for (Segment g : segs) {
+        if (open) {
+            g.from = open->from;
+            g.both = g.both || open->both;
+        }
+        if (!g.count && g.comma_end) {
+            open = g;
+            continue;
+        }
+        open.reset();
+        out.push_back(g);
+    }
+    if (open) out.push_back(*open);
     return out;
 }
 
@@ -351,7 +417,7 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
         if (found == 4) return table_of(at, i, at[3] + 1);
     }
     // "both yes 8, yes then no 1, no then yes 7, both no 14"
-    const std::vector<Segment> segs = segments(tokens, used);
+    const std::vector<Segment> segs = cell_segments(segments(tokens, used));
     for (std::size_t i = 0; i + 3 < segs.size(); ++i) {
         bool ok = true;
         for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();

@@ -2926,5 +2926,98 @@ TEST(StatisticsAsk, ValuesAndWeightsWithoutTheirNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Paired yes/no counts named by how the two answers agree: "both",
+// "neither", a repeated answer or "before and after" marks the concordant
+// cells, which come first and last; a cell's words may hold a comma. Another
+// order leaves the table open.
+TEST(StatisticsAsk, PairedCountsNamedByTheirAgreement) {
+    const ReplyCase cases[] = {
+        {"McNemar test: 31 owners renewed both years, 9 renewed in the first year but not the second, 17 did not in "
+         "the first but did in the second, and 43 renewed in neither.",
+         "SOLVED", "mcnemar_test", R"({"table":[[31,9],[17,43]]})"},
+        {"McNemar's test on two screening kits. Reactive on both kits: 27. Kit 1 reactive, kit 2 clear: 11. "
+         "Kit 1 clear, kit 2 reactive: 3. Clear on both kits: 59.",
+         "SOLVED", "mcnemar_test", R"({"table":[[27,11],[3,59]]})"},
+        {"McNemar test on 70 shoppers. Both visits bought: 20. First visit bought, second not: 14. First not, second "
+         "bought: 5. Bought at neither visit: 31.",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,14],[5,31]]})"},
+        {"McNemar test on twins: in 16 sets of twins both smoked, in 7 only the elder smoked, in 4 only the younger "
+         "did, and in 53 neither smoked.",
+         "SOLVED", "mcnemar_test", R"({"table":[[16,7],[4,53]]})"},
+        {"mcnemar, pass-pass 25, pass-fail 6, fail-pass 12, fail-fail 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[25,6],[12,17]]})"},
+        {"McNemar: agreed before and after 38; agreed before, disagreed after 5; disagreed before, agreed after 15; "
+         "disagreed both times 22.",
+         "SOLVED", "mcnemar_test", R"({"table":[[38,5],[15,22]]})"},
+        // Both concordant cells first: which discordant cell is which is not read.
+        {"McNemar test: both said yes 30, both said no 25, yes then no 8, no then yes 12.", "NEEDS_INPUT",
+         "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A group's total written before its count of one outcome ("of 15 ...,
+// 4 ...") gives the row of the count and the rest; both phrases must count
+// the same outcome. A total is never a column of the table.
+TEST(StatisticsAsk, TotalsStatedBeforeTheirCounts) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: of 15 bushes sprayed, 4 got blight; of 13 unsprayed bushes, 10 got blight.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[4,11],[10,3]]})"},
+        {"Among 9 night-shift nurses, 7 reported back pain, while among 14 day-shift nurses only 3 reported it. Fisher "
+         "exact test?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,2],[3,11]]})"},
+        {"Fisher exact test. Out of the 5 seeds soaked, 4 sprouted and 1 did not sprout; out of the 6 dry seeds, 1 "
+         "sprouted and 5 did not sprout.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[4,1],[1,5]]})"},
+        {"Chi-square test of independence: of 60 buyers in spring, 21 paid by card; of 80 in summer, 40 paid by card; "
+         "of 70 in autumn, 35 paid by card.",
+         "SOLVED", "chi_square_independence", R"({"table":[[21,39],[40,40],[35,35]]})"},
+        // Different things counted: the rest of a total is not known.
+        {"Fisher exact test: of 10 rats, 3 were female; of 12 mice, 8 gained weight.", "NEEDS_INPUT",
+         "fisher_exact_test", nullptr},
+        {"Fisher exact test: out of 7 tasters, 6 liked it; out of 9 staff, 2 liked it.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[6,1],[2,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Each value with its count or chance after a colon or in brackets ("2
+// rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with their
+// companions as "with" does; a colon inside a pair's label does not join.
+TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
+    const ReplyCase cases[] = {
+        {"Flats by number of rooms: 1 room: 6 flats, 2 rooms: 14 flats, 3 rooms: 9 flats, 4 rooms: 3 flats. Mean and "
+         "standard deviation of the rooms per flat from this frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[6,14,9,3]})"},
+        {"Frequency table of grades: grade 3 (11 pupils), grade 4 (20 pupils), grade 5 (7 pupils). Find the mean and the "
+         "standard deviation of the grades.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[3,4,5],"f":[11,20,7]})"},
+        {"Expected value and variance of X: value 2: 0.3, value 4: 0.5, value 8: 0.2.", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,8],"p":[0.3,0.5,0.2]})"},
+        {"Weighted mean: 70 (weight 2), 85 (weight 3), 90 (weight 5).", "SOLVED", "weighted_mean",
+         R"({"x":[70,85,90],"w":[2,3,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Paired values written pair by pair, every pair in the same words ("3
+// weeks 12 cm, 5 weeks 18 cm", "1 and 8, 2 and 7", "82/80, 95/91"), fill the
+// two lists in their order; two pairs make no pattern.
+TEST(StatisticsAsk, PairedValuesWrittenPairByPair) {
+    const ReplyCase cases[] = {
+        {"Fit a least-squares regression line to my tomato plants: 3 weeks 12 cm, 5 weeks 18 cm, 7 weeks 25 cm, 9 "
+         "weeks 30 cm.",
+         "SOLVED", "simple_linear_regression", R"({"x":[3,5,7,9],"y":[12,18,25,30]})"},
+        {"Spearman correlation between class rank and hours of sleep: 1 and 8, 2 and 7, 3 and 7, 4 and 6, 5 and 5.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,2,3,4,5],"y":[8,7,7,6,5]})"},
+        {"Paired t-test on the weights before and after the diet: 82/80, 95/91, 77/76, 88/85, 90/88.", "SOLVED",
+         "paired_t_test", R"({"x":[82,95,77,88,90],"y":[80,91,76,85,88]})"},
+        {"Kendall tau for price and rating: $10 rated 3, $14 rated 4, $9 rated 2, $20 rated 5, $16 rated 5.", "SOLVED",
+         "kendall_tau", R"({"x":[10,14,9,20,16],"y":[3,4,2,5,5]})"},
+        {"Pearson correlation: 3 and 5, 4 and 9.", "NEEDS_INPUT", "pearson_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
