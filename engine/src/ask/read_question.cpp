@@ -5569,6 +5569,40 @@ bool difference_of_compared_groups(const Procedure& p, std::string_view w) {
     return lists >= 2;
 }
 
+// "H1: median > 0", "whether the median times are the same": a rank test's
+// hypothesis is about where the values centre, which people call the median.
+bool median_of_rank_test(const Procedure& p, std::string_view w) {
+    if (w != "median" && w != "medians") return false;
+    if (p.topic.find("nonparametric") == std::string::npos) return false;
+    return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
+        return lower_text(k) == "null hypothesis";
+    });
+}
+
+// "the complication rate", "the churn rate" of a proportion: the share of
+// counted units with the event is what people call its rate. A rate per unit
+// of time or space ("3 per hour") is a Poisson rate and keeps the doubt.
+bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
+    if (w != "rate" && w != "rates") return false;
+    bool proportion = lower_text(s.procedure.name).find("proportion") != std::string::npos;
+    for (const std::string& k : s.procedure.keywords)
+        if (lower_text(k) == "proportion") proportion = true;
+    if (!proportion) return false;
+    for (std::size_t k = 0; k < s.n; ++k)
+        if ((is_word(s.tokens[k]) && (s.tokens[k].lower == "per" || s.tokens[k].lower == "every")) ||
+            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before))
+            return false;
+    return true;
+}
+
+// "X-bar and s charts for the process": a control chart watches a process.
+bool process_of_a_chart(const Procedure& p, std::string_view w) {
+    if (w != "process" && w != "processes") return false;
+    return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
+        return lower_text(k) == "control chart";
+    });
+}
+
 // Whether w is the initials of two to four words in a row of the text.
 bool initials_in(std::string_view text, std::string_view w) {
     const std::vector<std::string> words = phrase_words(text);
@@ -5724,6 +5758,10 @@ void check_unmentioned(ReadState& s) {
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
+            // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
+            if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                mentioned(normalize_word(s.tokens[i + 1].lower)))
+                continue;
             // An operator the capability's own method or results write ("CV =
             // s / mean", "s / sqrt(n)") is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
@@ -5775,7 +5813,8 @@ void check_unmentioned(ReadState& s) {
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
                        !negates_own_event(s.procedure, s.tokens, i) &&
-                       !difference_of_compared_groups(s.procedure, p)) {
+                       !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
+                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p)) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -6537,7 +6576,7 @@ void read_asked_phrase(ReadState& s) {
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
             if (users_own(nn) || owners.contains(nn)) continue;
-            if (difference_of_compared_groups(p, nn)) continue;
+            if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
             // "the F statistic", "the test statistic": a test with a p-value
             // computes it from its statistic, whatever the letter.
             if ((nn == "statistic" || nn == "stat") &&
@@ -6579,6 +6618,9 @@ void read_asked_phrase(ReadState& s) {
                 if (part == "distribution" && o_set.contains(before)) continue;
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
+                if (rate_of_a_proportion(s, part)) continue;
+                // "an interval for the population correlation": an interval estimates a population's value.
+                if (part == "population" && lower_text(p.name).find("interval") != std::string::npos) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

@@ -2976,5 +2976,33 @@ TEST(StatisticsAsk, AskedWordsAndMarksAroundTheRequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// What people call a test's or an interval's quantities in their own words:
+// the median a rank test's hypothesis is about, the rate of a proportion, the
+// process a control chart watches, a multiple of a quantity the capability
+// names and the population an interval estimates. A rate per hour is a
+// Poisson rate and keeps its doubt for a proportion.
+TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
+    const ReplyCase cases[] = {
+        {"Wilcoxon signed-rank exact test, d = 2.1, -0.4, 1.6, 3.3, 0.8, -1.1, 2.5, H1: median > 0", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[2.1,-0.4,1.6,3.3,0.8,-1.1,2.5],"alternative":"greater"})"},
+        {"Only 6 of our 80 subscribers cancelled. Wilson interval (95%) for the cancellation rate.", "SOLVED",
+         "wilson_interval", R"({"x":6,"n":80,"confidence":0.95})"},
+        {"Construct X-bar and R charts for the process. Sample 1: 5, 6, 5; sample 2: 6, 7, 6; sample 3: 5, 5, 6; "
+         "sample 4: 7, 6, 6",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5,6,5],[6,7,6],[5,5,6],[7,6,6]]})"},
+        {"find outliers by the 1.5*IQR rule: 4 6 5 7 3 6 21 5", "SOLVED", "iqr_outliers",
+         R"({"x":[4,6,5,7,3,6,21,5]})"},
+        {"Use the 1.5 × IQR rule to flag outliers in 31, 35, 33, 30, 34, 80, 32", "SOLVED", "iqr_outliers",
+         R"({"x":[31,35,33,30,34,80,32]})"},
+        {"Ages 25 32 41 29 50 37 and blood pressure 118 121 130 119 140 126. Find the 90% confidence interval for "
+         "the population correlation.",
+         "SOLVED", "correlation_confidence_interval",
+         R"({"x":[25,32,41,29,50,37],"y":[118,121,130,119,140,126],"confidence":0.9})"},
+        {"Calls arrive at 4 per hour. Find a 95% confidence interval for the proportion rate.", "NEEDS_INPUT",
+         "ci_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
