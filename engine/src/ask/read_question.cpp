@@ -5603,6 +5603,15 @@ bool process_of_a_chart(const Procedure& p, std::string_view w) {
     });
 }
 
+// "Spearman's rank correlation coefficient": "coefficient" after a word of
+// the capability's name says the measure that word names.
+bool coefficient_of_named_measure(const Procedure& p, std::string_view w, std::string_view before) {
+    if (w != "coefficient" && w != "coefficients") return false;
+    const std::vector<std::string> words = phrase_words(p.name);
+    const std::string b = normalize_word(before);
+    return !b.empty() && std::any_of(words.begin(), words.end(), [&](const std::string& x) { return normalize_word(x) == b; });
+}
+
 // Whether w is the initials of two to four words in a row of the text.
 bool initials_in(std::string_view text, std::string_view w) {
     const std::vector<std::string> words = phrase_words(text);
@@ -5814,7 +5823,9 @@ void check_unmentioned(ReadState& s) {
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
                        !negates_own_event(s.procedure, s.tokens, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
-                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p)) {
+                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                       !(i > 0 && is_word(s.tokens[i - 1]) &&
+                         coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -6543,8 +6554,10 @@ void read_asked_phrase(ReadState& s) {
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
+        std::string head_before;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
+            const std::string before_h = std::exchange(head_before, h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
             if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
@@ -6577,6 +6590,7 @@ void read_asked_phrase(ReadState& s) {
             }
             if (users_own(nn) || owners.contains(nn)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
+            if (coefficient_of_named_measure(p, nn, before_h)) continue;
             // "the F statistic", "the test statistic": a test with a p-value
             // computes it from its statistic, whatever the letter.
             if ((nn == "statistic" || nn == "stat") &&
@@ -6619,6 +6633,7 @@ void read_asked_phrase(ReadState& s) {
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
+                if (coefficient_of_named_measure(p, part, before)) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
                 if (part == "population" && lower_text(p.name).find("interval") != std::string::npos) continue;
                 // The words after "of" that name no capability say what the values measure: "the

@@ -2979,8 +2979,9 @@ TEST(StatisticsAsk, AskedWordsAndMarksAroundTheRequest) {
 // What people call a test's or an interval's quantities in their own words:
 // the median a rank test's hypothesis is about, the rate of a proportion, the
 // process a control chart watches, a multiple of a quantity the capability
-// names and the population an interval estimates. A rate per hour is a
-// Poisson rate and keeps its doubt for a proportion.
+// names, the population an interval estimates and the coefficient of a
+// measure it names. A rate per hour is a Poisson rate and keeps its doubt for
+// a proportion, and a coefficient of another measure keeps its doubt.
 TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
     const ReplyCase cases[] = {
         {"Wilcoxon signed-rank exact test, d = 2.1, -0.4, 1.6, 3.3, 0.8, -1.1, 2.5, H1: median > 0", "SOLVED",
@@ -2998,8 +2999,16 @@ TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
          "the population correlation.",
          "SOLVED", "correlation_confidence_interval",
          R"({"x":[25,32,41,29,50,37],"y":[118,121,130,119,140,126],"confidence":0.9})"},
+        {"Ten students were ranked in chemistry and biology. Chemistry: 1, 2, 3, 4, 5, 6, 7. Biology: 2, 1, 4, 3, 7, "
+         "5, 6. Calculate Spearman's rank correlation coefficient.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,2,3,4,5,6,7],"y":[2,1,4,3,7,5,6]})"},
+        {"Hours studied 2 4 3 6 5 8 and scores 55 62 60 75 70 85: give a 95% confidence interval for the population "
+         "correlation coefficient.",
+         "SOLVED", "correlation_confidence_interval", R"({"x":[2,4,3,6,5,8],"y":[55,62,60,75,70,85],"confidence":0.95})"},
         {"Calls arrive at 4 per hour. Find a 95% confidence interval for the proportion rate.", "NEEDS_INPUT",
          "ci_proportion", nullptr},
+        {"x 1 2 3 4 5 6, y 3 5 4 8 9 11: what is the regression coefficient of the Spearman rank correlation?",
+         "NEEDS_INPUT", "spearman_correlation", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
