@@ -928,6 +928,56 @@ json::Value answer_question(const Model& model, std::string_view question) {
         return tokens[i].lower == "no" && i + 2 < tokens.size() && tokens[i + 1].text == "." &&
                !tokens[i + 1].space_before && tokens[i + 2].kind == QuestionTokenKind::Number;
     };
+    // ", not range based", "rather than a t-test": the words after a contrast
+    // name another capability's method and none of this one's, so the user
+    // turns away from that method, which this reading already does.
+    auto contrasts_other_method = [&](const Reading& r, std::size_t i) {
+        if (!opens_contrast(tokens, i)) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        auto words_of = [](const Procedure& q) {
+            std::vector<std::string> out;
+            auto add = [&](std::string_view text) {
+                for (const QuestionToken& t : tokenize_question(lower_text(text)))
+                    if (is_word(t) && char_count(t.lower) >= 2) out.push_back(normalize_word(t.lower));
+            };
+            add(q.name);
+            // A keyword of one word only: "nonparametric ANOVA" does not make "ANOVA" its own.
+            for (const std::string& k : q.keywords)
+                if (k.find(' ') == std::string::npos) add(k);
+            return out;
+        };
+        const std::vector<std::string> own = words_of(*p);
+        bool other = false;
+        std::size_t j = i + 1;
+        if (j < tokens.size() && (tokens[j].lower == "than" || tokens[j].lower == "of")) ++j;
+        for (std::size_t seen = 0; j < tokens.size() && seen < 3 && is_word(tokens[j]); ++j) {
+            const std::string w = normalize_word(tokens[j].lower);
+            if (w == "a" || w == "an" || w == "the") continue;
+            ++seen;
+            if (std::find(own.begin(), own.end(), w) != own.end()) return false;
+            if (!other)
+                for (const Procedure& q : model.pack.procedures) {
+                    if (q.key == p->key) continue;
+                    const std::vector<std::string> ws = words_of(q);
+                    if (std::find(ws.begin(), ws.end(), w) != ws.end()) { other = true; break; }
+                }
+        }
+        return other;
+    };
+    // "the data aren't normal so use Spearman": like a nonparametric test, any
+    // rank method is what data not normal call for.
+    auto rank_method_not_normal = [&](const Reading& r, std::size_t i) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        bool rank = lower_text(p->name).find("rank") != std::string::npos;
+        for (const std::string& k : p->keywords)
+            if (lower_text(k).find("rank") != std::string::npos) rank = true;
+        if (!rank) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
+            if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        return false;
+    };
     std::vector<std::string> list_labels;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
@@ -940,6 +990,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
+            if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

@@ -5710,6 +5710,133 @@ bool slash_between_placed_runs(const ReadState& s, std::size_t i) {
     return number_went_to_input(s, i - 1) && number_went_to_input(s, i + 1) && run_part(i - 2) && run_part(i + 2);
 }
 
+// "sample sd | 3.2 4.7", "Treated | 14.2, 15.8", "5.7 / y: 4.1", "21 |
+// status: 1, 0": a bar or slash set apart by spaces between a label and the
+// values it labels, or after a run of values before the next label, lays
+// out the user's values; "P(X > 2 | X > 1)" is not so laid out.
+bool separates_labelled_values(const ReadState& s, std::size_t i) {
+    const std::string& sym = s.tokens[i].text;
+    if ((sym != "/" && sym != "|") || i == 0 || i + 1 >= s.n || !s.tokens[i].space_before ||
+        !s.tokens[i + 1].space_before)
+        return false;
+    if (sym == "|" && (is_word(s.tokens[i - 1]) || number_went_to_input(s, i - 1)) && number_went_to_input(s, i + 1))
+        return true;
+    auto label_at = [&](std::size_t k) {
+        if (k + 1 >= s.n || !is_word(s.tokens[k])) return false;
+        if (s.tokens[k + 1].text == ":" || number_went_to_input(s, k + 1)) return true;
+        return k + 2 < s.n && s.tokens[k + 1].kind != QuestionTokenKind::Symbol && s.tokens[k + 2].text == ":";
+    };
+    const bool after_values = number_went_to_input(s, i - 1) || (sym == "|" && is_word(s.tokens[i - 1]));
+    return after_values && label_at(i + 1);
+}
+
+// "Is the difference real?", "a significant difference between shifts": a
+// test of two or more groups, samples or treatments finds whether they
+// differ, so "difference" names what it tests (a correlation states no
+// null hypothesis among its words and keeps the doubt).
+bool difference_of_compared_groups(const Procedure& p, std::string_view w) {
+    if (w != "difference" && w != "differences") return false;
+    const bool test = std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
+        return lower_text(k) == "null hypothesis";
+    });
+    if (!test) return false;
+    // Two samples or more, or a table whose rows or columns are the groups.
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type == "matrix") return true;
+        if (in.type == "vector") ++lists;
+    }
+    return lists >= 2;
+}
+
+// "H1: median > 0", "whether the median times are the same": a rank test's
+// hypothesis is about where the values centre, which people call the median.
+bool median_of_rank_test(const Procedure& p, std::string_view w) {
+    if (w != "median" && w != "medians") return false;
+    if (p.topic.find("nonparametric") == std::string::npos) return false;
+    return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
+        return lower_text(k) == "null hypothesis";
+    });
+}
+
+// "the complication rate", "the churn rate" of a proportion: the share of
+// counted units with the event is what people call its rate. A rate per unit
+// of time or space ("3 per hour") is a Poisson rate and keeps the doubt.
+bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
+    if (w != "rate" && w != "rates") return false;
+    bool proportion = lower_text(s.procedure.name).find("proportion") != std::string::npos;
+    for (const std::string& k : s.procedure.keywords)
+        if (lower_text(k) == "proportion") proportion = true;
+    if (!proportion) return false;
+    for (std::size_t k = 0; k < s.n; ++k)
+        if ((is_word(s.tokens[k]) && (s.tokens[k].lower == "per" || s.tokens[k].lower == "every")) ||
+            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before))
+            return false;
+    return true;
+}
+
+// "X-bar and s charts for the process": a control chart watches a process.
+bool process_of_a_chart(const Procedure& p, std::string_view w) {
+    if (w != "process" && w != "processes") return false;
+    return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
+        return lower_text(k) == "control chart";
+    });
+}
+
+// "Spearman's rank correlation coefficient": "coefficient" after a word of
+// the capability's name says the measure that word names.
+bool coefficient_of_named_measure(const Procedure& p, std::string_view w, std::string_view before) {
+    if (w != "coefficient" && w != "coefficients") return false;
+    const std::vector<std::string> words = phrase_words(p.name);
+    const std::string b = normalize_word(before);
+    return !b.empty() && std::any_of(words.begin(), words.end(), [&](const std::string& x) { return normalize_word(x) == b; });
+}
+
+// Whether w is the initials of two to four words in a row of the text.
+bool initials_in(std::string_view text, std::string_view w) {
+    const std::vector<std::string> words = phrase_words(text);
+    for (std::size_t a = 0; a < words.size(); ++a) {
+        std::string initials;
+        for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
+            initials += words[b].substr(0, 1);
+            if (b > a && initials == w) return true;
+        }
+    }
+    return false;
+}
+
+// "chi-square GOF", "KM estimate": an acronym of this capability's name,
+// keywords or results names it; "a known SD of 0.8", "CL 90%": an acronym of the input
+// that the value written right after it went to names that input.
+bool initials_of_own_words(const Procedure& p, std::string_view w) {
+    if (initials_in(p.name, w)) return true;
+    for (const std::string& k : p.keywords)
+        if (initials_in(k, w)) return true;
+    // "UCL" of an upper control limit: the initials of a result's meaning.
+    for (const ProcedureOutput& o : p.outputs)
+        if (initials_in(o.meaning, w)) return true;
+    return false;
+}
+
+bool acronym_of_own_words(const ReadState& s, std::size_t i, std::string_view w) {
+    if (initials_of_own_words(s.procedure, w)) return true;
+    // "H1: mu > mu0" labels a stated alternative, not a capability.
+    if ((w == "h0" || w == "h1" || w == "ha") && i + 1 < s.n && s.tokens[i + 1].text == ":") return true;
+    std::size_t k = i + 1;
+    while (k < s.n && k <= i + 2 &&
+           (s.tokens[k].text == "=" || s.tokens[k].text == ":" ||
+            (is_word(s.tokens[k]) && (s.tokens[k].lower == "of" || s.tokens[k].lower == "is" ||
+                                      s.tokens[k].lower == "was" || s.tokens[k].lower == "at"))))
+        ++k;
+    if (k >= s.n || !number_went_to_input(s, k)) return false;
+    for (const NamedInput& v : s.reading.inputs) {
+        if (!holds_number(input_value_to_json(v.value), s.tokens[k].value)) continue;
+        for (const ProcedureInput& in : s.procedure.inputs)
+            if (in.symbol == v.symbol && initials_in(in.meaning, w)) return true;
+    }
+    return false;
+}
+
 // "z*", "t*": a star written onto a letter is the usual name of a critical
 // value, for a capability whose result is one.
 bool star_of_critical_value(const ReadState& s, std::size_t i) {
@@ -5759,7 +5886,8 @@ void check_unmentioned(ReadState& s) {
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         if (unit_of_standardized_effect(s, i)) continue;
         const std::string w = normalize_word(t.lower);
-        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w)) {
+        if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
+            !acronym_of_own_words(s, i, t.lower)) {
             s.doubt(fill(tmpl, w));
             return;
         }
@@ -5817,7 +5945,12 @@ void check_unmentioned(ReadState& s) {
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
             if (slash_between_placed_runs(s, i)) continue;
+            if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
+            // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
+            if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                mentioned(normalize_word(s.tokens[i + 1].lower)))
+                continue;
             // An operator the capability's own method or results write ("CV =
             // s / mean", "s / sqrt(n)") is its own notation.
             if ((t.text == "/" || t.text == "+" || t.text == "*" || t.text == "|") &&
@@ -5834,6 +5967,8 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
+        // "X-bar and s charts, not range based": the user turns away from what these words name.
+        if (excluded_by_contrast(s.tokens, i)) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
         // for nothing; "use it to estimate the price" still asks for an estimate.
         if (i == start && (i == 0 || sentence_end(s.tokens[i - 1])) &&
@@ -5858,14 +5993,19 @@ void check_unmentioned(ReadState& s) {
                 if (p == "minus" && mentioned("difference")) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
-                    !(acronym && setting_acronym(s, normalize_word(p)))) {
+                    !(acronym && setting_acronym(s, normalize_word(p))) &&
+                    !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p)) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
             } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                       !negates_own_event(s.procedure, s.tokens, i)) {
+                       !negates_own_event(s.procedure, s.tokens, i) &&
+                       !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
+                       !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                       !(i > 0 && is_word(s.tokens[i - 1]) &&
+                         coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
                 return;
             }
@@ -6578,7 +6718,7 @@ void read_asked_phrase(ReadState& s) {
                         std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                         return true;
             }
-            return name_initials(p, nn);
+            return name_initials(p, nn) || (char_count(nn) >= 2 && initials_of_own_words(p, nn));
         };
         // The owner written before the capability's word ("the student's
         // z-score") says whose result it is, not which.
@@ -6594,8 +6734,10 @@ void read_asked_phrase(ReadState& s) {
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
+        std::string head_before;
         for (const std::string& h : phrase.head) {
             const std::string nn = normalize_word(h);
+            const std::string before_h = std::exchange(head_before, h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
             if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
@@ -6627,6 +6769,13 @@ void read_asked_phrase(ReadState& s) {
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
             if (users_own(nn) || owners.contains(nn)) continue;
+            if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
+            if (coefficient_of_named_measure(p, nn, before_h)) continue;
+            // "the F statistic", "the test statistic": a test with a p-value
+            // computes it from its statistic, whatever the letter.
+            if ((nn == "statistic" || nn == "stat") &&
+                std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
+                continue;
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.
@@ -6662,6 +6811,11 @@ void read_asked_phrase(ReadState& s) {
                 // "of the chi squared distribution": the family this capability's words just named.
                 if (part == "distribution" && o_set.contains(before)) continue;
                 if (labels.contains(part)) continue;
+                if (difference_of_compared_groups(p, part)) continue;
+                if (rate_of_a_proportion(s, part)) continue;
+                if (coefficient_of_named_measure(p, part, before)) continue;
+                // "an interval for the population correlation": an interval estimates a population's value.
+                if (part == "population" && lower_text(p.name).find("interval") != std::string::npos) continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.

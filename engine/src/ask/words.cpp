@@ -163,8 +163,10 @@ bool after_opening_phrase(Tokens tokens, std::size_t i) {
     std::size_t first = i - 1;
     while (first > 0 && !(tokens[first - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[first - 1].text)))
         --first;
-    static constexpr std::array<std::string_view, 9> kOpeners = {"assuming", "using", "at",    "before", "after",
-                                                                  "treating", "under", "based", "given"};
+    // "Because the count is zero, use ...": a reason sets the scene as well.
+    static constexpr std::array<std::string_view, 11> kOpeners = {"assuming", "using", "at",    "before", "after",
+                                                                   "treating", "under", "based", "given", "because",
+                                                                   "since"};
     if (!is_word(tokens[first]) || !in_table(kOpeners, tokens[first].lower)) return false;
     // Only the first comma of the sentence: "Using A, B, test ..." lists, it does not open.
     for (std::size_t k = first + 1; k + 1 < i; ++k)
@@ -356,6 +358,11 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     std::size_t begin = 0;
     if (is_word(tokens[start]) && is_question_verb(tokens[start].lower)) {
         begin = start + 1;
+        // "how do I work out ...", "how can we figure out ...": the helper verb
+        // and its subject ask how to do the request that follows.
+        if (tokens[start].lower == "how" && word_is(tokens, begin, {"do", "does", "can", "could", "would", "should", "will", "shall"}) &&
+            word_is(tokens, begin + 1, {"i", "we", "you", "one"}))
+            begin += 2;
     } else {
         begin = past_politeness(tokens, start);
         if (begin >= tokens.size()) return std::nullopt;
@@ -368,7 +375,9 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
     // A request verb and whom it is for: "tell me", "give us".
     while (begin < tokens.size() && is_word(tokens[begin]) &&
            (is_request_verb(tokens[begin].lower) ||
-            (begin > 0 && word_is(tokens, begin, {"me", "us"}) && is_request_verb(tokens[begin - 1].lower))))
+            (begin > 0 && word_is(tokens, begin, {"me", "us"}) && is_request_verb(tokens[begin - 1].lower)) ||
+            // "figure out" asks as "work out" does.
+            (word_is(tokens, begin, {"figure"}) && word_is(tokens, begin + 1, {"out"}))))
         ++begin;
     // "test whether the methods differ": a claim to check, like "Is the mean
     // above 5?", names no quantity.
@@ -751,6 +760,30 @@ bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i)
     for (const std::string& k : procedure.keywords)
         for (std::string& w : phrase_words(k)) words.push_back(std::move(w));
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.size() >= 4 && w.starts_with(stem); });
+}
+
+// ", not Y" and "(not Y" correct a word said before them; "rather than Y" and
+// "instead of Y" name what is not wanted. A "not" inside a clause ("is not
+// more than") negates the claim and is none of these.
+bool opens_contrast(Tokens tokens, std::size_t i) {
+    if (i >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string& w = tokens[i].lower;
+    if (w == "not")
+        return i > 0 && (tokens[i - 1].text == "," || tokens[i - 1].text == "(");
+    if (w == "rather") return word_is(tokens, i + 1, {"than"});
+    if (w == "instead") return word_is(tokens, i + 1, {"of"});
+    return false;
+}
+
+bool excluded_by_contrast(Tokens tokens, std::size_t i) {
+    for (std::size_t k = i; k > 0 && i - k < 4; --k) {
+        const std::size_t at = k - 1;
+        if (!is_word(tokens[at])) return false;
+        if (opens_contrast(tokens, at)) return true;
+        if (at > 0 && (tokens[at].lower == "than" || tokens[at].lower == "of") && opens_contrast(tokens, at - 1))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace qv

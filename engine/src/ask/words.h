@@ -101,4 +101,11 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // (a reliability, a survival).
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
 
+// Whether the negation at token i sets another method against the asked one
+// (", not range based", "rather than a t-test", "instead of the median").
+bool opens_contrast(Tokens tokens, std::size_t i);
+
+// Whether word i stands in the words such a contrast excludes.
+bool excluded_by_contrast(Tokens tokens, std::size_t i);
+
 }  // namespace qv

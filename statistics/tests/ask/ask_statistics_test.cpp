@@ -3019,5 +3019,92 @@ TEST(StatisticsAsk, PairedValuesWrittenPairByPair) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Words and marks around the request that people write without asking for
+// another quantity: "how do I work out", a bar or slash laying out labelled
+// values, the initials of the capability's own words or of the input a value
+// goes to, a method turned away from, data "not normal" for a rank method,
+// the difference a test of groups finds and the statistic of a test. A
+// negation inside the claim and a difference asked of a correlation still
+// leave their doubt.
+TEST(StatisticsAsk, AskedWordsAndMarksAroundTheRequest) {
+    const ReplyCase cases[] = {
+        {"how do I work out the standard deviation? my data: 22, 35, 28, 40", "SOLVED", "sample_standard_deviation",
+         R"({"x":[22,35,28,40]})"},
+        {"How do I work out a trimmed mean? values 3, 7, 8, 5, 6, 22, 4, 7, trimming 10% from each end", "SOLVED",
+         "trimmed_mean", R"({"x":[3,7,8,5,6,22,4,7],"proportion":0.1})"},
+        {"sample variance | 2.4 3.1 2.8 3.5 2.9", "SOLVED", "sample_variance", R"({"x":[2.4,3.1,2.8,3.5,2.9]})"},
+        {"Welch t-test x: 3.1 3.4 2.9 3.8 / y: 4.2 4.8 3.9 5.1 4.4", "SOLVED", "welch_t_test",
+         R"({"x":[3.1,3.4,2.9,3.8],"y":[4.2,4.8,3.9,5.1,4.4]})"},
+        {"one-way anova, three machines: 7 9 8 6 | 11 12 10 13 | 8 7 9 8", "SOLVED", "one_way_anova",
+         R"({"g1":[7,9,8,6],"g2":[11,12,10,13],"g3":[8,7,9,8]})"},
+        {"A filling line has a known population SD of 1.5 ml. A sample of 36 bottles averages 330.4 ml. Find a 99% "
+         "confidence interval for the mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":330.4,"sigma":1.5,"n":36,"confidence":0.99})"},
+        {"chi-square GOF test: observed 20, 30, 50 with expected proportions 0.2, 0.3, 0.5", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[20,30,50],"proportions":[0.2,0.3,0.5]})"},
+        {"KM survival at t = 8 for times 2 4 6 8 10 12, event 1 0 1 1 0 1", "SOLVED", "kaplan_meier",
+         R"({"times":[2,4,6,8,10,12],"events":[1,0,1,1,0,1],"t":8})"},
+        {"Defects per roll: 5, 8, 6, 9, 7, 4, 6, 8. Give the CL, UCL and LCL of the c chart.", "SOLVED", "c_chart",
+         R"({"counts":[5,8,6,9,7,4,6,8]})"},
+        {"power of a one-sample z test with d = 0.4, n = 50, alpha = 0.05, H1: mu > mu0", "SOLVED",
+         "power_one_sample_z", R"({"d":0.4,"n":50,"alpha":0.05,"alternative":"greater"})"},
+        {"X-bar and S chart limits, based on standard deviations, not ranges: subgroup 1: 10.1, 10.3, 9.9; subgroup "
+         "2: 10.0, 10.2, 10.4; subgroup 3: 9.8, 10.1, 10.0; subgroup 4: 10.2, 10.0, 10.3",
+         "SOLVED", "xbar_s_chart", R"({"data":[[10.1,10.3,9.9],[10.0,10.2,10.4],[9.8,10.1,10.0],[10.2,10.0,10.3]]})"},
+        {"A Kruskal-Wallis test rather than ANOVA please: plot A 3.1 2.8 3.5 3.0, plot B 4.2 4.0 4.6 3.9, plot C "
+         "2.5 2.9 2.2 2.7",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3.1,2.8,3.5,3.0],"g2":[4.2,4.0,4.6,3.9],"g3":[2.5,2.9,2.2,2.7]})"},
+        {"Our scores are clearly not normal, so Spearman's rank correlation please: x 3 1 4 2 6 5, y 2 1 5 3 6 4",
+         "SOLVED", "spearman_correlation", R"({"x":[3,1,4,2,6,5],"y":[2,1,5,3,6,4]})"},
+        {"Three fertilisers, yields: F1 20 22 19 21, F2 25 27 24 26, F3 18 17 20 19. Give me the F statistic from "
+         "a one-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[18,17,20,19]})"},
+        {"Mann-Whitney U test, exact: A 3 5 4 6, B 8 9 7 10. Is the difference real?", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,9,7,10]})"},
+        {"Is the mean of 9.8, 10.1, 9.7, 9.9, 10.0 not more than 10? One-sample t-test with mu0 = 10.",
+         "NEEDS_INPUT", "t_test_one_sample", nullptr},
+        {"Pearson correlation of x 1 2 3 4 5 and y 2 4 5 4 5: is the difference significant?", "NEEDS_INPUT",
+         "pearson_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// What people call a test's or an interval's quantities in their own words:
+// the median a rank test's hypothesis is about, the rate of a proportion, the
+// process a control chart watches, a multiple of a quantity the capability
+// names, the population an interval estimates and the coefficient of a
+// measure it names. A rate per hour is a Poisson rate and keeps its doubt for
+// a proportion, and a coefficient of another measure keeps its doubt.
+TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
+    const ReplyCase cases[] = {
+        {"Wilcoxon signed-rank exact test, d = 2.1, -0.4, 1.6, 3.3, 0.8, -1.1, 2.5, H1: median > 0", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[2.1,-0.4,1.6,3.3,0.8,-1.1,2.5],"alternative":"greater"})"},
+        {"Only 6 of our 80 subscribers cancelled. Wilson interval (95%) for the cancellation rate.", "SOLVED",
+         "wilson_interval", R"({"x":6,"n":80,"confidence":0.95})"},
+        {"Construct X-bar and R charts for the process. Sample 1: 5, 6, 5; sample 2: 6, 7, 6; sample 3: 5, 5, 6; "
+         "sample 4: 7, 6, 6",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5,6,5],[6,7,6],[5,5,6],[7,6,6]]})"},
+        {"find outliers by the 1.5*IQR rule: 4 6 5 7 3 6 21 5", "SOLVED", "iqr_outliers",
+         R"({"x":[4,6,5,7,3,6,21,5]})"},
+        {"Use the 1.5 × IQR rule to flag outliers in 31, 35, 33, 30, 34, 80, 32", "SOLVED", "iqr_outliers",
+         R"({"x":[31,35,33,30,34,80,32]})"},
+        {"Ages 25 32 41 29 50 37 and blood pressure 118 121 130 119 140 126. Find the 90% confidence interval for "
+         "the population correlation.",
+         "SOLVED", "correlation_confidence_interval",
+         R"({"x":[25,32,41,29,50,37],"y":[118,121,130,119,140,126],"confidence":0.9})"},
+        {"Ten students were ranked in chemistry and biology. Chemistry: 1, 2, 3, 4, 5, 6, 7. Biology: 2, 1, 4, 3, 7, "
+         "5, 6. Calculate Spearman's rank correlation coefficient.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,2,3,4,5,6,7],"y":[2,1,4,3,7,5,6]})"},
+        {"Hours studied 2 4 3 6 5 8 and scores 55 62 60 75 70 85: give a 95% confidence interval for the population "
+         "correlation coefficient.",
+         "SOLVED", "correlation_confidence_interval", R"({"x":[2,4,3,6,5,8],"y":[55,62,60,75,70,85],"confidence":0.95})"},
+        {"Calls arrive at 4 per hour. Find a 95% confidence interval for the proportion rate.", "NEEDS_INPUT",
+         "ci_proportion", nullptr},
+        {"x 1 2 3 4 5 6, y 3 5 4 8 9 11: what is the regression coefficient of the Spearman rank correlation?",
+         "NEEDS_INPUT", "spearman_correlation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
