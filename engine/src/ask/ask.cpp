@@ -822,6 +822,9 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         for (const std::string& part : split_at(t.lower, '-')) {
             const std::string head = split_at(part, '_').empty() ? part : split_at(part, '_').front();
             if (std::find(std::begin(kCue), std::end(kCue), head) != std::end(kCue)) cue = true;
+            // "z_crit", "t_critical": the cue written as the letter's subscript.
+            for (const std::string& sub : split_at(part, '_'))
+                if (sub != head && std::find(std::begin(kCue), std::end(kCue), sub) != std::end(kCue)) cue = true;
         }
         const std::vector<std::string> parts = split_at(t.lower, '-');
         if (parts.empty()) continue;
@@ -845,7 +848,11 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
             return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
         });
-        if (r.unread > top.unread || !within) return;
+        // A top that names no result and needs more inputs than the critical value does (a
+        // contingency table, two samples) does not outweigh the letter and the cutoff word.
+        const bool top_unsure = !top.target && r.needs.size() <= top.needs.size() &&
+                                std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+        if (r.unread > top.unread || (!within && !top_unsure)) return;
         std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
                     readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return;

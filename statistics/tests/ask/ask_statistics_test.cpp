@@ -2995,5 +2995,19 @@ TEST(StatisticsAsk, TheDivisorOrTheWholeGroupSettlesTheSpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The cutoff word may be written as the letter's subscript ("z_crit"); and a
+// test or interval that names no result and needs more than the critical
+// value does yields to the letter and the cutoff word.
+TEST(StatisticsAsk, CutoffsBesideTheTestTheyServe) {
+    const ReplyCase cases[] = {
+        {"H1: mu > 40, alpha = 0.025, z_crit = ?", nullptr, "z_critical_value", nullptr},
+        {"Which t value goes with a 90% confidence interval on 15 degrees of freedom?", nullptr, "t_critical_value",
+         R"({"df":15,"alpha":0.1})"},
+        {"what is the cut-off for my chi-square test of a 2 by 5 table, df = 4, alpha 0.05?", nullptr,
+         "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
