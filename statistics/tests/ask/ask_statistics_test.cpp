@@ -3009,5 +3009,16 @@ TEST(StatisticsAsk, CutoffsBesideTheTestTheyServe) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A number word of a name written as a digit joined to the next word
+// ("1-sample", "2-sample") says that word.
+TEST(StatisticsAsk, NumberWordsOfANameWrittenAsDigits) {
+    const ReplyCase cases[] = {
+        {"power of a 1-sample z test with d = 0.4, n = 30, alpha = 0.05, H1: mu > mu0", nullptr, "power_one_sample_z",
+         nullptr},
+        {"power of a 2-sample z test: d = 0.5, n = 40 per group, alpha = 0.05", nullptr, "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
