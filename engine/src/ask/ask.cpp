@@ -403,6 +403,39 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
     });
 }
 
+// Whether a word reads as a plural noun ("times", "heights", "readings"):
+// not "process", "bus", "basis" or "physics".
+bool looks_plural(std::string_view w) {
+    if (w.size() < 4 || w.back() != 's') return false;
+    return !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is") && !w.ends_with("ics");
+}
+
+// "the median of the response times I recorded", "the range of the heights
+// in my class": the name of the asked result, then "of" and a plural noun,
+// asks for a statistic of a set of values the question has not yet given. A
+// singular thing ("the range of my car", "the mode of transport") is no data.
+bool asks_statistic_of_plural_things(const Model& model, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p || !top.target) return false;
+    WordSet own = distinctive_word_set(p->name);
+    for (const std::string& k : p->keywords)
+        if (const std::vector<std::string> words = phrase_words(k); words.size() == 1) own.insert(normalize_word(words.front()));
+    static const WordSet* determiners = normalized_set(
+        std::array<std::string_view, 9>{"the", "my", "our", "these", "those", "all", "their", "your", "his"});
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].lower != "of" || !own.contains(normalize_word(tokens[i].lower))) continue;
+        std::size_t j = i + 2;
+        while (j < tokens.size() && is_word(tokens[j]) && determiners->contains(normalize_word(tokens[j].lower))) ++j;
+        // A bare plural names a kind of thing ("the range of frequencies humans hear"), not a set of values.
+        if (j == i + 2) continue;
+        std::string head;
+        for (; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j)
+            head = tokens[j].lower;
+        if (looks_plural(head)) return true;
+    }
+    return false;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -411,6 +444,7 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     const Reading& top = readings.front();
+    if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
@@ -609,6 +643,170 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
     }
 }
 
+// A reading whose doubt says the question lacks the word that tells it from
+// another capability goes after that capability's reading, within a wide
+// margin, when that one meets no doubt at all, names the asked result and
+// takes the same inputs ("the mean of my running distances" beside the mean
+// absolute deviation): the top's score came from words of a setting, and its
+// own doubt names the better reading.
+void sibling_without_doubt_before_named_one(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    std::vector<std::string> top_inputs;
+    for (const NamedInput& in : top.inputs) top_inputs.push_back(in.symbol);
+    std::sort(top_inputs.begin(), top_inputs.end());
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!r.doubts.empty() || !r.target || r.unread > top.unread || r.needs.size() > top.needs.size()) continue;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        std::vector<std::string> own_inputs;
+        for (const NamedInput& in : r.inputs) own_inputs.push_back(in.symbol);
+        std::sort(own_inputs.begin(), own_inputs.end());
+        if (own_inputs != top_inputs) continue;
+        const std::string tells = "which tells this capability from " + p->name;
+        if (std::none_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.ends_with(tells); }))
+            continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// The mean and spread of a binomial go after a close reading of a table of
+// values with their counts or chances when the question says no word of
+// trials and leaves four values or more unplaced: "0 goals: 0.22, 1 goal:
+// 0.34, ..." or "mark 2 (3 students), mark 3 (7 students)" list a
+// distribution; a binomial takes two numbers, n and p.
+void table_of_values_before_untold_binomial(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || readings.front().unread < 4) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("binomial") == std::string::npos) return;
+    static constexpr std::string_view kTrials[] = {"binomial", "binomially", "trial", "trials", "success", "successes",
+                                                   "independent", "independently", "coin", "coins", "toss", "tossed",
+                                                   "flip", "flipped", "bernoulli", "n", "p"};
+    for (const auto& t : tokens)
+        if (is_word(t) && std::find(std::begin(kTrials), std::end(kTrials), t.lower) != std::end(kTrials)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || (p->name.find("frequency table") == std::string::npos && p->name.find("random variable") == std::string::npos))
+            continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// Which spread the question's words settle: +1 the population's ("divisor
+// n", "divide by N", "the whole team", "not a sample", "census"), -1 the
+// sample's ("n - 1", "unbiased", "not the whole population"), 0 neither or
+// both.
+int says_population_or_sample(Tokens tokens, bool& by_negation) {
+    bool population = false, sample = false;
+    by_negation = false;
+    auto lower = [&](std::size_t k) { return k < tokens.size() ? tokens[k].lower : std::string(); };
+    auto minus_one_at = [&](std::size_t k) {
+        const std::string a = lower(k);
+        if ((a == "-" || a == "−") && lower(k + 1) == "1") return true;
+        return tokens.size() > k && tokens[k].kind == QuestionTokenKind::Number && (a == "-1" || a == "−1");
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string w = lower(i);
+        const bool negated = (i >= 1 && (lower(i - 1) == "not" || lower(i - 1) == "isn't")) ||
+                             (i >= 2 && (lower(i - 2) == "not" || lower(i - 2) == "isn't"));
+        if (w == "n-1" || w == "n−1" || w == "unbiased" || ((w == "n") && minus_one_at(i + 1))) sample = true;
+        else if (w == "n" && i >= 1 &&
+                 (lower(i - 1) == "divisor" || lower(i - 1) == "denominator" || lower(i - 1) == "by"))
+            population = true;
+        else if (w == "census") population = true;
+        else if (w == "whole" || w == "entire") {
+            (negated ? sample : population) = true;
+            by_negation = by_negation || negated;
+        } else if (w == "sample" && negated && i >= 1 && (lower(i - 1) == "a" || lower(i - 1) == "not")) {
+            population = true;
+            by_negation = true;
+        }
+    }
+    return population == sample ? 0 : population ? 1 : -1;
+}
+
+// When the words settle population against sample, the sibling doubts of the
+// side they name are settled, and the other side meets a doubt: "variance
+// using divisor n ... the whole squad" is the population variance, however the
+// keywords scored the two.
+void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool by_negation = false;
+    const int side = says_population_or_sample(tokens, by_negation);
+    if (side == 0) return;
+    // The "not" of "not a sample" is read here only when it is the question's one negation.
+    const auto negations = std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return is_word(t) && (t.lower == "not" || t.lower == "isn't" || t.lower == "no");
+    });
+    const bool negation_read = by_negation && negations == 1;
+    const std::string said = side > 0 ? "population" : "sample";
+    // Only the spread the question names is settled: a variance asked for is no standard deviation.
+    bool says_variance = false, says_deviation = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        says_variance = says_variance || t.lower.starts_with("varian") || t.lower == "var";
+        says_deviation = says_deviation || t.lower.starts_with("deviat") || t.lower.starts_with("devait") ||
+                         t.lower == "sd" || t.lower == "std" || t.lower == "stdev";
+    }
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const bool spread = p->name.find("variance") != std::string::npos || p->name.find("standard deviation") != std::string::npos;
+        const bool is_population = p->name.starts_with("Population "), is_sample = p->name.starts_with("Sample ");
+        if (!spread || (!is_population && !is_sample)) continue;
+        const bool variance = p->name.find("variance") != std::string::npos;
+        if (is_population == (side > 0)) {
+            if (says_variance == says_deviation || variance != says_variance) continue;
+            std::erase_if(r.doubts, [&](const std::string& d) {
+                return d.starts_with("the result is the '" + said + "' one") ||
+                       d.starts_with("the question does not say '" + said + "'") ||
+                       (negation_read && d == "the word 'not' changes the meaning in a way this reader does not read");
+            });
+        } else {
+            r.doubts.push_back("the question says the values are the " + said + "'s, which this capability does not take");
+        }
+    }
+    // The settled reading of the same spread goes before the other side's.
+    const Procedure* top = find_capability(model.pack.procedures, readings.empty() ? std::string() : readings.front().key);
+    if (!top || readings.front().doubts.empty()) return;
+    const bool top_variance = top->name.find("variance") != std::string::npos;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p || !readings[i].complete() || (p->name.find("variance") != std::string::npos) != top_variance ||
+            !p->name.starts_with(side > 0 ? "Population " : "Sample "))
+            continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// A reading that takes every stated value, needs nothing, meets no doubt and
+// gives the very result the top reading is asked for goes first, when the top
+// needs inputs the question never states, meets doubts, and the question asks
+// for no test or interval ("a student's marks in six tests ... the mean mark"
+// beside a one-sample t-test): the words that raised the top were words of the
+// setting, and the answer asked for needs nothing more.
+void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (!top.target || top.needs.empty() || top.doubts.empty() || asks_for_a_test_or_interval(tokens)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (!r.complete() || r.inputs.empty() || !r.target || *r.target != *top.target) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 // The critical value of the distribution whose letter the question writes
 // beside a word for a cutoff ("z*", "the t value used for", "critical
 // z-score", "a z-test's rejection cutoff") goes before a close reading above
@@ -624,6 +822,9 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         for (const std::string& part : split_at(t.lower, '-')) {
             const std::string head = split_at(part, '_').empty() ? part : split_at(part, '_').front();
             if (std::find(std::begin(kCue), std::end(kCue), head) != std::end(kCue)) cue = true;
+            // "z_crit", "t_critical": the cue written as the letter's subscript.
+            for (const std::string& sub : split_at(part, '_'))
+                if (sub != head && std::find(std::begin(kCue), std::end(kCue), sub) != std::end(kCue)) cue = true;
         }
         const std::vector<std::string> parts = split_at(t.lower, '-');
         if (parts.empty()) continue;
@@ -647,7 +848,11 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
             return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
         });
-        if (r.unread > top.unread || !within) return;
+        // A top that names no result and needs more inputs than the critical value does (a
+        // contingency table, two samples) does not outweigh the letter and the cutoff word.
+        const bool top_unsure = !top.target && r.needs.size() <= top.needs.size() &&
+                                std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+        if (r.unread > top.unread || (!within && !top_unsure)) return;
         std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
                     readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         return;
@@ -852,6 +1057,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     poisson_before_untimed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
+    sibling_without_doubt_before_named_one(model, readings);
+    table_of_values_before_untold_binomial(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",
@@ -1005,6 +1212,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     doubt_the_other_tail(model, tokens, readings);
+    settle_population_or_sample(model, tokens, readings);
+    complete_reading_of_the_asked_result_first(tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

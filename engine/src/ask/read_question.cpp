@@ -6123,7 +6123,30 @@ bool says_phrase(const SaidWords& q, const std::vector<std::string>& phrase) { r
 // Whether the question says a name word: as it stands, as the adverb of it
 // ("normally distributed"), misspelt by one letter when the misspelling is no
 // other capability's word ("harmonc", "populaton"), or "average" for "mean".
+// "1-sample", "2-way", "2-sample z test": a name's number word written as a
+// digit joined to the next word says that word ("one", "one-sample").
+bool says_number_word_as_digit(const ReadState& s, std::string_view w) {
+    static constexpr std::pair<std::string_view, std::string_view> kDigits[] = {{"one", "1"}, {"two", "2"}, {"three", "3"}};
+    const std::size_t dash = w.find('-');
+    const std::string_view head = w.substr(0, dash);
+    const std::string_view rest = dash == std::string_view::npos ? std::string_view() : w.substr(dash + 1);
+    for (const auto& [word, digit] : kDigits) {
+        if (head != word) continue;
+        for (std::size_t i = 0; i + 2 < s.tokens.size(); ++i) {
+            const QuestionToken& a = s.tokens[i];
+            const QuestionToken& b = s.tokens[i + 1];
+            const QuestionToken& c = s.tokens[i + 2];
+            if (a.kind != QuestionTokenKind::Number || a.text != digit || b.text != "-" || b.space_before ||
+                c.space_before || !is_word(c))
+                continue;
+            if (rest.empty() || c.lower == rest) return true;
+        }
+    }
+    return false;
+}
+
 bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) {
+    if (says_number_word_as_digit(s, w)) return true;
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;

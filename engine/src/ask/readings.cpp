@@ -1,6 +1,7 @@
 #include "ask/readings.h"
 
 #include <algorithm>
+#include <span>
 
 #include "ask/notation.h"
 #include "ask/values.h"
@@ -27,6 +28,28 @@ bool reading_before(const Reading& a, const Reading& b) {
 
 }  // namespace
 
+// Words that ask for a test or an interval rather than a summary of data:
+// "test whether", "differs from", "significant", "the claim", "H0".
+bool asks_for_a_test_or_interval(Tokens tokens) {
+    static constexpr std::string_view kCues[] = {
+        "hypothesis", "hypothesised", "hypothesized", "significant", "significantly", "significance", "differ", "differs",
+        "different", "difference", "claim", "claims", "evidence", "null", "reject", "h0", "whether", "confidence",
+        "interval", "exceeds"};
+    static constexpr std::string_view kAfterTest[] = {"whether", "if", "that", "the", "at", "for", "of", "h0"};
+    auto in = [](std::span<const std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        if (in(kCues, tokens[i].lower)) return true;
+        // "test at 5%", "test whether": the verb; "six tests", "test scores": the everyday noun.
+        if (tokens[i].lower == "test" &&
+            (i + 1 >= tokens.size() || !is_word(tokens[i + 1]) || in(kAfterTest, tokens[i + 1].lower)))
+            return true;
+    }
+    return false;
+}
+
 void sort_readings(std::vector<Reading>& readings) { std::stable_sort(readings.begin(), readings.end(), reading_before); }
 
 void sort_strings(std::vector<std::string>& texts) {
@@ -47,6 +70,26 @@ void add_subscript_words(std::string_view word, WordSet& seen, std::vector<std::
     }
 }
 
+// "six tests", "my test", "a maths test": a test sat at school, not a
+// statistical test. Such a word is no content word; "test whether", "Welch's
+// test" and "a t test" are.
+bool everyday_test(Tokens range, std::size_t i) {
+    const std::string& w = range[i].lower;
+    // "a student's marks" beside no word of a test is a pupil, not Student's t.
+    if (w == "student" || w == "students" || w == "student's" || w == "students'") {
+        const std::string next = i + 1 < range.size() && is_word(range[i + 1]) ? range[i + 1].lower : std::string();
+        return next != "t" && !next.starts_with("t-") && !asks_for_a_test_or_interval(range);
+    }
+    if ((w != "test" && w != "tests") || i == 0) return false;
+    static constexpr std::string_view kBefore[] = {
+        "my", "his", "her", "their", "our", "your", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+        "ten", "weekly", "monthly", "maths", "math", "spelling", "class", "school", "driving", "blood", "practice"};
+    const QuestionToken& prev = range[i - 1];
+    if (prev.kind == QuestionTokenKind::Number) return true;
+    if (!is_word(prev)) return false;
+    return std::find(std::begin(kBefore), std::end(kBefore), prev.lower) != std::end(kBefore);
+}
+
 }  // namespace
 
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
@@ -59,6 +102,7 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         std::string n = normalize_word(without_apostrophes(t.lower));
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
+        if (everyday_test(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.
         if (writes_model_formula(range, i)) {

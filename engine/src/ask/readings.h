@@ -39,6 +39,9 @@ struct Reading {
 std::vector<NamedInput> clone_named_inputs(const std::vector<NamedInput>& inputs);
 
 void sort_readings(std::vector<Reading>& readings);
+// Whether the question's words ask for a test or an interval ("test whether",
+// "differs from", "significant") rather than a summary of its data.
+bool asks_for_a_test_or_interval(Tokens tokens);
 void sort_strings(std::vector<std::string>& texts);
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range);
 std::vector<std::string> question_words(Tokens tokens);

@@ -3106,5 +3106,99 @@ TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A statistic asked "of" a set of things in the plural asks for a summary of
+// data the user has yet to give; a single thing, or a bare kind of thing, is
+// no data.
+TEST(StatisticsAsk, AStatisticOfThingsInThePlural) {
+    const ReplyCase cases[] = {
+        {"Could you work out the median of the waiting times we noted at the clinic?", "NEEDS_INPUT", "median", "{}"},
+        {"I want the mode of the jersey numbers in our squad.", "NEEDS_INPUT", "mode", "{}"},
+        {"What's the range of my new motorbike on one tank?", "OUT_OF_SCOPE", nullptr, "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A reading that gives the asked result from the stated values with no doubt
+// is not outweighed by one whose words come from the setting ("tests", "a
+// student") and which needs inputs the question never states; words that ask
+// for a test keep the test's reading.
+TEST(StatisticsAsk, EverydayTestsAndStudentsAskForTheSummary) {
+    const ReplyCase cases[] = {
+        {"Over the term a pupil's test marks were 55, 63, 71 and 58. Work out her mean mark.", "SOLVED", "mean",
+         R"({"x":[55,63,71,58]})"},
+        {"In six tests a student scored 52, 47, 68, 71, 60 and 66. Work out the mean score.", "SOLVED", "mean",
+         R"({"x":[52,47,68,71,60,66]})"},
+        {"In six tests a student scored 52, 47, 68, 71, 60 and 66. What was the average?", "SOLVED", "mean",
+         R"({"x":[52,47,68,71,60,66]})"},
+        {"Can you work out the mean of my monthly cycling distances?", "NEEDS_INPUT", "mean", "{}"},
+        {"Test scores of a student: 55, 63, 71, 58. Test whether the mean differs from 60.", nullptr,
+         "t_test_one_sample", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values listed with their counts or chances are a distribution to summarise,
+// not a binomial, unless the question speaks of trials.
+TEST(StatisticsAsk, ATableOfValuesIsNoUntoldBinomial) {
+    const ReplyCase cases[] = {
+        {"Books read per pupil last term - 0 books: 5 pupils, 1 book: 12 pupils, 2 books: 9 pupils, 3 books: 4 "
+         "pupils. What are the mean and standard deviation of books read?",
+         nullptr, "frequency_table_statistics", nullptr},
+        {"Tickets win nothing with chance 0.7, 5 euros with chance 0.25 and 50 euros with chance 0.05. Expected win "
+         "and its standard deviation?",
+         nullptr, "discrete_random_variable", nullptr},
+        {"Breakdowns per week at a plant: 0 breakdowns: 0.35, 1 breakdown: 0.40, 2 breakdowns: 0.20, 3 breakdowns: "
+         "0.05. What is the expected number of breakdowns and the SD?",
+         nullptr, "discrete_random_variable", nullptr},
+        {"Each of 40 independent trials succeeds with probability 0.25. Mean and standard deviation of the number of "
+         "successes?",
+         "SOLVED", "binomial_mean_sd", R"({"n":40,"p":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The divisor, or words saying the values are the whole group or only a
+// sample, settle which spread is asked for.
+TEST(StatisticsAsk, TheDivisorOrTheWholeGroupSettlesTheSpread) {
+    const ReplyCase cases[] = {
+        {"Runs scored by every batter in our team (the whole side): 12, 45, 3, 27, 8, 60. Variance with divisor n?",
+         "SOLVED", "population_variance", R"({"x":[12,45,3,27,8,60]})"},
+        {"Standard deviation of my sample please: 14 19 11 16 21 (only a sample, not the whole population)", "SOLVED",
+         "sample_standard_deviation", R"({"x":[14,19,11,16,21]})"},
+        {"Ages of all 5 staff at the shop: 23, 41, 35, 52, 29. Standard deviation, dividing by N, they are not a "
+         "sample.",
+         "SOLVED", "population_standard_deviation", R"({"x":[23,41,35,52,29]})"},
+        {"Standard deviation of 9, 12, 7, 15 and 11 using n - 1.", "SOLVED", "sample_standard_deviation",
+         R"({"x":[9,12,7,15,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The cutoff word may be written as the letter's subscript ("z_crit"); and a
+// test or interval that names no result and needs more than the critical
+// value does yields to the letter and the cutoff word.
+TEST(StatisticsAsk, CutoffsBesideTheTestTheyServe) {
+    const ReplyCase cases[] = {
+        {"H1: mu > 40, alpha = 0.025, z_crit = ?", nullptr, "z_critical_value", nullptr},
+        {"Which t value goes with a 90% confidence interval on 15 degrees of freedom?", nullptr, "t_critical_value",
+         R"({"df":15,"alpha":0.1})"},
+        {"what is the cut-off for my chi-square test of a 2 by 5 table, df = 4, alpha 0.05?", nullptr,
+         "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A number word of a name written as a digit joined to the next word
+// ("1-sample", "2-sample") says that word.
+TEST(StatisticsAsk, NumberWordsOfANameWrittenAsDigits) {
+    const ReplyCase cases[] = {
+        {"power of a 1-sample z test with d = 0.4, n = 30, alpha = 0.05, H1: mu > mu0", nullptr, "power_one_sample_z",
+         nullptr},
+        {"power of a 2-sample z test: d = 0.5, n = 40 per group, alpha = 0.05", nullptr, "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
