@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "ask/read_question.h"
 #include "ask/notation.h"
 #include "ask/tables_in_words.h"
@@ -451,6 +453,8 @@ void read_design_notation(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // Values written as symbol = value.
+std::size_t percent_mark(const ReadState& s, std::size_t i);
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -524,8 +528,9 @@ void read_assignments(ReadState& s) {
                     }
                 } else if (unit && !is_dimensionless(unit->unit.dim) && !s.units_descriptive) {
                     s.doubt(fill("{} is a pure number, but a unit is written after it", in->symbol));
-                } else if (vi + 1 < s.n && s.tokens[vi + 1].text == "%") {
-                    s.used[vi + 1] = true;
+                } else if (const std::size_t pm = percent_mark(s, vi); pm > 0) {
+                    // "power 90 percent", "alpha 5 per cent": the words say "%" as the sign does.
+                    for (std::size_t j = vi + 1; j <= vi + pm; ++j) s.used[j] = true;
                     taken = InputValue::real(v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
@@ -3208,6 +3213,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 for (std::string_view d : kDown) down = down || w == d;
                 if (!was && (up || down)) side_at = i;
                 for (std::string_view d : kTwo) two = two || w == d;
+                // "is the machine overfilling?", "are bags underweight?": an
+                // over- or under- word of amount names the side by its prefix.
+                for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
+                                              "perform", "dos", "paid", "pay"}) {
+                    const bool over = w.starts_with("over") && w.substr(4).starts_with(stem);
+                    const bool under = w.starts_with("under") && w.substr(5).starts_with(stem);
+                    if (!was && (over || under)) side_at = i;
+                    up = up || over;
+                    down = down || under;
+                }
                 // "lesss", "grater": a word of no capability one edit from a word of a side.
                 if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
                 for (std::string_view u : kUp) up = up || misspelling_of(w, u);
@@ -4180,6 +4195,156 @@ void read_fair_die_faces(ReadState& s) {
     if (count_at) s.used[*count_at] = true;
 }
 
+// "A sample of 40 staff averaged 10.6 days" beside "the company-wide average is
+// 9.5": the mean said in the sentence of the sample size is the sample's own
+// mean; a second mean said elsewhere is the one it is compared with. Read only
+// when the sentences keep the two apart and neither speaks of the other side.
+void read_sample_mean_beside_size(ReadState& s) {
+    const ProcedureInput* xbar = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "sample mean"; });
+    if (!xbar) return;
+    const ProcedureInput* other = only_input(s, [&](const ProcedureInput& in) {
+        return &in != xbar && in.required && in.type == "number" && meaning_has(in, {"mean"});
+    });
+    const ProcedureInput* size = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (lower_text(in.meaning) == "sample size" && s.placed.contains(in.symbol)) size = &in;
+    if (!size || !s.placed.at(size->symbol).is_int()) return;
+    const double n = static_cast<double>(s.placed.at(size->symbol).as_int());
+    // Run after the free numbers: the numbers left are those no placed value equals.
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.kind() == InputValue::Kind::Float) placed.push_back(v.as_float());
+        else if (v.kind() == InputValue::Kind::Int) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::optional<std::size_t> size_at;
+    std::vector<std::size_t> free;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        if (s.tokens[i].value == n) {
+            if (size_at) return;
+            size_at = i;
+        } else if (free_number_at(s, i) && std::find(placed.begin(), placed.end(), s.tokens[i].value) == placed.end()) {
+            if (percent_mark(s, i) > 0) continue;
+            if (is_ordinal_suffix(s.tokens, i + 1)) return;
+            free.push_back(i);
+        }
+    }
+    if (!size_at || free.size() != (other ? 2u : 1u) || s.reading.unread != free.size()) return;
+    // The stretch of words around token i: its sentence, or its clause when `clause`.
+    auto span = [&](std::size_t i, bool clause) {
+        auto stop = [&](const QuestionToken& t) { return sentence_end(t) || (clause && t.text == ","); };
+        std::size_t b = i, e = i;
+        while (b > 0 && !stop(s.tokens[b - 1])) --b;
+        while (e < s.n && !stop(s.tokens[e])) ++e;
+        return std::pair{b, e};
+    };
+    auto has_word = [&](std::pair<std::size_t, std::size_t> r, std::initializer_list<std::string_view> words) {
+        for (std::size_t k = r.first; k < r.second; ++k)
+            if (is_word(s.tokens[k]) && std::find(words.begin(), words.end(), s.tokens[k].lower) != words.end()) return true;
+        return false;
+    };
+    const std::initializer_list<std::string_view> kMean = {"mean", "average", "averaged", "averages", "averaging", "avg"};
+    const std::initializer_list<std::string_view> kClaimed = {
+        "population", "claim", "claimed", "claims", "should", "supposed", "target", "nominal", "national",
+        "hypothesised", "hypothesized", "null", "advertised", "specified", "historical", "known", "set"};
+    // Sentences first; two numbers in one sentence are told apart by its clauses.
+    for (bool clause : {false, true}) {
+        const auto home = span(*size_at, clause);
+        std::vector<std::size_t> inside, outside;
+        for (std::size_t i : free) (span(i, clause) == home ? inside : outside).push_back(i);
+        if (inside.empty()) return;
+        if (inside.size() > 1) continue;
+        const std::size_t own = inside[0];
+        if (!has_word(home, kMean) || has_word(home, kClaimed)) return;
+        if (other) {
+            const std::size_t far = outside[0];
+            const auto there = span(far, clause);
+            const bool compared = far > 0 && is_word(s.tokens[far - 1]) &&
+                                  (s.tokens[far - 1].lower == "than" || s.tokens[far - 1].lower == "from" ||
+                                   s.tokens[far - 1].lower == "to");
+            if (has_word(there, {"sample", "sampled"}) || !(has_word(there, kMean) || compared)) return;
+            place_number(s, *other, far, s.tokens[far].value, true);
+            s.used[far] = true;
+        }
+        place_number(s, *xbar, own, s.tokens[own].value, true);
+        s.used[own] = true;
+        s.reading.unread -= free.size();
+        return;
+    }
+}
+
+// "if the true mean is 0.4 standard deviations away", "an effect of half a
+// standard deviation": a number counted in standard deviations is already the
+// standardized effect. Not when the spread word labels a number after it
+// ("n 20 sd 3"), and only when one such number is written.
+void read_effect_in_spread_units(ReadState& s) {
+    const ProcedureInput* d = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"difference / sigma"}); });
+    if (!d) return;
+    // How many tokens after i say "standard deviation(s)" or "SD(s)", 0 if none.
+    auto spread_after = [&](std::size_t i) -> std::size_t {
+        if (word_at(s, i + 1, "sd") || word_at(s, i + 1, "sds")) return 1;
+        if (word_at(s, i + 1, "standard") && (word_at(s, i + 2, "deviation") || word_at(s, i + 2, "deviations"))) return 2;
+        return 0;
+    };
+    // "sd = 3", "sd 3", "standard deviation of 3": the word names the number that follows.
+    auto labels_next = [&](std::size_t k) {
+        if (k >= s.n) return false;
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return true;
+        if (t.text == "=" || t.text == ":") return true;
+        return (word_at(s, k, "of") || word_at(s, k, "is")) && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number;
+    };
+    std::optional<std::size_t> at;
+    std::optional<double> value;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        double x = 0.0;
+        std::size_t before = i;
+        if (free_number_at(s, i) && percent_mark(s, i) == 0 && !is_ordinal_suffix(s.tokens, i + 1)) {
+            x = s.tokens[i].value;
+        } else if (word_at(s, i, "half") && word_at(s, i + 1, "a")) {
+            x = 0.5;
+            before = i + 1;
+        } else {
+            continue;
+        }
+        const std::size_t len = spread_after(before);
+        if (len == 0 || labels_next(before + len + 1)) continue;
+        if (value) return;
+        if (!(x > 0.0 && x <= 5.0)) return;
+        value = x;
+        if (before == i) at = i;
+    }
+    if (!value) return;
+    if (at) {
+        place_number(s, *d, *at, *value, true);
+        s.used[*at] = true;
+    } else {
+        s.place(d->symbol, InputValue::real(*value), json::Value::from_double(*value));
+    }
+}
+
+// "a 400 m runner", "a 2 kg bag": a number measured in a unit of length,
+// mass or the like counts nothing. A span of time ("30 years", "a 50-year
+// period") may count days or trials, but never components.
+bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<UnitText>& unit) {
+    auto pure_time = [](const Dims& d) {
+        for (std::size_t k = 0; k < kDimCount; ++k)
+            if (d[k].num != (k == static_cast<std::size_t>(Dim::S) ? 1 : 0)) return false;
+        return true;
+    };
+    if (unit && !is_dimensionless(unit->unit.dim) && !pure_time(unit->unit.dim)) return true;
+    bool span = unit && pure_time(unit->unit.dim);
+    if (!span && i + 2 < s.n && s.tokens[i + 1].text == "-" && !s.tokens[i + 1].space_before && is_word(s.tokens[i + 2])) {
+        const std::string w = normalize_word(s.tokens[i + 2].lower);
+        for (std::string_view t : {"year", "month", "week", "day", "hour", "minute", "second"})
+            span = span || w == t;
+    }
+    if (!span) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "integer" && meaning_has(in, {"components"});
+    });
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -4187,6 +4352,7 @@ void read_free_numbers(ReadState& s) {
         bool percent;
         std::vector<WeightedWord> context;
         bool ordinal = false;
+        bool not_a_count = false;
     };
     std::vector<Free> free;
     std::vector<std::size_t> spelled_free;
@@ -4203,6 +4369,7 @@ void read_free_numbers(ReadState& s) {
             continue;
         const std::size_t pm = percent_mark(s, i);
         Free f{i, read_unit_text(s.tokens, i), pm > 0, {}};
+        f.not_a_count = measure_not_count(s, i, f.unit);
         const bool ordinal = is_ordinal_suffix(s.tokens, i + 1);
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
@@ -4228,6 +4395,7 @@ void read_free_numbers(ReadState& s) {
             const ProcedureInput& in = *scalars[c];
             if (!unit_ok(free[r], in)) continue;
             if (in.type == "integer" && (x != std::trunc(x) || free[r].percent)) continue;
+            if (in.type == "integer" && free[r].not_a_count) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
             m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
@@ -4300,7 +4468,7 @@ void read_free_numbers(ReadState& s) {
         for (std::size_t r : al.open_rows) {
             const double x = s.tokens[free[r].index].value;
             if (free[r].percent) continue;
-            if (x >= 0 && x == std::trunc(x) && !free[r].ordinal) whole.push_back(r);
+            if (x >= 0 && x == std::trunc(x) && !free[r].ordinal && !free[r].not_a_count) whole.push_back(r);
             else other_rows = true;
         }
         auto value = [&](std::size_t r) { return s.tokens[free[r].index].value; };
@@ -4333,7 +4501,7 @@ void read_free_numbers(ReadState& s) {
             const Free& f = free[r];
             const double x = s.tokens[f.index].value;
             bool ok = !input_is_dimensional(s.model, in);
-            ok = ok && (in.type != "integer" || x == std::trunc(x));
+            ok = ok && (in.type != "integer" || (x == std::trunc(x) && !f.not_a_count));
             ok = ok && (!f.unit || is_dimensionless(f.unit->unit.dim));
             if (ok) {
                 for (const std::string& w : content_words(in.meaning))
@@ -4415,7 +4583,7 @@ void read_free_numbers(ReadState& s) {
         if (chances.size() == 1 && totals.size() == 1 && required_open == 2 && a_pct != b_pct && zero(a) && zero(b)) {
             const std::size_t pct = a_pct ? a : b, whole = a_pct ? b : a;
             const double px = s.tokens[free[pct].index].value, wx = s.tokens[free[whole].index].value;
-            if (px > 0 && px < 100 && wx >= 1 && wx == std::trunc(wx)) {
+            if (px > 0 && px < 100 && wx >= 1 && wx == std::trunc(wx) && !free[whole].not_a_count) {
                 al.pairs.emplace_back(pct, chances[0]);
                 al.pairs.emplace_back(whole, totals[0]);
                 al.open_rows.clear();
@@ -4454,7 +4622,7 @@ void read_free_numbers(ReadState& s) {
                          static_cast<double>(it->second.as_int()) <= x;
         }
         if (required.size() == 1 && is_total_input(*scalars[required[0]]) && scalars[required[0]]->type == "integer" &&
-            !f.percent && !f.ordinal && x >= 1 && x == std::trunc(x) && fits_count) {
+            !f.percent && !f.ordinal && !f.not_a_count && x >= 1 && x == std::trunc(x) && fits_count) {
             al.pairs.emplace_back(al.open_rows[0], required[0]);
             al.open_rows.clear();
         }
@@ -5863,6 +6031,19 @@ bool unit_of_standardized_effect(const ReadState& s, std::size_t i) {
     });
 }
 
+// "half a standard deviation" read as the effect 0.5: "half" is its number.
+bool half_of_standardized_effect(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].lower != "half" || !word_at(s, i + 1, "a")) return false;
+    if (!word_at(s, i + 2, "sd") && !(word_at(s, i + 2, "standard") && (word_at(s, i + 3, "deviation") || word_at(s, i + 3, "deviations"))))
+        return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        if (!meaning_has(in, {"standardized"})) return false;
+        return std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& v) {
+            return v.symbol == in.symbol && holds_number(input_value_to_json(v.value), 0.5);
+        });
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -5982,7 +6163,7 @@ void check_unmentioned(ReadState& s) {
         for (const std::string& p : split_at(t.lower, '-')) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
-                if (unit_of_standardized_effect(s, i)) continue;
+                if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
@@ -6913,10 +7094,12 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_two_values_as_list(s);
     read_planning_guess(s);
     read_freedom_from_count(s);
+    read_effect_in_spread_units(s);
     read_effect_from_difference(s);
     read_freedom_from_layout(s);
     read_fair_die_faces(s);
     read_free_numbers(s);
+    read_sample_mean_beside_size(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);

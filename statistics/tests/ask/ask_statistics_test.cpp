@@ -3200,5 +3200,77 @@ TEST(StatisticsAsk, NumberWordsOfANameWrittenAsDigits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// The mean said in the sentence of the sample size is the sample's mean; a
+// mean said elsewhere is the one it is compared with. A sentence of the
+// sample that also speaks of what the mean should be settles nothing.
+TEST(StatisticsAsk, TheSampleMeanStandsBesideTheSampleSize) {
+    const ReplyCase cases[] = {
+        {"Bags should weigh 1 kg on average, with known standard deviation 0.02 kg. 40 bags averaged 0.993 kg. Are "
+         "the bags underweight?",
+         "SOLVED", "z_test_mean", R"({"xbar":0.993,"mu0":1,"sigma":0.02,"n":40,"alternative":"less"})"},
+        {"My team of 25 engineers averaged 41.3 hours a week. Hours have a known sigma of 5. Find a 95% confidence "
+         "interval for the mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":41.3,"sigma":5,"n":25,"confidence":0.95})"},
+        {"A sample of 36 packets is taken from a line whose mean should be 500 g. The packets averaged 498.6 g. "
+         "sigma is 4 g. z test.",
+         "NEEDS_INPUT", "z_test_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Is the machine overfilling?", "are the parts underweight?": an over- or
+// under- word of amount names the side of the test.
+TEST(StatisticsAsk, OverAndUnderWordsNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Fill volumes: 251, 253, 249, 252, 254, 250 ml. H0: mu = 250. Is the machine overfilling? One-sample "
+         "t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[251,253,249,252,254,250],"mu0":250,"alternative":"greater"})"},
+        {"Bags should weigh 1 kg on average, with known standard deviation 0.02 kg. 40 bags averaged 0.993 kg. Are "
+         "the bags underweight?",
+         "SOLVED", "z_test_mean", R"({"xbar":0.993,"mu0":1,"sigma":0.02,"n":40,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// A number counted in standard deviations is the standardized effect itself;
+// a spread word that labels the number after it ("sd 3") is no such count.
+TEST(StatisticsAsk, AnEffectCountedInStandardDeviations) {
+    const ReplyCase cases[] = {
+        {"Per-group sample size to detect an effect of half a standard deviation with 80% power at alpha 0.05?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+        {"power one sample z n 20 sd 3 alpha 0.05 difference 1.5", "SOLVED", "power_one_sample_z",
+         R"({"d":0.5,"n":20,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "power 85 percent", "alpha 1 per cent": a value after its label, written
+// with the word for the percent sign, is a percentage all the same.
+TEST(StatisticsAsk, PercentWordsAfterALabel) {
+    const ReplyCase cases[] = {
+        {"Sample size per group to compare two means: effect size 0.4, alpha 0.01 and power 85 percent", "SOLVED",
+         "sample_size_two_means", R"({"d":0.4,"alpha":0.01,"power":0.85})"},
+        {"Sample size per group to compare two means: effect size 0.4, alpha 1 per cent and power 0.85", "SOLVED",
+         "sample_size_two_means", R"({"d":0.4,"alpha":0.01,"power":0.85})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A length or a weight counts nothing, and a span of years counts no
+// components; days can still be the trials counted.
+TEST(StatisticsAsk, MeasuresAndSpansThatCountNothing) {
+    expect_request("A ship has five generators and sails while at least three of them run. Each generator survives a "
+                   "20-year service life with probability 0.9. What is the system reliability?",
+                   "k_out_of_n_reliability", R"({"n":5,"k":3,"r":0.9})", false);
+    expect_request("Our 200 m swimmer's times are normal with mean 121.5 s and SD 1.5 s. What is the probability she "
+                   "swims under 119 seconds?",
+                   "normal_probability_below", R"({"x":119,"mu":121.5,"sigma":1.5})", false);
+    expect_request("A sample of 30 days is taken; each day it rains with probability 0.2. What is the chance of exactly "
+                   "5 rainy days?",
+                   "binomial_exactly", R"({"n":30,"k":5,"p":0.2})", true);
+}
+
 }  // namespace
 }  // namespace qv::stats
