@@ -3178,6 +3178,9 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     };
     std::size_t change_at = s.n;
     bool change_up = false;
+    // "Are they doing better than average?": better is higher for scores and
+    // lower for times or errors, so such a word alone leaves the side open.
+    bool vague = false;
     auto scan = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const QuestionToken& t = s.tokens[i];
@@ -3209,6 +3212,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     continue;
                 }
                 const bool was = up || down;
+                if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "a positive correlation", "negatively associated": the sign of
+                // a relation names the side of a test of it.
+                if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
+                    is_word(s.tokens[i + 1])) {
+                    const std::string next = normalize_word(s.tokens[i + 1].lower);
+                    for (std::string_view r : {"correlation", "correlated", "association", "associated",
+                                               "relationship", "related", "relation", "trend", "slope"})
+                        if (next == r) (w.starts_with("pos") ? up : down) = true;
+                }
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
                 if (!was && (up || down)) side_at = i;
@@ -3270,6 +3283,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             return;
         }
         s.placed.insert_or_assign(in.symbol, InputValue::text(change_up == (order == 1) ? *upper : *lower));
+        return;
+    }
+    if (vague && !up && !down) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
         return;
     }
     if (up == down) {

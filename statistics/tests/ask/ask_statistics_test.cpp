@@ -61,6 +61,29 @@ TEST(StatisticsAsk, ChangeVerbsLeaveATwoSampleSideOpen) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Better" is higher for scores and lower for times, so it names no side
+// unless other words do; the sign of a correlation names the side of a test
+// of it.
+TEST(StatisticsAsk, WordsOfJudgementAndSignsOfARelation) {
+    const ReplyCase cases[] = {
+        {"The county average on this spelling quiz is 55. My class scored 61, 58, 49, 66, 57, 60. Are they doing "
+         "better than the county? One-sample t-test.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[61,58,49,66,57,60],"mu0":55})"},
+        {"Does route A outperform route B? Commute minutes A: 31, 29, 35, 30, 33; B: 36, 34, 38, 33, 37. Welch "
+         "t-test.",
+         "NEEDS_INPUT", "welch_t_test", nullptr},
+        // Words that settle the side still set it.
+        {"Is the new mix better, that is, is its mean strength greater than 40? Strengths 42, 44, 39, 45, 43, 41. "
+         "One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[42,44,39,45,43,41],"mu0":40,"alternative":"greater"})"},
+        {"With r = 0.38 from 30 pairs of twins, test at the 5% level for a positive correlation.", "SOLVED",
+         "correlation_t_test", R"({"r":0.38,"n":30,"alternative":"greater"})"},
+        {"Test whether price and sales are negatively correlated: r = -0.52, n = 18.", "SOLVED",
+         "correlation_t_test", R"({"r":-0.52,"n":18,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A test's alternative hypothesis written out after every value the test
 // needs asks for the test, with or without the null beside it.
 TEST(StatisticsAsk, AWrittenAlternativeAsksForTheTest) {
