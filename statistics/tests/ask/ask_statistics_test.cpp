@@ -2928,13 +2928,18 @@ TEST(StatisticsAsk, ValuesAndWeightsWithoutTheirNames) {
 
 
 // A statistic asked "of" a set of things in the plural asks for a summary of
-// data the user has yet to give; a single thing, or a bare kind of thing, is
-// no data.
+// data the user has yet to give; a single thing ("my scooter"), or a bare kind
+// of thing, is no data, whatever numbers are told about it.
 TEST(StatisticsAsk, AStatisticOfThingsInThePlural) {
     const ReplyCase cases[] = {
         {"Could you work out the median of the waiting times we noted at the clinic?", "NEEDS_INPUT", "median", "{}"},
         {"I want the mode of the jersey numbers in our squad.", "NEEDS_INPUT", "mode", "{}"},
         {"What's the range of my new motorbike on one tank?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"The range of my scooter is 35 km and the trip is 28 km each way. Will one charge do?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Patients' pulse rates were 72, 80, 66, 91 and 77. What is the standard error of the mean pulse rate?",
+         nullptr, "standard_error_of_mean", nullptr},
+        {"What is the range of the sample 4, 9, 2, 7?", "SOLVED", "range", R"({"x":[4,9,2,7]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
