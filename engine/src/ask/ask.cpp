@@ -403,6 +403,29 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
     });
 }
 
+// "the inverse of the matrix [[1,2],[3,4]]", "determinant of a 2 by 2 matrix",
+// "eigenvalues of A": linear algebra, whatever capability its words meet,
+// unless the matrix is a regression's predictors or a covariance.
+bool asks_matrix_algebra(Tokens tokens) {
+    static constexpr std::string_view kAlgebra[] = {"determinant", "determinants", "eigenvalue", "eigenvalues",
+                                                    "eigenvector", "eigenvectors", "transpose"};
+    static constexpr std::string_view kOnMatrix[] = {"inverse", "invert", "inverting"};
+    static constexpr std::string_view kStatistical[] = {"regression", "predictor", "predictors", "covariance",
+                                                        "correlation", "response", "design"};
+    auto in = [](std::span<const std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    bool algebra = false, on_matrix = false, matrix = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        if (in(kStatistical, t.lower)) return false;
+        algebra = algebra || in(kAlgebra, t.lower);
+        on_matrix = on_matrix || in(kOnMatrix, t.lower);
+        matrix = matrix || t.lower == "matrix" || t.lower == "matrices";
+    }
+    return algebra || (on_matrix && matrix);
+}
+
 // Whether a word reads as a plural noun ("times", "heights", "readings"):
 // not "process", "bus", "basis" or "physics".
 bool looks_plural(std::string_view w) {
@@ -476,6 +499,7 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
 // range of a plane with 853 seats"): it is not read as a capability.
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
+    if (asks_matrix_algebra(tokens)) return true;
     const Reading& top = readings.front();
     if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true)) return true;

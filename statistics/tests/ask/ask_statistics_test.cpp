@@ -3025,5 +3025,16 @@ TEST(StatisticsAsk, NumberWordsOfANameWrittenAsDigits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Inverting a matrix or taking its determinant is linear algebra; a matrix of
+// a regression's predictors is data.
+TEST(StatisticsAsk, MatrixAlgebraIsNoStatistics) {
+    const ReplyCase cases[] = {
+        {"Work out the inverse of the matrix with rows 2, 5 and 1, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the determinant of the 2 by 2 matrix with rows 6, 2 and 5, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the inverse normal value for p = 0.9 with mean 50 and sd 10?", "SOLVED", "inverse_normal", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
