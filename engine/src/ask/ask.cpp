@@ -403,6 +403,29 @@ bool fits_some_reading(Tokens tokens, const std::vector<Reading>& readings) {
     });
 }
 
+// "the inverse of the matrix [[1,2],[3,4]]", "determinant of a 2 by 2 matrix",
+// "eigenvalues of A": linear algebra, whatever capability its words meet,
+// unless the matrix is a regression's predictors or a covariance.
+bool asks_matrix_algebra(Tokens tokens) {
+    static constexpr std::string_view kAlgebra[] = {"determinant", "determinants", "eigenvalue", "eigenvalues",
+                                                    "eigenvector", "eigenvectors", "transpose"};
+    static constexpr std::string_view kOnMatrix[] = {"inverse", "invert", "inverting"};
+    static constexpr std::string_view kStatistical[] = {"regression", "predictor", "predictors", "covariance",
+                                                        "correlation", "response", "design"};
+    auto in = [](std::span<const std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    bool algebra = false, on_matrix = false, matrix = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        if (in(kStatistical, t.lower)) return false;
+        algebra = algebra || in(kAlgebra, t.lower);
+        on_matrix = on_matrix || in(kOnMatrix, t.lower);
+        matrix = matrix || t.lower == "matrix" || t.lower == "matrices";
+    }
+    return algebra || (on_matrix && matrix);
+}
+
 // Whether a word reads as a plural noun ("times", "heights", "readings"):
 // not "process", "bus", "basis" or "physics".
 bool looks_plural(std::string_view w) {
@@ -436,6 +459,39 @@ bool asks_statistic_of_plural_things(const Model& model, Tokens tokens, const Re
     return false;
 }
 
+// "The range of my electric car is 420 km", "the power of the engine is 90
+// kW": the name of the asked result, then "of" and one thing (a single noun
+// that names no set of values) speaks of that thing, not of data.
+bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    const WordSet own = distinctive_word_set(p->name);
+    static const WordSet* determiners = normalized_set(std::array<std::string_view, 10>{
+        "the", "my", "our", "their", "your", "his", "her", "its", "a", "an"});
+    // Nouns that name a set of values though they are singular.
+    static const WordSet* collections = normalized_set(std::array<std::string_view, 22>{
+        "data", "dataset", "sample", "population", "list", "set", "series", "group", "class", "batch", "distribution",
+        "variable", "following", "table", "survey", "study", "experiment", "observation", "measurement", "lot",
+        "process", "week"});
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].lower != "of" || !own.contains(normalize_word(tokens[i].lower))) continue;
+        std::size_t j = i + 2;
+        while (j < tokens.size() && is_word(tokens[j]) && determiners->contains(normalize_word(tokens[j].lower))) ++j;
+        if (j == i + 2) continue;
+        std::string head;
+        bool statistical = false;  // "the mean blood pressure", "the c chart": a statistic or a word of the name
+        for (; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j) {
+            head = tokens[j].lower;
+            const std::string n = normalize_word(head);
+            statistical = statistical || is_everyday_word(n) || own.contains(n) || collections->contains(n) ||
+                          looks_plural(head);
+        }
+        if (head.empty() || looks_plural(head) || statistical) continue;
+        return true;
+    }
+    return false;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -443,8 +499,10 @@ bool asks_statistic_of_plural_things(const Model& model, Tokens tokens, const Re
 // range of a plane with 853 seats"): it is not read as a capability.
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
+    if (asks_matrix_algebra(tokens)) return true;
     const Reading& top = readings.front();
     if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
+    if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true)) return true;
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;

@@ -3131,13 +3131,18 @@ TEST(StatisticsAsk, EverydayNamesOfATestsQuantities) {
 
 
 // A statistic asked "of" a set of things in the plural asks for a summary of
-// data the user has yet to give; a single thing, or a bare kind of thing, is
-// no data.
+// data the user has yet to give; a single thing ("my scooter"), or a bare kind
+// of thing, is no data, whatever numbers are told about it.
 TEST(StatisticsAsk, AStatisticOfThingsInThePlural) {
     const ReplyCase cases[] = {
         {"Could you work out the median of the waiting times we noted at the clinic?", "NEEDS_INPUT", "median", "{}"},
         {"I want the mode of the jersey numbers in our squad.", "NEEDS_INPUT", "mode", "{}"},
         {"What's the range of my new motorbike on one tank?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"The range of my scooter is 35 km and the trip is 28 km each way. Will one charge do?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Patients' pulse rates were 72, 80, 66, 91 and 77. What is the standard error of the mean pulse rate?",
+         nullptr, "standard_error_of_mean", nullptr},
+        {"What is the range of the sample 4, 9, 2, 7?", "SOLVED", "range", R"({"x":[4,9,2,7]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -3293,6 +3298,17 @@ TEST(StatisticsAsk, MeasuresAndSpansThatCountNothing) {
     expect_request("A sample of 30 days is taken; each day it rains with probability 0.2. What is the chance of exactly "
                    "5 rainy days?",
                    "binomial_exactly", R"({"n":30,"k":5,"p":0.2})", true);
+}
+
+// Inverting a matrix or taking its determinant is linear algebra; a matrix of
+// a regression's predictors is data.
+TEST(StatisticsAsk, MatrixAlgebraIsNoStatistics) {
+    const ReplyCase cases[] = {
+        {"Work out the inverse of the matrix with rows 2, 5 and 1, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the determinant of the 2 by 2 matrix with rows 6, 2 and 5, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the inverse normal value for p = 0.9 with mean 50 and sd 10?", "SOLVED", "inverse_normal", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 }  // namespace
