@@ -362,6 +362,35 @@ int design_factors(const Procedure& p) {
     return k >= '2' && k <= '9' ? k - '0' : 0;
 }
 
+// The response of a run whose label spans [label, eq): "a = 59", or, when
+// loose, "a: 59", "(1) 30", "ab gave a rise of 5.8", "134 for a", "120 for run (1)".
+std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, std::size_t eq, bool loose) {
+    auto free_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    if (eq < s.n && (s.tokens[eq].text == "=" || (loose && s.tokens[eq].text == ":"))) {
+        if (free_at(eq + 1)) return eq + 1;
+        return std::nullopt;
+    }
+    if (!loose) return std::nullopt;
+    // "a 36, b 33": the value stands alone, unlike "a 2 by 2 design".
+    auto alone = [&](std::size_t k) {
+        return k + 1 >= s.n || s.tokens[k + 1].text == "," || s.tokens[k + 1].text == ";" ||
+               s.tokens[k + 1].text == "." || s.tokens[k + 1].lower == "and";
+    };
+    if (free_at(eq)) return alone(eq) ? std::optional<std::size_t>(eq) : std::nullopt;
+    static constexpr std::string_view kGave[] = {"gave", "gives", "yielded", "yields", "produced", "scored"};
+    if (eq < s.n && std::find(std::begin(kGave), std::end(kGave), s.tokens[eq].lower) != std::end(kGave))
+        for (std::size_t k = eq + 1; k < s.n && k <= eq + 4; ++k) {
+            if (free_at(k)) return k;
+            if (!is_word(s.tokens[k])) break;
+        }
+    std::size_t f = label;
+    if (f > 0 && s.tokens[f - 1].lower == "run") --f;
+    if (f >= 2 && s.tokens[f - 1].lower == "for" && free_at(f - 2)) return f - 2;
+    return std::nullopt;
+}
+
 // "2^2", "2²", "2×2×2", "2x2x2", "with 3 factors", "(1)": the notation of a
 // two-level design names the design and its runs. In "(1) = 47, a = 59,
 // b = 50, ab = 64" the runs' labels say each response's place in standard
@@ -417,9 +446,22 @@ void read_design_notation(ReadState& s) {
     std::vector<std::optional<std::size_t>> value_of(labels.size());
     std::vector<std::size_t> taken;
     bool clash = false;
-    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+    // Runs labelled with "=" first; the looser ways of writing a run's value
+    // only when those do not give every run.
+    for (const bool loose : {false, true}) {
+    if (loose) {
+        if (!clash && std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) break;
+        value_of.assign(labels.size(), std::nullopt);
+        taken.clear();
+        clash = false;
+    }
+    // "... 75 for ab.": a label may stand last but one.
+    for (std::size_t i = 0; i + (loose ? 1 : 2) < s.n; ++i) {
         std::size_t label = labels.size(), eq = i + 1;
-        if (s.tokens[i].text == "(" && number_is(i + 1, 1.0) && i + 2 < s.n && s.tokens[i + 2].text == ")") {
+        // The first pass marks the 1 of "(1)" as read.
+        const bool one = number_is(i + 1, 1.0) || (loose && s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+                                                     s.tokens[i + 1].value == 1.0);
+        if (s.tokens[i].text == "(" && one && i + 2 < s.n && s.tokens[i + 2].text == ")") {
             // "(1)" names the run with every factor low.
             s.used[i + 1] = true;
             label = 0;
@@ -428,11 +470,13 @@ void read_design_notation(ReadState& s) {
             for (std::size_t l = 1; l < labels.size(); ++l)
                 if (s.tokens[i].lower == labels[l]) label = l;
         }
-        if (label == labels.size() || eq + 1 >= s.n || s.tokens[eq].text != "=") continue;
-        if (s.tokens[eq + 1].kind != QuestionTokenKind::Number || s.used[eq + 1]) continue;
-        if (value_of[label]) clash = true;
-        value_of[label] = eq + 1;
-        taken.push_back(eq + 1);
+        if (label == labels.size()) continue;
+        const std::optional<std::size_t> at = run_value_at(s, i, eq, loose);
+        if (!at) continue;
+        if (value_of[label] || std::find(taken.begin(), taken.end(), *at) != taken.end()) clash = true;
+        value_of[label] = *at;
+        taken.push_back(*at);
+    }
     }
     const ProcedureInput* y = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)

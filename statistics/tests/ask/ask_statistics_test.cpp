@@ -3019,5 +3019,25 @@ TEST(StatisticsAsk, PairedValuesWrittenPairByPair) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The runs of a two-level design named by their labels without "=": the
+// value right after the label, after "gave", or before "for" the label; the
+// article "a" before other words labels nothing.
+TEST(StatisticsAsk, DesignRunsLabelledWithoutEquals) {
+    const ReplyCase cases[] = {
+        {"Unreplicated 2^3 experiment on tablet hardness: (1) 41, a 47, b 44, ab 52, c 40, ac 49, bc 45, abc 55. "
+         "Estimate the effects.",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[41,47,44,52,40,49,45,55]})"},
+        {"2x2 factorial on fuel economy: ab gave a mileage of 31.5, b gave 28.0, (1) gave 26.2 and a gave 29.4. What are "
+         "the effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[26.2,29.4,28.0,31.5]})"},
+        {"2x2 factorial: the yield was 64 for run (1), 70 for a, 61 for b and 75 for ab. What are the main effects and "
+         "the interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[64,70,61,75]})"},
+        // A run named twice: which value is its response is not clear.
+        {"2x2 factorial effects: (1) 10, a 12, a 13, b 11, ab 15.", "NEEDS_INPUT", "factorial_2x2_effects", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
