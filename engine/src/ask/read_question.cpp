@@ -3376,6 +3376,8 @@ void read_value_pairs(ReadState& s) {
         // a colon or a bracket after a value brings its companion, as "with" does;
         // between pairs they only mark labels.
         if (w == ":" || w == "(") return inner ? w : std::string();
+        // "0 children - 12 households, 1 - 15": a spaced dash, unlike the range "1-15".
+        if (w == "-" && s.tokens[i].space_before) return inner ? w : std::string();
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without

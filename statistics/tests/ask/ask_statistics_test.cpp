@@ -2981,9 +2981,9 @@ TEST(StatisticsAsk, TotalsStatedBeforeTheirCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// Each value with its count or chance after a colon or in brackets ("2
-// rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with their
-// companions as "with" does; a colon inside a pair's label does not join.
+// Each value with its count or chance after a colon, a spaced dash or in
+// brackets ("2 rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with
+// their companions as "with" does; a colon inside a pair's label does not join.
 TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
     const ReplyCase cases[] = {
         {"Flats by number of rooms: 1 room: 6 flats, 2 rooms: 14 flats, 3 rooms: 9 flats, 4 rooms: 3 flats. Mean and "
@@ -2996,6 +2996,12 @@ TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
          "discrete_random_variable", R"({"x":[2,4,8],"p":[0.3,0.5,0.2]})"},
         {"Weighted mean: 70 (weight 2), 85 (weight 3), 90 (weight 5).", "SOLVED", "weighted_mean",
          R"({"x":[70,85,90],"w":[2,3,5]})"},
+        // A spaced dash joins a value and its count; an unspaced one writes a range.
+        {"A survey of 40 homes recorded pets: 0 pets - 11 homes, 1 - 16, 2 - 9, 3 - 4. Mean and standard deviation of "
+         "the number of pets?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[11,16,9,4]})"},
+        {"Frequency table: 1-3, 4-6, 7-9 with frequencies 5, 8, 2. Mean?", "NEEDS_INPUT", "frequency_table_statistics",
+         nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
