@@ -494,6 +494,76 @@ void read_design_notation(ReadState& s) {
 
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
+// "both low = 410; A high, B low = 455; A low, B high = 432; both high = 498",
+// "A high only = 6.8": the runs of a two-level design named by the levels of
+// their factors, lettered A, B, C. A factor the label leaves out is low only
+// after "only"; every run must be named once.
+void read_level_cells(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    auto label_word = [&](const QuestionToken& t) {
+        static constexpr std::string_view kWords[] = {"a",   "b",   "c",    "high", "low", "both", "all",
+                                                      "only", "and", ",",   "=",    ":",   "-"};
+        return std::find(std::begin(kWords), std::end(kWords), t.lower) != std::end(kWords);
+    };
+    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        std::size_t from = i;
+        while (from > 0 && label_word(s.tokens[from - 1]) && !s.used[from - 1]) --from;
+        // Each factor's level: -1 unsaid, 0 low, 1 high.
+        std::vector<int> level(static_cast<std::size_t>(k), -1);
+        bool only = false, any = false;
+        for (std::size_t j = from; j < i; ++j) {
+            const std::string& w = s.tokens[j].lower;
+            if (w == "only") only = true;
+            if (w != "high" && w != "low") continue;
+            any = true;
+            const int v = w == "high" ? 1 : 0;
+            const std::string& before = j > from ? s.tokens[j - 1].lower : std::string();
+            if (before == "both" || before == "all") {
+                std::fill(level.begin(), level.end(), v);
+            } else if (before.size() == 1 && before[0] >= 'a' && before[0] < 'a' + k) {
+                // "A and C high": every letter joined before the level.
+                for (std::size_t b = j - 1; b >= from; b -= 2) {
+                    const std::string& l = s.tokens[b].lower;
+                    if (l.size() != 1 || l[0] < 'a' || l[0] >= 'a' + k) break;
+                    level[static_cast<std::size_t>(l[0] - 'a')] = v;
+                    if (b < from + 2 || s.tokens[b - 1].lower != "and") break;
+                }
+            } else {
+                return;  // a level not tied to a lettered factor
+            }
+        }
+        if (!any) continue;
+        std::size_t run = 0;
+        for (int f = 0; f < k; ++f) {
+            int v = level[static_cast<std::size_t>(f)];
+            if (v < 0 && !only) return;
+            if (v == 1) run |= std::size_t{1} << f;
+        }
+        // Standard order: (1), a, b, ab, c, ...; the bits of a run's high factors give its place.
+        if (value_of[run]) return;
+        value_of[run] = i;
+        for (std::size_t j = from; j < i; ++j) labels.push_back(j);
+    }
+    if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+        s.used[*at] = true;
+    }
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Values written as symbol = value.
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -6741,6 +6811,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
     read_design_notation(s);
+    read_level_cells(s);
     read_value_pairs(s);
     read_ratio_notation(s);
     read_level_phrases(s, true);

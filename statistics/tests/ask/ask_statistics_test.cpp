@@ -3045,5 +3045,26 @@ TEST(StatisticsAsk, DesignRunsLabelledWithoutEquals) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The runs of a two-level design named by the levels of their lettered
+// factors ("both low", "A high, B low", "B high only", "A and C high only",
+// "all high") take their places in standard order; a factor left unsaid
+// without "only" leaves its level open.
+TEST(StatisticsAsk, DesignRunsNamedByTheirLevels) {
+    const ReplyCase cases[] = {
+        {"2x2 factorial on paint gloss: A low, B low = 71; A high, B low = 78; A low, B high = 74; A high, B high = 85. "
+         "Main effects and interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[71,78,74,85]})"},
+        {"2x2 factorial, one run each: both high = 19.5, B high only = 14.2, both low = 12.0, A high only = 16.1. What "
+         "are the effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12.0,16.1,14.2,19.5]})"},
+        {"2^3 factorial responses: all low 20, A high only 26, B high only 23, A and B high only 30, C high only 21, A "
+         "and C high only 28, B and C high only 25, all high 35. Effects?",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[20,26,23,30,21,28,25,35]})"},
+        {"2x2 factorial: A high 12, B high 15, both high 20, both low 9. Effects?", "NEEDS_INPUT",
+         "factorial_2x2_effects", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
