@@ -364,6 +364,35 @@ int design_factors(const Procedure& p) {
     return k >= '2' && k <= '9' ? k - '0' : 0;
 }
 
+// The response of a run whose label spans [label, eq): "a = 59", or, when
+// loose, "a: 59", "(1) 30", "ab gave a rise of 5.8", "134 for a", "120 for run (1)".
+std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, std::size_t eq, bool loose) {
+    auto free_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    if (eq < s.n && (s.tokens[eq].text == "=" || (loose && s.tokens[eq].text == ":"))) {
+        if (free_at(eq + 1)) return eq + 1;
+        return std::nullopt;
+    }
+    if (!loose) return std::nullopt;
+    // "a 36, b 33": the value stands alone, unlike "a 2 by 2 design".
+    auto alone = [&](std::size_t k) {
+        return k + 1 >= s.n || s.tokens[k + 1].text == "," || s.tokens[k + 1].text == ";" ||
+               s.tokens[k + 1].text == "." || s.tokens[k + 1].lower == "and";
+    };
+    if (free_at(eq)) return alone(eq) ? std::optional<std::size_t>(eq) : std::nullopt;
+    static constexpr std::string_view kGave[] = {"gave", "gives", "yielded", "yields", "produced", "scored"};
+    if (eq < s.n && std::find(std::begin(kGave), std::end(kGave), s.tokens[eq].lower) != std::end(kGave))
+        for (std::size_t k = eq + 1; k < s.n && k <= eq + 4; ++k) {
+            if (free_at(k)) return k;
+            if (!is_word(s.tokens[k])) break;
+        }
+    std::size_t f = label;
+    if (f > 0 && s.tokens[f - 1].lower == "run") --f;
+    if (f >= 2 && s.tokens[f - 1].lower == "for" && free_at(f - 2)) return f - 2;
+    return std::nullopt;
+}
+
 // "2^2", "2²", "2×2×2", "2x2x2", "with 3 factors", "(1)": the notation of a
 // two-level design names the design and its runs. In "(1) = 47, a = 59,
 // b = 50, ab = 64" the runs' labels say each response's place in standard
@@ -419,9 +448,22 @@ void read_design_notation(ReadState& s) {
     std::vector<std::optional<std::size_t>> value_of(labels.size());
     std::vector<std::size_t> taken;
     bool clash = false;
-    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+    // Runs labelled with "=" first; the looser ways of writing a run's value
+    // only when those do not give every run.
+    for (const bool loose : {false, true}) {
+    if (loose) {
+        if (!clash && std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) break;
+        value_of.assign(labels.size(), std::nullopt);
+        taken.clear();
+        clash = false;
+    }
+    // "... 75 for ab.": a label may stand last but one.
+    for (std::size_t i = 0; i + (loose ? 1 : 2) < s.n; ++i) {
         std::size_t label = labels.size(), eq = i + 1;
-        if (s.tokens[i].text == "(" && number_is(i + 1, 1.0) && i + 2 < s.n && s.tokens[i + 2].text == ")") {
+        // The first pass marks the 1 of "(1)" as read.
+        const bool one = number_is(i + 1, 1.0) || (loose && s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+                                                     s.tokens[i + 1].value == 1.0);
+        if (s.tokens[i].text == "(" && one && i + 2 < s.n && s.tokens[i + 2].text == ")") {
             // "(1)" names the run with every factor low.
             s.used[i + 1] = true;
             label = 0;
@@ -430,11 +472,13 @@ void read_design_notation(ReadState& s) {
             for (std::size_t l = 1; l < labels.size(); ++l)
                 if (s.tokens[i].lower == labels[l]) label = l;
         }
-        if (label == labels.size() || eq + 1 >= s.n || s.tokens[eq].text != "=") continue;
-        if (s.tokens[eq + 1].kind != QuestionTokenKind::Number || s.used[eq + 1]) continue;
-        if (value_of[label]) clash = true;
-        value_of[label] = eq + 1;
-        taken.push_back(eq + 1);
+        if (label == labels.size()) continue;
+        const std::optional<std::size_t> at = run_value_at(s, i, eq, loose);
+        if (!at) continue;
+        if (value_of[label] || std::find(taken.begin(), taken.end(), *at) != taken.end()) clash = true;
+        value_of[label] = *at;
+        taken.push_back(*at);
+    }
     }
     const ProcedureInput* y = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -451,6 +495,76 @@ void read_design_notation(ReadState& s) {
 }
 
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+
+// "both low = 410; A high, B low = 455; A low, B high = 432; both high = 498",
+// "A high only = 6.8": the runs of a two-level design named by the levels of
+// their factors, lettered A, B, C. A factor the label leaves out is low only
+// after "only"; every run must be named once.
+void read_level_cells(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    auto label_word = [&](const QuestionToken& t) {
+        static constexpr std::string_view kWords[] = {"a",   "b",   "c",    "high", "low", "both", "all",
+                                                      "only", "and", ",",   "=",    ":",   "-"};
+        return std::find(std::begin(kWords), std::end(kWords), t.lower) != std::end(kWords);
+    };
+    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        std::size_t from = i;
+        while (from > 0 && label_word(s.tokens[from - 1]) && !s.used[from - 1]) --from;
+        // Each factor's level: -1 unsaid, 0 low, 1 high.
+        std::vector<int> level(static_cast<std::size_t>(k), -1);
+        bool only = false, any = false;
+        for (std::size_t j = from; j < i; ++j) {
+            const std::string& w = s.tokens[j].lower;
+            if (w == "only") only = true;
+            if (w != "high" && w != "low") continue;
+            any = true;
+            const int v = w == "high" ? 1 : 0;
+            const std::string& before = j > from ? s.tokens[j - 1].lower : std::string();
+            if (before == "both" || before == "all") {
+                std::fill(level.begin(), level.end(), v);
+            } else if (before.size() == 1 && before[0] >= 'a' && before[0] < 'a' + k) {
+                // "A and C high": every letter joined before the level.
+                for (std::size_t b = j - 1; b >= from; b -= 2) {
+                    const std::string& l = s.tokens[b].lower;
+                    if (l.size() != 1 || l[0] < 'a' || l[0] >= 'a' + k) break;
+                    level[static_cast<std::size_t>(l[0] - 'a')] = v;
+                    if (b < from + 2 || s.tokens[b - 1].lower != "and") break;
+                }
+            } else {
+                return;  // a level not tied to a lettered factor
+            }
+        }
+        if (!any) continue;
+        std::size_t run = 0;
+        for (int f = 0; f < k; ++f) {
+            int v = level[static_cast<std::size_t>(f)];
+            if (v < 0 && !only) return;
+            if (v == 1) run |= std::size_t{1} << f;
+        }
+        // Standard order: (1), a, b, ab, c, ...; the bits of a run's high factors give its place.
+        if (value_of[run]) return;
+        value_of[run] = i;
+        for (std::size_t j = from; j < i; ++j) labels.push_back(j);
+    }
+    if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+        s.used[*at] = true;
+    }
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
 
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
@@ -3364,6 +3478,8 @@ void read_value_pairs(ReadState& s) {
         // a colon or a bracket after a value brings its companion, as "with" does;
         // between pairs they only mark labels.
         if (w == ":" || w == "(") return inner ? w : std::string();
+        // "0 children - 12 households, 1 - 15": a spaced dash, unlike the range "1-15".
+        if (w == "-" && s.tokens[i].space_before) return inner ? w : std::string();
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -7070,6 +7186,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
     read_design_notation(s);
+    read_level_cells(s);
     read_value_pairs(s);
     read_ratio_notation(s);
     read_level_phrases(s, true);

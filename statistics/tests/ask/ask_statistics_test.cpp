@@ -3004,9 +3004,9 @@ TEST(StatisticsAsk, TotalsStatedBeforeTheirCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// Each value with its count or chance after a colon or in brackets ("2
-// rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with their
-// companions as "with" does; a colon inside a pair's label does not join.
+// Each value with its count or chance after a colon, a spaced dash or in
+// brackets ("2 rooms: 14 flats", "grade 3 (11 pupils)") pairs the values with
+// their companions as "with" does; a colon inside a pair's label does not join.
 TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
     const ReplyCase cases[] = {
         {"Flats by number of rooms: 1 room: 6 flats, 2 rooms: 14 flats, 3 rooms: 9 flats, 4 rooms: 3 flats. Mean and "
@@ -3019,6 +3019,12 @@ TEST(StatisticsAsk, ValuesWithTheirCompanionsAfterAColonOrInBrackets) {
          "discrete_random_variable", R"({"x":[2,4,8],"p":[0.3,0.5,0.2]})"},
         {"Weighted mean: 70 (weight 2), 85 (weight 3), 90 (weight 5).", "SOLVED", "weighted_mean",
          R"({"x":[70,85,90],"w":[2,3,5]})"},
+        // A spaced dash joins a value and its count; an unspaced one writes a range.
+        {"A survey of 40 homes recorded pets: 0 pets - 11 homes, 1 - 16, 2 - 9, 3 - 4. Mean and standard deviation of "
+         "the number of pets?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[11,16,9,4]})"},
+        {"Frequency table: 1-3, 4-6, 7-9 with frequencies 5, 8, 2. Mean?", "NEEDS_INPUT", "frequency_table_statistics",
+         nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -3307,6 +3313,47 @@ TEST(StatisticsAsk, MatrixAlgebraIsNoStatistics) {
         {"Work out the inverse of the matrix with rows 2, 5 and 1, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Find the determinant of the 2 by 2 matrix with rows 6, 2 and 5, 3.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the inverse normal value for p = 0.9 with mean 50 and sd 10?", "SOLVED", "inverse_normal", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The runs of a two-level design named by their labels without "=": the
+// value right after the label, after "gave", or before "for" the label; the
+// article "a" before other words labels nothing.
+TEST(StatisticsAsk, DesignRunsLabelledWithoutEquals) {
+    const ReplyCase cases[] = {
+        {"Unreplicated 2^3 experiment on tablet hardness: (1) 41, a 47, b 44, ab 52, c 40, ac 49, bc 45, abc 55. "
+         "Estimate the effects.",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[41,47,44,52,40,49,45,55]})"},
+        {"2x2 factorial on fuel economy: ab gave a mileage of 31.5, b gave 28.0, (1) gave 26.2 and a gave 29.4. What are "
+         "the effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[26.2,29.4,28.0,31.5]})"},
+        {"2x2 factorial: the yield was 64 for run (1), 70 for a, 61 for b and 75 for ab. What are the main effects and "
+         "the interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[64,70,61,75]})"},
+        // A run named twice: which value is its response is not clear.
+        {"2x2 factorial effects: (1) 10, a 12, a 13, b 11, ab 15.", "NEEDS_INPUT", "factorial_2x2_effects", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The runs of a two-level design named by the levels of their lettered
+// factors ("both low", "A high, B low", "B high only", "A and C high only",
+// "all high") take their places in standard order; a factor left unsaid
+// without "only" leaves its level open.
+TEST(StatisticsAsk, DesignRunsNamedByTheirLevels) {
+    const ReplyCase cases[] = {
+        {"2x2 factorial on paint gloss: A low, B low = 71; A high, B low = 78; A low, B high = 74; A high, B high = 85. "
+         "Main effects and interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[71,78,74,85]})"},
+        {"2x2 factorial, one run each: both high = 19.5, B high only = 14.2, both low = 12.0, A high only = 16.1. What "
+         "are the effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12.0,16.1,14.2,19.5]})"},
+        {"2^3 factorial responses: all low 20, A high only 26, B high only 23, A and B high only 30, C high only 21, A "
+         "and C high only 28, B and C high only 25, all high 35. Effects?",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[20,26,23,30,21,28,25,35]})"},
+        {"2x2 factorial: A high 12, B high 15, both high 20, both low 9. Effects?", "NEEDS_INPUT",
+         "factorial_2x2_effects", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
