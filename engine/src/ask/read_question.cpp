@@ -5211,6 +5211,66 @@ bool asks_for_own_interval(const ReadState& s) {
     return false;
 }
 
+// Whether the question, with every value this capability needs, writes one
+// of its names that other capabilities share ("Mann-Whitney" of the exact and
+// the large-sample test, "rejection cutoff" of every critical value), and
+// each of those gives the same main result: whichever of them is meant, that
+// result is asked, and telling them apart is left to their own words.
+bool says_name_of_shared_result(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !output_of(s.procedure, s.procedure.primary)) return false;
+    // Charts share their data as well as their names: a chart's own word must tell it (asks_for_control_chart).
+    if (std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [](const std::string& k) { return k == "control chart"; }))
+        return false;
+    // A name said in a statement ("With the U test, the wards differ.") asks
+    // nothing: a question, a request word, or a terse line with no sentence.
+    bool request = false, statement = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "?" || (is_word(t) && (is_question_verb(t.lower) || t.lower == "please"))) request = true;
+        if (t.text == "." || t.text == "!") statement = true;
+    }
+    if (statement && !request) return false;
+    std::vector<std::string> qw = question_words(s.tokens);
+    for (std::string& w : qw) w = normalize_word(w);
+    auto words_of = [](std::string_view phrase) {
+        std::vector<std::string> pw = phrase_words(phrase);
+        for (std::string& w : pw) w = normalize_word(w);
+        return pw;
+    };
+    auto all_name_words = [](const Procedure& p) {
+        WordSet out;
+        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+        for (const std::string& k : p.keywords)
+            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+        return out;
+    };
+    const WordSet own = all_name_words(s.procedure);
+    const WordSet said(qw.begin(), qw.end());
+    auto names = [&](const Procedure& p, const std::vector<std::string>& pw) {
+        if (words_of(p.name) == pw) return true;
+        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return words_of(k) == pw; });
+    };
+    auto says = [&](std::string_view phrase) {
+        const std::vector<std::string> pw = words_of(phrase);
+        if (pw.empty() || pw.size() > qw.size()) return false;
+        if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0]))) return false;
+        if (std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) == qw.end()) return false;
+        bool shared = false;
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key || !names(o, pw) || cannot_take_stated_values(s, o)) continue;
+            if (lower_text(o.primary) != lower_text(s.procedure.primary)) return false;
+            // Each sharer must be told apart by a word said of this one alone ("exact").
+            const WordSet theirs = all_name_words(o);
+            if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
+                return false;
+            shared = true;
+        }
+        return shared;
+    };
+    if (says(s.procedure.name)) return true;
+    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -5348,6 +5408,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_own_interval(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (says_name_of_shared_result(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -6341,7 +6405,7 @@ void read_asked_phrase(ReadState& s) {
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s) &&
-        !(s.reading.target == s.procedure.primary && asks_for_own_interval(s)))
+        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

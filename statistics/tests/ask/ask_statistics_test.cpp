@@ -2966,5 +2966,28 @@ TEST(StatisticsAsk, EventsCountedPerStretchOfTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A name shared by capabilities with the same main result ("Mann-Whitney",
+// "rejection cutoff") asks for that result once a word said of one alone
+// tells it; with no such word the doubt stays.
+TEST(StatisticsAsk, ANameSharedBySiblingsWithOneResult) {
+    const ReplyCase cases[] = {
+        {"exact Mann-Whitney, group 1: 3 5 4 7, group 2: 9 8 11 10 12, alternative greater", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,7],"y":[9,8,11,10,12],"alternative":"greater"})"},
+        {"Mann-Whitney large sample, group 1: 3 5 4 7, group 2: 9 8 11 10 12, two-sided", "SOLVED", "mann_whitney_u",
+         R"({"x":[3,5,4,7],"y":[9,8,11,10,12],"alternative":"two-sided"})"},
+        {"rejection cutoff for a right-tailed z-test at alpha 0.02", "SOLVED", "z_critical_value",
+         R"({"alpha":0.02,"tails":"right-tailed"})"},
+        {"Mann-Whitney, group 1: 3 5 4 7, group 2: 9 8 11 10 12, alternative greater", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
