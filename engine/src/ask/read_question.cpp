@@ -5304,6 +5304,30 @@ const WordSet& cached_named_words(const std::string& name) {
     return it->second;
 }
 
+// "1.8 cardiac arrests per night", "3 complaints a week": a count of named
+// events in a stretch of time is a rate, which the Poisson family takes and
+// a binomial's trials have not. The events may take up to three words, and
+// "a" or "an" stands for "per" before a unit of time ("each hour" may count
+// trials, one per hour).
+bool states_count_per_time(const ReadState& s) {
+    static const WordSet kTime{"second", "minute", "hour", "day", "night", "shift", "week", "month", "quarter", "year",
+                               "weekend", "fortnight", "season"};
+    auto time_word = [&](std::size_t i) {
+        return i < s.n && is_word(s.tokens[i]) && kTime.contains(normalize_word(s.tokens[i].lower));
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+            // "9 customers come in an hour" is a stretch, not a rate.
+            if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
+            const bool per = word_at(s, k, "per") && k + 1 < s.n && is_word(s.tokens[k + 1]);
+            const bool a_unit = (word_at(s, k, "a") || word_at(s, k, "an")) && time_word(k + 1);
+            if (per || a_unit) return true;
+        }
+    }
+    return false;
+}
+
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
@@ -5330,6 +5354,7 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
             if (s.tokens[i].kind == QuestionTokenKind::Number && is_word(s.tokens[i + 1]) && word_at(s, i + 2, "per") &&
                 is_word(s.tokens[i + 3]))
                 return true;
+    if (w == "poisson" && states_count_per_time(s)) return true;
     return says_its_name(s);
 }
 
@@ -5627,6 +5652,106 @@ bool asks_for_control_chart(const ReadState& s) {
     return true;
 }
 
+// Whether the question asks for an interval ("a 90% CI for sigma^2", "95%
+// confidence interval for the standard deviation of the process", "t CI")
+// and this capability's main result is an interval's lower limit: the
+// interval is its pair of limits, whatever the estimated quantity is called.
+// An asked phrase that names another capability's quantity ("what sample
+// size ...") or a quantity after "for"/"of"/"on" that names another
+// capability and not this one ("CI for the mean" of a variance interval)
+// keeps the doubt.
+bool asks_for_own_interval(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
+    WordSet own = name_and_keyword_words(s.procedure);
+    for (const ProcedureOutput& o : s.procedure.outputs) add_words(own, o.meaning);
+    auto foreign = [&](const std::string& raw, bool letters) {
+        const std::string w = normalize_word(parameter_letter_word(without_apostrophes(raw)));
+        // A letter not read as a parameter ("CI for θ") names no quantity this reader knows.
+        if (own.contains(w)) return false;
+        if (letters && char_count(raw) <= 2 && !is_stop_word(raw)) return true;
+        return !is_stop_word(w) && !is_generic_data_word(w) && names_some_capability(s.index, w);
+    };
+    for (const std::string& w : asked_quantity_words(s.tokens))
+        if (foreign(w, false)) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string w = normalize_word(s.tokens[i].lower);
+        if (w != "ci" && w != "interval") continue;
+        std::size_t k = i + 1;
+        if (k < s.n && is_word(s.tokens[k]) && is_qualifier_word(s.tokens[k].lower) ) ++k;
+        else if (k < s.n && word_at(s, k, "on")) ++k;
+        else return true;
+        // A sign after "for" ("CI for θ") names no quantity this reader knows.
+        if (k >= s.n || !is_word(s.tokens[k])) return false;
+        // The estimated quantity ends at its own "of" ("the SD of the process").
+        for (std::size_t steps = 0; k < s.n && steps < 6 && is_word(s.tokens[k]) && !is_qualifier_word(s.tokens[k].lower);
+             ++k, ++steps)
+            if (foreign(s.tokens[k].lower, true)) return false;
+        return true;
+    }
+    return false;
+}
+
+// Whether the question, with every value this capability needs, writes one
+// of its names that other capabilities share ("Mann-Whitney" of the exact and
+// the large-sample test, "rejection cutoff" of every critical value), and
+// each of those gives the same main result: whichever of them is meant, that
+// result is asked, and telling them apart is left to their own words.
+bool says_name_of_shared_result(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !output_of(s.procedure, s.procedure.primary)) return false;
+    // Charts share their data as well as their names: a chart's own word must tell it (asks_for_control_chart).
+    if (std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [](const std::string& k) { return k == "control chart"; }))
+        return false;
+    // A name said in a statement ("With the U test, the wards differ.") asks
+    // nothing: a question, a request word, or a terse line with no sentence.
+    bool request = false, statement = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "?" || (is_word(t) && (is_question_verb(t.lower) || t.lower == "please"))) request = true;
+        if (t.text == "." || t.text == "!") statement = true;
+    }
+    if (statement && !request) return false;
+    std::vector<std::string> qw = question_words(s.tokens);
+    for (std::string& w : qw) w = normalize_word(w);
+    auto words_of = [](std::string_view phrase) {
+        std::vector<std::string> pw = phrase_words(phrase);
+        for (std::string& w : pw) w = normalize_word(w);
+        return pw;
+    };
+    auto all_name_words = [](const Procedure& p) {
+        WordSet out;
+        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+        for (const std::string& k : p.keywords)
+            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+        return out;
+    };
+    const WordSet own = all_name_words(s.procedure);
+    const WordSet said(qw.begin(), qw.end());
+    auto names = [&](const Procedure& p, const std::vector<std::string>& pw) {
+        if (words_of(p.name) == pw) return true;
+        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return words_of(k) == pw; });
+    };
+    auto says = [&](std::string_view phrase) {
+        const std::vector<std::string> pw = words_of(phrase);
+        if (pw.empty() || pw.size() > qw.size()) return false;
+        if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0]))) return false;
+        if (std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) == qw.end()) return false;
+        bool shared = false;
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key || !names(o, pw) || cannot_take_stated_values(s, o)) continue;
+            if (lower_text(o.primary) != lower_text(s.procedure.primary)) return false;
+            // Each sharer must be told apart by a word said of this one alone ("exact").
+            const WordSet theirs = all_name_words(o);
+            if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
+                return false;
+            shared = true;
+        }
+        return shared;
+    };
+    if (says(s.procedure.name)) return true;
+    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -5760,6 +5885,14 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_for_own_interval(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (says_name_of_shared_result(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -6928,7 +7061,8 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s))
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s) &&
+        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -3358,5 +3358,68 @@ TEST(StatisticsAsk, DesignRunsNamedByTheirLevels) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A request for an interval asks for an interval capability's limits,
+// whatever the estimated quantity is called; a quantity that names another
+// capability, or a test asked for an interval, keeps the doubt.
+TEST(StatisticsAsk, AnIntervalAskedByItsName) {
+    const ReplyCase cases[] = {
+        {"avg 12.4, sd 3.1, n 25: 95% t CI", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":3.1,"n":25,"confidence":0.95})"},
+        {"Fill volumes 498, 502, 501, 497, 500, 503, 499 ml. We need a 90% confidence interval for the standard "
+         "deviation of the filler.",
+         "SOLVED", "ci_variance", R"({"x":[498,502,501,497,500,503,499],"confidence":0.9})"},
+        {"Heights x = 171, 168, 175, 180, 166, 172; chi-square 99% CI for \u03c3\u00b2", "SOLVED", "ci_variance",
+         R"({"x":[171,168,175,180,166,172],"confidence":0.99})"},
+        {"Z test of mean 81 against 78 with sigma 9 and n 45: what 95% confidence interval does it give?", nullptr,
+         nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("capability").as_string(), "z_test_mean") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
+
+// A count of events in a stretch of time, with the events named in a few
+// words or the stretch after "a", is a Poisson rate; a count without a
+// stretch of time says nothing of the family.
+TEST(StatisticsAsk, EventsCountedPerStretchOfTime) {
+    const ReplyCase cases[] = {
+        {"A call centre gets 4.2 dropped calls per hour. What is the probability of at most 2 in the next hour?",
+         "SOLVED", "poisson_at_most", R"({"lam":4.2,"k":2})"},
+        {"A shop sells 6 umbrellas a day on average. Probability of exactly 4 today?", "SOLVED", "poisson_exactly",
+         R"({"lam":6,"k":4})"},
+        {"A shop sells 6 umbrellas on average. Probability of exactly 4 today?", "NEEDS_INPUT", "poisson_exactly",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A name shared by capabilities with the same main result ("Mann-Whitney",
+// "rejection cutoff") asks for that result once a word said of one alone
+// tells it; with no such word the doubt stays.
+TEST(StatisticsAsk, ANameSharedBySiblingsWithOneResult) {
+    const ReplyCase cases[] = {
+        {"exact Mann-Whitney, group 1: 3 5 4 7, group 2: 9 8 11 10 12, alternative greater", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,7],"y":[9,8,11,10,12],"alternative":"greater"})"},
+        {"Mann-Whitney large sample, group 1: 3 5 4 7, group 2: 9 8 11 10 12, two-sided", "SOLVED", "mann_whitney_u",
+         R"({"x":[3,5,4,7],"y":[9,8,11,10,12],"alternative":"two-sided"})"},
+        {"rejection cutoff for a right-tailed z-test at alpha 0.02", "SOLVED", "z_critical_value",
+         R"({"alpha":0.02,"tails":"right-tailed"})"},
+        {"Mann-Whitney, group 1: 3 5 4 7, group 2: 9 8 11 10 12, alternative greater", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
