@@ -4143,6 +4143,34 @@ void read_effect_in_spread_units(ReadState& s) {
     }
 }
 
+// "Levene's test using means", "deviations from the group medians": a
+// choice of centre written in the plural after a word that says what the
+// values are measured from. "Compare the group means" names no centre.
+void read_plural_choice_after_from(ReadState& s) {
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
+        if (!meaning_has(*in, {"median"})) continue;
+        const std::string* found = nullptr;
+        for (std::size_t i = 1; i < s.n; ++i) {
+            if (!is_word(s.tokens[i])) continue;
+            const std::string* choice = nullptr;
+            for (const std::string& c : in->choices)
+                if (s.tokens[i].lower == c + "s") choice = &c;
+            if (!choice) continue;
+            std::size_t k = i;
+            while (k > 0 && i - k < 3 &&
+                   (word_at(s, k - 1, "the") || word_at(s, k - 1, "group") || word_at(s, k - 1, "sample") ||
+                    word_at(s, k - 1, "their")))
+                --k;
+            if (!(word_at(s, k - 1, "using") || word_at(s, k - 1, "from") || word_at(s, k - 1, "around") ||
+                  word_at(s, k - 1, "about") || word_at(s, k - 1, "on") || word_at(s, k - 1, "with")))
+                continue;
+            if (found && found != choice) return;
+            found = choice;
+        }
+        if (found) s.placed.insert_or_assign(in->symbol, InputValue::text(*found));
+    }
+}
+
 // "a 400 m runner", "a 2 kg bag": a number measured in a unit of length,
 // mass or the like counts nothing. A span of time ("30 years", "a 50-year
 // period") may count days or trials, but never components.
@@ -6741,6 +6769,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_effect_from_difference(s);
     read_freedom_from_layout(s);
     read_fair_die_faces(s);
+    read_plural_choice_after_from(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     // The words of the question as written, from here on.

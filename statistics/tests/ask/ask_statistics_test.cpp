@@ -2998,5 +2998,21 @@ TEST(StatisticsAsk, MeasuresAndSpansThatCountNothing) {
                    "binomial_exactly", R"({"n":30,"k":5,"p":0.2})", true);
 }
 
+
+// The centre of Levene's test named in the plural after "using" or "from";
+// group means spoken of otherwise leave the usual centre.
+TEST(StatisticsAsk, TheCentreOfLevenesTestInThePlural) {
+    const ReplyCase cases[] = {
+        {"Check equal spread with Levene's test based on deviations from the group means. A: 5, 7, 6, 8; B: 2, 11, "
+         "4, 12",
+         "SOLVED", "levene_test", R"({"g1":[5,7,6,8],"g2":[2,11,4,12],"center":"mean"})"},
+        {"Levene's test (the classic one, using means) for 3 4 5 6 / 8 1 9 2 / 4 4 5 5", "SOLVED", "levene_test",
+         R"({"g1":[3,4,5,6],"g2":[8,1,9,2],"g3":[4,4,5,5],"center":"mean"})"},
+        {"Before comparing the group means, run Levene's test on A: 5, 7, 6, 8; B: 2, 11, 4, 12", "SOLVED",
+         "levene_test", R"({"g1":[5,7,6,8],"g2":[2,11,4,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
