@@ -2111,6 +2111,53 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "a lake has 100 fish, 8 are tagged", "of 120 invoices, 9 have errors", "a
+// tray of 40 vials has 10 that were mislabelled": a whole number of things,
+// then after a comma or a verb of holding a smaller one that says what those
+// are. Read only when that word is said again of the draw ("exactly 2
+// tagged"), and not when a second part follows ("10 are boys and 15 are girls").
+void read_population_with_part(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes) return;
+    auto holding = [&](std::size_t k) {
+        for (std::string_view w : {"has", "have", "with", "holds", "hold", "had"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    auto filler = [&](std::size_t k) {
+        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    for (std::size_t t = 0; t < s.n; ++t) {
+        if (!whole_number_at(s, t) || !(s.tokens[t].value >= 2)) continue;
+        std::size_t j = t + 1, words = 0;
+        while (j < s.n && words < 4 && (is_word(s.tokens[j]) || s.tokens[j].text == "-") && !holding(j)) ++j, ++words;
+        if (words == 0 || j >= s.n) continue;
+        if (s.tokens[j].text == ",") ++j;
+        else if (!holding(j)) continue;
+        if (holding(j)) ++j;
+        const std::size_t k = j;
+        if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
+        std::size_t w = k + 1;
+        while (w < s.n && filler(w)) ++w;
+        if (w == k + 1 && !holding(k - 1)) return;  // "40 parts, 3 defective": no verb says what the 3 are
+        if (w >= s.n || !is_word(s.tokens[w]) || is_stop_word(s.tokens[w].lower)) return;
+        const std::string part = normalize_word(s.tokens[w].lower);
+        for (std::size_t a = w + 1; a + 1 < s.n && a <= w + 2; ++a)
+            if (word_at(s, a, "and") && s.tokens[a + 1].kind == QuestionTokenKind::Number) return;
+        bool again = false;
+        for (std::size_t a = w + 1; a < s.n; ++a)
+            again = again || (is_word(s.tokens[a]) && normalize_word(s.tokens[a].lower) == part);
+        if (!again) return;
+        place_number(s, *size, t, s.tokens[t].value, true);
+        place_number(s, *successes, k, s.tokens[k].value, true);
+        s.used[t] = s.used[k] = true;
+        return;
+    }
+}
+
 // "The lower and upper limits are 9.5 and 10.5 respectively", "mean and
 // standard deviation 170 and 8, respectively": the names before the values
 // say, in order, which input each value goes to. Each name must point to one
@@ -6736,6 +6783,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_count_tables(s);
     read_respective_values(s);
     read_population_phrases(s);
+    read_population_with_part(s);
     read_population_parts(s);
     read_passive_draws(s);
     read_one_in_chances(s);

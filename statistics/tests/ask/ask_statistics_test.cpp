@@ -3014,5 +3014,26 @@ TEST(StatisticsAsk, TheCentreOfLevenesTestInThePlural) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A population and the part of it the draw asks about, told as "100 fish, 8
+// are tagged" or "a crate of 30 eggs has 4 that are cracked"; two parts
+// named side by side leave open which one is counted.
+TEST(StatisticsAsk, APopulationAndThePartOfItAskedAbout) {
+    const ReplyCase cases[] = {
+        {"A pond holds 60 frogs, 12 are marked. I catch 8 without replacement. What is the chance exactly 3 are "
+         "marked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":60,"K":12,"n":8,"k":3})"},
+        {"A crate of 30 eggs has 4 that are cracked. I take 5 eggs at random without replacement. P(exactly 1 "
+         "cracked)?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":4,"n":5,"k":1})"},
+        {"From a 52-card deck with 13 spades you are dealt 6 cards. Chance of exactly 2 spades?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":6,"k":2})"},
+        {"A class has 30 pupils, 12 are boys and 18 are girls. The teacher picks 5 without replacement. P(exactly 2 "
+         "girls)?",
+         "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
