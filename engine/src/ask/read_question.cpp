@@ -4240,6 +4240,39 @@ bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<Un
     });
 }
 
+// "a variance of 0.04 mm^2" placed where a standard deviation goes: the
+// square is no standard deviation, so the value stays in doubt.
+void check_variance_as_spread(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"standard deviation"}) || meaning_has(in, {"variance"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
+            bool squared = false;
+            // "mm^2" squares the unit; "0.4^2" squares the number itself, a standard deviation.
+            for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].text == ",") break;
+                squared = squared || s.tokens[k].text == "²" || s.tokens[k].text.ends_with("²") || word_at(s, k, "squared") ||
+                          (s.tokens[k].text == "^" && k + 1 < s.n && s.tokens[k + 1].text == "2");
+            }
+            // The nearest word of spread before the number, within its clause.
+            for (std::size_t k = i; k-- > 0 && !squared;) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
+                if (!is_word(s.tokens[k])) continue;
+                const std::string& w = s.tokens[k].lower;
+                if (w == "variance" || w == "var") squared = true;
+                if (w == "variance" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" || w == "σ") break;
+            }
+            if (squared) {
+                s.doubt(fill("{} is stated as a variance, not a standard deviation", in.symbol));
+                return;
+            }
+        }
+    }
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -6820,6 +6853,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_plural_choice_after_from(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
+    check_variance_as_spread(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);

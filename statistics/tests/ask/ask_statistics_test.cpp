@@ -3035,5 +3035,20 @@ TEST(StatisticsAsk, APopulationAndThePartOfItAskedAbout) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A value stated as a variance (by its word or a squared unit) is no
+// standard deviation: it is not taken as one without a doubt.
+TEST(StatisticsAsk, AVarianceIsNoStandardDeviation) {
+    const ReplyCase cases[] = {
+        {"The variance of the coating is supposed to be 0.09 mm^2. Data: 1.1, 1.5, 0.9, 1.2, 1.7, 1.0. Test at the "
+         "1% level whether the standard deviation exceeds the specified value.",
+         "NEEDS_INPUT", "chi_square_variance_test", nullptr},
+        {"The standard deviation of the coating is supposed to be 0.3 mm. Data: 1.1, 1.5, 0.9, 1.2, 1.7, 1.0. Test "
+         "at the 1% level whether the standard deviation exceeds the specified value.",
+         "SOLVED", "chi_square_variance_test", R"({"x":[1.1,1.5,0.9,1.2,1.7,1.0],"sigma0":0.3,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
