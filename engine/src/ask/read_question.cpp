@@ -4273,6 +4273,56 @@ void check_variance_as_spread(ReadState& s) {
     }
 }
 
+// "3 calls per hour ... under 15 minutes": a rate per one unit of time and a
+// time in another are not on one scale; which to convert is left to the user.
+void check_rate_and_time_units(ReadState& s) {
+    auto time_unit = [&](std::size_t k) -> std::string {
+        if (k >= s.n || !is_word(s.tokens[k])) return {};
+        const std::string w = s.tokens[k].lower;
+        for (auto [a, b] : {std::pair{"second", "s"}, {"seconds", "s"}, {"sec", "s"}, {"minute", "min"}, {"minutes", "min"},
+                            {"min", "min"}, {"mins", "min"}, {"hour", "h"}, {"hours", "h"}, {"hr", "h"}, {"hrs", "h"},
+                            {"day", "d"}, {"days", "d"}, {"week", "wk"}, {"weeks", "wk"}, {"month", "mo"},
+                            {"months", "mo"}, {"year", "y"}, {"years", "y"}})
+            if (w == a) return b;
+        return {};
+    };
+    auto token_of = [&](const ProcedureInput& in) -> std::optional<std::size_t> {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) return std::nullopt;
+        double x = 0.0;
+        if (it->second.kind() == InputValue::Kind::Float) x = it->second.as_float();
+        else if (it->second.kind() == InputValue::Kind::Int) x = static_cast<double>(it->second.as_int());
+        else return std::nullopt;
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == x) {
+                if (at) return std::nullopt;
+                at = i;
+            }
+        return at;
+    };
+    const ProcedureInput* rate = nullptr;
+    const ProcedureInput* time = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "number") continue;
+        if (meaning_has(in, {"rate lambda", "failure rate"})) rate = &in;
+        else if (in.symbol == "x" || in.symbol == "t") time = &in;
+    }
+    if (!rate || !time) return;
+    const auto r = token_of(*rate), t = token_of(*time);
+    if (!r || !t) return;
+    std::string per;
+    for (std::size_t k = *r + 1; k < s.n && k <= *r + 5 && per.empty(); ++k) {
+        if (sentence_end(s.tokens[k])) break;
+        if (word_at(s, k, "per") || word_at(s, k, "an") || word_at(s, k, "a") || word_at(s, k, "each") ||
+            s.tokens[k].text == "/")
+            per = time_unit(k + 1);
+    }
+    const std::string own = time_unit(*t + 1);
+    if (!per.empty() && !own.empty() && per != own)
+        s.doubt(fill2("{} is a rate per one unit of time and {} is given in another", rate->symbol, time->symbol));
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -6854,6 +6904,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
+    check_rate_and_time_units(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);

@@ -3050,5 +3050,19 @@ TEST(StatisticsAsk, AVarianceIsNoStandardDeviation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A rate per one unit of time with a time given in another unit is not
+// solved as written; the same unit on both is.
+TEST(StatisticsAsk, ARateAndATimeInDifferentUnits) {
+    const ReplyCase cases[] = {
+        {"A pump fails at a constant rate of 0.1 per year. What is its reliability over 6 months?", "NEEDS_INPUT",
+         "exponential_reliability", nullptr},
+        {"Calls come in at a rate of 3 per hour, with exponential gaps. What is the probability that the wait for the "
+         "next call is under 0.5 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.5,"rate":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
