@@ -2401,6 +2401,53 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "a lake has 100 fish, 8 are tagged", "of 120 invoices, 9 have errors", "a
+// tray of 40 vials has 10 that were mislabelled": a whole number of things,
+// then after a comma or a verb of holding a smaller one that says what those
+// are. Read only when that word is said again of the draw ("exactly 2
+// tagged"), and not when a second part follows ("10 are boys and 15 are girls").
+void read_population_with_part(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes) return;
+    auto holding = [&](std::size_t k) {
+        for (std::string_view w : {"has", "have", "with", "holds", "hold", "had"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    auto filler = [&](std::size_t k) {
+        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    for (std::size_t t = 0; t < s.n; ++t) {
+        if (!whole_number_at(s, t) || !(s.tokens[t].value >= 2)) continue;
+        std::size_t j = t + 1, words = 0;
+        while (j < s.n && words < 4 && (is_word(s.tokens[j]) || s.tokens[j].text == "-") && !holding(j)) ++j, ++words;
+        if (words == 0 || j >= s.n) continue;
+        if (s.tokens[j].text == ",") ++j;
+        else if (!holding(j)) continue;
+        if (holding(j)) ++j;
+        const std::size_t k = j;
+        if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
+        std::size_t w = k + 1;
+        while (w < s.n && filler(w)) ++w;
+        if (w == k + 1 && !holding(k - 1)) return;  // "40 parts, 3 defective": no verb says what the 3 are
+        if (w >= s.n || !is_word(s.tokens[w]) || is_stop_word(s.tokens[w].lower)) return;
+        const std::string part = normalize_word(s.tokens[w].lower);
+        for (std::size_t a = w + 1; a + 1 < s.n && a <= w + 2; ++a)
+            if (word_at(s, a, "and") && s.tokens[a + 1].kind == QuestionTokenKind::Number) return;
+        bool again = false;
+        for (std::size_t a = w + 1; a < s.n; ++a)
+            again = again || (is_word(s.tokens[a]) && normalize_word(s.tokens[a].lower) == part);
+        if (!again) return;
+        place_number(s, *size, t, s.tokens[t].value, true);
+        place_number(s, *successes, k, s.tokens[k].value, true);
+        s.used[t] = s.used[k] = true;
+        return;
+    }
+}
+
 // "The lower and upper limits are 9.5 and 10.5 respectively", "mean and
 // standard deviation 170 and 8, respectively": the names before the values
 // say, in order, which input each value goes to. Each name must point to one
@@ -4456,6 +4503,34 @@ void read_effect_in_spread_units(ReadState& s) {
     }
 }
 
+// "Levene's test using means", "deviations from the group medians": a
+// choice of centre written in the plural after a word that says what the
+// values are measured from. "Compare the group means" names no centre.
+void read_plural_choice_after_from(ReadState& s) {
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
+        if (!meaning_has(*in, {"median"})) continue;
+        const std::string* found = nullptr;
+        for (std::size_t i = 1; i < s.n; ++i) {
+            if (!is_word(s.tokens[i])) continue;
+            const std::string* choice = nullptr;
+            for (const std::string& c : in->choices)
+                if (s.tokens[i].lower == c + "s") choice = &c;
+            if (!choice) continue;
+            std::size_t k = i;
+            while (k > 0 && i - k < 3 &&
+                   (word_at(s, k - 1, "the") || word_at(s, k - 1, "group") || word_at(s, k - 1, "sample") ||
+                    word_at(s, k - 1, "their")))
+                --k;
+            if (!(word_at(s, k - 1, "using") || word_at(s, k - 1, "from") || word_at(s, k - 1, "around") ||
+                  word_at(s, k - 1, "about") || word_at(s, k - 1, "on") || word_at(s, k - 1, "with")))
+                continue;
+            if (found && found != choice) return;
+            found = choice;
+        }
+        if (found) s.placed.insert_or_assign(in->symbol, InputValue::text(*found));
+    }
+}
+
 // "a 400 m runner", "a 2 kg bag": a number measured in a unit of length,
 // mass or the like counts nothing. A span of time ("30 years", "a 50-year
 // period") may count days or trials, but never components.
@@ -4476,6 +4551,89 @@ bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<Un
     return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
         return in.type == "integer" && meaning_has(in, {"components"});
     });
+}
+
+// "a variance of 0.04 mm^2" placed where a standard deviation goes: the
+// square is no standard deviation, so the value stays in doubt.
+void check_variance_as_spread(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"standard deviation"}) || meaning_has(in, {"variance"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
+            bool squared = false;
+            // "mm^2" squares the unit; "0.4^2" squares the number itself, a standard deviation.
+            for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].text == ",") break;
+                squared = squared || s.tokens[k].text == "²" || s.tokens[k].text.ends_with("²") || word_at(s, k, "squared") ||
+                          (s.tokens[k].text == "^" && k + 1 < s.n && s.tokens[k + 1].text == "2");
+            }
+            // The nearest word of spread before the number, within its clause.
+            for (std::size_t k = i; k-- > 0 && !squared;) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
+                if (!is_word(s.tokens[k])) continue;
+                const std::string& w = s.tokens[k].lower;
+                if (w == "variance" || w == "var") squared = true;
+                if (w == "variance" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" || w == "σ") break;
+            }
+            if (squared) {
+                s.doubt(fill("{} is stated as a variance, not a standard deviation", in.symbol));
+                return;
+            }
+        }
+    }
+}
+
+// "3 calls per hour ... under 15 minutes": a rate per one unit of time and a
+// time in another are not on one scale; which to convert is left to the user.
+void check_rate_and_time_units(ReadState& s) {
+    auto time_unit = [&](std::size_t k) -> std::string {
+        if (k >= s.n || !is_word(s.tokens[k])) return {};
+        const std::string w = s.tokens[k].lower;
+        for (auto [a, b] : {std::pair{"second", "s"}, {"seconds", "s"}, {"sec", "s"}, {"minute", "min"}, {"minutes", "min"},
+                            {"min", "min"}, {"mins", "min"}, {"hour", "h"}, {"hours", "h"}, {"hr", "h"}, {"hrs", "h"},
+                            {"day", "d"}, {"days", "d"}, {"week", "wk"}, {"weeks", "wk"}, {"month", "mo"},
+                            {"months", "mo"}, {"year", "y"}, {"years", "y"}})
+            if (w == a) return b;
+        return {};
+    };
+    auto token_of = [&](const ProcedureInput& in) -> std::optional<std::size_t> {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) return std::nullopt;
+        double x = 0.0;
+        if (it->second.kind() == InputValue::Kind::Float) x = it->second.as_float();
+        else if (it->second.kind() == InputValue::Kind::Int) x = static_cast<double>(it->second.as_int());
+        else return std::nullopt;
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == x) {
+                if (at) return std::nullopt;
+                at = i;
+            }
+        return at;
+    };
+    const ProcedureInput* rate = nullptr;
+    const ProcedureInput* time = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "number") continue;
+        if (meaning_has(in, {"rate lambda", "failure rate"})) rate = &in;
+        else if (in.symbol == "x" || in.symbol == "t") time = &in;
+    }
+    if (!rate || !time) return;
+    const auto r = token_of(*rate), t = token_of(*time);
+    if (!r || !t) return;
+    std::string per;
+    for (std::size_t k = *r + 1; k < s.n && k <= *r + 5 && per.empty(); ++k) {
+        if (sentence_end(s.tokens[k])) break;
+        if (word_at(s, k, "per") || word_at(s, k, "an") || word_at(s, k, "a") || word_at(s, k, "each") ||
+            s.tokens[k].text == "/")
+            per = time_unit(k + 1);
+    }
+    const std::string own = time_unit(*t + 1);
+    if (!per.empty() && !own.empty() && per != own)
+        s.doubt(fill2("{} is a rate per one unit of time and {} is given in another", rate->symbol, time->symbol));
 }
 
 void read_free_numbers(ReadState& s) {
@@ -7333,6 +7491,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_count_tables(s);
     read_respective_values(s);
     read_population_phrases(s);
+    read_population_with_part(s);
     read_population_parts(s);
     read_passive_draws(s);
     read_one_in_chances(s);
@@ -7366,8 +7525,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_effect_from_difference(s);
     read_freedom_from_layout(s);
     read_fair_die_faces(s);
+    read_plural_choice_after_from(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
+    check_variance_as_spread(s);
+    check_rate_and_time_units(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);

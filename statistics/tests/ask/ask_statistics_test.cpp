@@ -3421,5 +3421,71 @@ TEST(StatisticsAsk, ANameSharedBySiblingsWithOneResult) {
     }
 }
 
+
+// The centre of Levene's test named in the plural after "using" or "from";
+// group means spoken of otherwise leave the usual centre.
+TEST(StatisticsAsk, TheCentreOfLevenesTestInThePlural) {
+    const ReplyCase cases[] = {
+        {"Check equal spread with Levene's test based on deviations from the group means. A: 5, 7, 6, 8; B: 2, 11, "
+         "4, 12",
+         "SOLVED", "levene_test", R"({"g1":[5,7,6,8],"g2":[2,11,4,12],"center":"mean"})"},
+        {"Levene's test (the classic one, using means) for 3 4 5 6 / 8 1 9 2 / 4 4 5 5", "SOLVED", "levene_test",
+         R"({"g1":[3,4,5,6],"g2":[8,1,9,2],"g3":[4,4,5,5],"center":"mean"})"},
+        {"Before comparing the group means, run Levene's test on A: 5, 7, 6, 8; B: 2, 11, 4, 12", "SOLVED",
+         "levene_test", R"({"g1":[5,7,6,8],"g2":[2,11,4,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// A population and the part of it the draw asks about, told as "100 fish, 8
+// are tagged" or "a crate of 30 eggs has 4 that are cracked"; two parts
+// named side by side leave open which one is counted.
+TEST(StatisticsAsk, APopulationAndThePartOfItAskedAbout) {
+    const ReplyCase cases[] = {
+        {"A pond holds 60 frogs, 12 are marked. I catch 8 without replacement. What is the chance exactly 3 are "
+         "marked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":60,"K":12,"n":8,"k":3})"},
+        {"A crate of 30 eggs has 4 that are cracked. I take 5 eggs at random without replacement. P(exactly 1 "
+         "cracked)?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":4,"n":5,"k":1})"},
+        {"From a 52-card deck with 13 spades you are dealt 6 cards. Chance of exactly 2 spades?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":6,"k":2})"},
+        {"A class has 30 pupils, 12 are boys and 18 are girls. The teacher picks 5 without replacement. P(exactly 2 "
+         "girls)?",
+         "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// A value stated as a variance (by its word or a squared unit) is no
+// standard deviation: it is not taken as one without a doubt.
+TEST(StatisticsAsk, AVarianceIsNoStandardDeviation) {
+    const ReplyCase cases[] = {
+        {"The variance of the coating is supposed to be 0.09 mm^2. Data: 1.1, 1.5, 0.9, 1.2, 1.7, 1.0. Test at the "
+         "1% level whether the standard deviation exceeds the specified value.",
+         "NEEDS_INPUT", "chi_square_variance_test", nullptr},
+        {"The standard deviation of the coating is supposed to be 0.3 mm. Data: 1.1, 1.5, 0.9, 1.2, 1.7, 1.0. Test "
+         "at the 1% level whether the standard deviation exceeds the specified value.",
+         "SOLVED", "chi_square_variance_test", R"({"x":[1.1,1.5,0.9,1.2,1.7,1.0],"sigma0":0.3,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// A rate per one unit of time with a time given in another unit is not
+// solved as written; the same unit on both is.
+TEST(StatisticsAsk, ARateAndATimeInDifferentUnits) {
+    const ReplyCase cases[] = {
+        {"A pump fails at a constant rate of 0.1 per year. What is its reliability over 6 months?", "NEEDS_INPUT",
+         "exponential_reliability", nullptr},
+        {"Calls come in at a rate of 3 per hour, with exponential gaps. What is the probability that the wait for the "
+         "next call is under 0.5 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.5,"rate":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
