@@ -5642,11 +5642,16 @@ bool acronym_of_own_words(const ReadState& s, std::size_t i, std::string_view w)
     if (initials_of_own_words(s.procedure, w)) return true;
     // "H1: mu > mu0" labels a stated alternative, not a capability.
     if ((w == "h0" || w == "h1" || w == "ha") && i + 1 < s.n && s.tokens[i + 1].text == ":") return true;
+    // "SD of around 3.5", "SD is about 9", "(SD £5,300)": the value follows its name.
     std::size_t k = i + 1;
-    while (k < s.n && k <= i + 2 &&
-           (s.tokens[k].text == "=" || s.tokens[k].text == ":" ||
-            (is_word(s.tokens[k]) && (s.tokens[k].lower == "of" || s.tokens[k].lower == "is" ||
-                                      s.tokens[k].lower == "was" || s.tokens[k].lower == "at"))))
+    while (k < s.n && k <= i + 3 &&
+           (s.tokens[k].text == "=" || s.tokens[k].text == ":" || s.tokens[k].text == "£" ||
+            s.tokens[k].text == "$" || s.tokens[k].text == "€" || s.tokens[k].text == "~" ||
+            s.tokens[k].text == "≈" ||
+            (is_word(s.tokens[k]) &&
+             (s.tokens[k].lower == "of" || s.tokens[k].lower == "is" || s.tokens[k].lower == "was" ||
+              s.tokens[k].lower == "at" || s.tokens[k].lower == "about" || s.tokens[k].lower == "around" ||
+              s.tokens[k].lower == "roughly" || s.tokens[k].lower == "approximately"))))
         ++k;
     if (k >= s.n || !number_went_to_input(s, k)) return false;
     for (const NamedInput& v : s.reading.inputs) {
