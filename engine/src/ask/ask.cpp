@@ -1196,6 +1196,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
+    std::vector<std::vector<std::string>> method_words;  // filled on the first contrast, kept for every reading
     auto contrasts_other_method = [&](const Reading& r, std::size_t i) {
         if (!opens_contrast(tokens, i)) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
@@ -1212,6 +1213,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 if (k.find(' ') == std::string::npos) add(k);
             return out;
         };
+        if (method_words.empty())
+            for (const Procedure& q : model.pack.procedures) method_words.push_back(words_of(q));
         const std::vector<std::string> own = words_of(*p);
         bool other = false;
         std::size_t j = i + 1;
@@ -1222,9 +1225,9 @@ json::Value answer_question(const Model& model, std::string_view question) {
             ++seen;
             if (std::find(own.begin(), own.end(), w) != own.end()) return false;
             if (!other)
-                for (const Procedure& q : model.pack.procedures) {
-                    if (q.key == p->key) continue;
-                    const std::vector<std::string> ws = words_of(q);
+                for (std::size_t k = 0; k < model.pack.procedures.size(); ++k) {
+                    if (model.pack.procedures[k].key == p->key) continue;
+                    const std::vector<std::string>& ws = method_words[k];
                     if (std::find(ws.begin(), ws.end(), w) != ws.end()) { other = true; break; }
                 }
         }
@@ -1233,6 +1236,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // "the data aren't normal so use Spearman": like a nonparametric test, any
     // rank method is what data not normal call for.
     auto rank_method_not_normal = [&](const Reading& r, std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         bool rank = lower_text(p->name).find("rank") != std::string::npos;

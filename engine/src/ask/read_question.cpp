@@ -5,6 +5,7 @@
 #include "ask/tables_in_words.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -6386,6 +6387,7 @@ bool coefficient_of_named_measure(const Procedure& p, std::string_view w, std::s
 
 // Whether w is the initials of two to four words in a row of the text.
 bool initials_in(std::string_view text, std::string_view w) {
+    if (w.size() < 2 || w.size() > 4) return false;
     const std::vector<std::string> words = phrase_words(text);
     for (std::size_t a = 0; a < words.size(); ++a) {
         std::string initials;
@@ -6410,15 +6412,46 @@ bool initials_of_own_words(const Procedure& p, std::string_view w) {
     return false;
 }
 
+// Every run of two to four initials of the words initials_of_own_words reads,
+// kept per capability since every reading of every question asks again.
+const WordSet& own_initials(const Procedure& p) {
+    thread_local std::unordered_map<const Procedure*, std::pair<std::string, WordSet>> cache;
+    const std::string id = p.key + '\n' + p.name;
+    auto found = cache.find(&p);
+    if (found != cache.end() && found->second.first == id) return found->second.second;
+    WordSet out;
+    auto add = [&](std::string_view text) {
+        const std::vector<std::string> words = phrase_words(text);
+        for (std::size_t a = 0; a < words.size(); ++a) {
+            std::string initials;
+            for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
+                initials += words[b].substr(0, 1);
+                if (b > a) out.insert(initials);
+            }
+        }
+    };
+    add(p.name);
+    for (const std::string& k : p.keywords) add(k);
+    for (const ProcedureOutput& o : p.outputs) add(o.meaning);
+    auto& slot = cache[&p];
+    slot = {id, std::move(out)};
+    return slot.second;
+}
+
 bool acronym_of_own_words(const ReadState& s, std::size_t i, std::string_view w) {
     if (initials_of_own_words(s.procedure, w)) return true;
     // "H1: mu > mu0" labels a stated alternative, not a capability.
     if ((w == "h0" || w == "h1" || w == "ha") && i + 1 < s.n && s.tokens[i + 1].text == ":") return true;
+    // "SD of around 3.5", "SD is about 9", "(SD £5,300)": the value follows its name.
     std::size_t k = i + 1;
-    while (k < s.n && k <= i + 2 &&
-           (s.tokens[k].text == "=" || s.tokens[k].text == ":" ||
-            (is_word(s.tokens[k]) && (s.tokens[k].lower == "of" || s.tokens[k].lower == "is" ||
-                                      s.tokens[k].lower == "was" || s.tokens[k].lower == "at"))))
+    while (k < s.n && k <= i + 3 &&
+           (s.tokens[k].text == "=" || s.tokens[k].text == ":" || s.tokens[k].text == "£" ||
+            s.tokens[k].text == "$" || s.tokens[k].text == "€" || s.tokens[k].text == "~" ||
+            s.tokens[k].text == "≈" ||
+            (is_word(s.tokens[k]) &&
+             (s.tokens[k].lower == "of" || s.tokens[k].lower == "is" || s.tokens[k].lower == "was" ||
+              s.tokens[k].lower == "at" || s.tokens[k].lower == "about" || s.tokens[k].lower == "around" ||
+              s.tokens[k].lower == "roughly" || s.tokens[k].lower == "approximately"))))
         ++k;
     if (k >= s.n || !number_went_to_input(s, k)) return false;
     for (const NamedInput& v : s.reading.inputs) {
@@ -7347,7 +7380,9 @@ void read_asked_phrase(ReadState& s) {
                         std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                         return true;
             }
-            return name_initials(p, nn) || (char_count(nn) >= 2 && initials_of_own_words(p, nn));
+            if (name_initials(p, nn)) return true;
+            if (nn.size() < 2 || nn.size() > 4) return false;
+            return own_initials(p).contains(nn);
         };
         // The owner written before the capability's word ("the student's
         // z-score") says whose result it is, not which.

@@ -3069,6 +3069,9 @@ TEST(StatisticsAsk, AskedWordsAndMarksAroundTheRequest) {
         {"A filling line has a known population SD of 1.5 ml. A sample of 36 bottles averages 330.4 ml. Find a 99% "
          "confidence interval for the mean.",
          "SOLVED", "ci_mean_known_sigma", R"({"xbar":330.4,"sigma":1.5,"n":36,"confidence":0.99})"},
+        {"Bag weights vary with an SD of around 4 g. To estimate the mean weight to within 1 g at 99% confidence, how "
+         "many bags should I weigh?",
+         "SOLVED", "sample_size_mean", R"({"sigma":4,"margin":1,"confidence":0.99})"},
         {"chi-square GOF test: observed 20, 30, 50 with expected proportions 0.2, 0.3, 0.5", "SOLVED",
          "chi_square_goodness_of_fit", R"({"observed":[20,30,50],"proportions":[0.2,0.3,0.5]})"},
         {"KM survival at t = 8 for times 2 4 6 8 10 12, event 1 0 1 1 0 1", "SOLVED", "kaplan_meier",
