@@ -1005,6 +1005,48 @@ bool sentence_end(const QuestionToken& t);
 // 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
 // 26"): the times in the order written, 1 for an event and 0 for a censored
 // time. Only when both kinds are named and no run is named as both.
+struct CensoredRun {
+    std::vector<std::size_t> at;
+    bool censored;
+};
+
+// "times: 30, 45, 60, 90; censored: the ones at 45 and 90": when every
+// censored time (two or more) is already one of the listed times, the
+// censored run points back into that list rather than adding subjects.
+bool mark_censored_within(ReadState& s, const std::vector<CensoredRun>& runs, const ProcedureInput& times,
+                          const ProcedureInput& events) {
+    std::vector<std::size_t> all;
+    std::vector<std::size_t> back;
+    for (const CensoredRun& r : runs)
+        if (!r.censored) all.insert(all.end(), r.at.begin(), r.at.end());
+        else back.insert(back.end(), r.at.begin(), r.at.end());
+    if (back.size() < 2 || all.size() < back.size() + 2) return false;
+    std::vector<bool> marked(all.size(), false);
+    for (std::size_t c : back) {
+        bool found = false;
+        for (std::size_t k = 0; k < all.size() && !found; ++k)
+            if (!marked[k] && s.tokens[all[k]].value == s.tokens[c].value) marked[k] = found = true;
+        if (!found) return false;
+    }
+    json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        t.push_back(json::Value(s.tokens[all[k]].value));
+        tw.push_back(written_number(s.tokens[all[k]]));
+        e.push_back(json::Value(marked[k] ? 0 : 1));
+        s.used[all[k]] = true;
+    }
+    for (std::size_t c : back) s.used[c] = true;
+    // A stated number of subjects equal to the list's length settles it; else ties stay possible.
+    bool counted = false;
+    for (std::size_t i = 0; i < s.n && !counted; ++i)
+        counted = s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+                  s.tokens[i].value == static_cast<double>(all.size());
+    if (!counted) s.doubt(fill("the censored times repeat times of the list; whether {} holds them once is not certain", times.symbol));
+    s.place(times.symbol, InputValue::of_json(std::move(t)), std::move(tw));
+    s.place(events.symbol, InputValue::of_json(e), e);
+    return true;
+}
+
 void read_censored_runs(ReadState& s) {
     const ProcedureInput* times = nullptr;
     const ProcedureInput* events = nullptr;
@@ -1032,10 +1074,7 @@ void read_censored_runs(ReadState& s) {
     auto number_at = [&](std::size_t k) {
         return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
     };
-    struct Run {
-        std::vector<std::size_t> at;
-        bool censored;
-    };
+    using Run = CensoredRun;
     std::vector<Run> runs, unnamed;
     std::size_t after_last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -1055,7 +1094,21 @@ void read_censored_runs(ReadState& s) {
             if (sentence_end(s.tokens[b])) break;
             if (!is_word(s.tokens[b])) continue;
             censored = censored || in_list(kCensored, s.tokens[b].lower);
-            event = event || in_list(kEvent, s.tokens[b].lower);
+            if (!in_list(kEvent, s.tokens[b].lower)) continue;
+            // "removed without failure", "never broke": a negated event is a censored time.
+            bool negated = false;
+            for (std::size_t a = b; a-- > 0 && a + 3 > b && !negated;)
+                negated = is_word(s.tokens[a]) &&
+                          (s.tokens[a].lower == "without" || s.tokens[a].lower == "never" || s.tokens[a].lower == "not" ||
+                           s.tokens[a].lower == "no" || s.tokens[a].lower == "didn't" || s.tokens[a].lower == "n't");
+            if (negated) censored = true;
+            else event = true;
+        }
+        // "the ones at 180 and 300 were still running": the words after a run not named before it.
+        for (std::size_t b = j + 1; at.size() >= 2 && !censored && !event && b < s.n && b <= j + 8; ++b) {
+            if (sentence_end(s.tokens[b]) || s.tokens[b].text == ":" || s.tokens[b].kind == QuestionTokenKind::Number)
+                break;
+            censored = is_word(s.tokens[b]) && in_list(kCensored, s.tokens[b].lower);
         }
         after_last = j + 1;
         i = j;
@@ -1081,6 +1134,7 @@ void read_censored_runs(ReadState& s) {
     std::size_t count = 0;
     for (const Run& r : runs) count += r.at.size();
     if (!some_censored || !some_events || count < 3) return;
+    if (mark_censored_within(s, runs, *times, *events)) return;
     json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
     for (const Run& r : runs)
         for (std::size_t k : r.at) {
@@ -1308,7 +1362,54 @@ bool is_currency_sign(std::string_view t) { return t == "$" || t == "\u20ac" || 
 bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
 void read_total_first_rows(ReadState& s);
 
+// "day 1: 2, day 2: 1, day 3: 3": values each after a label numbered 1, 2,
+// 3, ... in turn are one list in that order, for the one list input.
+void read_numbered_label_values(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" && in.type != "matrix" && in.type != "edges") continue;
+        if (list || in.type != "vector") return;
+        list = &in;
+    }
+    if (!list || s.placed.contains(list->symbol)) return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k];
+    };
+    // The value of the label numbered k at i ("day 3: 4"), or nothing.
+    auto value_at = [&](std::size_t i, const std::string& word, int k) -> std::optional<std::size_t> {
+        if (i + 3 >= s.n || !is_word(s.tokens[i]) || s.tokens[i].lower != word) return std::nullopt;
+        if (!number_at(i + 1) || s.tokens[i + 1].value != k || s.tokens[i + 2].text != ":" || !number_at(i + 3))
+            return std::nullopt;
+        if (i + 4 < s.n && !(s.tokens[i + 4].text == "," || s.tokens[i + 4].text == ";" || s.tokens[i + 4].text == "." ||
+                             s.tokens[i + 4].lower == "and" || s.tokens[i + 4].text == "?"))
+            return std::nullopt;
+        return i + 3;
+    };
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || is_stop_word(s.tokens[i].lower)) continue;
+        const std::string word = s.tokens[i].lower;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (const auto v = value_at(j, word, static_cast<int>(at.size()) + 1)) {
+            at.push_back(*v);
+            j = *v + 1;
+            if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+            if (j < s.n && s.tokens[j].lower == "and") ++j;
+        }
+        if (at.size() < 3) continue;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+            s.used[k] = s.used[k - 2] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        return;
+    }
+}
+
 void read_lists(ReadState& s) {
+    read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
     read_censored_runs(s);
@@ -4637,6 +4738,84 @@ void check_rate_and_time_units(ReadState& s) {
         s.doubt(fill2("{} is a rate per one unit of time and {} is given in another", rate->symbol, time->symbol));
 }
 
+// "the after values are 34, 38, 29": one list named as the later reading of
+// pairs is their second measurements, not differences; the first stay unstated.
+void read_lone_after_list(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"first values"})) first = &in;
+        else if (meaning_has(in, {"second measurements"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(second->symbol)) return;
+    const auto it = s.placed.find(first->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Value list = it->second.as_json();
+    if (!list.is_array() || list.size() < 2 || !list.at(0).is_number()) return;
+    const double head = list.at(0).if_number()->to_double();
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n && !at; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == head) at = i;
+    if (!at) return;
+    bool later = false;
+    for (std::size_t k = *at; k-- > 0 && k + 8 > *at;) {
+        const QuestionToken& t = s.tokens[k];
+        if (sentence_end(t) || (t.kind == QuestionTokenKind::Number && !s.spelled[k])) break;
+        if (!is_word(t)) continue;
+        for (std::string_view w : {"difference", "differences", "change", "changes", "gain", "gains", "improvement",
+                                   "improvements", "increase", "increases", "decrease", "decreases", "drop", "drops",
+                                   "before", "pre", "baseline"})
+            if (t.lower == w) return;
+        later = later || t.lower == "after" || t.lower == "post" || t.lower == "afterwards";
+    }
+    if (!later) return;
+    InputValue moved = it->second;
+    std::optional<json::Value> written;
+    if (auto w = s.written.find(first->symbol); w != s.written.end()) written = w->second;
+    s.placed.erase(first->symbol);
+    s.written.erase(first->symbol);
+    s.place(second->symbol, std::move(moved), std::move(written));
+}
+
+// "my three soil types ... clay: 31, 28; loam: 25, 22": a number of groups
+// stated beside fewer group lists than it says means a list is missing.
+void check_stated_group_count(ReadState& s) {
+    std::size_t groups = 0, placed = 0;
+    std::vector<std::size_t> lengths;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || !in.meaning.starts_with("group ")) continue;
+        ++groups;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        ++placed;
+        if (it->second.kind() == InputValue::Kind::Json && it->second.as_json().is_array())
+            lengths.push_back(it->second.as_json().size());
+    }
+    if (groups < 3 || placed < 2 || placed >= groups) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (s.used[i]) continue;
+        std::optional<double> said;
+        if (t.kind == QuestionTokenKind::Number) said = t.value;
+        else if (is_word(t)) said = number_word_value(t.lower);
+        if (!said || *said != std::floor(*said)) continue;
+        const auto v = static_cast<std::size_t>(*said);
+        if (*said <= static_cast<double>(placed) || v > groups) continue;
+        // "4 plants in each group": a count equal to a list's length counts within a group.
+        if (std::find(lengths.begin(), lengths.end(), v) != lengths.end()) continue;
+        bool noun = false;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2 && !noun; ++k) {
+            if (!is_word(s.tokens[k])) break;
+            noun = plural_noun(s.tokens[k]);
+        }
+        if (noun) {
+            s.doubt(fill2("the question speaks of {} groups but gives {} lists", t.text, std::to_string(placed)));
+            return;
+        }
+    }
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -7565,6 +7744,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
+    check_stated_group_count(s);
+    read_lone_after_list(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     collect(s);

@@ -3490,5 +3490,65 @@ TEST(StatisticsAsk, ARateAndATimeInDifferentUnits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Censored times that all repeat times of the list mark those times rather
+// than add subjects; a stated number of subjects settles it, else it stays a doubt.
+TEST(StatisticsAsk, CensoredTimesPointingBackIntoTheList) {
+    const ReplyCase cases[] = {
+        {"We followed 6 pumps. Hours to failure: 100, 140, 180, 220, 260, 300; the ones at 180 and 300 were still "
+         "running when we stopped (censored). Kaplan-Meier survival at 200 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[100,140,180,220,260,300],"events":[1,1,0,1,1,0],"t":200})"},
+        {"Hours to failure: 100, 140, 180, 220, 260, 300; censored: 180 and 300. Kaplan-Meier survival at 200 hours?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        // Censored times not among the listed ones are further subjects.
+        {"Failures at 100, 140, 220 and 260 hours; censored at 180 and 300 hours. Kaplan-Meier survival at 200 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[100,140,220,260,180,300],"events":[1,1,1,1,0,0],"t":200})"},
+        // A negated event word names the censored ones (the negation itself stays a doubt).
+        {"Fan motors failed at 120, 300 and 410 hours; two were removed without failure at 200 and 500 hours. "
+         "Kaplan-Meier survival at 350 hours?",
+         "NEEDS_INPUT", "kaplan_meier", R"({"times":[120,300,410,200,500],"events":[1,1,1,0,0],"t":350})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A number of groups said beside fewer lists than it says leaves a list to
+// ask for; a count within each group does not.
+TEST(StatisticsAsk, MoreGroupsSaidThanListed) {
+    const ReplyCase cases[] = {
+        {"Kruskal-Wallis for my four hives, honey yield in kg. Hive 1: 12, 15, 11, 14, 13; hive 2: 18, 17, 20, 19, "
+         "16; hive 3: 10, 9, 13, 12, 11.",
+         "NEEDS_INPUT", "kruskal_wallis", nullptr},
+        {"Kruskal-Wallis for my three hives, honey yield in kg. Hive 1: 12, 15, 11, 14, 13; hive 2: 18, 17, 20, 19, "
+         "16; hive 3: 10, 9, 13, 12, 11.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14,13],"g2":[18,17,20,19,16],"g3":[10,9,13,12,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One list named as the later reading of pairs is their second
+// measurements: the first are asked for, not taken as differences.
+TEST(StatisticsAsk, ALoneListOfLaterReadings) {
+    const ReplyCase cases[] = {
+        {"Sign test on my paired readings, please. The after scores were 14, 17, 12, 19, 15, 16, 18.", "NEEDS_INPUT",
+         "sign_test", nullptr},
+        {"Sign test on my paired readings, please. The changes after training were 2, -1, 3, 4, 0, 2, 5.", "SOLVED",
+         "sign_test", R"({"x":[2,-1,3,4,0,2,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values each after a label numbered 1, 2, 3 in turn are one list in that
+// order; labels out of turn are not read as one.
+TEST(StatisticsAsk, ValuesAfterNumberedLabels) {
+    const ReplyCase cases[] = {
+        {"We inspect 60 bottles every shift. Leaking bottles were shift 1: 3, shift 2: 5, shift 3: 2, shift 4: 4, "
+         "shift 5: 1. What are the p chart limits?",
+         "SOLVED", "p_chart", R"({"defectives":[3,5,2,4,1],"n":60})"},
+        {"We inspect 60 bottles every shift. Leaking bottles were shift 2: 3, shift 1: 5, shift 4: 2, shift 3: 4. "
+         "What are the p chart limits?",
+         "NEEDS_INPUT", "p_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
