@@ -3487,5 +3487,20 @@ TEST(StatisticsAsk, ARateAndATimeInDifferentUnits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A probability statement may name its variable in words ("P(life > 45000)",
+// "P(sample mean < 248)") and close with a unit; its side says which
+// probability is asked, as with a letter.
+TEST(StatisticsAsk, ProbabilityStatementsNamingTheirVariableInWords) {
+    const ReplyCase cases[] = {
+        {"Tyre lives are normal with mean 40000 km and sd 3000 km. Find P(life > 45000).", "SOLVED",
+         "normal_probability_above", R"({"x":45000,"mu":40000,"sigma":3000})"},
+        {"Waiting times are normal with mean 12 min and sd 3 min. What is P(wait < 7 min)?", "SOLVED",
+         "normal_probability_below", R"({"x":7,"mu":12,"sigma":3})"},
+        {"Fill weights have mean 250 g and sd 6 g; for 16 packs find P(sample mean < 248).", "SOLVED",
+         "sample_mean_probability_below", R"({"x":248,"mu":250,"sigma":6,"n":16})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
