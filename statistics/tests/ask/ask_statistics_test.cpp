@@ -3502,5 +3502,17 @@ TEST(StatisticsAsk, ProbabilityStatementsNamingTheirVariableInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A name whose letters stand for inputs, written with the numbers in their
+// places, names the capability in a terse line; a number that is not the
+// placed one does not.
+TEST(StatisticsAsk, ANameWrittenWithItsNumbersInPlace) {
+    const ReplyCase cases[] = {
+        {"3 out of 4 system, r = 0.9", "SOLVED", "k_out_of_n_reliability", R"({"n":4,"k":3,"r":0.9})"},
+        {"2 out of 3 system, each r = 0.85", "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.85})"},
+        {"3 out of 4 system, r = 0.9, n = 5", "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
