@@ -54,6 +54,29 @@ std::size_t opens_at(Tokens t, std::size_t i) {
     return symbol_at(t, i + 1, "(") && !t[i + 1].space_before ? i + 2 : 0;
 }
 
+// The variable named in words, "P(lifetime > 1500)", "P(sample mean < 9.7)":
+// up to three plain words before a comparison; their count, or 0.
+std::size_t worded_variable_at(Tokens t, std::size_t i, bool& sample_mean) {
+    std::size_t n = 0;
+    bool mean = false;
+    while (n < 3 && i + n < t.size() && t[i + n].kind == QuestionTokenKind::Word &&
+           std::all_of(t[i + n].text.begin(), t[i + n].text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '-'; })) {
+        const std::string& w = t[i + n].lower;
+        if (w == "mean" || w == "average") mean = true;
+        ++n;
+    }
+    if (n == 0 || !(symbol_at(t, i + n, "<") || symbol_at(t, i + n, ">") || symbol_at(t, i + n, "="))) return 0;
+    sample_mean = mean;
+    return n;
+}
+
+// The bound's closing parenthesis, after one unit word at most ("P(T < 25 min)").
+std::size_t closes_after(Tokens t, std::size_t k) {
+    if (symbol_at(t, k + 1, ")")) return k + 1;
+    if (k + 2 < t.size() && t[k + 1].kind == QuestionTokenKind::Word && symbol_at(t, k + 2, ")")) return k + 2;
+    return 0;
+}
+
 // "P(X > 3)" or "P(3 < X < 7)" at i.
 std::optional<Statement> statement_in(Tokens t, std::size_t i) {
     const std::size_t j = opens_at(t, i);
@@ -61,20 +84,25 @@ std::optional<Statement> statement_in(Tokens t, std::size_t i) {
     Statement s;
     s.from = i;
     std::size_t k = 0;
-    if (variable_at(t, j)) {
-        auto op = op_at(t, j + 1, k);
-        if (!op || !number_at(t, k) || !symbol_at(t, k + 1, ")")) return std::nullopt;
+    bool worded_mean = false;
+    std::size_t words = variable_at(t, j) ? 1 : worded_variable_at(t, j, worded_mean);
+    if (words > 0) {
+        auto op = op_at(t, j + words, k);
+        const std::size_t close = op && number_at(t, k) ? closes_after(t, k) : 0;
+        if (close == 0) return std::nullopt;
         s.op = *op;
         s.bound = k;
-        s.sample_mean = t[j].lower.ends_with("bar");
-        s.to = k + 2;
+        s.sample_mean = t[j].lower.ends_with("bar") || worded_mean;
+        s.to = close + 1;
         return s;
     }
     if (!number_at(t, j)) return std::nullopt;
     auto op1 = op_at(t, j + 1, k);
-    if (!op1 || !variable_at(t, k)) return std::nullopt;
+    if (!op1) return std::nullopt;
     const std::size_t var = k;
-    auto op2 = op_at(t, k + 1, k);
+    words = variable_at(t, k) ? 1 : worded_variable_at(t, k, worded_mean);
+    if (words == 0) return std::nullopt;
+    auto op2 = op_at(t, k + words, k);
     if (!op2 || !number_at(t, k) || !symbol_at(t, k + 1, ")")) return std::nullopt;
     const bool up = (*op1 == Op::Less || *op1 == Op::AtMost) && (*op2 == Op::Less || *op2 == Op::AtMost);
     if (!up) return std::nullopt;
@@ -83,7 +111,7 @@ std::optional<Statement> statement_in(Tokens t, std::size_t i) {
     s.upper_op = *op2;
     s.lower = j;
     s.upper = k;
-    s.sample_mean = t[var].lower.ends_with("bar");
+    s.sample_mean = t[var].lower.ends_with("bar") || worded_mean;
     s.to = k + 2;
     return s;
 }

@@ -5345,6 +5345,50 @@ bool says_its_name(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// A name whose letters stand for inputs ("k-out-of-n") written with the
+// placed numbers in their places ("2 out of 3") says that name.
+bool says_name_with_its_numbers(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
+    struct Piece { std::string word; std::optional<double> number; };
+    std::vector<Piece> pieces;
+    for (const QuestionToken& t : s.tokens) {
+        if (t.kind == QuestionTokenKind::Number) { pieces.push_back({"", t.value}); continue; }
+        if (t.kind != QuestionTokenKind::Word) { pieces.push_back({"", std::nullopt}); continue; }
+        for (const std::string& part : split_at(t.lower, '-')) {
+            if (auto v = parse_float_text(part)) pieces.push_back({"", *v});
+            else pieces.push_back({part, std::nullopt});
+        }
+    }
+    auto placed_number = [&](const std::string& symbol) -> std::optional<double> {
+        auto it = s.placed.find(symbol);
+        if (it == s.placed.end()) return std::nullopt;
+        if (it->second.kind() == InputValue::Kind::Int) return static_cast<double>(it->second.as_int());
+        if (it->second.kind() == InputValue::Kind::Float) return it->second.as_float();
+        return std::nullopt;
+    };
+    auto says = [&](std::string_view phrase) {
+        std::vector<std::string> pw;
+        for (const std::string& w : split_at(lower_text(phrase), '-'))
+            for (const std::string& x : phrase_words(w)) pw.push_back(x);
+        std::size_t letters = 0;
+        for (const std::string& w : pw)
+            if (w.size() == 1 && placed_number(w)) ++letters;
+        if (letters == 0 || pw.size() < 3) return false;
+        for (std::size_t i = 0; i + pw.size() <= pieces.size(); ++i) {
+            bool match = true;
+            for (std::size_t j = 0; j < pw.size() && match; ++j) {
+                const Piece& q = pieces[i + j];
+                if (pw[j].size() == 1 && placed_number(pw[j])) match = q.number && *q.number == *placed_number(pw[j]);
+                else match = !q.number && q.word == pw[j];
+            }
+            if (match) return true;
+        }
+        return false;
+    };
+    if (says(s.procedure.name)) return true;
+    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+}
+
 // Whether another capability is called by exactly these words ("least
 // squares" names the line and the prediction from it alike).
 bool others_named_so(const ReadState& s, const WordSet& asked) {
@@ -6150,7 +6194,8 @@ void read_target(ReadState& s) {
     // A terse request that only writes the capability's name beside every
     // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
     // result: a letter of the name ("z", "t") is no result asked for.
-    if (asked_quantity_words(s.tokens).empty() && says_its_name(s) && output_of(s.procedure, s.procedure.primary)) {
+    if (asked_quantity_words(s.tokens).empty() && (says_its_name(s) || says_name_with_its_numbers(s)) &&
+        output_of(s.procedure, s.procedure.primary)) {
         s.reading.target = s.procedure.primary;
         return;
     }
@@ -6196,7 +6241,8 @@ void read_target(ReadState& s) {
             const WordSet all = as_name_words(s, words, names, own_name);
             return all.size() > asked.size() && all_names(all) && !others_named_so(s, all);
         };
-        if (((named && !others_named_so(s, asked)) || named_with_qualifier() || says_its_name(s)) &&
+        if (((named && !others_named_so(s, asked)) || named_with_qualifier() || says_its_name(s) ||
+             says_name_with_its_numbers(s)) &&
             output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;

@@ -3550,5 +3550,32 @@ TEST(StatisticsAsk, ValuesAfterNumberedLabels) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A probability statement may name its variable in words ("P(life > 45000)",
+// "P(sample mean < 248)") and close with a unit; its side says which
+// probability is asked, as with a letter.
+TEST(StatisticsAsk, ProbabilityStatementsNamingTheirVariableInWords) {
+    const ReplyCase cases[] = {
+        {"Tyre lives are normal with mean 40000 km and sd 3000 km. Find P(life > 45000).", "SOLVED",
+         "normal_probability_above", R"({"x":45000,"mu":40000,"sigma":3000})"},
+        {"Waiting times are normal with mean 12 min and sd 3 min. What is P(wait < 7 min)?", "SOLVED",
+         "normal_probability_below", R"({"x":7,"mu":12,"sigma":3})"},
+        {"Fill weights have mean 250 g and sd 6 g; for 16 packs find P(sample mean < 248).", "SOLVED",
+         "sample_mean_probability_below", R"({"x":248,"mu":250,"sigma":6,"n":16})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A name whose letters stand for inputs, written with the numbers in their
+// places, names the capability in a terse line; a number that is not the
+// placed one does not.
+TEST(StatisticsAsk, ANameWrittenWithItsNumbersInPlace) {
+    const ReplyCase cases[] = {
+        {"3 out of 4 system, r = 0.9", "SOLVED", "k_out_of_n_reliability", R"({"n":4,"k":3,"r":0.9})"},
+        {"2 out of 3 system, each r = 0.85", "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.85})"},
+        {"3 out of 4 system, r = 0.9, n = 5", "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
