@@ -3487,5 +3487,22 @@ TEST(StatisticsAsk, ARateAndATimeInDifferentUnits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean below 1 with no rate in time, no average and no Poisson is each
+// trial's chance: the binomial is read, and the Poisson is never solved from
+// it; a rate in time still reads as a Poisson mean.
+TEST(StatisticsAsk, ChanceBelowOneIsNoPoissonMean) {
+    const ReplyCase cases[] = {
+        {"Our hatching rate is 0.9. We set nineteen eggs in the incubator. How likely is it that not fewer than "
+         "seventeen hatch?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Success rate of the procedure is 0.6; what is the probability that no more than fourteen of twenty "
+         "succeed?",
+         "SOLVED", "binomial_at_most", R"({"n":20,"k":14,"p":0.6})"},
+        {"Faults occur at 0.7 per week. What is the probability of at least 3 faults in a week?", "SOLVED",
+         "poisson_at_least", R"({"lam":0.7,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
