@@ -3504,5 +3504,19 @@ TEST(StatisticsAsk, ChanceBelowOneIsNoPoissonMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A standard deviation called the population's is a known sigma: the z
+// procedures read it, never a t procedure as a sample's s.
+TEST(StatisticsAsk, PopulationDeviationIsAKnownSigma) {
+    const ReplyCase cases[] = {
+        {"The weight of packets is normally distributed with population standard deviation 3.2 g. A sample of 25 "
+         "packets has a mean of 250.4 g. Find a 99% confidence interval for the population mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":250.4,"sigma":3.2,"n":25,"confidence":0.99})"},
+        {"Sample mean 71.5 from 20 students; sample standard deviation 4.4. Find a 95% confidence interval for the "
+         "mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":71.5,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
