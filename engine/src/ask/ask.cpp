@@ -732,6 +732,87 @@ void sibling_without_doubt_before_named_one(const Model& model, std::vector<Read
     }
 }
 
+// A Poisson reading goes after a close binomial one when its mean is a
+// chance below 1 and the question says no rate in time, no average and no
+// Poisson: "a germination rate of 0.85 ... thirty seeds" gives each trial's
+// chance, which a binomial takes; a Poisson mean counts events per stretch.
+// The Poisson reading keeps a doubt, so it is not solved unasked.
+void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("Poisson") == std::string::npos) return;
+    std::optional<double> mean;
+    for (const NamedInput& in : readings.front().inputs) {
+        if (in.symbol != "lam") continue;
+        if (in.value.is_float()) mean = in.value.as_float();
+        else if (in.value.is_json())
+            if (const json::Number* x = in.value.as_json().if_number()) mean = x->to_double();
+    }
+    if (!mean || !(*mean > 0.0 && *mean < 1.0)) return;
+    static constexpr std::string_view kRated[] = {
+        "poisson", "per", "average", "averages", "averaging", "mean", "expected", "expect", "lambda", "λ", "μ",
+        "second", "seconds", "minute", "minutes", "hour", "hours", "day", "days", "night", "nights", "week", "weeks",
+        "month", "months", "year", "years", "shift", "shifts", "page", "pages", "metre", "meter", "km", "mile"};
+    for (const auto& t : tokens)
+        if (is_word(t) && std::find(std::begin(kRated), std::end(kRated), t.lower) != std::end(kRated)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("Binomial") != 0) continue;
+        // Solved as a Poisson mean it would answer a question not asked.
+        readings.front().doubts.push_back("the mean of this capability is a chance below 1, which a binomial takes as each trial's chance");
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// A reading that takes a stated standard deviation as a known sigma goes
+// before a close one above it that takes it as a sample's s, when the
+// question calls it the population's ("population standard deviation 2.1",
+// "population SD of 4"): that is the known sigma of the z procedures, and
+// the word "known" it lacks is said by "population".
+void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    bool population = false;
+    for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
+        if (!is_word(tokens[i]) || tokens[i].lower != "population") continue;
+        const std::string& a = tokens[i + 1].lower;
+        const bool two = i + 2 < tokens.size() && a == "standard" && tokens[i + 2].lower == "deviation";
+        population = two || a == "sd" || a == "sigma" || a == "σ";
+    }
+    if (!population) return;
+    auto placed = [](const Reading& r, std::string_view sym) -> const InputValue* {
+        for (const NamedInput& in : r.inputs)
+            if (in.symbol == sym) return &in.value;
+        return nullptr;
+    };
+    Reading& top = readings.front();
+    if (!placed(top, "s") || placed(top, "sigma")) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!placed(r, "sigma") || placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+            !r.needs.empty())
+            continue;
+        const Procedure* p = find_capability(model.pack.procedures, top.key);
+        if (!p) return;
+        const std::string tells = "which tells this capability from " + p->name;
+        auto lacks_known = [&](const std::string& d) {
+            return d.starts_with("the question does not say 'known'") && d.ends_with(tells);
+        };
+        if (std::none_of(r.doubts.begin(), r.doubts.end(), lacks_known)) continue;
+        // Its other doubts stay: they are about other words of the question.
+        std::erase_if(r.doubts, lacks_known);
+        // A sample's s here would answer with the wrong spread's law.
+        top.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 // The mean and spread of a binomial go after a close reading of a table of
 // values with their counts or chances when the question says no word of
 // trials and leaves four values or more unplaced: "0 goals: 0.22, 1 goal:
@@ -1117,6 +1198,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
+    binomial_before_poisson_of_a_chance(model, tokens, readings);
+    known_sigma_for_a_population_deviation(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -3577,5 +3577,36 @@ TEST(StatisticsAsk, ANameWrittenWithItsNumbersInPlace) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean below 1 with no rate in time, no average and no Poisson is each
+// trial's chance: the binomial is read, and the Poisson is never solved from
+// it; a rate in time still reads as a Poisson mean.
+TEST(StatisticsAsk, ChanceBelowOneIsNoPoissonMean) {
+    const ReplyCase cases[] = {
+        {"Our hatching rate is 0.9. We set nineteen eggs in the incubator. How likely is it that not fewer than "
+         "seventeen hatch?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Success rate of the procedure is 0.6; what is the probability that no more than fourteen of twenty "
+         "succeed?",
+         "SOLVED", "binomial_at_most", R"({"n":20,"k":14,"p":0.6})"},
+        {"Faults occur at 0.7 per week. What is the probability of at least 3 faults in a week?", "SOLVED",
+         "poisson_at_least", R"({"lam":0.7,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A standard deviation called the population's is a known sigma: the z
+// procedures read it, never a t procedure as a sample's s.
+TEST(StatisticsAsk, PopulationDeviationIsAKnownSigma) {
+    const ReplyCase cases[] = {
+        {"The weight of packets is normally distributed with population standard deviation 3.2 g. A sample of 25 "
+         "packets has a mean of 250.4 g. Find a 99% confidence interval for the population mean.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":250.4,"sigma":3.2,"n":25,"confidence":0.99})"},
+        {"Sample mean 71.5 from 20 students; sample standard deviation 4.4. Find a 95% confidence interval for the "
+         "mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":71.5,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
