@@ -4656,6 +4656,9 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
         if (month(i - 1) || word_at(s, i - 1, "year") || word_at(s, i - 1, "fy")) return true;
+        // "the 2023 season", "the 2019 survey": a year naming one thing (a plural would be a count).
+        if (word_at(s, i - 1, "the") && i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(s.tokens[i + 1].lower))
+            return true;
         // "the 12 months of 2023", "in the spring of 2022": a time word before the preposition.
         static constexpr std::string_view kSpans[] = {"month", "months", "year", "years", "week", "weeks",
                                                       "term", "season", "quarter", "semester", "spring",

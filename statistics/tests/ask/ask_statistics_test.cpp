@@ -3505,6 +3505,8 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
          "SOLVED", "exponential_reliability", R"({"t":5,"rate":0.2})"},
         {"Out of 2000, 150 said yes. Find a 95% confidence interval for the proportion.", "SOLVED", "ci_proportion",
          R"({"x":150,"n":2000,"confidence":0.95})"},
+        {"Points scored by our club in the 2022 league: 31, 24, 40, 28, 35. What is the median?", "SOLVED", "median",
+         R"({"x":[31,24,40,28,35]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
