@@ -4816,6 +4816,62 @@ void check_stated_group_count(ReadState& s) {
     }
 }
 
+// "June 2023", "fiscal year 2021", "on 3 March", "Year 10", "Plant 4",
+// "exercise 4.12": a date or the name of a class, site or exercise tells
+// where the data came from and counts nothing, so left unplaced it raises no
+// doubt. Only read once the alignment leaves it open, so a value asked for
+// ("surviving to year 5") is still placed first.
+bool names_a_date_or_label(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "june", "july",
+                                                   "august", "september", "october", "november", "december"};
+    auto month = [&](std::size_t k) {
+        if (k >= s.n || !is_word(s.tokens[k])) return false;
+        if (s.tokens[k].text == "May") return true;
+        return std::find(std::begin(kMonths), std::end(kMonths), s.tokens[k].lower) != std::end(kMonths);
+    };
+    const QuestionToken& t = s.tokens[i];
+    const double x = t.value;
+    const bool whole = x >= 0 && x == std::trunc(x);
+    // A following plural noun makes the number a count ("in 2000 trials").
+    if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
+    if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
+        if (month(i - 1) || word_at(s, i - 1, "year") || word_at(s, i - 1, "fy")) return true;
+        // "the 2023 season", "the 2019 survey": a year naming one thing (a plural would be a count).
+        if (word_at(s, i - 1, "the") && i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(s.tokens[i + 1].lower))
+            return true;
+        // "the 12 months of 2023", "in the spring of 2022": a time word before the preposition.
+        static constexpr std::string_view kSpans[] = {"month", "months", "year", "years", "week", "weeks",
+                                                      "term", "season", "quarter", "semester", "spring",
+                                                      "summer", "autumn", "fall", "winter"};
+        if (i >= 2 && (word_at(s, i - 1, "of") || word_at(s, i - 1, "in") || word_at(s, i - 1, "during")) &&
+            is_word(s.tokens[i - 2]) &&
+            (month(i - 2) ||
+             std::find(std::begin(kSpans), std::end(kSpans), s.tokens[i - 2].lower) != std::end(kSpans)))
+            return true;
+    }
+    // "on 3 March": a day of the month.
+    if (whole && x >= 1 && x <= 31 && month(i + 1)) return true;
+    // "Year 10", "Plant 4", "exercise 6.22": a singular naming word just before.
+    static constexpr std::string_view kNames[] = {"year", "grade", "plant", "exercise", "problem", "question",
+                                                  "chapter", "example", "ward", "site", "room", "factory"};
+    if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 &&
+        std::find(std::begin(kNames), std::end(kNames), s.tokens[i - 1].lower) != std::end(kNames) &&
+        (whole || s.tokens[i - 1].lower == "exercise" || s.tokens[i - 1].lower == "problem"))
+        return true;
+    // "Farm 3", "Block 2": a capitalised word inside a sentence is a proper
+    // name, and the number after it part of that name, unless the word is
+    // one of statistics ("Sample 2", "Poisson 4").
+    if (whole && i >= 2 && is_word(s.tokens[i - 1]) && !sentence_end(s.tokens[i - 2]) &&
+        s.tokens[i - 2].text != ":" && s.tokens[i - 2].text != "(") {
+        const std::string& w = s.tokens[i - 1].text;
+        const bool capital = w.size() >= 3 && w[0] >= 'A' && w[0] <= 'Z' &&
+                             std::all_of(w.begin() + 1, w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        if (capital && !plural_noun(s.tokens[i - 1]) && !names_some_capability(s.index, normalize_word(s.tokens[i - 1].lower)))
+            return true;
+    }
+    return false;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -4905,6 +4961,15 @@ void read_free_numbers(ReadState& s) {
     for (std::size_t k = al.open_rows.size(); k-- > 0;) {
         const Free& f = free[al.open_rows[k]];
         if (describes_placed_data(s, f.index, f.percent))
+            al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // Dates and names of a class, site or exercise left over beside placed
+    // values; with nothing placed ("a Model 3") the number may be all the
+    // question is about.
+    for (std::size_t k = al.open_rows.size(); k-- > 0 && !s.placed.empty();) {
+        const Free& f = free[al.open_rows[k]];
+        if (!f.percent && !s.spelled[f.index] && names_a_date_or_label(s, f.index))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
 

@@ -3608,5 +3608,28 @@ TEST(StatisticsAsk, PopulationDeviationIsAKnownSigma) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// A date or the name of a class, site or exercise counts nothing; a time
+// that is asked about, or a count written like a year, is still read.
+TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
+    const ReplyCase cases[] = {
+        {"The weights (kg) of 6 lambs born on Farm 3 in April 2024 were 4.1, 3.8, 4.5, 4.0, 3.6, 4.3. Find the sample "
+         "standard deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[4.1,3.8,4.5,4.0,3.6,4.3]})"},
+        {"I teach Grade 7. Reading minutes and quiz marks for 5 pupils: 20 and 11, 35 and 14, 10 and 8, 40 and 17, 25 "
+         "and 12. What is Pearson's r?",
+         "SOLVED", "pearson_correlation", R"({"x":[20,35,10,40,25],"y":[11,14,8,17,12]})"},
+        {"A sample of 25 parcels shipped in fiscal year 2020 had a mean weight of 3.2 kg with a standard deviation of "
+         "0.8 kg. Construct a 90% confidence interval for the mean weight.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":3.2,"s":0.8,"n":25,"confidence":0.9})"},
+        {"A component fails at a constant rate of 0.2 per year. What is the probability that it survives to year 5?",
+         "SOLVED", "exponential_reliability", R"({"t":5,"rate":0.2})"},
+        {"Out of 2000, 150 said yes. Find a 95% confidence interval for the proportion.", "SOLVED", "ci_proportion",
+         R"({"x":150,"n":2000,"confidence":0.95})"},
+        {"Points scored by our club in the 2022 league: 31, 24, 40, 28, 35. What is the median?", "SOLVED", "median",
+         R"({"x":[31,24,40,28,35]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
