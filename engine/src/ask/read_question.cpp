@@ -148,6 +148,16 @@ WordSet name_and_keyword_words(const Procedure& p) {
     return out;
 }
 
+// The normalised words of a capability's name and keywords, with the parts
+// of hyphenated words apart ("mann", "whitney").
+WordSet name_and_keyword_phrase_words(const Procedure& p) {
+    WordSet out;
+    for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+    for (const std::string& k : p.keywords)
+        for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+    return out;
+}
+
 // An acronym: at least two characters, each an upper-case letter or an ASCII digit.
 bool is_acronym(const QuestionToken& t, bool need_letter) {
     const std::vector<char32_t> cps = utf8::decode(t.text);
@@ -6078,21 +6088,14 @@ bool asks_for_control_chart(const ReadState& s) {
     WordSet said;
     for (const std::string& w : question_words(s.tokens)) said.insert(normalize_word(w));
     if (!said.contains("chart") && !said.contains("limit")) return false;
-    auto words_of = [](const Procedure& p) {
-        WordSet out;
-        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
-        for (const std::string& k : p.keywords)
-            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
-        return out;
-    };
     // Every other chart that could take these values must be told apart by a
     // word said of this one alone ("range" for x-bar and R, not x-bar and s).
-    const WordSet own = words_of(s.procedure);
+    const WordSet own = name_and_keyword_phrase_words(s.procedure);
     for (const Procedure& o : s.model.pack.procedures) {
         if (o.key == s.procedure.key || cannot_take_stated_values(s, o) ||
             std::none_of(o.keywords.begin(), o.keywords.end(), [](const std::string& k) { return k == "control chart"; }))
             continue;
-        const WordSet theirs = words_of(o);
+        const WordSet theirs = name_and_keyword_phrase_words(o);
         if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
             return false;
     }
@@ -6165,14 +6168,7 @@ bool says_name_of_shared_result(const ReadState& s) {
         for (std::string& w : pw) w = normalize_word(w);
         return pw;
     };
-    auto all_name_words = [](const Procedure& p) {
-        WordSet out;
-        for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
-        for (const std::string& k : p.keywords)
-            for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
-        return out;
-    };
-    const WordSet own = all_name_words(s.procedure);
+    const WordSet own = name_and_keyword_phrase_words(s.procedure);
     const WordSet said(qw.begin(), qw.end());
     auto names = [&](const Procedure& p, const std::vector<std::string>& pw) {
         if (words_of(p.name) == pw) return true;
@@ -6188,7 +6184,7 @@ bool says_name_of_shared_result(const ReadState& s) {
             if (o.key == s.procedure.key || !names(o, pw) || cannot_take_stated_values(s, o)) continue;
             if (lower_text(o.primary) != lower_text(s.procedure.primary)) return false;
             // Each sharer must be told apart by a word said of this one alone ("exact").
-            const WordSet theirs = all_name_words(o);
+            const WordSet theirs = name_and_keyword_phrase_words(o);
             if (std::none_of(said.begin(), said.end(), [&](const std::string& w) { return own.contains(w) && !theirs.contains(w); }))
                 return false;
             shared = true;
