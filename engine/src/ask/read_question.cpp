@@ -5535,20 +5535,35 @@ void read_failure_asked(ReadState& s) {
                                                  "last",    "lasts", "lasting", "still", "beyond", "past", "longer",
                                                  "work",    "works", "working", "alive", "more", "reliable"};
     std::optional<std::size_t> failure;
+    // "the probability someone leaves within 6 months": whatever the event
+    // is called, its chance within or before a time is the chance it has
+    // happened by then, unless the question speaks of lasting or reliability.
+    std::optional<std::size_t> by_time;
     for (std::size_t i = *begin; i < s.n && !sentence_end(s.tokens[i]); ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string w = without_apostrophes(s.tokens[i].lower);
-        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt")) return;
+        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt") ||
+            w == "reliability" || w == "survival")
+            return;
         if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
             !word_at(s, i + 1, "rates"))
             failure = i;
+        if ((w == "within" || w == "before") &&
+            ((i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) ||
+             (i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number)))
+            by_time = i;
     }
-    if (!failure) return;
+    if (!failure && !by_time) return;
     for (const ProcedureOutput& o : s.procedure.outputs)
         if (lower_text(o.symbol) == "unreliability") {
             s.reading.target = o.symbol;
             return;
         }
+    if (!failure) {
+        s.doubt("the question asks for the chance that the event happens by the time, and this capability gives the "
+                "chance that it does not");
+        return;
+    }
     s.doubt(fill("the question asks for the chance of '{}', and this capability gives the chance of its absence",
                  s.tokens[*failure].lower));
 }

@@ -2201,6 +2201,10 @@ TEST(StatisticsAsk, TheChanceOfAFailureIsNotTheReliability) {
              "hours?",
              "Three parts in series have reliabilities 0.92, 0.97 and 0.99. What is the probability the system fails?",
              "Two generators in parallel are each 0.9 reliable. What is the chance that the pair breaks down?",
+             // Whatever the event is called, its chance within a time is the chance it has happened by then.
+             "Time until a subscriber cancels is exponential with rate 0.04 per month. What is the probability a "
+             "subscriber cancels within 9 months?",
+             "Pumps in series, reliability 0.95 each, two of them: probability the line stops before 1 year?",
          }) {
         const json::Value r = answer_question(statistics_model(), q);
         // Answered at once only with the chance of the failure.
@@ -2209,6 +2213,8 @@ TEST(StatisticsAsk, TheChanceOfAFailureIsNotTheReliability) {
     }
     // Running without a failure is what the reliability measures.
     expect_reply("A valve has a constant failure rate of 0.002 per hour. What is its reliability at 300 hours?",
+                 "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.002})");
+    expect_reply("A valve has a constant failure rate of 0.002 per hour. What is its reliability within 300 hours?",
                  "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.002})");
 }
 
