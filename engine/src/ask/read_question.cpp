@@ -2763,6 +2763,35 @@ void read_percentile_ordinals(ReadState& s) {
     }
 }
 
+// "the top 2%", "the lowest 10 percent", "the heaviest 5%": a share at one
+// end of a distribution fixes the cumulative probability to the left of its
+// cut-off, the share itself at the bottom and one minus it at the top.
+// "Best" and "fastest" name no end: for times the best are the lowest.
+void read_tail_shares(ReadState& s) {
+    static constexpr std::string_view kTop[] = {"top",     "highest", "upper",   "largest", "biggest",
+                                                "heaviest", "tallest", "longest", "most"};
+    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower", "smallest",
+                                                   "lightest", "shortest", "least"};
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return in.type != "integer" && meaning_has(in, {"cumulative probability to the left"});
+    });
+    if (!p || s.placed.contains(p->symbol)) return;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const bool top = std::find(std::begin(kTop), std::end(kTop), s.tokens[i].lower) != std::end(kTop);
+        const bool bottom = std::find(std::begin(kBottom), std::end(kBottom), s.tokens[i].lower) != std::end(kBottom);
+        if (!top && !bottom) continue;
+        const std::size_t v = i + 1;
+        const std::size_t mark = percent_mark(s, v);
+        if (!free_number_at(s, v) || mark == 0) continue;
+        const double share = s.tokens[v].value;
+        if (!(share > 0 && share < 100)) continue;
+        s.place(p->symbol, InputValue::real(top ? 1.0 - share / 100.0 : share / 100.0));
+        for (std::size_t k = v; k <= v + mark; ++k) s.used[k] = true;
+        return;
+    }
+}
+
 // "the 1.5 IQR rule", "with n - 1 in the denominator", "a 2^3 design": a
 // number written inside one of the capability's own names is part of that
 // name, not a value. At least one word of the name must stand beside it.
@@ -7844,6 +7873,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_reliability_phrases(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);
+    read_tail_shares(s);
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);

@@ -2218,6 +2218,28 @@ TEST(StatisticsAsk, TheChanceOfAFailureIsNotTheReliability) {
                  "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.002})");
 }
 
+// A share at one end of a distribution is the cumulative probability to the
+// left of its cut-off: the share at the bottom, one minus it at the top. Words
+// that name no end ("fastest" of times) place nothing.
+TEST(StatisticsAsk, SharesAtOneEndOfADistribution) {
+    const ReplyCase cases[] = {
+        {"Parcel weights are normal with mean 2.4 kg and sd 0.3 kg. Find the inverse normal cutoff for the heaviest 5 "
+         "percent.",
+         "SOLVED", "inverse_normal", R"({"p":0.95,"mu":2.4,"sigma":0.3})"},
+        {"Inverse normal: mean 80, standard deviation 6, the lowest 15% of scores. What is the cutoff?", nullptr,
+         "inverse_normal", R"({"p":0.15,"mu":80,"sigma":6})"},
+        {"Inverse normal for the top 2.5% of a normal distribution with mean 500 and standard deviation 100.", nullptr,
+         "inverse_normal",
+         R"({"p":0.975,"mu":500,"sigma":100})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "Fastest" is the lowest of times and the highest of speeds: no share is placed.
+    const json::Value r = answer_question(statistics_model(),
+                                          "Inverse normal: lap times have mean 50 s and sd 6 s. Where does the fastest "
+                                          "10% begin?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 // The chance of falling outside two values is not the chance of falling
 // between them.
 TEST(StatisticsAsk, TheChanceOutsideTwoValuesIsNotTheChanceBetween) {
