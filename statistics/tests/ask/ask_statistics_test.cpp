@@ -2229,8 +2229,7 @@ TEST(StatisticsAsk, SharesAtOneEndOfADistribution) {
         {"Inverse normal: mean 80, standard deviation 6, the lowest 15% of scores. What is the cutoff?", nullptr,
          "inverse_normal", R"({"p":0.15,"mu":80,"sigma":6})"},
         {"Inverse normal for the top 2.5% of a normal distribution with mean 500 and standard deviation 100.", nullptr,
-         "inverse_normal",
-         R"({"p":0.975,"mu":500,"sigma":100})"},
+         "inverse_normal", R"({"p":0.975,"mu":500,"sigma":100})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // "Fastest" is the lowest of times and the highest of speeds: no share is placed.
