@@ -125,10 +125,10 @@ bool asked_names(const Procedure& p, const WordSet& asked) {
     return named_words(text) == asked;
 }
 
-// Whether a word is the initials of two to four words in a row of the
-// capability's name: "ci" of a confidence interval.
-bool name_initials(const Procedure& p, std::string_view w) {
-    const std::vector<std::string> words = phrase_words(p.name);
+// Whether w is the initials of two to four words in a row of the text.
+bool initials_in(std::string_view text, std::string_view w) {
+    if (w.size() < 2 || w.size() > 4) return false;
+    const std::vector<std::string> words = phrase_words(text);
     for (std::size_t a = 0; a < words.size(); ++a) {
         std::string initials;
         for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
@@ -138,6 +138,10 @@ bool name_initials(const Procedure& p, std::string_view w) {
     }
     return false;
 }
+
+// Whether a word is the initials of two to four words in a row of the
+// capability's name: "ci" of a confidence interval.
+bool name_initials(const Procedure& p, std::string_view w) { return initials_in(p.name, w); }
 
 // The words of a capability's name and keywords, where its usual symbols
 // ("t" of a critical t value, "cp" and "cpk") stand.
@@ -6715,19 +6719,6 @@ bool coefficient_of_named_measure(const Procedure& p, std::string_view w, std::s
     return !b.empty() && std::any_of(words.begin(), words.end(), [&](const std::string& x) { return normalize_word(x) == b; });
 }
 
-// Whether w is the initials of two to four words in a row of the text.
-bool initials_in(std::string_view text, std::string_view w) {
-    if (w.size() < 2 || w.size() > 4) return false;
-    const std::vector<std::string> words = phrase_words(text);
-    for (std::size_t a = 0; a < words.size(); ++a) {
-        std::string initials;
-        for (std::size_t b = a; b < words.size() && b < a + 4; ++b) {
-            initials += words[b].substr(0, 1);
-            if (b > a && initials == w) return true;
-        }
-    }
-    return false;
-}
 
 // "chi-square GOF", "KM estimate": an acronym of this capability's name,
 // keywords or results names it; "a known SD of 0.8", "CL 90%": an acronym of the input
