@@ -152,6 +152,13 @@ WordSet name_and_keyword_words(const Procedure& p) {
     return out;
 }
 
+// A phrase's words, normalised, with the parts of hyphenated words apart.
+std::vector<std::string> normalized_phrase_words(std::string_view phrase) {
+    std::vector<std::string> pw = phrase_words(phrase);
+    for (std::string& w : pw) w = normalize_word(w);
+    return pw;
+}
+
 // The normalised words of a capability's name and keywords, with the parts
 // of hyphenated words apart ("mann", "whitney").
 WordSet name_and_keyword_phrase_words(const Procedure& p) {
@@ -5413,11 +5420,7 @@ bool says_its_name(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
     std::vector<std::string> qw = question_words(s.tokens);
     for (std::string& w : qw) w = normalize_word(w);
-    auto words_of = [](std::string_view phrase) {
-        std::vector<std::string> pw = phrase_words(phrase);
-        for (std::string& w : pw) w = normalize_word(w);
-        return pw;
-    };
+    auto words_of = [](std::string_view phrase) { return normalized_phrase_words(phrase); };
     // A keyword another capability shares ("least squares") names neither.
     auto shared = [&](const std::vector<std::string>& pw) {
         for (const Procedure& o : s.model.pack.procedures) {
@@ -6211,11 +6214,7 @@ bool says_name_of_shared_result(const ReadState& s) {
     if (statement && !request) return false;
     std::vector<std::string> qw = question_words(s.tokens);
     for (std::string& w : qw) w = normalize_word(w);
-    auto words_of = [](std::string_view phrase) {
-        std::vector<std::string> pw = phrase_words(phrase);
-        for (std::string& w : pw) w = normalize_word(w);
-        return pw;
-    };
+    auto words_of = [](std::string_view phrase) { return normalized_phrase_words(phrase); };
     const WordSet own = name_and_keyword_phrase_words(s.procedure);
     const WordSet said(qw.begin(), qw.end());
     auto names = [&](const Procedure& p, const std::vector<std::string>& pw) {
