@@ -433,6 +433,18 @@ bool looks_plural(std::string_view w) {
     return !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is") && !w.ends_with("ics");
 }
 
+// Where the thing after "<a word of the name> of <determiners>" begins,
+// with the name word at i ("the range of my ..."); 0 when the words there
+// are not so, or no determiner stands after "of".
+std::size_t thing_after_name_of(Tokens tokens, std::size_t i, const WordSet& own, const WordSet& determiners) {
+    if (i + 2 >= tokens.size() || !is_word(tokens[i]) || tokens[i + 1].lower != "of" ||
+        !own.contains(normalize_word(tokens[i].lower)))
+        return 0;
+    std::size_t j = i + 2;
+    while (j < tokens.size() && is_word(tokens[j]) && determiners.contains(normalize_word(tokens[j].lower))) ++j;
+    return j == i + 2 ? 0 : j;
+}
+
 // "the median of the response times I recorded", "the range of the heights
 // in my class": the name of the asked result, then "of" and a plural noun,
 // asks for a statistic of a set of values the question has not yet given. A
@@ -446,11 +458,9 @@ bool asks_statistic_of_plural_things(const Model& model, Tokens tokens, const Re
     static const WordSet* determiners = normalized_set(
         std::array<std::string_view, 9>{"the", "my", "our", "these", "those", "all", "their", "your", "his"});
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (!is_word(tokens[i]) || tokens[i + 1].lower != "of" || !own.contains(normalize_word(tokens[i].lower))) continue;
-        std::size_t j = i + 2;
-        while (j < tokens.size() && is_word(tokens[j]) && determiners->contains(normalize_word(tokens[j].lower))) ++j;
         // A bare plural names a kind of thing ("the range of frequencies humans hear"), not a set of values.
-        if (j == i + 2) continue;
+        std::size_t j = thing_after_name_of(tokens, i, own, *determiners);
+        if (j == 0) continue;
         std::string head;
         for (; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j)
             head = tokens[j].lower;
@@ -474,10 +484,8 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
         "variable", "following", "table", "survey", "study", "experiment", "observation", "measurement", "lot",
         "process", "week"});
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-        if (!is_word(tokens[i]) || tokens[i + 1].lower != "of" || !own.contains(normalize_word(tokens[i].lower))) continue;
-        std::size_t j = i + 2;
-        while (j < tokens.size() && is_word(tokens[j]) && determiners->contains(normalize_word(tokens[j].lower))) ++j;
-        if (j == i + 2) continue;
+        std::size_t j = thing_after_name_of(tokens, i, own, *determiners);
+        if (j == 0) continue;
         std::string head;
         bool statistical = false;  // "the mean blood pressure", "the c chart": a statistic or a word of the name
         for (; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j) {
