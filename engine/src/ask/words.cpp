@@ -275,6 +275,10 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
             ++i;
         else if (word_is(tokens, i, {"can", "could", "would", "will"}) && word_is(tokens, i + 1, {"you", "u"}))
             i += 2;
+        // A forum post asks the readers at large: "can anyone tell me ...".
+        else if (word_is(tokens, i, {"can", "could", "would", "will"}) &&
+                 word_is(tokens, i + 1, {"anyone", "someone", "somebody", "anybody", "people"}))
+            i += 2;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"want", "need", "like"}))
             i += 2;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"would", "d"}) &&
@@ -379,9 +383,15 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
             // "figure out" asks as "work out" does.
             (word_is(tokens, begin, {"figure"}) && word_is(tokens, begin + 1, {"out"}))))
         ++begin;
-    // "test whether the methods differ": a claim to check, like "Is the mean
-    // above 5?", names no quantity.
-    if (begin > start && word_is(tokens, begin, {"whether"})) return std::nullopt;
+    // "test whether the methods differ", "test if the mean is above 1": a
+    // claim to check, like "Is the mean above 5?", names no quantity.
+    if (begin > start && word_is(tokens, begin, {"whether", "if"})) return std::nullopt;
+    // "test the claim that the mean is 40" names the claim, not a quantity.
+    if (begin > start) {
+        const std::size_t k = word_is(tokens, begin, {"the", "a", "their", "his", "her", "our"}) ? begin + 1 : begin;
+        if (word_is(tokens, k, {"claim", "hypothesis", "assertion", "statement"}) && word_is(tokens, k + 1, {"that"}))
+            return std::nullopt;
+    }
     return past_stated_relations(tokens, begin);
 }
 

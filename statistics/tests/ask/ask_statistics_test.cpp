@@ -3658,5 +3658,35 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A test asked for by "test if" or "test the claim that", results listed
+// after a colon on a terse line, a statistic named by its letter and
+// "statistic", and a forum post asking "can anyone tell me": each names
+// what it asks for. A letter or a listed result that is not this
+// capability's keeps the doubt.
+TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
+    const ReplyCase cases[] = {
+        {"Tensile strengths 41, 44, 39, 46, 43, 45. Test if the mean strength is 40 using a one-sample t-test.", "SOLVED",
+         "t_test_one_sample", R"({"x":[41,44,39,46,43,45],"mu0":40})"},
+        {"Tensile strengths 41, 44, 39, 46, 43, 45. Test the hypothesis that the mean strength is 40 using a one-sample "
+         "t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[41,44,39,46,43,45],"mu0":40})"},
+        {"With r = 0.55 from n = 18 pairs, give the t statistic and p-value for H0: rho = 0.", "SOLVED",
+         "correlation_t_test", R"({"r":0.55,"n":18})"},
+        {"Y ~ Bin(50, 0.1): mean, sd", "SOLVED", "binomial_mean_sd", R"({"n":50,"p":0.1})"},
+        {"Could someone tell me the Cp and Cpk? Spec limits 8.0 to 12.0, process mean 10.3, sd 0.5.", "SOLVED",
+         "process_capability", R"({"mu":10.3,"sigma":0.5,"lsl":8.0,"usl":12.0})"},
+        {"With r = 0.55 from n = 18 pairs, give the z statistic and p-value for H0: rho = 0.", nullptr, nullptr, nullptr},
+        {"Y ~ Bin(50, 0.1): mean, median", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
