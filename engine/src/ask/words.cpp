@@ -176,6 +176,27 @@ bool after_opening_phrase(Tokens tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+// "..., so I want the exact p-value", "... and we need the 99% interval": a
+// wish said in a later clause opens the request as a request verb does.
+bool wish_opens_clause(Tokens tokens, std::size_t i) {
+    auto word_is = [&](Tokens, std::size_t k, std::initializer_list<std::string_view> words) {
+        if (k >= tokens.size() || !is_word(tokens[k])) return false;
+        const std::string w = without_apostrophes(tokens[k].lower);
+        return std::find(words.begin(), words.end(), w) != words.end();
+    };
+    if (i == 0 || i + 2 >= tokens.size() || !word_is(tokens, i, {"i", "we"}) || !word_is(tokens, i + 1, {"want", "need"}))
+        return false;
+    // "I need to know ...", "we need 30 more": only a wish for a thing named after an article.
+    if (!word_is(tokens, i + 2, {"the", "a", "an"})) return false;
+    const QuestionToken& before = tokens[i - 1];
+    return (before.kind == QuestionTokenKind::Symbol && (is_clause_end(before.text) || before.text == ",")) ||
+           word_is(tokens, i - 1, {"so", "and", "but", "now"});
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
@@ -186,9 +207,10 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     // with a request verb ("... Construct a 95% confidence interval").
     if (!verb) {
         for (std::size_t i = 1; i < tokens.size(); ++i)
-            if (is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
-                ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
-                 after_opening_phrase(tokens, i)))
+            if ((is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
+                 ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
+                  after_opening_phrase(tokens, i))) ||
+                wish_opens_clause(tokens, i))
                 start = i;
     }
     // Neither: the request is the last sentence that says a word ("... 4, 9,

@@ -3661,8 +3661,8 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
 
 // A test asked for by "test if" or "test the claim that", results listed
 // after a colon on a terse line, a statistic named by its letter and
-// "statistic", and a forum post asking "can anyone tell me": each names
-// what it asks for. A letter or a listed result that is not this
+// "statistic", a forum post asking "can anyone tell me", and "so I want the
+// ..." in a later clause: each names what it asks for. A letter or a listed result that is not this
 // capability's keeps the doubt.
 TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
     const ReplyCase cases[] = {
@@ -3678,6 +3678,9 @@ TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
          "process_capability", R"({"mu":10.3,"sigma":0.5,"lsl":8.0,"usl":12.0})"},
         {"With r = 0.55 from n = 18 pairs, give the z statistic and p-value for H0: rho = 0.", nullptr, nullptr, nullptr},
         {"Y ~ Bin(50, 0.1): mean, median", nullptr, nullptr, nullptr},
+        {"We only ran 5 trials per arm, so I want the exact Mann-Whitney p-value. Arm 1: 3.3, 2.9, 4.0, 3.1, 3.6; arm "
+         "2: 4.4, 4.9, 3.8, 5.2, 4.6.",
+         "SOLVED", "mann_whitney_exact", R"({"x":[3.3,2.9,4.0,3.1,3.6],"y":[4.4,4.9,3.8,5.2,4.6]})"},
     };
     for (const ReplyCase& c : cases) {
         if (!c.outcome) {
