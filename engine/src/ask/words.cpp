@@ -348,7 +348,25 @@ bool only_request_part(Tokens tokens, std::size_t part, std::size_t from) {
     return false;
 }
 
+// "m1=45.2 s1=6.1 n1=20 ... welch t test": values stated as "symbol=value"
+// one after another without commas, then only words to the end: those words
+// are the request. `begin` itself when the line is not so written.
+std::size_t past_spaced_relations(Tokens tokens, std::size_t begin) {
+    std::size_t i = begin, stated = 0;
+    while (i + 2 < tokens.size() && is_word(tokens[i]) && is_relation_mark(tokens[i + 1]) &&
+           tokens[i + 2].kind == QuestionTokenKind::Number) {
+        i += 3;
+        ++stated;
+    }
+    if (stated < 2 || i >= tokens.size()) return begin;
+    for (std::size_t k = i; k < tokens.size(); ++k)
+        if (!is_word(tokens[k]) && !(k + 1 == tokens.size() && (tokens[k].text == "?" || tokens[k].text == ".")))
+            return begin;
+    return is_word(tokens[i]) ? i : begin;
+}
+
 std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
+    if (const std::size_t words = past_spaced_relations(tokens, begin); words != begin) return words;
     // "x = (12.3, 14.1)", "x = {3, 5}": values in round or curly brackets open with their bracket.
     const bool bracketed = begin + 3 < tokens.size() && (tokens[begin + 2].text == "(" || tokens[begin + 2].text == "{") &&
                            tokens[begin + 3].kind == QuestionTokenKind::Number;

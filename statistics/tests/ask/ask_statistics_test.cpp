@@ -3661,8 +3661,9 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
 
 // A test asked for by "test if" or "test the claim that", results listed
 // after a colon on a terse line, a statistic named by its letter and
-// "statistic", a forum post asking "can anyone tell me", and "so I want the
-// ..." in a later clause: each names what it asks for. A letter or a listed result that is not this
+// "statistic", a forum post asking "can anyone tell me", "so I want the
+// ..." in a later clause, and the words after "symbol=value" pairs written
+// without commas: each names what it asks for. A letter or a listed result that is not this
 // capability's keeps the doubt.
 TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
     const ReplyCase cases[] = {
@@ -3681,6 +3682,11 @@ TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
         {"We only ran 5 trials per arm, so I want the exact Mann-Whitney p-value. Arm 1: 3.3, 2.9, 4.0, 3.1, 3.6; arm "
          "2: 4.4, 4.9, 3.8, 5.2, 4.6.",
          "SOLVED", "mann_whitney_exact", R"({"x":[3.3,2.9,4.0,3.1,3.6],"y":[4.4,4.9,3.8,5.2,4.6]})"},
+        {"m1=12.4 s1=2.2 n1=15 m2=10.9 s2=3.5 n2=13 welch test", "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.4,"s1":2.2,"n1":15,"m2":10.9,"s2":3.5,"n2":13,"variance":"welch"})"},
+        {"xbar=101.2 mu0=100 sigma=3 n=40 one sample z test", "SOLVED", "z_test_mean",
+         R"({"xbar":101.2,"mu0":100,"sigma":3,"n":40})"},
+        {"m1=12.4 s1=2.2 n1=15 m2=10.9 s2=3.5 n2=13 cohen d", nullptr, nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) {
         if (!c.outcome) {
