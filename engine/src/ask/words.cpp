@@ -178,6 +178,22 @@ bool after_opening_phrase(Tokens tokens, std::size_t i) {
 
 namespace {
 
+// "(a) State the hypotheses. (b) Carry out the test": the label of an
+// exercise's part, a letter or a roman numeral in brackets, opens a sentence.
+bool after_part_label(Tokens tokens, std::size_t i) {
+    if (i < 3 || tokens[i - 1].text != ")" || !is_word(tokens[i - 2])) return false;
+    const std::string& label = tokens[i - 2].lower;
+    static constexpr std::array<std::string_view, 6> kRoman = {"i", "ii", "iii", "iv", "v", "vi"};
+    const bool letter = char_count(label) == 1 && label[0] >= 'a' && label[0] <= 'h';
+    if (!letter && !in_table(kRoman, label)) return false;
+    if (tokens[i - 3].text != "(") return false;
+    return i == 3 || (tokens[i - 4].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 4].text));
+}
+
+}  // namespace
+
+namespace {
+
 // "..., so I want the exact p-value", "... and we need the 99% interval": a
 // wish said in a later clause opens the request as a request verb does.
 bool wish_opens_clause(Tokens tokens, std::size_t i) {
@@ -209,7 +225,7 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
         for (std::size_t i = 1; i < tokens.size(); ++i)
             if ((is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
                  ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
-                  after_opening_phrase(tokens, i))) ||
+                  after_opening_phrase(tokens, i) || after_part_label(tokens, i))) ||
                 wish_opens_clause(tokens, i))
                 start = i;
     }

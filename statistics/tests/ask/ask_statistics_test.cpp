@@ -3662,8 +3662,9 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
 // A test asked for by "test if" or "test the claim that", results listed
 // after a colon on a terse line, a statistic named by its letter and
 // "statistic", a forum post asking "can anyone tell me", "so I want the
-// ..." in a later clause, and the words after "symbol=value" pairs written
-// without commas: each names what it asks for. A letter or a listed result that is not this
+// ..." in a later clause, the words after "symbol=value" pairs written
+// without commas, and a request after an exercise's part label "(ii)":
+// each names what it asks for. A letter or a listed result that is not this
 // capability's keeps the doubt.
 TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
     const ReplyCase cases[] = {
@@ -3687,6 +3688,9 @@ TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
         {"xbar=101.2 mu0=100 sigma=3 n=40 one sample z test", "SOLVED", "z_test_mean",
          R"({"xbar":101.2,"mu0":100,"sigma":3,"n":40})"},
         {"m1=12.4 s1=2.2 n1=15 m2=10.9 s2=3.5 n2=13 cohen d", nullptr, nullptr, nullptr},
+        {"Scores before: 12, 15, 11, 14, 13; after: 14, 18, 12, 17, 15. (i) Explain why the samples are paired. (ii) "
+         "Perform a paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[12,15,11,14,13],"y":[14,18,12,17,15]})"},
     };
     for (const ReplyCase& c : cases) {
         if (!c.outcome) {
