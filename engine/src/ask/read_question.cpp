@@ -5938,6 +5938,25 @@ bool primary_is_p_value(const Procedure& p) {
     return o && lower_text(o->meaning).starts_with("p-value");
 }
 
+// "test if the mean is above 1 kg", "test the claim that p = 0.3": "if"
+// right after the verb and a claim or hypothesis "that" holds ask, as
+// "whether" does, for the test's verdict on it.
+bool tests_claim_by_other_words(const ReadState& s) {
+    static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
+    static const WordSet claims{"claim", "hypothesis", "assertion", "statement"};
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !verbs.contains(s.tokens[i].lower)) continue;
+        if (word_at(s, i + 1, "if")) return true;
+        std::size_t k = i + 1;
+        if (k < s.n && is_word(s.tokens[k]) && (s.tokens[k].lower == "the" || s.tokens[k].lower == "a" || s.tokens[k].lower == "their" ||
+                                                s.tokens[k].lower == "his" || s.tokens[k].lower == "her" || s.tokens[k].lower == "our"))
+            ++k;
+        if (k + 1 < s.n && is_word(s.tokens[k]) && claims.contains(normalize_word(s.tokens[k].lower)) && word_at(s, k + 1, "that"))
+            return true;
+    }
+    return false;
+}
+
 // Whether a sentence asks to test or decide whether a claim holds ("Test at
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
@@ -5953,7 +5972,7 @@ bool asks_to_test_whether(const ReadState& s) {
         if (verbs.contains(t.lower)) verb = true;
         else if (verb && t.lower == "whether") return true;
     }
-    return false;
+    return tests_claim_by_other_words(s);
 }
 
 // Whether a clause asks yes or no whether a difference or an association
@@ -6031,9 +6050,8 @@ struct AskedItem {
 // Var(X) and SD(X)"): the items from the asked phrase's start, split at commas
 // and "and", up to the end of the clause or a word that says what they are of.
 // Empty unless there are two items or more, each of words only.
-std::vector<AskedItem> asked_result_list(const ReadState& s) {
+std::vector<AskedItem> asked_result_list(const ReadState& s, std::optional<std::size_t> begin) {
     std::vector<AskedItem> items;
-    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (!begin) return items;
     static const WordSet enders{"of", "for", "from", "in", "on", "to", "with", "using", "by", "given", "if", "when", "where", "assuming"};
     AskedItem cur;
@@ -6083,6 +6101,42 @@ std::vector<AskedItem> asked_result_list(const ReadState& s) {
     return items;
 }
 
+// Whether `w` is the noun "statistic" written after the one-letter symbol
+// of the output `o` in the same item ("t statistic", "H stat").
+bool statistic_noun_after_symbol(const AskedItem& item, const std::string& w, const ProcedureOutput& o) {
+    if (w != "statistic" && w != "stat") return false;
+    const std::string symbol = lower_text(o.symbol);
+    const auto at = std::find(item.words.begin(), item.words.end(), w);
+    return at != item.words.begin() && char_count(symbol) == 1 && *(at - 1) == symbol;
+}
+
+// A terse line that ends in a list after its last colon ("X ~ B(30, 0.2):
+// mean, sd", "values ..., frequencies ...: mean and sd") asks for that list: where the list starts, when every token after the
+// colon is a word, a comma, "&" or a closing "?".
+std::optional<std::size_t> terse_tail_after_colon(const ReadState& s) {
+    std::size_t colon = s.n;
+    for (std::size_t i = s.n; i > 0; --i)
+        if (s.tokens[i - 1].text == ":") {
+            colon = i - 1;
+            break;
+        }
+    if (colon >= s.n || colon == 0) return std::nullopt;
+    for (std::size_t i = colon + 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        const bool last_mark = i + 1 == s.n && (t.text == "?" || t.text == ".");
+        if (!is_word(t) && t.text != "," && t.text != "&" && !last_mark) return std::nullopt;
+    }
+    return colon + 1;
+}
+
+// The results the request lists, after its request verb or, on a terse
+// line without one, after its last colon.
+std::vector<AskedItem> requested_result_list(const ReadState& s) {
+    std::vector<AskedItem> items = asked_result_list(s, asked_phrase_start(s.tokens));
+    if (items.empty()) items = asked_result_list(s, terse_tail_after_colon(s));
+    return items;
+}
+
 // Whether one listed item names the output `o`: each word a word of its
 // symbol or meaning, the start of one ("min", "max", "var"), or the initials
 // of its symbol ("sd" of standard_deviation); "E" written as a function is
@@ -6096,6 +6150,8 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
     bool any = false;
     for (const std::string& w : item.words) {
         if ((is_stop_word(w) && !set.contains(w)) || is_generic_data_word(w)) continue;
+        // "the t statistic", "F stat": the noun after a statistic's own letter names nothing more.
+        if (statistic_noun_after_symbol(item, w, o)) continue;
         const bool named =
             set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
             (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
@@ -6246,7 +6302,7 @@ bool says_name_of_shared_result(const ReadState& s) {
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
 bool asks_own_results(const ReadState& s) {
-    return listed_outputs(asked_result_list(s), s.procedure).size() >= 2;
+    return listed_outputs(requested_result_list(s), s.procedure).size() >= 2;
 }
 
 // The asked output and whether the question names its variant.
@@ -7317,7 +7373,7 @@ void check_siblings(ReadState& s) {
     }
     // Results listed by name ("min, Q1, median, Q3, max") that are all this
     // capability's tell it from a sibling that lacks one of them.
-    const std::vector<AskedItem> listed = asked_result_list(s);
+    const std::vector<AskedItem> listed = requested_result_list(s);
     const bool lists_own = listed_outputs(listed, p).size() >= 2;
     std::size_t examined = 0;
     for (std::string_view key : keys) {
@@ -7565,6 +7621,9 @@ void read_asked_phrase(ReadState& s) {
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
+    // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
+    // the words before it state the setting.
+    if (begin && asked_result_list(s, begin).empty() && asks_own_results(s)) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked

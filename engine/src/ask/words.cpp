@@ -176,6 +176,43 @@ bool after_opening_phrase(Tokens tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+
+// "(a) State the hypotheses. (b) Carry out the test": the label of an
+// exercise's part, a letter or a roman numeral in brackets, opens a sentence.
+bool after_part_label(Tokens tokens, std::size_t i) {
+    if (i < 3 || tokens[i - 1].text != ")" || !is_word(tokens[i - 2])) return false;
+    const std::string& label = tokens[i - 2].lower;
+    static constexpr std::array<std::string_view, 6> kRoman = {"i", "ii", "iii", "iv", "v", "vi"};
+    const bool letter = char_count(label) == 1 && label[0] >= 'a' && label[0] <= 'h';
+    if (!letter && !in_table(kRoman, label)) return false;
+    if (tokens[i - 3].text != "(") return false;
+    return i == 3 || (tokens[i - 4].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 4].text));
+}
+
+}  // namespace
+
+namespace {
+
+// "..., so I want the exact p-value", "... and we need the 99% interval": a
+// wish said in a later clause opens the request as a request verb does.
+bool wish_opens_clause(Tokens tokens, std::size_t i) {
+    auto word_is = [&](Tokens, std::size_t k, std::initializer_list<std::string_view> words) {
+        if (k >= tokens.size() || !is_word(tokens[k])) return false;
+        const std::string w = without_apostrophes(tokens[k].lower);
+        return std::find(words.begin(), words.end(), w) != words.end();
+    };
+    if (i == 0 || i + 2 >= tokens.size() || !word_is(tokens, i, {"i", "we"}) || !word_is(tokens, i + 1, {"want", "need"}))
+        return false;
+    // "I need to know ...", "we need 30 more": only a wish for a thing named after an article.
+    if (!word_is(tokens, i + 2, {"the", "a", "an"})) return false;
+    const QuestionToken& before = tokens[i - 1];
+    return (before.kind == QuestionTokenKind::Symbol && (is_clause_end(before.text) || before.text == ",")) ||
+           word_is(tokens, i - 1, {"so", "and", "but", "now"});
+}
+
+}  // namespace
+
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
@@ -186,9 +223,10 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     // with a request verb ("... Construct a 95% confidence interval").
     if (!verb) {
         for (std::size_t i = 1; i < tokens.size(); ++i)
-            if (is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
-                ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
-                 after_opening_phrase(tokens, i)))
+            if ((is_word(tokens[i]) && is_request_verb(tokens[i].lower) &&
+                 ((tokens[i - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[i - 1].text)) ||
+                  after_opening_phrase(tokens, i) || after_part_label(tokens, i))) ||
+                wish_opens_clause(tokens, i))
                 start = i;
     }
     // Neither: the request is the last sentence that says a word ("... 4, 9,
@@ -275,6 +313,10 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
             ++i;
         else if (word_is(tokens, i, {"can", "could", "would", "will"}) && word_is(tokens, i + 1, {"you", "u"}))
             i += 2;
+        // A forum post asks the readers at large: "can anyone tell me ...".
+        else if (word_is(tokens, i, {"can", "could", "would", "will"}) &&
+                 word_is(tokens, i + 1, {"anyone", "someone", "somebody", "anybody", "people"}))
+            i += 2;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"want", "need", "like"}))
             i += 2;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"would", "d"}) &&
@@ -322,7 +364,25 @@ bool only_request_part(Tokens tokens, std::size_t part, std::size_t from) {
     return false;
 }
 
+// "m1=45.2 s1=6.1 n1=20 ... welch t test": values stated as "symbol=value"
+// one after another without commas, then only words to the end: those words
+// are the request. `begin` itself when the line is not so written.
+std::size_t past_spaced_relations(Tokens tokens, std::size_t begin) {
+    std::size_t i = begin, stated = 0;
+    while (i + 2 < tokens.size() && is_word(tokens[i]) && is_relation_mark(tokens[i + 1]) &&
+           tokens[i + 2].kind == QuestionTokenKind::Number) {
+        i += 3;
+        ++stated;
+    }
+    if (stated < 2 || i >= tokens.size()) return begin;
+    for (std::size_t k = i; k < tokens.size(); ++k)
+        if (!is_word(tokens[k]) && !(k + 1 == tokens.size() && (tokens[k].text == "?" || tokens[k].text == ".")))
+            return begin;
+    return is_word(tokens[i]) ? i : begin;
+}
+
 std::size_t past_stated_relations(Tokens tokens, std::size_t begin) {
+    if (const std::size_t words = past_spaced_relations(tokens, begin); words != begin) return words;
     // "x = (12.3, 14.1)", "x = {3, 5}": values in round or curly brackets open with their bracket.
     const bool bracketed = begin + 3 < tokens.size() && (tokens[begin + 2].text == "(" || tokens[begin + 2].text == "{") &&
                            tokens[begin + 3].kind == QuestionTokenKind::Number;
@@ -379,9 +439,15 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
             // "figure out" asks as "work out" does.
             (word_is(tokens, begin, {"figure"}) && word_is(tokens, begin + 1, {"out"}))))
         ++begin;
-    // "test whether the methods differ": a claim to check, like "Is the mean
-    // above 5?", names no quantity.
-    if (begin > start && word_is(tokens, begin, {"whether"})) return std::nullopt;
+    // "test whether the methods differ", "test if the mean is above 1": a
+    // claim to check, like "Is the mean above 5?", names no quantity.
+    if (begin > start && word_is(tokens, begin, {"whether", "if"})) return std::nullopt;
+    // "test the claim that the mean is 40" names the claim, not a quantity.
+    if (begin > start) {
+        const std::size_t k = word_is(tokens, begin, {"the", "a", "their", "his", "her", "our"}) ? begin + 1 : begin;
+        if (word_is(tokens, k, {"claim", "hypothesis", "assertion", "statement"}) && word_is(tokens, k + 1, {"that"}))
+            return std::nullopt;
+    }
     return past_stated_relations(tokens, begin);
 }
 

@@ -3658,5 +3658,48 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A test asked for by "test if" or "test the claim that", results listed
+// after a colon on a terse line, a statistic named by its letter and
+// "statistic", a forum post asking "can anyone tell me", "so I want the
+// ..." in a later clause, the words after "symbol=value" pairs written
+// without commas, and a request after an exercise's part label "(ii)":
+// each names what it asks for. A letter or a listed result that is not this
+// capability's keeps the doubt.
+TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
+    const ReplyCase cases[] = {
+        {"Tensile strengths 41, 44, 39, 46, 43, 45. Test if the mean strength is 40 using a one-sample t-test.", "SOLVED",
+         "t_test_one_sample", R"({"x":[41,44,39,46,43,45],"mu0":40})"},
+        {"Tensile strengths 41, 44, 39, 46, 43, 45. Test the hypothesis that the mean strength is 40 using a one-sample "
+         "t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[41,44,39,46,43,45],"mu0":40})"},
+        {"With r = 0.55 from n = 18 pairs, give the t statistic and p-value for H0: rho = 0.", "SOLVED",
+         "correlation_t_test", R"({"r":0.55,"n":18})"},
+        {"Y ~ Bin(50, 0.1): mean, sd", "SOLVED", "binomial_mean_sd", R"({"n":50,"p":0.1})"},
+        {"Could someone tell me the Cp and Cpk? Spec limits 8.0 to 12.0, process mean 10.3, sd 0.5.", "SOLVED",
+         "process_capability", R"({"mu":10.3,"sigma":0.5,"lsl":8.0,"usl":12.0})"},
+        {"With r = 0.55 from n = 18 pairs, give the z statistic and p-value for H0: rho = 0.", nullptr, nullptr, nullptr},
+        {"Y ~ Bin(50, 0.1): mean, median", nullptr, nullptr, nullptr},
+        {"We only ran 5 trials per arm, so I want the exact Mann-Whitney p-value. Arm 1: 3.3, 2.9, 4.0, 3.1, 3.6; arm "
+         "2: 4.4, 4.9, 3.8, 5.2, 4.6.",
+         "SOLVED", "mann_whitney_exact", R"({"x":[3.3,2.9,4.0,3.1,3.6],"y":[4.4,4.9,3.8,5.2,4.6]})"},
+        {"m1=12.4 s1=2.2 n1=15 m2=10.9 s2=3.5 n2=13 welch test", "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.4,"s1":2.2,"n1":15,"m2":10.9,"s2":3.5,"n2":13,"variance":"welch"})"},
+        {"xbar=101.2 mu0=100 sigma=3 n=40 one sample z test", "SOLVED", "z_test_mean",
+         R"({"xbar":101.2,"mu0":100,"sigma":3,"n":40})"},
+        {"m1=12.4 s1=2.2 n1=15 m2=10.9 s2=3.5 n2=13 cohen d", nullptr, nullptr, nullptr},
+        {"Scores before: 12, 15, 11, 14, 13; after: 14, 18, 12, 17, 15. (i) Explain why the samples are paired. (ii) "
+         "Perform a paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[12,15,11,14,13],"y":[14,18,12,17,15]})"},
+    };
+    for (const ReplyCase& c : cases) {
+        if (!c.outcome) {
+            const json::Value r = answer_question(statistics_model(), c.question);
+            EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << c.question << "\n" << json::write(r);
+            continue;
+        }
+        expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
