@@ -1445,6 +1445,15 @@ void read_lists(ReadState& s) {
     std::size_t paren_groups = 0;
     for (const QuestionToken& t : s.tokens)
         if (t.kind == QuestionTokenKind::List && t.text.starts_with("(")) ++paren_groups;
+    // "97%, 99.5%, 98%" are fractions where a list holds chances or shares
+    // (component reliabilities, probabilities); as data ("yields of 4.2%,
+    // 5.1%") they keep the numbers written, so a variance comes out in %^2.
+    const bool percent_lists_as_fractions = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
+        if (in.type != "vector") return false;
+        const std::string m = lower_text(in.meaning);
+        return m.find("probabilit") != std::string::npos || m.find("reliabilit") != std::string::npos ||
+               m.find("proportion") != std::string::npos;
+    });
 
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -1535,10 +1544,10 @@ void read_lists(ReadState& s) {
         json::Value arr = json::Value::array();
         json::Value as_written = json::Value::array();
         for (std::size_t k : run) {
-            if (percent_run) {
+            if (percent_run) s.used[k + 1] = true;
+            if (percent_run && percent_lists_as_fractions) {
                 arr.push_back(json::Value(s.tokens[k].value / 100.0));
                 as_written.push_back(json::Value(s.tokens[k].value / 100.0));
-                s.used[k + 1] = true;
             } else {
                 arr.push_back(json::Value(s.tokens[k].value));
                 as_written.push_back(written_number(s.tokens[k]));
@@ -1666,6 +1675,17 @@ void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double
 // Counts of a total ("156 of 400", "7 out of 40", "3 heads in 10 tosses",
 // "58% of 200"): the first number is the count of successes, the second the
 // number of trials or the sample size, whatever other words stand near them.
+// +1 for "more than" or "greater than" right before the number at i, -1 for
+// "fewer than" or "less than", 0 for none or a negated one ("not more than 4"
+// is the inclusive bound).
+int strict_bound_before(const ReadState& s, std::size_t i) {
+    if (i < 2 || !word_at(s, i - 1, "than")) return 0;
+    if (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not"))) return 0;
+    if (word_at(s, i - 2, "more") || word_at(s, i - 2, "greater")) return 1;
+    if (word_at(s, i - 2, "fewer") || word_at(s, i - 2, "less")) return -1;
+    return 0;
+}
+
 void read_count_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -1700,7 +1720,17 @@ void read_count_phrases(ReadState& s) {
             k = std::round(k);
         }
         if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) continue;
-        place_number(s, *count, i, k, !percent);
+        // "fewer than 3 of the 16": a strict bound before the count is the
+        // capability's own bound shifted by one, as for a count alone.
+        bool as_written = !percent;
+        if (const int strict = strict_bound_before(s, i); strict != 0 && !percent) {
+            const std::string name = lower_text(s.procedure.name);
+            if (strict > 0 && name.find("at least") != std::string::npos) k += 1;
+            else if (strict < 0 && name.find("at most") != std::string::npos && k >= 1) k -= 1;
+            else continue;
+            as_written = false;
+        }
+        place_number(s, *count, i, k, as_written);
         place_number(s, *total, j, n, true);
         s.used[i] = s.used[j] = true;
         if (percent) s.used[i + 1] = true;
@@ -3435,7 +3465,11 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // the words that name what is measured ("are the scores lower with the
     // new method?"); after a verb of change they name what changed ("did the
     // new drug lower pressure?").
-    const bool than = word_at(s, at + 1, "than") || s.tokens[at].kind == QuestionTokenKind::Symbol;
+    // "higher yields than conventional ones": the measured thing may stand
+    // between the comparative and its "than".
+    // "shifted to the right of y" compares as "than" does.
+    bool than = s.tokens[at].kind == QuestionTokenKind::Symbol || word_at(s, at + 1, "of");
+    for (std::size_t i = at + 1; i < std::min(to, at + 4) && !than; ++i) than = word_at(s, i, "than");
     if (!verb)
         for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
     if (then != 0) before = then;
@@ -3494,6 +3528,22 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     // "Are they doing better than average?": better is higher for scores and
     // lower for times or errors, so such a word alone leaves the side open.
     bool vague = false;
+    // Times measured, and no speed or rate: "faster" means a lower time.
+    bool timed = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        for (std::string_view t : {"time", "times", "ms", "millisecond", "milliseconds", "second", "seconds", "sec",
+                                   "secs", "minute", "minutes", "min", "mins", "hour", "hours", "hr", "hrs",
+                                   "latency", "duration", "durations", "wait", "waits", "waiting"})
+            if (w == t) timed = true;
+        for (std::string_view v : {"speed", "speeds", "velocity", "mph", "kph", "throughput", "per", "rate", "rates"})
+            if (w == v) {
+                timed = false;
+                i = s.n;
+                break;
+            }
+    }
     auto scan = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const QuestionToken& t = s.tokens[i];
@@ -3526,6 +3576,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 }
                 const bool was = up || down;
                 if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "faster" is lower for times and higher for speeds.
+                if (w == "faster" || w == "quicker" || w == "slower") {
+                    if (!timed) vague = true;
+                    else ((w == "slower") ? up : down) = true;
+                }
                 // "a positive correlation", "negatively associated": the sign of
                 // a relation names the side of a test of it.
                 if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
@@ -3585,6 +3640,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             up = down = two = false;
             side_at = s.n;
             scan(0, s.n);
+        }
+    }
+    // "Which class waits longer?": asking which of two samples is no side.
+    if (two_samples && (up || down) && side_at < s.n) {
+        std::size_t from = side_at;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        if (word_at(s, from, "which")) {
+            up = down = false;
+            vague = true;
         }
     }
     if (change && !up && !down) {

@@ -215,8 +215,12 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     // Only before a word ("1,500 voters", "50,000 km"): "mean of 100,200" may be a list.
     std::size_t k = j;
     while (k < n && is_white_space(s[k])) ++k;
+    // "SD 1,100." and "P(X > 1,500)": one group closing a clause is an amount;
+    // two or more ("120,135,148.") are still read as a list.
+    const bool closes_clause =
+        groups == 1 && (k >= n || s[k] == '.' || s[k] == '?' || s[k] == '!' || s[k] == ')' || s[k] == ';');
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause ? j : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).

@@ -78,6 +78,14 @@ TEST(Tokenize, Shapes) {
         {"a\u2015b", "W:a|S:\u2015|W:b"},
         {"m^2", "W:m|S:^|N:2"},
         {"\u0663", "S:\u0663"},  // an Arabic-Indic digit is no ASCII digit and no letter
+        // Digits in groups of three: an amount before a word or closing a clause,
+        // a list when more groups follow or the text goes on with a number.
+        {"1,500 voters", "N:1,500|W:voters"},
+        {"SD 1,100.", "W:SD|N:1,100|S:."},
+        {"P(X > 1,500)", "W:P|S:(|W:X|S:>|N:1,500|S:)"},
+        {"mean of 120,135,148.", "W:mean|W:of|N:120|S:,|N:135|S:,|N:148|S:."},
+        {"100,200, 300", "N:100|S:,|N:200|S:,|N:300"},
+        {"3,5,7?", "N:3|S:,|N:5|S:,|N:7|S:?"},
     };
     for (const TokenCase& c : cases) EXPECT_EQ(shape(tokenize_question(c.text)), c.shape) << c.text;
 }

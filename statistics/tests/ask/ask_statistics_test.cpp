@@ -3701,5 +3701,61 @@ TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
         expect_reply(c.question, c.outcome, c.capability, c.inputs);
     }
 }
+
+// Percentages as data keep the numbers written; as chances they are fractions.
+TEST(StatisticsAsk, PercentagesAsDataOrAsChances) {
+    const ReplyCase cases[] = {
+        {"Four funds returned 2.5%, 3.1%, 2.8% and 3.4% last year. What is their population variance?",
+         "SOLVED", "population_variance", R"({"x":[2.5,3.1,2.8,3.4]})"},
+        {"Three components in series have reliabilities 97%, 99.5% and 98%. Find the system reliability.", "SOLVED",
+         "series_system_reliability", R"({"r":[0.97,0.995,0.98]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The side of a one-sided test said with the measured thing before "than", with
+// a sample as the subject, with "faster" of times, or asked as "which".
+TEST(StatisticsAsk, SidesSaidAroundTheMeasuredThing) {
+    const ReplyCase cases[] = {
+        {"Do drip-irrigated plots give higher yields than flooded ones? Drip: 5.2, 5.8, 6.1, 5.5, 5.9; flooded: 4.9, "
+         "5.1, 5.3, 4.8, 5.0. Welch t-test, one-tailed.",
+         "SOLVED", "welch_t_test", R"({"x":[5.2,5.8,6.1,5.5,5.9],"y":[4.9,5.1,5.3,4.8,5.0],"alternative":"greater"})"},
+        {"a = {12, 15, 11, 18}, b = {20, 22, 19, 25, 21}. H1: a is shifted to the left of b. Exact Mann-Whitney test.",
+         "SOLVED", "mann_whitney_exact", R"({"x":[12,15,11,18],"y":[20,22,19,25,21],"alternative":"less"})"},
+        {"Is the new checkout faster than 90 seconds on average? Times (s): 84, 92, 79, 88, 85, 81, 90, 86. One-sample "
+         "t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[84,92,79,88,85,81,90,86],"mu0":90,"alternative":"less"})"},
+        {"Is the new router faster than 300 Mbps on average? Speeds: 310, 295, 322, 305, 318, 299. One-sample t-test.",
+         "NEEDS_INPUT", "t_test_one_sample", nullptr},
+        {"Which shift takes longer to pack an order? Day (min): 6.1, 5.8, 6.4, 6.0, 5.9; night: 6.8, 7.1, 6.5, 6.9, "
+         "7.0. Pooled two-sample t-test.",
+         "NEEDS_INPUT", "t_test_two_sample_pooled", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A strict bound before "k of n" moves the count to the capability's own bound.
+TEST(StatisticsAsk, StrictBoundBeforeACountOfATotal) {
+    const ReplyCase cases[] = {
+        {"Each parcel is late with probability 0.1. What is the probability that fewer than 4 of the 20 parcels are "
+         "late?",
+         "SOLVED", "binomial_at_most", R"({"n":20,"k":3,"p":0.1})"},
+        {"Each seed sprouts with probability 0.7. What is the probability that more than 8 of the 12 seeds sprout?",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":9,"p":0.7})"},
+        {"Each seed sprouts with probability 0.7. What is the probability that at least 8 of the 12 seeds sprout?",
+         "SOLVED", "binomial_at_least", R"({"n":12,"k":8,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// An amount in groups of three that closes a clause is one number.
+TEST(StatisticsAsk, GroupedAmountClosingAClause) {
+    const ReplyCase cases[] = {
+        {"Monthly orders are normal with mean 5,200 and standard deviation 1,300. What is the probability that a month "
+         "has more than 7,000 orders?",
+         "SOLVED", "normal_probability_above", R"({"x":7000,"mu":5200,"sigma":1300})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
