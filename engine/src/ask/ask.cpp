@@ -256,6 +256,29 @@ bool is_companion_word(std::string_view normalized) {
     return words->contains(normalized);
 }
 
+// "pass" of "pass rates", "back" of "without putting back": a word of a
+// keyword of several words, said without another word of that keyword, is a
+// word of statistics only when some capability's inputs, results or
+// assumptions use it ("responses in standard order", "non-zero differences").
+bool keyword_word_counts(const Model& model, const std::string& w, const std::vector<std::string>& words,
+                         const WordSet& partners) {
+    if (words.size() < 2) return true;
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); }))
+        return true;
+    auto uses = [&](const std::string& text) {
+        const std::vector<std::string> ws = content_words(text);
+        return std::find(ws.begin(), ws.end(), w) != ws.end();
+    };
+    for (const Procedure& p : model.pack.procedures) {
+        for (const ProcedureInput& in : p.inputs)
+            if (uses(in.meaning)) return true;
+        for (const ProcedureOutput& out : p.outputs)
+            if (uses(out.meaning)) return true;
+        if (std::any_of(p.assumptions.begin(), p.assumptions.end(), uses)) return true;
+    }
+    return false;
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -289,7 +312,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         for (const std::string& k : p.keywords) {
             const std::vector<std::string> words = content_words(k);
             for (const std::string& w : words)
-                if (said.contains(w) && counts(w, words)) return true;
+                if (said.contains(w) && counts(w, words) && keyword_word_counts(model, w, words, strict ? said : all)) return true;
         }
     return false;
 }

@@ -602,6 +602,10 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "Set an alarm for 6:30 am.",
         // names joined by underscores
         "Rename my_photo_album to 2024_trip.",
+        // one word of a keyword of several words ("pass rates", "without putting back"), said alone
+        "How many answers do I need right to pass the citizenship quiz? It has 24 questions.",
+        "My brother got 31 of 40 on his mock exam; will he pass the real one next month?",
+        "My mechanic said the emissions check came back inconclusive. The car is a 2015 hatchback; should I worry?",
     };
     for (const char* q : not_statistics) {
         const json::Value r = answer_question(statistics_model(), q);
@@ -638,6 +642,10 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         {"x = 15, μ = 12, σ = 2. z = ?", "z_score"},
         {"m1 = 20.5, s1 = 3.1, n1 = 14, m2 = 23.0, s2 = 2.7, n2 = 16, equal variances, H1: μ1 < μ2",
          "t_test_summary_statistics"},
+        // a word of a keyword that a capability's inputs or results also use
+        {"Ten identical pumps, eight must run, each available with probability 0.95. Chance the station works?",
+         "k_out_of_n_reliability"},
+        {"Can you do a sign test on my 12 before and after weights? Is the median difference zero?", "sign_test"},
     };
     for (const Case& c : statistics) {
         const json::Value r = answer_question(statistics_model(), c.question);
