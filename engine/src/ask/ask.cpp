@@ -1029,6 +1029,59 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
     }
 }
 
+// Whether the question says the words of a phrase one after another ("an
+// analysis of variance"), hyphens and case aside.
+bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase) {
+    if (phrase.empty()) return false;
+    std::vector<std::string> said;
+    for (const std::string& w : question_words(tokens)) said.push_back(normalize_word(w));
+    for (std::size_t i = 0; i + phrase.size() <= said.size(); ++i) {
+        std::size_t k = 0;
+        while (k < phrase.size() && said[i + k] == normalize_word(phrase[k])) ++k;
+        if (k == phrase.size()) return true;
+    }
+    return false;
+}
+
+// A reading that names the asked result goes before one above it that names
+// none and does not know an asked word, when the question says in full a
+// keyword of several words of the other that holds that word ("run an
+// analysis of variance" beside the F-test of two variances): a method the
+// question names outright outweighs the words of its setting.
+void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || readings.front().target) return;
+    const Reading& top = readings.front();
+    std::vector<std::string> unknown;  // the asked words the top reading does not know
+    for (const std::string& d : top.doubts) {
+        const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+        const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
+        if (!asked && !about) continue;
+        const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
+        if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
+    }
+    if (unknown.empty()) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || !r.target || r.unread > top.unread || r.needs.size() > top.needs.size() ||
+            r.doubts.size() >= top.doubts.size())
+            continue;
+        const bool named = std::any_of(p->keywords.begin(), p->keywords.end(), [&](const std::string& k) {
+            const std::vector<std::string> words = phrase_words(k);
+            if (words.size() < 2) return false;
+            const bool holds = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                return std::find(unknown.begin(), unknown.end(), normalize_word(w)) != unknown.end();
+            });
+            return holds && says_phrase_in_order(tokens, words);
+        });
+        if (!named) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -1225,6 +1278,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    reading_of_a_named_keyword_first(model, tokens, readings);
     poisson_before_untimed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);

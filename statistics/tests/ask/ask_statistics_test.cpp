@@ -3666,5 +3666,20 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A method the question names in full by a keyword of several words ("an
+// analysis of variance") goes before a close reading that knows the setting's
+// words but not the asked one; a question that names the other method keeps it.
+TEST(StatisticsAsk, AMethodNamedInFullOutweighsItsSetting) {
+    const ReplyCase cases[] = {
+        {"Lap times under two tyre compounds. Soft: 81.2, 80.9, 81.5, 81.0, 80.7. Hard: 82.1, 82.4, 81.9, 82.6, 82.0. "
+         "Do an analysis of variance comparing the two compounds and tell me the F ratio.",
+         nullptr, "one_way_anova", R"({"g1":[81.2,80.9,81.5,81.0,80.7],"g2":[82.1,82.4,81.9,82.6,82.0]})"},
+        {"Is the spread the same for both machines? Use the variance ratio F test on 5.1, 5.4, 4.9, 5.6, 5.0 and 5.2, "
+         "5.3, 5.1, 5.2, 5.3.",
+         nullptr, "f_test_variances", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
