@@ -799,13 +799,73 @@ void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std:
     }
 }
 
+// Whether the question says the population's spread is not known ("σ
+// unknown", "the population sigma is not known", "population sd unknown"):
+// a word of a standard deviation with "unknown" or "not known" within a
+// few words.
+bool says_sigma_unknown(Tokens tokens) {
+    static constexpr std::string_view kSpread[] = {"sigma", "σ", "sd", "deviation", "s.d"};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || std::find(std::begin(kSpread), std::end(kSpread), tokens[i].lower) == std::end(kSpread))
+            continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4; ++k) {
+            const std::string& w = tokens[k].lower;
+            if (w == "." || w == ";" || w == "," || w == "?") break;
+            if (w == "unknown" || (w == "known" && k > 0 && (tokens[k - 1].lower == "not" || tokens[k - 1].lower == "isn't" ||
+                                                             tokens[k - 1].lower == "isnt")))
+                return true;
+        }
+        if (i > 0 && tokens[i - 1].lower == "unknown") return true;
+        if (i > 1 && tokens[i - 2].lower == "unknown" && tokens[i - 1].lower == "population") return true;
+    }
+    return false;
+}
+
+// A reading that takes a stated standard deviation as a sample's s goes
+// before a close one above it that takes it as a known sigma, when the
+// question says sigma is unknown; the known-sigma readings keep a doubt, as
+// a z procedure would then answer with the wrong law.
+void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.empty() || !says_sigma_unknown(tokens)) return;
+    auto placed = [](const Reading& r, std::string_view sym) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
+    };
+    auto takes_sigma = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; }) &&
+               lower_text(p->name).find("sigma known") != std::string::npos;
+    };
+    for (Reading& r : readings)
+        if (takes_sigma(r)) r.doubts.push_back("the question says the population sigma is unknown");
+    const Reading& top = readings.front();
+    if (!takes_sigma(top) || !placed(top, "sigma")) return;
+    const Procedure* top_p = find_capability(model.pack.procedures, top.key);
+    const std::string tells_top = "which tells this capability from " + top_p->name;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+            r.needs.size() > top.needs.size())
+            continue;
+        // The word that tells it from the known-sigma reading is the unknown sigma the question says.
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            return (d.starts_with("the question does not say '") && d.ends_with(tells_top)) ||
+                   d == "the question asks about 'known', which this capability does not mention" ||
+                   d == "the asked 'unknown' is not a word of this capability";
+        });
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 // A reading that takes a stated standard deviation as a known sigma goes
 // before a close one above it that takes it as a sample's s, when the
 // question calls it the population's ("population standard deviation 2.1",
 // "population SD of 4"): that is the known sigma of the z procedures, and
 // the word "known" it lacks is said by "population".
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
-    if (readings.size() < 2) return;
+    if (readings.size() < 2 || says_sigma_unknown(tokens)) return;
     bool population = false;
     for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
         if (!is_word(tokens[i]) || tokens[i].lower != "population") continue;
@@ -1285,6 +1345,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     table_of_values_before_untold_binomial(model, tokens, readings);
     binomial_before_poisson_of_a_chance(model, tokens, readings);
     known_sigma_for_a_population_deviation(model, tokens, readings);
+    sample_deviation_when_sigma_unknown(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

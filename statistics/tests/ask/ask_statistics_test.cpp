@@ -3681,5 +3681,26 @@ TEST(StatisticsAsk, AMethodNamedInFullOutweighsItsSetting) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A population spread said to be unknown ("σ unknown", "the population sd is
+// not known") makes a stated standard deviation a sample's s: the t
+// procedure, never the z one; a population standard deviation stated with
+// its value is still the known sigma.
+TEST(StatisticsAsk, AnUnknownSigmaMakesTheStatedDeviationASamples) {
+    const ReplyCase cases[] = {
+        {"Population standard deviation unknown. A sample of 30 bags had mean 7.4 kg and standard deviation 1.1 kg. "
+         "Find a 95% confidence interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":7.4,"s":1.1,"n":30,"confidence":0.95})"},
+        {"Twenty cans: mean 355.2 ml, sd 1.8 ml, sigma unknown. 90% confidence interval for the mean fill?", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":355.2,"s":1.8,"n":20,"confidence":0.9})"},
+        {"Twelve plants: mean height 24.1 cm, sample standard deviation 2.2 cm; the population sigma is not known. 95% "
+         "confidence interval?",
+         nullptr, "ci_mean_t_summary", R"({"xbar":24.1,"s":2.2,"n":12,"confidence":0.95})"},
+        {"A sample of 40 bolts has mean length 50.3 mm. The population standard deviation is 0.6 mm. Find a 99% "
+         "confidence interval for the mean length.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":50.3,"sigma":0.6,"n":40,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
