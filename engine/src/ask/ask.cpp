@@ -1142,6 +1142,28 @@ void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::ve
     }
 }
 
+// A reading that takes every stated value, needs nothing, meets no doubt and
+// names the asked result goes before one above it, within twice its score,
+// that names no result, needs inputs and leaves values unplaced ("35% of
+// applicants pass ... the chance that 9 or more pass" beside a Poisson count):
+// the other's words are of the setting, and none of its inputs is stated.
+void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (top.needs.empty() || top.unread == 0 || top.target ||
+        std::find(top.doubts.begin(), top.doubts.end(), "the question does not name a result this capability gives") ==
+            top.doubts.end())
+        return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!r.complete() || !r.target || r.inputs.empty()) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -1339,6 +1361,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         }
     }
     reading_of_a_named_keyword_first(model, tokens, readings);
+    complete_reading_before_one_naming_nothing(readings);
     poisson_before_untimed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);

@@ -3702,5 +3702,20 @@ TEST(StatisticsAsk, AnUnknownSigmaMakesTheStatedDeviationASamples) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A reading that takes every stated value and names the asked result without
+// doubt goes before a reading up to twice its score that names no result and
+// places none of the values: those words were of the setting.
+TEST(StatisticsAsk, AFullReadingBeforeOneThatNamesNothing) {
+    const ReplyCase cases[] = {
+        {"Delivery times on weekends are normal with mean 48 minutes and SD 9 minutes. What percent of deliveries take "
+         "under 30 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":30,"mu":48,"sigma":9})"},
+        {"An A/B test: layout A got 120 sign-ups from 3,000 visitors; layout B got 151 sign-ups from 3,050 visitors. Is "
+         "layout A's conversion rate lower than layout B's?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":120,"n1":3000,"x2":151,"n2":3050,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
