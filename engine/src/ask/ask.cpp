@@ -256,6 +256,29 @@ bool is_companion_word(std::string_view normalized) {
     return words->contains(normalized);
 }
 
+// "pass" of "pass rates", "back" of "without putting back": a word of a
+// keyword of several words, said without another word of that keyword, is a
+// word of statistics only when some capability's inputs, results or
+// assumptions use it ("responses in standard order", "non-zero differences").
+bool keyword_word_counts(const Model& model, const std::string& w, const std::vector<std::string>& words,
+                         const WordSet& partners) {
+    if (words.size() < 2) return true;
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); }))
+        return true;
+    auto uses = [&](const std::string& text) {
+        const std::vector<std::string> ws = content_words(text);
+        return std::find(ws.begin(), ws.end(), w) != ws.end();
+    };
+    for (const Procedure& p : model.pack.procedures) {
+        for (const ProcedureInput& in : p.inputs)
+            if (uses(in.meaning)) return true;
+        for (const ProcedureOutput& out : p.outputs)
+            if (uses(out.meaning)) return true;
+        if (std::any_of(p.assumptions.begin(), p.assumptions.end(), uses)) return true;
+    }
+    return false;
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -289,7 +312,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         for (const std::string& k : p.keywords) {
             const std::vector<std::string> words = content_words(k);
             for (const std::string& w : words)
-                if (said.contains(w) && counts(w, words)) return true;
+                if (said.contains(w) && counts(w, words) && keyword_word_counts(model, w, words, strict ? said : all)) return true;
         }
     return false;
 }
@@ -776,13 +799,73 @@ void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std:
     }
 }
 
+// Whether the question says the population's spread is not known ("σ
+// unknown", "the population sigma is not known", "population sd unknown"):
+// a word of a standard deviation with "unknown" or "not known" within a
+// few words.
+bool says_sigma_unknown(Tokens tokens) {
+    static constexpr std::string_view kSpread[] = {"sigma", "σ", "sd", "deviation", "s.d"};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || std::find(std::begin(kSpread), std::end(kSpread), tokens[i].lower) == std::end(kSpread))
+            continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4; ++k) {
+            const std::string& w = tokens[k].lower;
+            if (w == "." || w == ";" || w == "," || w == "?") break;
+            if (w == "unknown" || (w == "known" && k > 0 && (tokens[k - 1].lower == "not" || tokens[k - 1].lower == "isn't" ||
+                                                             tokens[k - 1].lower == "isnt")))
+                return true;
+        }
+        if (i > 0 && tokens[i - 1].lower == "unknown") return true;
+        if (i > 1 && tokens[i - 2].lower == "unknown" && tokens[i - 1].lower == "population") return true;
+    }
+    return false;
+}
+
+// A reading that takes a stated standard deviation as a sample's s goes
+// before a close one above it that takes it as a known sigma, when the
+// question says sigma is unknown; the known-sigma readings keep a doubt, as
+// a z procedure would then answer with the wrong law.
+void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.empty() || !says_sigma_unknown(tokens)) return;
+    auto placed = [](const Reading& r, std::string_view sym) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
+    };
+    auto takes_sigma = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; }) &&
+               lower_text(p->name).find("sigma known") != std::string::npos;
+    };
+    for (Reading& r : readings)
+        if (takes_sigma(r)) r.doubts.push_back("the question says the population sigma is unknown");
+    const Reading& top = readings.front();
+    if (!takes_sigma(top) || !placed(top, "sigma")) return;
+    const Procedure* top_p = find_capability(model.pack.procedures, top.key);
+    const std::string tells_top = "which tells this capability from " + top_p->name;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+            r.needs.size() > top.needs.size())
+            continue;
+        // The word that tells it from the known-sigma reading is the unknown sigma the question says.
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            return (d.starts_with("the question does not say '") && d.ends_with(tells_top)) ||
+                   d == "the question asks about 'known', which this capability does not mention" ||
+                   d == "the asked 'unknown' is not a word of this capability";
+        });
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 // A reading that takes a stated standard deviation as a known sigma goes
 // before a close one above it that takes it as a sample's s, when the
 // question calls it the population's ("population standard deviation 2.1",
 // "population SD of 4"): that is the known sigma of the z procedures, and
 // the word "known" it lacks is said by "population".
 void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
-    if (readings.size() < 2) return;
+    if (readings.size() < 2 || says_sigma_unknown(tokens)) return;
     bool population = false;
     for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
         if (!is_word(tokens[i]) || tokens[i].lower != "population") continue;
@@ -1006,6 +1089,81 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
     }
 }
 
+// Whether the question says the words of a phrase one after another ("an
+// analysis of variance"), hyphens and case aside.
+bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase) {
+    if (phrase.empty()) return false;
+    std::vector<std::string> said;
+    for (const std::string& w : question_words(tokens)) said.push_back(normalize_word(w));
+    for (std::size_t i = 0; i + phrase.size() <= said.size(); ++i) {
+        std::size_t k = 0;
+        while (k < phrase.size() && said[i + k] == normalize_word(phrase[k])) ++k;
+        if (k == phrase.size()) return true;
+    }
+    return false;
+}
+
+// A reading that names the asked result goes before one above it that names
+// none and does not know an asked word, when the question says in full a
+// keyword of several words of the other that holds that word ("run an
+// analysis of variance" beside the F-test of two variances): a method the
+// question names outright outweighs the words of its setting.
+void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || readings.front().target) return;
+    const Reading& top = readings.front();
+    std::vector<std::string> unknown;  // the asked words the top reading does not know
+    for (const std::string& d : top.doubts) {
+        const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+        const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
+        if (!asked && !about) continue;
+        const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
+        if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
+    }
+    if (unknown.empty()) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || !r.target || r.unread > top.unread || r.needs.size() > top.needs.size() ||
+            r.doubts.size() >= top.doubts.size())
+            continue;
+        const bool named = std::any_of(p->keywords.begin(), p->keywords.end(), [&](const std::string& k) {
+            const std::vector<std::string> words = phrase_words(k);
+            if (words.size() < 2) return false;
+            const bool holds = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                return std::find(unknown.begin(), unknown.end(), normalize_word(w)) != unknown.end();
+            });
+            return holds && says_phrase_in_order(tokens, words);
+        });
+        if (!named) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+// A reading that takes every stated value, needs nothing, meets no doubt and
+// names the asked result goes before one above it, within twice its score,
+// that names no result, needs inputs and leaves values unplaced ("35% of
+// applicants pass ... the chance that 9 or more pass" beside a Poisson count):
+// the other's words are of the setting, and none of its inputs is stated.
+void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (top.needs.empty() || top.unread == 0 || top.target ||
+        std::find(top.doubts.begin(), top.doubts.end(), "the question does not name a result this capability gives") ==
+            top.doubts.end())
+        return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!r.complete() || !r.target || r.inputs.empty()) continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view question) {
@@ -1202,12 +1360,15 @@ json::Value answer_question(const Model& model, std::string_view question) {
             break;
         }
     }
+    reading_of_a_named_keyword_first(model, tokens, readings);
+    complete_reading_before_one_naming_nothing(readings);
     poisson_before_untimed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
     binomial_before_poisson_of_a_chance(model, tokens, readings);
     known_sigma_for_a_population_deviation(model, tokens, readings);
+    sample_deviation_when_sigma_unknown(model, tokens, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -602,6 +602,10 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         "Set an alarm for 6:30 am.",
         // names joined by underscores
         "Rename my_photo_album to 2024_trip.",
+        // one word of a keyword of several words ("pass rates", "without putting back"), said alone
+        "How many answers do I need right to pass the citizenship quiz? It has 24 questions.",
+        "My brother got 31 of 40 on his mock exam; will he pass the real one next month?",
+        "My mechanic said the emissions check came back inconclusive. The car is a 2015 hatchback; should I worry?",
     };
     for (const char* q : not_statistics) {
         const json::Value r = answer_question(statistics_model(), q);
@@ -638,6 +642,10 @@ TEST(StatisticsAsk, QuestionsThatAreNotStatistics) {
         {"x = 15, μ = 12, σ = 2. z = ?", "z_score"},
         {"m1 = 20.5, s1 = 3.1, n1 = 14, m2 = 23.0, s2 = 2.7, n2 = 16, equal variances, H1: μ1 < μ2",
          "t_test_summary_statistics"},
+        // a word of a keyword that a capability's inputs or results also use
+        {"Ten identical pumps, eight must run, each available with probability 0.95. Chance the station works?",
+         "k_out_of_n_reliability"},
+        {"Can you do a sign test on my 12 before and after weights? Is the median difference zero?", "sign_test"},
     };
     for (const Case& c : statistics) {
         const json::Value r = answer_question(statistics_model(), c.question);
@@ -3754,6 +3762,57 @@ TEST(StatisticsAsk, GroupedAmountClosingAClause) {
         {"Monthly orders are normal with mean 5,200 and standard deviation 1,300. What is the probability that a month "
          "has more than 7,000 orders?",
          "SOLVED", "normal_probability_above", R"({"x":7000,"mu":5200,"sigma":1300})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A method the question names in full by a keyword of several words ("an
+// analysis of variance") goes before a close reading that knows the setting's
+// words but not the asked one; a question that names the other method keeps it.
+TEST(StatisticsAsk, AMethodNamedInFullOutweighsItsSetting) {
+    const ReplyCase cases[] = {
+        {"Lap times under two tyre compounds. Soft: 81.2, 80.9, 81.5, 81.0, 80.7. Hard: 82.1, 82.4, 81.9, 82.6, 82.0. "
+         "Do an analysis of variance comparing the two compounds and tell me the F ratio.",
+         nullptr, "one_way_anova", R"({"g1":[81.2,80.9,81.5,81.0,80.7],"g2":[82.1,82.4,81.9,82.6,82.0]})"},
+        {"Is the spread the same for both machines? Use the variance ratio F test on 5.1, 5.4, 4.9, 5.6, 5.0 and 5.2, "
+         "5.3, 5.1, 5.2, 5.3.",
+         nullptr, "f_test_variances", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A population spread said to be unknown ("σ unknown", "the population sd is
+// not known") makes a stated standard deviation a sample's s: the t
+// procedure, never the z one; a population standard deviation stated with
+// its value is still the known sigma.
+TEST(StatisticsAsk, AnUnknownSigmaMakesTheStatedDeviationASamples) {
+    const ReplyCase cases[] = {
+        {"Population standard deviation unknown. A sample of 30 bags had mean 7.4 kg and standard deviation 1.1 kg. "
+         "Find a 95% confidence interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":7.4,"s":1.1,"n":30,"confidence":0.95})"},
+        {"Twenty cans: mean 355.2 ml, sd 1.8 ml, sigma unknown. 90% confidence interval for the mean fill?", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":355.2,"s":1.8,"n":20,"confidence":0.9})"},
+        {"Twelve plants: mean height 24.1 cm, sample standard deviation 2.2 cm; the population sigma is not known. 95% "
+         "confidence interval?",
+         nullptr, "ci_mean_t_summary", R"({"xbar":24.1,"s":2.2,"n":12,"confidence":0.95})"},
+        {"A sample of 40 bolts has mean length 50.3 mm. The population standard deviation is 0.6 mm. Find a 99% "
+         "confidence interval for the mean length.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":50.3,"sigma":0.6,"n":40,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A reading that takes every stated value and names the asked result without
+// doubt goes before a reading up to twice its score that names no result and
+// places none of the values: those words were of the setting.
+TEST(StatisticsAsk, AFullReadingBeforeOneThatNamesNothing) {
+    const ReplyCase cases[] = {
+        {"Delivery times on weekends are normal with mean 48 minutes and SD 9 minutes. What percent of deliveries take "
+         "under 30 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":30,"mu":48,"sigma":9})"},
+        {"An A/B test: layout A got 120 sign-ups from 3,000 visitors; layout B got 151 sign-ups from 3,050 visitors. Is "
+         "layout A's conversion rate lower than layout B's?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":120,"n1":3000,"x2":151,"n2":3050,"alternative":"less"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
