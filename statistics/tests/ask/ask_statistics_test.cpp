@@ -3658,5 +3658,37 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A negation about things no capability names ("the software isn't
+// installed"), the "no effect" of a stated null hypothesis and "not just"
+// leave the reading as it is; a negation of a setting, a direction or a
+// number stays a doubt.
+TEST(StatisticsAsk, NegationsThatChangeNothingRead) {
+    const ReplyCase cases[] = {
+        {"My calculator isn't handy. Daily rainfall totals in mm: 4, 9, 2, 7, 5. What is the median?",
+         "SOLVED", "median", R"({"x":[4,9,2,7,5]})"},
+        {"Excel won't open on my laptop, so: weights 61, 58, 70, 66, 63 kg. Sample standard deviation please.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[61,58,70,66,63]})"},
+        {"Clinic A: 12 of 40 patients relapsed; clinic B: 5 of 38. The null hypothesis is no association. Use "
+         "Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[12,28],[5,33]]})"},
+        {"Reaction times 1.2, 1.5, 1.1, 1.7, 1.4 and 1.3 seconds: give a 95% confidence interval for the mean, not "
+         "just the average.",
+         "SOLVED", "ci_mean_t", R"({"x":[1.2,1.5,1.1,1.7,1.4,1.3],"confidence":0.95})"},
+        // a negated setting, a negated direction, a negated number
+        {"Group A: 5, 7, 6, 8, 9; group B: 3, 4, 6, 2, 5. Two-sample t-test, variances not equal.", "NEEDS_INPUT",
+         nullptr, nullptr},
+        {"Scores 70, 75, 80, 85, 90. The mean is not above 72, is it? One-sample t-test against 72.", "NEEDS_INPUT",
+         nullptr, nullptr},
+        {"Speeds were 60 and 40 mph; the average speed isn't 50. What is the harmonic mean of 60 and 40?",
+         "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << json::write(r);
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question; }
+    }
+}
 }  // namespace
 }  // namespace qv::stats
