@@ -3690,5 +3690,23 @@ TEST(StatisticsAsk, NegationsThatChangeNothingRead) {
         if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question; }
     }
 }
+
+// The number of a pasted exercise ("Q4 (b)") is no quartile, and a test is
+// judged at a significance level; "Q3" asked for alone still names a
+// quartile this capability does not give.
+TEST(StatisticsAsk, ExerciseNumbersAndSignificanceLevels) {
+    const ReplyCase cases[] = {
+        {"Q4 (b) Weekly sales were 12, 15, 11, 18, 14. Find the median.", "SOLVED", "median",
+         R"({"x":[12,15,11,18,14]})"},
+        {"Exam Q2(c): marks 55, 61, 48, 70, 66. What is the sample variance?", "SOLVED", "sample_variance",
+         R"({"x":[55,61,48,70,66]})"},
+        {"Weights 497, 502, 495, 499, 494, 498. One-sample t-test of mean 500 at the 1% significance level.", "SOLVED",
+         "t_test_one_sample", R"({"x":[497,502,495,499,494,498],"mu0":500})"},
+        {"Hours 2, 4, 5, 7, 8 and scores 58, 66, 71, 80, 85. Is the Pearson correlation significant?", "SOLVED",
+         "pearson_correlation", R"({"x":[2,4,5,7,8],"y":[58,66,71,80,85]})"},
+        {"Marks 55, 61, 48, 70, 66. What is Q3?", "NEEDS_INPUT", "five_number_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
