@@ -1415,12 +1415,29 @@ json::Value answer_question(const Model& model, std::string_view question) {
         return tokens[i].lower == "not" && i + 1 < tokens.size() &&
                (tokens[i + 1].lower == "just" || tokens[i + 1].lower == "only" || tokens[i + 1].lower == "merely");
     };
+    // "with no prior estimate", "without a preliminary guess": no earlier value
+    // is known, so an optional input with a default that the reading left
+    // out takes its default, as the user means.
+    auto no_prior_value = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "no" && tokens[i].lower != "without") return false;
+        static constexpr std::string_view kPrior[] = {"prior", "previous", "preliminary", "earlier", "pilot", "planning"};
+        bool prior = false;
+        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 2 && is_word(tokens[j]); ++j)
+            if (std::find(std::begin(kPrior), std::end(kPrior), tokens[j].lower) != std::end(kPrior)) prior = true;
+        if (!prior) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            return !in.required && in.default_value && in.type != "choice" &&
+                   std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
+        });
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
-            if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i)) continue;
+            if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;

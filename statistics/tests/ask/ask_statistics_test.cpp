@@ -3708,5 +3708,22 @@ TEST(StatisticsAsk, ExerciseNumbersAndSignificanceLevels) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Without an earlier value the optional planning value takes its default; a
+// stated one is read, and a negation about something else still doubts.
+TEST(StatisticsAsk, NoPriorValueTakesTheDefault) {
+    const ReplyCase cases[] = {
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence. There is "
+         "no previous estimate. How many shoppers should we ask?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence, without a "
+         "pilot study. Sample size?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence; a pilot "
+         "found 30%, but not a prior one. How many shoppers?",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
