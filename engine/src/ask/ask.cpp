@@ -1252,6 +1252,10 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 if (!is_negation(words[j])) continue;
                 const std::string kn = normalize_word(words[j + 1]);
                 if (kn == next) return true;
+                // "without replacment": a long keyword word misspelt by an edit or two.
+                if (kn.size() >= 7 && next.size() >= 6 &&
+                    bounded_edit_distance(std::u32string(kn.begin(), kn.end()), std::u32string(next.begin(), next.end()), 2) <= 2)
+                    return true;
                 if (bound && (words[j] == "no" || words[j] == "not") && comparatives->contains(kn) &&
                     downward(kn) == downward(next))
                     return true;

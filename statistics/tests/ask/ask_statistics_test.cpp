@@ -3725,5 +3725,23 @@ TEST(StatisticsAsk, NoPriorValueTakesTheDefault) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A capability's own negated keyword read through a misspelling of its long
+// word ("without replacment"); another word after the negation still doubts.
+TEST(StatisticsAsk, MisspeltNegatedKeywords) {
+    const struct {
+        const char* question;
+        bool doubted;
+    } cases[] = {
+        {"hypergeometric: 30 cards, 8 red, draw 6 without replacment, probability exactly 3 red?", false},
+        {"hypergeometric: 30 cards, 8 red, draw 6 without replacemnet, probability exactly 3 red?", false},
+        {"hypergeometric: 30 cards, 8 red, draw 6 without representation, probability exactly 3 red?", true},
+    };
+    for (const auto& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(text.find("the word 'without' changes the meaning") != std::string::npos, c.doubted) << c.question << "\n" << text;
+    }
+}
 }  // namespace
 }  // namespace qv::stats
