@@ -16,6 +16,7 @@
 #include "ask/values.h"
 #include "ask/words.h"
 #include "model/solve.h"
+#include "search/expand.h"
 #include "search/index.h"
 #include "search/scored_search.h"
 
@@ -1166,6 +1167,26 @@ void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) 
 
 }  // namespace
 
+namespace {
+
+// The words of the fields that name a capability, its topic, inputs and
+// results (not its example questions or method text), sorted, once per index.
+const std::vector<std::string>& naming_words(const SearchIndex& index) {
+    thread_local const SearchIndex* cached = nullptr;
+    thread_local std::vector<std::string> words;
+    if (cached != &index) {
+        WordSet all;
+        for (const SearchDocument& d : index.documents)
+            for (const IndexField& f : d.fields)
+                if (f.weight >= 1.5f) all.insert(f.words.begin(), f.words.end());
+        words.assign(all.begin(), all.end());
+        cached = &index;
+    }
+    return words;
+}
+
+}  // namespace
+
 json::Value answer_question(const Model& model, std::string_view question) {
     // 1.-2. Limits and tokens.
     if (char_count(question) > kMaxQuestionChars)
@@ -1392,6 +1413,10 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 if (!is_negation(words[j])) continue;
                 const std::string kn = normalize_word(words[j + 1]);
                 if (kn == next) return true;
+                // "without replacment": a long keyword word misspelt by an edit or two.
+                if (kn.size() >= 7 && next.size() >= 6 &&
+                    bounded_edit_distance(std::u32string(kn.begin(), kn.end()), std::u32string(next.begin(), next.end()), 2) <= 2)
+                    return true;
                 if (bound && (words[j] == "no" || words[j] == "not") && comparatives->contains(kn) &&
                     downward(kn) == downward(next))
                     return true;
@@ -1506,11 +1531,78 @@ json::Value answer_question(const Model& model, std::string_view question) {
         if (tokens[i].lower != "without") return label_at(i);
         return std::find(list_labels.begin(), list_labels.end(), tokens[i].lower) != list_labels.end();
     };
+    // "SPSS isn't available. ...", "a p-value isn't enough and ...": outside
+    // the request, a negation whose words to the clause's end hold no number
+    // and none of the words that name a capability, its topic, inputs or
+    // results (nor a misspelling of one) turns no word of any reading around.
+    // In the request it may set a condition on what is asked ("lasts 1000
+    // hours with no lubrication").
+    const auto request_span = question_verb_span(tokens);
+    auto negates_unknown_words = [&](std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        if (i >= request_span.first && i < request_span.second) return false;
+        const std::vector<std::string>& named = naming_words(index);
+        std::size_t seen = 0;
+        for (std::size_t j = i + 1; j < tokens.size() && seen < 3; ++j) {
+            const QuestionToken& t = tokens[j];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "," || t.text == "." || t.text == ";" ||
+                                                        t.text == "?" || t.text == "!"))
+                break;
+            // "isn't enough and I need ...": a conjunction opens the next clause.
+            if (is_word(t) && (t.lower == "and" || t.lower == "but" || t.lower == "so" || t.lower == "because"))
+                break;
+            if (!is_word(t)) return false;
+            for (const std::string& part : split_at(without_apostrophes(t.lower), '-')) {
+                const std::string n = normalize_word(part);
+                if (n.empty() || is_stop_word(n)) continue;
+                if (is_negation(n) || std::binary_search(named.begin(), named.end(), n)) return false;
+                const std::vector<WordMatch> near = expand_word(named, n, false);
+                if (std::any_of(near.begin(), near.end(), [](const WordMatch& m) { return m.weight >= kTwoEditsWeight; }))
+                    return false;
+                ++seen;
+            }
+        }
+        return seen > 0;
+    };
+    // "the null hypothesis of no association", "H0: no difference": a null
+    // hypothesis says "no effect" by its definition.
+    auto states_the_null = [&](std::size_t i) {
+        for (std::size_t k = i; k > 0 && i - k < 4; --k) {
+            const QuestionToken& t = tokens[k - 1];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?")) break;
+            if (is_word(t) && (t.lower == "null" || t.lower == "h0" || t.lower == "ho" || t.lower == "h₀")) return true;
+        }
+        return false;
+    };
+    // "a confidence interval, not just r", "not only the mean": what follows
+    // is wanted besides, nothing is taken away.
+    auto adds_not_removes = [&](std::size_t i) {
+        return tokens[i].lower == "not" && i + 1 < tokens.size() &&
+               (tokens[i + 1].lower == "just" || tokens[i + 1].lower == "only" || tokens[i + 1].lower == "merely");
+    };
+    // "with no prior estimate", "without a preliminary guess": no earlier value
+    // is known, so an optional input with a default that the reading left
+    // out takes its default, as the user means.
+    auto no_prior_value = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "no" && tokens[i].lower != "without") return false;
+        static constexpr std::string_view kPrior[] = {"prior", "previous", "preliminary", "earlier", "pilot", "planning"};
+        bool prior = false;
+        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 2 && is_word(tokens[j]); ++j)
+            if (std::find(std::begin(kPrior), std::end(kPrior), tokens[j].lower) != std::end(kPrior)) prior = true;
+        if (!prior) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            return !in.required && in.default_value && in.type != "choice" &&
+                   std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
+        });
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
+            if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;

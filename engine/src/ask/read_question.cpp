@@ -6941,6 +6941,25 @@ bool half_of_standardized_effect(const ReadState& s, std::size_t i) {
     });
 }
 
+// "Q3 (a) IQ scores ...", "exam Q2(c): ...": a "Q" and a number before
+// the letter of a part numbers an exercise, not a quartile.
+bool numbers_an_exercise(Tokens tokens, std::size_t i) {
+    const std::string& w = tokens[i].lower;
+    if (w.size() < 2 || w[0] != 'q' || !std::all_of(w.begin() + 1, w.end(), [](char c) { return is_ascii_digit(c); }))
+        return false;
+    return i + 3 < tokens.size() && tokens[i + 1].text == "(" && is_word(tokens[i + 2]) &&
+           char_count(tokens[i + 2].lower) <= 3 && tokens[i + 3].text == ")" &&
+           std::all_of(tokens[i + 2].lower.begin(), tokens[i + 2].lower.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// "at the 5% significance level", "is the slope significant": a test with a
+// p-value is judged at a significance level, whatever other capability
+// names the word too.
+bool significance_of_a_test(const Procedure& p, std::string_view w) {
+    if (w != "significance" && w != "significant" && w != "significantly") return false;
+    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -6962,7 +6981,7 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || !is_acronym(t, true)) continue;
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
-        if (unit_of_standardized_effect(s, i)) continue;
+        if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
@@ -7061,6 +7080,7 @@ void check_unmentioned(ReadState& s) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
+                if (numbers_an_exercise(s.tokens, i)) continue;
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
@@ -7082,6 +7102,7 @@ void check_unmentioned(ReadState& s) {
                        !negates_own_event(s.procedure, s.tokens, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                       !significance_of_a_test(s.procedure, p) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));

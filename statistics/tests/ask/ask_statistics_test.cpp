@@ -3816,5 +3816,90 @@ TEST(StatisticsAsk, AFullReadingBeforeOneThatNamesNothing) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A negation about things no capability names ("the software isn't
+// installed"), the "no effect" of a stated null hypothesis and "not just"
+// leave the reading as it is; a negation of a setting, a direction or a
+// number stays a doubt.
+TEST(StatisticsAsk, NegationsThatChangeNothingRead) {
+    const ReplyCase cases[] = {
+        {"My calculator isn't handy. Daily rainfall totals in mm: 4, 9, 2, 7, 5. What is the median?",
+         "SOLVED", "median", R"({"x":[4,9,2,7,5]})"},
+        {"Excel won't open on my laptop, so: weights 61, 58, 70, 66, 63 kg. Sample standard deviation please.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[61,58,70,66,63]})"},
+        {"Clinic A: 12 of 40 patients relapsed; clinic B: 5 of 38. The null hypothesis is no association. Use "
+         "Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[12,28],[5,33]]})"},
+        {"Reaction times 1.2, 1.5, 1.1, 1.7, 1.4 and 1.3 seconds: give a 95% confidence interval for the mean, not "
+         "just the average.",
+         "SOLVED", "ci_mean_t", R"({"x":[1.2,1.5,1.1,1.7,1.4,1.3],"confidence":0.95})"},
+        // a negated setting, a negated direction, a negated number
+        {"Group A: 5, 7, 6, 8, 9; group B: 3, 4, 6, 2, 5. Two-sample t-test, variances not equal.", "NEEDS_INPUT",
+         nullptr, nullptr},
+        {"Scores 70, 75, 80, 85, 90. The mean is not above 72, is it? One-sample t-test against 72.", "NEEDS_INPUT",
+         nullptr, nullptr},
+        {"Speeds were 60 and 40 mph; the average speed isn't 50. What is the harmonic mean of 60 and 40?",
+         "NEEDS_INPUT", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("outcome").as_string(), c.outcome) << c.question << "\n" << json::write(r);
+        if (c.capability) { EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question; }
+        if (c.inputs) { EXPECT_EQ(json::write(r.get("inputs")), c.inputs) << c.question; }
+    }
+}
+
+// The number of a pasted exercise ("Q4 (b)") is no quartile, and a test is
+// judged at a significance level; "Q3" asked for alone still names a
+// quartile this capability does not give.
+TEST(StatisticsAsk, ExerciseNumbersAndSignificanceLevels) {
+    const ReplyCase cases[] = {
+        {"Q4 (b) Weekly sales were 12, 15, 11, 18, 14. Find the median.", "SOLVED", "median",
+         R"({"x":[12,15,11,18,14]})"},
+        {"Exam Q2(c): marks 55, 61, 48, 70, 66. What is the sample variance?", "SOLVED", "sample_variance",
+         R"({"x":[55,61,48,70,66]})"},
+        {"Weights 497, 502, 495, 499, 494, 498. One-sample t-test of mean 500 at the 1% significance level.", "SOLVED",
+         "t_test_one_sample", R"({"x":[497,502,495,499,494,498],"mu0":500})"},
+        {"Hours 2, 4, 5, 7, 8 and scores 58, 66, 71, 80, 85. Is the Pearson correlation significant?", "SOLVED",
+         "pearson_correlation", R"({"x":[2,4,5,7,8],"y":[58,66,71,80,85]})"},
+        {"Marks 55, 61, 48, 70, 66. What is Q3?", "NEEDS_INPUT", "five_number_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Without an earlier value the optional planning value takes its default; a
+// stated one is read, and a negation about something else still doubts.
+TEST(StatisticsAsk, NoPriorValueTakesTheDefault) {
+    const ReplyCase cases[] = {
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence. There is "
+         "no previous estimate. How many shoppers should we ask?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence, without a "
+         "pilot study. Sample size?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+        {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence; a pilot "
+         "found 30%, but not a prior one. How many shoppers?",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A capability's own negated keyword read through a misspelling of its long
+// word ("without replacment"); another word after the negation still doubts.
+TEST(StatisticsAsk, MisspeltNegatedKeywords) {
+    const struct {
+        const char* question;
+        bool doubted;
+    } cases[] = {
+        {"hypergeometric: 30 cards, 8 red, draw 6 without replacment, probability exactly 3 red?", false},
+        {"hypergeometric: 30 cards, 8 red, draw 6 without replacemnet, probability exactly 3 red?", false},
+        {"hypergeometric: 30 cards, 8 red, draw 6 without representation, probability exactly 3 red?", true},
+    };
+    for (const auto& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(text.find("the word 'without' changes the meaning") != std::string::npos, c.doubted) << c.question << "\n" << text;
+    }
+}
 }  // namespace
 }  // namespace qv::stats
