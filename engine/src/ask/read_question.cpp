@@ -8166,6 +8166,33 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
     }
 }
 
+// "to the nearest 0.5 mm", "accurate to 2 cm", "an error of at most 3":
+// a bound on the error of an estimate is its margin of error, as "within" is.
+void read_margin_as_bounded_error(ReadState& s) {
+    const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
+    if (!margin) return;
+    std::optional<std::size_t> found;
+    for (std::size_t j = 2; j < s.n; ++j) {
+        if (!free_number_at(s, j)) continue;
+        const bool nearest = word_at(s, j - 1, "nearest");
+        const bool accurate = word_at(s, j - 1, "to") && (word_at(s, j - 2, "accurate") || word_at(s, j - 2, "correct"));
+        bool error = false, bound = false;
+        for (std::size_t k = j >= 4 ? j - 4 : 0; k < j; ++k) {
+            error = error || word_at(s, k, "error");
+            for (std::string_view w : {"maximum", "max", "most", "exceed", "exceeding"}) bound = bound || word_at(s, k, w);
+        }
+        if (!nearest && !accurate && !(error && bound)) continue;
+        if (percent_mark(s, j) > 0 && !meaning_has(*margin, {"proportion"})) continue;
+        if (found) return;
+        found = j;
+    }
+    if (!found) return;
+    const std::size_t pm = percent_mark(s, *found);
+    if (pm > 0) s.place(margin->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    else place_number(s, *margin, *found, s.tokens[*found].value, true);
+    for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
+}
+
 }  // namespace
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
@@ -8227,6 +8254,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_margin_phrases(s);
+    read_margin_as_bounded_error(s);
     read_two_group_summaries(s);
     read_time_phrases(s);
     read_per_group_sizes(s);

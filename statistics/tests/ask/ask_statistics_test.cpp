@@ -3737,5 +3737,17 @@ TEST(StatisticsAsk, AConfidenceLevelWrittenTersely) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "to the nearest 0.5", "accurate to 2", "an error of at most 3": a bound on
+// the error of the estimate is the margin of error of a planned sample.
+TEST(StatisticsAsk, AMarginSaidAsABoundOnTheError) {
+    const ReplyCase cases[] = {
+        {"How many bottles must be sampled to estimate the mean fill to the nearest 0.4 ml with 95% confidence, if "
+         "sigma = 1.8 ml?",
+         "SOLVED", "sample_size_mean", R"({"sigma":1.8,"margin":0.4,"confidence":0.95})"},
+        {"Sample size to estimate a mean with a maximum error of 3 at 90% confidence when sigma = 12?", "SOLVED",
+         "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
