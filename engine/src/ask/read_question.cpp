@@ -7957,6 +7957,386 @@ void read_asked_phrase(ReadState& s) {
     }
 }
 
+// "t* for a 90% confidence interval", "z alpha/2": the critical value of an
+// interval, or of alpha split over two tails, is two-tailed; only when the
+// question writes no side, tail or bound at all.
+void read_interval_tails(ReadState& s) {
+    if (std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [](const ProcedureInput& in) { return meaning_has(in, {"1 - confidence"}); }))
+        return;
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "two-tailed") != in->choices.end()) tails = in;
+    if (!tails) return;
+    static constexpr std::string_view kSide[] = {"sided", "tailed", "tail", "tails", "upper", "lower", "left",
+                                                 "right", "bound", "bounds", "greater", "less", "directional"};
+    bool interval = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind == QuestionTokenKind::Symbol && (t.text == "<" || t.text == ">" || t.text == "<=" || t.text == ">="))
+            return;
+        if (!is_word(t)) continue;
+        for (const std::string& w : split_at(t.lower, '-')) {
+            if (std::find(std::begin(kSide), std::end(kSide), w) != std::end(kSide)) return;
+            if (w == "ci" || w == "interval" || w == "confidence" || w == "confident") interval = true;
+        }
+        // "alpha/2", "α/2": half of alpha in each tail.
+        if ((t.lower == "alpha" || t.lower == "α") && i + 2 < s.n && s.tokens[i + 1].text == "/" &&
+            s.tokens[i + 2].kind == QuestionTokenKind::Number && s.tokens[i + 2].value == 2) {
+            interval = true;
+            s.used[i + 2] = true;
+        }
+    }
+    if (interval) s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
+}
+
+// "a pilot suggested around 60%", "earlier audits found about 8%": a share
+// written right after a word of estimate is the planning guess of the
+// proportion, wherever the sentence also states the margin; only the one such share.
+void read_planning_guess_beside_hint(ReadState& s) {
+    const ProcedureInput* guess = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"planning guess"}); });
+    if (!guess) return;
+    static constexpr std::string_view kHints[] = {"about", "around", "roughly", "approximately", "near", "nearly",
+                                                  "approx", "circa"};
+    static constexpr std::string_view kMargin[] = {"margin", "error", "within", "plus", "minus", "width", "precision",
+                                                   "confidence", "confident", "level"};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+        if (!(x > 0 && x < 1)) continue;
+        const std::string& before = s.tokens[i - 1].lower;
+        if (std::find(std::begin(kHints), std::end(kHints), before) == std::end(kHints)) continue;
+        bool margin = false;
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k < i; ++k)
+            for (std::string_view w : kMargin) margin = margin || word_at(s, k, w);
+        if (margin) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const std::size_t pm = percent_mark(s, *found);
+    s.place(guess->symbol, InputValue::real(pm > 0 ? s.tokens[*found].value / 100.0 : s.tokens[*found].value));
+    for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
+}
+
+// "no prior estimate", "p unknown", "no idea what the proportion is": with no
+// planning guess, the usual plan takes p = 0.5; the negation then says just that.
+void read_no_planning_guess(ReadState& s) {
+    const ProcedureInput* guess = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"planning guess"}); });
+    if (!guess) return;
+    static constexpr std::string_view kGuess[] = {"estimate", "estimates", "guess", "idea", "information", "info",
+                                                  "knowledge", "data", "value", "figure"};
+    static constexpr std::string_view kEarlier[] = {"prior", "previous", "earlier", "preliminary", "pilot", "advance",
+                                                    "reliable", "planning", "good"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if ((w == "p" || w == "proportion") && word_at(s, i + 1, "unknown")) {
+            s.place(guess->symbol, InputValue::real(0.5));
+            return;
+        }
+        if (w != "no" && w != "without") continue;
+        std::size_t j = i + 1;
+        if (word_at(s, j, "a") || word_at(s, j, "any")) ++j;
+        const bool earlier = j < s.n && is_word(s.tokens[j]) &&
+                             std::find(std::begin(kEarlier), std::end(kEarlier), s.tokens[j].lower) != std::end(kEarlier);
+        if (earlier) ++j;
+        if (!(j < s.n && is_word(s.tokens[j]))) continue;
+        const std::string& noun = s.tokens[j].lower;
+        if (std::find(std::begin(kGuess), std::end(kGuess), noun) == std::end(kGuess)) continue;
+        // "no data" alone may say anything; "no prior data", "no idea", "no estimate" say there is no guess.
+        if (!earlier && noun != "idea" && noun != "estimate" && noun != "guess") continue;
+        s.place(guess->symbol, InputValue::real(0.5));
+        if (w == "no") s.reading.table_tokens.push_back(i);
+        return;
+    }
+}
+
+// "n1 = n2 = 150": both groups' sizes written equal in one chain are the
+// size of each group.
+void read_equal_group_sizes(ReadState& s) {
+    const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"size per group"}); });
+    if (!n) return;
+    for (std::size_t i = 0; i + 4 < s.n; ++i) {
+        if (!word_at(s, i, "n1") || s.tokens[i + 1].text != "=" || !word_at(s, i + 2, "n2") ||
+            s.tokens[i + 3].text != "=" || !free_number_at(s, i + 4))
+            continue;
+        const double x = s.tokens[i + 4].value;
+        if (!(x >= 1) || x != std::trunc(x)) return;
+        place_number(s, *n, i + 4, x, true);
+        s.used[i + 4] = true;
+        return;
+    }
+}
+
+// "power of a one-sample z test" read by a two-sample capability: the
+// question names the other design, so this reading stays in doubt.
+void check_one_sample_named(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    if (name.find("two-sample") == std::string::npos) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "another" || w == "other" || w == "second" || w == "both" || w == "two-sample") return;
+    }
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        const bool one = w == "one-sample" || w == "1-sample" || w == "single-sample" ||
+                         ((w == "one" || w == "single") && word_at(s, i + 1, "sample")) ||
+                         (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "1" &&
+                          i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample"));
+        if (one) {
+            s.doubt("the question names a one-sample design, which this two-sample capability is not");
+            return;
+        }
+    }
+}
+
+// "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
+// a share beside the side of a tail is the tail area of a critical value,
+// and for a choice of tails also its side. A lower tail is read only where
+// the tails can say it.
+void read_tail_area_of_critical_value(ReadState& s) {
+    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
+        return;
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"significance level", "tail area"});
+    });
+    if (!alpha) return;
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "right-tailed") != in->choices.end()) tails = in;
+    // The side a word names: 1 upper, -1 lower, 0 none.
+    auto side_of = [&](std::size_t k) {
+        if (k >= s.n || !is_word(s.tokens[k])) return 0;
+        const std::string w = split_at(s.tokens[k].lower, '-').front();
+        if (w == "upper" || w == "right" || w == "top") return 1;
+        if (w == "lower" || w == "left" || w == "bottom") return -1;
+        return 0;
+    };
+    auto filler = [&](std::size_t k) {
+        for (std::string_view w : {"tail", "tails", "area", "of", "an", "a", "the", "probability"})
+            if (word_at(s, k, w)) return true;
+        return s.tokens[k].text == "-";
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+        if (!(x > 0 && x < 0.5)) continue;
+        int side = 0;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 5 && side == 0; --k, ++steps) {
+            side = side_of(k - 1);
+            if (side == 0 && !filler(k - 1)) break;
+        }
+        // "2.5% right tail", "0.05 in the upper tail".
+        std::size_t after = i + 1 + pm;
+        if (word_at(s, after, "in")) ++after;
+        if (word_at(s, after, "the")) ++after;
+        const bool tail_after = after + 1 < s.n && (word_at(s, after + 1, "tail") || word_at(s, after + 1, "tails"));
+        if (side == 0 && (tail_after || (is_word(s.tokens[std::min(after, s.n - 1)]) &&
+                                         s.tokens[std::min(after, s.n - 1)].lower.ends_with("-tail"))))
+            side = side_of(after);
+        if (side == 0 || (side < 0 && !tails)) continue;
+        place_number(s, *alpha, i, x, pm == 0);
+        for (std::size_t k = 0; k <= pm; ++k) s.used[i + k] = true;
+        if (tails) s.placed.insert_or_assign(tails->symbol, InputValue::text(side > 0 ? "right-tailed" : "left-tailed"));
+        return;
+    }
+}
+
+// "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
+// notation of a critical value gives its degrees of freedom, whole numbers in
+// order, and its tail area, the one share below 1. A value written after it
+// ("F(2, 27) = 4.1") makes it a statistic, which is left alone.
+void read_critical_notation(ReadState& s) {
+    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
+        return;
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"significance level", "tail area"});
+    });
+    std::vector<const ProcedureInput*> dfs;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"degrees of freedom"}) && !s.placed.contains(in.symbol)) dfs.push_back(&in);
+    static constexpr std::string_view kFamilies[] = {"f", "t", "z", "f_", "t_", "z_", "χ²", "χ2", "chi2", "chi²",
+                                                     "x²", "chisq", "chi-square", "chi-squared"};
+    auto family_at = [&](std::size_t i) {
+        if (!is_word(s.tokens[i])) {
+            // "chi^2(7)": the square of chi.
+            return s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "2" && i >= 2 &&
+                   s.tokens[i - 1].text == "^" && (word_at(s, i - 2, "chi") || word_at(s, i - 2, "χ"));
+        }
+        return std::find(std::begin(kFamilies), std::end(kFamilies), s.tokens[i].lower) != std::end(kFamilies);
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!family_at(i)) continue;
+        std::vector<double> values;
+        std::vector<std::size_t> at;
+        std::size_t end = i + 1;
+        if (s.tokens[i + 1].kind == QuestionTokenKind::List) {
+            const auto v = list_value(s.tokens[i + 1].text);
+            const json::Array* a = v ? v->if_array() : nullptr;
+            if (!a) continue;
+            for (const json::Value& x : *a) {
+                if (!x.is_number()) break;
+                values.push_back(x.if_number()->to_double());
+            }
+            if (values.size() != a->size()) continue;
+            end = i + 2;
+        } else {
+            std::size_t j = i + 1;
+            if (s.tokens[j].text == "_") ++j;
+            if (j >= s.n || (s.tokens[j].text != "(" && s.tokens[j].text != "{" && s.tokens[j].text != "[")) continue;
+            for (++j; j < s.n && values.size() < 4; ++j) {
+                const std::string& t = s.tokens[j].text;
+                if (t == ")" || t == "}" || t == "]") break;
+                if (t == "," || t == ";") continue;
+                if (!free_number_at(s, j)) break;
+                values.push_back(s.tokens[j].value);
+                at.push_back(j);
+            }
+            if (j >= s.n || (s.tokens[j].text != ")" && s.tokens[j].text != "}" && s.tokens[j].text != "]")) continue;
+            end = j + 1;
+        }
+        if (end < s.n && s.tokens[end].text == "=" && end + 1 < s.n && s.tokens[end + 1].kind == QuestionTokenKind::Number)
+            return;
+        std::vector<double> whole;
+        std::optional<double> share;
+        bool fits = true;
+        for (double x : values) {
+            if (x > 0 && x < 1) {
+                fits = fits && !share;
+                share = x;
+            } else if (x >= 1 && x == std::trunc(x)) {
+                whole.push_back(x);
+            } else {
+                fits = false;
+            }
+        }
+        if (!fits || whole.size() != dfs.size() || (share && !alpha) || (!share && whole.empty())) continue;
+        for (std::size_t k = 0; k < dfs.size(); ++k)
+            s.place(dfs[k]->symbol, integer_value(whole[k]),
+                    json::Value::from_number_text(std::to_string(static_cast<long long>(whole[k]))));
+        if (share) s.place(alpha->symbol, InputValue::real(*share));
+        if (at.empty()) s.used[i + 1] = true;
+        for (std::size_t k : at) s.used[k] = true;
+        return;
+    }
+}
+
+// "conf 0.9", "Wilson CI at 0.98", "an interval for rho at 0.95": a fraction
+// labelled as the confidence, or "at" it right after the interval's words,
+// is the confidence level written as a fraction.
+void read_confidence_fraction(ReadState& s) {
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"confidence level"}); });
+    if (!level) return;
+    auto interval_word = [&](std::size_t k) {
+        for (std::string_view w : {"ci", "interval", "intervals", "confidence", "conf", "cl"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 0.5 && x < 1)) continue;
+        std::size_t b = i - 1;
+        if ((s.tokens[b].text == "=" || s.tokens[b].text == ":") && b > 0) --b;
+        bool labelled = word_at(s, b, "conf") || word_at(s, b, "confidence") || word_at(s, b, "cl");
+        if (!labelled && word_at(s, i - 1, "at"))
+            for (std::size_t k = i - 1, steps = 0; k > 0 && steps < 4 && !labelled; --k, ++steps)
+                labelled = interval_word(k - 1);
+        if (!labelled) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    place_number(s, *level, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+}
+
+// "wilson 47/60 90%", "Fisher z interval, 3 and 40, 95%": a capability whose
+// name is an interval takes the one usual confidence percentage left in the
+// question as its level, whatever words stand beside it.
+void read_usual_level_of_named_interval(ReadState& s) {
+    if (lower_text(s.procedure.name).find("interval") == std::string::npos) return;
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"confidence level"}); });
+    if (!level) return;
+    static constexpr double kUsual[] = {80, 85, 90, 95, 98, 99, 99.5, 99.9};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) == 0) continue;
+        if (states_a_share(s, i)) return;
+        if (std::find(std::begin(kUsual), std::end(kUsual), s.tokens[i].value) == std::end(kUsual)) return;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    s.place(level->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    for (std::size_t k = 0; k <= percent_mark(s, *found); ++k) s.used[*found + k] = true;
+}
+
+// "H0: mu = 50 against H1: mu > 50", "that the mean is less than 50": the
+// value under test does not move a critical value, which takes no mean, so
+// such a number is read as part of the hypothesis and counts nothing.
+void set_aside_tested_values_of_critical_value(ReadState& s) {
+    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
+        return;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"mean", "hypothes", "proportion"}); }))
+        return;
+    static constexpr std::string_view kCompare[] = {"=", "<", ">", "<=", ">=", "≠", "!=", "≤", "≥"};
+    static constexpr std::string_view kTested[] = {"h0", "h1", "ha", "null", "mu", "μ", "mean", "average",
+                                                   "mu0", "μ0"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::string& before = s.tokens[i - 1].text;
+        const bool compared = std::find(std::begin(kCompare), std::end(kCompare), before) != std::end(kCompare) ||
+                              word_at(s, i - 1, "than");
+        if (!compared) continue;
+        bool tested = false;
+        for (std::size_t k = i - 1, steps = 0; k > 0 && steps < 5 && !tested; --k, ++steps) {
+            if (sentence_end(s.tokens[k - 1]) || s.tokens[k - 1].text == ",") break;
+            tested = is_word(s.tokens[k - 1]) &&
+                     std::find(std::begin(kTested), std::end(kTested), s.tokens[k - 1].lower) != std::end(kTested);
+        }
+        if (tested) s.used[i] = true;
+    }
+}
+
+// "to the nearest 0.5 mm", "accurate to 2 cm", "an error of at most 3":
+// a bound on the error of an estimate is its margin of error, as "within" is.
+void read_margin_as_bounded_error(ReadState& s) {
+    const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
+    if (!margin) return;
+    std::optional<std::size_t> found;
+    for (std::size_t j = 2; j < s.n; ++j) {
+        if (!free_number_at(s, j)) continue;
+        const bool nearest = word_at(s, j - 1, "nearest");
+        const bool accurate = word_at(s, j - 1, "to") && (word_at(s, j - 2, "accurate") || word_at(s, j - 2, "correct"));
+        bool error = false, bound = false;
+        for (std::size_t k = j >= 4 ? j - 4 : 0; k < j; ++k) {
+            error = error || word_at(s, k, "error");
+            for (std::string_view w : {"maximum", "max", "most", "exceed", "exceeding"}) bound = bound || word_at(s, k, w);
+        }
+        if (!nearest && !accurate && !(error && bound)) continue;
+        if (percent_mark(s, j) > 0 && !meaning_has(*margin, {"proportion"})) continue;
+        if (found) return;
+        found = j;
+    }
+    if (!found) return;
+    const std::size_t pm = percent_mark(s, *found);
+    if (pm > 0) s.place(margin->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    else place_number(s, *margin, *found, s.tokens[*found].value, true);
+    for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
+}
+
 }  // namespace
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
@@ -7976,6 +8356,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    read_critical_notation(s);
+    set_aside_tested_values_of_critical_value(s);
+    read_equal_group_sizes(s);
     read_design_notation(s);
     read_level_cells(s);
     read_value_pairs(s);
@@ -8003,6 +8386,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_phrases(s);
     read_limit_ranges(s);
     read_confidence_phrases(s);
+    read_tail_area_of_critical_value(s);
+    read_confidence_fraction(s);
+    read_usual_level_of_named_interval(s);
     read_fair_objects(s);
     read_reliability_phrases(s);
     read_standardized_value(s);
@@ -8012,6 +8398,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_margin_phrases(s);
+    read_margin_as_bounded_error(s);
     read_two_group_summaries(s);
     read_time_phrases(s);
     read_per_group_sizes(s);
@@ -8019,13 +8406,16 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_over_stretch(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
+    read_planning_guess_beside_hint(s);
     read_planning_guess(s);
+    read_no_planning_guess(s);
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);
     read_freedom_from_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
+    read_interval_tails(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
@@ -8042,6 +8432,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_one_sample_named(s);
     read_asked_phrase(s);
     mark_complement_negations(s);
     return std::move(s.reading);

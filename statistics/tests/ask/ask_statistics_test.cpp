@@ -2816,7 +2816,7 @@ TEST(StatisticsAsk, TheLetterBesideACutoffNamesTheCriticalValue) {
     const ReplyCase cases[] = {
         {"Find z* for a 94% confidence interval.", nullptr, "z_critical_value", nullptr},
         {"What t value is needed for a 99% confidence interval with 22 degrees of freedom?", nullptr,
-         "t_critical_value", R"({"df":22,"alpha":0.01})"},
+         "t_critical_value", R"({"df":22,"alpha":0.01,"tails":"two-tailed"})"},
         {"for an upper-tail z-test at the 2% level, where is the rejection cutoff?", nullptr, "z_critical_value",
          nullptr},
     };
@@ -3254,7 +3254,7 @@ TEST(StatisticsAsk, CutoffsBesideTheTestTheyServe) {
     const ReplyCase cases[] = {
         {"H1: mu > 40, alpha = 0.025, z_crit = ?", nullptr, "z_critical_value", nullptr},
         {"Which t value goes with a 90% confidence interval on 15 degrees of freedom?", nullptr, "t_critical_value",
-         R"({"df":15,"alpha":0.1})"},
+         R"({"df":15,"alpha":0.1,"tails":"two-tailed"})"},
         {"what is the cut-off for my chi-square test of a 2 by 5 table, df = 4, alpha 0.05?", nullptr,
          "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
     };
@@ -3900,6 +3900,97 @@ TEST(StatisticsAsk, MisspeltNegatedKeywords) {
         const std::string text = json::write(r);
         EXPECT_EQ(text.find("the word 'without' changes the meaning") != std::string::npos, c.doubted) << c.question << "\n" << text;
     }
+}
+// A critical value asked for a confidence interval, or as alpha over 2, is
+// two-tailed; a side or bound written anywhere leaves the tails to the words.
+TEST(StatisticsAsk, TheCriticalValueOfAnIntervalIsTwoTailed) {
+    const ReplyCase cases[] = {
+        {"Which t* goes with a 95% confidence interval on 9 degrees of freedom?", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.05,"tails":"two-tailed"})"},
+        {"critical value z alpha/2 at 80% confidence", nullptr, "z_critical_value",
+         R"({"alpha":0.2,"tails":"two-tailed"})"},
+        {"critical t for a one-sided 95% upper confidence bound with 12 df", "NEEDS_INPUT", "t_critical_value",
+         R"({"df":12,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the upper 1% point", "10% in the right tail": a share beside the side of
+// a tail is the critical value's tail area, and its side when it has one.
+TEST(StatisticsAsk, ATailAreaBesideItsSide) {
+    const ReplyCase cases[] = {
+        {"Critical t value with 18 degrees of freedom and 1% in the upper tail?", "SOLVED", "t_critical_value",
+         R"({"df":18,"alpha":0.01,"tails":"right-tailed"})"},
+        {"Which chi-square value with 5 df leaves 10% in the right tail?", "SOLVED", "chi_square_critical_value",
+         R"({"df":5,"alpha":0.1})"},
+        {"Critical value of z with a lower tail area of 0.05", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"left-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "F(3, 16)", "F(0.10; 5, 30)", "χ²(0.05, 8)": a critical value's usual
+// notation gives its degrees of freedom in order and its tail area; with a
+// value written after it, it is a statistic and not read so.
+TEST(StatisticsAsk, TheNotationOfACriticalValue) {
+    const ReplyCase cases[] = {
+        {"F(3, 16) critical value at alpha = 0.01", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":16,"alpha":0.01})"},
+        {"critical value F(0.10; 5, 30) = ?", "SOLVED", "f_critical_value", R"({"df1":5,"df2":30,"alpha":0.1})"},
+        {"chi-square critical value: chi2(0.05, 8) = ?", "SOLVED", "chi_square_critical_value",
+         R"({"df":8,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A share right after "about" or "around" is the planning guess of a
+// proportion; "no prior estimate" plans with 0.5, and says nothing else.
+TEST(StatisticsAsk, ThePlanningGuessOfAProportion) {
+    const ReplyCase cases[] = {
+        {"We expect roughly 15% to be smokers. How many people must be surveyed to estimate the proportion of smokers "
+         "within 0.02 at 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.02,"confidence":0.95,"p":0.15})"},
+        {"With no prior estimate, how many subjects are needed to estimate a proportion with a margin of error of 4% "
+         "at 90% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9,"p":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "n1 = n2 = 40" is the size of each group; "one sample" names the design a
+// two-sample capability is not.
+TEST(StatisticsAsk, GroupSizesAndTheNumberOfSamplesOfAPowerQuestion) {
+    const ReplyCase cases[] = {
+        {"power of the two-sample z test with d = 0.5, n1 = n2 = 40, alpha = 0.05, two-sided", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+        {"power one sample z test, effect size 0.3, n 60, alpha 0.05, two sided", "SOLVED", "power_one_sample_z",
+         R"({"d":0.3,"n":60,"alpha":0.05,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "conf 0.9", "CI at 0.98", "wilson 12/30 90%": a confidence level written as
+// a fraction beside its label, or the one usual level of an interval's name.
+TEST(StatisticsAsk, AConfidenceLevelWrittenTersely) {
+    const ReplyCase cases[] = {
+        {"z interval: mean 12.4, sigma 2, n 25, conf 0.9", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":12.4,"sigma":2,"n":25,"confidence":0.9})"},
+        {"x = 7, n = 90, Wilson CI at 0.98", "SOLVED", "wilson_interval", R"({"x":7,"n":90,"confidence":0.98})"},
+        {"wilson 12/30 90%", "SOLVED", "wilson_interval", R"({"x":12,"n":30,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "to the nearest 0.5", "accurate to 2", "an error of at most 3": a bound on
+// the error of the estimate is the margin of error of a planned sample.
+TEST(StatisticsAsk, AMarginSaidAsABoundOnTheError) {
+    const ReplyCase cases[] = {
+        {"How many bottles must be sampled to estimate the mean fill to the nearest 0.4 ml with 95% confidence, if "
+         "sigma = 1.8 ml?",
+         "SOLVED", "sample_size_mean", R"({"sigma":1.8,"margin":0.4,"confidence":0.95})"},
+        {"Sample size to estimate a mean with a maximum error of 3 at 90% confidence when sigma = 12?", "SOLVED",
+         "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 }  // namespace
 }  // namespace qv::stats
