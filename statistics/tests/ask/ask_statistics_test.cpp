@@ -3873,7 +3873,7 @@ TEST(StatisticsAsk, NoPriorValueTakesTheDefault) {
     const ReplyCase cases[] = {
         {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence. There is "
          "no previous estimate. How many shoppers should we ask?",
-         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9,"p":0.5})"},
         {"We want the proportion of shoppers who use coupons within 4 percentage points at 90% confidence, without a "
          "pilot study. Sample size?",
          "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
