@@ -591,6 +591,18 @@ void read_level_cells(ReadState& s) {
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 
+// "Line A: 41 44 39", "r: 2.3; 4.1; 3.5": a label before a list parted by
+// blanks or semicolons names the list; its first number is no value of the
+// label, even when the label is some other capability's symbol.
+bool starts_blank_or_semicolon_list(const ReadState& s, std::size_t v) {
+    auto number_at = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    if (!number_at(v)) return false;
+    const bool blanks = number_at(v + 1) && number_at(v + 2) && s.tokens[v + 1].space_before && s.tokens[v + 2].space_before;
+    const bool semicolons = v + 4 < s.n && s.tokens[v + 1].text == ";" && number_at(v + 2) && s.tokens[v + 3].text == ";" &&
+                            number_at(v + 4);
+    return blanks || semicolons;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -629,7 +641,7 @@ void read_assignments(ReadState& s) {
                 return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
                        s.tokens[k + 1].kind == QuestionTokenKind::Number;
             };
-            if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
+            if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
                 !count_of_total_follows()) {
                 s.used[vi] = true;
@@ -1429,7 +1441,24 @@ void read_numbered_label_values(ReadState& s) {
     }
 }
 
+// "1) 14 16 15, 2) 10 20 12": lists numbered 1), 2), 3), ... in turn; each
+// such number labels the list after it and is no value of the list before.
+void mark_numbered_list_labels(ReadState& s) {
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || t.value != static_cast<double>(labels.size() + 1)) continue;
+        if (s.tokens[i + 1].text != ")" || s.tokens[i + 1].space_before) continue;
+        if (i > 0 && s.tokens[i - 1].text == "(") continue;
+        if (s.tokens[i + 2].kind != QuestionTokenKind::Number) continue;
+        labels.push_back(i);
+    }
+    if (labels.size() < 2) return;
+    for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
+}
+
 void read_lists(ReadState& s) {
+    mark_numbered_list_labels(s);
     read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
@@ -3707,6 +3736,13 @@ void read_value_pairs(ReadState& s) {
         }
         return std::nullopt;
     };
+    // "size 38 sold 5 times, 39 sold 9 times", "1 ten times, 2 eight times":
+    // a count followed by "times" is the frequency of the value before it,
+    // whatever words stand between them.
+    auto times_after = [&](std::size_t k) {
+        return meaning_has(*companion, {"frequenc"}) && k + 1 < s.n && word_at(s, k + 1, "times") &&
+               s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
     std::vector<std::pair<std::size_t, std::size_t>> best;
     std::string best_join;
     int runs = 0;
@@ -3716,7 +3752,11 @@ void read_value_pairs(ReadState& s) {
         std::string join;
         std::size_t left = i;
         while (true) {
-            const auto inner = gap_after(left, 5, true);
+            auto inner = gap_after(left, 5, true);
+            if (inner && inner->joins == 0 && times_after(inner->next)) {
+                inner->join = "times";
+                inner->joins = 1;
+            }
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
             pairs.emplace_back(left, inner->next);

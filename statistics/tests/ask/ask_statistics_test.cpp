@@ -3658,5 +3658,37 @@ TEST(StatisticsAsk, DatesAndNamesBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A label before a list parted by blanks or semicolons names the whole list,
+// even when the label is a symbol of another capability; lists numbered 1),
+// 2), ... keep their numbers out of the values.
+TEST(StatisticsAsk, LabelsAndNumbersBeforeLists) {
+    const ReplyCase cases[] = {
+        {"Sample variance of the readings r: 12 15 11 14 13", "SOLVED", "sample_variance", R"({"x":[12,15,11,14,13]})"},
+        {"Welch t-test. a = 5.1 4.8 5.5 5.0 5.3; b = 4.2 4.6 4.1 4.4 4.0", "SOLVED", "welch_t_test",
+         R"({"x":[5.1,4.8,5.5,5.0,5.3],"y":[4.2,4.6,4.1,4.4,4.0]})"},
+        {"Kruskal-Wallis test. Site A: 4; 7; 5; 6. Site B: 9; 8; 11; 10. Site C: 3; 5; 4; 2.", "SOLVED",
+         "kruskal_wallis", R"({"g1":[4,7,5,6],"g2":[9,8,11,10],"g3":[3,5,4,2]})"},
+        {"One-way ANOVA on three groups: 1) 8 9 7 10, 2) 12 14 13 11, 3) 9 8 10 9", "SOLVED", "one_way_anova",
+         R"({"g1":[8,9,7,10],"g2":[12,14,13,11],"g3":[9,8,10,9]})"},
+        {"One-way ANOVA on three groups: 1) 8, 9, 7, 10 2) 12, 14, 13, 11 3) 9, 8, 10, 9", "SOLVED", "one_way_anova",
+         R"({"g1":[8,9,7,10],"g2":[12,14,13,11],"g3":[9,8,10,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A count followed by "times" is the frequency of the value before it,
+// whatever words stand between the two.
+TEST(StatisticsAsk, FrequenciesWrittenAsTimes) {
+    const ReplyCase cases[] = {
+        {"Trees per plot: 2 trees 4 times, 3 trees 9 times, 4 trees 5 times. Mean and standard deviation of the "
+         "frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[2,3,4],"f":[4,9,5]})"},
+        {"Pages read per evening: 10 pages came 3 times, 20 pages came 6 times, 30 pages came 2 times. Mean and "
+         "standard deviation of the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[10,20,30],"f":[3,6,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
