@@ -4075,15 +4075,70 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         return std::make_pair(s.tokens[a].value, s.tokens[a + 2].value);
     };
     std::optional<std::pair<double, double>> range = pair_at(i);
-    if (!range && i >= 2) range = pair_at(i - 2);
+    std::size_t start = i;
+    if (!range && i >= 2) {
+        range = pair_at(i - 2);
+        start = i - 2;
+    }
     // "scores out of 10": the top of the scale after the word it rates.
     if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+        range = std::make_pair(0.0, s.tokens[i].value);
+    // "14, 17, 12 out of 20": the same top written after the list it rates.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
+        s.tokens[i - 3].kind == QuestionTokenKind::Number && s.used[i - 3])
         range = std::make_pair(0.0, s.tokens[i].value);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
     const std::vector<double> values = placed_numbers(s);
     if (values.size() < 3) return false;
-    return std::all_of(values.begin(), values.end(),
-                       [&](double v) { return v >= range->first && v <= range->second; });
+    auto inside = [&](double v) { return v >= range->first && v <= range->second; };
+    if (std::all_of(values.begin(), values.end(), inside)) return true;
+    // "satisfaction (1-5) ... satisfaction 4, 5, 3, ...; purchases 6, 9, ...",
+    // "pain score (0-10) ... pain 8, 6, ...": a range in brackets after one or
+    // two words rates only the list one of those words labels.
+    if (start < 2 || s.tokens[start - 1].text != "(" || !is_word(s.tokens[start - 2])) return false;
+    auto names_range = [&](std::size_t k) {
+        for (std::size_t b = start - 2; b + 4 > start && b < start; --b) {
+            if (!is_word(s.tokens[b]) || is_stop_word(s.tokens[b].lower)) return false;
+            if (b != k && s.tokens[b].lower == s.tokens[k].lower) return true;
+            if (b == 0) break;
+        }
+        return false;
+    };
+    for (std::size_t k = 0; k + 1 < s.n; ++k) {
+        if (!is_word(s.tokens[k]) || !names_range(k)) continue;
+        std::size_t count = 0, j = k + 1;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && s.used[j] && inside(s.tokens[j].value)) {
+            ++count;
+            j += (j + 1 < s.n && s.tokens[j + 1].text == ",") ? 2 : 1;
+        }
+        const bool whole = j >= s.n || s.tokens[j].kind != QuestionTokenKind::Number;
+        if (count >= 3 && whole) return true;
+    }
+    return false;
+}
+
+// "(1 = worst, 5 = best)": two numbers each explained by a word after "=",
+// in the same sentence, are the ends of a scale when every placed value lies
+// between them.
+bool anchors_placed_scale(const ReadState& s, std::size_t i) {
+    auto anchor_at = [&](std::size_t k) {
+        return k + 2 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k + 1].text == "=" &&
+               is_word(s.tokens[k + 2]) && !input_by_symbol(s.procedure, s.tokens[k + 2]) &&
+               (k == 0 || !is_word(s.tokens[k - 1]));
+    };
+    if (!anchor_at(i)) return false;
+    std::optional<std::size_t> other;
+    for (std::size_t k = i + 1; k < s.n && !sentence_end(s.tokens[k]); ++k)
+        if (anchor_at(k)) other = k;
+    for (std::size_t k = i; k-- > 0 && !sentence_end(s.tokens[k]);)
+        if (anchor_at(k)) other = k;
+    if (!other) return false;
+    const double lo = std::min(s.tokens[i].value, s.tokens[*other].value);
+    const double hi = std::max(s.tokens[i].value, s.tokens[*other].value);
+    if (!(hi > lo)) return false;
+    const std::vector<double> values = placed_numbers(s);
+    if (values.size() < 3) return false;
+    return std::all_of(values.begin(), values.end(), [&](double v) { return v >= lo && v <= hi; });
 }
 
 // "3-sigma limits": control chart limits are three standard errors out by
@@ -4142,7 +4197,8 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
-           bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
+           bounds_placed_scale(s, i) || anchors_placed_scale(s, i) || usual_chart_width(s, i) ||
+           counts_behind_freedom(s, i);
 }
 
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",

@@ -3690,5 +3690,35 @@ TEST(StatisticsAsk, FrequenciesWrittenAsTimes) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A range in brackets after a label, the two ends of a scale explained in
+// words and "out of" a top mark after a list tell the scale of the listed
+// values, when one list lies whole within it; a scale a value overflows stays
+// unread.
+TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
+    const ReplyCase cases[] = {
+        {"Kendall tau between mood (1-5) and sleep hours: mood 3, 4, 2, 5, 1, 4; sleep 6, 7, 5, 8, 4, 6", "SOLVED",
+         "kendall_tau", R"({"x":[3,4,2,5,1,4],"y":[6,7,5,8,4,6]})"},
+        {"Spearman correlation of pain (0 to 10) and dose: pain 8, 6, 7, 3, 5; dose 5, 10, 5, 20, 15", "SOLVED",
+         "spearman_correlation", R"({"x":[8,6,7,3,5],"y":[5,10,5,20,15]})"},
+        {"Friedman test. Four tasters scored three ciders (1 = poor, 5 = great). t1: 3, 4, 2; t2: 2, 5, 3; t3: 4, 5, "
+         "3; t4: 3, 4, 4",
+         "SOLVED", "friedman_test", R"({"data":[[3,4,2],[2,5,3],[4,5,3],[3,4,4]]})"},
+        {"Stress level (0-10) and hours worked for 6 staff: stress 7, 5, 8, 3, 6, 4; hours 45, 38, 50, 30, 42, 35. "
+         "Spearman correlation?",
+         "SOLVED", "spearman_correlation", R"({"x":[7,5,8,3,6,4],"y":[45,38,50,30,42,35]})"},
+        {"Stress level (0-10) and hours worked for 6 staff: stress 7, 5, 12, 3, 6, 4; hours 45, 38, 50, 30, 42, 35. "
+         "Spearman correlation?",
+         "NEEDS_INPUT", "spearman_correlation", R"({"x":[7,5,12,3,6,4],"y":[45,38,50,30,42,35]})"},
+        {"Friedman test. Four tasters scored three ciders (1 = poor, 5 = great). t1: 3, 4, 2; t2: 2, 7, 3; t3: 4, 5, "
+         "3; t4: 3, 4, 4",
+         "NEEDS_INPUT", "friedman_test", R"({"data":[[3,4,2],[2,7,3],[4,5,3],[3,4,4]]})"},
+        {"my quiz marks were 7, 9, 6, 8, 10 out of 10. what is the sample variance", "SOLVED", "sample_variance",
+         R"({"x":[7,9,6,8,10]})"},
+        {"my quiz marks were 7, 9, 6, 8, 10 out of 8. what is the sample variance", "NEEDS_INPUT", "sample_variance",
+         R"({"x":[7,9,6,8,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
