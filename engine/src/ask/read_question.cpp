@@ -591,6 +591,18 @@ void read_level_cells(ReadState& s) {
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 
+// "Line A: 41 44 39", "r: 2.3; 4.1; 3.5": a label before a list parted by
+// blanks or semicolons names the list; its first number is no value of the
+// label, even when the label is some other capability's symbol.
+bool starts_blank_or_semicolon_list(const ReadState& s, std::size_t v) {
+    auto number_at = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    if (!number_at(v)) return false;
+    const bool blanks = number_at(v + 1) && number_at(v + 2) && s.tokens[v + 1].space_before && s.tokens[v + 2].space_before;
+    const bool semicolons = v + 4 < s.n && s.tokens[v + 1].text == ";" && number_at(v + 2) && s.tokens[v + 3].text == ";" &&
+                            number_at(v + 4);
+    return blanks || semicolons;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -629,7 +641,7 @@ void read_assignments(ReadState& s) {
                 return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
                        s.tokens[k + 1].kind == QuestionTokenKind::Number;
             };
-            if (!in && !starts_list && s.index.input_symbols.contains(t.lower) &&
+            if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
                 !count_of_total_follows()) {
                 s.used[vi] = true;
@@ -1429,7 +1441,24 @@ void read_numbered_label_values(ReadState& s) {
     }
 }
 
+// "1) 14 16 15, 2) 10 20 12": lists numbered 1), 2), 3), ... in turn; each
+// such number labels the list after it and is no value of the list before.
+void mark_numbered_list_labels(ReadState& s) {
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || t.value != static_cast<double>(labels.size() + 1)) continue;
+        if (s.tokens[i + 1].text != ")" || s.tokens[i + 1].space_before) continue;
+        if (i > 0 && s.tokens[i - 1].text == "(") continue;
+        if (s.tokens[i + 2].kind != QuestionTokenKind::Number) continue;
+        labels.push_back(i);
+    }
+    if (labels.size() < 2) return;
+    for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
+}
+
 void read_lists(ReadState& s) {
+    mark_numbered_list_labels(s);
     read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
@@ -3771,6 +3800,13 @@ void read_value_pairs(ReadState& s) {
         }
         return std::nullopt;
     };
+    // "size 38 sold 5 times, 39 sold 9 times", "1 ten times, 2 eight times":
+    // a count followed by "times" is the frequency of the value before it,
+    // whatever words stand between them.
+    auto times_after = [&](std::size_t k) {
+        return meaning_has(*companion, {"frequenc"}) && k + 1 < s.n && word_at(s, k + 1, "times") &&
+               s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
     std::vector<std::pair<std::size_t, std::size_t>> best;
     std::string best_join;
     int runs = 0;
@@ -3780,7 +3816,11 @@ void read_value_pairs(ReadState& s) {
         std::string join;
         std::size_t left = i;
         while (true) {
-            const auto inner = gap_after(left, 5, true);
+            auto inner = gap_after(left, 5, true);
+            if (inner && inner->joins == 0 && times_after(inner->next)) {
+                inner->join = "times";
+                inner->joins = 1;
+            }
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
             pairs.emplace_back(left, inner->next);
@@ -4099,15 +4139,70 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         return std::make_pair(s.tokens[a].value, s.tokens[a + 2].value);
     };
     std::optional<std::pair<double, double>> range = pair_at(i);
-    if (!range && i >= 2) range = pair_at(i - 2);
+    std::size_t start = i;
+    if (!range && i >= 2) {
+        range = pair_at(i - 2);
+        start = i - 2;
+    }
     // "scores out of 10": the top of the scale after the word it rates.
     if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+        range = std::make_pair(0.0, s.tokens[i].value);
+    // "14, 17, 12 out of 20": the same top written after the list it rates.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
+        s.tokens[i - 3].kind == QuestionTokenKind::Number && s.used[i - 3])
         range = std::make_pair(0.0, s.tokens[i].value);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
     const std::vector<double> values = placed_numbers(s);
     if (values.size() < 3) return false;
-    return std::all_of(values.begin(), values.end(),
-                       [&](double v) { return v >= range->first && v <= range->second; });
+    auto inside = [&](double v) { return v >= range->first && v <= range->second; };
+    if (std::all_of(values.begin(), values.end(), inside)) return true;
+    // "satisfaction (1-5) ... satisfaction 4, 5, 3, ...; purchases 6, 9, ...",
+    // "pain score (0-10) ... pain 8, 6, ...": a range in brackets after one or
+    // two words rates only the list one of those words labels.
+    if (start < 2 || s.tokens[start - 1].text != "(" || !is_word(s.tokens[start - 2])) return false;
+    auto names_range = [&](std::size_t k) {
+        for (std::size_t b = start - 2; b + 4 > start && b < start; --b) {
+            if (!is_word(s.tokens[b]) || is_stop_word(s.tokens[b].lower)) return false;
+            if (b != k && s.tokens[b].lower == s.tokens[k].lower) return true;
+            if (b == 0) break;
+        }
+        return false;
+    };
+    for (std::size_t k = 0; k + 1 < s.n; ++k) {
+        if (!is_word(s.tokens[k]) || !names_range(k)) continue;
+        std::size_t count = 0, j = k + 1;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && s.used[j] && inside(s.tokens[j].value)) {
+            ++count;
+            j += (j + 1 < s.n && s.tokens[j + 1].text == ",") ? 2 : 1;
+        }
+        const bool whole = j >= s.n || s.tokens[j].kind != QuestionTokenKind::Number;
+        if (count >= 3 && whole) return true;
+    }
+    return false;
+}
+
+// "(1 = worst, 5 = best)": two numbers each explained by a word after "=",
+// in the same sentence, are the ends of a scale when every placed value lies
+// between them.
+bool anchors_placed_scale(const ReadState& s, std::size_t i) {
+    auto anchor_at = [&](std::size_t k) {
+        return k + 2 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k + 1].text == "=" &&
+               is_word(s.tokens[k + 2]) && !input_by_symbol(s.procedure, s.tokens[k + 2]) &&
+               (k == 0 || !is_word(s.tokens[k - 1]));
+    };
+    if (!anchor_at(i)) return false;
+    std::optional<std::size_t> other;
+    for (std::size_t k = i + 1; k < s.n && !sentence_end(s.tokens[k]); ++k)
+        if (anchor_at(k)) other = k;
+    for (std::size_t k = i; k-- > 0 && !sentence_end(s.tokens[k]);)
+        if (anchor_at(k)) other = k;
+    if (!other) return false;
+    const double lo = std::min(s.tokens[i].value, s.tokens[*other].value);
+    const double hi = std::max(s.tokens[i].value, s.tokens[*other].value);
+    if (!(hi > lo)) return false;
+    const std::vector<double> values = placed_numbers(s);
+    if (values.size() < 3) return false;
+    return std::all_of(values.begin(), values.end(), [&](double v) { return v >= lo && v <= hi; });
 }
 
 // "3-sigma limits": control chart limits are three standard errors out by
@@ -4166,7 +4261,8 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
-           bounds_placed_scale(s, i) || usual_chart_width(s, i) || counts_behind_freedom(s, i);
+           bounds_placed_scale(s, i) || anchors_placed_scale(s, i) || usual_chart_width(s, i) ||
+           counts_behind_freedom(s, i);
 }
 
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",

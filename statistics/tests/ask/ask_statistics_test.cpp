@@ -3992,5 +3992,67 @@ TEST(StatisticsAsk, AMarginSaidAsABoundOnTheError) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A label before a list parted by blanks or semicolons names the whole list,
+// even when the label is a symbol of another capability; lists numbered 1),
+// 2), ... keep their numbers out of the values.
+TEST(StatisticsAsk, LabelsAndNumbersBeforeLists) {
+    const ReplyCase cases[] = {
+        {"Sample variance of the readings r: 12 15 11 14 13", "SOLVED", "sample_variance", R"({"x":[12,15,11,14,13]})"},
+        {"Welch t-test. a = 5.1 4.8 5.5 5.0 5.3; b = 4.2 4.6 4.1 4.4 4.0", "SOLVED", "welch_t_test",
+         R"({"x":[5.1,4.8,5.5,5.0,5.3],"y":[4.2,4.6,4.1,4.4,4.0]})"},
+        {"Kruskal-Wallis test. Site A: 4; 7; 5; 6. Site B: 9; 8; 11; 10. Site C: 3; 5; 4; 2.", "SOLVED",
+         "kruskal_wallis", R"({"g1":[4,7,5,6],"g2":[9,8,11,10],"g3":[3,5,4,2]})"},
+        {"One-way ANOVA on three groups: 1) 8 9 7 10, 2) 12 14 13 11, 3) 9 8 10 9", "SOLVED", "one_way_anova",
+         R"({"g1":[8,9,7,10],"g2":[12,14,13,11],"g3":[9,8,10,9]})"},
+        {"One-way ANOVA on three groups: 1) 8, 9, 7, 10 2) 12, 14, 13, 11 3) 9, 8, 10, 9", "SOLVED", "one_way_anova",
+         R"({"g1":[8,9,7,10],"g2":[12,14,13,11],"g3":[9,8,10,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A count followed by "times" is the frequency of the value before it,
+// whatever words stand between the two.
+TEST(StatisticsAsk, FrequenciesWrittenAsTimes) {
+    const ReplyCase cases[] = {
+        {"Trees per plot: 2 trees 4 times, 3 trees 9 times, 4 trees 5 times. Mean and standard deviation of the "
+         "frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[2,3,4],"f":[4,9,5]})"},
+        {"Pages read per evening: 10 pages came 3 times, 20 pages came 6 times, 30 pages came 2 times. Mean and "
+         "standard deviation of the frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[10,20,30],"f":[3,6,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A range in brackets after a label, the two ends of a scale explained in
+// words and "out of" a top mark after a list tell the scale of the listed
+// values, when one list lies whole within it; a scale a value overflows stays
+// unread.
+TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
+    const ReplyCase cases[] = {
+        {"Kendall tau between mood (1-5) and sleep hours: mood 3, 4, 2, 5, 1, 4; sleep 6, 7, 5, 8, 4, 6", "SOLVED",
+         "kendall_tau", R"({"x":[3,4,2,5,1,4],"y":[6,7,5,8,4,6]})"},
+        {"Spearman correlation of pain (0 to 10) and dose: pain 8, 6, 7, 3, 5; dose 5, 10, 5, 20, 15", "SOLVED",
+         "spearman_correlation", R"({"x":[8,6,7,3,5],"y":[5,10,5,20,15]})"},
+        {"Friedman test. Four tasters scored three ciders (1 = poor, 5 = great). t1: 3, 4, 2; t2: 2, 5, 3; t3: 4, 5, "
+         "3; t4: 3, 4, 4",
+         "SOLVED", "friedman_test", R"({"data":[[3,4,2],[2,5,3],[4,5,3],[3,4,4]]})"},
+        {"Stress level (0-10) and hours worked for 6 staff: stress 7, 5, 8, 3, 6, 4; hours 45, 38, 50, 30, 42, 35. "
+         "Spearman correlation?",
+         "SOLVED", "spearman_correlation", R"({"x":[7,5,8,3,6,4],"y":[45,38,50,30,42,35]})"},
+        {"Stress level (0-10) and hours worked for 6 staff: stress 7, 5, 12, 3, 6, 4; hours 45, 38, 50, 30, 42, 35. "
+         "Spearman correlation?",
+         "NEEDS_INPUT", "spearman_correlation", R"({"x":[7,5,12,3,6,4],"y":[45,38,50,30,42,35]})"},
+        {"Friedman test. Four tasters scored three ciders (1 = poor, 5 = great). t1: 3, 4, 2; t2: 2, 7, 3; t3: 4, 5, "
+         "3; t4: 3, 4, 4",
+         "NEEDS_INPUT", "friedman_test", R"({"data":[[3,4,2],[2,7,3],[4,5,3],[3,4,4]]})"},
+        {"my quiz marks were 7, 9, 6, 8, 10 out of 10. what is the sample variance", "SOLVED", "sample_variance",
+         R"({"x":[7,9,6,8,10]})"},
+        {"my quiz marks were 7, 9, 6, 8, 10 out of 8. what is the sample variance", "NEEDS_INPUT", "sample_variance",
+         R"({"x":[7,9,6,8,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
