@@ -1463,6 +1463,18 @@ TEST(StatisticsAsk, CountsWrittenAsWords) {
          "SOLVED", "binomial_exactly", R"({"n":15,"k":6,"p":0.4})"},
         {"Find the critical value of z at alpha = 0.01, two sided.", "SOLVED", "z_critical_value",
          R"({"alpha":0.01,"tails":"two-tailed"})"},
+        // A number said in several words is one number.
+        {"A survey of four hundred and fifty adults found 117 who cycle to work. Give a 95% confidence interval "
+         "for the proportion who cycle.",
+         "SOLVED", "ci_proportion", R"({"x":117,"n":450,"confidence":0.95})"},
+        {"Out of two thousand five hundred parts, 40 were scratched. Find a 99% confidence interval for the "
+         "proportion scratched.",
+         "SOLVED", "ci_proportion", R"({"x":40,"n":2500,"confidence":0.99})"},
+        {"A fair coin is tossed a hundred times. What is the probability of exactly fifty five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":100,"k":55,"p":0.5})"},
+        {"Sixty five people each catch the flu with probability 0.1. What is the probability that exactly seven "
+         "catch it?",
+         "SOLVED", "binomial_exactly", R"({"n":65,"k":7,"p":0.1})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
