@@ -4026,6 +4026,27 @@ bool explains_placed_codes(const ReadState& s, std::size_t i) {
 
 // "scored 0-10", "(1-5)", "rated 1 to 7": a range from 0 or 1 that holds every
 // placed value is the scale the data were measured on.
+// "(1 = worst, 5 = best)", "(0 = none, 10 = worst pain)": the two ends of a
+// rating scale, each number named by a word after "=", inside one pair of brackets.
+std::optional<std::pair<double, double>> scale_anchors(const ReadState& s, std::size_t i) {
+    auto anchor = [&](std::size_t a) {
+        return a + 2 < s.n && a > 0 && s.tokens[a].kind == QuestionTokenKind::Number && s.tokens[a + 1].text == "=" &&
+               is_word(s.tokens[a + 2]) && (s.tokens[a - 1].text == "(" || s.tokens[a - 1].text == "," ||
+                                            s.tokens[a - 1].text == ";");
+    };
+    if (!anchor(i)) return std::nullopt;
+    std::size_t open = i;
+    while (open > 0 && s.tokens[open].text != "(" && !sentence_end(s.tokens[open])) --open;
+    if (s.tokens[open].text != "(") return std::nullopt;
+    std::vector<double> ends;
+    for (std::size_t k = open + 1; k < s.n && s.tokens[k].text != ")"; ++k) {
+        if (sentence_end(s.tokens[k])) return std::nullopt;
+        if (anchor(k)) ends.push_back(s.tokens[k].value);
+    }
+    if (ends.size() < 2) return std::nullopt;
+    return std::make_pair(*std::min_element(ends.begin(), ends.end()), *std::max_element(ends.begin(), ends.end()));
+}
+
 bool bounds_placed_scale(const ReadState& s, std::size_t i) {
     auto pair_at = [&](std::size_t a) -> std::optional<std::pair<double, double>> {
         if (a + 2 >= s.n || s.tokens[a].kind != QuestionTokenKind::Number ||
@@ -4035,15 +4056,34 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         return std::make_pair(s.tokens[a].value, s.tokens[a + 2].value);
     };
     std::optional<std::pair<double, double>> range = pair_at(i);
-    if (!range && i >= 2) range = pair_at(i - 2);
+    std::size_t start = i;  // the range's first number
+    if (!range && i >= 2 && (range = pair_at(i - 2))) start = i - 2;
     // "scores out of 10": the top of the scale after the word it rates.
     if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
         range = std::make_pair(0.0, s.tokens[i].value);
+    // "were 14, 17, 13 out of 20", "a quiz (out of 20)": the top of the scale
+    // after the values it bounds or on its own in brackets.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
+        (s.tokens[i - 3].text == "(" || (s.used[i - 3] && (s.tokens[i - 3].kind == QuestionTokenKind::Number ||
+                                                           s.tokens[i - 3].kind == QuestionTokenKind::List))))
+        range = std::make_pair(0.0, s.tokens[i].value);
+    if (!range) range = scale_anchors(s, i);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
+    auto within = [&](double v) { return v >= range->first && v <= range->second; };
     const std::vector<double> values = placed_numbers(s);
     if (values.size() < 3) return false;
-    return std::all_of(values.begin(), values.end(),
-                       [&](double v) { return v >= range->first && v <= range->second; });
+    if (std::all_of(values.begin(), values.end(), within)) return true;
+    // "satisfaction (1-5) ... purchases 6, 9, 4": a scale in brackets bounds
+    // the one variable it follows; one whole list on it is that variable.
+    if (start == 0 || s.tokens[start - 1].text != "(") return false;
+    const std::vector<const json::Value*> arrays = placed_arrays(s);
+    return std::any_of(arrays.begin(), arrays.end(), [&](const json::Value* v) {
+        if (array_depth(*v) != 1 || v->size() < 3) return false;
+        return std::all_of(v->items().begin(), v->items().end(), [&](const json::Value& e) {
+            const json::Number* x = e.if_number();
+            return x && within(x->to_double());
+        });
+    });
 }
 
 // "3-sigma limits": control chart limits are three standard errors out by

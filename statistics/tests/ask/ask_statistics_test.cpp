@@ -1301,6 +1301,22 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         {"A goodness-of-fit test has 7 categories, so 5 degrees of freedom. What is the chi-square critical value at "
          "the 5% level?",
          "chi_square_critical_value", R"({"df":5,"alpha":0.05})", false},
+        // A rating scale in brackets bounds the one variable it follows; the
+        // top of a scale after the marks bounds them. A scale that bounds no
+        // list is no description of it.
+        {"Spearman correlation between comfort rating (1-7) and price: comfort 3, 6, 2, 7, 5, 4; price 40, 95, 30, "
+         "120, 80, 55",
+         "spearman_correlation", R"({"x":[3,6,2,7,5,4],"y":[40,95,30,120,80,55]})", true},
+        {"Spearman correlation between comfort rating (1-7) and price: comfort 3, 9, 2, 7, 5, 4; price 40, 95, 30, "
+         "120, 80, 55",
+         "spearman_correlation", R"({"x":[3,9,2,7,5,4],"y":[40,95,30,120,80,55]})", false},
+        {"Five tasters rated four wines (1 = poor, 9 = superb). t1: 5, 7, 3, 6; t2: 4, 8, 2, 6; t3: 6, 7, 4, 5; "
+         "t4: 5, 9, 3, 7; t5: 4, 6, 2, 5. Friedman test?",
+         "friedman_test", R"({"data":[[5,7,3,6],[4,8,2,6],[6,7,4,5],[5,9,3,7],[4,6,2,5]]})", true},
+        {"Reaction quiz marks were 7, 9, 6, 8, 10, 5 out of 10. Find the sample standard deviation.",
+         "sample_standard_deviation", R"({"x":[7,9,6,8,10,5]})", true},
+        {"Reaction quiz marks were 7, 9, 6, 8, 12, 5 out of 10. Find the sample standard deviation.",
+         "sample_standard_deviation", R"({"x":[7,9,6,8,12,5]})", false},
     };
     for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
 }
