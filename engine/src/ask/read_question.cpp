@@ -4147,9 +4147,11 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
     // "scores out of 10": the top of the scale after the word it rates.
     if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
         range = std::make_pair(0.0, s.tokens[i].value);
-    // "14, 17, 12 out of 20": the same top written after the list it rates.
+    // "were 14, 17, 13 out of 20", "a quiz (out of 20)": the top of the scale
+    // after the values it bounds or on its own in brackets.
     if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
-        s.tokens[i - 3].kind == QuestionTokenKind::Number && s.used[i - 3])
+        (s.tokens[i - 3].text == "(" || (s.used[i - 3] && (s.tokens[i - 3].kind == QuestionTokenKind::Number ||
+                                                           s.tokens[i - 3].kind == QuestionTokenKind::List))))
         range = std::make_pair(0.0, s.tokens[i].value);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
     const std::vector<double> values = placed_numbers(s);
@@ -4268,8 +4270,87 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
 // "one in fifty") are read as numbers while values are placed; "one" only
 // before "in" or "out of", since it is mostly no count ("one sample").
-std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled) {
+// "three hundred", "one hundred and twenty-eight", "two thousand five
+// hundred", "twenty five": a number said in several words is one number; read
+// word by word, "three hundred" would be a 3. Its value and its count of
+// words, when it spans two words or more.
+std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens tokens, std::size_t i) {
+    auto word = [&](std::size_t k, std::string_view w) {
+        return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == w;
+    };
+    auto value = [&](std::size_t k) -> std::optional<double> {
+        if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Word) return std::nullopt;
+        return number_word_value(tokens[k].lower);
+    };
+    // 1 to 99: "seven", "forty-two", "forty two".
+    auto below_hundred = [&](std::size_t k) -> std::optional<std::pair<double, std::size_t>> {
+        const auto v = value(k);
+        if (!v || *v < 1) return std::nullopt;
+        const auto u = value(k + 1);
+        if (*v >= 20 && std::fmod(*v, 10.0) == 0.0 && u && *u >= 1 && *u <= 9) return std::make_pair(*v + *u, std::size_t{2});
+        return std::make_pair(*v, std::size_t{1});
+    };
+    // 1 to 999: "a hundred", "three hundred and six", "one hundred twenty".
+    auto below_thousand = [&](std::size_t k) -> std::optional<std::pair<double, std::size_t>> {
+        const auto lead = value(k);
+        if (word(k + 1, "hundred") && (word(k, "a") || (lead && *lead >= 1 && *lead <= 9))) {
+            double v = 100.0 * (lead ? *lead : 1.0);
+            std::size_t j = k + 2;
+            if (word(j, "and") && below_hundred(j + 1)) ++j;
+            if (const auto rest = below_hundred(j)) {
+                v += rest->first;
+                j += rest->second;
+            }
+            return std::make_pair(v, j - k);
+        }
+        return below_hundred(k);
+    };
+    std::optional<std::pair<double, std::size_t>> got = below_thousand(i);
+    if (!got && word(i, "a") && word(i + 1, "thousand")) got = std::make_pair(1.0, std::size_t{1});
+    if (got && word(i + got->second, "thousand")) {
+        double v = got->first * 1000.0;
+        std::size_t j = i + got->second + 1;
+        if (word(j, "and") && below_thousand(j + 1)) ++j;
+        if (const auto rest = below_thousand(j)) {
+            v += rest->first;
+            j += rest->second;
+        }
+        got = std::make_pair(v, j - i);
+    }
+    if (!got || got->second < 2) return std::nullopt;
+    return got;
+}
+
+std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled,
+                                                std::vector<std::size_t>& origin) {
     std::vector<QuestionToken> out;
+    // Merging a number said in several words into one token shortens the
+    // question; origin keeps each token's place in the question as written.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word) continue;
+        const auto compound = compound_number_words(tokens, i);
+        if (!compound) continue;
+        const std::size_t after = i + compound->second;
+        static constexpr std::string_view kTaken[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
+        if (after < tokens.size() && std::find(std::begin(kTaken), std::end(kTaken), tokens[after].lower) != std::end(kTaken))
+            continue;
+        std::vector<QuestionToken> merged(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
+        QuestionToken t = tokens[i];
+        t.kind = QuestionTokenKind::Number;
+        t.value = compound->first;
+        t.text = t.lower = std::to_string(static_cast<long long>(compound->first));
+        merged.push_back(std::move(t));
+        merged.insert(merged.end(), tokens.begin() + static_cast<std::ptrdiff_t>(after), tokens.end());
+        std::vector<std::size_t> merged_origin(origin.begin(), origin.begin() + static_cast<std::ptrdiff_t>(i));
+        merged_origin.insert(merged_origin.end(), origin.begin() + static_cast<std::ptrdiff_t>(after - 1), origin.end());
+        merged_origin[i] = origin[i];
+        std::vector<bool> flags(merged.size(), false);
+        std::vector<QuestionToken> rest = with_spelled_numbers(merged, flags, merged_origin);
+        flags[i] = true;
+        spelled = std::move(flags);
+        origin = std::move(merged_origin);
+        return rest.empty() ? merged : rest;
+    }
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != QuestionTokenKind::Word) continue;
         std::optional<double> x = number_word_value(tokens[i].lower);
@@ -8433,11 +8514,30 @@ void read_margin_as_bounded_error(ReadState& s) {
     for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
 }
 
+// A number said in several words was read as one token: what was used or
+// spelled, and the table's words, go back to the words as written.
+void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
+    std::vector<bool> used(s.tokens.size(), false), spelled(s.tokens.size(), false);
+    for (std::size_t j = 0; j < s.n; ++j) {
+        const std::size_t end = j + 1 < s.n ? origin[j + 1] : s.tokens.size();
+        for (std::size_t k = origin[j]; k < end; ++k) {
+            used[k] = s.used[j];
+            spelled[k] = s.spelled[j];
+        }
+    }
+    for (std::size_t& k : s.reading.table_tokens) k = origin[k];
+    s.used = std::move(used);
+    s.spelled = std::move(spelled);
+    s.n = s.tokens.size();
+}
+
 }  // namespace
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
-    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled);
+    std::vector<std::size_t> origin(tokens.size());
+    for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
+    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
     const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
     ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
@@ -8520,6 +8620,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_after_list(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
+    if (s.n != tokens.size()) to_written_places(s, origin);
     collect(s);
     check_counted_event(s);
     read_target(s);

@@ -1309,6 +1309,22 @@ TEST(StatisticsAsk, NumbersThatDescribeTheData) {
         {"A goodness-of-fit test has 7 categories, so 5 degrees of freedom. What is the chi-square critical value at "
          "the 5% level?",
          "chi_square_critical_value", R"({"df":5,"alpha":0.05})", false},
+        // A rating scale in brackets bounds the one variable it follows; the
+        // top of a scale after the marks bounds them. A scale that bounds no
+        // list is no description of it.
+        {"Spearman correlation between comfort rating (1-7) and price: comfort 3, 6, 2, 7, 5, 4; price 40, 95, 30, "
+         "120, 80, 55",
+         "spearman_correlation", R"({"x":[3,6,2,7,5,4],"y":[40,95,30,120,80,55]})", true},
+        {"Spearman correlation between comfort rating (1-7) and price: comfort 3, 9, 2, 7, 5, 4; price 40, 95, 30, "
+         "120, 80, 55",
+         "spearman_correlation", R"({"x":[3,9,2,7,5,4],"y":[40,95,30,120,80,55]})", false},
+        {"Five tasters rated four wines (1 = poor, 9 = superb). t1: 5, 7, 3, 6; t2: 4, 8, 2, 6; t3: 6, 7, 4, 5; "
+         "t4: 5, 9, 3, 7; t5: 4, 6, 2, 5. Friedman test?",
+         "friedman_test", R"({"data":[[5,7,3,6],[4,8,2,6],[6,7,4,5],[5,9,3,7],[4,6,2,5]]})", true},
+        {"Reaction quiz marks were 7, 9, 6, 8, 10, 5 out of 10. Find the sample standard deviation.",
+         "sample_standard_deviation", R"({"x":[7,9,6,8,10,5]})", true},
+        {"Reaction quiz marks were 7, 9, 6, 8, 12, 5 out of 10. Find the sample standard deviation.",
+         "sample_standard_deviation", R"({"x":[7,9,6,8,12,5]})", false},
     };
     for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
 }
@@ -1471,6 +1487,18 @@ TEST(StatisticsAsk, CountsWrittenAsWords) {
          "SOLVED", "binomial_exactly", R"({"n":15,"k":6,"p":0.4})"},
         {"Find the critical value of z at alpha = 0.01, two sided.", "SOLVED", "z_critical_value",
          R"({"alpha":0.01,"tails":"two-tailed"})"},
+        // A number said in several words is one number.
+        {"A survey of four hundred and fifty adults found 117 who cycle to work. Give a 95% confidence interval "
+         "for the proportion who cycle.",
+         "SOLVED", "ci_proportion", R"({"x":117,"n":450,"confidence":0.95})"},
+        {"Out of two thousand five hundred parts, 40 were scratched. Find a 99% confidence interval for the "
+         "proportion scratched.",
+         "SOLVED", "ci_proportion", R"({"x":40,"n":2500,"confidence":0.99})"},
+        {"A fair coin is tossed a hundred times. What is the probability of exactly fifty five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":100,"k":55,"p":0.5})"},
+        {"Sixty five people each catch the flu with probability 0.1. What is the probability that exactly seven "
+         "catch it?",
+         "SOLVED", "binomial_exactly", R"({"n":65,"k":7,"p":0.1})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
