@@ -1597,6 +1597,18 @@ json::Value answer_question(const Model& model, std::string_view question) {
                    std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
         });
     };
+    // "don't assume equal variances": the reading took the negated choice's
+    // other value, so the negation is read.
+    auto turns_a_choice = [&](const Reading& r, std::size_t i) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        for (const NegatedChoice& n : negated_choices(*p, tokens))
+            if (n.negation == i && std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) {
+                    return v.symbol == n.input->symbol && v.value.is_text() && v.value.as_text() == n.input->choices[1 - n.choice];
+                }))
+                return true;
+        return false;
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
@@ -1604,6 +1616,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
+            if (turns_a_choice(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

@@ -3732,6 +3732,73 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
     return m.substr(open, close - open);
 }
 
+// "don't assume equal variances", "without assuming equal variances", "do
+// not pool", "equal variances not assumed": a negated choice of a two-way
+// choice names the other one. The negation stands right before the choice's
+// words (or its bracketed gloss), with only words of assuming or using
+// between, or right after them ("not assumed", "are not assumed").
+}  // namespace
+
+std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens tokens) {
+    std::vector<NegatedChoice> out;
+    static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to"};
+    auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    auto word = [&](std::size_t i) { return is_word(tokens[i]) ? without_apostrophes(tokens[i].lower) : std::string(); };
+    // "pool" for "pooled", "variance" for "variances".
+    auto same = [](std::string a, std::string b) {
+        a = normalize_word(a);
+        b = normalize_word(b);
+        if (a.size() > b.size()) std::swap(a, b);
+        return a == b || (!a.empty() && (b == a + "ed" || b == a + "ing"));
+    };
+    for (const ProcedureInput& in : procedure.inputs) {
+        if (in.type != "choice" || in.choices.size() != 2) continue;
+        for (std::size_t c = 0; c < 2; ++c) {
+            for (const std::string& phrase : {in.choices[c], choice_gloss(in.meaning, in.choices[c])}) {
+                const std::vector<std::string> pw = phrase_words(phrase);
+                if (pw.empty()) continue;
+                for (std::size_t at = 0; at + pw.size() <= tokens.size(); ++at) {
+                    bool match = true;
+                    for (std::size_t k = 0; k < pw.size() && match; ++k) match = same(word(at + k), pw[k]);
+                    if (!match) continue;
+                    std::size_t negation = tokens.size();
+                    for (std::size_t k = at; k > 0 && at - k < 4; --k) {
+                        const std::string w = word(k - 1);
+                        if (one_of(kNegations, w)) { negation = k - 1; break; }
+                        if (!one_of(kBetween, w)) break;
+                    }
+                    for (std::size_t k = at + pw.size(); negation == tokens.size() && k < tokens.size() && k < at + pw.size() + 2; ++k) {
+                        const std::string w = word(k);
+                        if (one_of(kNegations, w) && w != "without" && w != "no") negation = k;
+                        else if (w != "are" && w != "is" && w != "were" && w != "was") break;
+                    }
+                    out.push_back({&in, c, negation == tokens.size() ? std::nullopt : std::optional<std::size_t>(negation)});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// The other choice of a two-way choice the question writes only negated,
+// when the other one is not written plainly either; null otherwise.
+const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    bool negated[2] = {false, false};
+    bool plain[2] = {false, false};
+    for (const NegatedChoice& n : negated_choices(procedure, tokens)) {
+        if (n.input != &in) continue;
+        (n.negation ? negated : plain)[n.choice] = true;
+    }
+    for (std::size_t c = 0; c < 2; ++c)
+        if (negated[c] && !plain[c] && !negated[1 - c] && !plain[1 - c]) return &in.choices[1 - c];
+    return nullptr;
+}
+
 // Free numbers by the words around them, then the choices.
 // "0 with probability 0.05, 1 with probability 0.35, ...", "1 came up 8 times,
 // 2 came up 11 times, ...", "120 units at $4.50, 80 units at $5.25": a run of
@@ -5494,6 +5561,10 @@ void read_free_numbers(ReadState& s) {
     // Choices written in the question's words.
     const std::vector<std::string> qwords = question_words(s.tokens);
     for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed)) {
+        if (const std::string* other = choice_by_negation(s.procedure, s.tokens, *in)) {
+            s.placed.insert_or_assign(in->symbol, InputValue::text(*other));
+            continue;
+        }
         std::vector<const std::string*> matches;
         auto written = [&](std::string_view phrase) {
             const std::vector<std::string> pw = phrase_words(phrase);

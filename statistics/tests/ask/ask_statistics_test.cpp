@@ -4082,5 +4082,21 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A negated choice of two names the other one: "not assumed", "without
+// assuming", "do not pool" give Welch.
+TEST(StatisticsAsk, ANegatedChoiceNamesTheOther) {
+    const ReplyCase cases[] = {
+        {"Group A: mean 31.4, SD 2.2, n = 14. Group B: mean 29.8, SD 4.1, n = 17. Equal variances are not assumed. "
+         "Is there a difference in means?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.4,"s1":2.2,"n1":14,"m2":29.8,"s2":4.1,"n2":17,"variance":"welch"})"},
+        {"Without assuming equal variances, find a 99% confidence interval for the difference of means: first "
+         "sample 5.5, 6.1, 5.9, 6.4; second sample 4.8, 5.2, 5.0, 5.6, 4.9.",
+         "SOLVED", "ci_two_means", R"({"x":[5.5,6.1,5.9,6.4],"y":[4.8,5.2,5.0,5.6,4.9],"confidence":0.99,"variance":"welch"})"},
+        {"Please do not pool: 90% confidence interval for the difference in means of 3, 5, 4, 6 and 2, 3, 2, 4, 1.",
+         nullptr, "ci_two_means", R"({"x":[3,5,4,6],"y":[2,3,2,4,1],"confidence":0.9,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
