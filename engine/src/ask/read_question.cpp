@@ -7208,6 +7208,27 @@ bool significance_of_a_test(const Procedure& p, std::string_view w) {
     return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
 }
 
+// "when the defect rate is 3%", "our backup power supply: 0.95": the noun
+// phrase right before "is", "was", "of", "=" or ":" and a number the reading
+// placed names that stated value in the user's words; it asks for nothing.
+bool names_a_placed_value(const ReadState& s, std::size_t i) {
+    auto linker = [&](std::size_t k) {
+        const std::string& w = s.tokens[k].lower;
+        return w == "is" || w == "was" || w == "of" || w == "=" || w == ":" || w == "equals";
+    };
+    std::size_t k = i + 1;
+    // One more word of the same noun phrase ("defect" of "defect rate").
+    if (k < s.n && is_word(s.tokens[k]) && !linker(k) && !is_stop_word(normalize_word(s.tokens[k].lower))) ++k;
+    if (k >= s.n || !linker(k)) return false;
+    ++k;
+    if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) return false;
+    if (number_went_to_input(s, k)) return true;
+    // "3%" placed as the chance 0.03.
+    return percent_mark(s, k) > 0 && std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(), [&](const NamedInput& in) {
+        return holds_number(input_value_to_json(in.value), s.tokens[k].value / 100.0);
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -7350,7 +7371,7 @@ void check_unmentioned(ReadState& s) {
                        !negates_own_event(s.procedure, s.tokens, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
-                       !significance_of_a_test(s.procedure, p) &&
+                       !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));

@@ -4098,5 +4098,16 @@ TEST(StatisticsAsk, ANegatedChoiceNamesTheOther) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "the late rate is 6%": the words before "is" and a placed number name
+// that value in the user's words and ask for nothing.
+TEST(StatisticsAsk, TheUsersNameOfAPlacedValue) {
+    const ReplyCase cases[] = {
+        {"What is the chance of at most 2 late trains out of 18 if the late rate is 6%?", "SOLVED", "binomial_at_most",
+         R"({"n":18,"k":2,"p":0.06})"},
+        {"Probability of at least 1 cracked tile in a box of 30 when the crack rate is 2 percent", "SOLVED",
+         "binomial_at_least", R"({"n":30,"k":1,"p":0.02})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
