@@ -326,6 +326,13 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
             i += 2;
         else if (i > 0 && word_is(tokens, i, {"to"}) && word_is(tokens, i - 1, {"want", "need", "like"}))
             ++i;
+        // "I want to know the mean", "we need to find out": a verb of learning
+        // after "want to" asks for what follows, as "tell me" does.
+        else if (i > 1 && word_is(tokens, i, {"know", "learn", "see"}) && word_is(tokens, i - 1, {"to"}) &&
+                 word_is(tokens, i - 2, {"want", "need", "like"}))
+            ++i;
+        else if (i > 1 && word_is(tokens, i, {"find"}) && word_is(tokens, i + 1, {"out"}) && word_is(tokens, i - 1, {"to"}))
+            i += 2;
         else
             break;
     }

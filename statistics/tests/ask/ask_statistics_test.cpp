@@ -4109,5 +4109,16 @@ TEST(StatisticsAsk, TheUsersNameOfAPlacedValue) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "I want to know the ...", "we need to know ...": the verb of learning
+// after "want to" opens the request; what follows is the asked quantity.
+TEST(StatisticsAsk, AWishToKnowOpensTheRequest) {
+    const ReplyCase cases[] = {
+        {"I have the ages of 9 runners: 31, 28, 35, 40, 29, 33, 38, 27, 30. I want to know the average age.", "SOLVED",
+         "mean", R"({"x":[31,28,35,40,29,33,38,27,30]})"},
+        {"We need to know the 90% confidence interval of the mean for these weights: 5.1, 4.8, 5.3, 5.0, 4.9, 5.2.",
+         "SOLVED", "ci_mean_t", R"({"x":[5.1,4.8,5.3,5.0,4.9,5.2],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
