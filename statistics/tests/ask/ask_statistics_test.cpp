@@ -4082,5 +4082,19 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Lists labelled by the symbols of a capability's own list inputs are its
+// variables, not the rows of one table.
+TEST(StatisticsAsk, ListsLabelledByInputSymbols) {
+    const ReplyCase cases[] = {
+        {"x: 3, 4, 5, 6; f: 1, 8, 6, 2. Give x̄ and s.", "NEEDS_INPUT", "frequency_table_statistics",
+         R"({"x":[3,4,5,6],"f":[1,8,6,2]})"},
+        {"x: 2, 4, 6, 8; f: 3, 5, 9, 4. Mean and standard deviation?", "SOLVED", "frequency_table_statistics",
+         R"({"x":[2,4,6,8],"f":[3,5,9,4]})"},
+        {"Analysis of variance for the groups g1: 20 22 19 21; g2: 25 27 24 26; g3: 18 17 20 19", "SOLVED",
+         "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[18,17,20,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
