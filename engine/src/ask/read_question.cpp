@@ -1457,6 +1457,53 @@ void mark_numbered_list_labels(ReadState& s) {
     for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
 }
 
+// "Mon 112, Tue 98, Wed 105", "Ann 14, Ben 11, Cara 16": one value after
+// each of three or more different names written with a capital, parted by
+// commas or semicolons, make one list; the names only tell whose value is
+// whose. Not when a name is a word of an input ("Mean 12, Sd 3, N 25").
+void read_named_value_runs(ReadState& s) {
+    const bool has_vector = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.type == "vector"; });
+    if (!has_vector) return;
+    WordSet input_vocabulary;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        for (const std::string& w : input_words(in)) input_vocabulary.insert(w);
+    auto name_at = [&](std::size_t k) {
+        if (k + 1 >= s.n || s.used[k] || s.used[k + 1] || !is_word(s.tokens[k])) return false;
+        const std::string& text = s.tokens[k].text;
+        if (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[0]))) return false;
+        if (std::any_of(text.begin() + 1, text.end(), [](char c) { return !std::islower(static_cast<unsigned char>(c)); }))
+            return false;
+        if (is_stop_word(s.tokens[k].lower) || input_vocabulary.contains(normalize_word(s.tokens[k].lower))) return false;
+        return s.tokens[k + 1].kind == QuestionTokenKind::Number;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!name_at(i) || (i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower))) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t k = i;
+        while (k + 3 < s.n && (s.tokens[k + 2].text == "," || s.tokens[k + 2].text == ";") && name_at(k + 3)) {
+            k += 3;
+            at.push_back(k);
+        }
+        if (at.size() < 3) continue;
+        // The run ends at the last value: a further number there ("Fri 305 5") is not one of it.
+        if (k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number) continue;
+        std::vector<std::string> names;
+        for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        json::Value arr = json::Value::array(), written = json::Value::array();
+        for (std::size_t a : at) {
+            arr.push_back(json::Value(s.tokens[a + 1].value));
+            written.push_back(written_number(s.tokens[a + 1]));
+            s.used[a] = s.used[a + 1] = true;
+        }
+        s.found_written.emplace(s.found.size(), std::move(written));
+        s.found.emplace_back(i + 1, std::move(arr));
+        i = k + 1;
+    }
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -1467,6 +1514,7 @@ void read_lists(ReadState& s) {
     read_tables(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
+    read_named_value_runs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";

@@ -4096,5 +4096,21 @@ TEST(StatisticsAsk, ListsLabelledByInputSymbols) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// One value after each of several different capitalised names makes one
+// list; names that are words of an input stay labels of single values.
+TEST(StatisticsAsk, ValuesEachAfterTheirOwnName) {
+    const ReplyCase cases[] = {
+        {"Calls answered per day: Mon 52, Tue 47, Wed 61, Thu 55. Find the range.", "SOLVED", "range",
+         R"({"x":[52,47,61,55]})"},
+        {"Defects per batch: Jan 6; Feb 3; Mar 8; Apr 5; May 4. Build a c chart.", "SOLVED", "c_chart",
+         R"({"counts":[6,3,8,5,4]})"},
+        {"Goals this season: Ola 9, Piet 4, Rui 7, Sam 12. Sample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[9,4,7,12]})"},
+        {"Mean 40, Sd 6, N 16. Find the 90% confidence interval for the mean.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":40,"s":6,"n":16,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
