@@ -4112,5 +4112,17 @@ TEST(StatisticsAsk, ValuesEachAfterTheirOwnName) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Fractions written with a slash are chances where a list holds
+// probabilities, and each list keeps its place in the question's order.
+TEST(StatisticsAsk, ChancesWrittenAsFractions) {
+    const ReplyCase cases[] = {
+        {"Y takes 0, 5, 10 with probabilities 1/2, 1/4, 1/4. Find E(Y) and Var(Y).",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,5,10],"p":[0.5,0.25,0.25]})"},
+        {"A wheel pays 1, 3, 9 dollars with probabilities 3/8, 1/4 and 3/8. Expected value and variance?", "SOLVED",
+         "discrete_random_variable", R"({"x":[1,3,9],"p":[0.375,0.25,0.375]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
