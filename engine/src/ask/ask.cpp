@@ -931,6 +931,78 @@ void table_of_values_before_untold_binomial(const Model& model, Tokens tokens, s
     }
 }
 
+// "x: 5, 6, 7; f: 2, 9, 14": lists each set after a lone word and ":" or
+// "=". The labels in lower case, in order, when there are two or more and
+// no two alike; else none.
+std::vector<std::string> list_labels(Tokens tokens) {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i + 4 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || (tokens[i + 1].text != ":" && tokens[i + 1].text != "=")) continue;
+        if (i > 0 && is_word(tokens[i - 1]) && !is_stop_word(tokens[i - 1].lower)) continue;  // "sample x:" names more
+        if (tokens[i + 2].kind != QuestionTokenKind::Number) continue;
+        const std::size_t next = tokens[i + 3].text == "," ? i + 4 : i + 3;
+        if (tokens[next].kind != QuestionTokenKind::Number) continue;
+        if (std::find(labels.begin(), labels.end(), tokens[i].lower) != labels.end()) return {};
+        labels.push_back(tokens[i].lower);
+    }
+    if (labels.size() < 2) labels.clear();
+    return labels;
+}
+
+// Whether the labels name exactly the list inputs of p: each label one of its
+// lists, and each list it needs labelled.
+bool labels_name_lists_of(const Procedure& p, const std::vector<std::string>& labels) {
+    std::size_t named = 0;
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type != "vector") continue;
+        const bool labelled = std::find(labels.begin(), labels.end(), lower_text(in.symbol)) != labels.end();
+        if (labelled) ++named;
+        else if (in.required) return false;
+    }
+    return named == labels.size();
+}
+
+// Lists labelled by the very symbols of a capability's list inputs ("x: ...;
+// f: ..." of a frequency table, "g1: ...; g2: ..." of groups) are that
+// capability's variables: a reading that takes them otherwise (as the rows
+// of one table) is in doubt, and the capability they name is read when no
+// other is.
+void lists_labelled_by_input_symbols(const Model& model, const SearchIndex& index, Tokens tokens,
+                                     std::vector<Reading>& readings) {
+    const std::vector<std::string> labels = list_labels(tokens);
+    if (labels.empty()) return;
+    std::vector<const Procedure*> named;
+    for (const Procedure& p : model.pack.procedures)
+        if (labels_name_lists_of(p, labels)) named.push_back(&p);
+    if (named.empty()) return;
+    std::string said;
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        said += (k == 0 ? "'" : k + 1 == labels.size() ? " and '" : ", '") + labels[k] + "'";
+    std::optional<std::size_t> named_at;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p) continue;
+        if (std::find(named.begin(), named.end(), p) != named.end()) {
+            if (!named_at) named_at = i;
+            continue;
+        }
+        readings[i].doubts.push_back("the lists are labelled " + said + ", the inputs of " +
+                                      (named.size() == 1 ? named.front()->name : std::string("other capabilities")));
+    }
+    if (!named_at && named.size() == 1 && !readings.empty()) {
+        Reading r = read_question(model, index, *named.front(), tokens);
+        r.score = readings.front().score * 0.5f + r.own_score;
+        readings.push_back(std::move(r));
+        named_at = readings.size() - 1;
+    }
+    // The labels settle the capability when its reading places every value.
+    if (!named_at || *named_at == 0) return;
+    const Reading& r = readings[*named_at];
+    if (r.unread != 0 || !r.needs.empty() || r.inputs.empty()) return;
+    std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(*named_at),
+                readings.begin() + static_cast<std::ptrdiff_t>(*named_at) + 1);
+}
+
 // Which spread the question's words settle: +1 the population's ("divisor
 // n", "divide by N", "the whole team", "not a sample", "census"), -1 the
 // sample's ("n - 1", "unbiased", "not the whole population"), 0 neither or
@@ -1241,6 +1313,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
+    lists_labelled_by_input_symbols(model, index, tokens, readings);
     // A reading that places every stated value and meets no word doubt goes
     // before a close one above it that leaves values unplaced and does. A
     // word doubt both readings meet tells neither apart.

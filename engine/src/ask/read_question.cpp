@@ -1457,6 +1457,97 @@ void mark_numbered_list_labels(ReadState& s) {
     for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
 }
 
+// "Mon 112, Tue 98, Wed 105", "Ann 14, Ben 11, Cara 16": one value after
+// each of three or more different names written with a capital, parted by
+// commas or semicolons, make one list; the names only tell whose value is
+// whose. Not when a name is a word of an input ("Mean 12, Sd 3, N 25").
+void read_named_value_runs(ReadState& s) {
+    const bool has_vector = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.type == "vector"; });
+    if (!has_vector) return;
+    WordSet input_vocabulary;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        for (const std::string& w : input_words(in)) input_vocabulary.insert(w);
+    auto name_at = [&](std::size_t k) {
+        if (k + 1 >= s.n || s.used[k] || s.used[k + 1] || !is_word(s.tokens[k])) return false;
+        const std::string& text = s.tokens[k].text;
+        if (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[0]))) return false;
+        if (std::any_of(text.begin() + 1, text.end(), [](char c) { return !std::islower(static_cast<unsigned char>(c)); }))
+            return false;
+        if (is_stop_word(s.tokens[k].lower) || input_vocabulary.contains(normalize_word(s.tokens[k].lower))) return false;
+        return s.tokens[k + 1].kind == QuestionTokenKind::Number;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!name_at(i) || (i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower))) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t k = i;
+        while (k + 3 < s.n && (s.tokens[k + 2].text == "," || s.tokens[k + 2].text == ";") && name_at(k + 3)) {
+            k += 3;
+            at.push_back(k);
+        }
+        if (at.size() < 3) continue;
+        // The run ends at the last value: a further number there ("Fri 305 5") is not one of it.
+        if (k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number) continue;
+        std::vector<std::string> names;
+        for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        json::Value arr = json::Value::array(), written = json::Value::array();
+        for (std::size_t a : at) {
+            arr.push_back(json::Value(s.tokens[a + 1].value));
+            written.push_back(written_number(s.tokens[a + 1]));
+            s.used[a] = s.used[a + 1] = true;
+        }
+        s.found_written.emplace(s.found.size(), std::move(written));
+        s.found.emplace_back(i + 1, std::move(arr));
+        i = k + 1;
+    }
+}
+
+// "with probabilities 1/4, 1/2 and 1/4": fractions written with a slash and
+// no blanks, two or more in a run, are one list of chances where a list input
+// holds probabilities.
+void read_fraction_runs(ReadState& s) {
+    const bool takes_chances = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                           [](const ProcedureInput& in) {
+                                               return in.type == "vector" && meaning_has(in, {"probabilit"});
+                                           });
+    if (!takes_chances) return;
+    auto fraction_at = [&](std::size_t k) -> std::optional<double> {
+        if (k + 2 >= s.n || s.used[k] || s.used[k + 2] || s.tokens[k].kind != QuestionTokenKind::Number ||
+            s.tokens[k + 1].text != "/" || s.tokens[k + 1].space_before || s.tokens[k + 2].space_before ||
+            s.tokens[k + 2].kind != QuestionTokenKind::Number)
+            return std::nullopt;
+        const double a = s.tokens[k].value, b = s.tokens[k + 2].value;
+        if (a < 0 || b <= 0 || a > b || a != std::floor(a) || b != std::floor(b)) return std::nullopt;
+        // "3/4/2024" is a date, not a fraction.
+        if (k + 3 < s.n && s.tokens[k + 3].text == "/" && !s.tokens[k + 3].space_before) return std::nullopt;
+        return a / b;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!fraction_at(i) || (i > 0 && s.tokens[i - 1].text == "/")) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t k = i;
+        while (true) {
+            std::size_t next = k + 3;
+            if (next < s.n && s.tokens[next].text == ",") ++next;
+            if (next < s.n && word_at(s, next, "and")) ++next;
+            if (next == k + 3 || !fraction_at(next)) break;
+            k = next;
+            at.push_back(k);
+        }
+        if (at.size() < 2) continue;
+        json::Value arr = json::Value::array();
+        for (std::size_t a : at) {
+            arr.push_back(json::Value(*fraction_at(a)));
+            s.used[a] = s.used[a + 1] = s.used[a + 2] = true;
+        }
+        s.found_written.emplace(s.found.size(), arr);
+        s.found.emplace_back(i, std::move(arr));
+        i = k + 2;
+    }
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -1467,6 +1558,8 @@ void read_lists(ReadState& s) {
     read_tables(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
+    read_named_value_runs(s);
+    read_fraction_runs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
@@ -1587,6 +1680,21 @@ void read_lists(ReadState& s) {
         s.found.emplace_back(i, std::move(arr));
     }
 
+    // Lists read ahead of the run above (names, fractions) take their place in the question's order.
+    if (!std::is_sorted(s.found.begin(), s.found.end(), [](const auto& a, const auto& b) { return a.first < b.first; })) {
+        std::vector<std::size_t> order(s.found.size());
+        for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return s.found[a].first < s.found[b].first; });
+        std::vector<std::pair<std::size_t, json::Value>> sorted;
+        std::unordered_map<std::size_t, json::Value> written;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (auto it = s.found_written.find(order[k]); it != s.found_written.end()) written.emplace(k, it->second);
+            sorted.push_back(std::move(s.found[order[k]]));
+        }
+        s.found = std::move(sorted);
+        s.found_written = std::move(written);
+    }
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;

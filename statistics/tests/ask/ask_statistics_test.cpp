@@ -4120,5 +4120,47 @@ TEST(StatisticsAsk, AWishToKnowOpensTheRequest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Lists labelled by the symbols of a capability's own list inputs are its
+// variables, not the rows of one table.
+TEST(StatisticsAsk, ListsLabelledByInputSymbols) {
+    const ReplyCase cases[] = {
+        {"x: 3, 4, 5, 6; f: 1, 8, 6, 2. Give x̄ and s.", "NEEDS_INPUT", "frequency_table_statistics",
+         R"({"x":[3,4,5,6],"f":[1,8,6,2]})"},
+        {"x: 2, 4, 6, 8; f: 3, 5, 9, 4. Mean and standard deviation?", "SOLVED", "frequency_table_statistics",
+         R"({"x":[2,4,6,8],"f":[3,5,9,4]})"},
+        {"Analysis of variance for the groups g1: 20 22 19 21; g2: 25 27 24 26; g3: 18 17 20 19", "SOLVED",
+         "one_way_anova", R"({"g1":[20,22,19,21],"g2":[25,27,24,26],"g3":[18,17,20,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One value after each of several different capitalised names makes one
+// list; names that are words of an input stay labels of single values.
+TEST(StatisticsAsk, ValuesEachAfterTheirOwnName) {
+    const ReplyCase cases[] = {
+        {"Calls answered per day: Mon 52, Tue 47, Wed 61, Thu 55. Find the range.", "SOLVED", "range",
+         R"({"x":[52,47,61,55]})"},
+        {"Defects per batch: Jan 6; Feb 3; Mar 8; Apr 5; May 4. Build a c chart.", "SOLVED", "c_chart",
+         R"({"counts":[6,3,8,5,4]})"},
+        {"Goals this season: Ola 9, Piet 4, Rui 7, Sam 12. Sample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[9,4,7,12]})"},
+        {"Mean 40, Sd 6, N 16. Find the 90% confidence interval for the mean.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":40,"s":6,"n":16,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Fractions written with a slash are chances where a list holds
+// probabilities, and each list keeps its place in the question's order.
+TEST(StatisticsAsk, ChancesWrittenAsFractions) {
+    const ReplyCase cases[] = {
+        {"Y takes 0, 5, 10 with probabilities 1/2, 1/4, 1/4. Find E(Y) and Var(Y).",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,5,10],"p":[0.5,0.25,0.25]})"},
+        {"A wheel pays 1, 3, 9 dollars with probabilities 3/8, 1/4 and 3/8. Expected value and variance?", "SOLVED",
+         "discrete_random_variable", R"({"x":[1,3,9],"p":[0.375,0.25,0.375]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
