@@ -5845,6 +5845,39 @@ void read_failure_asked(ReadState& s) {
                  s.tokens[*failure].lower));
 }
 
+// "converts 85% of her penalties ... misses at least once": a chance stated
+// for one outcome, asked about the other by a verb of missing or failing that
+// the statement never uses, is the complement of what was stated: a doubt.
+void check_other_outcome_asked(ReadState& s) {
+    const bool chance_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                          [](const ProcedureInput& in) {
+                                              return is_scalar_type(in.type) && in.type != "integer" &&
+                                                     meaning_has(in, {"probability of"});
+                                          });
+    if (!chance_input) return;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin || *begin == 0) return;
+    static constexpr std::string_view kStems[] = {"miss", "fail", "lose", "lost"};
+    auto stem_of = [](std::string_view w) -> std::string_view {
+        for (std::string_view st : kStems)
+            if (w.starts_with(st)) return st.starts_with("los") ? st.substr(0, 3) : st;
+        return {};
+    };
+    for (std::size_t i = *begin; i < s.n && !sentence_end(s.tokens[i]); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string_view st = stem_of(s.tokens[i].lower);
+        if (st.empty()) continue;
+        bool stated = false;
+        for (std::size_t k = 0; k < *begin && !stated; ++k)
+            stated = is_word(s.tokens[k]) && s.tokens[k].lower.starts_with(st);
+        if (!stated) {
+            s.doubt(fill("the question asks about '{}', and the chance it states is of another outcome",
+                         s.tokens[i].lower));
+            return;
+        }
+    }
+}
+
 // The chance of falling between two values asked as the chance of falling
 // outside them ("what fraction will be out of tolerance?") is the other side:
 // a doubt, never the chance of falling between.
@@ -8626,6 +8659,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_target(s);
     read_failure_asked(s);
     check_outside_asked(s);
+    check_other_outcome_asked(s);
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);

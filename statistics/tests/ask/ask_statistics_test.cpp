@@ -4082,5 +4082,22 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A chance stated for one outcome and asked about the other ("makes 90% of
+// her free throws ... misses at least one") is not the stated chance; a
+// chance stated for the failing outcome itself reads as it stands.
+TEST(StatisticsAsk, AChanceAskedAboutTheOtherOutcome) {
+    const ReplyCase cases[] = {
+        {"A goalkeeper saves 30% of shots. Over 6 shots, what is the probability he fails at least once?",
+         "NEEDS_INPUT", "probability_at_least_one", R"({"p":0.3,"n":6})"},
+        {"An archer hits the target 90% of the time. She shoots 4 arrows. What is the probability she misses at "
+         "least one?",
+         "NEEDS_INPUT", "probability_at_least_one", R"({"p":0.9,"n":4})"},
+        {"Each of 7 pumps fails on a given day with probability 0.02, independently. What is the probability that at "
+         "least one fails?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
