@@ -2907,6 +2907,27 @@ void read_name_numbers(ReadState& s) {
     for (const std::string& kw : s.procedure.keywords) look(kw);
 }
 
+// "Model X-200", "batch B-2217", "Machine M-12": a whole number joined by a
+// hyphen, with no space, to a capital-letter code is part of the code that
+// names a thing, never a value. A capability's own symbol ("N-1") stays.
+void set_aside_code_numbers(ReadState& s) {
+    for (std::size_t i = 2; i < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        const QuestionToken& dash = s.tokens[i - 1];
+        const QuestionToken& code = s.tokens[i - 2];
+        if (num.kind != QuestionTokenKind::Number || num.space_before || s.used[i]) continue;
+        if (dash.kind != QuestionTokenKind::Symbol || dash.text != "-" || dash.space_before) continue;
+        if (!is_word(code) || !(num.value >= 0 && num.value == std::trunc(num.value))) continue;
+        const bool capitals = std::all_of(code.text.begin(), code.text.end(),
+                                          [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+        if (!capitals || !std::any_of(code.text.begin(), code.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            continue;
+        const bool symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [&](const ProcedureInput& in) { return in.symbol == code.text; });
+        if (!symbol && percent_mark(s, i) == 0) s.used[i] = true;
+    }
+}
+
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -8585,6 +8606,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    set_aside_code_numbers(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);

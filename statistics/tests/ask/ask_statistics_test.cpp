@@ -4099,5 +4099,19 @@ TEST(StatisticsAsk, AChanceAskedAboutTheOtherOutcome) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A number joined by a hyphen to a capital-letter code names a thing ("pump
+// P-40", "form RX-7"); it is no value, and the values around it still read.
+TEST(StatisticsAsk, NumbersInsideCodesThatNameThings) {
+    const ReplyCase cases[] = {
+        {"Router R-5 drops on average 1.5 packets per minute. What is the probability that it drops exactly 3 "
+         "packets in a minute?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":3})"},
+        {"Cable spools from run CS-4410 have a mean length of 305 m and a standard deviation of 6 m. For a random "
+         "sample of 36 spools, what is the probability that the sample mean is above 307 m?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":307,"mu":305,"sigma":6,"n":36})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
