@@ -5184,6 +5184,53 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "fifteen students in year 10", "a runner in heat 3", "calls to line 2",
+// "Question 7: ...": a whole number right after a singular naming word that
+// opens a sentence or follows a preposition names a class, site, heat or
+// item, and counts nothing. Set aside before the numbers are matched to
+// inputs, so that its words ("students") do not draw it to a count; "year"
+// stays open where the capability takes a time ("survive in year 5").
+void set_aside_named_labels(ReadState& s) {
+    static constexpr std::string_view kNames[] = {"year",  "grade", "plant",   "ward", "site",  "room",
+                                                  "heat",  "line",  "batch",   "lot",  "model", "machine",
+                                                  "lane",  "question", "problem", "exercise", "factory"};
+    static constexpr std::string_view kPrepositions[] = {"in", "of", "from", "at", "on", "for", "to", "with"};
+    const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return meaning_has(in, {"time"}); });
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (!(t.value >= 1 && t.value == std::trunc(t.value)) || percent_mark(s, i) > 0) continue;
+        const QuestionToken& name = s.tokens[i - 1];
+        if (!is_word(name) || std::find(std::begin(kNames), std::end(kNames), name.lower) == std::end(kNames))
+            continue;
+        if (takes_time && name.lower == "year") continue;
+        const bool opens = i == 1 || sentence_end(s.tokens[i - 2]) || s.tokens[i - 2].text == ":";
+        const bool after_preposition =
+            i >= 2 && is_word(s.tokens[i - 2]) &&
+            std::find(std::begin(kPrepositions), std::end(kPrepositions), s.tokens[i - 2].lower) !=
+                std::end(kPrepositions);
+        if (!opens && !after_preposition) continue;
+        // "in model 2 the ..." names; "in year 10 students" or "3 units" would count.
+        if (i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
+                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+            continue;
+        // "grade 3 (11 pupils), grade 4 (20 pupils)": a naming word said again
+        // with other numbers enumerates values of the data.
+        bool repeated = false;
+        for (std::size_t k = 0; k + 1 < s.n && !repeated; ++k)
+            repeated = k != i - 1 && is_word(s.tokens[k]) && s.tokens[k].lower == name.lower &&
+                       s.tokens[k + 1].kind == QuestionTokenKind::Number;
+        if (repeated) continue;
+        // "batch 1 = 410, 415", "grade 3, 4, 2": the number heads or opens a list.
+        const std::string& next = i + 1 < s.n ? s.tokens[i + 1].text : std::string();
+        if (i + 2 < s.n && (next == ":" || next == "=" || next == ",") &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            continue;
+        s.used[i] = true;
+    }
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -8607,6 +8654,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
     set_aside_code_numbers(s);
+    set_aside_named_labels(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);

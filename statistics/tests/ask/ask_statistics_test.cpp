@@ -4113,5 +4113,22 @@ TEST(StatisticsAsk, NumbersInsideCodesThatNameThings) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A whole number after a singular naming word that opens a sentence or
+// follows a preposition names a ward, line or heat and counts nothing; a
+// number heading a list after such a word still reads as data.
+TEST(StatisticsAsk, LabelNumbersAfterANamingWord) {
+    const ReplyCase cases[] = {
+        {"Trucks loaded on line 5 weigh on average 12 tonnes per truck, exponentially "
+         "distributed. What is the probability that a truck weighs less than 9 tonnes?",
+         "SOLVED", "exponential_probability_below", R"({"x":9,"mean":12})"},
+        {"A swimmer in heat 4 clocked 58.3 seconds; the heat's mean was 60.1 s with a standard deviation of 0.9 s. "
+         "Find the z-score of her time.",
+         "SOLVED", "z_score", R"({"x":58.3,"mu":60.1,"sigma":0.9})"},
+        {"weights per batch: batch 1 = 12, 14, 13; batch 2 = 15, 11, 16; batch 3 = 14, 12, 13. one-way ANOVA?",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,13],"g2":[15,11,16],"g3":[14,12,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
