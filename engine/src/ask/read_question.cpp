@@ -3015,6 +3015,27 @@ void read_name_numbers(ReadState& s) {
     for (const std::string& kw : s.procedure.keywords) look(kw);
 }
 
+// "Model X-200", "batch B-2217", "Machine M-12": a whole number joined by a
+// hyphen, with no space, to a capital-letter code is part of the code that
+// names a thing, never a value. A capability's own symbol ("N-1") stays.
+void set_aside_code_numbers(ReadState& s) {
+    for (std::size_t i = 2; i < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        const QuestionToken& dash = s.tokens[i - 1];
+        const QuestionToken& code = s.tokens[i - 2];
+        if (num.kind != QuestionTokenKind::Number || num.space_before || s.used[i]) continue;
+        if (dash.kind != QuestionTokenKind::Symbol || dash.text != "-" || dash.space_before) continue;
+        if (!is_word(code) || !(num.value >= 0 && num.value == std::trunc(num.value))) continue;
+        const bool capitals = std::all_of(code.text.begin(), code.text.end(),
+                                          [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+        if (!capitals || !std::any_of(code.text.begin(), code.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            continue;
+        const bool symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [&](const ProcedureInput& in) { return in.symbol == code.text; });
+        if (!symbol && percent_mark(s, i) == 0) s.used[i] = true;
+    }
+}
+
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -5338,6 +5359,53 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "fifteen students in year 10", "a runner in heat 3", "calls to line 2",
+// "Question 7: ...": a whole number right after a singular naming word that
+// opens a sentence or follows a preposition names a class, site, heat or
+// item, and counts nothing. Set aside before the numbers are matched to
+// inputs, so that its words ("students") do not draw it to a count; "year"
+// stays open where the capability takes a time ("survive in year 5").
+void set_aside_named_labels(ReadState& s) {
+    static constexpr std::string_view kNames[] = {"year",  "grade", "plant",   "ward", "site",  "room",
+                                                  "heat",  "line",  "batch",   "lot",  "model", "machine",
+                                                  "lane",  "question", "problem", "exercise", "factory"};
+    static constexpr std::string_view kPrepositions[] = {"in", "of", "from", "at", "on", "for", "to", "with"};
+    const bool takes_time = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return meaning_has(in, {"time"}); });
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (!(t.value >= 1 && t.value == std::trunc(t.value)) || percent_mark(s, i) > 0) continue;
+        const QuestionToken& name = s.tokens[i - 1];
+        if (!is_word(name) || std::find(std::begin(kNames), std::end(kNames), name.lower) == std::end(kNames))
+            continue;
+        if (takes_time && name.lower == "year") continue;
+        const bool opens = i == 1 || sentence_end(s.tokens[i - 2]) || s.tokens[i - 2].text == ":";
+        const bool after_preposition =
+            i >= 2 && is_word(s.tokens[i - 2]) &&
+            std::find(std::begin(kPrepositions), std::end(kPrepositions), s.tokens[i - 2].lower) !=
+                std::end(kPrepositions);
+        if (!opens && !after_preposition) continue;
+        // "in model 2 the ..." names; "in year 10 students" or "3 units" would count.
+        if (i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
+                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+            continue;
+        // "grade 3 (11 pupils), grade 4 (20 pupils)": a naming word said again
+        // with other numbers enumerates values of the data.
+        bool repeated = false;
+        for (std::size_t k = 0; k + 1 < s.n && !repeated; ++k)
+            repeated = k != i - 1 && is_word(s.tokens[k]) && s.tokens[k].lower == name.lower &&
+                       s.tokens[k + 1].kind == QuestionTokenKind::Number;
+        if (repeated) continue;
+        // "batch 1 = 410, 415", "grade 3, 4, 2": the number heads or opens a list.
+        const std::string& next = i + 1 < s.n ? s.tokens[i + 1].text : std::string();
+        if (i + 2 < s.n && (next == ":" || next == "=" || next == ",") &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            continue;
+        s.used[i] = true;
+    }
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -6022,6 +6090,39 @@ void read_failure_asked(ReadState& s) {
     }
     s.doubt(fill("the question asks for the chance of '{}', and this capability gives the chance of its absence",
                  s.tokens[*failure].lower));
+}
+
+// "converts 85% of her penalties ... misses at least once": a chance stated
+// for one outcome, asked about the other by a verb of missing or failing that
+// the statement never uses, is the complement of what was stated: a doubt.
+void check_other_outcome_asked(ReadState& s) {
+    const bool chance_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                          [](const ProcedureInput& in) {
+                                              return is_scalar_type(in.type) && in.type != "integer" &&
+                                                     meaning_has(in, {"probability of"});
+                                          });
+    if (!chance_input) return;
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin || *begin == 0) return;
+    static constexpr std::string_view kStems[] = {"miss", "fail", "lose", "lost"};
+    auto stem_of = [](std::string_view w) -> std::string_view {
+        for (std::string_view st : kStems)
+            if (w.starts_with(st)) return st.starts_with("los") ? st.substr(0, 3) : st;
+        return {};
+    };
+    for (std::size_t i = *begin; i < s.n && !sentence_end(s.tokens[i]); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string_view st = stem_of(s.tokens[i].lower);
+        if (st.empty()) continue;
+        bool stated = false;
+        for (std::size_t k = 0; k < *begin && !stated; ++k)
+            stated = is_word(s.tokens[k]) && s.tokens[k].lower.starts_with(st);
+        if (!stated) {
+            s.doubt(fill("the question asks about '{}', and the chance it states is of another outcome",
+                         s.tokens[i].lower));
+            return;
+        }
+    }
 }
 
 // The chance of falling between two values asked as the chance of falling
@@ -8752,6 +8853,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    set_aside_code_numbers(s);
+    set_aside_named_labels(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
@@ -8826,6 +8929,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_target(s);
     read_failure_asked(s);
     check_outside_asked(s);
+    check_other_outcome_asked(s);
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);

@@ -4162,5 +4162,53 @@ TEST(StatisticsAsk, ChancesWrittenAsFractions) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A chance stated for one outcome and asked about the other ("makes 90% of
+// her free throws ... misses at least one") is not the stated chance; a
+// chance stated for the failing outcome itself reads as it stands.
+TEST(StatisticsAsk, AChanceAskedAboutTheOtherOutcome) {
+    const ReplyCase cases[] = {
+        {"A goalkeeper saves 30% of shots. Over 6 shots, what is the probability he fails at least once?",
+         "NEEDS_INPUT", "probability_at_least_one", R"({"p":0.3,"n":6})"},
+        {"An archer hits the target 90% of the time. She shoots 4 arrows. What is the probability she misses at "
+         "least one?",
+         "NEEDS_INPUT", "probability_at_least_one", R"({"p":0.9,"n":4})"},
+        {"Each of 7 pumps fails on a given day with probability 0.02, independently. What is the probability that at "
+         "least one fails?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A number joined by a hyphen to a capital-letter code names a thing ("pump
+// P-40", "form RX-7"); it is no value, and the values around it still read.
+TEST(StatisticsAsk, NumbersInsideCodesThatNameThings) {
+    const ReplyCase cases[] = {
+        {"Router R-5 drops on average 1.5 packets per minute. What is the probability that it drops exactly 3 "
+         "packets in a minute?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":3})"},
+        {"Cable spools from run CS-4410 have a mean length of 305 m and a standard deviation of 6 m. For a random "
+         "sample of 36 spools, what is the probability that the sample mean is above 307 m?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":307,"mu":305,"sigma":6,"n":36})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A whole number after a singular naming word that opens a sentence or
+// follows a preposition names a ward, line or heat and counts nothing; a
+// number heading a list after such a word still reads as data.
+TEST(StatisticsAsk, LabelNumbersAfterANamingWord) {
+    const ReplyCase cases[] = {
+        {"Trucks loaded on line 5 weigh on average 12 tonnes per truck, exponentially "
+         "distributed. What is the probability that a truck weighs less than 9 tonnes?",
+         "SOLVED", "exponential_probability_below", R"({"x":9,"mean":12})"},
+        {"A swimmer in heat 4 clocked 58.3 seconds; the heat's mean was 60.1 s with a standard deviation of 0.9 s. "
+         "Find the z-score of her time.",
+         "SOLVED", "z_score", R"({"x":58.3,"mu":60.1,"sigma":0.9})"},
+        {"weights per batch: batch 1 = 12, 14, 13; batch 2 = 15, 11, 16; batch 3 = 14, 12, 13. one-way ANOVA?",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,13],"g2":[15,11,16],"g3":[14,12,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
