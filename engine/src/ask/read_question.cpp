@@ -5550,6 +5550,17 @@ bool only_in_own_name(const ReadState& s, const ProcedureInput& in, std::string_
     return seen;
 }
 
+// Whether an optional input given "instead" of this one (the MTBF for the
+// failure rate, the mean for the rate) is placed: the two state one quantity,
+// so this one's words ("without failure") describe the placed value.
+bool other_form_placed(const ReadState& s, const ProcedureInput& in) {
+    auto instead = [](const ProcedureInput& x) { return lower_text(x.meaning).find("instead") != std::string::npos; };
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& other) {
+        return other.symbol != in.symbol && !other.required && other.type == "number" && in.type == "number" &&
+               (instead(other) || instead(in)) && s.placed.contains(other.symbol);
+    });
+}
+
 // Inputs into the reading in declaration order; needs; optional inputs the
 // question mentions without a value.
 void collect(ReadState& s) {
@@ -5564,6 +5575,7 @@ void collect(ReadState& s) {
             continue;
         }
         if (in.type == "choice") continue;
+        if (other_form_placed(s, in)) continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
             if (s.qn.contains(w) && s.rare(w) && !only_in_own_name(s, in, w)) {

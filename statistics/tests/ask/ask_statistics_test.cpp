@@ -4102,5 +4102,18 @@ TEST(StatisticsAsk, ATestedNullAndABareEventAreRequests) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// With the MTBF or the mean placed, the words of the rate it stands for
+// ("failure", "unit") describe that value; they leave no input unread.
+TEST(StatisticsAsk, TheOtherFormOfAPlacedRate) {
+    const ReplyCase cases[] = {
+        {"A motor has an MTBF of 4000 hours. What is the probability it runs 1000 hours without failure?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"mtbf":4000})"},
+        {"Service lives are exponential with mean 900 hours. What is the probability a unit lasts longer than 1200 "
+         "hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":1200,"mean":900})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
