@@ -4115,5 +4115,15 @@ TEST(StatisticsAsk, TheOtherFormOfAPlacedRate) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A ticket that drops its subject ("Need ...", "Want ...") asks for what
+// follows, as "I need" does.
+TEST(StatisticsAsk, ARequestWithoutItsSubject) {
+    const ReplyCase cases[] = {
+        {"Scratches per panel: 2, 4, 1, 3, 5, 2, 3, 4, 2, 3. Need the c chart centre line and control limits.",
+         "SOLVED", "c_chart", R"({"counts":[2,4,1,3,5,2,3,4,2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
