@@ -5797,6 +5797,17 @@ bool only_in_own_name(const ReadState& s, const ProcedureInput& in, std::string_
     return seen;
 }
 
+// Whether an optional input given "instead" of this one (the MTBF for the
+// failure rate, the mean for the rate) is placed: the two state one quantity,
+// so this one's words ("without failure") describe the placed value.
+bool other_form_placed(const ReadState& s, const ProcedureInput& in) {
+    auto instead = [](const ProcedureInput& x) { return lower_text(x.meaning).find("instead") != std::string::npos; };
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& other) {
+        return other.symbol != in.symbol && !other.required && other.type == "number" && in.type == "number" &&
+               (instead(other) || instead(in)) && s.placed.contains(other.symbol);
+    });
+}
+
 // Inputs into the reading in declaration order; needs; optional inputs the
 // question mentions without a value.
 void collect(ReadState& s) {
@@ -5811,6 +5822,7 @@ void collect(ReadState& s) {
             continue;
         }
         if (in.type == "choice") continue;
+        if (other_form_placed(s, in)) continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
             if (s.qn.contains(w) && s.rare(w) && !only_in_own_name(s, in, w)) {
@@ -6478,6 +6490,23 @@ bool tests_claim_by_other_words(const ReadState& s) {
     return false;
 }
 
+// Whether a sentence asks to test a null hypothesis it writes out ("Test
+// H0: p = 0.4", "test the null hypothesis mu = 50"): the hypothesis is the
+// claim, so the test's result is asked. The caller checks that every value
+// is placed and that the capability is a test.
+bool tests_stated_null(const ReadState& s) {
+    static const WordSet verbs{"test", "check", "evaluate", "assess"};
+    bool verb = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") verb = false;
+        if (!is_word(t)) continue;
+        if (verbs.contains(t.lower)) verb = true;
+        else if (verb && (t.lower == "h0" || t.lower == "ho" || t.lower == "h₀" || t.lower == "null")) return true;
+    }
+    return false;
+}
+
 // Whether a sentence asks to test or decide whether a claim holds ("Test at
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
@@ -6493,7 +6522,7 @@ bool asks_to_test_whether(const ReadState& s) {
         if (verbs.contains(t.lower)) verb = true;
         else if (verb && t.lower == "whether") return true;
     }
-    return tests_claim_by_other_words(s);
+    return tests_claim_by_other_words(s) || tests_stated_null(s);
 }
 
 // Whether a clause asks yes or no whether a difference or an association
@@ -6866,6 +6895,8 @@ std::optional<std::string> output_named_by_moment(const ReadState& s) {
     return std::nullopt;
 }
 
+bool states_bare_event(const ReadState& s);
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -6933,6 +6964,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s))) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (states_bare_event(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -8175,6 +8210,28 @@ bool moment_of_variable(const ReadState& s, std::size_t begin, std::size_t end, 
     return false;
 }
 
+// Whether the question is only an event with its bound on a placed count
+// ("at most 2 sixes in 12 rolls of a fair die"), asking nothing in words:
+// written so, the event is the request and its probability the answer.
+bool states_bare_event(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->symbol) != "probability" || !s.reading.needs.empty() || s.reading.unread > 0) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.text == "?" || (is_word(t) && (is_question_verb(t.lower) || is_request_verb(t.lower)))) return false;
+    }
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        std::size_t k = i;
+        if (word_at(s, k, "at") && (word_at(s, k + 1, "most") || word_at(s, k + 1, "least"))) k += 2;
+        else if (word_at(s, k, "exactly")) k += 1;
+        else if ((word_at(s, k, "more") || word_at(s, k, "fewer") || word_at(s, k, "less")) && word_at(s, k + 1, "than"))
+            k += 2;
+        else continue;
+        if (k < s.n && number_went_to_input(s, k)) return true;
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -8195,7 +8252,8 @@ void read_asked_phrase(ReadState& s) {
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s) &&
-        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))))
+        !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
+        !(s.reading.target == s.procedure.primary && states_bare_event(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -319,6 +319,10 @@ std::size_t past_politeness(Tokens tokens, std::size_t i) {
             i += 2;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"want", "need", "like"}))
             i += 2;
+        // A ticket drops the subject: "Need the centre line and the UCL."
+        else if (word_is(tokens, i, {"need", "want"}) &&
+                 (i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "!" || tokens[i - 1].text == ";"))
+            ++i;
         else if (word_is(tokens, i, {"i", "we"}) && word_is(tokens, i + 1, {"would", "d"}) &&
                  word_is(tokens, i + 2, {"like"}))
             i += 3;

@@ -4210,5 +4210,48 @@ TEST(StatisticsAsk, LabelNumbersAfterANamingWord) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "Test H0: ..." asks for the test of the null it writes out; a bound event
+// on a placed count written alone ("at most 2 ...") asks for its probability.
+// Values left out still leave the form open.
+TEST(StatisticsAsk, ATestedNullAndABareEventAreRequests) {
+    const ReplyCase cases[] = {
+        {"A sample of 49 cans has mean fill 351 ml; sigma is known to be 7 ml. Test H0: mu = 355.", "SOLVED",
+         "z_test_mean", R"({"xbar":351,"mu0":355,"sigma":7,"n":49})"},
+        {"Given: 58 successes in 90 trials. Test H0: p = 0.5 against p > 0.5.", "SOLVED", "proportion_z_test",
+         R"({"x":58,"n":90,"p0":0.5,"alternative":"greater"})"},
+        {"Test H0: mu = 20 for a sample with mean 21.3.", "NEEDS_INPUT", "z_test_mean", R"({"xbar":21.3,"mu0":20})"},
+        {"exactly 2 accidents in a week at a junction that averages 1.4 accidents a week", "SOLVED", "poisson_exactly",
+         R"({"lam":1.4,"k":2})"},
+        {"at least 3 defective out of 15 items when 10% are defective", "SOLVED", "binomial_at_least",
+         R"({"n":15,"k":3,"p":0.1})"},
+        {"at most 2 faulty chips in a batch of 12 when each is faulty with probability 0.08", "SOLVED",
+         "binomial_at_most", R"({"n":12,"k":2,"p":0.08})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// With the MTBF or the mean placed, the words of the rate it stands for
+// ("failure", "unit") describe that value; they leave no input unread.
+TEST(StatisticsAsk, TheOtherFormOfAPlacedRate) {
+    const ReplyCase cases[] = {
+        {"A motor has an MTBF of 4000 hours. What is the probability it runs 1000 hours without failure?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"mtbf":4000})"},
+        {"Service lives are exponential with mean 900 hours. What is the probability a unit lasts longer than 1200 "
+         "hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":1200,"mean":900})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A ticket that drops its subject ("Need ...", "Want ...") asks for what
+// follows, as "I need" does.
+TEST(StatisticsAsk, ARequestWithoutItsSubject) {
+    const ReplyCase cases[] = {
+        {"Scratches per panel: 2, 4, 1, 3, 5, 2, 3, 4, 2, 3. Need the c chart centre line and control limits.",
+         "SOLVED", "c_chart", R"({"counts":[2,4,1,3,5,2,3,4,2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
