@@ -4082,5 +4082,15 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "W ~ Pois(3)", "Y ~ Bin(12, 0.4)": a family's short name after "~" finds
+// that family's capabilities, as its full name does.
+TEST(StatisticsAsk, AFamilyWrittenByItsShortName) {
+    const ReplyCase cases[] = {
+        {"W ~ Po(3.5). Find P(W <= 2).", "SOLVED", "poisson_at_most", R"({"lam":3.5,"k":2})"},
+        {"W ~ Pois(3). P(W >= 4)?", "SOLVED", "poisson_at_least", R"({"lam":3,"k":4})"},
+        {"Y ~ Bin(12, 0.4). P(Y = 3) = ?", "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
