@@ -183,13 +183,22 @@ bool is_everyday_word(std::string_view normalized) {
     return words->contains(normalized);
 }
 
+// "p0 .5", "n1 40": a symbol with a digit subscript, then a number, is the
+// terse notation of that input with its value; no everyday word looks so.
+bool writes_subscripted_symbol_value(Tokens tokens, std::string_view symbol) {
+    if (symbol.size() < 2 || !std::isdigit(static_cast<unsigned char>(symbol.back()))) return false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].text == symbol && tokens[i + 1].kind == QuestionTokenKind::Number) return true;
+    return false;
+}
+
 // Whether the question writes this input's symbol with a value ("r = 0.7").
 bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
         if (tokens[i].text == symbol && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":") &&
             tokens[i + 2].kind != QuestionTokenKind::Word && tokens[i + 2].kind != QuestionTokenKind::Symbol)
             return true;
-    return false;
+    return writes_subscripted_symbol_value(tokens, symbol);
 }
 
 // Data the question states: a list or table some reading places, an input

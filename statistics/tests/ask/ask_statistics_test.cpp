@@ -4092,5 +4092,16 @@ TEST(StatisticsAsk, AFamilyWrittenByItsShortName) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "p0 .45": a subscripted symbol right before a number states that input,
+// so a terse test request is read even when it names no result.
+TEST(StatisticsAsk, ASubscriptedSymbolBeforeItsValue) {
+    const ReplyCase cases[] = {
+        {"2-sided prop z test: 47 of 120, p0 .45", "NEEDS_INPUT", "proportion_z_test",
+         R"({"x":47,"n":120,"p0":0.45})"},
+        {"two prop z test: x1 45 n1 150, x2 30 n2 160", "SOLVED", "two_proportion_z_test",
+         R"({"x1":45,"n1":150,"x2":30,"n2":160})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
