@@ -4103,5 +4103,18 @@ TEST(StatisticsAsk, ASubscriptedSymbolBeforeItsValue) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A mean, SD and size per group, with no list of values: the method named is
+// read in its summary-statistics form, not as the one that needs raw data;
+// written lists still go to the raw-data form.
+TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
+    const ReplyCase cases[] = {
+        {"Two shops, Welch test please: shop 1 average basket 23.5 euros, SD 6.1, 40 receipts; shop 2 average "
+         "basket 27.0 euros, SD 7.4, 38 receipts.",
+         "NEEDS_INPUT", "t_test_summary_statistics", R"({"variance":"welch"})"},
+        {"Pooled t-test for line A 5.2, 5.6, 4.9, 5.1 and line B 4.7, 4.4, 4.9, 4.6", "NEEDS_INPUT",
+         "t_test_two_sample_pooled", R"({"x":[5.2,5.6,4.9,5.1],"y":[4.7,4.4,4.9,4.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
