@@ -4116,5 +4116,18 @@ TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "k or less" says "at most" as "k or fewer" does, and a "cdf" is the
+// cumulative probability up to k.
+TEST(StatisticsAsk, AnUpperBoundSaidAsOrLess) {
+    const ReplyCase cases[] = {
+        {"The number of typos on a page is Poisson with mean 1.8. What is the probability of 3 or less typos on "
+         "a page?",
+         "SOLVED", "poisson_at_most", R"({"lam":1.8,"k":3})"},
+        {"Each seed sprouts with probability 0.7. Of 12 seeds, what is the chance that 8 or less sprout?", "SOLVED",
+         "binomial_at_most", R"({"n":12,"k":8,"p":0.7})"},
+        {"poisson cdf mean 2 k 3", "NEEDS_INPUT", "poisson_at_most", R"({"lam":2,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
