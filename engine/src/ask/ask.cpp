@@ -183,13 +183,22 @@ bool is_everyday_word(std::string_view normalized) {
     return words->contains(normalized);
 }
 
+// "p0 .5", "n1 40": a symbol with a digit subscript, then a number, is the
+// terse notation of that input with its value; no everyday word looks so.
+bool writes_subscripted_symbol_value(Tokens tokens, std::string_view symbol) {
+    if (symbol.size() < 2 || !std::isdigit(static_cast<unsigned char>(symbol.back()))) return false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].text == symbol && tokens[i + 1].kind == QuestionTokenKind::Number) return true;
+    return false;
+}
+
 // Whether the question writes this input's symbol with a value ("r = 0.7").
 bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
         if (tokens[i].text == symbol && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":") &&
             tokens[i + 2].kind != QuestionTokenKind::Word && tokens[i + 2].kind != QuestionTokenKind::Symbol)
             return true;
-    return false;
+    return writes_subscripted_symbol_value(tokens, symbol);
 }
 
 // Data the question states: a list or table some reading places, an input
@@ -1241,6 +1250,70 @@ void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) 
 
 namespace {
 
+// Whether the question writes a list of values: a bracketed list, or three
+// numbers or more in a row apart by blanks, commas, semicolons, "and" or the
+// marks of numbered items ("1. 138  2. 142"); or more numbers than a few
+// summaries of two groups state.
+bool writes_a_list(Tokens tokens) {
+    std::size_t run = 0, numbers = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == QuestionTokenKind::List) return true;
+        if (t.kind == QuestionTokenKind::Number) {
+            if (++run >= 3 || ++numbers > 8) return true;
+        } else if (!(t.text == "," || t.text == ";" || t.text == "." || t.text == ")" || t.lower == "and")) {
+            run = 0;
+        }
+    }
+    return false;
+}
+
+bool needs_a_list(const Model& model, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p) return false;
+    return std::any_of(r.needs.begin(), r.needs.end(), [&](const std::string& symbol) {
+        return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            return in.symbol == symbol && (in.type == "vector" || in.type == "matrix");
+        });
+    });
+}
+
+// "mean 6.8, SD 1.9, 50 calls" for each group: a question that states values
+// but writes no list is not read by a capability that still needs the raw
+// data, when a close reading of the same words needs only single values
+// (the summary-statistics form of the same method).
+void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || states_no_value(tokens) || writes_a_list(tokens)) return;
+    // A list some reading places ("1. 138  2. 142 ...", "0 cars 0.15, 1 car 0.30") is one all the same.
+    for (const Reading& r : readings)
+        for (const NamedInput& in : r.inputs)
+            if (input_value_to_json(in.value).is_array()) return;
+    const Reading& top = readings.front();
+    if (top.complete() || !needs_a_list(model, top)) return;
+    const std::vector<std::string>& top_doubts = top.doubts;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        if (needs_a_list(model, r) || r.needs.empty() || r.unread > top.unread) continue;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || std::none_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) {
+                return in.type == "number" || in.type == "integer";
+            }))
+            continue;
+        // Its own word doubts would tell it from the top one; then the words decide.
+        if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+            }))
+            continue;
+        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
+                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // The words of the fields that name a capability, its topic, inputs and
 // results (not its example questions or method text), sorted, once per index.
 const std::vector<std::string>& naming_words(const SearchIndex& index) {
@@ -1706,6 +1779,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     doubt_the_other_tail(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
+    summaries_before_raw_data_readings(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

@@ -90,6 +90,20 @@ bool everyday_test(Tokens range, std::size_t i) {
     return std::find(std::begin(kBefore), std::end(kBefore), prev.lower) != std::end(kBefore);
 }
 
+// "X ~ Po(7.2)", "Y ~ Bin(12, 0.4)": a family's short name after "~" and
+// before its parameters names the family as its full name does, so the
+// search meets that family's capabilities.
+std::string_view family_short_name(Tokens range, std::size_t i) {
+    if (i == 0 || i + 1 >= range.size() || range[i - 1].text != "~" || range[i + 1].space_before) return {};
+    const QuestionToken& next = range[i + 1];
+    if (next.text != "(" && !(next.kind == QuestionTokenKind::List && next.text.starts_with("("))) return {};
+    const std::string& w = range[i].lower;
+    if (w == "po" || w == "pois") return "poisson";
+    if (w == "bin" || w == "b") return "binomial";
+    if (w == "exp") return "exponential";
+    return {};
+}
+
 }  // namespace
 
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
@@ -102,6 +116,7 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         std::string n = normalize_word(without_apostrophes(t.lower));
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
+        if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
         if (everyday_test(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.

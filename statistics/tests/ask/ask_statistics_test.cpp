@@ -4253,5 +4253,52 @@ TEST(StatisticsAsk, ARequestWithoutItsSubject) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "W ~ Pois(3)", "Y ~ Bin(12, 0.4)": a family's short name after "~" finds
+// that family's capabilities, as its full name does.
+TEST(StatisticsAsk, AFamilyWrittenByItsShortName) {
+    const ReplyCase cases[] = {
+        {"W ~ Po(3.5). Find P(W <= 2).", "SOLVED", "poisson_at_most", R"({"lam":3.5,"k":2})"},
+        {"W ~ Pois(3). P(W >= 4)?", "SOLVED", "poisson_at_least", R"({"lam":3,"k":4})"},
+        {"Y ~ Bin(12, 0.4). P(Y = 3) = ?", "SOLVED", "binomial_exactly", R"({"n":12,"k":3,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "p0 .45": a subscripted symbol right before a number states that input,
+// so a terse test request is read even when it names no result.
+TEST(StatisticsAsk, ASubscriptedSymbolBeforeItsValue) {
+    const ReplyCase cases[] = {
+        {"2-sided prop z test: 47 of 120, p0 .45", "NEEDS_INPUT", "proportion_z_test",
+         R"({"x":47,"n":120,"p0":0.45})"},
+        {"two prop z test: x1 45 n1 150, x2 30 n2 160", "SOLVED", "two_proportion_z_test",
+         R"({"x1":45,"n1":150,"x2":30,"n2":160})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A mean, SD and size per group, with no list of values: the method named is
+// read in its summary-statistics form, not as the one that needs raw data;
+// written lists still go to the raw-data form.
+TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
+    const ReplyCase cases[] = {
+        {"Two shops, Welch test please: shop 1 average basket 23.5 euros, SD 6.1, 40 receipts; shop 2 average "
+         "basket 27.0 euros, SD 7.4, 38 receipts.",
+         "NEEDS_INPUT", "t_test_summary_statistics", R"({"variance":"welch"})"},
+        {"Pooled t-test for line A 5.2, 5.6, 4.9, 5.1 and line B 4.7, 4.4, 4.9, 4.6", "NEEDS_INPUT",
+         "t_test_two_sample_pooled", R"({"x":[5.2,5.6,4.9,5.1],"y":[4.7,4.4,4.9,4.6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "k or less" says "at most" as "k or fewer" does, and a "cdf" is the
+// cumulative probability up to k.
+TEST(StatisticsAsk, AnUpperBoundSaidAsOrLess) {
+    const ReplyCase cases[] = {
+        {"The number of typos on a page is Poisson with mean 1.8. What is the probability of 3 or less typos on "
+         "a page?",
+         "SOLVED", "poisson_at_most", R"({"lam":1.8,"k":3})"},
+        {"Each seed sprouts with probability 0.7. Of 12 seeds, what is the chance that 8 or less sprout?", "SOLVED",
+         "binomial_at_most", R"({"n":12,"k":8,"p":0.7})"},
+        {"poisson cdf mean 2 k 3", "NEEDS_INPUT", "poisson_at_most", R"({"lam":2,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
