@@ -3411,6 +3411,68 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     return c + 1 < std::max(w.size(), u.size());
 }
 
+// "is the standard deviation different from 0.5 mm?", "greater than 80",
+// "exceeds 0.05", "above the 2% target", "a t-test against 25.00": a test
+// asks about its data against one value, which is the hypothesised one. Two
+// different values so compared leave the doubt; a count after the value
+// ("more than 30 patients") is no tested value.
+void read_tested_value_compared(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    if (!h) return;
+    const bool proportion = meaning_has(*h, {"proportion"});
+    static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "exceeded",
+                                                   "over", "under", "against"};
+    static constexpr std::string_view kThan[] = {"more", "less", "greater", "lower", "higher", "larger", "smaller",
+                                                 "bigger", "longer", "shorter", "heavier", "lighter", "worse", "better"};
+    static constexpr std::string_view kFrom[] = {"different", "differ", "differs", "differed", "deviate", "deviates",
+                                                 "drifted", "changed", "shifted", "departs", "away"};
+    auto cue_before = [&](std::size_t k) {
+        for (std::string_view w : kBefore)
+            if (word_at(s, k, w)) return true;
+        if (word_at(s, k, "than"))
+            // "smaller standard deviation than 0.3": the comparative may stand a few words back.
+            for (std::size_t b = k, steps = 0; b > 0 && steps < 4; --b, ++steps) {
+                if (!is_word(s.tokens[b - 1])) break;
+                for (std::string_view w : kThan)
+                    if (s.tokens[b - 1].lower == w || misspelling_of(s.tokens[b - 1].lower, w)) return true;
+            }
+        if (word_at(s, k, "from") && k > 0)
+            for (std::string_view w : kFrom)
+                if (word_at(s, k - 1, w) || (is_word(s.tokens[k - 1]) && misspelling_of(s.tokens[k - 1].lower, w)))
+                    return true;
+        return word_at(s, k, "to") && k > 0 && word_at(s, k - 1, "equal");
+    };
+    std::optional<std::size_t> at;
+    double value = 0.0;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        std::size_t k = i - 1;
+        if (k > 0 && (word_at(s, k, "the") || word_at(s, k, "its") || word_at(s, k, "their"))) --k;
+        if (!cue_before(k)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        if (pm > 0 && !proportion) continue;
+        const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+        if (proportion && !(x > 0.0 && x < 1.0)) continue;
+        if (i + pm + 1 < s.n && plural_noun(s.tokens[i + pm + 1])) continue;
+        if (at && value != x) return;
+        if (!at) {
+            at = i;
+            value = x;
+        }
+    }
+    if (!at) return;
+    if (percent_mark(s, *at) > 0) s.place(h->symbol, InputValue::real(value));
+    else place_number(s, *h, *at, value, true);
+    // The same value said again ("a target sd of 3 mL ... different from 3 mL").
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && s.tokens[i].value == s.tokens[*at].value) {
+            s.used[i] = true;
+            if (const std::size_t pm = percent_mark(s, i); pm > 0) s.used[i + pm] = true;
+        }
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -8593,6 +8655,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);
+    read_tested_value_compared(s);
     read_margin_phrases(s);
     read_margin_as_bounded_error(s);
     read_two_group_summaries(s);

@@ -4082,5 +4082,25 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "different from 4 g", "greater than 80", "above the 2% target", "against
+// 12.5": the one value a test compares its data with is the hypothesised
+// value; two values so compared, or a count after "than", are not read so.
+TEST(StatisticsAsk, TheValueATestComparesWith) {
+    const ReplyCase cases[] = {
+        {"Weights of 7 tins: 401, 398, 405, 396, 403, 399, 402 g. Is the standard deviation of the weights different "
+         "from 4 g? Use a chi-square test.",
+         nullptr, "chi_square_variance_test",
+         R"({"x":[401,398,405,396,403,399,402],"sigma0":4,"alternative":"two-sided"})"},
+        {"one sample t test: are the scores 81 77 86 90 74 83 greater than 75?", nullptr, "t_test_one_sample",
+         R"({"x":[81,77,86,90,74,83],"mu0":75,"alternative":"greater"})"},
+        {"Run a one-sample t-test of 12.9, 12.1, 12.6, 13.0, 12.4 against 12.5.", nullptr, "t_test_one_sample",
+         R"({"x":[12.9,12.1,12.6,13.0,12.4],"mu0":12.5})"},
+        {"In a lot of 900 parts, 27 were defective. Is the defect rate above the 2% target? One-proportion z-test.",
+         nullptr, "proportion_z_test", R"({"x":27,"n":900,"p0":0.02,"alternative":"greater"})"},
+        {"one sample t test: is the mean of 81 77 86 90 74 83 greater than 75 or less than 90?", "NEEDS_INPUT",
+         "t_test_one_sample", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
