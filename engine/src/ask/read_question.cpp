@@ -3473,6 +3473,44 @@ void read_tested_value_compared(ReadState& s) {
         }
 }
 
+// "Nationally, 12% of patients are readmitted. Here 31 of 200 were": with
+// the sample's count and size read, the one share left stated in the
+// question is the reference a proportion is tested against. A share that is
+// a significance level, or two different shares, leave the doubt.
+void read_reference_share(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
+    });
+    if (!h) return;
+    std::size_t scalars = 0, placed = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "integer" || &in == h) continue;
+        ++scalars;
+        placed += s.placed.contains(in.symbol) ? 1 : 0;
+    }
+    if (scalars == 0 || placed != scalars) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        if (pm == 0) continue;
+        const std::size_t k = i + pm + 1;
+        if (word_at(s, k, "level") || word_at(s, k, "significance") || word_at(s, k, "significant") ||
+            word_at(s, k, "confidence") || word_at(s, k, "alpha") || (i > 0 && word_at(s, i - 1, "alpha")) ||
+            (i > 0 && word_at(s, i - 1, "significance")))
+            continue;
+        const double x = s.tokens[i].value / 100.0;
+        if (!(x > 0.0 && x < 1.0)) continue;
+        if (at && s.tokens[*at].value != s.tokens[i].value) return;
+        if (!at) at = i;
+    }
+    if (!at) return;
+    s.place(h->symbol, InputValue::real(s.tokens[*at].value / 100.0));
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && s.tokens[i].value == s.tokens[*at].value && percent_mark(s, i) > 0)
+            for (std::size_t k = i; k <= i + percent_mark(s, i); ++k) s.used[k] = true;
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -8656,6 +8694,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_tested_value_compared(s);
+    read_reference_share(s);
     read_margin_phrases(s);
     read_margin_as_bounded_error(s);
     read_two_group_summaries(s);

@@ -4102,5 +4102,22 @@ TEST(StatisticsAsk, TheValueATestComparesWith) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// With a sample's count and size read, the one share stated beside them is
+// the reference proportion tested; a level's share is not, and two shares
+// leave the doubt.
+TEST(StatisticsAsk, TheShareAProportionIsTestedAgainst) {
+    const ReplyCase cases[] = {
+        {"Nationally, 15% of adults smoke. In our town 52 of 300 adults smoke. Does our rate differ? One-proportion "
+         "z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":52,"n":300,"p0":0.15,"alternative":"two-sided"})"},
+        {"About 8% of bulbs fail early, the maker says. We tested 400 bulbs and 45 failed early. Test at the 1% "
+         "significance level whether the rate is higher.",
+         "SOLVED", "proportion_z_test", R"({"x":45,"n":400,"p0":0.08,"alternative":"greater"})"},
+        {"Nationally, 15% of adults smoke and 20% vape. In our town 52 of 300 adults smoke. Does our rate differ? "
+         "One-proportion z-test.",
+         "NEEDS_INPUT", "proportion_z_test", R"({"x":52,"n":300,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
