@@ -4119,5 +4119,16 @@ TEST(StatisticsAsk, TheShareAProportionIsTestedAgainst) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "μ₀ = 68", "σ0 = 0.2": a Greek letter with the subscript zero names the
+// hypothesised value, as "mu0" and "sigma0" do.
+TEST(StatisticsAsk, AGreekLetterWithSubscriptZero) {
+    const ReplyCase cases[] = {
+        {"n = 36, x̄ = 70.5, μ₀ = 68, σ = 9. z test, upper-tailed p-value?", "SOLVED",
+         "z_test_mean", R"({"xbar":70.5,"mu0":68,"sigma":9,"n":36,"alternative":"greater"})"},
+        {"chi-square test for a variance: data 5.1, 4.8, 5.6, 5.3, 4.9, 5.2; σ0 = 0.2; two-sided", "SOLVED",
+         "chi_square_variance_test", R"({"x":[5.1,4.8,5.6,5.3,4.9,5.2],"sigma0":0.2,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
