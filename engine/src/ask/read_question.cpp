@@ -3328,7 +3328,9 @@ void read_claimed_values(ReadState& s) {
     }
     static constexpr std::string_view kClaim[] = {"claim", "claims", "claimed", "says", "promise", "promises", "promised",
                                                   "advertise", "advertises", "advertised", "hypothesised", "hypothesized",
-                                                  "hypothesized", "supposedly", "supposed", "states", "stated"};
+                                                  "hypothesized", "supposedly", "supposed", "states", "stated",
+                                                  // a norm the data are held to: "should be 80", "certified at 25.0"
+                                                  "should", "target", "nominal", "certified"};
     for (std::size_t i = 0; i < s.n; ++i) {
         bool cue = false;
         for (std::string_view w : kClaim) cue = cue || word_at(s, i, w);

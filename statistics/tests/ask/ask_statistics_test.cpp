@@ -4130,5 +4130,18 @@ TEST(StatisticsAsk, AGreekLetterWithSubscriptZero) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "certified at 50.00 mm", "should be 500 mL": a norm the data are held to
+// is the hypothesised value, as a claim is.
+TEST(StatisticsAsk, ANormTheDataAreHeldTo) {
+    const ReplyCase cases[] = {
+        {"A gauge block is certified at 50.00 mm. Five readings: 50.02, 49.99, 50.03, 50.01, 50.04. One-sample "
+         "t-test, two-sided.",
+         "SOLVED", "t_test_one_sample", R"({"x":[50.02,49.99,50.03,50.01,50.04],"mu0":50.00,"alternative":"two-sided"})"},
+        {"The mean fill should be 500 mL. Six bottles held 498, 502, 495, 497, 499, 496 mL. Is the mean fill lower? "
+         "One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[498,502,495,497,499,496],"mu0":500,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
