@@ -3457,7 +3457,9 @@ void read_claimed_values(ReadState& s) {
     }
     static constexpr std::string_view kClaim[] = {"claim", "claims", "claimed", "says", "promise", "promises", "promised",
                                                   "advertise", "advertises", "advertised", "hypothesised", "hypothesized",
-                                                  "hypothesized", "supposedly", "supposed", "states", "stated"};
+                                                  "hypothesized", "supposedly", "supposed", "states", "stated",
+                                                  // a norm the data are held to: "should be 80", "certified at 25.0"
+                                                  "should", "target", "nominal", "certified"};
     for (std::size_t i = 0; i < s.n; ++i) {
         bool cue = false;
         for (std::string_view w : kClaim) cue = cue || word_at(s, i, w);
@@ -3538,6 +3540,106 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     std::size_t c = 0;
     while (c < w.size() && c < u.size() && w[c] == u[c]) ++c;
     return c + 1 < std::max(w.size(), u.size());
+}
+
+// "is the standard deviation different from 0.5 mm?", "greater than 80",
+// "exceeds 0.05", "above the 2% target", "a t-test against 25.00": a test
+// asks about its data against one value, which is the hypothesised one. Two
+// different values so compared leave the doubt; a count after the value
+// ("more than 30 patients") is no tested value.
+void read_tested_value_compared(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    if (!h) return;
+    const bool proportion = meaning_has(*h, {"proportion"});
+    static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "exceeded",
+                                                   "over", "under", "against"};
+    static constexpr std::string_view kThan[] = {"more", "less", "greater", "lower", "higher", "larger", "smaller",
+                                                 "bigger", "longer", "shorter", "heavier", "lighter", "worse", "better"};
+    static constexpr std::string_view kFrom[] = {"different", "differ", "differs", "differed", "deviate", "deviates",
+                                                 "drifted", "changed", "shifted", "departs", "away"};
+    auto cue_before = [&](std::size_t k) {
+        for (std::string_view w : kBefore)
+            if (word_at(s, k, w)) return true;
+        if (word_at(s, k, "than"))
+            // "smaller standard deviation than 0.3": the comparative may stand a few words back.
+            for (std::size_t b = k, steps = 0; b > 0 && steps < 4; --b, ++steps) {
+                if (!is_word(s.tokens[b - 1])) break;
+                for (std::string_view w : kThan)
+                    if (s.tokens[b - 1].lower == w || misspelling_of(s.tokens[b - 1].lower, w)) return true;
+            }
+        if (word_at(s, k, "from") && k > 0)
+            for (std::string_view w : kFrom)
+                if (word_at(s, k - 1, w) || (is_word(s.tokens[k - 1]) && misspelling_of(s.tokens[k - 1].lower, w)))
+                    return true;
+        return word_at(s, k, "to") && k > 0 && word_at(s, k - 1, "equal");
+    };
+    std::optional<std::size_t> at;
+    double value = 0.0;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        std::size_t k = i - 1;
+        if (k > 0 && (word_at(s, k, "the") || word_at(s, k, "its") || word_at(s, k, "their"))) --k;
+        if (!cue_before(k)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        if (pm > 0 && !proportion) continue;
+        const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+        if (proportion && !(x > 0.0 && x < 1.0)) continue;
+        if (i + pm + 1 < s.n && plural_noun(s.tokens[i + pm + 1])) continue;
+        if (at && value != x) return;
+        if (!at) {
+            at = i;
+            value = x;
+        }
+    }
+    if (!at) return;
+    if (percent_mark(s, *at) > 0) s.place(h->symbol, InputValue::real(value));
+    else place_number(s, *h, *at, value, true);
+    // The same value said again ("a target sd of 3 mL ... different from 3 mL").
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && s.tokens[i].value == s.tokens[*at].value) {
+            s.used[i] = true;
+            if (const std::size_t pm = percent_mark(s, i); pm > 0) s.used[i + pm] = true;
+        }
+}
+
+// "Nationally, 12% of patients are readmitted. Here 31 of 200 were": with
+// the sample's count and size read, the one share left stated in the
+// question is the reference a proportion is tested against. A share that is
+// a significance level, or two different shares, leave the doubt.
+void read_reference_share(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
+    });
+    if (!h) return;
+    std::size_t scalars = 0, placed = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "integer" || &in == h) continue;
+        ++scalars;
+        placed += s.placed.contains(in.symbol) ? 1 : 0;
+    }
+    if (scalars == 0 || placed != scalars) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        if (pm == 0) continue;
+        const std::size_t k = i + pm + 1;
+        if (word_at(s, k, "level") || word_at(s, k, "significance") || word_at(s, k, "significant") ||
+            word_at(s, k, "confidence") || word_at(s, k, "alpha") || (i > 0 && word_at(s, i - 1, "alpha")) ||
+            (i > 0 && word_at(s, i - 1, "significance")))
+            continue;
+        const double x = s.tokens[i].value / 100.0;
+        if (!(x > 0.0 && x < 1.0)) continue;
+        if (at && s.tokens[*at].value != s.tokens[i].value) return;
+        if (!at) at = i;
+    }
+    if (!at) return;
+    s.place(h->symbol, InputValue::real(s.tokens[*at].value / 100.0));
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && s.tokens[i].value == s.tokens[*at].value && percent_mark(s, i) > 0)
+            for (std::size_t k = i; k <= i + percent_mark(s, i); ++k) s.used[k] = true;
 }
 
 // Which sample a comparison names first, for a two-sample test whose side
@@ -8954,6 +9056,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_times_phrases(s);
     read_level_phrases(s, false);
     read_comparison_values(s);
+    read_tested_value_compared(s);
+    read_reference_share(s);
     read_margin_phrases(s);
     read_margin_as_bounded_error(s);
     read_two_group_summaries(s);

@@ -334,6 +334,15 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
 }
 
 std::string normalize_word(std::string_view word) {
+    // "μ₀", "σ0", "p₀": a letter with the subscript zero is the symbol of a
+    // hypothesised value, written "mu0", "sigma0", "p0".
+    for (std::string_view zero : {std::string_view("₀"), std::string_view("0")})
+        if (word.size() > zero.size() && word.ends_with(zero)) {
+            const std::string_view letter = word.substr(0, word.size() - zero.size());
+            if (char_count(letter) != 1) break;
+            const std::string base = normalize_word(letter);
+            if (base != letter || zero != "0") return base + "0";
+        }
     if (word == "σ") return "sigma";
     if (word == "μ" || word == "µ") return "mu";
     if (word == "λ") return "lambda";

@@ -208,5 +208,16 @@ TEST(TakeChars, Table) {
     EXPECT_EQ(take_chars("\u2026\u2026\u2026", 2), "\u2026\u2026");
 }
 
+// A letter with the subscript zero is the symbol of a hypothesised value;
+// a digit zero after a Latin letter, or after two letters, stays as written.
+TEST(NormalizeWord, SubscriptZero) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u03bc\u2080", "mu0"}, {"\u03bc0", "mu0"}, {"\u03c3\u2080", "sigma0"}, {"\u03c30", "sigma0"},
+        {"p\u2080", "p0"}, {"p0", "p0"}, {"x0", "x0"}, {"h\u2080", "h0"},
+        {"\u03c3\u03c30", "\u03c3\u03c30"}, {"\u2080", "\u2080"}, {"0", "0"},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(normalize_word(in), out) << in;
+}
+
 }  // namespace
 }  // namespace qv

@@ -4300,5 +4300,66 @@ TEST(StatisticsAsk, AnUpperBoundSaidAsOrLess) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "different from 4 g", "greater than 80", "above the 2% target", "against
+// 12.5": the one value a test compares its data with is the hypothesised
+// value; two values so compared, or a count after "than", are not read so.
+TEST(StatisticsAsk, TheValueATestComparesWith) {
+    const ReplyCase cases[] = {
+        {"Weights of 7 tins: 401, 398, 405, 396, 403, 399, 402 g. Is the standard deviation of the weights different "
+         "from 4 g? Use a chi-square test.",
+         nullptr, "chi_square_variance_test",
+         R"({"x":[401,398,405,396,403,399,402],"sigma0":4,"alternative":"two-sided"})"},
+        {"one sample t test: are the scores 81 77 86 90 74 83 greater than 75?", nullptr, "t_test_one_sample",
+         R"({"x":[81,77,86,90,74,83],"mu0":75,"alternative":"greater"})"},
+        {"Run a one-sample t-test of 12.9, 12.1, 12.6, 13.0, 12.4 against 12.5.", nullptr, "t_test_one_sample",
+         R"({"x":[12.9,12.1,12.6,13.0,12.4],"mu0":12.5})"},
+        {"In a lot of 900 parts, 27 were defective. Is the defect rate above the 2% target? One-proportion z-test.",
+         nullptr, "proportion_z_test", R"({"x":27,"n":900,"p0":0.02,"alternative":"greater"})"},
+        {"one sample t test: is the mean of 81 77 86 90 74 83 greater than 75 or less than 90?", "NEEDS_INPUT",
+         "t_test_one_sample", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// With a sample's count and size read, the one share stated beside them is
+// the reference proportion tested; a level's share is not, and two shares
+// leave the doubt.
+TEST(StatisticsAsk, TheShareAProportionIsTestedAgainst) {
+    const ReplyCase cases[] = {
+        {"Nationally, 15% of adults smoke. In our town 52 of 300 adults smoke. Does our rate differ? One-proportion "
+         "z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":52,"n":300,"p0":0.15,"alternative":"two-sided"})"},
+        {"About 8% of bulbs fail early, the maker says. We tested 400 bulbs and 45 failed early. Test at the 1% "
+         "significance level whether the rate is higher.",
+         "SOLVED", "proportion_z_test", R"({"x":45,"n":400,"p0":0.08,"alternative":"greater"})"},
+        {"Nationally, 15% of adults smoke and 20% vape. In our town 52 of 300 adults smoke. Does our rate differ? "
+         "One-proportion z-test.",
+         "NEEDS_INPUT", "proportion_z_test", R"({"x":52,"n":300,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "μ₀ = 68", "σ0 = 0.2": a Greek letter with the subscript zero names the
+// hypothesised value, as "mu0" and "sigma0" do.
+TEST(StatisticsAsk, AGreekLetterWithSubscriptZero) {
+    const ReplyCase cases[] = {
+        {"n = 36, x̄ = 70.5, μ₀ = 68, σ = 9. z test, upper-tailed p-value?", "SOLVED",
+         "z_test_mean", R"({"xbar":70.5,"mu0":68,"sigma":9,"n":36,"alternative":"greater"})"},
+        {"chi-square test for a variance: data 5.1, 4.8, 5.6, 5.3, 4.9, 5.2; σ0 = 0.2; two-sided", "SOLVED",
+         "chi_square_variance_test", R"({"x":[5.1,4.8,5.6,5.3,4.9,5.2],"sigma0":0.2,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "certified at 50.00 mm", "should be 500 mL": a norm the data are held to
+// is the hypothesised value, as a claim is.
+TEST(StatisticsAsk, ANormTheDataAreHeldTo) {
+    const ReplyCase cases[] = {
+        {"A gauge block is certified at 50.00 mm. Five readings: 50.02, 49.99, 50.03, 50.01, 50.04. One-sample "
+         "t-test, two-sided.",
+         "SOLVED", "t_test_one_sample", R"({"x":[50.02,49.99,50.03,50.01,50.04],"mu0":50.00,"alternative":"two-sided"})"},
+        {"The mean fill should be 500 mL. Six bottles held 498, 502, 495, 497, 499, 496 mL. Is the mean fill lower? "
+         "One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[498,502,495,497,499,496],"mu0":500,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
