@@ -3902,6 +3902,30 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             scan(0, s.n);
         }
     }
+    // "one-tailed upper", "lower one-sided": a side word beside the number of
+    // tails names the side; "one-sided" with no side read at all leaves it
+    // open, since the two-sided default would answer another question.
+    bool one_sided = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        const bool one = w == "one-sided" || w == "one-tailed" || w == "one-tail" || w == "onesided" ||
+                         ((w == "sided" || w == "tailed") && i >= 2 && s.tokens[i - 1].text == "-" &&
+                          s.tokens[i - 2].text == "1") ||
+                         (w == "one" && (word_at(s, i + 1, "sided") || word_at(s, i + 1, "tailed")));
+        if (!one) continue;
+        one_sided = true;
+        for (std::size_t k : {i + 1, i + 2, i - 1}) {
+            if (k >= s.n || up || down) continue;
+            if (word_at(s, k, "upper")) up = true;
+            if (word_at(s, k, "lower")) down = true;
+            if (up || down) side_at = k;
+        }
+    }
+    if (one_sided && !up && !down && !change) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
     // "Which class waits longer?": asking which of two samples is no side.
     if (two_samples && (up || down) && side_at < s.n) {
         std::size_t from = side_at;

@@ -4361,5 +4361,17 @@ TEST(StatisticsAsk, ANormTheDataAreHeldTo) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "one-sided" names the number of tails, not the side: with a side word beside
+// it the side is read, without one the side stays open.
+TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
+    const ReplyCase cases[] = {
+        {"prop test 52 out of 130 p0 .35 one-tailed upper", "SOLVED", "proportion_z_test",
+         R"({"x":52,"n":130,"p0":0.35,"alternative":"greater"})"},
+        {"one sample t test, mu0 = 20, one-sided, data 19.1 21.4 20.8 22.0 19.7 21.1", "NEEDS_INPUT",
+         "t_test_one_sample", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
