@@ -1185,6 +1185,19 @@ bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase)
     return false;
 }
 
+// The asked words a reading's doubts say it does not know, normalised.
+std::vector<std::string> unknown_asked_words(const Reading& r) {
+    std::vector<std::string> unknown;
+    for (const std::string& d : r.doubts) {
+        const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+        const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
+        if (!asked && !about) continue;
+        const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
+        if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
+    }
+    return unknown;
+}
+
 // A reading that names the asked result goes before one above it that names
 // none and does not know an asked word, when the question says in full a
 // keyword of several words of the other that holds that word ("run an
@@ -1193,14 +1206,7 @@ bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase)
 void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2 || readings.front().target) return;
     const Reading& top = readings.front();
-    std::vector<std::string> unknown;  // the asked words the top reading does not know
-    for (const std::string& d : top.doubts) {
-        const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
-        const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
-        if (!asked && !about) continue;
-        const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
-        if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
-    }
+    const std::vector<std::string> unknown = unknown_asked_words(top);
     if (unknown.empty()) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
@@ -1506,14 +1512,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // capability better than the words of its setting.
     if (readings.size() >= 2 && !readings.front().target) {
         const Reading& top = readings.front();
-        std::vector<std::string> unknown;  // the asked words the top reading does not know
-        for (const std::string& d : top.doubts) {
-            const bool asked = d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
-            const bool about = d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention");
-            if (!asked && !about) continue;
-            const std::size_t from = d.find('\'') + 1, to = d.find('\'', from);
-            if (to != std::string::npos) unknown.push_back(normalize_word(d.substr(from, to - from)));
-        }
+        const std::vector<std::string> unknown = unknown_asked_words(top);
         for (std::size_t i = 1; i < readings.size() && !unknown.empty(); ++i) {
             const Reading& r = readings[i];
             if (r.score * 2.0f < top.score) break;

@@ -8757,17 +8757,23 @@ void check_one_sample_named(ReadState& s) {
     }
 }
 
+// Whether a capability's results include a critical value.
+bool gives_critical_value(const Procedure& p) {
+    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "critical_value"; });
+}
+
+// The one unfilled input that holds a significance level or tail area.
+const ProcedureInput* tail_area_input(const ReadState& s) {
+    return only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level", "tail area"}); });
+}
+
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
 // a share beside the side of a tail is the tail area of a critical value,
 // and for a choice of tails also its side. A lower tail is read only where
 // the tails can say it.
 void read_tail_area_of_critical_value(ReadState& s) {
-    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
-                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
-        return;
-    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"significance level", "tail area"});
-    });
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = tail_area_input(s);
     if (!alpha) return;
     const ProcedureInput* tails = nullptr;
     for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
@@ -8816,12 +8822,8 @@ void read_tail_area_of_critical_value(ReadState& s) {
 // order, and its tail area, the one share below 1. A value written after it
 // ("F(2, 27) = 4.1") makes it a statistic, which is left alone.
 void read_critical_notation(ReadState& s) {
-    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
-                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
-        return;
-    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"significance level", "tail area"});
-    });
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = tail_area_input(s);
     std::vector<const ProcedureInput*> dfs;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (meaning_has(in, {"degrees of freedom"}) && !s.placed.contains(in.symbol)) dfs.push_back(&in);
@@ -8947,9 +8949,7 @@ void read_usual_level_of_named_interval(ReadState& s) {
 // value under test does not move a critical value, which takes no mean, so
 // such a number is read as part of the hypothesis and counts nothing.
 void set_aside_tested_values_of_critical_value(ReadState& s) {
-    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
-                     [](const ProcedureOutput& o) { return o.symbol == "critical_value"; }))
-        return;
+    if (!gives_critical_value(s.procedure)) return;
     if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                     [](const ProcedureInput& in) { return meaning_has(in, {"mean", "hypothes", "proportion"}); }))
         return;
