@@ -6616,21 +6616,30 @@ bool tests_claim_by_other_words(const ReadState& s) {
     return false;
 }
 
-// Whether a sentence asks to test a null hypothesis it writes out ("Test
-// H0: p = 0.4", "test the null hypothesis mu = 50"): the hypothesis is the
-// claim, so the test's result is asked. The caller checks that every value
-// is placed and that the capability is a test.
-bool tests_stated_null(const ReadState& s) {
-    static const WordSet verbs{"test", "check", "evaluate", "assess"};
+// Whether, within one sentence, one of `verbs` comes before a word that
+// `wanted` accepts.
+template <class Wanted>
+bool verb_then_word_in_sentence(const ReadState& s, const WordSet& verbs, Wanted wanted) {
     bool verb = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") verb = false;
         if (!is_word(t)) continue;
         if (verbs.contains(t.lower)) verb = true;
-        else if (verb && (t.lower == "h0" || t.lower == "ho" || t.lower == "h₀" || t.lower == "null")) return true;
+        else if (verb && wanted(t.lower)) return true;
     }
     return false;
+}
+
+// Whether a sentence asks to test a null hypothesis it writes out ("Test
+// H0: p = 0.4", "test the null hypothesis mu = 50"): the hypothesis is the
+// claim, so the test's result is asked. The caller checks that every value
+// is placed and that the capability is a test.
+bool tests_stated_null(const ReadState& s) {
+    static const WordSet verbs{"test", "check", "evaluate", "assess"};
+    return verb_then_word_in_sentence(s, verbs, [](const std::string& w) {
+        return w == "h0" || w == "ho" || w == "h₀" || w == "null";
+    });
 }
 
 // Whether a sentence asks to test or decide whether a claim holds ("Test at
@@ -6640,14 +6649,7 @@ bool tests_stated_null(const ReadState& s) {
 bool asks_to_test_whether(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
-    bool verb = false;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") verb = false;
-        if (!is_word(t)) continue;
-        if (verbs.contains(t.lower)) verb = true;
-        else if (verb && t.lower == "whether") return true;
-    }
+    if (verb_then_word_in_sentence(s, verbs, [](const std::string& w) { return w == "whether"; })) return true;
     return tests_claim_by_other_words(s) || tests_stated_null(s);
 }
 
