@@ -3712,7 +3712,7 @@ TEST(StatisticsAsk, RequestsForATestsVerdictAndListedResults) {
         {"With r = 0.55 from n = 18 pairs, give the t statistic and p-value for H0: rho = 0.", "SOLVED",
          "correlation_t_test", R"({"r":0.55,"n":18})"},
         {"Y ~ Bin(50, 0.1): mean, sd", "SOLVED", "binomial_mean_sd", R"({"n":50,"p":0.1})"},
-        {"Could someone tell me the Cp and Cpk? Spec limits 8.0 to 12.0, process mean 10.3, sd 0.5.", "SOLVED",
+        {"Could someone tell me Cp and Cpk for a process with mean 10.3 and sd 0.5, limits 8.0 to 12.0?", "SOLVED",
          "process_capability", R"({"mu":10.3,"sigma":0.5,"lsl":8.0,"usl":12.0})"},
         {"With r = 0.55 from n = 18 pairs, give the z statistic and p-value for H0: rho = 0.", nullptr, nullptr, nullptr},
         {"Y ~ Bin(50, 0.1): mean, median", nullptr, nullptr, nullptr},
