@@ -729,15 +729,13 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
                                                   "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
                                                   "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
                                                   "survive", "survives", "survival", "between", "gap", "gaps"};
-    for (const auto& t : tokens)
-        if (is_word(t) && std::find(std::begin(kTimed), std::end(kTimed), t.lower) != std::end(kTimed)) return;
+    if (says_any_word(tokens, kTimed)) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (r.score * 2.0f < readings.front().score) break;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || p->name.find("Poisson") == std::string::npos || r.unread > readings.front().unread) continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -767,8 +765,7 @@ void sibling_without_doubt_before_named_one(const Model& model, std::vector<Read
         const std::string tells = "which tells this capability from " + p->name;
         if (std::none_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.ends_with(tells); }))
             continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -794,8 +791,7 @@ void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std:
         "poisson", "per", "average", "averages", "averaging", "mean", "expected", "expect", "lambda", "λ", "μ",
         "second", "seconds", "minute", "minutes", "hour", "hours", "day", "days", "night", "nights", "week", "weeks",
         "month", "months", "year", "years", "shift", "shifts", "page", "pages", "metre", "meter", "km", "mile"};
-    for (const auto& t : tokens)
-        if (is_word(t) && std::find(std::begin(kRated), std::end(kRated), t.lower) != std::end(kRated)) return;
+    if (says_any_word(tokens, kRated)) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (r.score * 2.0f < readings.front().score) break;
@@ -803,8 +799,7 @@ void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std:
         if (!p || p->name.find("Binomial") != 0) continue;
         // Solved as a Poisson mean it would answer a question not asked.
         readings.front().doubts.push_back("the mean of this capability is a chance below 1, which a binomial takes as each trial's chance");
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -863,8 +858,7 @@ void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std:
                    d == "the question asks about 'known', which this capability does not mention" ||
                    d == "the asked 'unknown' is not a word of this capability";
         });
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -908,8 +902,7 @@ void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, s
         std::erase_if(r.doubts, lacks_known);
         // A sample's s here would answer with the wrong spread's law.
         top.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -926,16 +919,14 @@ void table_of_values_before_untold_binomial(const Model& model, Tokens tokens, s
     static constexpr std::string_view kTrials[] = {"binomial", "binomially", "trial", "trials", "success", "successes",
                                                    "independent", "independently", "coin", "coins", "toss", "tossed",
                                                    "flip", "flipped", "bernoulli", "n", "p"};
-    for (const auto& t : tokens)
-        if (is_word(t) && std::find(std::begin(kTrials), std::end(kTrials), t.lower) != std::end(kTrials)) return;
+    if (says_any_word(tokens, kTrials)) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (r.score * 2.0f < readings.front().score) break;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || (p->name.find("frequency table") == std::string::npos && p->name.find("random variable") == std::string::npos))
             continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1008,8 +999,7 @@ void lists_labelled_by_input_symbols(const Model& model, const SearchIndex& inde
     if (!named_at || *named_at == 0) return;
     const Reading& r = readings[*named_at];
     if (r.unread != 0 || !r.needs.empty() || r.inputs.empty()) return;
-    std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(*named_at),
-                readings.begin() + static_cast<std::ptrdiff_t>(*named_at) + 1);
+    move_to_front(readings, *named_at);
 }
 
 // Which spread the question's words settle: +1 the population's ("divisor
@@ -1094,8 +1084,7 @@ void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<
         if (!p || !readings[i].complete() || (p->name.find("variance") != std::string::npos) != top_variance ||
             !p->name.starts_with(side > 0 ? "Population " : "Sample "))
             continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1113,8 +1102,7 @@ void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Readi
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (!r.complete() || r.inputs.empty() || !r.target || *r.target != *top.target) continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1165,8 +1153,7 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const bool top_unsure = !top.target && r.needs.size() <= top.needs.size() &&
                                 std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
         if (r.unread > top.unread || (!within && !top_unsure)) return;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1224,8 +1211,7 @@ void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::ve
             return holds && says_phrase_in_order(tokens, words);
         });
         if (!named) continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1246,8 +1232,7 @@ void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) 
         const Reading& r = readings[i];
         if (r.score * 2.0f < top.score) break;
         if (!r.complete() || !r.target || r.inputs.empty()) continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1310,8 +1295,7 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
                 return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
             }))
             continue;
-        std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                    readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        move_to_front(readings, i);
         return;
     }
 }
@@ -1408,8 +1392,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (r.score * 1.25f < readings.front().score) break;
             if (r.unread != 0 || r.inputs.empty() || std::any_of(r.doubts.begin(), r.doubts.end(), own_word_doubt))
                 continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1423,8 +1406,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (!r.needs.empty() || r.inputs.empty() || r.unread >= readings.front().unread ||
                 std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
                 continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1453,8 +1435,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
                     return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
                 }))
                 continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1468,8 +1449,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             const Reading& r = readings[i];
             if (r.score * 1.25f < readings.front().score) break;
             if (!r.doubts.empty() || !r.target || r.unread > readings.front().unread) continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1500,8 +1480,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
             });
             if (!named || !within) continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1521,8 +1500,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             const WordSet own = distinctive_word_set(p->name);
             if (std::none_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); }))
                 continue;
-            std::rotate(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(i),
-                        readings.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            move_to_front(readings, i);
             break;
         }
     }
@@ -1637,7 +1615,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         };
         if (method_words.empty())
             for (const Procedure& q : model.pack.procedures) method_words.push_back(words_of(q));
-        const std::vector<std::string> own = words_of(*p);
+        const std::vector<std::string>& own = method_words[static_cast<std::size_t>(p - model.pack.procedures.data())];
         bool other = false;
         std::size_t j = i + 1;
         if (j < tokens.size() && (tokens[j].lower == "than" || tokens[j].lower == "of")) ++j;

@@ -163,9 +163,9 @@ std::vector<std::string> normalized_phrase_words(std::string_view phrase) {
 // of hyphenated words apart ("mann", "whitney").
 WordSet name_and_keyword_phrase_words(const Procedure& p) {
     WordSet out;
-    for (std::string& w : phrase_words(p.name)) out.insert(normalize_word(w));
+    for (std::string& w : normalized_phrase_words(p.name)) out.insert(std::move(w));
     for (const std::string& k : p.keywords)
-        for (std::string& w : phrase_words(k)) out.insert(normalize_word(w));
+        for (std::string& w : normalized_phrase_words(k)) out.insert(std::move(w));
     return out;
 }
 
@@ -1107,8 +1107,7 @@ void read_censored_runs(ReadState& s) {
     auto number_at = [&](std::size_t k) {
         return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
     };
-    using Run = CensoredRun;
-    std::vector<Run> runs, unnamed;
+    std::vector<CensoredRun> runs, unnamed;
     std::size_t after_last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!number_at(i)) continue;
@@ -1150,26 +1149,26 @@ void read_censored_runs(ReadState& s) {
             return s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0;
         });
         if (statuses || (censored && event)) return;
-        if (censored || event) runs.push_back(Run{std::move(at), censored});
+        if (censored || event) runs.push_back(CensoredRun{std::move(at), censored});
         // "tumours recurred at 5, 11 and 17": a run of times named by neither kind of word.
-        else if (at.size() >= 2) unnamed.push_back(Run{std::move(at), false});
+        else if (at.size() >= 2) unnamed.push_back(CensoredRun{std::move(at), false});
     }
-    bool some_censored = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.censored; });
-    bool some_events = std::any_of(runs.begin(), runs.end(), [](const Run& r) { return !r.censored; });
+    bool some_censored = std::any_of(runs.begin(), runs.end(), [](const CensoredRun& r) { return r.censored; });
+    bool some_events = std::any_of(runs.begin(), runs.end(), [](const CensoredRun& r) { return !r.censored; });
     // Beside runs named as censored, the one run of several times named by
     // neither kind holds the events.
     if (some_censored && !some_events && unnamed.size() == 1) {
         const std::size_t first = unnamed[0].at.front();
-        auto pos = std::find_if(runs.begin(), runs.end(), [&](const Run& r) { return r.at.front() > first; });
+        auto pos = std::find_if(runs.begin(), runs.end(), [&](const CensoredRun& r) { return r.at.front() > first; });
         runs.insert(pos, std::move(unnamed[0]));
         some_events = true;
     }
     std::size_t count = 0;
-    for (const Run& r : runs) count += r.at.size();
+    for (const CensoredRun& r : runs) count += r.at.size();
     if (!some_censored || !some_events || count < 3) return;
     if (mark_censored_within(s, runs, *times, *events)) return;
     json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
-    for (const Run& r : runs)
+    for (const CensoredRun& r : runs)
         for (std::size_t k : r.at) {
             t.push_back(json::Value(s.tokens[k].value));
             tw.push_back(written_number(s.tokens[k]));
@@ -1571,10 +1570,7 @@ void read_lists(ReadState& s) {
     // (component reliabilities, probabilities); as data ("yields of 4.2%,
     // 5.1%") they keep the numbers written, so a variance comes out in %^2.
     const bool percent_lists_as_fractions = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
-        if (in.type != "vector") return false;
-        const std::string m = lower_text(in.meaning);
-        return m.find("probabilit") != std::string::npos || m.find("reliabilit") != std::string::npos ||
-               m.find("proportion") != std::string::npos;
+        return in.type == "vector" && meaning_has(in, {"probabilit", "reliabilit", "proportion"});
     });
 
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -1823,6 +1819,16 @@ int strict_bound_before(const ReadState& s, std::size_t i) {
     return 0;
 }
 
+// A count under a strict bound as the capability's own bound: "more than 2"
+// is "at least 3" for an "at least" capability, "fewer than 3" is "at most 2"
+// for an "at most" one; none when the capability takes the other bound.
+std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, double x) {
+    const std::string name = lower_text(p.name);
+    if (strict > 0 && name.find("at least") != std::string::npos) return x + 1;
+    if (strict < 0 && name.find("at most") != std::string::npos && x >= 1) return x - 1;
+    return std::nullopt;
+}
+
 void read_count_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -1861,10 +1867,9 @@ void read_count_phrases(ReadState& s) {
         // capability's own bound shifted by one, as for a count alone.
         bool as_written = !percent;
         if (const int strict = strict_bound_before(s, i); strict != 0 && !percent) {
-            const std::string name = lower_text(s.procedure.name);
-            if (strict > 0 && name.find("at least") != std::string::npos) k += 1;
-            else if (strict < 0 && name.find("at most") != std::string::npos && k >= 1) k -= 1;
-            else continue;
+            const std::optional<double> shifted = shifted_to_own_bound(s.procedure, strict, k);
+            if (!shifted) continue;
+            k = *shifted;
             as_written = false;
         }
         place_number(s, *count, i, k, as_written);
@@ -2299,9 +2304,6 @@ std::optional<double> number_word_value(std::string_view w) {
 // capability's own bound ("more than 2" is "at least 3") only when its name
 // says which bound it takes.
 void read_bound_phrases(ReadState& s) {
-    const std::string name = lower_text(s.procedure.name);
-    const bool at_least = name.find("at least") != std::string::npos;
-    const bool at_most = name.find("at most") != std::string::npos;
     // Digits first; a count written as a word ("exactly two sixes") only when no digits give one.
     for (std::size_t pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -2329,10 +2331,8 @@ void read_bound_phrases(ReadState& s) {
               before("greater", "than"))) ||
             before("up", "to"))
             k = x;
-        else if ((before("more", "than") || before("greater", "than")) && at_least)
-            k = x + 1;
-        else if ((before("fewer", "than") || before("less", "than")) && at_most && x >= 1)
-            k = x - 1;
+        else if (const int strict = strict_bound_before(s, i); strict != 0)
+            k = shifted_to_own_bound(s.procedure, strict, x);
         if (!k) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         if (!count) return;
@@ -3789,21 +3789,13 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     // lower for times or errors, so such a word alone leaves the side open.
     bool vague = false;
     // Times measured, and no speed or rate: "faster" means a lower time.
-    bool timed = false;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!is_word(s.tokens[i])) continue;
-        const std::string& w = s.tokens[i].lower;
-        for (std::string_view t : {"time", "times", "ms", "millisecond", "milliseconds", "second", "seconds", "sec",
-                                   "secs", "minute", "minutes", "min", "mins", "hour", "hours", "hr", "hrs",
-                                   "latency", "duration", "durations", "wait", "waits", "waiting"})
-            if (w == t) timed = true;
-        for (std::string_view v : {"speed", "speeds", "velocity", "mph", "kph", "throughput", "per", "rate", "rates"})
-            if (w == v) {
-                timed = false;
-                i = s.n;
-                break;
-            }
-    }
+    static constexpr std::string_view kTimes[] = {"time", "times", "ms", "millisecond", "milliseconds", "second",
+                                                  "seconds", "sec", "secs", "minute", "minutes", "min", "mins",
+                                                  "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
+                                                  "wait", "waits", "waiting"};
+    static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
+                                                   "per", "rate", "rates"};
+    const bool timed = says_any_word(s.tokens, kTimes) && !says_any_word(s.tokens, kSpeeds);
     auto scan = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const QuestionToken& t = s.tokens[i];
@@ -4643,6 +4635,13 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
     return got;
 }
 
+// "seventy percent" is a chance, "two sided" a choice: other readers take a
+// number said in words before those words.
+bool taken_by_other_readers(const QuestionToken& next) {
+    static constexpr std::string_view kTaken[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
+    return std::find(std::begin(kTaken), std::end(kTaken), next.lower) != std::end(kTaken);
+}
+
 std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled,
                                                 std::vector<std::size_t>& origin) {
     std::vector<QuestionToken> out;
@@ -4653,9 +4652,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const auto compound = compound_number_words(tokens, i);
         if (!compound) continue;
         const std::size_t after = i + compound->second;
-        static constexpr std::string_view kTaken[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
-        if (after < tokens.size() && std::find(std::begin(kTaken), std::end(kTaken), tokens[after].lower) != std::end(kTaken))
-            continue;
+        if (after < tokens.size() && taken_by_other_readers(tokens[after])) continue;
         std::vector<QuestionToken> merged(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
         QuestionToken t = tokens[i];
         t.kind = QuestionTokenKind::Number;
@@ -4681,10 +4678,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const bool joined = i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
                             (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
         if (tokens[i].lower == "one" && !joined) continue;
-        // "seventy percent" is a chance, "two sided" a choice: other readers take those words.
-        static constexpr std::string_view kKept[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
-        if (i + 1 < tokens.size() && std::find(std::begin(kKept), std::end(kKept), tokens[i + 1].lower) != std::end(kKept))
-            continue;
+        if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1])) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
         t.kind = QuestionTokenKind::Number;
@@ -7459,26 +7453,18 @@ bool coefficient_of_named_measure(const Procedure& p, std::string_view w, std::s
 }
 
 
-// "chi-square GOF", "KM estimate": an acronym of this capability's name,
-// keywords or results names it; "a known SD of 0.8", "CL 90%": an acronym of the input
-// that the value written right after it went to names that input.
-bool initials_of_own_words(const Procedure& p, std::string_view w) {
-    if (initials_in(p.name, w)) return true;
-    for (const std::string& k : p.keywords)
-        if (initials_in(k, w)) return true;
-    // "UCL" of an upper control limit: the initials of a result's meaning.
-    for (const ProcedureOutput& o : p.outputs)
-        if (initials_in(o.meaning, w)) return true;
-    return false;
-}
-
-// Every run of two to four initials of the words initials_of_own_words reads,
-// kept per capability since every reading of every question asks again.
+// Every run of two to four initials of the words of a capability's name,
+// keywords and results' meanings ("UCL" of an upper control limit), kept per
+// capability since every reading of every question asks again.
 const WordSet& own_initials(const Procedure& p) {
-    thread_local std::unordered_map<const Procedure*, std::pair<std::string, WordSet>> cache;
-    const std::string id = p.key + '\n' + p.name;
+    struct Entry {
+        std::string key, name;
+        WordSet initials;
+    };
+    thread_local std::unordered_map<const Procedure*, Entry> cache;
     auto found = cache.find(&p);
-    if (found != cache.end() && found->second.first == id) return found->second.second;
+    if (found != cache.end() && found->second.key == p.key && found->second.name == p.name)
+        return found->second.initials;
     WordSet out;
     auto add = [&](std::string_view text) {
         const std::vector<std::string> words = phrase_words(text);
@@ -7493,9 +7479,16 @@ const WordSet& own_initials(const Procedure& p) {
     add(p.name);
     for (const std::string& k : p.keywords) add(k);
     for (const ProcedureOutput& o : p.outputs) add(o.meaning);
-    auto& slot = cache[&p];
-    slot = {id, std::move(out)};
-    return slot.second;
+    Entry& slot = cache[&p];
+    slot = {p.key, p.name, std::move(out)};
+    return slot.initials;
+}
+
+// "chi-square GOF", "KM estimate": an acronym of this capability's name,
+// keywords or results names it; "a known SD of 0.8", "CL 90%": an acronym of the input
+// that the value written right after it went to names that input.
+bool initials_of_own_words(const Procedure& p, std::string_view w) {
+    return w.size() >= 2 && w.size() <= 4 && own_initials(p).contains(w);
 }
 
 bool acronym_of_own_words(const ReadState& s, std::size_t i, std::string_view w) {
@@ -8371,7 +8364,8 @@ void read_asked_phrase(ReadState& s) {
     if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
     // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
     // the words before it state the setting.
-    if (begin && asked_result_list(s, begin).empty() && asks_own_results(s)) phrase = QuantityPhrase{};
+    const bool own_results = asks_own_results(s);
+    if (begin && own_results && asked_result_list(s, begin).empty()) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
     const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
@@ -8379,7 +8373,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)) && !asks_own_results(s) &&
+        !(s.reading.target && asks_by_equals_mark(s)) && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)))
         s.doubt("the question does not say which quantity it asks for");
@@ -8508,9 +8502,7 @@ void read_asked_phrase(ReadState& s) {
                         std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                         return true;
             }
-            if (name_initials(p, nn)) return true;
-            if (nn.size() < 2 || nn.size() > 4) return false;
-            return own_initials(p).contains(nn);
+            return initials_of_own_words(p, nn);
         };
         // The owner written before the capability's word ("the student's
         // z-score") says whose result it is, not which.

@@ -52,6 +52,11 @@ bool asks_for_a_test_or_interval(Tokens tokens) {
 
 void sort_readings(std::vector<Reading>& readings) { std::stable_sort(readings.begin(), readings.end(), reading_before); }
 
+void move_to_front(std::vector<Reading>& readings, std::size_t i) {
+    const auto at = readings.begin() + static_cast<std::ptrdiff_t>(i);
+    std::rotate(readings.begin(), at, at + 1);
+}
+
 void sort_strings(std::vector<std::string>& texts) {
     std::stable_sort(texts.begin(), texts.end(), [](const std::string& a, const std::string& b) { return bytes_before(a, b); });
 }

@@ -39,6 +39,9 @@ struct Reading {
 std::vector<NamedInput> clone_named_inputs(const std::vector<NamedInput>& inputs);
 
 void sort_readings(std::vector<Reading>& readings);
+
+// Moves the reading at `i` to the front, keeping the order of the others.
+void move_to_front(std::vector<Reading>& readings, std::size_t i);
 // Whether the question's words ask for a test or an interval ("test whether",
 // "differs from", "significant") rather than a summary of its data.
 bool asks_for_a_test_or_interval(Tokens tokens);

@@ -105,6 +105,12 @@ std::vector<std::string> split_at(std::string_view w, char sep) {
 
 bool is_word(const QuestionToken& t) noexcept { return t.kind == QuestionTokenKind::Word; }
 
+bool says_any_word(Tokens tokens, std::span<const std::string_view> words) {
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+        return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
+    });
+}
+
 namespace {
 
 bool opens_values(const QuestionToken& t) noexcept {
@@ -194,14 +200,11 @@ bool after_part_label(Tokens tokens, std::size_t i) {
 
 namespace {
 
+bool word_is(Tokens tokens, std::size_t i, std::initializer_list<std::string_view> words);
+
 // "..., so I want the exact p-value", "... and we need the 99% interval": a
 // wish said in a later clause opens the request as a request verb does.
 bool wish_opens_clause(Tokens tokens, std::size_t i) {
-    auto word_is = [&](Tokens, std::size_t k, std::initializer_list<std::string_view> words) {
-        if (k >= tokens.size() || !is_word(tokens[k])) return false;
-        const std::string w = without_apostrophes(tokens[k].lower);
-        return std::find(words.begin(), words.end(), w) != words.end();
-    };
     if (i == 0 || i + 2 >= tokens.size() || !word_is(tokens, i, {"i", "we"}) || !word_is(tokens, i + 1, {"want", "need"}))
         return false;
     // "I need to know ...", "we need 30 more": only a wish for a thing named after an article.

@@ -48,6 +48,8 @@ bool is_qualifier_filler(std::string_view w) noexcept;
 std::string without_apostrophes(std::string_view w);
 std::vector<std::string> split_at(std::string_view w, char sep);  // empty parts kept
 bool is_word(const QuestionToken& t) noexcept;
+// Whether the question says any of `words`, each as a whole word.
+bool says_any_word(Tokens tokens, std::span<const std::string_view> words);
 
 // ---- Operations ----
 // "th" in "90th": a word written right after a number, as its ordinal ending.
