@@ -1302,26 +1302,6 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
 
 }  // namespace
 
-namespace {
-
-// The words of the fields that name a capability, its topic, inputs and
-// results (not its example questions or method text), sorted, once per index.
-const std::vector<std::string>& naming_words(const SearchIndex& index) {
-    thread_local const SearchIndex* cached = nullptr;
-    thread_local std::vector<std::string> words;
-    if (cached != &index) {
-        WordSet all;
-        for (const SearchDocument& d : index.documents)
-            for (const IndexField& f : d.fields)
-                if (f.weight >= 1.5f) all.insert(f.words.begin(), f.words.end());
-        words.assign(all.begin(), all.end());
-        cached = &index;
-    }
-    return words;
-}
-
-}  // namespace
-
 json::Value answer_question(const Model& model, std::string_view question) {
     // 1.-2. Limits and tokens.
     if (char_count(question) > kMaxQuestionChars)
@@ -1664,7 +1644,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     auto negates_unknown_words = [&](std::size_t i) {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         if (i >= request_span.first && i < request_span.second) return false;
-        const std::vector<std::string>& named = naming_words(index);
+        const std::vector<std::string>& named = index.naming_words;
         std::size_t seen = 0;
         for (std::size_t j = i + 1; j < tokens.size() && seen < 3; ++j) {
             const QuestionToken& t = tokens[j];

@@ -194,6 +194,11 @@ void link_index(SearchIndex& index) {
         for (const auto& [pos, weight] : best)
             index.postings[pos].push_back(Posting{static_cast<uint32_t>(d), weight});
     }
+    WordSet naming;
+    for (const SearchDocument& d : index.documents)
+        for (const IndexField& f : d.fields)
+            if (f.weight >= 1.5f) naming.insert(f.words.begin(), f.words.end());
+    index.naming_words.assign(naming.begin(), naming.end());
 }
 
 SearchIndex build_index(const Pack& pack) {

@@ -76,6 +76,9 @@ struct SearchIndex {
     // vocabulary word, its idf and its postings in document order.
     std::vector<float> vocabulary_idf;
     std::vector<std::vector<Posting>> postings;
+    // The words of the fields that name a capability, its topic, inputs and
+    // results (weight 1.5 or more; not example questions or method text), sorted.
+    std::vector<std::string> naming_words;
 
     // The idf of a word, 0 when it has none.
     float idf_of(std::string_view word) const noexcept;
