@@ -533,6 +533,21 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
     return false;
 }
 
+// "What do people mean when they say ...", "what did you mean by that":
+// "mean" as a verb with a person before it asks what words mean, not for an
+// average.
+bool asks_what_someone_means(Tokens tokens) {
+    auto is = [&](std::size_t i, std::initializer_list<std::string_view> words) {
+        return is_word(tokens[i]) && std::find(words.begin(), words.end(), tokens[i].lower) != words.end();
+    };
+    for (std::size_t i = 2; i < tokens.size(); ++i) {
+        if (!is(i, {"mean"}) || !is(i - 1, {"i", "you", "we", "they", "he", "she", "people", "folks"})) continue;
+        for (std::size_t k = i - 1; k-- > 0 && i - k <= 4;)
+            if (is(k, {"do", "does", "did"})) return true;
+    }
+    return false;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -541,6 +556,7 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     if (asks_matrix_algebra(tokens)) return true;
+    if (states_no_value(tokens) && asks_what_someone_means(tokens)) return true;
     const Reading& top = readings.front();
     if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true)) return true;

@@ -4373,5 +4373,18 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "Which one" picks a thing and "do people mean" asks what words mean:
+// without data neither asks a capability for a number, though "one" and
+// "mean" are words of capability names. With data stated, the mean is read.
+TEST(StatisticsAsk, PronounOneAndTheVerbMeanNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"My sister gave me a sample of 4 teas, which one should I drink at night?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What do people mean when they call a holiday a sample of the good life?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What did you mean by the distribution of seats in parliament?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"What do you mean by the mean of 3, 5 and 8?", "SOLVED", "mean", R"({"x":[3,5,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
