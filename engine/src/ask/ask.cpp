@@ -548,6 +548,26 @@ bool asks_what_someone_means(Tokens tokens) {
     return false;
 }
 
+// "Write a short press release about it", "draft an email to the team":
+// a request to write a piece of prose asks for no number, whatever
+// statistics words the story around it uses.
+bool asks_to_write_prose(Tokens tokens) {
+    static constexpr std::string_view kWriting[] = {"write", "draft", "compose"};
+    static constexpr std::string_view kProse[] = {"release", "letter",  "email",  "e-mail", "poem",    "essay",
+                                                  "story",   "speech",  "post",   "tweet",  "caption", "slogan",
+                                                  "article", "blog",    "song",   "joke",   "message", "invitation",
+                                                  "apology", "limerick", "haiku", "paragraph"};
+    auto in = [](std::span<const std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || !in(kWriting, tokens[i].lower)) continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+            if (in(kProse, tokens[k].lower)) return true;
+    }
+    return false;
+}
+
 // A question that states no data and says no word of statistics beyond
 // everyday ones, whose best reading meets words the capability does not
 // use or leaves every stated number unplaced, is not about this model
@@ -557,6 +577,7 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     if (asks_matrix_algebra(tokens)) return true;
     if (states_no_value(tokens) && asks_what_someone_means(tokens)) return true;
+    if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return true;
     const Reading& top = readings.front();
     if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true)) return true;

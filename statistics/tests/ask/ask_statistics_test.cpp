@@ -4374,15 +4374,20 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// "Which one" picks a thing and "do people mean" asks what words mean:
-// without data neither asks a capability for a number, though "one" and
-// "mean" are words of capability names. With data stated, the mean is read.
-TEST(StatisticsAsk, PronounOneAndTheVerbMeanNameNoCapability) {
+// "Which one" picks a thing, "do people mean" asks what words mean and
+// "write a poem" asks for prose: without data none asks a capability for a
+// number, though "one", "mean" and "range" are words of capability names.
+// With data stated, the mean is read.
+TEST(StatisticsAsk, PronounsVerbsAndProseNameNoCapability) {
     const ReplyCase cases[] = {
         {"My sister gave me a sample of 4 teas, which one should I drink at night?", "OUT_OF_SCOPE", nullptr, "{}"},
         {"What do people mean when they call a holiday a sample of the good life?", "OUT_OF_SCOPE", nullptr, "{}"},
         {"What did you mean by the distribution of seats in parliament?", "OUT_OF_SCOPE", nullptr, "{}"},
         {"What do you mean by the mean of 3, 5 and 8?", "SOLVED", "mean", R"({"x":[3,5,8]})"},
+        // Asked to write prose, a story with a range or a mean in it asks for no number.
+        {"The range of flavours we sell went from 9 to 15 last year; please draft a blog post about it.",
+         "OUT_OF_SCOPE", nullptr, "{}"},
+        {"Compose a poem about the mean temperature in July.", "OUT_OF_SCOPE", nullptr, "{}"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
