@@ -7594,6 +7594,22 @@ bool names_a_placed_value(const ReadState& s, std::size_t i) {
     });
 }
 
+// "(ng/mL)", "N·m", "l/100km", "kg/plot": a slash or product mark glued
+// between a short word and the word or number after it writes a unit; it
+// asks for no arithmetic.
+bool writes_a_unit(Tokens tokens, std::size_t i) {
+    const QuestionToken& t = tokens[i];
+    if ((t.text != "/" && t.text != "*") || t.space_before || i == 0 || i + 1 >= tokens.size()) return false;
+    const QuestionToken& before = tokens[i - 1];
+    const QuestionToken& after = tokens[i + 1];
+    if (after.space_before || !is_word(before) || char_count(before.lower) > 6) return false;
+    if (!std::all_of(before.lower.begin(), before.lower.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return false;
+    if (is_word(after)) return i + 2 >= tokens.size() || tokens[i + 2].text != "(";
+    // "l/100km": a number glued to the unit it counts.
+    return after.kind == QuestionTokenKind::Number && i + 2 < tokens.size() && is_word(tokens[i + 2]) &&
+           !tokens[i + 2].space_before;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -7678,6 +7694,7 @@ void check_unmentioned(ReadState& s) {
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
+            if (writes_a_unit(s.tokens, i)) continue;
             // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
             if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                 mentioned(normalize_word(s.tokens[i + 1].lower)))

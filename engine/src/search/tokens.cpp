@@ -242,6 +242,48 @@ std::size_t scan_number(const std::vector<char32_t>& s, std::size_t i) {
     return i;
 }
 
+// The digit a superscript character writes, or -1.
+int superscript_digit(char32_t c) {
+    switch (c) {
+        case 0x2070: return 0;
+        case 0x00B9: return 1;
+        case 0x00B2: return 2;
+        case 0x00B3: return 3;
+        default: return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2074) + 4 : -1;
+    }
+}
+
+// "2 × 10⁻⁵", "3.1*10^-4", "1.5 x 10^6": a number in scientific notation,
+// read as one number. Only a power of ten written with its exponent mark
+// counts ("2 x 10" is a product). `from` is where a factor "× 10" may start
+// (just past the mantissa) or, with `bare`, where "10" itself starts.
+// Returns the end of the notation and sets `exponent`; `from` when none.
+std::size_t scan_power_of_ten(const std::vector<char32_t>& s, std::size_t from, bool bare, int& exponent) {
+    const std::size_t n = s.size();
+    std::size_t j = from;
+    if (!bare) {
+        while (j < n && s[j] == ' ') ++j;
+        if (j >= n || (s[j] != '*' && s[j] != 'x' && s[j] != 'X')) return from;
+        ++j;
+        while (j < n && s[j] == ' ') ++j;
+    }
+    if (j + 2 >= n || s[j] != '1' || s[j + 1] != '0') return from;
+    j += 2;
+    bool negative = false;
+    int value = 0, digits = 0;
+    if (s[j] == '^') {
+        ++j;
+        if (j < n && (s[j] == '-' || s[j] == '+')) negative = s[j++] == '-';
+        for (; j < n && is_ascii_digit(s[j]) && digits < 3; ++j, ++digits) value = value * 10 + static_cast<int>(s[j] - '0');
+    } else {
+        if (s[j] == 0x207B || s[j] == 0x207A) negative = s[j++] == 0x207B;
+        for (; j < n && superscript_digit(s[j]) >= 0 && digits < 3; ++j, ++digits) value = value * 10 + superscript_digit(s[j]);
+    }
+    if (digits == 0 || (j < n && (is_letter(s[j]) || is_ascii_digit(s[j])))) return from;
+    exponent = negative ? -value : value;
+    return j;
+}
+
 double number_value(const std::string& text) {
     if (auto v = parse_float_text(text)) return *v;
     return std::numeric_limits<double>::quiet_NaN();
@@ -310,7 +352,18 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
             for (char& ch : lower) if (ch == 'E') ch = 'e';
             std::string plain = num_text;
             std::erase(plain, ',');
-            const double value = number_value(plain);
+            double value = number_value(plain);
+            // Scientific notation is one number, written back in the plain "e" form.
+            int exponent = 0;
+            const bool bare = !signed_number && num_text == "10";
+            if (const std::size_t past = scan_power_of_ten(s, bare ? i : end, bare, exponent);
+                past != (bare ? i : end) && plain.find('e') == std::string::npos && std::isfinite(value)) {
+                const std::string mantissa = bare ? "1" : plain;
+                num_text = mantissa + "e" + std::to_string(exponent);
+                lower = num_text;
+                value = number_value(num_text);
+                end = past;
+            }
             push(i, std::move(num_text), std::move(lower), value, QuestionTokenKind::Number);
             i = end;
             continue;

@@ -86,6 +86,14 @@ TEST(Tokenize, Shapes) {
         {"mean of 120,135,148.", "W:mean|W:of|N:120|S:,|N:135|S:,|N:148|S:."},
         {"100,200, 300", "N:100|S:,|N:200|S:,|N:300"},
         {"3,5,7?", "N:3|S:,|N:5|S:,|N:7|S:?"},
+        // A power of ten written with its exponent is part of the number;
+        // without an exponent mark "x 10" stays a product.
+        {"rate 2 \u00d7 10\u207b\u2075 per hour", "W:rate|N:2e-5|W:per|W:hour"},
+        {"3.1*10^-4", "N:3.1e-4"},
+        {"1.5 x 10^6 cells", "N:1.5e6|W:cells"},
+        {"10^-3 per hour", "N:1e-3|W:per|W:hour"},
+        {"2 x 10 = 20", "N:2|W:x|N:10|S:=|N:20"},
+        {"4 x 10^2x", "N:4|W:x|N:10|S:^|N:2|W:x"},
     };
     for (const TokenCase& c : cases) EXPECT_EQ(shape(tokenize_question(c.text)), c.shape) << c.text;
 }
@@ -114,6 +122,8 @@ TEST(Tokenize, LowerAndValues) {
     EXPECT_DOUBLE_EQ(tokenize_question("1e5")[0].value, 100000.0);
     EXPECT_DOUBLE_EQ(tokenize_question(".5")[0].value, 0.5);
     EXPECT_DOUBLE_EQ(tokenize_question("n=-30")[2].value, -30.0);
+    EXPECT_DOUBLE_EQ(tokenize_question("2 \u00d7 10\u207b\u2075")[0].value, 2e-5);
+    EXPECT_DOUBLE_EQ(tokenize_question("-1.2*10^3")[0].value, -1200.0);
 }
 
 TEST(Tokenize, EmptyAndLimits) {

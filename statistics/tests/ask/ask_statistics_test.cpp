@@ -4391,5 +4391,25 @@ TEST(StatisticsAsk, PronounsVerbsAndProseNameNoCapability) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A unit written with a slash or a product mark ("mg/dL", "N·m") and a
+// number in scientific notation ("3 × 10⁻⁴") are how values are written,
+// not arithmetic asked for; "3/4" among the values still is.
+TEST(StatisticsAsk, UnitsAndPowersOfTenAreNotArithmetic) {
+    const ReplyCase cases[] = {
+        {"Median absolute deviation of cholesterol (mg/dL), one reading looks odd: 182, 190, 176, 240, 185, 188",
+         "SOLVED", "median_absolute_deviation", R"({"x":[182,190,176,240,185,188]})"},
+        {"What is the median bolt torque (N\u00b7m) of 31.5, 29.8, 30.2, 33.1 and 30.9?", "SOLVED", "median",
+         R"({"x":[31.5,29.8,30.2,33.1,30.9]})"},
+        {"Range of fuel use in l/100km for our vans: 7.4 8.1 6.9 9.0 7.7", "SOLVED", "range",
+         R"({"x":[7.4,8.1,6.9,9.0,7.7]})"},
+        {"A pump fails at a constant rate of 4 \u00d7 10\u207b\u2074 per hour. What is its reliability over 2000 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"rate":4e-4})"},
+        {"What is the reliability after 10000 hours at a constant failure rate of 2.5*10^-5 per hour?", "SOLVED",
+         "exponential_reliability", R"({"t":10000,"rate":2.5e-5})"},
+        {"median of 3/4, 5, 7", "NEEDS_INPUT", "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
