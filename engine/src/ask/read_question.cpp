@@ -7610,6 +7610,45 @@ bool writes_a_unit(Tokens tokens, std::size_t i) {
            !tokens[i + 2].space_before;
 }
 
+// "σ² = Σ(x − μ)²/N", "s = √(Σ(xᵢ − x̄)²/(n − 1))", "(x1·x2·…·xn)^(1/n)":
+// an operator in a clause that writes a sum, a root or an ellipsis of
+// terms is the user writing out the statistic's formula, not arithmetic to do.
+bool inside_a_written_formula(Tokens tokens, std::size_t i) {
+    auto boundary = [&](std::size_t k) {
+        const std::string& x = tokens[k].text;
+        return x == "." || x == ";" || x == "?" || x == "!" || x == ",";
+    };
+    auto formula_mark = [&](std::size_t k) {
+        const std::string& x = tokens[k].text;
+        return x == "\u03a3" || x == "\u2211" || x == "\u221a" || x == "\u220f" || x == "\u2026" ||
+               tokens[k].lower == "sqrt";
+    };
+    std::size_t from = i, to = i;
+    while (from > 0 && !boundary(from - 1)) --from;
+    while (to + 1 < tokens.size() && !boundary(to + 1)) ++to;
+    for (std::size_t k = from; k <= to; ++k)
+        if (formula_mark(k)) return true;
+    return false;
+}
+
+// "σ² = ?", "find σ", "x̄ = ?": the letters statistics writes for a
+// population's variance and standard deviation and for a mean name this
+// capability's result when a result means that quantity (σ only of a
+// population's).
+bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
+    std::vector<std::string_view> words;
+    if (nn == "\u03c3\u00b2" || nn == "sigma\u00b2") words = {"population", "variance"};
+    else if (nn == "sigma" || nn == "\u03c3") words = {"population", "deviation"};
+    else if (nn == "xbar" || nn == "mu") words = {"mean"};
+    else return false;
+    return std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) {
+        const std::vector<std::string> meaning = content_words(o.meaning);
+        return std::all_of(words.begin(), words.end(), [&](std::string_view w) {
+            return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+        });
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -7694,7 +7733,7 @@ void check_unmentioned(ReadState& s) {
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
-            if (writes_a_unit(s.tokens, i)) continue;
+            if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) continue;
             // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
             if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                 mentioned(normalize_word(s.tokens[i + 1].lower)))
@@ -7895,11 +7934,36 @@ bool says_number_word_as_digit(const ReadState& s, std::string_view w) {
     return false;
 }
 
+// The conventional letters of a statistic the question asks for, in the
+// asked phrase or before a closing "= ?": "sigma", "σ²" (also "sigma^2"),
+// "xbar", "mu".
+std::vector<std::string> asked_conventional_letters(const ReadState& s, const WordSet& asked) {
+    bool squared = false;  // "sigma^2", "σ^2": the letter asked is the variance's
+    for (std::size_t i = 0; i + 2 < s.n; ++i)
+        if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == "sigma" && s.tokens[i + 1].text == "^" &&
+            s.tokens[i + 2].text == "2")
+            squared = true;
+    std::vector<std::string> out;
+    auto add = [&](const std::string& x) {
+        if (x != "sigma" && x != "\u03c3\u00b2" && x != "xbar" && x != "mu") return;
+        out.push_back(x == "sigma" && squared ? "\u03c3\u00b2" : x);
+    };
+    for (const std::string& x : words_before_equals_mark(s)) add(x);
+    for (const std::string& x : asked) add(x);
+    return out;
+}
+
 bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) {
     if (says_number_word_as_digit(s, w)) return true;
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;
+    // "σ = ?", "find σ²": the asked Greek letter names the standard deviation or the variance.
+    if (w == "deviation" || w == "standard" || w == "variance") {
+        const std::vector<std::string> letters = asked_conventional_letters(s, asked_head_words(s.tokens));
+        const std::string_view letter = w == "variance" ? "\u03c3\u00b2" : "sigma";
+        if (std::find(letters.begin(), letters.end(), letter) != letters.end()) return true;
+    }
     for (const std::string& x : s.q) {
         if (x.size() == w.size() + 2 && x.ends_with("ly") && x.starts_with(w)) return true;
         if (char_count(w) >= 6 && char_count(x) >= 5 && x != w && one_edit_apart(x, w) &&
@@ -8111,6 +8175,10 @@ void check_siblings(ReadState& s) {
     // capability's tell it from a sibling that lacks one of them.
     const std::vector<AskedItem> listed = requested_result_list(s);
     const bool lists_own = listed_outputs(listed, p).size() >= 2;
+    // The conventional letters asked for ("σ = ?", "find x̄").
+    std::vector<std::string> asked_letters;
+    for (const std::string& x : asked_conventional_letters(s, asked))
+        asked_letters.push_back(x);
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -8122,6 +8190,14 @@ void check_siblings(ReadState& s) {
         std::vector<std::string_view> d;
         for (const std::string& w : own)
             if (!theirs.contains(w)) d.push_back(w);
+        // "σ = ?" beside the population variance: the asked letter is the sibling's result.
+        if (!d.empty() && std::any_of(asked_letters.begin(), asked_letters.end(), [&](const std::string& x) {
+                return conventional_symbol_of_result(*sib, x) && !conventional_symbol_of_result(p, x);
+            })) {
+            sort_text_refs(d);
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            return;
+        }
         // The sibling's own words said ("with divisor n" beside the sample SD) keep the doubt
         // unless the question says this capability's name word too; a name that
         // differs only by a common word ("sample") is told by that word.
@@ -8519,7 +8595,7 @@ void read_asked_phrase(ReadState& s) {
                         std::any_of(t.text.begin(), t.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
                         return true;
             }
-            return initials_of_own_words(p, nn);
+            return initials_of_own_words(p, nn) || conventional_symbol_of_result(p, nn);
         };
         // The owner written before the capability's word ("the student's
         // z-score") says whose result it is, not which.

@@ -4411,5 +4411,22 @@ TEST(StatisticsAsk, UnitsAndPowersOfTenAreNotArithmetic) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A statistic asked by its usual letter or written out as its formula:
+// "σ" is a population's standard deviation and "σ²" its variance, and the
+// operators of a formula with a sum or a root are notation, not arithmetic.
+TEST(StatisticsAsk, StatisticsAskedByTheirLetterOrFormula) {
+    const ReplyCase cases[] = {
+        {"Population: downtime hours of every machine 3, 7, 4, 6, 5, 5. \u03c3 = ?", "SOLVED",
+         "population_standard_deviation", R"({"x":[3,7,4,6,5,5]})"},
+        {"Population: downtime hours of every machine 3, 7, 4, 6, 5, 5. \u03c3\u00b2 = ?", "SOLVED",
+         "population_variance", R"({"x":[3,7,4,6,5,5]})"},
+        {"Population values: 12, 9, 15, 11. \u03c3\u00b2 = \u03a3(x \u2212 \u03bc)\u00b2/N = ?", "SOLVED",
+         "population_variance", R"({"x":[12,9,15,11]})"},
+        {"Population values 8, 6, 9, 7, 10; find \u03c3 = \u221a(\u03a3(x \u2212 \u03bc)\u00b2/N)", "SOLVED",
+         "population_standard_deviation", R"({"x":[8,6,9,7,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
