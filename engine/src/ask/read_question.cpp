@@ -5,6 +5,7 @@
 #include "ask/tables_in_words.h"
 
 #include <algorithm>
+#include <charconv>
 #include <unordered_map>
 #include <array>
 #include <cctype>
@@ -1631,8 +1632,10 @@ void read_lists(ReadState& s) {
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
-                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
-                if (blank_run && run.size() >= 2 && !and_chain) break;
+                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts
+                // them; "3 5 8 2 and 7" ends the one list with its last value.
+                const bool last_value = number_at(k + 1) && !(k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number);
+                if (blank_run && run.size() >= 2 && !and_chain && !last_value) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
@@ -4631,6 +4634,22 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         got = std::make_pair(v, j - i);
     }
+    // "four point two", "zero point zero five", "one point oh eight": the
+    // digits said one by one after "point" are the decimals.
+    std::optional<std::pair<double, std::size_t>> whole = got;
+    if (!whole)
+        if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
+    if (whole && word(i + whole->second, "point")) {
+        std::size_t j = i + whole->second + 1;
+        std::string digits;
+        for (; j < tokens.size() && digits.size() < 6; ++j) {
+            if (word(j, "oh")) { digits += '0'; continue; }
+            const auto d = value(j);
+            if (!d || *d > 9 || tokens[j].lower.find('-') != std::string::npos) break;
+            digits += static_cast<char>('0' + static_cast<int>(*d));
+        }
+        if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
+    }
     if (!got || got->second < 2) return std::nullopt;
     return got;
 }
@@ -4640,6 +4659,13 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
 bool taken_by_other_readers(const QuestionToken& next) {
     static constexpr std::string_view kTaken[] = {"percent", "sided", "tailed", "tail", "tails", "way"};
     return std::find(std::begin(kTaken), std::end(kTaken), next.lower) != std::end(kTaken);
+}
+
+// "4.2" for a number said "four point two": the shortest text that reads back as the value.
+std::string shortest_text(double x) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(x);
 }
 
 std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>& spelled,
@@ -4657,7 +4683,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         QuestionToken t = tokens[i];
         t.kind = QuestionTokenKind::Number;
         t.value = compound->first;
-        t.text = t.lower = std::to_string(static_cast<long long>(compound->first));
+        t.text = t.lower = shortest_text(compound->first);
         merged.push_back(std::move(t));
         merged.insert(merged.end(), tokens.begin() + static_cast<std::ptrdiff_t>(after), tokens.end());
         std::vector<std::size_t> merged_origin(origin.begin(), origin.begin() + static_cast<std::ptrdiff_t>(i));

@@ -4428,5 +4428,21 @@ TEST(StatisticsAsk, StatisticsAskedByTheirLetterOrFormula) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Numbers dictated in words: the digits after "point" are decimals, and a
+// list said with blanks ends with the value after its "and".
+TEST(StatisticsAsk, NumbersDictatedInWords) {
+    const ReplyCase cases[] = {
+        {"a bakery sells on average three point two cakes an hour whats the chance of exactly five in an hour",
+         "SOLVED", "poisson_exactly", R"({"lam":3.2,"k":5})"},
+        {"heights are normal with mean one seventy and sd six point five whats the chance a man is below one sixty",
+         nullptr, nullptr, nullptr},
+        {"binomial n twenty p zero point zero five probability of exactly two", "SOLVED", "binomial_exactly",
+         R"({"n":20,"k":2,"p":0.05})"},
+        {"whats the median of four nine six eleven and seven", "SOLVED", "median", R"({"x":[4,9,6,11,7]})"},
+        {"range of 12 15 9 21 and 17", "SOLVED", "range", R"({"x":[12,15,9,21,17]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
