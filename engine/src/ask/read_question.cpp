@@ -1033,6 +1033,36 @@ void read_censored_times(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 bool sentence_end(const QuestionToken& t);
 
+// "(1 = died, 0 = censored)", "1 is failed, 0 still working", "0 means the
+// test stopped", "failed (1) or still running (0)": once the statuses are
+// placed, a 0 or a 1 that explains what a status means states no value.
+void set_aside_status_key(ReadState& s) {
+    bool statuses = false;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol) &&
+            (lower_text(in.meaning).find("censored") != std::string::npos || in.symbol.starts_with("events")))
+            statuses = true;
+    if (!statuses) return;
+    static constexpr std::string_view kStatus[] = {
+        "censored", "censoring", "still",   "alive",    "survived", "withdrew", "withdrawn", "lost",  "dropped",
+        "died",     "dead",      "death",   "failed",   "failure",  "broken",   "broke",     "event", "relapsed",
+        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active"};
+    auto status_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kStatus), std::end(kStatus), s.tokens[k].lower) != std::end(kStatus);
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || (t.value != 0.0 && t.value != 1.0)) continue;
+        const bool explained = i + 1 < s.n && (s.tokens[i + 1].text == "=" || word_at(s, i + 1, "is") ||
+                                               word_at(s, i + 1, "means") || word_at(s, i + 1, "indicates") ||
+                                               status_word(i + 1));
+        const bool bracketed = i >= 2 && i + 1 < s.n && s.tokens[i - 1].text == "(" && s.tokens[i + 1].text == ")" &&
+                               status_word(i - 2);
+        if (explained || bracketed) s.used[i] = true;
+    }
+}
+
 // Event times and censored times written as separate runs, each after the
 // words that say which ("relapses at 3, 5 and 8 months; censored at 6 and
 // 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
@@ -3271,6 +3301,36 @@ bool time_unit_word(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "fails before 10,000 hours", "worn out by 60,000 km", "during 500 hours":
+// a time by which failure is asked about is the age the time input asks about.
+bool failure_by_time_cue(const ReadState& s, std::size_t j) {
+    return word_at(s, j - 1, "before") || word_at(s, j - 1, "by") || word_at(s, j - 1, "during") ||
+           word_at(s, j - 1, "through");
+}
+
+// "a mission of 150 cycles", "an operating period of 400 hours": a span
+// named as such and then "of" states the time.
+bool span_of_time_cue(const ReadState& s, std::size_t j) {
+    if (j < 2 || !word_at(s, j - 1, "of")) return false;
+    for (std::string_view w : {"mission", "period", "interval", "duration", "season", "operation", "trip", "journey"})
+        if (word_at(s, j - 2, w)) return true;
+    return false;
+}
+
+// "R(800)", "S(21)", "F(300 h)": a number, with or without its unit, in
+// brackets right after a one-letter function name is the time the function
+// is evaluated at.
+bool time_as_function_argument(const ReadState& s, std::size_t i) {
+    if (i < 2 || s.tokens[i - 1].text != "(" || s.tokens[i - 1].space_before) return false;
+    const QuestionToken& f = s.tokens[i - 2];
+    if (!is_word(f) || char_count(f.lower) != 1) return false;
+    const std::string& l = f.lower;
+    if (l != "r" && l != "s" && l != "f" && l != "h" && l != "ŝ") return false;
+    std::size_t k = i + 1;
+    if (time_unit_word(s, k)) ++k;
+    return k < s.n && s.tokens[k].text == ")";
+}
+
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
 // 24 hour burn-in": a time after such a word is the age a time input asks
 // about. Another time in the question that no other input's words name
@@ -3306,14 +3366,23 @@ void read_time_phrases(ReadState& s) {
         for (std::string_view w : {"at", "after", "over", "for", "within", "survive", "survives", "surviving", "past",
                                    "beyond", "until", "to", "lasts", "last"})
             if (word_at(s, j - 1, w)) return true;
-        return false;
+        return failure_by_time_cue(s, j) || span_of_time_cue(s, j);
     };
     std::vector<std::size_t> at, others;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !time_unit_word(s, i + 1)) continue;
-        if (cue_before(i)) at.push_back(i);
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!time_unit_word(s, i + 1)) {
+            if (time_as_function_argument(s, i)) at.push_back(i);
+            continue;
+        }
+        if (cue_before(i) || time_as_function_argument(s, i)) at.push_back(i);
         else others.push_back(i);
     }
+    // "at day 10", "past year 15": the unit written before the number.
+    for (std::size_t i = 1; i < s.n; ++i)
+        if (free_number_at(s, i) && percent_mark(s, i) == 0 && time_unit_word(s, i - 1) &&
+            !s.tokens[i - 1].lower.ends_with("s") && cue_before(i - 1))
+            at.push_back(i);
     if (at.empty()) return;
     for (std::size_t i : at)
         if (s.tokens[i].value != s.tokens[at[0]].value) return;
@@ -9095,6 +9164,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
+    set_aside_status_key(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

@@ -4373,5 +4373,41 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// The age a reliability or a survival is asked at, told by the words around
+// it: a time before which failure is asked about, a span named and then "of",
+// a one-letter function applied to the time, or the unit before the number.
+TEST(StatisticsAsk, TheTimeAReliabilityIsAskedAt) {
+    const ReplyCase cases[] = {
+        {"Gear life is Weibull with shape 2.4 and characteristic life 9,000 hours. What fraction of gears is still "
+         "working by 3,000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
+        {"Gear life is Weibull with shape 2.4 and characteristic life 9,000 hours. What fraction of gears fails "
+         "before 3,000 hours?",
+         "NEEDS_INPUT", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
+        {"Hinge life follows a Weibull law with beta = 1.3 and eta = 700 cycles. Find R(250).", "SOLVED",
+         "weibull_reliability", R"({"beta":1.3,"eta":700,"t":250})"},
+        {"A relay has an MTBF of 3,000 hours. Find its reliability for a mission of 200 hours.", "SOLVED",
+         "exponential_reliability", R"({"t":200,"mtbf":3000})"},
+        {"Kaplan-Meier: follow-up months 3, 5, 8, 8, 12, 15 with status 1, 0, 1, 1, 0, 1 (1 = relapse, 0 = "
+         "censored). What is the survival at month 10?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,12,15],"events":[1,0,1,1,0,1],"t":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(1 is died, 0 is still alive)", "failed (1) or still running (0)": with
+// the statuses placed, the 0 and 1 that explain them state no value.
+TEST(StatisticsAsk, TheKeyToEventStatuses) {
+    const ReplyCase cases[] = {
+        {"Lifetimes in weeks 2, 6, 7, 9, 11, 14; status 1, 1, 0, 1, 0, 1 (1 is died, 0 is still alive). "
+         "Kaplan-Meier survival at week 8?",
+         "SOLVED", "kaplan_meier", R"({"times":[2,6,7,9,11,14],"events":[1,1,0,1,0,1],"t":8})"},
+        {"Kaplan-Meier survival at 20 days. Days 4, 9, 13, 18, 25, 31, failed (1) or still running (0) 1, 1, 0, "
+         "1, 1, 0.",
+         "SOLVED", "kaplan_meier", R"({"times":[4,9,13,18,25,31],"events":[1,1,0,1,1,0],"t":20})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
