@@ -8131,6 +8131,62 @@ WordSet sibling_name_words(std::string_view name) {
 
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
+// How the question says a system of parts works: +1 when one working part
+// is enough ("any one of which suffices", "at least one of them works",
+// "either one working keeps us online"), -1 when every part is needed ("all
+// three must be up", "if any one fails the run fails"), 0 when it says
+// neither or both.
+int told_arrangement(const ReadState& s) {
+    static constexpr std::string_view kWorks[] = {"work", "works", "working", "function", "functions", "functioning",
+                                                  "run", "runs", "running", "operate", "operates", "operating",
+                                                  "suffice", "suffices", "sufficient", "enough", "up", "online", "holds",
+                                                  "keeps", "keep", "alone"};
+    static constexpr std::string_view kFails[] = {"fail", "fails", "failed", "failing", "break", "breaks", "broken", "down"};
+    auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
+    // The first word of either list within a few words after i.
+    auto next_state = [&](std::size_t i) -> int {
+        for (std::size_t k = i; k < s.n && k < i + 7; ++k) {
+            if (sentence_end(s.tokens[k])) break;
+            if (!is_word(s.tokens[k])) continue;
+            if (in(kWorks, s.tokens[k].lower)) return 1;
+            if (in(kFails, s.tokens[k].lower)) return -1;
+        }
+        return 0;
+    };
+    bool one = false, all = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const bool at_least_one = word_at(s, i, "at") && word_at(s, i + 1, "least") && word_at(s, i + 2, "one");
+        const bool any_one = word_at(s, i, "any") && (word_at(s, i + 1, "one") || word_at(s, i + 1, "of"));
+        const bool only_one = (word_at(s, i, "only") && word_at(s, i + 1, "one")) || word_at(s, i, "either");
+        if (at_least_one || only_one) {
+            if (next_state(i + (at_least_one ? 3 : 1)) > 0) one = true;
+        } else if (any_one) {
+            // "any one of which suffices" against "if any one fails".
+            const int state = next_state(i + 1);
+            if (state > 0) one = true;
+            if (state < 0) all = true;
+        }
+        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything")) {
+            for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
+                if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
+                    word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
+                    word_at(s, k, "working"))
+                    all = true;
+        }
+    }
+    return one == all ? 0 : one ? 1 : -1;
+}
+
+// A system's arrangement told in words tells a parallel system from a series one.
+bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
+    const bool parallel = mine.find("parallel") != std::string::npos && theirs.find("series") != std::string::npos;
+    const bool series = mine.find("series") != std::string::npos && theirs.find("parallel") != std::string::npos;
+    if (!parallel && !series) return false;
+    const int told = told_arrangement(s);
+    return (parallel && told > 0) || (series && told < 0);
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -8196,7 +8252,7 @@ void check_siblings(ReadState& s) {
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
-            (!says_theirs && says_variables_related(s, p, *sib));
+            (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib);
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -9081,6 +9137,28 @@ void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
 
 }  // namespace
 
+// "stays up while at least 4 of them are alive", "safe as long as at least
+// 7 hold": a count of parts set as the condition for a whole to keep
+// working tells a k-out-of-n system, not a count of successes asked about.
+void check_count_as_condition_of_whole(ReadState& s) {
+    const bool counts_successes = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "integer" && lower_text(in.meaning) == "number of successes";
+    });
+    if (!counts_successes) return;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "at") || !word_at(s, i + 1, "least")) continue;
+        const bool as_long_as = i >= 3 && word_at(s, i - 1, "as") && word_at(s, i - 2, "long") &&
+                                (word_at(s, i - 3, "as") || word_at(s, i - 3, "so"));
+        std::string cue;
+        for (std::string_view w : {"while", "provided", "needs", "need", "requires", "require"})
+            if (word_at(s, i - 1, w)) cue = std::string(w);
+        if (as_long_as) cue = "as long as";
+        if (cue.empty()) continue;
+        s.doubt(fill("the count after '{}' is the condition for a whole system to work, as in a k-out-of-n system", cue));
+        return;
+    }
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -9184,6 +9262,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     check_one_sample_named(s);
+    check_count_as_condition_of_whole(s);
     read_asked_phrase(s);
     mark_complement_negations(s);
     return std::move(s.reading);

@@ -4409,5 +4409,44 @@ TEST(StatisticsAsk, TheKeyToEventStatuses) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "stands as long as at least 5 of them hold", "keeps running while at least
+// 3 are up": the count is the condition for a whole to work, which a count of
+// successes does not answer at once.
+TEST(StatisticsAsk, ACountThatKeepsAWholeWorking) {
+    const ReplyCase cases[] = {
+        {"A tower is held by 8 guy wires and stands as long as at least 5 of them hold. Each wire holds with "
+         "probability 0.9. What is the chance the tower stands?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Our cluster has 5 servers and keeps running while at least 3 are up. Each server is up 95% of the time. "
+         "What is the chance the cluster is running?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"A machine part passes inspection with probability 0.9. In a batch of 10, what is the probability that "
+         "at least 8 pass?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":8,"p":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A system's arrangement told in words: one working part enough is a
+// parallel system, every part needed a series one.
+TEST(StatisticsAsk, AnArrangementToldInWords) {
+    const ReplyCase cases[] = {
+        {"Two water pumps back each other up; either one working keeps the tank full. Their reliabilities are 0.9 "
+         "and 0.8. What is the chance the tank stays full?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.8]})"},
+        {"A rover has three radios, 0.7, 0.8 and 0.6 reliable, and at least one of them must work to reach Earth. "
+         "What is the chance it can reach Earth?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.7,0.8,0.6]})"},
+        {"A kiosk works only if its printer (0.95), screen (0.99) and card reader (0.97) all work. How reliable is "
+         "the kiosk?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.99,0.97]})"},
+        // A failure of at least one part is not the chance that one works.
+        {"Three parts have reliabilities 0.9, 0.95 and 0.99. What is the probability that at least one of them "
+         "fails?",
+         "NEEDS_INPUT", "parallel_system_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
