@@ -777,6 +777,36 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
     }
 }
 
+// The best reading doubts it is not the sibling its doubt names, and the
+// search did not reach that sibling ("fails if any one of its parts fails"
+// says no "series"): the sibling is read too, and the words that tell the
+// two apart decide between them.
+void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, Tokens tokens,
+                                 std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i].score > readings[best].score) best = i;
+    static constexpr std::string_view kTells = "which tells this capability from ";
+    for (const std::string& d : readings[best].doubts) {
+        const std::size_t at = d.find(kTells);
+        if (at == std::string::npos) continue;
+        const std::string name = d.substr(at + kTells.size());
+        for (const Procedure& p : model.pack.procedures) {
+            if (p.name != name) continue;
+            if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) return;
+            Reading r = read_question(model, index, p, tokens);
+            // Only a sibling that reads the question whole, without a doubt of
+            // its own, is worth the place; it stands just below the doubting one.
+            if (!r.needs.empty() || !r.doubts.empty() || r.unread != 0) return;
+            r.score = readings[best].score * 0.99f;
+            readings.push_back(std::move(r));
+            return;
+        }
+        return;
+    }
+}
+
 // A reading whose doubt says the question lacks the word that tells it from
 // another capability goes after that capability's reading, within a wide
 // margin, when that one meets no doubt at all, names the asked result and
@@ -1391,6 +1421,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);
         readings.push_back(std::move(r));
     }
+    read_sibling_named_by_doubt(model, index, tokens, readings);
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
     lists_labelled_by_input_symbols(model, index, tokens, readings);

@@ -1034,6 +1034,36 @@ void read_censored_times(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 bool sentence_end(const QuestionToken& t);
 
+// "(1 = died, 0 = censored)", "1 is failed, 0 still working", "0 means the
+// test stopped", "failed (1) or still running (0)": once the statuses are
+// placed, a 0 or a 1 that explains what a status means states no value.
+void set_aside_status_key(ReadState& s) {
+    bool statuses = false;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol) &&
+            (lower_text(in.meaning).find("censored") != std::string::npos || in.symbol.starts_with("events")))
+            statuses = true;
+    if (!statuses) return;
+    static constexpr std::string_view kStatus[] = {
+        "censored", "censoring", "still",   "alive",    "survived", "withdrew", "withdrawn", "lost",  "dropped",
+        "died",     "dead",      "death",   "failed",   "failure",  "broken",   "broke",     "event", "relapsed",
+        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active"};
+    auto status_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kStatus), std::end(kStatus), s.tokens[k].lower) != std::end(kStatus);
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || (t.value != 0.0 && t.value != 1.0)) continue;
+        const bool explained = i + 1 < s.n && (s.tokens[i + 1].text == "=" || word_at(s, i + 1, "is") ||
+                                               word_at(s, i + 1, "means") || word_at(s, i + 1, "indicates") ||
+                                               status_word(i + 1));
+        const bool bracketed = i >= 2 && i + 1 < s.n && s.tokens[i - 1].text == "(" && s.tokens[i + 1].text == ")" &&
+                               status_word(i - 2);
+        if (explained || bracketed) s.used[i] = true;
+    }
+}
+
 // Event times and censored times written as separate runs, each after the
 // words that say which ("relapses at 3, 5 and 8 months; censored at 6 and
 // 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
@@ -3274,6 +3304,36 @@ bool time_unit_word(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "fails before 10,000 hours", "worn out by 60,000 km", "during 500 hours":
+// a time by which failure is asked about is the age the time input asks about.
+bool failure_by_time_cue(const ReadState& s, std::size_t j) {
+    return word_at(s, j - 1, "before") || word_at(s, j - 1, "by") || word_at(s, j - 1, "during") ||
+           word_at(s, j - 1, "through");
+}
+
+// "a mission of 150 cycles", "an operating period of 400 hours": a span
+// named as such and then "of" states the time.
+bool span_of_time_cue(const ReadState& s, std::size_t j) {
+    if (j < 2 || !word_at(s, j - 1, "of")) return false;
+    for (std::string_view w : {"mission", "period", "interval", "duration", "season", "operation", "trip", "journey"})
+        if (word_at(s, j - 2, w)) return true;
+    return false;
+}
+
+// "R(800)", "S(21)", "F(300 h)": a number, with or without its unit, in
+// brackets right after a one-letter function name is the time the function
+// is evaluated at.
+bool time_as_function_argument(const ReadState& s, std::size_t i) {
+    if (i < 2 || s.tokens[i - 1].text != "(" || s.tokens[i - 1].space_before) return false;
+    const QuestionToken& f = s.tokens[i - 2];
+    if (!is_word(f) || char_count(f.lower) != 1) return false;
+    const std::string& l = f.lower;
+    if (l != "r" && l != "s" && l != "f" && l != "h" && l != "ŝ") return false;
+    std::size_t k = i + 1;
+    if (time_unit_word(s, k)) ++k;
+    return k < s.n && s.tokens[k].text == ")";
+}
+
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
 // 24 hour burn-in": a time after such a word is the age a time input asks
 // about. Another time in the question that no other input's words name
@@ -3309,14 +3369,23 @@ void read_time_phrases(ReadState& s) {
         for (std::string_view w : {"at", "after", "over", "for", "within", "survive", "survives", "surviving", "past",
                                    "beyond", "until", "to", "lasts", "last"})
             if (word_at(s, j - 1, w)) return true;
-        return false;
+        return failure_by_time_cue(s, j) || span_of_time_cue(s, j);
     };
     std::vector<std::size_t> at, others;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !time_unit_word(s, i + 1)) continue;
-        if (cue_before(i)) at.push_back(i);
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!time_unit_word(s, i + 1)) {
+            if (time_as_function_argument(s, i)) at.push_back(i);
+            continue;
+        }
+        if (cue_before(i) || time_as_function_argument(s, i)) at.push_back(i);
         else others.push_back(i);
     }
+    // "at day 10", "past year 15": the unit written before the number.
+    for (std::size_t i = 1; i < s.n; ++i)
+        if (free_number_at(s, i) && percent_mark(s, i) == 0 && time_unit_word(s, i - 1) &&
+            !s.tokens[i - 1].lower.ends_with("s") && cue_before(i - 1))
+            at.push_back(i);
     if (at.empty()) return;
     for (std::size_t i : at)
         if (s.tokens[i].value != s.tokens[at[0]].value) return;
@@ -8169,6 +8238,62 @@ WordSet sibling_name_words(std::string_view name) {
 
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
+// How the question says a system of parts works: +1 when one working part
+// is enough ("any one of which suffices", "at least one of them works",
+// "either one working keeps us online"), -1 when every part is needed ("all
+// three must be up", "if any one fails the run fails"), 0 when it says
+// neither or both.
+int told_arrangement(const ReadState& s) {
+    static constexpr std::string_view kWorks[] = {"work", "works", "working", "function", "functions", "functioning",
+                                                  "run", "runs", "running", "operate", "operates", "operating",
+                                                  "suffice", "suffices", "sufficient", "enough", "up", "online", "holds",
+                                                  "keeps", "keep", "alone"};
+    static constexpr std::string_view kFails[] = {"fail", "fails", "failed", "failing", "break", "breaks", "broken", "down"};
+    auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
+    // The first word of either list within a few words after i.
+    auto next_state = [&](std::size_t i) -> int {
+        for (std::size_t k = i; k < s.n && k < i + 7; ++k) {
+            if (sentence_end(s.tokens[k])) break;
+            if (!is_word(s.tokens[k])) continue;
+            if (in(kWorks, s.tokens[k].lower)) return 1;
+            if (in(kFails, s.tokens[k].lower)) return -1;
+        }
+        return 0;
+    };
+    bool one = false, all = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const bool at_least_one = word_at(s, i, "at") && word_at(s, i + 1, "least") && word_at(s, i + 2, "one");
+        const bool any_one = word_at(s, i, "any") && (word_at(s, i + 1, "one") || word_at(s, i + 1, "of"));
+        const bool only_one = (word_at(s, i, "only") && word_at(s, i + 1, "one")) || word_at(s, i, "either");
+        if (at_least_one || only_one) {
+            if (next_state(i + (at_least_one ? 3 : 1)) > 0) one = true;
+        } else if (any_one) {
+            // "any one of which suffices" against "if any one fails".
+            const int state = next_state(i + 1);
+            if (state > 0) one = true;
+            if (state < 0) all = true;
+        }
+        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything")) {
+            for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
+                if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
+                    word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
+                    word_at(s, k, "working"))
+                    all = true;
+        }
+    }
+    return one == all ? 0 : one ? 1 : -1;
+}
+
+// A system's arrangement told in words tells a parallel system from a series one.
+bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
+    const bool parallel = mine.find("parallel") != std::string::npos && theirs.find("series") != std::string::npos;
+    const bool series = mine.find("series") != std::string::npos && theirs.find("parallel") != std::string::npos;
+    if (!parallel && !series) return false;
+    const int told = told_arrangement(s);
+    return (parallel && told > 0) || (series && told < 0);
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -8246,7 +8371,7 @@ void check_siblings(ReadState& s) {
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
-            (!says_theirs && says_variables_related(s, p, *sib));
+            (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib);
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -9131,6 +9256,28 @@ void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
 
 }  // namespace
 
+// "stays up while at least 4 of them are alive", "safe as long as at least
+// 7 hold": a count of parts set as the condition for a whole to keep
+// working tells a k-out-of-n system, not a count of successes asked about.
+void check_count_as_condition_of_whole(ReadState& s) {
+    const bool counts_successes = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "integer" && lower_text(in.meaning) == "number of successes";
+    });
+    if (!counts_successes) return;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "at") || !word_at(s, i + 1, "least")) continue;
+        const bool as_long_as = i >= 3 && word_at(s, i - 1, "as") && word_at(s, i - 2, "long") &&
+                                (word_at(s, i - 3, "as") || word_at(s, i - 3, "so"));
+        std::string cue;
+        for (std::string_view w : {"while", "provided", "needs", "need", "requires", "require"})
+            if (word_at(s, i - 1, w)) cue = std::string(w);
+        if (as_long_as) cue = "as long as";
+        if (cue.empty()) continue;
+        s.doubt(fill("the count after '{}' is the condition for a whole system to work, as in a k-out-of-n system", cue));
+        return;
+    }
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -9214,6 +9361,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
+    set_aside_status_key(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
@@ -9233,6 +9381,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     check_one_sample_named(s);
+    check_count_as_condition_of_whole(s);
     read_asked_phrase(s);
     mark_complement_negations(s);
     return std::move(s.reading);

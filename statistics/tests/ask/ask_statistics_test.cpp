@@ -4444,5 +4444,80 @@ TEST(StatisticsAsk, NumbersDictatedInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// The age a reliability or a survival is asked at, told by the words around
+// it: a time before which failure is asked about, a span named and then "of",
+// a one-letter function applied to the time, or the unit before the number.
+TEST(StatisticsAsk, TheTimeAReliabilityIsAskedAt) {
+    const ReplyCase cases[] = {
+        {"Gear life is Weibull with shape 2.4 and characteristic life 9,000 hours. What fraction of gears is still "
+         "working by 3,000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
+        {"Gear life is Weibull with shape 2.4 and characteristic life 9,000 hours. What fraction of gears fails "
+         "before 3,000 hours?",
+         "NEEDS_INPUT", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
+        {"Hinge life follows a Weibull law with beta = 1.3 and eta = 700 cycles. Find R(250).", "SOLVED",
+         "weibull_reliability", R"({"beta":1.3,"eta":700,"t":250})"},
+        {"A relay has an MTBF of 3,000 hours. Find its reliability for a mission of 200 hours.", "SOLVED",
+         "exponential_reliability", R"({"t":200,"mtbf":3000})"},
+        {"Kaplan-Meier: follow-up months 3, 5, 8, 8, 12, 15 with status 1, 0, 1, 1, 0, 1 (1 = relapse, 0 = "
+         "censored). What is the survival at month 10?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,12,15],"events":[1,0,1,1,0,1],"t":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(1 is died, 0 is still alive)", "failed (1) or still running (0)": with
+// the statuses placed, the 0 and 1 that explain them state no value.
+TEST(StatisticsAsk, TheKeyToEventStatuses) {
+    const ReplyCase cases[] = {
+        {"Lifetimes in weeks 2, 6, 7, 9, 11, 14; status 1, 1, 0, 1, 0, 1 (1 is died, 0 is still alive). "
+         "Kaplan-Meier survival at week 8?",
+         "SOLVED", "kaplan_meier", R"({"times":[2,6,7,9,11,14],"events":[1,1,0,1,0,1],"t":8})"},
+        {"Kaplan-Meier survival at 20 days. Days 4, 9, 13, 18, 25, 31, failed (1) or still running (0) 1, 1, 0, "
+         "1, 1, 0.",
+         "SOLVED", "kaplan_meier", R"({"times":[4,9,13,18,25,31],"events":[1,1,0,1,1,0],"t":20})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "stands as long as at least 5 of them hold", "keeps running while at least
+// 3 are up": the count is the condition for a whole to work, which a count of
+// successes does not answer at once.
+TEST(StatisticsAsk, ACountThatKeepsAWholeWorking) {
+    const ReplyCase cases[] = {
+        {"A tower is held by 8 guy wires and stands as long as at least 5 of them hold. Each wire holds with "
+         "probability 0.9. What is the chance the tower stands?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"Our cluster has 5 servers and keeps running while at least 3 are up. Each server is up 95% of the time. "
+         "What is the chance the cluster is running?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"A machine part passes inspection with probability 0.9. In a batch of 10, what is the probability that "
+         "at least 8 pass?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":8,"p":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A system's arrangement told in words: one working part enough is a
+// parallel system, every part needed a series one.
+TEST(StatisticsAsk, AnArrangementToldInWords) {
+    const ReplyCase cases[] = {
+        {"Two water pumps back each other up; either one working keeps the tank full. Their reliabilities are 0.9 "
+         "and 0.8. What is the chance the tank stays full?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.8]})"},
+        {"A rover has three radios, 0.7, 0.8 and 0.6 reliable, and at least one of them must work to reach Earth. "
+         "What is the chance it can reach Earth?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.7,0.8,0.6]})"},
+        {"A kiosk works only if its printer (0.95), screen (0.99) and card reader (0.97) all work. How reliable is "
+         "the kiosk?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.99,0.97]})"},
+        // A failure of at least one part is not the chance that one works.
+        {"Three parts have reliabilities 0.9, 0.95 and 0.99. What is the probability that at least one of them "
+         "fails?",
+         "NEEDS_INPUT", "parallel_system_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
