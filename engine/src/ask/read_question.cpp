@@ -6719,6 +6719,30 @@ bool asks_main_size(const ReadState& s) {
     return false;
 }
 
+// "n = ?", "n per group = ?", "Required n?", "n for a proportion: ...",
+// "find the minimum n": the main result's symbol (or its head, n of
+// n_per_group) written as the unknown asks for that result.
+bool asks_main_result_by_symbol(const ReadState& s) {
+    const std::string primary = lower_text(s.procedure.primary);
+    const std::string head = primary.substr(0, primary.find('_'));
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [&](const ProcedureInput& in) { return lower_text(in.symbol) == head; }))
+        return false;
+    static constexpr std::string_view kAsking[] = {"required", "minimum", "find", "needed", "smallest", "minimal"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != head) continue;
+        std::size_t j = i + 1;
+        if (word_at(s, j, "per") && word_at(s, j + 1, "group")) j += 2;
+        const bool unknown = (j < s.n && s.tokens[j].text == "?") ||
+                             (j + 1 < s.n && s.tokens[j].text == "=" && s.tokens[j + 1].text == "?");
+        const bool opens = i == 0 && word_at(s, j, "for");
+        const bool asked = i > 0 && is_word(s.tokens[i - 1]) &&
+                           std::find(std::begin(kAsking), std::end(kAsking), s.tokens[i - 1].lower) != std::end(kAsking);
+        if (unknown || opens || asked) return true;
+    }
+    return false;
+}
+
 // Whether a clause after the setting opens with a probability and its event
 // ("exponential with mean 12, probability that X > 20") and this
 // capability's main result is that probability.
@@ -7478,7 +7502,8 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s))) {
+        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
+                         asks_main_result_by_symbol(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -9331,6 +9356,30 @@ void read_critical_notation(ReadState& s) {
     }
 }
 
+// "p̂ = 0.08", "p-hat = 0.3": an estimate written as a letter with a hat is
+// a value of that letter's quantity; a capability with no input of the
+// letter cannot take it, so it is counted unread rather than placed by the
+// words around it ("planning p̂ = 0.08" is no planning standard deviation).
+void set_aside_hatted_symbols(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        std::string letter;
+        std::size_t eq = i + 1;
+        if (t.lower.size() == 3 && t.lower.compare(1, 2, "\u0302") == 0) letter = t.lower.substr(0, 1);
+        else if (t.lower.size() == 5 && t.lower.compare(1, 4, "-hat") == 0) letter = t.lower.substr(0, 1);
+        else if (t.lower.size() == 1 && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before)
+            letter = t.lower, ++eq;
+        if (letter.empty() || eq + 1 >= s.n || (s.tokens[eq].text != "=" && s.tokens[eq].text != ":")) continue;
+        if (!free_number_at(s, eq + 1)) continue;
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == letter; }))
+            continue;
+        s.used[eq + 1] = true;
+        ++s.reading.unread;
+    }
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -9518,6 +9567,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
     read_one_minus_error_rates(s);
+    set_aside_hatted_symbols(s);
     set_aside_null_zero(s);
     read_assignments(s);
     read_lists(s);

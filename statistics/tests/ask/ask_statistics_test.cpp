@@ -4478,5 +4478,21 @@ TEST(StatisticsAsk, TheSizeOfATwoLevelDesignInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "n = ?", "n per group = ?", "Required n", "n for a proportion": the main
+// result's symbol written as the unknown asks for it. An estimate written
+// with a hat ("p̂ = 0.1") is that letter's value, never a planning spread.
+TEST(StatisticsAsk, TheSizeAskedByItsSymbol) {
+    const ReplyCase cases[] = {
+        {"Required n for a mean: sigma = 6, E = 1.5, 95% confidence", "SOLVED", "sample_size_mean",
+         R"({"sigma":6,"margin":1.5,"confidence":0.95})"},
+        {"d = 0.4, alpha = 0.05, power = 0.9, n per group = ?", "SOLVED", "sample_size_two_means",
+         R"({"d":0.4,"alpha":0.05,"power":0.9})"},
+        {"n for a proportion: E = 0.05, 95% CI, p-hat = 0.2", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.05,"confidence":0.95,"p":0.2})"},
+        {"n for estimating a share: E = 0.02, confidence 0.99, planning p\u0302 = 0.1", "NEEDS_INPUT",
+         "sample_size_proportion", R"({"margin":0.02,"confidence":0.99,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
