@@ -9356,6 +9356,31 @@ void read_critical_notation(ReadState& s) {
     }
 }
 
+// "confidence 95", "conf level = 99": a usual confidence percentage written
+// without its sign right after the word is the level, for an input that
+// takes it as a fraction.
+void read_confidence_percent_unsigned(ReadState& s) {
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"confidence level"}) && meaning_has(in, {"fraction"});
+    });
+    if (!level) return;
+    static constexpr double kUsual[] = {80, 85, 90, 95, 98, 99, 99.5, 99.9};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (std::find(std::begin(kUsual), std::end(kUsual), s.tokens[i].value) == std::end(kUsual)) continue;
+        std::size_t b = i - 1;
+        if ((s.tokens[b].text == "=" || s.tokens[b].text == ":") && b > 0) --b;
+        if (word_at(s, b, "level") && b > 0) --b;
+        if (!(word_at(s, b, "confidence") || word_at(s, b, "conf"))) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    s.place(level->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    s.used[*found] = true;
+}
+
 // "p̂ = 0.08", "p-hat = 0.3": an estimate written as a letter with a hat is
 // a value of that letter's quantity; a capability with no input of the
 // letter cannot take it, so it is counted unread rather than placed by the
@@ -9568,6 +9593,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_claimed_values(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);
+    read_confidence_percent_unsigned(s);
     set_aside_null_zero(s);
     read_assignments(s);
     read_lists(s);

@@ -4494,5 +4494,15 @@ TEST(StatisticsAsk, TheSizeAskedByItsSymbol) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "confidence 95": a usual confidence percentage written without its sign
+// after the word is the level as a fraction; an unusual number is not.
+TEST(StatisticsAsk, AConfidencePercentageWithoutItsSign) {
+    const ReplyCase cases[] = {
+        {"sample size for a mean, sd 10, margin of error 2, confidence 95", "SOLVED", "sample_size_mean",
+         R"({"sigma":10,"margin":2,"confidence":0.95})"},
+        {"sample size for a mean, sd 10, margin of error 2, confidence 93", "INVALID_INPUT", "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
