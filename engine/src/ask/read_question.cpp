@@ -416,6 +416,39 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
     return std::nullopt;
 }
 
+bool word_at(const ReadState& s, std::size_t i, std::string_view w);
+
+// "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
+// "2-level": the size of a two-level design said in words names the design,
+// not a value.
+void read_design_notation_in_words(ReadState& s, int k) {
+    auto two = [&](std::size_t i) {
+        return i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 2.0 && !s.used[i];
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!two(i)) continue;
+        std::size_t j = i;
+        int twos = 1;
+        while (word_at(s, j + 1, "by") && two(j + 2)) j += 2, ++twos;
+        if (twos == k) {
+            for (std::size_t m = i; m <= j; m += 2) s.used[m] = true;
+            continue;
+        }
+        if ((k == 2 && word_at(s, i + 1, "squared")) || (k == 3 && word_at(s, i + 1, "cubed"))) {
+            s.used[i] = true;
+            continue;
+        }
+        std::size_t l = i + 1;
+        if (l < s.n && s.tokens[l].text == "-" && !s.tokens[l].space_before) ++l;
+        if (word_at(s, l, "level") || word_at(s, l, "levels")) s.used[i] = true;
+    }
+    // "with one replicate", "1 replication": the design is unreplicated.
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 1.0 && !s.used[i] &&
+            (word_at(s, i + 1, "replicate") || word_at(s, i + 1, "replication")))
+            s.used[i] = true;
+}
+
 // "2^2", "2²", "2×2×2", "2x2x2", "with 3 factors", "(1)": the notation of a
 // two-level design names the design and its runs. In "(1) = 47, a = 59,
 // b = 50, ab = 64" the runs' labels say each response's place in standard
@@ -456,6 +489,7 @@ void read_design_notation(ReadState& s) {
         if (number_is(i, k) && i + 1 < s.n && (s.tokens[i + 1].lower == "factors" || s.tokens[i + 1].lower == "factor"))
             s.used[i] = true;
     }
+    read_design_notation_in_words(s, k);
     // The runs' labels in standard order: (1), a, b, ab, c, ac, bc, abc, ...
     std::vector<std::string> labels{"(1)"};
     for (int f = 0; f < k; ++f) {
@@ -578,6 +612,116 @@ void read_level_cells(ReadState& s) {
         for (std::size_t j = from; j < i; ++j) labels.push_back(j);
     }
     if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+        s.used[*at] = true;
+    }
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
+// "3.2 with both factors low, 4.1 with only A high, ...", "neither on 840, A
+// only 710, B only 790, both 620": the runs of a two-level design named in
+// words before or after their responses. "neither"/"none" is every factor
+// low, "both"/"all" every factor at the level said (high when none is said),
+// letters with "only" those factors high and the rest low; "on"/"off" are
+// the levels. Every run must be named exactly once, or nothing is read.
+void read_level_words_around_values(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    auto letter = [&](const std::string& w) { return w.size() == 1 && w[0] >= 'a' && w[0] < 'a' + k; };
+    auto vocabulary = [&](const QuestionToken& t) {
+        static constexpr std::string_view kWords[] = {"high", "low",  "on",     "off",     "only",  "both",   "all",
+                                                      "neither", "none", "and",  "at",      "the",   "level", "levels",
+                                                      "factor",  "factors", "set", "alone", "just", "is", "are"};
+        return is_word(t) && (letter(t.lower) ||
+                              std::find(std::begin(kWords), std::end(kWords), t.lower) != std::end(kWords));
+    };
+    auto separator = [](const QuestionToken& t) { return t.text == "," || t.text == ";" || t.text == "." || t.text == ":"; };
+    // The run a label names, or -1 when it names none, -2 when it cannot be read.
+    auto run_of = [&](std::size_t from, std::size_t to) -> long {
+        std::vector<int> level(static_cast<std::size_t>(k), -1);
+        bool only = false, every = false, none = false, any_letter = false;
+        int said = -1;  // a level word not tied to a letter
+        for (std::size_t j = from; j < to; ++j) {
+            const std::string& w = s.tokens[j].lower;
+            if (w == "only" || w == "alone" || w == "just") only = true;
+            else if (w == "both" || w == "all") every = true;
+            else if (w == "neither" || w == "none") none = true;
+            else if (letter(w)) any_letter = true;
+            else if (w == "high" || w == "low" || w == "on" || w == "off") {
+                const int v = (w == "high" || w == "on") ? 1 : 0;
+                // "A high", "B low": the level after a letter is that letter's.
+                if (j > from && letter(s.tokens[j - 1].lower) && !every) level[static_cast<std::size_t>(s.tokens[j - 1].lower[0] - 'a')] = v;
+                else said = v;
+            }
+        }
+        if (!only && !every && !none && !any_letter && said < 0) return -1;
+        std::size_t run = 0;
+        // "neither on", "none high": no factor at its high level.
+        if (none) {
+            if (any_letter || every || said == 0) return -2;
+            return 0;
+        }
+        if (every) {
+            if (any_letter) return -2;
+            return said == 0 ? 0 : static_cast<long>((std::size_t{1} << k) - 1);
+        }
+        if (!any_letter) return -2;
+        for (std::size_t j = from; j < to; ++j)
+            if (letter(s.tokens[j].lower) && level[static_cast<std::size_t>(s.tokens[j].lower[0] - 'a')] < 0 && only)
+                level[static_cast<std::size_t>(s.tokens[j].lower[0] - 'a')] = said == 0 ? 0 : 1;
+        for (int f = 0; f < k; ++f) {
+            int v = level[static_cast<std::size_t>(f)];
+            if (v < 0 && !only) return -2;
+            if (v == 1) run |= std::size_t{1} << f;
+        }
+        return static_cast<long>(run);
+    };
+    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+    std::vector<std::size_t> labels;
+    for (const bool after : {false, true}) {
+        value_of.assign(value_of.size(), std::nullopt);
+        labels.clear();
+        bool failed = false;
+        for (std::size_t i = 0; i < s.n && !failed; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+            std::size_t from = i, to = i;
+            if (after) {
+                // "3.2 t/ha with both factors low": a unit may stand before "with".
+                std::size_t j = i + 1;
+                while (j < s.n && j <= i + 3 && !separator(s.tokens[j]) && s.tokens[j].kind != QuestionTokenKind::Number &&
+                       !word_at(s, j, "with") && !word_at(s, j, "when"))
+                    ++j;
+                if (!(word_at(s, j, "with") || word_at(s, j, "when"))) continue;
+                from = j + 1;
+                to = from;
+                while (to < s.n && vocabulary(s.tokens[to])) ++to;
+            } else {
+                while (from > 0 && vocabulary(s.tokens[from - 1]) && !s.used[from - 1]) --from;
+                if (from > 0 && !separator(s.tokens[from - 1]) && s.tokens[from - 1].kind != QuestionTokenKind::Number)
+                    continue;
+            }
+            if (from == to) continue;
+            const long run = run_of(from, to);
+            if (run == -1) continue;
+            if (run == -2 || value_of[static_cast<std::size_t>(run)]) {
+                failed = true;
+                break;
+            }
+            value_of[static_cast<std::size_t>(run)] = i;
+            for (std::size_t j = from; j < to; ++j) labels.push_back(j);
+        }
+        if (!failed && std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) break;
+        if (after) return;
+    }
     json::Value value = json::Value::array(), written = json::Value::array();
     for (const auto& at : value_of) {
         value.push_back(json::Value(s.tokens[*at].value));
@@ -3048,6 +3192,31 @@ void read_name_numbers(ReadState& s) {
     for (const std::string& kw : s.procedure.keywords) look(kw);
 }
 
+// "1-sample z test", "2-sample": a digit joined by a hyphen to the word that
+// follows a number word in the capability's name or keywords ("one-sample",
+// "two-sample") writes that name word, not a value.
+void set_aside_digit_name_words(ReadState& s) {
+    static constexpr std::string_view kWords[] = {"one", "two", "three"};
+    std::vector<std::string> names{lower_text(s.procedure.name)};
+    for (const std::string& kw : s.procedure.keywords) names.push_back(lower_text(kw));
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        const QuestionToken& dash = s.tokens[i + 1];
+        const QuestionToken& word = s.tokens[i + 2];
+        if (num.kind != QuestionTokenKind::Number || s.used[i] || dash.text != "-" || dash.space_before ||
+            word.space_before || !is_word(word))
+            continue;
+        if (!(num.value >= 1 && num.value <= 3 && num.value == std::trunc(num.value))) continue;
+        const std::string_view spelled = kWords[static_cast<std::size_t>(num.value) - 1];
+        const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+            for (const char sep : {'-', ' '})
+                if (n.find(std::string(spelled) + sep + word.lower) != std::string::npos) return true;
+            return false;
+        });
+        if (named) s.used[i] = true;
+    }
+}
+
 // "Model X-200", "batch B-2217", "Machine M-12": a whole number joined by a
 // hyphen, with no space, to a capital-letter code is part of the code that
 // names a thing, never a value. A capability's own symbol ("N-1") stays.
@@ -3432,6 +3601,17 @@ void read_per_group_sizes(ReadState& s) {
     s.used[found[0]] = true;
 }
 
+// "two classes, each with 45 students", "each arm has 80 patients": "each"
+// a few words before a count, in its clause, makes it a count per group.
+bool each_before_count(const ReadState& s, std::size_t at) {
+    for (std::size_t k = at, steps = 0; k > 0 && steps < 3; ++steps) {
+        const QuestionToken& t = s.tokens[--k];
+        if (!is_word(t)) return false;
+        if (t.lower == "each" || t.lower == "every") return true;
+    }
+    return false;
+}
+
 // "a study of 20 newborns", "if I test 40 phones", "survey 81 commuters":
 // a whole number of things counted, when it is the only such number, is the
 // sample size (per group when "per" or "each" follows); it is the number of
@@ -3454,6 +3634,8 @@ void read_counted_things(ReadState& s) {
             if (plural_noun(s.tokens[j])) noun = j;
         }
         if (!noun) continue;
+        // "two classes, each with 30 pupils": the count of the groups "each" describes.
+        if (*noun + 2 < s.n && s.tokens[*noun + 1].text == "," && word_at(s, *noun + 2, "each")) continue;
         // "10 patients: 15, 22, ...": the size of a list already read.
         const bool list_size = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
             if (kv.second.kind() != InputValue::Kind::Json) return false;
@@ -3475,7 +3657,9 @@ void read_counted_things(ReadState& s) {
     if (counted.size() != 1) return;
     const Counted c = counted[0];
     const bool per = word_at(s, c.noun + 1, "per") || word_at(s, c.noun + 1, "each") ||
-                     (word_at(s, c.noun + 1, "in") && word_at(s, c.noun + 2, "each"));
+                     ((word_at(s, c.noun + 1, "in") || word_at(s, c.noun + 1, "on") || word_at(s, c.noun + 1, "for")) &&
+                      word_at(s, c.noun + 2, "each")) ||
+                     each_before_count(s, c.at);
     const ProcedureInput* size = only_input(s, [&](const ProcedureInput& in) {
         if (meaning_has(in, {"planning"})) return false;
         if (meaning_has(in, {"per group"})) return per;
@@ -3553,6 +3737,9 @@ void read_claimed_values(ReadState& s) {
 }
 
 // "to within 1.5 minutes", "within ±3 points", "E = 0.02": the margin of error.
+std::size_t margin_percent_mark(const ReadState& s, const ProcedureInput& margin, std::size_t j);
+bool one_edit_apart(std::string_view a, std::string_view b);
+
 void read_margin_phrases(ReadState& s) {
     const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
     if (!margin) return;
@@ -3571,13 +3758,90 @@ void read_margin_phrases(ReadState& s) {
             continue;
         }
         if (!free_number_at(s, j)) continue;
-        const std::size_t pm = percent_mark(s, j);
+        const std::size_t pm = margin_percent_mark(s, *margin, j);
         if (pm > 0 && !meaning_has(*margin, {"proportion"})) continue;
+        // "within 2 cm" is no margin on a share, which stays below 1.
+        if (pm == 0 && meaning_has(*margin, {"proportion"}) && s.tokens[j].value >= 1) continue;
         if (pm > 0) s.place(margin->symbol, InputValue::real(s.tokens[j].value / 100.0));
         else place_number(s, *margin, j, s.tokens[j].value, true);
         for (std::size_t k = i; k <= j + pm; ++k) s.used[k] = true;
         return;
     }
+}
+
+// "within 2 points", "plus or minus 3 points" of a share: points are
+// percentage points, as "%" would say, for a margin on a proportion.
+std::size_t margin_percent_mark(const ReadState& s, const ProcedureInput& margin, std::size_t j) {
+    const std::size_t pm = percent_mark(s, j);
+    if (pm > 0 || !meaning_has(margin, {"proportion"})) return pm;
+    return word_at(s, j + 1, "points") || word_at(s, j + 1, "point") ? 1 : 0;
+}
+
+// "precision ±4%", "margin 3%", "+/- 2 points", "an error not more than 5
+// percentage points", "within half a day": a margin said in words. The number
+// follows a margin word over linking words only; a "±" right after a number
+// ("10 ± 0.5") is a range, not a margin. Two such numbers leave it unread.
+void read_margin_in_words(ReadState& s) {
+    const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
+    if (!margin) return;
+    const bool share = meaning_has(*margin, {"proportion"});
+    static constexpr std::string_view kLink[] = {"=", ":", "±", "+", "/", "-", "of", "is", "be", "at", "most", "no",
+                                                 "not", "more", "than", "to", "maximum", "max", "plus", "or", "minus",
+                                                 "about", "around", "only", "should", "must", "within", "a"};
+    auto margin_word = [&](std::size_t k) {
+        if (!is_word(s.tokens[k])) return s.tokens[k].text == "±";
+        const std::string w = normalize_word(s.tokens[k].lower);
+        if (w == "error") return k == 0 || (!word_at(s, k - 1, "standard") && !word_at(s, k - 1, "type"));
+        return w == "margin" || w == "precision" || w == "moe" || w == "within" || one_edit_apart(w, "margin");
+    };
+    std::optional<std::size_t> found, half_at;
+    std::optional<double> half;
+    std::vector<std::size_t> negations;
+    for (std::size_t j = 1; j < s.n; ++j) {
+        // "to within half a day", "within a quarter of a kilogram".
+        if (word_at(s, j - 1, "within") && j + 1 < s.n && !share) {
+            const bool h = word_at(s, j, "half") && (word_at(s, j + 1, "a") || word_at(s, j + 1, "an"));
+            const bool q = word_at(s, j, "a") && word_at(s, j + 1, "quarter") && word_at(s, j + 2, "of");
+            if (h || q) {
+                if (half || found) return;
+                half = h ? 0.5 : 0.25;
+                half_at = h ? j : j + 1;
+                continue;
+            }
+        }
+        if (!free_number_at(s, j)) continue;
+        if (j >= 2 && s.tokens[j - 1].text == "±" && s.tokens[j - 2].kind == QuestionTokenKind::Number) continue;
+        bool said = false;
+        std::vector<std::size_t> negated;
+        for (std::size_t k = j, steps = 0; k > 0 && steps < 6; ++steps) {
+            --k;
+            if (margin_word(k)) { said = true; break; }
+            const std::string& w = s.tokens[k].lower;
+            if (std::find(std::begin(kLink), std::end(kLink), w) == std::end(kLink)) break;
+            if (w == "no" || w == "not") negated.push_back(k);
+        }
+        if (!said) continue;
+        const std::size_t pm = margin_percent_mark(s, *margin, j);
+        if (pm > 0 && !share) continue;
+        if (share && pm == 0 && s.tokens[j].value >= 1) continue;
+        if (found || half) return;
+        found = j;
+        negations = negated;
+    }
+    // "no more than 4 points" bounds the margin: the "no" is read with it.
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), negations.begin(), negations.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    if (half) {
+        s.place(margin->symbol, InputValue::real(*half));
+        // The spelled fraction is the margin's value, no word of the question.
+        s.used[*half_at] = s.spelled[*half_at] = true;
+        return;
+    }
+    if (!found) return;
+    const std::size_t pm = margin_percent_mark(s, *margin, *found);
+    if (pm > 0) s.place(margin->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    else place_number(s, *margin, *found, s.tokens[*found].value, true);
+    for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
 }
 
 bool is_comparison_word(std::string_view w) {
@@ -5011,6 +5275,108 @@ void read_effect_from_difference(ReadState& s) {
     for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
 }
 
+// "H0: mu = 100 ... sigma = 16, the true mean is 104", "means of 50 and 54
+// with an SD of 8", "from 50 to 54, sd 8": an effect told as two means and a
+// spread is their difference in units of the spread. The hypothesised mean
+// and the true one give a signed effect; two means side by side give its
+// size. Read only when the spread and the two means are the only candidates.
+void read_effect_from_two_means(ReadState& s) {
+    const ProcedureInput* d = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"difference / sigma"}); });
+    if (!d) return;
+    auto foreign = [&](std::size_t i) {
+        return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
+    };
+    auto candidate = [&](std::size_t i) {
+        return i < s.n && (free_number_at(s, i) || foreign(i)) && percent_mark(s, i) == 0;
+    };
+    auto is_spread = [](std::string_view w) {
+        return w == "sd" || w == "sds" || w == "deviation" || w == "sigma" || w == "σ" || w == "stdev" || w == "std";
+    };
+    auto is_mean = [](std::string_view w) {
+        return w == "mean" || w == "means" || w == "mu" || w == "μ" || w == "average" || w == "averages";
+    };
+    // The word that names the number at i: the nearest word before it in its
+    // clause, over "=", ":", "is", "of", "be", "really", "actually".
+    auto naming = [&](std::size_t i, std::size_t& at) -> std::string {
+        for (std::size_t k = i, taken = 0; k > 0 && taken < 4; ++taken) {
+            const QuestionToken& t = s.tokens[--k];
+            if (t.text == "=" || t.text == ":") continue;
+            if (!is_word(t)) return {};
+            const std::string w = t.lower;
+            if (w == "is" || w == "of" || w == "be" || w == "really" || w == "actually" || w == "about") continue;
+            at = k;
+            return w;
+        }
+        return {};
+    };
+    std::optional<std::size_t> spread, null_mean, true_mean, first, second;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!candidate(i)) continue;
+        std::size_t at = 0;
+        const std::string w = naming(i, at);
+        if (w.empty()) continue;
+        if (is_spread(w)) {
+            if (spread) return;
+            spread = i;
+        } else if (is_mean(w) || w == "mu0" || w == "μ0" || (at > 0 && is_mean(s.tokens[at - 1].lower))) {
+            // "true mean 104", "H0: mu = 100", "mu0 = 100"; "H1: mu > 100" repeats the null's value.
+            const bool truth = at > 0 && (word_at(s, at - 1, "true") || word_at(s, at - 1, "actual"));
+            const bool null = w == "mu0" || w == "μ0" || (at >= 2 && s.tokens[at - 1].text == ":" && word_at(s, at - 2, "h0"));
+            if (truth) {
+                if (true_mean) return;
+                true_mean = i;
+            } else if (null) {
+                if (null_mean) return;
+                null_mean = i;
+            } else if ((word_at(s, i + 1, "and") || word_at(s, i + 1, "to")) && candidate(i + 2)) {
+                // "mean yields of 50 and 54", "the mean goes from 50 to 54"
+                if (first) return;
+                first = i;
+                second = i + 2;
+                ++i;
+            }
+        } else if (w == "from" && word_at(s, i + 1, "to") && candidate(i + 2) && at > 0 &&
+                   std::any_of(s.tokens.begin() + static_cast<std::ptrdiff_t>(at > 4 ? at - 4 : 0),
+                               s.tokens.begin() + static_cast<std::ptrdiff_t>(at),
+                               [&](const QuestionToken& t) { return is_mean(t.lower); })) {
+            if (first) return;
+            first = i;
+            second = i + 2;
+            ++i;
+        }
+    }
+    if (!spread || !(s.tokens[*spread].value > 0)) return;
+    double effect = 0.0;
+    std::vector<std::size_t> read{*spread};
+    if (null_mean && true_mean && !first) {
+        effect = (s.tokens[*true_mean].value - s.tokens[*null_mean].value) / s.tokens[*spread].value;
+        read.push_back(*null_mean);
+        read.push_back(*true_mean);
+    } else if (first && !null_mean && !true_mean) {
+        effect = std::abs(s.tokens[*second].value - s.tokens[*first].value) / s.tokens[*spread].value;
+        read.push_back(*first);
+        read.push_back(*second);
+    } else {
+        return;
+    }
+    if (effect == 0.0) return;
+    const double x = std::round(effect * 1e12) / 1e12;
+    s.place(d->symbol, InputValue::real(x), json::Value::from_double(x));
+    for (std::size_t i : read) {
+        if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
+        s.used[i] = true;
+    }
+    // "H1: mu > 100": the alternative's value is the null's, read with it.
+    if (null_mean)
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (i != *null_mean && candidate(i) && s.tokens[i].value == s.tokens[*null_mean].value && i > 0 &&
+                (s.tokens[i - 1].text == ">" || s.tokens[i - 1].text == "<" || s.tokens[i - 1].text == "≠" ||
+                 s.tokens[i - 1].text == "!=")) {
+                if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
+                s.used[i] = true;
+            }
+}
+
 // "ran a 5k", "a 100-point quiz", "after 3 weeks", "ran 5 km", "tree no. 3",
 // "(in $1000s)": a number that names a measure, a kind of thing, a time span,
 // a label or the scale of the values describes how the data came about. Read
@@ -6250,8 +6616,11 @@ bool is_probability_result(std::string_view symbol) {
 // Whether the asked words are everyday names of a probability ("what's the
 // chance", "how likely", "what fraction of cups", a misspelt "probabilty")
 // and this capability's main result is that probability.
+bool asks_chance_of_detecting(const ReadState& s);
+
 bool asks_main_probability(const ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (o && asks_chance_of_detecting(s)) return true;
     if (!o || !is_probability_result(lower_text(o->symbol))) return false;
     static const WordSet probability{"probability"};
     // The first word of the asked phrase; the words after it say the event
@@ -6268,6 +6637,30 @@ bool asks_main_probability(const ReadState& s) {
                within_two_edits(without_apostrophes(h), "probability");
     }
     return false;
+}
+
+// "what chance do we have of detecting it", "how likely is the test to pick
+// it up", "how sure can I be of catching it": a test's power is the chance
+// of detecting an effect, so an everyday chance asked beside a verb of
+// detecting asks for a main result that is the chance of rejecting.
+bool asks_chance_of_detecting(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || !lower_text(o->meaning).starts_with("probability of rejecting")) return false;
+    const std::vector<std::string> asked = asked_quantity_words(s.tokens);
+    const auto first = std::find_if(asked.begin(), asked.end(), [](const std::string& h) {
+        const std::string w = normalize_word(h);
+        return !is_stop_word(w) && !is_generic_data_word(w);
+    });
+    if (first == asked.end()) return false;
+    static constexpr std::string_view kChance[] = {"chance", "likely", "likelihood", "probability", "odds", "sure", "certain"};
+    const std::string w = normalize_word(*first);
+    if (std::find(std::begin(kChance), std::end(kChance), w) == std::end(kChance)) return false;
+    static constexpr std::string_view kDetect[] = {"detect", "detecting", "detects", "detected", "catch", "catching",
+                                                   "spot", "spotting", "find", "finding", "reject", "rejecting",
+                                                   "pick", "picking", "flag", "flagging", "notice", "noticing"};
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) {
+        return is_word(t) && std::find(std::begin(kDetect), std::end(kDetect), t.lower) != std::end(kDetect);
+    });
 }
 
 // A reliability or a survival is the chance of no failure by a time; "the
@@ -6418,6 +6811,30 @@ bool asks_main_size(const ReadState& s) {
         if (is_word(s.tokens[i]) && s.tokens[i].lower == "how" &&
             (s.tokens[i + 1].lower == "many" || s.tokens[i + 1].lower == "large" || s.tokens[i + 1].lower == "big"))
             return true;
+    return false;
+}
+
+// "n = ?", "n per group = ?", "Required n?", "n for a proportion: ...",
+// "find the minimum n": the main result's symbol (or its head, n of
+// n_per_group) written as the unknown asks for that result.
+bool asks_main_result_by_symbol(const ReadState& s) {
+    const std::string primary = lower_text(s.procedure.primary);
+    const std::string head = primary.substr(0, primary.find('_'));
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [&](const ProcedureInput& in) { return lower_text(in.symbol) == head; }))
+        return false;
+    static constexpr std::string_view kAsking[] = {"required", "minimum", "find", "needed", "smallest", "minimal"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != head) continue;
+        std::size_t j = i + 1;
+        if (word_at(s, j, "per") && word_at(s, j + 1, "group")) j += 2;
+        const bool unknown = (j < s.n && s.tokens[j].text == "?") ||
+                             (j + 1 < s.n && s.tokens[j].text == "=" && s.tokens[j + 1].text == "?");
+        const bool opens = i == 0 && word_at(s, j, "for");
+        const bool asked = i > 0 && is_word(s.tokens[i - 1]) &&
+                           std::find(std::begin(kAsking), std::end(kAsking), s.tokens[i - 1].lower) != std::end(kAsking);
+        if (unknown || opens || asked) return true;
+    }
     return false;
 }
 
@@ -7180,7 +7597,8 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
-        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s))) {
+        if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
+                         asks_main_result_by_symbol(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -8168,6 +8586,34 @@ bool names_input_sibling_lacks(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// "with 30 per group, what is the power" beside the sample size's capability,
+// "for 80% power, how many per group" beside the power's: a value placed in
+// an input that is the sibling's main result (its symbol, or the part of it
+// before "_": n of n_per_group), and no input of the sibling, says the
+// question gives what the sibling computes, so it does not ask for it.
+bool states_siblings_result(const ReadState& s, const Procedure& sib) {
+    // A question that asks for the sibling's result by name is the sibling's.
+    if (read_asked_output(sib, s.tokens) == sib.primary) return false;
+    const std::string result = lower_text(sib.primary);
+    const std::string head = result.substr(0, result.find('_'));
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        auto it = s.placed.find(in.symbol);
+        if (!is_scalar_type(in.type) || it == s.placed.end() || (sym != result && sym != head)) continue;
+        if (std::any_of(sib.inputs.begin(), sib.inputs.end(),
+                        [&](const ProcedureInput& x) { return lower_text(x.symbol) == sym; }))
+            continue;
+        // Written in digits: "compare two means" counts the groups, no size.
+        const json::Value v = input_value_to_json(it->second);
+        const json::Number* num = v.if_number();
+        if (!num) continue;
+        const double x = num->to_double();
+        for (const QuestionToken& t : s.tokens)
+            if (t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9)) return true;
+    }
+    return false;
+}
+
 // Whether the ordinal phrase of a count of successes and the trial it comes
 // on ("the 3rd head comes on the 7th flip") was read, and the sibling has no
 // input for the successes required: only a waiting-time capability reads it.
@@ -8371,7 +8817,8 @@ void check_siblings(ReadState& s) {
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
-            (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib);
+            (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
+            states_siblings_result(s, *sib);
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -8382,6 +8829,29 @@ void check_siblings(ReadState& s) {
             return;
         }
     }
+}
+
+// A table of responses read as blocks by treatments, where the question says
+// nothing of blocks ("anova: 10 12 11 | 15 14 16 | 9 8 10"), is as likely to be
+// groups compared one way: a blocked analysis needs its blocks said, by name
+// ("blocks", "RCBD", "two-way", "without replication", "randomised block")
+// or by each unit taking every treatment ("each runner ran every shoe").
+void check_blocks_said(ReadState& s) {
+    if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
+    static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
+                                                  "rcbd", "two-way", "twoway", "2-way", "replication"};
+    bool each = false, every = false;
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        if (std::find(std::begin(kBlock), std::end(kBlock), t.lower) != std::end(kBlock)) return;
+        if (t.lower == "two" && i + 1 < s.tokens.size() && s.tokens[i + 1].lower == "way") return;
+        if (t.lower.starts_with("randomi") && i + 1 < s.tokens.size() && s.tokens[i + 1].lower.starts_with("bl")) return;
+        each = each || t.lower == "each";
+        every = every || t.lower == "every" || t.lower == "all";
+    }
+    if (each && every) return;
+    s.doubt("the question does not say what the blocks are");
 }
 
 std::string last_head_word_of(std::string_view text) {
@@ -9131,6 +9601,82 @@ void read_critical_notation(ReadState& s) {
     }
 }
 
+// "confidence 95", "conf level = 99": a usual confidence percentage written
+// without its sign right after the word is the level, for an input that
+// takes it as a fraction.
+void read_confidence_percent_unsigned(ReadState& s) {
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"confidence level"}) && meaning_has(in, {"fraction"});
+    });
+    if (!level) return;
+    static constexpr double kUsual[] = {80, 85, 90, 95, 98, 99, 99.5, 99.9};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (std::find(std::begin(kUsual), std::end(kUsual), s.tokens[i].value) == std::end(kUsual)) continue;
+        std::size_t b = i - 1;
+        if ((s.tokens[b].text == "=" || s.tokens[b].text == ":") && b > 0) --b;
+        if (word_at(s, b, "level") && b > 0) --b;
+        if (!(word_at(s, b, "confidence") || word_at(s, b, "conf"))) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    s.place(level->symbol, InputValue::real(s.tokens[*found].value / 100.0));
+    s.used[*found] = true;
+}
+
+// "p̂ = 0.08", "p-hat = 0.3": an estimate written as a letter with a hat is
+// a value of that letter's quantity; a capability with no input of the
+// letter cannot take it, so it is counted unread rather than placed by the
+// words around it ("planning p̂ = 0.08" is no planning standard deviation).
+void set_aside_hatted_symbols(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        std::string letter;
+        std::size_t eq = i + 1;
+        if (t.lower.size() == 3 && t.lower.compare(1, 2, "\u0302") == 0) letter = t.lower.substr(0, 1);
+        else if (t.lower.size() == 5 && t.lower.compare(1, 4, "-hat") == 0) letter = t.lower.substr(0, 1);
+        else if (t.lower.size() == 1 && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before)
+            letter = t.lower, ++eq;
+        if (letter.empty() || eq + 1 >= s.n || (s.tokens[eq].text != "=" && s.tokens[eq].text != ":")) continue;
+        if (!free_number_at(s, eq + 1)) continue;
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                        [&](const ProcedureInput& in) { return lower_text(in.symbol) == letter; }))
+            continue;
+        s.used[eq + 1] = true;
+        ++s.reading.unread;
+    }
+}
+
+// "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
+// is the power, one minus the significance level the confidence level.
+void read_one_minus_error_rates(ReadState& s) {
+    for (std::size_t i = 0; i + 4 < s.n; ++i) {
+        const QuestionToken& one = s.tokens[i];
+        if (one.kind != QuestionTokenKind::Number || one.value != 1.0 || s.used[i]) continue;
+        const std::string& dash = s.tokens[i + 1].text;
+        if (dash != "-" && dash != "\u2212") continue;
+        const std::string& w = s.tokens[i + 2].lower;
+        const bool beta = w == "beta" || w == "\u03b2";
+        const bool alpha = w == "alpha" || w == "\u03b1";
+        if (!beta && !alpha) continue;
+        const std::size_t v = s.tokens[i + 3].text == "=" || s.tokens[i + 3].text == ":" ? i + 4 : s.n;
+        if (!free_number_at(s, v)) continue;
+        double x = s.tokens[v].value;
+        const std::size_t pm = percent_mark(s, v);
+        if (pm > 0) x /= 100.0;
+        if (!(x > 0 && x < 1)) continue;
+        const ProcedureInput* in = only_input(s, [&](const ProcedureInput& c) {
+            return beta ? meaning_has(c, {"target power"}) : meaning_has(c, {"confidence level"});
+        });
+        if (!in) continue;
+        s.place(in->symbol, InputValue::real(x), pm > 0 ? std::nullopt : std::optional<json::Value>(written_number(s.tokens[v])));
+        for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
+    }
+}
+
 // "conf 0.9", "Wilson CI at 0.98", "an interval for rho at 0.95": a fraction
 // labelled as the confidence, or "at" it right after the interval's words,
 // is the confidence level written as a fraction.
@@ -9297,6 +9843,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
+    set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
     set_aside_named_labels(s);
     read_critical_notation(s);
@@ -9304,12 +9851,16 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_equal_group_sizes(s);
     read_design_notation(s);
     read_level_cells(s);
+    read_level_words_around_values(s);
     read_value_pairs(s);
     read_ratio_notation(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
+    read_one_minus_error_rates(s);
+    set_aside_hatted_symbols(s);
+    read_confidence_percent_unsigned(s);
     set_aside_null_zero(s);
     read_assignments(s);
     read_lists(s);
@@ -9344,6 +9895,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_reference_share(s);
     read_margin_phrases(s);
     read_margin_as_bounded_error(s);
+    read_margin_in_words(s);
     read_two_group_summaries(s);
     read_time_phrases(s);
     read_per_group_sizes(s);
@@ -9357,6 +9909,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);
+    read_effect_from_two_means(s);
     read_freedom_from_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
@@ -9380,6 +9933,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_blocks_said(s);
     check_one_sample_named(s);
     check_count_as_condition_of_whole(s);
     read_asked_phrase(s);

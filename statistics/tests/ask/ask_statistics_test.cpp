@@ -4519,5 +4519,136 @@ TEST(StatisticsAsk, AnArrangementToldInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A test's power asked as the everyday chance of detecting an effect, a
+// design named with a digit ("1-sample"), and a stated value of the other
+// capability's result (a size per group beside a power, a power beside a
+// size) say which of the power and sample-size capabilities is meant.
+TEST(StatisticsAsk, PowerAndSampleSizeAskedInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"With 64 measurements, what is the chance of detecting a shift of 0.35 standard deviations with a one-sample z "
+         "test at the 1% level?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.35,"n":64,"alpha":0.01})"},
+        {"Two groups of 50 each; if the effect is d = 0.4, how likely is a two-sample z test at alpha 0.05 to detect it?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":50,"alpha":0.05})"},
+        {"With 64 measurements and a shift of 0.35 standard deviations, what is the chance that the mean exceeds 10?",
+         "NEEDS_INPUT", "sample_mean_probability_above", nullptr},
+        {"power of a 1-sample z test: d = 0.5, n = 30, alpha = 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.5,"n":30,"alpha":0.05})"},
+        {"2-sample z test power, d = 0.6, n = 25 per group, alpha = 0.01", "SOLVED", "power_two_sample_z",
+         R"({"d":0.6,"n":25,"alpha":0.01})"},
+        {"With 40 per group and effect size d = 0.5 at alpha 0.05 two-sided, what is the power?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+        {"For 90% power, how many subjects per group for an effect size of 0.4 at alpha 0.05?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.9})"},
+        {"Find the sample size per group to compare two means for effect size 0.5 at significance level 0.05.",
+         "NEEDS_INPUT", "sample_size_two_means", R"({"d":0.5,"alpha":0.05})"},
+        {"d = 0.5, alpha = 0.05, 1 - beta = 0.8: sample size per group?", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+        {"Two classes, each with 30 pupils; the effect is d = 0.5. Power of a two-sample z test at alpha 0.05?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// An effect told as a hypothesised and a true mean, or as two means, beside a
+// standard deviation is their difference in standard deviations: (52 - 50) / 8
+// = 0.25 and (6 - 4) / 4 = 0.5.
+TEST(StatisticsAsk, AnEffectToldAsTwoMeansAndASpread) {
+    const ReplyCase cases[] = {
+        {"One-sample z test of H0: mu = 50 with sigma = 8, n = 25 and alpha = 0.05. What is the power if the true mean "
+         "is 52?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":25,"alpha":0.05})"},
+        {"Two diets: expected mean losses of 4 and 6 kg with a standard deviation of 4 kg. How many people per diet for "
+         "80% power at alpha 0.05?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A margin of error said in words: percentage points of a share, "precision
+// ±5%", "no more than 4 percentage points", "within half a metre"; a margin
+// of 2 units is no margin on a share, and a missing spread stays missing.
+TEST(StatisticsAsk, MarginsOfErrorSaidInWords) {
+    const ReplyCase cases[] = {
+        {"How many voters to poll to estimate the share backing a proposal to within 3 points at 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+        {"Sample size for a proportion: precision ±5%, 90% confidence, expected 20%.", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.05,"confidence":0.9,"p":0.2})"},
+        {"How many accounts must we audit to estimate the error proportion with an error of no more than 4 percentage "
+         "points at 99% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.99})"},
+        {"How many trees must I measure to estimate their mean height within half a metre at 95% confidence, if the SD "
+         "is 3 m?",
+         "SOLVED", "sample_size_mean", R"({"sigma":3,"margin":0.5,"confidence":0.95})"},
+        {"How many bags to estimate the mean weight within 2 g at 95% confidence?", "NEEDS_INPUT", "sample_size_mean",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// The runs of a two-level design named by their factors' levels after or
+// before each response ("20 with both factors low", "A only 18", "neither
+// factor on 14"); a run named twice leaves the responses unread.
+TEST(StatisticsAsk, FactorialRunsNamedByTheirLevels) {
+    const ReplyCase cases[] = {
+        {"In a 2^2 factorial the yields were 20 with both factors low, 26 with only A high, 23 with only B high and 35 "
+         "with both high. Find the main effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[20,26,23,35]})"},
+        {"2^2 factorial effects: neither factor on 14, A only 18, B only 15, both on 22", "SOLVED",
+         "factorial_2x2_effects", R"({"y":[14,18,15,22]})"},
+        {"2x2 factorial: 14 with neither factor high, 18 with A alone high, 15 with B alone high, 22 with both high. "
+         "Main effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[14,18,15,22]})"},
+        {"In a 2^2 factorial the yields were 20 with both factors low, 26 with only A high, 23 with only A high and 35 "
+         "with both high. Find the main effects and the interaction.",
+         "NEEDS_INPUT", "factorial_2x2_effects", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Groups of equal size read as a table: without a word of blocks they are
+// groups compared one way; with the blocks said they are blocks.
+TEST(StatisticsAsk, BlocksMustBeSaidForABlockedAnalysis) {
+    const ReplyCase cases[] = {
+        {"anova: 5 6 8 | 7 9 10 | 4 5 9", "SOLVED", "one_way_anova", R"({"g1":[5,6,8],"g2":[7,9,10],"g3":[4,5,9]})"},
+        {"randomized block anova, blocks as rows: 5 6 8 | 7 9 10 | 4 5 9", "SOLVED", "randomized_block_anova",
+         R"({"data":[[5,6,8],[7,9,10],[4,5,9]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "2 cubed", "2-level", "2 by 2": the size of a two-level design said in
+// words names the design; its numbers are no responses.
+TEST(StatisticsAsk, TheSizeOfATwoLevelDesignInWords) {
+    const ReplyCase cases[] = {
+        {"Effects of a 2 cubed design, standard order: 5, 7, 6, 9, 5, 8, 6, 10", "SOLVED", "factorial_2x2x2_effects",
+         R"({"y":[5,7,6,9,5,8,6,10]})"},
+        {"Main effects and interaction of a 2-level experiment with 2 factors; responses in Yates order 40, 46, 43, 55",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[40,46,43,55]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "n = ?", "n per group = ?", "Required n", "n for a proportion": the main
+// result's symbol written as the unknown asks for it. An estimate written
+// with a hat ("p̂ = 0.1") is that letter's value, never a planning spread.
+TEST(StatisticsAsk, TheSizeAskedByItsSymbol) {
+    const ReplyCase cases[] = {
+        {"Required n for a mean: sigma = 6, E = 1.5, 95% confidence", "SOLVED", "sample_size_mean",
+         R"({"sigma":6,"margin":1.5,"confidence":0.95})"},
+        {"d = 0.4, alpha = 0.05, power = 0.9, n per group = ?", "SOLVED", "sample_size_two_means",
+         R"({"d":0.4,"alpha":0.05,"power":0.9})"},
+        {"n for a proportion: E = 0.05, 95% CI, p-hat = 0.2", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.05,"confidence":0.95,"p":0.2})"},
+        {"n for estimating a share: E = 0.02, confidence 0.99, planning p\u0302 = 0.1", "NEEDS_INPUT",
+         "sample_size_proportion", R"({"margin":0.02,"confidence":0.99,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "confidence 95": a usual confidence percentage written without its sign
+// after the word is the level as a fraction; an unusual number is not.
+TEST(StatisticsAsk, AConfidencePercentageWithoutItsSign) {
+    const ReplyCase cases[] = {
+        {"sample size for a mean, sd 10, margin of error 2, confidence 95", "SOLVED", "sample_size_mean",
+         R"({"sigma":10,"margin":2,"confidence":0.95})"},
+        {"sample size for a mean, sd 10, margin of error 2, confidence 93", "INVALID_INPUT", "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
