@@ -4509,6 +4509,23 @@ bool counts_placed_shape(const ReadState& s, double x) {
             else add(e);
         }
         if (counts && v->size() >= 2 && total == x) return true;
+        // "12 treated and 18 controls. Treated: 9 improved, 3 did not; ...":
+        // a group's size told beside a table of counts is a row's (or a column's) total.
+        if (counts && array_depth(*v) == 2 && v->size() >= 2) {
+            std::vector<double> columns(v->at(0).size(), 0.0);
+            for (const json::Value& row : v->items()) {
+                double sum = 0.0;
+                std::size_t c = 0;
+                for (const json::Value& cell : row.items()) {
+                    const double d = cell.if_number()->to_double();
+                    sum += d;
+                    if (c < columns.size()) columns[c] += d;
+                    ++c;
+                }
+                if (row.size() >= 2 && sum == x) return true;
+            }
+            if (std::find(columns.begin(), columns.end(), x) != columns.end()) return true;
+        }
     }
     return false;
 }

@@ -68,6 +68,11 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
         if (t.kind == TK::Word) {
             // "1 caught it and 14 did not": "and" before a number joins cells.
             if (t.lower == "and" && (j + 1 >= n || tokens[j + 1].kind == TK::Number)) break;
+            // "10 row2: 9, 3": a word before a colon and a number labels the next row.
+            if (j + 2 < n && is_text(tokens[j + 1], ":") && tokens[j + 2].kind == TK::Number) break;
+            if (j + 3 < n && tokens[j + 1].kind == TK::Number && is_text(tokens[j + 2], ":") &&
+                tokens[j + 3].kind == TK::Number)
+                break;
             cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
             ++j;
             continue;
@@ -264,7 +269,14 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
                 ++next;
                 hard = true;
             }
-            if (!hard && !is_text(sep, ",")) break;
+            // "row1: 4, 10 row2: 9, 3": a label and its colon open the next row without a mark.
+            if (!hard && !is_text(sep, ",")) {
+                Row probe;
+                const auto at = read_label(tokens, used, j, probe);
+                if (!at || probe.label_tokens.empty() || !is_text(tokens[*at - 1], ":")) break;
+                next = j;
+                hard = true;
+            }
             Row row;
             const auto at = read_label(tokens, used, next, row);
             // After a comma a new row needs a label: "20 no, women 25 yes".

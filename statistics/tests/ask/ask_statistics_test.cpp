@@ -4450,5 +4450,23 @@ TEST(StatisticsAsk, AStatedHypothesisAsksForTheTest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A row label and its colon open the next row even without a mark between
+// rows ("row1: 4, 10 row2: 9, 3"), and a group's size told beside a table of
+// counts is a row's total; a number that totals nothing stays unplaced.
+TEST(StatisticsAsk, TableRowsByTheirLabelsAndTheirTotals) {
+    const ReplyCase cases[] = {
+        {"fisher exact test, 2x2 table row1: 4, 10 row2: 9, 3", "SOLVED", "fisher_exact_test",
+         R"({"table":[[4,10],[9,3]]})"},
+        {"chi-square test of independence: row 1: 20 15 10 row 2: 12 18 25", "SOLVED", "chi_square_independence",
+         R"({"table":[[20,15,10],[12,18,25]]})"},
+        {"Of 30 patients, 12 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,3],[6,12]]})"},
+        {"Of 31 patients, 13 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "NEEDS_INPUT", "fisher_exact_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
