@@ -1923,14 +1923,26 @@ void read_numbered_group_values(ReadState& s) {
 
 // "33 of 90", "33 successes out of 90": the index of the total when a count
 // of a total starts at i.
+bool plural_noun(const QuestionToken& t);
+bool time_unit_word(const ReadState& s, std::size_t i);
+
 std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) {
     if (!free_number_at(s, i) || percent_mark(s, i) > 0) return std::nullopt;
     std::size_t j = i + 1, words = 0;
     while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") && !word_at(s, j, "in") &&
-           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from"))
+           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from") && !word_at(s, j, "among"))
         ++j, ++words;
+    // "18 infections among 240 patients", "9 failures in 400 parts" (words
+    // between): a count and the things it is counted among; "3 in 12 months"
+    // is a rate over a stretch of time, not a count of a total.
+    auto among_total = [&] {
+        if (word_at(s, j, "among")) return free_number_at(s, j + 1);
+        if (words == 0 || !word_at(s, j, "in")) return false;
+        return free_number_at(s, j + 1) && j + 2 < s.n && plural_noun(s.tokens[j + 2]) && !time_unit_word(s, j + 2);
+    };
     if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
     else if (word_at(s, j, "of")) j += 1;
+    else if (among_total()) j += 1;
     // "120 sign-ups from 2,400 visitors": a count and the total it came from.
     else if (word_at(s, j, "from")) j += 1;
     // "17/120": a count over its total, written without spaces.

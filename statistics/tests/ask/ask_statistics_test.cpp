@@ -4468,5 +4468,21 @@ TEST(StatisticsAsk, TableRowsByTheirLabelsAndTheirTotals) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "14 infections among 210 patients", "7 jams in 500 runs": a count and the
+// things it is counted among are a count of a total; a count in a stretch of
+// time is a rate, not a share.
+TEST(StatisticsAsk, ACountAmongItsTotal) {
+    const ReplyCase cases[] = {
+        {"Infection rates: ward C had 14 infections among 210 patients, ward D had 6 among 230. Two-proportion "
+         "z-test, two-sided.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":14,"n1":210,"x2":6,"n2":230,"alternative":"two-sided"})"},
+        {"Can we say the new machine jams less often? New machine: 7 jams in 500 runs; old machine: 19 jams in 520 "
+         "runs. Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":7,"n1":500,"x2":19,"n2":520,"alternative":"less"})"},
+        {"Two-proportion z-test: line A had 5 stoppages in 20 hours, line B had 9 stoppages in 24 hours.",
+         "NEEDS_INPUT", "two_proportion_z_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
