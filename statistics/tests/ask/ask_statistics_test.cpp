@@ -4484,5 +4484,22 @@ TEST(StatisticsAsk, ACountAmongItsTotal) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Beside a table of counts, "not infected" or "yes / no" names the other
+// category of a pair whose plain word is written too; a negation that sets a
+// condition on the data still leaves its doubt.
+TEST(StatisticsAsk, ANegationNamingTheOtherCategoryOfATable) {
+    const ReplyCase cases[] = {
+        {"A clinic records infections: with dressing P 3 of 16 wounds became infected, with dressing Q 10 of 15. "
+         "Fisher's exact test. Rows: P, Q; columns: infected, not infected.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[3,13],[10,5]]})"},
+        {"Given the contingency table, rows = member / non-member, columns = answer yes / no: row 1: 40, 25; row 2: "
+         "22, 48. Find chi-square and p.",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[22,48]]})"},
+        {"Chi-square test of independence, but do not use the first row: row 1: 40, 25; row 2: 22, 48; row 3: 10, "
+         "12.",
+         "NEEDS_INPUT", "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
