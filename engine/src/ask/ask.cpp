@@ -1780,10 +1780,41 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 return true;
         return false;
     };
+    // "columns: infected, not infected", "smoker / no smoker", "(yes, no) =
+    // 9": beside a table of counts a negation names the other category of a
+    // pair, whose plain word the question also writes; it turns nothing round.
+    auto names_the_other_category = [&](const Reading& r, std::size_t i) {
+        const bool table = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            return v.is_array() && v.size() > 0 && v.at(0).is_array();
+        });
+        if (!table) return false;
+        const std::string w = without_apostrophes(tokens[i].lower);
+        auto plain_elsewhere = [&](const std::string& word) {
+            for (std::size_t k = 0; k < tokens.size(); ++k) {
+                if (k == i + 1 || !is_word(tokens[k]) || tokens[k].lower != word) continue;
+                if (k > 0 && is_word(tokens[k - 1]) && is_negation(without_apostrophes(tokens[k - 1].lower))) continue;
+                return true;
+            }
+            return false;
+        };
+        if (w == "no") {
+            auto mark = [&](std::size_t k) {
+                return k < tokens.size() && (tokens[k].text == "/" || tokens[k].text == "," || tokens[k].text == "(" ||
+                                             tokens[k].text == ")");
+            };
+            if ((i > 0 && mark(i - 1)) || mark(i + 1)) return plain_elsewhere("yes");
+        }
+        if ((w == "not" || w == "no") && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+            !is_stop_word(tokens[i + 1].lower))
+            return plain_elsewhere(tokens[i + 1].lower);
+        return false;
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (names_the_other_category(r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;

@@ -1063,7 +1063,16 @@ void read_tables(ReadState& s) {
         s.place(matrix->symbol, InputValue::of_json(std::move(*rows)));
         return;
     }
-    const auto table = find_word_table(s.tokens, s.used);
+    auto table = find_word_table(s.tokens, s.used);
+    // Cells that name their column before the count: the larger table wins.
+    if (auto prefixed = find_prefixed_table(s.tokens, s.used)) {
+        auto size = [](const WordTable& t) {
+            std::size_t k = 0;
+            for (const auto& row : t.cells) k += row.size();
+            return k;
+        };
+        if (!table || size(*prefixed) > size(*table)) table = std::move(prefixed);
+    }
     if (!table) return;
     // "y = 4, 6, 9; x1 = 1, 2, 3; ...": a row named by a list input's own
     // symbol is that list, so the rows are lists named one by one, not a table.
@@ -2066,16 +2075,51 @@ const ProcedureInput* only_input_with(const ReadState& s, std::initializer_list<
     });
 }
 
+// "x̄1 = 102.5, x̄2 = 95.1", "mean2 = 17", "sd1 = 4": a sample mean's or
+// standard deviation's notation with a group's number assigns that value of
+// the group, whatever the capability's own symbol for it ("m1", "s1").
+void read_numbered_group_values(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.used[i] || s.used[i + 2]) continue;
+        if (s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number) continue;
+        std::string text = s.tokens[i].lower;
+        std::erase(text, '_');
+        const auto sym = numbered_symbol(text);
+        if (!sym || (sym->second != 1 && sym->second != 2)) continue;
+        std::string_view what;
+        if (sym->first == "xbar" || sym->first == "mean") what = "mean";
+        else if (sym->first == "sd" || sym->first == "std" || sym->first == "stdev") what = "standard deviation";
+        else continue;
+        const std::string group = "group " + std::to_string(sym->second);
+        const ProcedureInput* in = only_input_with(s, {what, group});
+        if (!in || !is_scalar_type(in->type) || percent_mark(s, i + 2) > 0) continue;
+        place_number(s, *in, i + 2, s.tokens[i + 2].value, true);
+        for (std::size_t k = i; k <= i + 2; ++k) s.used[k] = true;
+    }
+}
+
 // "33 of 90", "33 successes out of 90": the index of the total when a count
 // of a total starts at i.
+bool plural_noun(const QuestionToken& t);
+bool time_unit_word(const ReadState& s, std::size_t i);
+
 std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) {
     if (!free_number_at(s, i) || percent_mark(s, i) > 0) return std::nullopt;
     std::size_t j = i + 1, words = 0;
     while (words < 2 && j < s.n && is_word(s.tokens[j]) && !word_at(s, j, "of") && !word_at(s, j, "in") &&
-           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from"))
+           !word_at(s, j, "out") && !word_at(s, j, "and") && !word_at(s, j, "from") && !word_at(s, j, "among"))
         ++j, ++words;
+    // "18 infections among 240 patients", "9 failures in 400 parts" (words
+    // between): a count and the things it is counted among; "3 in 12 months"
+    // is a rate over a stretch of time, not a count of a total.
+    auto among_total = [&] {
+        if (word_at(s, j, "among")) return free_number_at(s, j + 1);
+        if (words == 0 || !word_at(s, j, "in")) return false;
+        return free_number_at(s, j + 1) && j + 2 < s.n && plural_noun(s.tokens[j + 2]) && !time_unit_word(s, j + 2);
+    };
     if (word_at(s, j, "out") && word_at(s, j + 1, "of")) j += 2;
     else if (word_at(s, j, "of")) j += 1;
+    else if (among_total()) j += 1;
     // "120 sign-ups from 2,400 visitors": a count and the total it came from.
     else if (word_at(s, j, "from")) j += 1;
     // "17/120": a count over its total, written without spaces.
@@ -3398,11 +3442,20 @@ void read_two_group_summaries(ReadState& s) {
     // The word naming a number: the one before it, past "=", ":", "of", "is".
     auto word_before = [&](std::size_t i) -> std::string {
         std::size_t j = i;
+        // "SD £5,300", "average $54.20": a currency sign stands between the word and its number.
         while (j > 0 && (s.tokens[j - 1].text == "=" || s.tokens[j - 1].text == ":" || word_at(s, j - 1, "is") ||
-                         word_at(s, j - 1, "of")))
+                         word_at(s, j - 1, "of") || is_currency_sign(s.tokens[j - 1].text)))
             --j;
         if (j == 0 || !is_word(s.tokens[j - 1])) return {};
         return s.tokens[j - 1].lower;
+    };
+    // "28 students", "25 male students": a whole number that counts things.
+    auto counts_things = [&](std::size_t i) {
+        if (i + 1 >= s.n) return false;
+        if (plural_noun(s.tokens[i + 1])) return true;
+        const QuestionToken& next = s.tokens[i + 1];
+        return i + 2 < s.n && s.tokens[i].value == std::trunc(s.tokens[i].value) && is_word(next) &&
+               !is_stop_word(next.lower) && plural_noun(s.tokens[i + 2]);
     };
     // "n = 45" where n is no input of this capability was set aside unread
     // by the assignments (the value alone marked): it is read here again.
@@ -3416,6 +3469,17 @@ void read_two_group_summaries(ReadState& s) {
             for (std::size_t k : *v)
                 if (k < i) return false;
         return true;
+    };
+    // "plant 1 ... plant 2", "Lab 2 ... lab 1": one word numbered 1 and 2 names the two groups.
+    auto numbers_a_pair_of_labels = [&](std::size_t i) {
+        if (i == 0 || !is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+        const double x = s.tokens[i].value;
+        if (x != 1.0 && x != 2.0) return false;
+        for (std::size_t k = 1; k < s.n; ++k)
+            if (k != i && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value == 3.0 - x &&
+                is_word(s.tokens[k - 1]) && s.tokens[k - 1].lower == s.tokens[i - 1].lower)
+                return true;
+        return false;
     };
     std::vector<std::size_t> means, sds, sizes, labels;
     std::size_t reclaimed = 0;
@@ -3431,16 +3495,18 @@ void read_two_group_summaries(ReadState& s) {
         if (percent_mark(s, i) > 0) return;
         const double x = s.tokens[i].value;
         // "my two classes: ...": a 2 before every value counts the groups themselves.
-        if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n && plural_noun(s.tokens[i + 1])) {
+        // "a two-sample t test", "two group comparison": the 2 names the kind of test.
+        if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n &&
+            (counts_things(i) || word_at(s, i + 1, "sample") || word_at(s, i + 1, "group"))) {
             labels.push_back(i);
             continue;
         }
         const std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
-        if ((right == "group" || right == "sample") && (x == 1.0 || x == 2.0)) labels.push_back(i);
+        if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
-        else if (w == "n" || (i + 1 < s.n && plural_noun(s.tokens[i + 1]))) sizes.push_back(i);
+        else if (w == "n" || w == "size" || counts_things(i)) sizes.push_back(i);
         else means.push_back(i);
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
@@ -3452,7 +3518,18 @@ void read_two_group_summaries(ReadState& s) {
     std::vector<std::size_t> numbered = labels;
     if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
         numbered.erase(numbered.begin());
-    if (!numbered.empty() &&
+    // "group one ..., group 2 ...": a label written in words may not read as a
+    // number, so one label alone is enough where it stands: 1 before the first
+    // group's values, 2 between the groups'.
+    if (numbered.size() == 1) {
+        const std::size_t at = numbered[0];
+        const double k = s.tokens[at].value;
+        const std::size_t first_from = std::min({means[0], sds[0], sizes[0]});
+        const std::size_t first_to = std::max({means[0], sds[0], sizes[0]});
+        const std::size_t second_from = std::min({means[1], sds[1], sizes[1]});
+        if (!(k == 1.0 && at < first_from) && !(k == 2.0 && at > first_to && at < second_from)) return;
+    }
+    if (numbered.size() > 1 &&
         (numbered.size() != 2 || s.tokens[numbered[0]].value != 1.0 || s.tokens[numbered[1]].value != 2.0))
         return;
     place_number(s, *m1, means[0], s.tokens[means[0]].value, true);
@@ -3976,6 +4053,37 @@ void read_reference_share(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i)
         if (free_number_at(s, i) && s.tokens[i].value == s.tokens[*at].value && percent_mark(s, i) > 0)
             for (std::size_t k = i; k <= i + percent_mark(s, i); ++k) s.used[k] = true;
+}
+
+// "is it more than half?", "different from a third": a share named by a
+// fraction word after a comparison is the proportion tested, once the
+// sample's count and size are read.
+void read_reference_fraction_word(ReadState& s) {
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
+    });
+    if (!h) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "integer" && &in != h && !s.placed.contains(in.symbol)) return;
+    std::optional<double> share;
+    std::size_t word = 0;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.used[i]) continue;
+        const std::string& w = s.tokens[i].lower;
+        const double x = w == "half" ? 0.5 : w == "third" ? 1.0 / 3.0 : w == "quarter" ? 0.25 : 0.0;
+        if (x == 0.0) continue;
+        std::size_t k = i - 1;
+        if (k > 0 && (word_at(s, k, "a") || word_at(s, k, "one"))) --k;
+        if (!(word_at(s, k, "than") || word_at(s, k, "from") || word_at(s, k, "exceeds") || word_at(s, k, "below") ||
+              word_at(s, k, "above") || word_at(s, k, "under") || word_at(s, k, "over")))
+            continue;
+        if (share && *share != x) return;
+        share = x;
+        word = i;
+    }
+    if (!share) return;
+    s.place(h->symbol, InputValue::real(*share));
+    s.used[word] = true;
 }
 
 // Which sample a comparison names first, for a two-sample test whose side
@@ -4660,6 +4768,46 @@ void read_ratio_notation(ReadState& s) {
     place_as_list(s, *target, run);
 }
 
+// "25% red, 30% blue, 45% green", "expected 45%, 40%, 11%, 4%": shares
+// written as percentages that make up the whole (100%) are the expected
+// proportions, never counts; a lone other percentage ("at the 5% level")
+// stands apart from them.
+void read_percent_shares(ReadState& s) {
+    const ProcedureInput* target = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && meaning_has(in, {"proportions", "weights"}) && !s.placed.contains(in.symbol))
+            target = &in;
+    if (!target) return;
+    std::vector<std::vector<std::size_t>> runs;
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        const bool share = !s.used[i] && percent_mark(s, i) > 0 && s.tokens[i].value > 0 && s.tokens[i].value <= 100;
+        if (!share) {
+            last = 0;
+            continue;
+        }
+        if (runs.empty() || last == 0 || i - last > 5) runs.emplace_back();
+        runs.back().push_back(i);
+        last = i;
+    }
+    const std::vector<std::size_t>* whole = nullptr;
+    for (const auto& run : runs) {
+        double sum = 0.0;
+        for (std::size_t i : run) sum += s.tokens[i].value;
+        if (run.size() < 2 || std::fabs(sum - 100.0) > 0.5) continue;
+        if (whole) return;  // two sets of shares: which one is expected is not clear
+        whole = &run;
+    }
+    if (!whole) return;
+    json::Value v = json::Value::array();
+    for (std::size_t i : *whole) {
+        v.push_back(json::Value(s.tokens[i].value / 100.0));
+        for (std::size_t k = i; k <= i + percent_mark(s, i); ++k) s.used[k] = true;
+    }
+    s.place(target->symbol, InputValue::of_json(std::move(v)));
+}
+
 // The lists and tables placed so far (a table as its rows).
 std::vector<const json::Value*> placed_arrays(const ReadState& s) {
     std::vector<const json::Value*> out;
@@ -4709,6 +4857,23 @@ bool counts_placed_shape(const ReadState& s, double x) {
             else add(e);
         }
         if (counts && v->size() >= 2 && total == x) return true;
+        // "12 treated and 18 controls. Treated: 9 improved, 3 did not; ...":
+        // a group's size told beside a table of counts is a row's (or a column's) total.
+        if (counts && array_depth(*v) == 2 && v->size() >= 2) {
+            std::vector<double> columns(v->at(0).size(), 0.0);
+            for (const json::Value& row : v->items()) {
+                double sum = 0.0;
+                std::size_t c = 0;
+                for (const json::Value& cell : row.items()) {
+                    const double d = cell.if_number()->to_double();
+                    sum += d;
+                    if (c < columns.size()) columns[c] += d;
+                    ++c;
+                }
+                if (row.size() >= 2 && sum == x) return true;
+            }
+            if (std::find(columns.begin(), columns.end(), x) != columns.end()) return true;
+        }
     }
     return false;
 }
@@ -5987,6 +6152,39 @@ void set_aside_named_labels(ReadState& s) {
     }
 }
 
+// "Welch's t-test": a choice named after a person is written as the
+// person's name with "'s", which the plain words lose ("welchs").
+bool possessive_said(Tokens tokens, std::string_view choice) {
+    const std::string own = lower_text(choice) + "'s";
+    return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) { return is_word(t) && t.lower == own; });
+}
+
+// "variances are equal", "equal variences assumed", "variances assumed
+// unequal": a choice's two-word gloss (adjective, noun) said as a statement
+// about its noun, or with the noun misspelt, names that choice as the gloss
+// written in order does. A negation between the words stops the match.
+bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) {
+    const std::vector<std::string> pw = phrase_words(gloss);
+    if (pw.size() != 2) return false;
+    const std::string noun = normalize_word(pw[1]);
+    auto is_noun = [&](const std::string& w) {
+        const std::string n = normalize_word(w);
+        return n == noun || (char_count(n) >= 6 && misspelling_of(n, noun));
+    };
+    for (std::size_t at = 0; at < qwords.size(); ++at) {
+        if (!is_noun(qwords[at])) continue;
+        if (at > 0 && qwords[at - 1] == pw[0]) return true;
+        for (std::size_t k = at + 1; k < qwords.size() && k <= at + 4; ++k) {
+            if (qwords[k] == pw[0]) return true;
+            static constexpr std::string_view kLinks[] = {"are", "is", "were", "was", "be", "to", "both", "assumed",
+                                                          "assume", "look", "looks", "seem", "seems", "appear",
+                                                          "appears", "considered", "taken", "as", "being"};
+            if (std::find(std::begin(kLinks), std::end(kLinks), qwords[k]) == std::end(kLinks)) break;
+        }
+    }
+    return false;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -6337,7 +6535,8 @@ void read_free_numbers(ReadState& s) {
             return {};
         };
         for (const std::string& choice : in->choices)
-            if (written(choice) || written(choice_gloss(in->meaning, choice)) || written(other_name(choice)))
+            if (written(choice) || written(choice_gloss(in->meaning, choice)) || written(other_name(choice)) ||
+                gloss_said(qwords, choice_gloss(in->meaning, choice)) || possessive_said(s.tokens, choice))
                 matches.push_back(&choice);
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
@@ -7084,15 +7283,20 @@ bool name_asked_over_output(const ReadState& s, const WordSet& asked) {
 bool asks_directional_claim(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !has_alternative_input(s.procedure)) return false;
     if (!s.placed.contains("alternative") || lower_text(s.procedure.primary) != "p_value") return false;
-    if (s.n < 2 || s.tokens[s.n - 1].text != "?") return false;
-    std::size_t start = s.n - 1;
-    while (start > 0) {
-        const std::string& t = s.tokens[start - 1].text;
-        if (t == "." || t == "?" || t == "!" || t == ";" || t == "," || t == ":") break;
-        --start;
-    }
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
-    return is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower);
+    // The yes/no question may stand before the data or a note on the test
+    // ("Are women paid less? Don't assume equal variances."), not only last.
+    for (std::size_t q = 1; q < s.n; ++q) {
+        if (s.tokens[q].text != "?") continue;
+        std::size_t start = q;
+        while (start > 0) {
+            const std::string& t = s.tokens[start - 1].text;
+            if (t == "." || t == "?" || t == "!" || t == ";" || t == "," || t == ":") break;
+            --start;
+        }
+        if (start < q && is_word(s.tokens[start]) && openers.contains(s.tokens[start].lower)) return true;
+    }
+    return false;
 }
 
 // A test whose main result is a p-value under another symbol ("p-value for
@@ -8267,6 +8471,8 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
+        // "more than half": a share written as a word that went to an input is a value too.
+        if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
         // "X-bar and s charts, not range based": the user turns away from what these words name.
         if (excluded_by_contrast(s.tokens, i)) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
@@ -8682,8 +8888,6 @@ WordSet sibling_name_words(std::string_view name) {
     return out;
 }
 
-// A sibling of the same input kinds whose name differs by a word the
-// question does not say.
 // How the question says a system of parts works: +1 when one working part
 // is enough ("any one of which suffices", "at least one of them works",
 // "either one working keeps us online"), -1 when every part is needed ("all
@@ -8740,6 +8944,31 @@ bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& 
     return (parallel && told > 0) || (series && told < 0);
 }
 
+// A test is told from a sibling that tests nothing (an interval, a
+// probability, a summary) when the question asks for a test in so many
+// words: a hypothesis stated ("H1: p > 0.15"), a p-value, significance, or
+// "test whether/if/that".
+bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto tests = [](const Procedure& q) {
+        return std::any_of(q.outputs.begin(), q.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
+    };
+    if (!tests(p) || tests(sib)) return false;
+    if (states_alternative_hypothesis(s.tokens)) return true;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "p-value" || w == "pvalue" || w == "hypothesis" || w == "significance" || w == "significant" ||
+            w == "significantly")
+            return true;
+        if (w == "p" && i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "value")) return true;
+        if (w == "test" && (word_at(s, i + 1, "whether") || word_at(s, i + 1, "if") || word_at(s, i + 1, "that")))
+            return true;
+    }
+    return false;
+}
+
+// A sibling of the same input kinds whose name differs by a word the
+// question does not say.
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -8818,7 +9047,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
-            states_siblings_result(s, *sib);
+            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -8866,10 +9095,12 @@ std::string last_head_word_of(std::string_view text) {
 // alternative ("a two-tailed test").
 bool says_a_setting(const Procedure& p, std::string_view word) {
     const std::vector<std::string> parts = split_at(word, '-');
+    // "Welch's": a choice named after a person, written possessive.
+    const std::string_view base = word.ends_with("'s") ? word.substr(0, word.size() - 2) : word;
     for (const ProcedureInput& in : p.inputs) {
         if (in.type != "choice") continue;
         for (const std::string& c : in.choices) {
-            if (lower_text(c) == word) return true;
+            if (lower_text(c) == word || lower_text(c) == base) return true;
             for (const std::string& g : phrase_words(choice_gloss(in.meaning, c)))
                 if (char_count(g) >= 4 && normalize_word(g) == normalize_word(word)) return true;
         }
@@ -9255,6 +9486,11 @@ void read_asked_phrase(ReadState& s) {
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (says_a_setting(p, h)) continue;
+            // "Assuming equal variances, is there ...": the verb opens a stated
+            // setting of a capability that has one, not the asked quantity.
+            if ((h == "assuming" || h == "assume" || h == "assumed") &&
+                std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
+                continue;
             // "sqaure", "valeu": two letters swapped in a word of this capability.
             if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
                     const std::vector<std::string> parts = hyphen_parts(w);
@@ -9854,6 +10090,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_level_words_around_values(s);
     read_value_pairs(s);
     read_ratio_notation(s);
+    read_percent_shares(s);
     read_level_phrases(s, true);
     read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
@@ -9863,6 +10100,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_confidence_percent_unsigned(s);
     set_aside_null_zero(s);
     read_assignments(s);
+    read_numbered_group_values(s);
     read_lists(s);
     read_count_tables(s);
     read_respective_values(s);
@@ -9893,6 +10131,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_comparison_values(s);
     read_tested_value_compared(s);
     read_reference_share(s);
+    read_reference_fraction_word(s);
     read_margin_phrases(s);
     read_margin_as_bounded_error(s);
     read_margin_in_words(s);

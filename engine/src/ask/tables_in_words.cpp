@@ -68,6 +68,11 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
         if (t.kind == TK::Word) {
             // "1 caught it and 14 did not": "and" before a number joins cells.
             if (t.lower == "and" && (j + 1 >= n || tokens[j + 1].kind == TK::Number)) break;
+            // "10 row2: 9, 3": a word before a colon and a number labels the next row.
+            if (j + 2 < n && is_text(tokens[j + 1], ":") && tokens[j + 2].kind == TK::Number) break;
+            if (j + 3 < n && tokens[j + 1].kind == TK::Number && is_text(tokens[j + 2], ":") &&
+                tokens[j + 3].kind == TK::Number)
+                break;
             cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
             ++j;
             continue;
@@ -264,7 +269,14 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
                 ++next;
                 hard = true;
             }
-            if (!hard && !is_text(sep, ",")) break;
+            // "row1: 4, 10 row2: 9, 3": a label and its colon open the next row without a mark.
+            if (!hard && !is_text(sep, ",")) {
+                Row probe;
+                const auto at = read_label(tokens, used, j, probe);
+                if (!at || probe.label_tokens.empty() || !is_text(tokens[*at - 1], ":")) break;
+                next = j;
+                hard = true;
+            }
             Row row;
             const auto at = read_label(tokens, used, next, row);
             // After a comma a new row needs a label: "20 no, women 25 yes".
@@ -298,6 +310,107 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
         best = std::move(table);
     }
     return best;
+}
+
+namespace {
+
+// Words that name a summary statistic, not a category: "mean 72, sd 8" is no table of counts.
+bool names_a_statistic(const std::string& w) {
+    for (std::string_view x : {"mean", "average", "avg", "sd", "deviation", "variance", "median", "n", "size", "total",
+                               "sum", "range", "se", "error", "min", "max", "minimum", "maximum", "df", "p"})
+        if (w == x) return true;
+    return false;
+}
+
+struct PrefixedRow {
+    std::vector<std::size_t> label;
+    std::vector<std::size_t> cells;
+    std::vector<std::vector<std::string>> words;  // each cell's naming words; empty for a bare count
+    std::size_t end = 0;
+};
+
+// One row from token i: a label up to a colon, then cells "words count"
+// (or bare counts) apart by commas or "and", up to a row's end.
+std::optional<PrefixedRow> read_prefixed_row(Tokens tokens, const std::vector<bool>& used, std::size_t i) {
+    const std::size_t n = tokens.size();
+    PrefixedRow row;
+    std::size_t j = i;
+    while (j < n && j < i + 6 && !used[j] && !is_text(tokens[j], ":") && !is_text(tokens[j], "=") &&
+           !is_row_break(tokens[j]) && !is_text(tokens[j], ","))
+        row.label.push_back(j++);
+    if (row.label.empty() || j >= n || used[j] || !is_text(tokens[j], ":")) return std::nullopt;
+    row.label.push_back(j++);
+    while (j < n && !used[j]) {
+        std::vector<std::string> ws;
+        const std::size_t cell_start = j;
+        while (j < n && !used[j] && tokens[j].kind == TK::Word && ws.size() < 4) {
+            if (!(ws.empty() && tokens[j].lower == "and")) ws.push_back(normalize_word(without_apostrophes(tokens[j].lower)));
+            ++j;
+        }
+        // Words after the last count run into the question's next words.
+        if (!row.cells.empty() && j > cell_start && (j >= n || tokens[j].kind != TK::Number)) {
+            j = cell_start;
+            break;
+        }
+        if (j >= n || used[j] || tokens[j].kind != TK::Number || !whole_count(tokens[j].value)) return std::nullopt;
+        if (j + 1 < n && is_text(tokens[j + 1], "%")) return std::nullopt;
+        for (const std::string& w : ws)
+            if (names_a_statistic(w)) return std::nullopt;
+        row.cells.push_back(j);
+        row.words.push_back(std::move(ws));
+        ++j;
+        if (j < n && !used[j] && is_text(tokens[j], ",")) ++j;
+        if (j >= n || used[j] || is_row_break(tokens[j]) || is_text(tokens[j], "?") || is_text(tokens[j], "!")) break;
+        // The next label after a comma starts the next row.
+        std::size_t k = j;
+        while (k < n && k < j + 6 && !used[k] && !is_text(tokens[k], ",") && !is_row_break(tokens[k]))
+            if (is_text(tokens[k++], ":")) break;
+        if (k > j && is_text(tokens[k - 1], ":")) break;
+    }
+    row.end = j;
+    return row;
+}
+
+}  // namespace
+
+std::optional<WordTable> find_prefixed_table(Tokens tokens, const std::vector<bool>& used) {
+    const std::size_t n = tokens.size();
+    for (std::size_t start = 0; start < n; ++start) {
+        if (tokens[start].kind != TK::Word) continue;
+        auto first = read_prefixed_row(tokens, used, start);
+        if (!first || first->cells.size() < 2) continue;
+        // The first row names every column, each apart from the others.
+        const std::vector<std::vector<std::string>> head = first->words;
+        bool named = true;
+        for (std::size_t a = 0; a < head.size() && named; ++a) {
+            named = !head[a].empty();
+            for (std::size_t b = 0; b < a && named; ++b) named = head[a] != head[b];
+        }
+        if (!named) continue;
+        std::vector<PrefixedRow> rows{std::move(*first)};
+        std::size_t j = rows[0].end;
+        while (j < n && !used[j]) {
+            const std::size_t next = is_row_break(tokens[j]) || is_text(tokens[j], ",") ? j + 1 : j;
+            auto row = read_prefixed_row(tokens, used, next);
+            if (!row || row->cells.size() != head.size()) break;
+            bool same = true;
+            const bool bare = std::all_of(row->words.begin(), row->words.end(), [](const auto& w) { return w.empty(); });
+            for (std::size_t c = 0; c < head.size() && same && !bare; ++c) same = row->words[c] == head[c];
+            if (!same) break;
+            j = row->end;
+            rows.push_back(std::move(*row));
+        }
+        if (rows.size() < 2) continue;
+        WordTable table;
+        table.first = rows[0].label.front();
+        for (const PrefixedRow& r : rows) {
+            table.cells.push_back(r.cells);
+            table.heads.push_back(head_of(tokens, r.label));
+        }
+        for (std::size_t k = table.first; k <= rows.back().cells.back(); ++k) table.tokens.push_back(k);
+        return table;
+    }
+    return std::nullopt;
 }
 
 namespace {

@@ -28,6 +28,11 @@ struct WordTable {
 // its breakdown) are not values.
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used);
 
+// A table whose cells name their column before the count, each row after a
+// label and a colon ("men: coffee 40, tea 22; women: coffee 35, tea 38"); rows
+// after a named one may give bare counts in the same order ("medium: 45, 30").
+std::optional<WordTable> find_prefixed_table(Tokens tokens, const std::vector<bool>& used);
+
 // A 2 x 2 table written cell by cell: "a = 20, b = 15, c = 5, d = 60", or
 // paired counts named by what they share, the concordant cells first and
 // last ("both yes 8, yes then no 1, no then yes 7, both no 14").

@@ -4281,7 +4281,8 @@ TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
     const ReplyCase cases[] = {
         {"Two shops, Welch test please: shop 1 average basket 23.5 euros, SD 6.1, 40 receipts; shop 2 average "
          "basket 27.0 euros, SD 7.4, 38 receipts.",
-         "NEEDS_INPUT", "t_test_summary_statistics", R"({"variance":"welch"})"},
+         "NEEDS_INPUT", "t_test_summary_statistics",
+         R"({"m1":23.5,"s1":6.1,"n1":40,"m2":27.0,"s2":7.4,"n2":38,"variance":"welch"})"},
         {"Pooled t-test for line A 5.2, 5.6, 4.9, 5.1 and line B 4.7, 4.4, 4.9, 4.6", "NEEDS_INPUT",
          "t_test_two_sample_pooled", R"({"x":[5.2,5.6,4.9,5.1],"y":[4.7,4.4,4.9,4.6]})"},
     };
@@ -4647,6 +4648,133 @@ TEST(StatisticsAsk, AConfidencePercentageWithoutItsSign) {
         {"sample size for a mean, sd 10, margin of error 2, confidence 95", "SOLVED", "sample_size_mean",
          R"({"sigma":10,"margin":2,"confidence":0.95})"},
         {"sample size for a mean, sd 10, margin of error 2, confidence 93", "INVALID_INPUT", "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "North: rice 30, wheat 20; South: rice 15, wheat 25": each count named by
+// its column before it, a row after its label and colon, is a contingency
+// table; rows after a named one may give bare counts in the same order.
+// Columns named differently from row to row make no table.
+TEST(StatisticsAsk, CountsNamedBeforeThemInTableRows) {
+    const ReplyCase cases[] = {
+        {"Is diet linked to region? North: rice 30, wheat 20, maize 10; South: rice 15, wheat 25, maize 20. "
+         "Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,20,10],[15,25,20]]})"},
+        {"Opinion by age group. Young: agree 12, neutral 8, disagree 5. Middle: 10, 9, 6. Old: 7, 7, 11. "
+         "Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[12,8,5],[10,9,6],[7,7,11]]})"},
+        {"Is fruit choice related to class? Class 1: apples 14 pears 9, class 2: apples 6 pears 15. Chi-square test "
+         "of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[14,9],[6,15]]})"},
+        {"North: rice 30, wheat 20; South: beans 15, corn 25. Chi-square test of independence.", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Two groups' summaries told in words: a size after "size" or before a
+// counted noun ("18 male runners"), a deviation after a currency sign, the
+// groups named by one word numbered 1 and 2 ("lab 1 ... lab 2"), and a
+// sample mean or deviation written with its group's number ("x̄1", "sd2").
+TEST(StatisticsAsk, TwoGroupsSummariesToldInWords) {
+    const ReplyCase cases[] = {
+        {"A two-sample test on summaries: 18 male runners averaged 41.2 min (SD 3.9); 22 female runners averaged 44.0 "
+         "min (SD 4.4). Pooled variance. Is there a difference?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":41.2,"s1":3.9,"n1":18,"m2":44.0,"s2":4.4,"n2":22,"variance":"pooled"})"},
+        {"Shop X: average bill $31.40, standard deviation $6.20, 45 receipts. Shop Y: average bill $28.90, standard "
+         "deviation $7.10, 50 receipts. Variances assumed unequal. Test whether the mean bills differ.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.40,"s1":6.20,"n1":45,"m2":28.90,"s2":7.10,"n2":50,"variance":"welch","alternative":"two-sided"})"},
+        {"Lab 1 reported mean 7.4 (SD 0.6, n = 16) and lab 2 reported mean 7.0 (SD 0.9, n = 19). Welch t-test, "
+         "two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":7.4,"s1":0.6,"n1":16,"m2":7.0,"s2":0.9,"n2":19,"variance":"welch","alternative":"two-sided"})"},
+        {"x̄1 = 12.5, sd1 = 2.1, n1 = 20; x̄2 = 11.2, sd2 = 2.6, n2 = 24; variances are equal; H1: μ1 > μ2",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.5,"s1":2.1,"n1":20,"m2":11.2,"s2":2.6,"n2":24,"variance":"pooled","alternative":"greater"})"},
+        {"Two-sample t-test from summary statistics: mean 14.1, SD 2.2, 20 plots; mean 12.9, SD 2.8, 24 plots. The "
+         "variances are equal. Test whether the means differ.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":14.1,"s1":2.2,"n1":20,"m2":12.9,"s2":2.8,"n2":24,"variance":"pooled","alternative":"two-sided"})"},
+        {"Are older drivers slower to react? Group 1 (older): mean 0.82 s, sd 0.11 s, n 25. Group 2 (younger): mean "
+         "0.74 s, sd 0.09 s, n 28. Welch test, one-sided, greater.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":0.82,"s1":0.11,"n1":25,"m2":0.74,"s2":0.09,"n2":28,"variance":"welch","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Shares written as percentages that make up the whole are the expected
+// proportions of a goodness-of-fit test; two such sets leave the choice open.
+TEST(StatisticsAsk, PercentSharesAreExpectedProportions) {
+    const ReplyCase cases[] = {
+        {"The spinner should land on red, green and blue 50%, 30% and 20% of the time. In 200 spins we saw red 92, "
+         "green 64, blue 44. Chi-square goodness of fit.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[92,64,44],"proportions":[0.5,0.3,0.2]})"},
+        {"Rates of 30%, 30% and 40% were expected. Observed: 25, 41, 34. Goodness of fit test.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[25,41,34],"proportions":[0.3,0.3,0.4]})"},
+        {"Last year the shares were 50%, 30% and 20%; this year the plan is 40%, 40% and 20%. Counts: 92, 64, 44. "
+         "Chi-square goodness of fit.",
+         "NEEDS_INPUT", "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A stated alternative hypothesis asks for a test, which tells a test from
+// an interval of the same inputs.
+TEST(StatisticsAsk, AStatedHypothesisAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"H0: p = 0.2, H1: p > 0.2; 45 successes out of n = 180. z = ?", "SOLVED", "proportion_z_test",
+         R"({"x":45,"n":180,"p0":0.2,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A row label and its colon open the next row even without a mark between
+// rows ("row1: 4, 10 row2: 9, 3"), and a group's size told beside a table of
+// counts is a row's total; a number that totals nothing stays unplaced.
+TEST(StatisticsAsk, TableRowsByTheirLabelsAndTheirTotals) {
+    const ReplyCase cases[] = {
+        {"fisher exact test, 2x2 table row1: 4, 10 row2: 9, 3", "SOLVED", "fisher_exact_test",
+         R"({"table":[[4,10],[9,3]]})"},
+        {"chi-square test of independence: row 1: 20 15 10 row 2: 12 18 25", "SOLVED", "chi_square_independence",
+         R"({"table":[[20,15,10],[12,18,25]]})"},
+        {"Of 30 patients, 12 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,3],[6,12]]})"},
+        {"Of 31 patients, 13 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "NEEDS_INPUT", "fisher_exact_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "14 infections among 210 patients", "7 jams in 500 runs": a count and the
+// things it is counted among are a count of a total; a count in a stretch of
+// time is a rate, not a share.
+TEST(StatisticsAsk, ACountAmongItsTotal) {
+    const ReplyCase cases[] = {
+        {"Infection rates: ward C had 14 infections among 210 patients, ward D had 6 among 230. Two-proportion "
+         "z-test, two-sided.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":14,"n1":210,"x2":6,"n2":230,"alternative":"two-sided"})"},
+        {"Can we say the new machine jams less often? New machine: 7 jams in 500 runs; old machine: 19 jams in 520 "
+         "runs. Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":7,"n1":500,"x2":19,"n2":520,"alternative":"less"})"},
+        {"Two-proportion z-test: line A had 5 stoppages in 20 hours, line B had 9 stoppages in 24 hours.",
+         "NEEDS_INPUT", "two_proportion_z_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Beside a table of counts, "not infected" or "yes / no" names the other
+// category of a pair whose plain word is written too; a negation that sets a
+// condition on the data still leaves its doubt.
+TEST(StatisticsAsk, ANegationNamingTheOtherCategoryOfATable) {
+    const ReplyCase cases[] = {
+        {"A clinic records infections: with dressing P 3 of 16 wounds became infected, with dressing Q 10 of 15. "
+         "Fisher's exact test. Rows: P, Q; columns: infected, not infected.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[3,13],[10,5]]})"},
+        {"Given the contingency table, rows = member / non-member, columns = answer yes / no: row 1: 40, 25; row 2: "
+         "22, 48. Find chi-square and p.",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[22,48]]})"},
+        {"Chi-square test of independence, but do not use the first row: row 1: 40, 25; row 2: 22, 48; row 3: 10, "
+         "12.",
+         "NEEDS_INPUT", "chi_square_independence", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
