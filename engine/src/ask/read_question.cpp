@@ -989,6 +989,37 @@ void read_headed_pair_rows(ReadState& s) {
 // out in words, turned when its labels name the columns of the input.
 bool read_response_and_predictor_rows(ReadState& s, const WordTable& table, const ProcedureInput& matrix);
 
+// "on the same 5 days", "with the same six pupils": the units measured
+// again under every treatment are the blocks; their count so stated says
+// whether the rows or the columns are the blocks when the table's sides
+// differ in length. ("Each of" names blocks and treatments alike.)
+TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    std::optional<TableWay> way;
+    auto note = [&](double count) {
+        TableWay w = TableWay::Unclear;
+        if (count == rows) w = TableWay::AsWritten;
+        else if (count == cols) w = TableWay::Turned;
+        if (w == TableWay::Unclear) return;
+        way = way && *way != w ? TableWay::Unclear : w;
+    };
+    auto count_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    // "tried the same three diets" names the treatments; only the units a
+    // measure was taken on, by or at are the blocks.
+    static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across"};
+    for (std::size_t i = 2; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "same") || !count_at(i + 1) || !word_at(s, i - 1, "the")) continue;
+        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }))
+            note(s.tokens[i + 1].value);
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
 void read_tables(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -1031,7 +1062,8 @@ void read_tables(ReadState& s) {
         }
     }
     if (read_response_and_predictor_rows(s, *table, *matrix)) return;
-    const TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;

@@ -4479,5 +4479,23 @@ TEST(StatisticsAsk, RankTestsNamedByTheirApproximation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Treatments written one to a row, with the count of blocks stated as the
+// units measured "on the same 6 days": the rows are turned into columns.
+// "Tried the same three diets" names the treatments and turns nothing.
+TEST(StatisticsAsk, BlocksCountedAsTheSameUnits) {
+    const ReplyCase cases[] = {
+        {"Friedman test: four brands were rated on the same 6 days. Brand A: 5, 6, 4, 7, 5, 6; Brand B: 3, 4, 3, 5, "
+         "4, 4; Brand C: 6, 7, 6, 8, 7, 7; Brand D: 4, 5, 4, 6, 5, 5.",
+         "SOLVED", "friedman_test", R"({"data":[[5,3,6,4],[6,4,7,5],[4,3,6,4],[7,5,8,6],[5,4,7,5],[6,4,7,5]]})"},
+        {"Friedman test: three fertilisers were compared with the same 5 fields. Fertiliser A: 20, 22, 19, 24, 21; "
+         "fertiliser B: 18, 19, 17, 20, 18; fertiliser C: 23, 25, 22, 26, 24.",
+         "SOLVED", "friedman_test", R"({"data":[[20,18,23],[22,19,25],[19,17,22],[24,20,26],[21,18,24]]})"},
+        {"Friedman test: four patients each tried the same three diets. Patient 1: 5, 6, 4; patient 2: 3, 4, 3; "
+         "patient 3: 6, 7, 6; patient 4: 4, 5, 4.",
+         "SOLVED", "friedman_test", R"({"data":[[5,6,4],[3,4,3],[6,7,6],[4,5,4]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
