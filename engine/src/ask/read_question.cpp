@@ -7257,6 +7257,20 @@ bool says_name_of_shared_result(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// "how much sales can I expect", "what pain score should we expect": with
+// every input read, a verb of predicting asks for the main result of a
+// capability whose main result is a predicted value.
+bool asks_for_predicted_primary(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->meaning).find("predicted") == std::string::npos) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast")) return true;
+    }
+    return false;
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -7394,6 +7408,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_for_predicted_primary(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -8617,6 +8635,8 @@ WordSet labels_of_placed_lists(const ReadState& s) {
             ++j;
         }
         if (j < s.n && (s.tokens[j].text == "=" || s.tokens[j].text == ":")) ++j;
+        // "the sales are 32, 51, ...": a label joined to its values by a verb of being.
+        else if (word_at(s, j, "are") || word_at(s, j, "were") || word_at(s, j, "is") || word_at(s, j, "was")) ++j;
         if (j + 1 >= s.n || s.tokens[j].kind != QuestionTokenKind::Number || !s.used[j]) continue;
         const bool run = s.tokens[j + 1].kind == QuestionTokenKind::Number ||
                          (s.tokens[j + 1].text == "," && j + 2 < s.n && s.tokens[j + 2].kind == QuestionTokenKind::Number);
@@ -9329,8 +9349,9 @@ void read_prediction_point(ReadState& s) {
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i) || s.spelled[i]) continue;
-        // "L/100 km": a number under a slash belongs to a unit.
-        if (i > 0 && s.tokens[i - 1].text == "/") continue;
+        // "L/100 km": a number under a slash belongs to a unit; "β1 = 0" is set
+        // for another symbol.
+        if (i > 0 && (s.tokens[i - 1].text == "/" || s.tokens[i - 1].text == "=")) continue;
         if (found || percent_mark(s, i) > 0) return;
         found = i;
     }

@@ -4497,5 +4497,20 @@ TEST(StatisticsAsk, BlocksCountedAsTheSameUnits) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A verb of expecting asks for the predicted value once every input is
+// read, the y list's label joined by "are" is the user's own word, and a
+// value set for another symbol ("β1 = 0") is no point to predict at.
+TEST(StatisticsAsk, AnExpectedValueFromTheLine) {
+    const ReplyCase cases[] = {
+        {"In my bakery, when I bake 20, 30, 40, 50, 60 loaves the sales are 18, 27, 35, 46, 52. If I bake 45 loaves, "
+         "how many sales can I expect with the regression line?",
+         "SOLVED", "regression_prediction", R"({"x":[20,30,40,50,60],"y":[18,27,35,46,52],"x0":45})"},
+        {"Using the least squares line of y on x, estimate y: x = 1, 2, 3, 4, 5; y = 2.1, 3.9, 6.2, 7.8, 10.1; H0: "
+         "β1 = 0.",
+         "NEEDS_INPUT", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2.1,3.9,6.2,7.8,10.1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
