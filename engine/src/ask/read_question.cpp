@@ -945,6 +945,12 @@ void read_headed_pair_rows(ReadState& s) {
             if (h == 0 || !column_name(h - 1)) continue;
         } else if (!column_name(h - 1)) {
             continue;
+        } else {
+            // "Ages 25 32 41 and blood pressure 118 121 130": numbers before the
+            // names make them a second list's label, not a header.
+            bool before = false;
+            for (std::size_t t = 0; t + 1 < h && !before; ++t) before = number_at(t);
+            if (before) continue;
         }
         // "x y" names both lists or neither: "for rho x 1 2 3 ... y 4 5 6" labels one list.
         const auto symbol_at = [&](std::size_t t) {

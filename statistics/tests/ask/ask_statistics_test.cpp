@@ -4458,6 +4458,8 @@ TEST(StatisticsAsk, PairsRowByRowUnderTwoNames) {
         {"95% confidence interval for rho, x 1 2 3 4 5 6 y 2.0 2.9 4.2 4.8 6.1 6.9", "SOLVED",
          "correlation_confidence_interval", R"({"x":[1,2,3,4,5,6],"y":[2.0,2.9,4.2,4.8,6.1,6.9],"confidence":0.95})"},
         {"spearman correlation 3 1 4 2 5 6", "NEEDS_INPUT", "spearman_correlation", R"({"x":[3,1,4,2,5,6]})"},
+        {"Pearson correlation: hours 2 3 5 6 and test score 61 64 70 75", "SOLVED", "pearson_correlation",
+         R"({"x":[2,3,5,6],"y":[61,64,70,75]})"},
         {"sign test differences 4 -1 3 2 -2 5", "SOLVED", "sign_test", R"({"x":[4,-1,3,2,-2,5]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
