@@ -7272,7 +7272,8 @@ bool asks_for_predicted_primary(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
-        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast")) return true;
+        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
+            return true;
     }
     return false;
 }
@@ -8835,6 +8836,10 @@ void read_asked_phrase(ReadState& s) {
             for (const ProcedureOutput& o : p.outputs) {
                 const std::string sym = lower_text(o.symbol);
                 if (sym == nn) return true;
+                // "ŷ", "p̂": a letter with a hat is the symbol written "y_hat", "p_hat".
+                if (sym.ends_with("_hat") && sym.size() == 5 &&
+                    (nn == std::string(1, sym[0]) + "\u0302" || (sym[0] == 'y' && nn == "\u0177")))
+                    return true;
                 // The letter a result's symbol begins with: "p" of p_value, "n" of n_per_group.
                 const std::size_t cut = sym.find('_');
                 if (cut != std::string::npos && sym.compare(0, cut, nn) == 0 && cut == nn.size()) return true;

@@ -728,7 +728,7 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         // ... while an estimate asked of the fitted line is a prediction.
         {"Fit a least squares line to ages 1, 2, 3, 4, 5 and prices 20, 17, 15, 12, 10, then use it to estimate the "
          "price at age 6.",
-         "NEEDS_INPUT", "regression_prediction", nullptr},
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[20,17,15,12,10],"x0":6})"},
         // A slash between lists of numbers separates rows, and "minus" writes a difference.
         {"Weekly revenue by shop: 4, 6, 8, 5 / 3, 5, 7, 4 / 6, 7, 9, 8. What is Cronbach's alpha?", "SOLVED",
          "cronbach_alpha", R"({"data":[[4,6,8,5],[3,5,7,4],[6,7,9,8]]})"},
@@ -4511,6 +4511,8 @@ TEST(StatisticsAsk, AnExpectedValueFromTheLine) {
         {"Using the least squares line of y on x, estimate y: x = 1, 2, 3, 4, 5; y = 2.1, 3.9, 6.2, 7.8, 10.1; H0: "
          "β1 = 0.",
          "NEEDS_INPUT", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2.1,3.9,6.2,7.8,10.1]})"},
+        {"x = [2, 4, 6, 8], y = [7, 11, 16, 19]. From the least squares line estimate ŷ at x = 5.", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8],"y":[7,11,16,19],"x0":5})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
