@@ -6236,6 +6236,12 @@ void collect(ReadState& s) {
         }
         if (in.type == "choice") continue;
         if (other_form_placed(s, in)) continue;
+        // "18 pairs, and the differences are ...": with the list read called
+        // the pairs' differences, their second values are no missing input.
+        if (in.type == "vector" && meaning_has(in, {"second measurements"}) &&
+            std::any_of(s.tokens.begin(), s.tokens.begin() + static_cast<std::ptrdiff_t>(s.n),
+                        [](const QuestionToken& t) { return is_word(t) && t.lower.starts_with("differen"); }))
+            continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
             if (s.qn.contains(w) && s.rare(w) && !only_in_own_name(s, in, w)) {

@@ -4407,6 +4407,9 @@ TEST(StatisticsAsk, OneListOfAPairedTestAsDifferences) {
         {"Wilcoxon signed-rank exact test on the changes seen after treatment: -3, -5, 2, -4, -6, -1", "SOLVED",
          "wilcoxon_signed_rank_exact", R"({"x":[-3,-5,2,-4,-6,-1]})"},
         {"sign test on the differences 4, 2, 5, 1, 3, 6, 2, 4", "SOLVED", "sign_test", R"({"x":[4,2,5,1,3,6,2,4]})"},
+        {"I have 14 pairs and the differences are 1.2, -0.4, 2.1, 0.9, 1.7, -0.2, 2.5, 1.1, 0.3, 1.9, -0.8, 1.4, 0.6, "
+         "2.2. Wilcoxon signed-rank test, large sample version.",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.2,-0.4,2.1,0.9,1.7,-0.2,2.5,1.1,0.3,1.9,-0.8,1.4,0.6,2.2]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
