@@ -1052,8 +1052,125 @@ void read_value_pair_runs(ReadState& s) {
     }
 }
 
+// "height weight / 160 55 / 170 68 / ...", "BMI | Insulin / 22.1 | 6.8 /
+// ...": two column names and then the pairs row by row, for two list inputs
+// of paired values: the first of each row to the first input. Without a bar
+// the rows are told only by the two names standing right before an even run
+// of numbers set apart by blanks, at least three rows, with no colon after
+// the names (which would label one list).
+void read_headed_pair_rows(ReadState& s) {
+    std::vector<const ProcedureInput*> lists = unfilled_list_inputs(s.procedure.inputs, s.placed);
+    if (lists.size() != 2 || lists[0]->type != "vector" || lists[1]->type != "vector") return;
+    // Two variables measured on the same units, not two measurements of a pair.
+    if (!std::all_of(lists.begin(), lists.end(),
+                     [](const ProcedureInput* in) { return lower_text(in->meaning).find("variable") != std::string::npos; }))
+        return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
+    };
+    // "spearman correlation 3 1 4 ...": the name of a capability is no column name.
+    auto column_name = [&](std::size_t k) {
+        if (!is_word(s.tokens[k])) return false;
+        const std::string& w = s.tokens[k].lower;
+        if (w == lower_text(lists[0]->symbol) || w == lower_text(lists[1]->symbol)) return true;
+        return !is_stop_word(w) && !names_some_capability(s.index, normalize_word(w));
+    };
+    auto bar_at = [&](std::size_t k) { return k < s.n && s.tokens[k].text == "|"; };
+    for (std::size_t i = 3; i < s.n; ++i) {
+        if (!number_at(i) || number_at(i - 1)) continue;
+        // The header: a name, a bar or not, a name, right before the first row.
+        const bool barred = bar_at(i + 1);
+        std::size_t h = i;
+        if (!column_name(h - 1)) continue;
+        --h;
+        if (barred) {
+            while (h > 0 && is_word(s.tokens[h - 1]) && !bar_at(h - 1) && i - h < 3) --h;
+            if (h == 0 || !bar_at(h - 1)) continue;
+            --h;
+            if (h == 0 || !column_name(h - 1)) continue;
+        } else if (!column_name(h - 1)) {
+            continue;
+        } else {
+            // "Ages 25 32 41 and blood pressure 118 121 130": numbers before the
+            // names make them a second list's label, not a header.
+            bool before = false;
+            for (std::size_t t = 0; t + 1 < h && !before; ++t) before = number_at(t);
+            if (before) continue;
+        }
+        // "x y" names both lists or neither: "for rho x 1 2 3 ... y 4 5 6" labels one list.
+        const auto symbol_at = [&](std::size_t t) {
+            return word_at(s, t, lower_text(lists[0]->symbol)) || word_at(s, t, lower_text(lists[1]->symbol));
+        };
+        if (symbol_at(h - 1) != symbol_at(i - 1)) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> rows;
+        std::size_t k = i;
+        while (rows.size() < 2000 && number_at(k)) {
+            std::size_t second = k + 1;
+            if (barred) {
+                if (!bar_at(second)) break;
+                ++second;
+            }
+            if (!number_at(second)) break;
+            if (!barred && !(s.tokens[k].space_before && s.tokens[second].space_before)) break;
+            rows.emplace_back(k, second);
+            k = second + 1;
+        }
+        if (rows.size() < 3) continue;
+        // The run ends the rows: no number or comma goes on from it.
+        if (k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "," || bar_at(k))) continue;
+        // Nor does a labelled list follow it ("x 1 2 3 4 y 5 6 7 8").
+        if (k + 1 < s.n && is_word(s.tokens[k]) && s.tokens[k + 1].kind == QuestionTokenKind::Number) continue;
+        json::Value xv = json::Value::array(), xw = json::Value::array(), yv = json::Value::array(),
+                    yw = json::Value::array();
+        for (const auto& [a, b] : rows) {
+            xv.push_back(json::Value(s.tokens[a].value));
+            xw.push_back(written_number(s.tokens[a]));
+            yv.push_back(json::Value(s.tokens[b].value));
+            yw.push_back(written_number(s.tokens[b]));
+            s.used[a] = s.used[b] = true;
+            if (barred) s.used[a + 1] = true;
+        }
+        s.place(lists[0]->symbol, InputValue::of_json(std::move(xv)), std::move(xw));
+        s.place(lists[1]->symbol, InputValue::of_json(std::move(yv)), std::move(yw));
+        return;
+    }
+}
+
 // A table for the matrix input: rows written in brackets, or a table laid
 // out in words, turned when its labels name the columns of the input.
+bool read_response_and_predictor_rows(ReadState& s, const WordTable& table, const ProcedureInput& matrix);
+
+// "on the same 5 days", "with the same six pupils": the units measured
+// again under every treatment are the blocks; their count so stated says
+// whether the rows or the columns are the blocks when the table's sides
+// differ in length. ("Each of" names blocks and treatments alike.)
+TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    std::optional<TableWay> way;
+    auto note = [&](double count) {
+        TableWay w = TableWay::Unclear;
+        if (count == rows) w = TableWay::AsWritten;
+        else if (count == cols) w = TableWay::Turned;
+        if (w == TableWay::Unclear) return;
+        way = way && *way != w ? TableWay::Unclear : w;
+    };
+    auto count_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    // "tried the same three diets" names the treatments; only the units a
+    // measure was taken on, by or at are the blocks.
+    static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across"};
+    for (std::size_t i = 2; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "same") || !count_at(i + 1) || !word_at(s, i - 1, "the")) continue;
+        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }))
+            note(s.tokens[i + 1].value);
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
 void read_tables(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -1104,7 +1221,9 @@ void read_tables(ReadState& s) {
             }
         }
     }
-    const TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    if (read_response_and_predictor_rows(s, *table, *matrix)) return;
+    TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;
@@ -1465,6 +1584,149 @@ bool read_lists_by_symbol(ReadState& s, const std::vector<const ProcedureInput*>
     return true;
 }
 
+// The words that label a list written right after them ("hours of study:",
+// "route time y (min) =", "predictor A"): back from the list over a "=" or
+// ":" and a bracketed unit, up to four words.
+std::vector<std::string> list_label_words(const ReadState& s, std::size_t at) {
+    std::vector<std::string> out;
+    std::size_t k = at;
+    if (k > 0 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":")) --k;
+    if (k > 0 && s.tokens[k - 1].text == ")") {
+        std::size_t open = k - 1;
+        while (open > 0 && s.tokens[open].text != "(" && k - open < 6) --open;
+        if (s.tokens[open].text != "(") return out;
+        k = open;
+    }
+    while (k > 0 && out.size() < 4 && (is_word(s.tokens[k - 1]) || s.tokens[k - 1].kind == QuestionTokenKind::Symbol)) {
+        const QuestionToken& t = s.tokens[k - 1];
+        if (!is_word(t)) break;
+        out.push_back(normalize_word(t.lower));
+        --k;
+    }
+    return out;
+}
+
+// "regress yield on rainfall and fertilizer", "the regression of price on
+// area", "predict house price from size": the words that name the response.
+WordSet named_response_words(const ReadState& s) {
+    WordSet out;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        std::size_t k = i + 1;
+        if (w == "regression" && word_at(s, k, "of")) ++k;
+        else if (w != "regress" && w != "predict" && w != "predicting" && w != "model" && w != "explain") continue;
+        WordSet words;
+        bool closed = false;
+        for (std::size_t steps = 0; k < s.n && steps < 4; ++k, ++steps) {
+            if (word_at(s, k, "on") || word_at(s, k, "from") || word_at(s, k, "using")) { closed = true; break; }
+            if (!is_word(s.tokens[k])) break;
+            if (!is_stop_word(s.tokens[k].lower)) words.insert(normalize_word(s.tokens[k].lower));
+        }
+        if (closed) out.insert(words.begin(), words.end());
+    }
+    return out;
+}
+
+// "yield 3.1, 3.8, ...; rainfall 410, ...; fertilizer 50, ...; regress yield
+// on rainfall and fertilizer", "response 3.2 ..., predictor A ..., predictor
+// B ...": three lists or more of one length for a matrix of predictors and a
+// response; the one list labelled as the response (by "y", "response", or
+// the words the question regresses) is it, the others in order are the
+// predictors' columns. No such one list: nothing is read here.
+bool read_response_and_predictor_lists(ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    const ProcedureInput* matrix = nullptr;
+    const ProcedureInput* response = nullptr;
+    for (const ProcedureInput* in : lists) {
+        const std::string m = lower_text(in->meaning);
+        if (in->type == "matrix" && m.find("predictor") != std::string::npos) matrix = in;
+        else if (in->type == "vector" && m.find("response") != std::string::npos) response = in;
+    }
+    auto& found = s.found;
+    if (!matrix || !response || found.size() < 3) return false;
+    const std::size_t rows = found[0].second.is_array() ? found[0].second.size() : 0;
+    if (rows < 3) return false;
+    const WordSet named = named_response_words(s);
+    std::optional<std::size_t> y;
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        if (!found[r].second.is_array() || array_depth(found[r].second) != 1 || found[r].second.size() != rows)
+            return false;
+        const std::vector<std::string> label = list_label_words(s, found[r].first);
+        if (label.empty()) return false;
+        const bool is_response = std::any_of(label.begin(), label.end(), [&](const std::string& w) {
+            return w == "y" || w == "response" || w == "dependent" || w == "outcome" || named.contains(w);
+        });
+        const bool is_predictor = std::any_of(label.begin(), label.end(), [](const std::string& w) {
+            return w == "predictor" || w == "x" || w == "independent" || w.starts_with("x1") || w.starts_with("x2");
+        });
+        if (!is_response || is_predictor) continue;
+        if (y) return false;
+        y = r;
+    }
+    if (!y) return false;
+    json::Value m = json::Value::array(), w = json::Value::array();
+    for (std::size_t i = 0; i < rows; ++i) {
+        json::Value row = json::Value::array(), row_w = json::Value::array();
+        for (std::size_t r = 0; r < found.size(); ++r) {
+            if (r == *y) continue;
+            row.push_back(found[r].second.at(i));
+            const auto written = written_list(s, r);
+            row_w.push_back(written ? written->at(i) : found[r].second.at(i));
+        }
+        m.push_back(std::move(row));
+        w.push_back(std::move(row_w));
+    }
+    s.place(matrix->symbol, InputValue::of_json(std::move(m)), std::move(w));
+    s.place(response->symbol, InputValue::of_json(found[*y].second), written_list(s, *y));
+    found.clear();
+    return true;
+}
+
+// "yield 3.1, 3.8, 2.7; rainfall 410, 480, 380; fertilizer 50, 60, 40",
+// written one variable to a row: for a matrix of predictors beside a
+// response list, the one row labelled as the response is that list and the
+// other rows, turned, are the predictors' columns.
+bool read_response_and_predictor_rows(ReadState& s, const WordTable& table, const ProcedureInput& matrix) {
+    if (lower_text(matrix.meaning).find("predictor") == std::string::npos) return false;
+    const ProcedureInput* response = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) &&
+            lower_text(in.meaning).find("response") != std::string::npos)
+            response = &in;
+    if (!response || table.cells.size() < 3 || table.cells[0].size() < 3) return false;
+    const WordSet named = named_response_words(s);
+    std::optional<std::size_t> y;
+    for (std::size_t r = 0; r < table.cells.size(); ++r) {
+        if (table.cells[r].size() != table.cells[0].size() || table.cells[r].empty()) return false;
+        const std::vector<std::string> label = list_label_words(s, table.cells[r][0]);
+        if (label.empty()) return false;
+        const bool is_response = std::any_of(label.begin(), label.end(), [&](const std::string& w) {
+            return w == "y" || w == "response" || w == "dependent" || w == "outcome" || named.contains(w);
+        });
+        const bool is_predictor = std::any_of(label.begin(), label.end(), [](const std::string& w) {
+            return w == "predictor" || w == "x" || w == "independent" || w.starts_with("x1") || w.starts_with("x2");
+        });
+        if (!is_response || is_predictor) continue;
+        if (y) return false;
+        y = r;
+    }
+    if (!y) return false;
+    std::vector<std::vector<std::size_t>> rest;
+    for (std::size_t c = 0; c < table.cells[0].size(); ++c) {
+        rest.emplace_back();
+        for (std::size_t r = 0; r < table.cells.size(); ++r)
+            if (r != *y) rest.back().push_back(table.cells[r][c]);
+    }
+    place_table(s, matrix, rest, table.tokens);
+    json::Value v = json::Value::array(), w = json::Value::array();
+    for (std::size_t k : table.cells[*y]) {
+        v.push_back(json::Value(s.tokens[k].value));
+        w.push_back(written_number(s.tokens[k]));
+    }
+    s.place(response->symbol, InputValue::of_json(std::move(v)), std::move(w));
+    return true;
+}
+
 // The list input each found list takes in order: the next input it fits,
 // passing over optional inputs it does not fit; none when a required input
 // does not fit it or the inputs are used up.
@@ -1741,6 +2003,7 @@ void read_lists(ReadState& s) {
     read_tables(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
+    read_headed_pair_rows(s);
     read_named_value_runs(s);
     read_fraction_runs(s);
     const auto& inputs = s.procedure.inputs;
@@ -1880,6 +2143,7 @@ void read_lists(ReadState& s) {
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
+    if (found.size() >= 3 && lists.size() >= 2 && read_response_and_predictor_lists(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2) {
         std::vector<std::vector<float>> m(found.size(), std::vector<float>(lists.size(), 0.0f));
         bool any_positive = false;
@@ -4183,6 +4447,23 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     return 0;
 }
 
+// "is that correlation significantly positive?", "whether the population
+// correlation is negative": a sign said of a relation after "is" or
+// "significantly" names the side tested, as "a positive correlation" does.
+bool relation_said_signed(const ReadState& s, std::size_t i) {
+    if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
+                    word_at(s, i - 1, "are")))
+        return false;
+    for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 5; ++steps) {
+        if (sentence_end(s.tokens[k])) return false;
+        if (!is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        for (std::string_view r : {"correlation", "association", "relationship", "relation", "slope", "that", "it"})
+            if (w == r) return w != "that" && w != "it" ? true : word_at(s, i - 1, "significantly");
+    }
+    return false;
+}
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -4272,6 +4553,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 }
                 const bool was = up || down;
                 if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "is A preferred?": a preference, like "better", says no side of the scale.
+                if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
                 // "faster" is lower for times and higher for speeds.
                 if (w == "faster" || w == "quicker" || w == "slower") {
                     if (!timed) vague = true;
@@ -4286,6 +4569,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                "relationship", "related", "relation", "trend", "slope"})
                         if (next == r) (w.starts_with("pos") ? up : down) = true;
                 }
+                if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) (w == "positive" ? up : down) = true;
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
                 if (!was && (up || down)) side_at = i;
@@ -5986,6 +6270,15 @@ void read_lone_after_list(ReadState& s) {
     if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
     const json::Value list = it->second.as_json();
     if (!list.is_array() || list.size() < 2 || !list.at(0).is_number()) return;
+    // "the changes after a month were -4, -7, 2": values of both signs are
+    // differences, which readings of one time seldom are.
+    bool below = false, above = false;
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (const auto* x = list.at(k).if_number()) {
+            below = below || x->to_double() < 0;
+            above = above || x->to_double() > 0;
+        }
+    if (below && above) return;
     const double head = list.at(0).if_number()->to_double();
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < s.n && !at; ++i)
@@ -6603,6 +6896,12 @@ void collect(ReadState& s) {
         }
         if (in.type == "choice") continue;
         if (other_form_placed(s, in)) continue;
+        // "18 pairs, and the differences are ...": with the list read called
+        // the pairs' differences, their second values are no missing input.
+        if (in.type == "vector" && meaning_has(in, {"second measurements"}) &&
+            std::any_of(s.tokens.begin(), s.tokens.begin() + static_cast<std::ptrdiff_t>(s.n),
+                        [](const QuestionToken& t) { return is_word(t) && t.lower.starts_with("differen"); }))
+            continue;
         for (const std::string& w : content_words(in.meaning)) {
             if (is_generic_data_word(w)) continue;
             if (s.qn.contains(w) && s.rare(w) && !only_in_own_name(s, in, w)) {
@@ -7686,6 +7985,21 @@ bool says_name_of_shared_result(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// "how much sales can I expect", "what pain score should we expect": with
+// every input read, a verb of predicting asks for the main result of a
+// capability whose main result is a predicted value.
+bool asks_for_predicted_primary(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || lower_text(o->meaning).find("predicted") == std::string::npos) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
+            return true;
+    }
+    return false;
+}
+
 // Whether the request lists two or more results of this capability and
 // nothing else ("find min, Q1, median, Q3 and max"): it asks for its results,
 // though no one of them is the whole.
@@ -7824,6 +8138,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_own_results(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_for_predicted_primary(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -9261,6 +9579,36 @@ WordSet labels_of_placed_values(const ReadState& s, std::size_t begin, std::size
     return out;
 }
 
+// "dose 10 20 30 ..., response 12 19 31 ...; what's the predicted
+// response at 35?": a word that labels a list of the user's data read into
+// an input names the user's variable wherever it stands, so asking about it
+// asks about the data and no other capability.
+WordSet labels_of_placed_lists(const ReadState& s) {
+    WordSet out;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || is_stop_word(s.tokens[i].lower)) continue;
+        std::size_t j = i + 1;
+        if (s.tokens[j].text == "(") {
+            while (j < s.n && j < i + 6 && s.tokens[j].text != ")") ++j;
+            ++j;
+        }
+        if (j < s.n && (s.tokens[j].text == "=" || s.tokens[j].text == ":")) ++j;
+        // "the sales are 32, 51, ...": a label joined to its values by a verb of being.
+        else if (word_at(s, j, "are") || word_at(s, j, "were") || word_at(s, j, "is") || word_at(s, j, "was")) ++j;
+        if (j + 1 >= s.n || s.tokens[j].kind != QuestionTokenKind::Number || !s.used[j]) continue;
+        const bool run = s.tokens[j + 1].kind == QuestionTokenKind::Number ||
+                         (s.tokens[j + 1].text == "," && j + 2 < s.n && s.tokens[j + 2].kind == QuestionTokenKind::Number);
+        if (!run) continue;
+        const bool to_list = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            if (in.type != "vector" || !s.placed.contains(in.symbol)) return false;
+            const auto it = s.placed.find(in.symbol);
+            return it->second.kind() == InputValue::Kind::Json && holds_number(it->second.as_json(), s.tokens[j].value);
+        });
+        if (to_list) out.insert(normalize_word(s.tokens[i].lower));
+    }
+    return out;
+}
+
 // "E(X)", "Var(X)", "SD[X]": the usual names of a random variable's mean,
 // variance and standard deviation, read as those words when the capability
 // gives them.
@@ -9326,7 +9674,8 @@ void read_asked_phrase(ReadState& s) {
     WordSet asked;
     for (const std::string& w : phrase.head) add_distinctive_word(asked, w);
     for (const std::string& w : phrase.qualifier) add_distinctive_word(asked, w);
-    const WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
+    WordSet placed_labels = begin ? labels_of_placed_values(s, *begin, end) : WordSet{};
+    for (std::string w : labels_of_placed_lists(s)) placed_labels.insert(std::move(w));
     if (s.reading.target) {
         WordSet target_set;
         for (const ProcedureOutput& o : p.outputs) {
@@ -9438,6 +9787,10 @@ void read_asked_phrase(ReadState& s) {
             for (const ProcedureOutput& o : p.outputs) {
                 const std::string sym = lower_text(o.symbol);
                 if (sym == nn) return true;
+                // "ŷ", "p̂": a letter with a hat is the symbol written "y_hat", "p_hat".
+                if (sym.ends_with("_hat") && sym.size() == 5 &&
+                    (nn == std::string(1, sym[0]) + "\u0302" || (sym[0] == 'y' && nn == "\u0177")))
+                    return true;
                 // The letter a result's symbol begins with: "p" of p_value, "n" of n_per_group.
                 const std::size_t cut = sym.find('_');
                 if (cut != std::string::npos && sym.compare(0, cut, nn) == 0 && cut == nn.size()) return true;
@@ -10019,6 +10372,181 @@ void read_margin_as_bounded_error(ReadState& s) {
     for (std::size_t k = 0; k <= pm; ++k) s.used[*found + k] = true;
 }
 
+// "predict the cost of a machine aged 8 years", "the predicted response at
+// 35 mg": with the paired lists placed, the one number left in the sentence
+// that asks for a prediction is the point to predict at, whatever unit or
+// story word stands beside it.
+void read_prediction_point(ReadState& s) {
+    const ProcedureInput* point = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"value to predict at"}); });
+    if (!point) return;
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol)) ++lists;
+    if (lists < 2) return;
+    auto predicts = [&](std::size_t k) {
+        if (!is_word(s.tokens[k])) return false;
+        const std::string& w = s.tokens[k].lower;
+        return w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") ||
+               w.starts_with("estimat");
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.spelled[i]) continue;
+        // "L/100 km": a number under a slash belongs to a unit; "β1 = 0" is set
+        // for another symbol.
+        if (i > 0 && (s.tokens[i - 1].text == "/" || s.tokens[i - 1].text == "=")) continue;
+        if (found || percent_mark(s, i) > 0) return;
+        found = i;
+    }
+    if (!found) return;
+    bool asked = false;
+    for (std::size_t k = *found; k-- > 0 && !asked;) {
+        if (sentence_end(s.tokens[k])) break;
+        asked = predicts(k);
+    }
+    for (std::size_t k = *found + 1; k < s.n && !asked; ++k) {
+        if (sentence_end(s.tokens[k])) break;
+        asked = predicts(k);
+    }
+    if (!asked) return;
+    place_number(s, *point, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+}
+
+// "the oat-diet readings were 5.1, 4.8, 5.6": one list of a paired test that
+// no word calls differences and whose values share one sign is one set of
+// readings, not the differences of the pairs; it is not read as them unsaid.
+void check_lone_list_as_differences(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"differences, or the first values"})) first = &in;
+        else if (meaning_has(in, {"second measurements"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(second->symbol)) return;
+    const auto it = s.placed.find(first->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Value list = it->second.as_json();
+    if (!list.is_array() || list.size() < 2) return;
+    bool below = false, above = false;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const auto* x = list.at(k).if_number();
+        if (!x) return;
+        below = below || x->to_double() < 0;
+        above = above || x->to_double() > 0;
+    }
+    if (below && above) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) {
+            // "old minus new", "(before − after)", "d = ...": a difference written as such.
+            if (s.tokens[i].text == "−" && i > 0 && is_word(s.tokens[i - 1])) return;
+            continue;
+        }
+        const std::string& w = s.tokens[i].lower;
+        if (w.starts_with("diff") || w.starts_with("chang") || w == "minus" || w == "d" || w.starts_with("gain") ||
+            w.starts_with("loss") || w.starts_with("improve") || w.starts_with("increase") ||
+            w.starts_with("decrease") || w.starts_with("reduction") || w.starts_with("drop") || w.starts_with("error") ||
+            w == "net" || w == "deltas" || w == "delta")
+            return;
+    }
+    s.doubt(fill("the one list is not said to be the differences of the pairs; {} may be one set of readings",
+                 first->symbol));
+}
+
+// "r = 0.45 ... between two survey items", "the correlation between age and
+// recovery time was 0.29": a value from -1 to 1 stated as what a correlation
+// is, was or equals is the sample correlation.
+void read_stated_correlation(ReadState& s) {
+    const ProcedureInput* r = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"correlation coefficient"}); });
+    if (!r) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.spelled[i] || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= -1 && x <= 1) || x == 0) continue;
+        const std::string& before = s.tokens[i - 1].lower;
+        if (before != "is" && before != "was" && before != "of" && before != "=" && before != "equals" &&
+            before != "be" && before != ":")
+            continue;
+        bool named = false;
+        for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 10 && !named; ++steps) {
+            if (sentence_end(s.tokens[k])) break;
+            const std::string& w = s.tokens[k].lower;
+            // "at a significance level of 0.05" is no correlation.
+            if (w == "level" || w == "alpha" || w == "α" || w == "significance") break;
+            named = is_word(s.tokens[k]) && (w == "correlation" || w == "correlated" || w == "coefficient");
+        }
+        if (!named) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    place_number(s, *r, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+}
+
+// "greater than zero", "less than 0": a test with no input for its null
+// value compares with the usual zero, so a zero a side is stated against is
+// that null and no estimate.
+void set_aside_one_sided_null_zero(ReadState& s) {
+    const bool test = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "choice" && meaning_has(in, {"alternative"});
+    });
+    if (!test) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return;
+    static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more",
+                                                 "less", "smaller", "lower", "below", "above"};
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 0.0) continue;
+        const bool side = (word_at(s, i - 1, "than") &&
+                           std::any_of(std::begin(kSide), std::end(kSide), [&](std::string_view w) { return word_at(s, i - 2, w); })) ||
+                          word_at(s, i - 1, "below") || word_at(s, i - 1, "above");
+        if (side) s.used[i] = true;
+    }
+}
+
+// "What does the least-squares line predict?": a prediction asked of the
+// same data that a sibling takes with a point to predict at is not this
+// capability's answer; "predicting weight from length" only names the model.
+void check_prediction_asked(ReadState& s) {
+    const Procedure& p = s.procedure;
+    auto predicts = [](std::string_view w) {
+        return w == "predict" || w == "predicts" || w == "predicted" || w == "prediction" || w == "predictions" ||
+               w == "forecast" || w == "forecasts";
+    };
+    auto own_word = [&](std::string_view w) {
+        for (const std::string& k : p.keywords)
+            if (lower_text(k).find(w) != std::string::npos) return true;
+        return lower_text(p.name).find(w) != std::string::npos;
+    };
+    if (own_word("predict") || own_word("forecast")) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n && !at; ++i)
+        if (is_word(s.tokens[i]) && predicts(s.tokens[i].lower)) at = i;
+    if (!at) return;
+    for (std::size_t k = *at + 1; k < s.n && k <= *at + 5; ++k) {
+        if (sentence_end(s.tokens[k])) break;
+        if (word_at(s, k, "from") || word_at(s, k, "using")) return;
+    }
+    // Only where a sibling takes this capability's data and a point to predict at.
+    for (const Procedure& sib : s.model.pack.procedures) {
+        if (sib.key == p.key) continue;
+        const bool point = std::any_of(sib.inputs.begin(), sib.inputs.end(),
+                                       [](const ProcedureInput& in) { return meaning_has(in, {"value to predict at"}); });
+        if (!point) continue;
+        const bool covers = std::all_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+            return std::any_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& o) {
+                return o.symbol == in.symbol && o.type == in.type;
+            });
+        });
+        if (!covers) continue;
+        s.doubt(fill2("the question asks for a prediction ('{}'), which {} gives", s.tokens[*at].lower, sib.name));
+        return;
+    }
+}
+
 // A number said in several words was read as one token: what was used or
 // spelled, and the table's words, go back to the words as written.
 void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
@@ -10099,9 +10627,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_hatted_symbols(s);
     read_confidence_percent_unsigned(s);
     set_aside_null_zero(s);
+    set_aside_one_sided_null_zero(s);
     read_assignments(s);
     read_numbered_group_values(s);
     read_lists(s);
+    read_stated_correlation(s);
     read_count_tables(s);
     read_respective_values(s);
     read_population_phrases(s);
@@ -10154,12 +10684,14 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_plural_choice_after_from(s);
     read_interval_tails(s);
     set_aside_status_key(s);
+    read_prediction_point(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_stated_group_count(s);
     read_lone_after_list(s);
+    check_lone_list_as_differences(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);
@@ -10175,6 +10707,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_blocks_said(s);
     check_one_sample_named(s);
     check_count_as_condition_of_whole(s);
+    check_prediction_asked(s);
     read_asked_phrase(s);
     mark_complement_negations(s);
     return std::move(s.reading);

@@ -407,6 +407,8 @@ std::string normalize_word(std::string_view word) {
     if (word == "ω") return "omega";
     if (word == "δ" || word == "Δ") return "delta";
     if (word == "π") return "pi";
+    if (word == "τ") return "tau";
+    if (word == "χ") return "chi";
     if (word == "times") return "times";
     const std::size_t c = char_count(word);
     if (c >= 5 && word.ends_with("ies")) {

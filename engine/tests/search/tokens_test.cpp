@@ -196,6 +196,7 @@ TEST(NormalizeWord, Table) {
         {"\u03b4", "delta"}, {"\u0394", "delta"}, {"\u03c0", "pi"}, {"\u03c3\u03c3", "\u03c3\u03c3"},
         {"Means", "Mean"},  // no case change of its own
         {"\u00e9t\u00e9s", "\u00e9t\u00e9"},  // characters, not bytes, are counted
+        {"\u03c4", "tau"}, {"\u03c7", "chi"},
     };
     for (auto [in, out] : cases) EXPECT_EQ(normalize_word(in), out) << in;
 }

@@ -728,7 +728,7 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
         // ... while an estimate asked of the fitted line is a prediction.
         {"Fit a least squares line to ages 1, 2, 3, 4, 5 and prices 20, 17, 15, 12, 10, then use it to estimate the "
          "price at age 6.",
-         "NEEDS_INPUT", "regression_prediction", nullptr},
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[20,17,15,12,10],"x0":6})"},
         // A slash between lists of numbers separates rows, and "minus" writes a difference.
         {"Weekly revenue by shop: 4, 6, 8, 5 / 3, 5, 7, 4 / 6, 7, 9, 8. What is Cronbach's alpha?", "SOLVED",
          "cronbach_alpha", R"({"data":[[4,6,8,5],[3,5,7,4],[6,7,9,8]]})"},
@@ -4775,6 +4775,152 @@ TEST(StatisticsAsk, ANegationNamingTheOtherCategoryOfATable) {
         {"Chi-square test of independence, but do not use the first row: row 1: 40, 25; row 2: 22, 48; row 3: 10, "
          "12.",
          "NEEDS_INPUT", "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// With the paired lists read, the one number left in the sentence that asks
+// for a prediction is the point to predict at, whatever unit stands by it;
+// two such numbers leave it open. A prediction asked of the line with no
+// point stays open too, and "predicting y from x" only names the model.
+TEST(StatisticsAsk, ThePointAPredictionIsAskedAt) {
+    const ReplyCase cases[] = {
+        {"Machines aged 1, 2, 3, 4, 5 years cost 110, 135, 170, 190, 230 dollars a year to maintain. Using the "
+         "least-squares line, predict the cost for a machine aged 6 years.",
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[110,135,170,190,230],"x0":6})"},
+        {"dose 5 10 15 20 25 mg, response 11 18 26 31 40 - with a straight line fit, what's the predicted response "
+         "at 12 mg",
+         "SOLVED", "regression_prediction", R"({"x":[5,10,15,20,25],"y":[11,18,26,31,40],"x0":12})"},
+        {"Shelf space 2, 4, 6, 8, 10 metres; sales 30, 41, 55, 62, 75. Using the regression line, which sales can we "
+         "expect with 7 or 9 metres?",
+         "NEEDS_INPUT", "regression_prediction", R"({"x":[2,4,6,8,10],"y":[30,41,55,62,75]})"},
+        {"Yearly sales for years 1, 2, 3, 4, 5 were 40, 44, 47, 53, 56. What will the least squares line predict?",
+         "NEEDS_INPUT", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[40,44,47,53,56]})"},
+        {"Fit the least-squares line predicting yield from rainfall: rainfall 10, 20, 30, 40, 50; yield 3, 5, 6, 8, 9.",
+         "SOLVED", "simple_linear_regression", R"({"x":[10,20,30,40,50],"y":[3,5,6,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One list for a paired test is read as the differences only when a word
+// says so or its values have both signs; one set of readings is not them.
+TEST(StatisticsAsk, OneListOfAPairedTestAsDifferences) {
+    const ReplyCase cases[] = {
+        {"Exact Wilcoxon signed-rank test: I weighed 6 rats on the old feed and then on the new feed; on the new feed "
+         "they weighed 210, 198, 225, 204, 215, 220 g.",
+         "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+        {"Wilcoxon signed-rank exact test on the changes seen after treatment: -3, -5, 2, -4, -6, -1", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[-3,-5,2,-4,-6,-1]})"},
+        {"sign test on the differences 4, 2, 5, 1, 3, 6, 2, 4", "SOLVED", "sign_test", R"({"x":[4,2,5,1,3,6,2,4]})"},
+        {"I have 14 pairs and the differences are 1.2, -0.4, 2.1, 0.9, 1.7, -0.2, 2.5, 1.1, 0.3, 1.9, -0.8, 1.4, 0.6, "
+         "2.2. Wilcoxon signed-rank test, large sample version.",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.2,-0.4,2.1,0.9,1.7,-0.2,2.5,1.1,0.3,1.9,-0.8,1.4,0.6,2.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A correlation stated as what it is or was is the sample correlation; the
+// zero a side is stated against is the null, and a sign said of the
+// correlation after "is" or "significantly" is the side tested.
+TEST(StatisticsAsk, AStatedCorrelationAndTheSideOfItsTest) {
+    const ReplyCase cases[] = {
+        {"Among 40 students the correlation between sleep and grades was 0.33. Test whether the population "
+         "correlation is greater than zero.",
+         "SOLVED", "correlation_t_test", R"({"r":0.33,"n":40,"alternative":"greater"})"},
+        {"The correlation between rainfall and yield is 0.52 for 25 farms. Is that correlation significantly positive?",
+         "SOLVED", "correlation_t_test", R"({"r":0.52,"n":25,"alternative":"greater"})"},
+        {"A sample of 18 stores has a correlation of -0.61 between price and sales. Test whether the population "
+         "correlation is negative.",
+         "SOLVED", "correlation_t_test", R"({"r":-0.61,"n":18,"alternative":"less"})"},
+        {"For 30 pairs the correlation is 0.41. Is it significant at a significance level of 0.05?", "SOLVED",
+         "correlation_t_test", R"({"r":0.41,"n":30})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Lists for a multiple regression: the one labelled as the response (by
+// "response" or the words the question regresses) is the response, the
+// others its predictors' columns; with none so labelled nothing is guessed.
+TEST(StatisticsAsk, TheResponseAmongLabelledLists) {
+    const ReplyCase cases[] = {
+        {"Regress sales on price and advertising. Sales: 20, 25, 23, 30, 28; price: 5, 4, 4.5, 3, 3.5; advertising: "
+         "1, 2, 2, 3, 3. Multiple regression coefficients please.",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[5,1],[4,2],[4.5,2],[3,3],[3.5,3]],"y":[20,25,23,30,28]})"},
+        {"response 4.0 5.1 5.9 7.2 8.1, predictor A 1 2 3 4 5, predictor B 2 2 3 3 4 multiple linear regression",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,2],[2,2],[3,3],[4,3],[5,4]],"y":[4.0,5.1,5.9,7.2,8.1]})"},
+        {"multiple regression: weight 50, 60, 70, 80; height 150, 160, 170, 180; age 20, 30, 40, 50", "NEEDS_INPUT",
+         "multiple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Pairs written row by row under two column names, with or without a bar,
+// are the two variables; a capability's name or one labelled list before
+// numbers is no such header.
+TEST(StatisticsAsk, PairsRowByRowUnderTwoNames) {
+    const ReplyCase cases[] = {
+        {"Pearson correlation of\nrainfall yield\n10 3.1\n20 4.0\n30 5.2\n40 5.9", "SOLVED", "pearson_correlation",
+         R"({"x":[10,20,30,40],"y":[3.1,4.0,5.2,5.9]})"},
+        {"Covariance, please.\nSpeed | Distance\n20 | 12\n30 | 19\n40 | 27\n50 | 33", "SOLVED", "covariance",
+         R"({"x":[20,30,40,50],"y":[12,19,27,33]})"},
+        {"95% confidence interval for rho, x 1 2 3 4 5 6 y 2.0 2.9 4.2 4.8 6.1 6.9", "SOLVED",
+         "correlation_confidence_interval", R"({"x":[1,2,3,4,5,6],"y":[2.0,2.9,4.2,4.8,6.1,6.9],"confidence":0.95})"},
+        {"spearman correlation 3 1 4 2 5 6", "NEEDS_INPUT", "spearman_correlation", R"({"x":[3,1,4,2,5,6]})"},
+        {"Pearson correlation: hours 2 3 5 6 and test score 61 64 70 75", "SOLVED", "pearson_correlation",
+         R"({"x":[2,3,5,6],"y":[61,64,70,75]})"},
+        {"sign test differences 4 -1 3 2 -2 5", "SOLVED", "sign_test", R"({"x":[4,-1,3,2,-2,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The large-sample rank tests are named by their approximation as well as by
+// "large sample"; a preference, like "better", names no side.
+TEST(StatisticsAsk, RankTestsNamedByTheirApproximation) {
+    const ReplyCase cases[] = {
+        {"Wilcoxon signed-rank, normal approx: differences 1.1, -0.4, 2.3, 0.8, -0.9, 1.7, 2.2, 0.5, 1.4, -0.2, 1.9, "
+         "0.6",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.1,-0.4,2.3,0.8,-0.9,1.7,2.2,0.5,1.4,-0.2,1.9,0.6]})"},
+        {"Mann-Whitney, asymptotic p-value: A 12 15 11 18 14 16 13 17 19 20, B 9 10 8 12 7 11 6 13 10 9", "SOLVED",
+         "mann_whitney_u", R"({"x":[12,15,11,18,14,16,13,17,19,20],"y":[9,10,8,12,7,11,6,13,10,9]})"},
+        {"wilcoxon sign rank test, z approximation: differences 2, -1, 3, 4, -2, 5, 1, 6, 3, 2, -3, 4", "SOLVED",
+         "wilcoxon_signed_rank", R"({"x":[2,-1,3,4,-2,5,1,6,3,2,-3,4]})"},
+        {"Sign test: scores with recipe A 7, 6, 8, 5, 9, 7; with recipe B 6, 6, 7, 4, 7, 8. Is A preferred?",
+         "NEEDS_INPUT", "sign_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Treatments written one to a row, with the count of blocks stated as the
+// units measured "on the same 6 days": the rows are turned into columns.
+// "Tried the same three diets" names the treatments and turns nothing.
+TEST(StatisticsAsk, BlocksCountedAsTheSameUnits) {
+    const ReplyCase cases[] = {
+        {"Friedman test: four brands were rated on the same 6 days. Brand A: 5, 6, 4, 7, 5, 6; Brand B: 3, 4, 3, 5, "
+         "4, 4; Brand C: 6, 7, 6, 8, 7, 7; Brand D: 4, 5, 4, 6, 5, 5.",
+         "SOLVED", "friedman_test", R"({"data":[[5,3,6,4],[6,4,7,5],[4,3,6,4],[7,5,8,6],[5,4,7,5],[6,4,7,5]]})"},
+        {"Friedman test: three fertilisers were compared with the same 5 fields. Fertiliser A: 20, 22, 19, 24, 21; "
+         "fertiliser B: 18, 19, 17, 20, 18; fertiliser C: 23, 25, 22, 26, 24.",
+         "SOLVED", "friedman_test", R"({"data":[[20,18,23],[22,19,25],[19,17,22],[24,20,26],[21,18,24]]})"},
+        {"Friedman test: four patients each tried the same three diets. Patient 1: 5, 6, 4; patient 2: 3, 4, 3; "
+         "patient 3: 6, 7, 6; patient 4: 4, 5, 4.",
+         "SOLVED", "friedman_test", R"({"data":[[5,6,4],[3,4,3],[6,7,6],[4,5,4]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A verb of expecting asks for the predicted value once every input is
+// read, the y list's label joined by "are" is the user's own word, and a
+// value set for another symbol ("β1 = 0") is no point to predict at.
+TEST(StatisticsAsk, AnExpectedValueFromTheLine) {
+    const ReplyCase cases[] = {
+        {"In my bakery, when I bake 20, 30, 40, 50, 60 loaves the sales are 18, 27, 35, 46, 52. If I bake 45 loaves, "
+         "how many sales can I expect with the regression line?",
+         "SOLVED", "regression_prediction", R"({"x":[20,30,40,50,60],"y":[18,27,35,46,52],"x0":45})"},
+        {"Using the least squares line of y on x, estimate y: x = 1, 2, 3, 4, 5; y = 2.1, 3.9, 6.2, 7.8, 10.1; H0: "
+         "β1 = 0.",
+         "NEEDS_INPUT", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2.1,3.9,6.2,7.8,10.1]})"},
+        {"x = [2, 4, 6, 8], y = [7, 11, 16, 19]. From the least squares line estimate ŷ at x = 5.", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8],"y":[7,11,16,19],"x0":5})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
