@@ -2895,7 +2895,9 @@ void read_trial_ordinals(ReadState& s) {
         // "on the 7th trial", "on the seventh trial": written with digits or in words.
         const auto ordinal = ordinal_at(s, i);
         if (!ordinal || !(ordinal->first >= 1)) continue;
-        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be");
+        // "at the 10th visit", "in the 7th trial" say the trial as "on the" does.
+        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be") ||
+                        word_at(s, i - 2, "at") || word_at(s, i - 2, "in");
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
         if (!on || !the) continue;
@@ -4176,6 +4178,26 @@ void read_value_pairs(ReadState& s) {
     place_list(*companion, companion_at);
 }
 
+// The full name of a unit of time written short ("min", "hr"); any other word as it is.
+std::string time_unit_name(const std::string& w) {
+    if (w == "min" || w == "mins") return "minute";
+    if (w == "hr" || w == "hrs") return "hour";
+    if (w == "sec" || w == "secs") return "second";
+    if (w == "wk" || w == "wks") return "week";
+    return w;
+}
+
+// Seconds in a unit of time of a fixed length; 0 for a month or a year,
+// whose lengths vary, and for any other word.
+double seconds_in(std::string_view unit) {
+    if (unit == "second") return 1;
+    if (unit == "minute") return 60;
+    if (unit == "hour") return 3600;
+    if (unit == "day") return 86400;
+    if (unit == "week") return 604800;
+    return 0;
+}
+
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
 // hour": the mean count of a Poisson input is the rate times the stretch
 // asked about, in the rate's own unit; a stretch in another unit is left to
@@ -4213,6 +4235,7 @@ void read_rate_over_stretch(ReadState& s) {
             }
         }
     }
+    if (rate_at) unit = time_unit_name(unit);
     if (!rate_at || unit.size() < 3) return;
     const double rate = s.tokens[*rate_at].value;
     const auto placed = s.placed.find(lam->symbol);
@@ -4227,6 +4250,13 @@ void read_rate_over_stretch(ReadState& s) {
     bool unit_again = false;
     static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
     const bool unit_of_time = std::find(std::begin(kTimes), std::end(kTimes), unit) != std::end(kTimes);
+    // "3 per hour ... in 20 minutes": the one stretch in another unit of a
+    // fixed length, as a multiple of the rate's unit.
+    struct OtherStretch {
+        std::optional<std::size_t> count_at;
+        double units = 0.0;
+    };
+    std::optional<OtherStretch> other_stretch;
     for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         if (const std::size_t dash = s.tokens[i].lower.rfind('-'); dash != std::string::npos) {
@@ -4239,14 +4269,23 @@ void read_rate_over_stretch(ReadState& s) {
                 }
             }
         }
-        const std::string w = stem(s.tokens[i].lower);
+        const std::string w = time_unit_name(stem(s.tokens[i].lower));
+        // "a 30-minute window": the count before a dash.
+        const bool dashed = i > 1 && s.tokens[i - 1].text == "-" && s.tokens[i - 2].kind == QuestionTokenKind::Number;
+        const bool counted = s.tokens[i - 1].kind == QuestionTokenKind::Number || dashed;
         // "3 per hour ... in a day": a stretch in another unit of time is
-        // not the rate's own, and this reader does not convert it.
+        // not the rate's own; only units of a fixed length convert.
         if (unit_of_time && w != unit && i > 0 && !word_at(s, i - 1, "per") && !word_at(s, i - 1, "each") &&
             std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes) &&
             (word_at(s, i - 1, "a") || word_at(s, i - 1, "an") || word_at(s, i - 1, "one") ||
-             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") ||
-             s.tokens[i - 1].kind == QuestionTokenKind::Number)) {
+             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") || counted)) {
+            const std::size_t count_at = dashed ? i - 2 : i - 1;
+            const bool free_count = !counted || (count_at != *rate_at && !s.used[count_at] && percent_mark(s, count_at) == 0);
+            if (!other_stretch && free_count && seconds_in(unit) > 0 && seconds_in(w) > 0) {
+                other_stretch = OtherStretch{counted ? std::optional<std::size_t>(count_at) : std::nullopt,
+                                             (counted ? s.tokens[count_at].value : 1.0) * seconds_in(w) / seconds_in(unit)};
+                continue;
+            }
             s.used[*rate_at] = true;
             s.placed.erase(lam->symbol);
             s.doubt(fill("the rate is given per {}, and the question asks about another stretch of time", unit));
@@ -4263,6 +4302,18 @@ void read_rate_over_stretch(ReadState& s) {
                              word_at(s, k - 1, "given") || word_at(s, k - 1, "particular") || word_at(s, k - 1, "any"))) {
             unit_again = true;
         }
+    }
+    if (other_stretch) {
+        s.used[*rate_at] = true;
+        if (stretch_at || stretch_in_words || unit_again) {
+            // Two stretches in different units: which one is asked about is not clear.
+            s.placed.erase(lam->symbol);
+            s.doubt(fill("the rate is given per {}, and the question asks about another stretch of time", unit));
+            return;
+        }
+        if (other_stretch->count_at) s.used[*other_stretch->count_at] = true;
+        s.place(lam->symbol, InputValue::real(std::round(rate * other_stretch->units * 1e12) / 1e12));
+        return;
     }
     if (!stretch_at && !stretch_in_words && !unit_again) return;
     s.used[*rate_at] = true;

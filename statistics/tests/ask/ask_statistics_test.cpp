@@ -1372,9 +1372,9 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// A Poisson mean is the stated rate over the stretch asked about, in the
-// rate's own unit, its length written in digits or words; a stretch in
-// another unit is not converted.
+// A Poisson mean is the stated rate over the stretch asked about, its length
+// written in digits or words; a stretch in another unit of a fixed length
+// converts to the rate's unit, a month or a year does not.
 TEST(StatisticsAsk, RatesOverAStretch) {
     const ReplyCase cases[] = {
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 5 buses arrive in a 2-hour "
@@ -1386,14 +1386,23 @@ TEST(StatisticsAsk, RatesOverAStretch) {
          "next hour?",
          "SOLVED", "poisson_exactly", R"({"lam":8,"k":4})"},
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 2 buses arrive in 30 minutes?",
-         "NEEDS_INPUT", "poisson_exactly", R"({"k":2})"},
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":2})"},
         {"Faults are logged at random at 4 per day. What is the chance of exactly 10 faults over a three-day "
          "weekend?",
          "SOLVED", "poisson_exactly", R"({"lam":12.0,"k":10})"},
         {"Orders come in at 5 per minute on average. Probability of exactly 4 orders in any given minute?", "SOLVED",
          "poisson_exactly", R"({"lam":5,"k":4})"},
         {"Requests reach the server at 2 per second. What is the probability of exactly 100 requests in a minute?",
-         "NEEDS_INPUT", "poisson_exactly", R"({"k":100})"},
+         "SOLVED", "poisson_exactly", R"({"lam":120.0,"k":100})"},
+        {"Complaints come in at 6 per day (Poisson). Find the probability of at most 1 complaint in a 4-hour shift.",
+         "SOLVED", "poisson_at_most", R"({"lam":1.0,"k":1})"},
+        {"A clinic sees 2 walk-ins per hr, Poisson. Chance of at least 3 walk-ins in 90 min?", "SOLVED",
+         "poisson_at_least", R"({"lam":3.0,"k":3})"},
+        {"Storms hit the coast at 2 per month (Poisson). Probability of exactly 1 storm in a week?", "NEEDS_INPUT",
+         "poisson_exactly", R"({"k":1})"},
+        {"Calls come at 3 per hour, Poisson. The desk is staffed 8 hours a day. Probability of exactly 2 calls in "
+         "20 minutes?",
+         "NEEDS_INPUT", "poisson_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -4370,6 +4379,23 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
          R"({"x":52,"n":130,"p0":0.35,"alternative":"greater"})"},
         {"one sample t test, mu0 = 20, one-sided, data 19.1 21.4 20.8 22.0 19.7 21.1", "NEEDS_INPUT",
          "t_test_one_sample", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "at the 6th purchase", "in the 5th attempt": the trial an ordinal names
+// after "at" or "in", as after "on"; a count of the other outcome still
+// leaves which chance is meant open.
+TEST(StatisticsAsk, TrialOrdinalsAfterAtOrIn) {
+    const ReplyCase cases[] = {
+        {"A vending machine gives the wrong change 10% of the time. What is the chance the first wrong change "
+         "happens at the 6th purchase?",
+         "SOLVED", "geometric_probability", R"({"p":0.1,"k":6})"},
+        {"Each free throw goes in with probability 0.8. Find the probability that her 3rd basket comes at her 4th "
+         "attempt.",
+         "SOLVED", "negative_binomial_probability", R"({"r":3,"p":0.8,"n":4})"},
+        {"Each free throw goes in with probability 0.8. Find the probability that the second miss comes in the 5th "
+         "attempt.",
+         "NEEDS_INPUT", "negative_binomial_probability", R"({"r":2,"p":0.8,"n":5})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
