@@ -1638,6 +1638,11 @@ void read_lists(ReadState& s) {
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
                 after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
                               number_at(k + 2));
+            } else if (!blank_run && run.size() >= 2 && word_at(s, k, "or") && number_at(k + 1)) {
+                // "0, 1, 2 or 3": after two numbers parted by commas, "or"
+                // before the last one ends the list as "and" does.
+                ++k;
+                after_and = true;
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
@@ -4165,11 +4170,29 @@ void read_value_pairs(ReadState& s) {
         total += c;
     }
     if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    // "lose $50 with probability 0.2": an outcome said as a loss is a
+    // negative value of a gain.
+    auto lost_at = [&](std::size_t k) {
+        if (!meaning_has(*companion, {"probabilit"}) || nothing_at(k)) return false;
+        std::size_t b = k;
+        if (b > 0 && is_currency_sign(s.tokens[b - 1].text)) --b;
+        for (std::string_view w : {"lose", "loses", "losing", "lost", "loss"})
+            if (b > 0 && word_at(s, b - 1, w)) return true;
+        return b > 1 && word_at(s, b - 1, "of") && (word_at(s, b - 2, "loss") || word_at(s, b - 2, "losses"));
+    };
+    // Only beside outcomes that are not losses: "lose 1 game, lose 2 games"
+    // counts what is lost.
+    const bool mixed = std::any_of(value_at.begin(), value_at.end(), lost_at) &&
+                       !std::all_of(value_at.begin(), value_at.end(), lost_at);
     auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
         json::Value v = json::Value::array(), w = json::Value::array();
         for (std::size_t k : at) {
-            v.push_back(json::Value(value_of(k)));
-            w.push_back(nothing_at(k) ? json::Value(0) : written_number(s.tokens[k]));
+            const bool lost = &in == values && mixed && lost_at(k) && value_of(k) > 0;
+            v.push_back(json::Value(lost ? -value_of(k) : value_of(k)));
+            std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
+            w.push_back(nothing_at(k) ? json::Value(0)
+                        : lost        ? (negated ? std::move(*negated) : json::Value(-value_of(k)))
+                                      : written_number(s.tokens[k]));
             s.used[k] = true;
         }
         s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
@@ -4196,6 +4219,57 @@ double seconds_in(std::string_view unit) {
     if (unit == "day") return 86400;
     if (unit == "week") return 604800;
     return 0;
+}
+
+// "P(X=0) = 0.2, P(X=1) = 0.5, P(X=2) = 0.3": two or more chances of single
+// values, written in probability notation for one variable, give the values
+// and their probabilities of a capability that takes both as lists. Only when
+// the chances add up to 1, so that no value is left unsaid.
+bool read_point_probabilities(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* chances = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values"})) values = &in;
+        else if (meaning_has(in, {"probabilit"})) chances = &in;
+    }
+    if (!values || !chances || s.placed.contains(values->symbol) || s.placed.contains(chances->symbol)) return false;
+    auto text_at = [&](std::size_t k, std::string_view t) { return k < s.n && s.tokens[k].text == t; };
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k]; };
+    std::vector<std::size_t> value_at, chance_at, spans;
+    std::string variable;
+    double total = 0.0;
+    for (std::size_t i = 0; i + 7 < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "p" && w != "pr") || !text_at(i + 1, "(") || s.tokens[i + 1].space_before)
+            continue;
+        if (!is_word(s.tokens[i + 2]) || char_count(s.tokens[i + 2].text) != 1 || !text_at(i + 3, "=") || !number(i + 4) ||
+            !text_at(i + 5, ")") || !(text_at(i + 6, "=") || text_at(i + 6, ":")) || !number(i + 7))
+            continue;
+        if (!variable.empty() && s.tokens[i + 2].text != variable) return false;
+        variable = s.tokens[i + 2].text;
+        const double c = s.tokens[i + 7].value;
+        if (!(c >= 0 && c <= 1) || percent_mark(s, i + 7) > 0) return false;
+        total += c;
+        value_at.push_back(i + 4);
+        chance_at.push_back(i + 7);
+        spans.push_back(i);
+        i += 7;
+    }
+    if (value_at.size() < 2 || std::abs(total - 1.0) > 1e-9) return false;
+    auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+        }
+        s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+    };
+    place_list(*values, value_at);
+    place_list(*chances, chance_at);
+    for (std::size_t i : spans)
+        for (std::size_t k = i; k <= i + 7; ++k) s.used[k] = true;
+    return true;
 }
 
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
@@ -7070,6 +7144,20 @@ std::optional<std::string> output_named_by_moment(const ReadState& s) {
 
 bool states_bare_event(const ReadState& s);
 
+// "the expected claim", "the expected number of goals", "its mean": with the
+// values and their chances all read, a question that asks for what is
+// expected, or for the mean, asks for the expected value.
+bool asks_expected_value(const ReadState& s) {
+    const Procedure& p = s.procedure;
+    if (std::none_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "expected_value"; }))
+        return false;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if ((word_at(s, i, "expected") && i + 1 < s.n && is_word(s.tokens[i + 1])) || word_at(s, i, "mean") ||
+            word_at(s, i, "expectation"))
+            return true;
+    return false;
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -7171,6 +7259,10 @@ void read_target(ReadState& s) {
         }
         if (says_name_of_shared_result(s)) {
             s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_expected_value(s)) {
+            s.reading.target = "expected_value";
             return;
         }
         s.doubt("the question does not name a result this capability gives");
@@ -8382,6 +8474,26 @@ bool moment_of_variable(const ReadState& s, std::size_t begin, std::size_t end, 
     return false;
 }
 
+// "the mean", "the expected claim", "the SD": for a capability that gives a
+// random variable's expected value, its mean is that expected value and the
+// thing after "expected" is the variable itself; a short name of the
+// standard deviation it gives names that result.
+bool names_expected_value(const ReadState& s, const std::string& nn) {
+    const Procedure& p = s.procedure;
+    const auto gives = [&](std::string_view symbol) {
+        return std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) { return o.symbol == symbol; });
+    };
+    if (!gives("expected_value")) return false;
+    if (nn == "mean" || nn == "average") return true;
+    // "the expected repair bill": up to three words after "expected".
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "expected")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k)
+            if (normalize_word(s.tokens[k].lower) == nn) return true;
+    }
+    return gives("standard_deviation") && (nn == "sd" || nn == "std" || nn == "stdev");
+}
+
 // Whether the question is only an event with its bound on a placed count
 // ("at most 2 sixes in 12 rolls of a fair die"), asking nothing in words:
 // written so, the event is the request and its probability the answer.
@@ -8606,6 +8718,7 @@ void read_asked_phrase(ReadState& s) {
             if (users_own(nn) || owners.contains(nn)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
             if (coefficient_of_named_measure(p, nn, before_h)) continue;
+            if (names_expected_value(s, nn)) continue;
             // "the F statistic", "the test statistic": a test with a p-value
             // computes it from its statistic, whatever the letter.
             if ((nn == "statistic" || nn == "stat") &&
@@ -9092,7 +9205,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_value_pairs(s);
     read_ratio_notation(s);
     read_level_phrases(s, true);
-    read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    if (!read_point_probabilities(s))
+        read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_claimed_values(s);
     set_aside_null_zero(s);

@@ -4399,5 +4399,26 @@ TEST(StatisticsAsk, TrialOrdinalsAfterAtOrIn) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A distribution of a discrete variable as people write it: values ending in
+// "or", chances in P(X = x) notation, the mean or "the expected <thing>"
+// asked for, and an outcome said as a loss, which is a negative gain only
+// beside gains.
+TEST(StatisticsAsk, DiscreteDistributionsAsWritten) {
+    const ReplyCase cases[] = {
+        {"A random variable takes the values 0, 1, 2 or 3 with probabilities 0.3, 0.4, 0.2 and 0.1. Find its mean.",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,1,2,3],"p":[0.3,0.4,0.2,0.1]})"},
+        {"Given P(Y = 2) = 0.5, P(Y = 4) = 0.3 and P(Y = 6) = 0.2, find the expected value of Y.", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,6],"p":[0.5,0.3,0.2]})"},
+        {"Repairs cost 0, 100, 500 or 2000 dollars with probabilities 0.7, 0.2, 0.08 and 0.02. What is the expected "
+         "repair bill?",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,100,500,2000],"p":[0.7,0.2,0.08,0.02]})"},
+        {"A bet: win $30 with probability 0.25, lose $10 with probability 0.75. What is the expected gain?", "SOLVED",
+         "discrete_random_variable", R"({"x":[30,-10],"p":[0.25,0.75]})"},
+        {"A team may lose 0 games with probability 0.5, lose 1 game with probability 0.3 and lose 2 games with "
+         "probability 0.2. Find the expected value.",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,1,2],"p":[0.5,0.3,0.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
