@@ -2930,6 +2930,28 @@ void read_trial_ordinals(ReadState& s) {
     }
 }
 
+// "P(X = 5)" where X counts the trials: for a capability of the trial on
+// which a success comes, the one value so written is that trial.
+void read_trial_statement(ReadState& s) {
+    const ProcedureInput* trial = only_input_with(s, {"trial number"});
+    if (!trial || s.placed.contains(trial->symbol) || only_input_with(s, {"successes required"})) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 5 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != "p" || s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before)
+            continue;
+        if (!is_word(s.tokens[i + 2]) || char_count(s.tokens[i + 2].text) != 1 || s.tokens[i + 3].text != "=" ||
+            !whole_number_at(s, i + 4) || s.used[i + 4] || s.tokens[i + 5].text != ")")
+            continue;
+        // "P(X = 2) = 0.3" gives a chance rather than asking one.
+        if (i + 7 < s.n && s.tokens[i + 6].text == "=" && s.tokens[i + 7].kind == QuestionTokenKind::Number) return;
+        if (found) return;
+        found = i + 4;
+    }
+    if (!found || !(s.tokens[*found].value >= 1)) return;
+    place_number(s, *trial, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+}
+
 // "the 90th percentile", "10th percentil": an ordinal percentile is the
 // chance to its left, for an input of a cumulative probability.
 void read_percentile_ordinals(ReadState& s) {
@@ -9208,6 +9230,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     if (!read_point_probabilities(s))
         read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_trial_statement(s);
     read_claimed_values(s);
     set_aside_null_zero(s);
     read_assignments(s);

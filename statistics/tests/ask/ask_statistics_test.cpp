@@ -4420,5 +4420,18 @@ TEST(StatisticsAsk, DiscreteDistributionsAsWritten) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "P(X = 3)" for the trial of the first success names that trial; a
+// statement that gives a chance ("P(X = 2) = 0.21") asks for nothing.
+TEST(StatisticsAsk, TheTrialWrittenInProbabilityNotation) {
+    const ReplyCase cases[] = {
+        {"geometric, p = 0.25, P(X = 3) where X is the trial of the first success", "SOLVED", "geometric_probability",
+         R"({"p":0.25,"k":3})"},
+        {"geometric distribution with p = 0.1. Find P(X = 6) = ?", "SOLVED", "geometric_probability",
+         R"({"p":0.1,"k":6})"},
+        {"Geometric(p = 0.3): P(X = 2) = 0.21, so what is P(X = 4)?", "NEEDS_INPUT", "geometric_probability",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
