@@ -603,6 +603,22 @@ bool starts_blank_or_semicolon_list(const ReadState& s, std::size_t v) {
     return blanks || semicolons;
 }
 
+// "mean = 62" where the mean is mu: the one scalar input whose meaning is
+// just "the <word>" (its notes in brackets aside) is named by that word,
+// though another capability uses the word as a symbol.
+const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::string& word) {
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!is_scalar_type(in.type)) continue;
+        std::string m = lower_text(in.meaning);
+        if (const std::size_t b = m.find(" ("); b != std::string::npos) m.resize(b);
+        if (m != "the " + word) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -618,6 +634,7 @@ void read_assignments(ReadState& s) {
         if (vi >= s.n || s.used[vi]) continue;
         const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
+        if (!in && sign) in = input_named_by_its_meaning(s.procedure, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&

@@ -4433,5 +4433,16 @@ TEST(StatisticsAsk, TheTrialWrittenInProbabilityNotation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "mean = 62" for a capability whose input is "the mean" under another
+// symbol: the word names that input, though elsewhere "mean" is a symbol.
+TEST(StatisticsAsk, AnInputNamedByItsMeaningWord) {
+    const ReplyCase cases[] = {
+        {"Find the 30th percentile of a normal distribution with mean = 62 and standard deviation = 5.", "SOLVED",
+         "inverse_normal", R"({"p":0.3,"mu":62,"sigma":5})"},
+        {"normal, mean = 40, sd = 6: P(X > 50)?", "SOLVED", "normal_probability_above",
+         R"({"x":50,"mu":40,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
