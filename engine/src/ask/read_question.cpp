@@ -634,8 +634,10 @@ void read_assignments(ReadState& s) {
         if (vi >= s.n || s.used[vi]) continue;
         const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
-        if (!in && sign) in = input_named_by_its_meaning(s.procedure, t.lower);
-        if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
+        // "mean = 62", and "mean 62" in a terse question, as for a symbol.
+        const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
+        if (by_meaning) in = by_meaning;
+        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning))) continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
@@ -3165,6 +3167,8 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
 // "the value" a probability asks about: "above 700", "less than 780 g",
 // "P(X > 83)", "exceeds 503"; "between 230 and 250" for a lower and an upper
 // value. Counts have their own bounds ("at least 3").
+bool misspelling_of(std::string_view w, std::string_view u);
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -3176,9 +3180,13 @@ void read_comparison_values(ReadState& s) {
     };
     if (lower && upper && lower != upper) {
         for (std::size_t i = 0; i + 1 < s.n; ++i) {
-            if (!word_at(s, i, "between") || !free_number_at(s, i + 1)) continue;
+            // "between 60 and 75", "betwen 60 and 75", "from 130 to 180 g": a
+            // range said in words, misspelt by a letter or not.
+            const bool from = word_at(s, i, "from");
+            const bool between = word_at(s, i, "between") || (is_word(s.tokens[i]) && misspelling_of(s.tokens[i].lower, "between"));
+            if ((!between && !from) || !free_number_at(s, i + 1)) continue;
             const std::size_t j = skip_unit(i + 1);
-            if (!word_at(s, j, "and") || !free_number_at(s, j + 1)) continue;
+            if (!word_at(s, j, from ? "to" : "and") || !free_number_at(s, j + 1)) continue;
             if (!(s.tokens[i + 1].value < s.tokens[j + 1].value)) continue;
             place_number(s, *lower, i + 1, s.tokens[i + 1].value, true);
             place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
@@ -3199,7 +3207,8 @@ void read_comparison_values(ReadState& s) {
         const QuestionToken& b = s.tokens[i - 1];
         bool cmp = b.kind == QuestionTokenKind::Symbol && (b.text == "<" || b.text == ">" || b.text == "<=" || b.text == ">=");
         for (std::string_view w : kBefore) cmp = cmp || word_at(s, i - 1, w);
-        if (word_at(s, i - 1, "than") && i >= 2)
+        // "greater then 26": "then" after a comparative is "than" misspelt.
+        if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
             for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
         if (!cmp) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about

@@ -4444,5 +4444,21 @@ TEST(StatisticsAsk, AnInputNamedByItsMeaningWord) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Terse and misspelt statements of a normal setting: "mean 150 sd 20",
+// "betwen 1.5 and 2.5", "from 1.0 to 1.5 kg", "greater then 26".
+TEST(StatisticsAsk, NormalSettingsWrittenTersely) {
+    const ReplyCase cases[] = {
+        {"normal distribtion, mean 150 sd 20, probabilty below 130", "SOLVED", "normal_probability_below",
+         R"({"x":130,"mu":150,"sigma":20})"},
+        {"normal probablity betwen 1.5 and 2.5, mean 2.1, sd 0.4", "SOLVED", "normal_probability_between",
+         R"({"a":1.5,"b":2.5,"mu":2.1,"sigma":0.4})"},
+        {"Weights of melons are normal with mean 1.2 kg and SD 0.2 kg. What share of melons weigh from 1.0 to 1.5 "
+         "kg?",
+         "SOLVED", "normal_probability_between", R"({"a":1.0,"b":1.5,"mu":1.2,"sigma":0.2})"},
+        {"normal with mean 20 and sd 4, probability that X is greater then 26", nullptr, "normal_probability_above",
+         R"({"x":26,"mu":20,"sigma":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
