@@ -2949,6 +2949,44 @@ void read_trial_ordinals(ReadState& s) {
     }
 }
 
+// "first success on trial 5", "the 6th success is on trial 12", "on attempt
+// 3": a whole number right after the noun of a trial, after "on" or "is",
+// is the trial number; an ordinal before it is the successes required.
+void read_trial_numbers(ReadState& s) {
+    const ProcedureInput* trial = only_input_with(s, {"trial number"});
+    if (!trial || s.placed.contains(trial->symbol)) return;
+    static constexpr std::string_view kTrials[] = {"trial", "attempt", "try", "toss", "roll", "flip", "shot", "draw"};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!whole_number_at(s, i) || !free_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
+            continue;
+        if (!word_at(s, i - 2, "on") && !word_at(s, i - 2, "is") && !word_at(s, i - 2, "at")) continue;
+        if (found) return;  // two trials: which one is asked about is not clear
+        found = i;
+    }
+    if (!found) return;
+    const ProcedureInput* required = only_input_with(s, {"successes required"});
+    std::optional<std::size_t> before;
+    if (required)
+        for (std::size_t j = *found - 2; j-- > 0;) {
+            if (sentence_end(s.tokens[j])) break;
+            if (ordinal_at(s, j)) {
+                before = j;
+                break;
+            }
+        }
+    if (before && !(ordinal_at(s, *before)->first <= s.tokens[*found].value)) return;
+    place_number(s, *trial, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+    if (before) {
+        const auto ordinal = ordinal_at(s, *before);
+        place_number(s, *required, *before, ordinal->first, ordinal->second == 2);
+        for (std::size_t k = *before; k < *before + ordinal->second; ++k) s.used[k] = true;
+        s.ordinal_trials = true;
+    }
+}
+
 // "P(X = 5)" where X counts the trials: for a capability of the trial on
 // which a success comes, the one value so written is that trial.
 void read_trial_statement(ReadState& s) {
@@ -9269,6 +9307,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_passive_draws(s);
     read_one_in_chances(s);
     read_trial_ordinals(s);
+    read_trial_numbers(s);
     read_count_phrases(s);
     read_two_count_phrases(s);
     read_bound_phrases(s);

@@ -4460,5 +4460,15 @@ TEST(StatisticsAsk, NormalSettingsWrittenTersely) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "on trial 9", "on toss 3": a trial written by its noun and a plain number,
+// with an ordinal before it for the successes required.
+TEST(StatisticsAsk, TrialsWrittenAsNounAndNumber) {
+    const ReplyCase cases[] = {
+        {"negative binomial: the 3rd success is on trial 9, p = 0.4", "SOLVED", "negative_binomial_probability",
+         R"({"r":3,"p":0.4,"n":9})"},
+        {"geometric, p = 0.5, first head on toss 3", "SOLVED", "geometric_probability", R"({"p":0.5,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
