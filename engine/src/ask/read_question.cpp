@@ -748,6 +748,22 @@ bool starts_blank_or_semicolon_list(const ReadState& s, std::size_t v) {
     return blanks || semicolons;
 }
 
+// "mean = 62" where the mean is mu: the one scalar input whose meaning is
+// just "the <word>" (its notes in brackets aside) is named by that word,
+// though another capability uses the word as a symbol.
+const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::string& word) {
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!is_scalar_type(in.type)) continue;
+        std::string m = lower_text(in.meaning);
+        if (const std::size_t b = m.find(" ("); b != std::string::npos) m.resize(b);
+        if (m != "the " + word) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -763,7 +779,10 @@ void read_assignments(ReadState& s) {
         if (vi >= s.n || s.used[vi]) continue;
         const QuestionToken& v = s.tokens[vi];
         const ProcedureInput* in = input_by_symbol(s.procedure, t);
-        if (bare && (!in || !is_scalar_type(in->type) || in->symbol != t.text)) continue;
+        // "mean = 62", and "mean 62" in a terse question, as for a symbol.
+        const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
+        if (by_meaning) in = by_meaning;
+        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning))) continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
@@ -2087,6 +2106,11 @@ void read_lists(ReadState& s) {
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
                 after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
                               number_at(k + 2));
+            } else if (!blank_run && run.size() >= 2 && word_at(s, k, "or") && number_at(k + 1)) {
+                // "0, 1, 2 or 3": after two numbers parted by commas, "or"
+                // before the last one ends the list as "and" does.
+                ++k;
+                after_and = true;
             } else if (!comma && !(blank_run && k < s.n && s.tokens[k].space_before)) {
                 break;
             }
@@ -3380,7 +3404,9 @@ void read_trial_ordinals(ReadState& s) {
         // "on the 7th trial", "on the seventh trial": written with digits or in words.
         const auto ordinal = ordinal_at(s, i);
         if (!ordinal || !(ordinal->first >= 1)) continue;
-        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be");
+        // "at the 10th visit", "in the 7th trial" say the trial as "on the" does.
+        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be") ||
+                        word_at(s, i - 2, "at") || word_at(s, i - 2, "in");
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
         if (!on || !the) continue;
@@ -3406,6 +3432,66 @@ void read_trial_ordinals(ReadState& s) {
         }
         return;
     }
+}
+
+// "first success on trial 5", "the 6th success is on trial 12", "on attempt
+// 3": a whole number right after the noun of a trial, after "on" or "is",
+// is the trial number; an ordinal before it is the successes required.
+void read_trial_numbers(ReadState& s) {
+    const ProcedureInput* trial = only_input_with(s, {"trial number"});
+    if (!trial || s.placed.contains(trial->symbol)) return;
+    static constexpr std::string_view kTrials[] = {"trial", "attempt", "try", "toss", "roll", "flip", "shot", "draw"};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!whole_number_at(s, i) || !free_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
+            continue;
+        if (!word_at(s, i - 2, "on") && !word_at(s, i - 2, "is") && !word_at(s, i - 2, "at")) continue;
+        if (found) return;  // two trials: which one is asked about is not clear
+        found = i;
+    }
+    if (!found) return;
+    const ProcedureInput* required = only_input_with(s, {"successes required"});
+    std::optional<std::size_t> before;
+    if (required)
+        for (std::size_t j = *found - 2; j-- > 0;) {
+            if (sentence_end(s.tokens[j])) break;
+            if (ordinal_at(s, j)) {
+                before = j;
+                break;
+            }
+        }
+    if (before && !(ordinal_at(s, *before)->first <= s.tokens[*found].value)) return;
+    place_number(s, *trial, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+    if (before) {
+        const auto ordinal = ordinal_at(s, *before);
+        place_number(s, *required, *before, ordinal->first, ordinal->second == 2);
+        for (std::size_t k = *before; k < *before + ordinal->second; ++k) s.used[k] = true;
+        s.ordinal_trials = true;
+    }
+}
+
+// "P(X = 5)" where X counts the trials: for a capability of the trial on
+// which a success comes, the one value so written is that trial.
+void read_trial_statement(ReadState& s) {
+    const ProcedureInput* trial = only_input_with(s, {"trial number"});
+    if (!trial || s.placed.contains(trial->symbol) || only_input_with(s, {"successes required"})) return;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 5 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != "p" || s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before)
+            continue;
+        if (!is_word(s.tokens[i + 2]) || char_count(s.tokens[i + 2].text) != 1 || s.tokens[i + 3].text != "=" ||
+            !whole_number_at(s, i + 4) || s.used[i + 4] || s.tokens[i + 5].text != ")")
+            continue;
+        // "P(X = 2) = 0.3" gives a chance rather than asking one.
+        if (i + 7 < s.n && s.tokens[i + 6].text == "=" && s.tokens[i + 7].kind == QuestionTokenKind::Number) return;
+        if (found) return;
+        found = i + 4;
+    }
+    if (!found || !(s.tokens[*found].value >= 1)) return;
+    place_number(s, *trial, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
 }
 
 // "the 90th percentile", "10th percentil": an ordinal percentile is the
@@ -3629,6 +3715,8 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
 // "the value" a probability asks about: "above 700", "less than 780 g",
 // "P(X > 83)", "exceeds 503"; "between 230 and 250" for a lower and an upper
 // value. Counts have their own bounds ("at least 3").
+bool misspelling_of(std::string_view w, std::string_view u);
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -3640,9 +3728,13 @@ void read_comparison_values(ReadState& s) {
     };
     if (lower && upper && lower != upper) {
         for (std::size_t i = 0; i + 1 < s.n; ++i) {
-            if (!word_at(s, i, "between") || !free_number_at(s, i + 1)) continue;
+            // "between 60 and 75", "betwen 60 and 75", "from 130 to 180 g": a
+            // range said in words, misspelt by a letter or not.
+            const bool from = word_at(s, i, "from");
+            const bool between = word_at(s, i, "between") || (is_word(s.tokens[i]) && misspelling_of(s.tokens[i].lower, "between"));
+            if ((!between && !from) || !free_number_at(s, i + 1)) continue;
             const std::size_t j = skip_unit(i + 1);
-            if (!word_at(s, j, "and") || !free_number_at(s, j + 1)) continue;
+            if (!word_at(s, j, from ? "to" : "and") || !free_number_at(s, j + 1)) continue;
             if (!(s.tokens[i + 1].value < s.tokens[j + 1].value)) continue;
             place_number(s, *lower, i + 1, s.tokens[i + 1].value, true);
             place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
@@ -3663,7 +3755,8 @@ void read_comparison_values(ReadState& s) {
         const QuestionToken& b = s.tokens[i - 1];
         bool cmp = b.kind == QuestionTokenKind::Symbol && (b.text == "<" || b.text == ">" || b.text == "<=" || b.text == ">=");
         for (std::string_view w : kBefore) cmp = cmp || word_at(s, i - 1, w);
-        if (word_at(s, i - 1, "than") && i >= 2)
+        // "greater then 26": "then" after a comparative is "than" misspelt.
+        if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
             for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
         if (!cmp) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
@@ -4891,17 +4984,106 @@ void read_value_pairs(ReadState& s) {
         total += c;
     }
     if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    // "lose $50 with probability 0.2": an outcome said as a loss is a
+    // negative value of a gain.
+    auto lost_at = [&](std::size_t k) {
+        if (!meaning_has(*companion, {"probabilit"}) || nothing_at(k)) return false;
+        std::size_t b = k;
+        if (b > 0 && is_currency_sign(s.tokens[b - 1].text)) --b;
+        for (std::string_view w : {"lose", "loses", "losing", "lost", "loss"})
+            if (b > 0 && word_at(s, b - 1, w)) return true;
+        return b > 1 && word_at(s, b - 1, "of") && (word_at(s, b - 2, "loss") || word_at(s, b - 2, "losses"));
+    };
+    // Only beside outcomes that are not losses: "lose 1 game, lose 2 games"
+    // counts what is lost.
+    const bool mixed = std::any_of(value_at.begin(), value_at.end(), lost_at) &&
+                       !std::all_of(value_at.begin(), value_at.end(), lost_at);
     auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
         json::Value v = json::Value::array(), w = json::Value::array();
         for (std::size_t k : at) {
-            v.push_back(json::Value(value_of(k)));
-            w.push_back(nothing_at(k) ? json::Value(0) : written_number(s.tokens[k]));
+            const bool lost = &in == values && mixed && lost_at(k) && value_of(k) > 0;
+            v.push_back(json::Value(lost ? -value_of(k) : value_of(k)));
+            std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
+            w.push_back(nothing_at(k) ? json::Value(0)
+                        : lost        ? (negated ? std::move(*negated) : json::Value(-value_of(k)))
+                                      : written_number(s.tokens[k]));
             s.used[k] = true;
         }
         s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
     };
     place_list(*values, value_at);
     place_list(*companion, companion_at);
+}
+
+// The full name of a unit of time written short ("min", "hr"); any other word as it is.
+std::string time_unit_name(const std::string& w) {
+    if (w == "min" || w == "mins") return "minute";
+    if (w == "hr" || w == "hrs") return "hour";
+    if (w == "sec" || w == "secs") return "second";
+    if (w == "wk" || w == "wks") return "week";
+    return w;
+}
+
+// Seconds in a unit of time of a fixed length; 0 for a month or a year,
+// whose lengths vary, and for any other word.
+double seconds_in(std::string_view unit) {
+    if (unit == "second") return 1;
+    if (unit == "minute") return 60;
+    if (unit == "hour") return 3600;
+    if (unit == "day") return 86400;
+    if (unit == "week") return 604800;
+    return 0;
+}
+
+// "P(X=0) = 0.2, P(X=1) = 0.5, P(X=2) = 0.3": two or more chances of single
+// values, written in probability notation for one variable, give the values
+// and their probabilities of a capability that takes both as lists. Only when
+// the chances add up to 1, so that no value is left unsaid.
+bool read_point_probabilities(ReadState& s) {
+    const ProcedureInput* values = nullptr;
+    const ProcedureInput* chances = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values"})) values = &in;
+        else if (meaning_has(in, {"probabilit"})) chances = &in;
+    }
+    if (!values || !chances || s.placed.contains(values->symbol) || s.placed.contains(chances->symbol)) return false;
+    auto text_at = [&](std::size_t k, std::string_view t) { return k < s.n && s.tokens[k].text == t; };
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k]; };
+    std::vector<std::size_t> value_at, chance_at, spans;
+    std::string variable;
+    double total = 0.0;
+    for (std::size_t i = 0; i + 7 < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "p" && w != "pr") || !text_at(i + 1, "(") || s.tokens[i + 1].space_before)
+            continue;
+        if (!is_word(s.tokens[i + 2]) || char_count(s.tokens[i + 2].text) != 1 || !text_at(i + 3, "=") || !number(i + 4) ||
+            !text_at(i + 5, ")") || !(text_at(i + 6, "=") || text_at(i + 6, ":")) || !number(i + 7))
+            continue;
+        if (!variable.empty() && s.tokens[i + 2].text != variable) return false;
+        variable = s.tokens[i + 2].text;
+        const double c = s.tokens[i + 7].value;
+        if (!(c >= 0 && c <= 1) || percent_mark(s, i + 7) > 0) return false;
+        total += c;
+        value_at.push_back(i + 4);
+        chance_at.push_back(i + 7);
+        spans.push_back(i);
+        i += 7;
+    }
+    if (value_at.size() < 2 || std::abs(total - 1.0) > 1e-9) return false;
+    auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+        }
+        s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
+    };
+    place_list(*values, value_at);
+    place_list(*chances, chance_at);
+    for (std::size_t i : spans)
+        for (std::size_t k = i; k <= i + 7; ++k) s.used[k] = true;
+    return true;
 }
 
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
@@ -4941,6 +5123,7 @@ void read_rate_over_stretch(ReadState& s) {
             }
         }
     }
+    if (rate_at) unit = time_unit_name(unit);
     if (!rate_at || unit.size() < 3) return;
     const double rate = s.tokens[*rate_at].value;
     const auto placed = s.placed.find(lam->symbol);
@@ -4955,6 +5138,13 @@ void read_rate_over_stretch(ReadState& s) {
     bool unit_again = false;
     static constexpr std::string_view kTimes[] = {"second", "minute", "hour", "day", "week", "month", "year"};
     const bool unit_of_time = std::find(std::begin(kTimes), std::end(kTimes), unit) != std::end(kTimes);
+    // "3 per hour ... in 20 minutes": the one stretch in another unit of a
+    // fixed length, as a multiple of the rate's unit.
+    struct OtherStretch {
+        std::optional<std::size_t> count_at;
+        double units = 0.0;
+    };
+    std::optional<OtherStretch> other_stretch;
     for (std::size_t i = *rate_at + 2; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         if (const std::size_t dash = s.tokens[i].lower.rfind('-'); dash != std::string::npos) {
@@ -4967,14 +5157,23 @@ void read_rate_over_stretch(ReadState& s) {
                 }
             }
         }
-        const std::string w = stem(s.tokens[i].lower);
+        const std::string w = time_unit_name(stem(s.tokens[i].lower));
+        // "a 30-minute window": the count before a dash.
+        const bool dashed = i > 1 && s.tokens[i - 1].text == "-" && s.tokens[i - 2].kind == QuestionTokenKind::Number;
+        const bool counted = s.tokens[i - 1].kind == QuestionTokenKind::Number || dashed;
         // "3 per hour ... in a day": a stretch in another unit of time is
-        // not the rate's own, and this reader does not convert it.
+        // not the rate's own; only units of a fixed length convert.
         if (unit_of_time && w != unit && i > 0 && !word_at(s, i - 1, "per") && !word_at(s, i - 1, "each") &&
             std::find(std::begin(kTimes), std::end(kTimes), w) != std::end(kTimes) &&
             (word_at(s, i - 1, "a") || word_at(s, i - 1, "an") || word_at(s, i - 1, "one") ||
-             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") ||
-             s.tokens[i - 1].kind == QuestionTokenKind::Number)) {
+             word_at(s, i - 1, "next") || word_at(s, i - 1, "whole") || word_at(s, i - 1, "full") || counted)) {
+            const std::size_t count_at = dashed ? i - 2 : i - 1;
+            const bool free_count = !counted || (count_at != *rate_at && !s.used[count_at] && percent_mark(s, count_at) == 0);
+            if (!other_stretch && free_count && seconds_in(unit) > 0 && seconds_in(w) > 0) {
+                other_stretch = OtherStretch{counted ? std::optional<std::size_t>(count_at) : std::nullopt,
+                                             (counted ? s.tokens[count_at].value : 1.0) * seconds_in(w) / seconds_in(unit)};
+                continue;
+            }
             s.used[*rate_at] = true;
             s.placed.erase(lam->symbol);
             s.doubt(fill("the rate is given per {}, and the question asks about another stretch of time", unit));
@@ -4991,6 +5190,18 @@ void read_rate_over_stretch(ReadState& s) {
                              word_at(s, k - 1, "given") || word_at(s, k - 1, "particular") || word_at(s, k - 1, "any"))) {
             unit_again = true;
         }
+    }
+    if (other_stretch) {
+        s.used[*rate_at] = true;
+        if (stretch_at || stretch_in_words || unit_again) {
+            // Two stretches in different units: which one is asked about is not clear.
+            s.placed.erase(lam->symbol);
+            s.doubt(fill("the rate is given per {}, and the question asks about another stretch of time", unit));
+            return;
+        }
+        if (other_stretch->count_at) s.used[*other_stretch->count_at] = true;
+        s.place(lam->symbol, InputValue::real(std::round(rate * other_stretch->units * 1e12) / 1e12));
+        return;
     }
     if (!stretch_at && !stretch_in_words && !unit_again) return;
     s.used[*rate_at] = true;
@@ -8049,6 +8260,20 @@ std::optional<std::string> output_named_by_moment(const ReadState& s) {
 
 bool states_bare_event(const ReadState& s);
 
+// "the expected claim", "the expected number of goals", "its mean": with the
+// values and their chances all read, a question that asks for what is
+// expected, or for the mean, asks for the expected value.
+bool asks_expected_value(const ReadState& s) {
+    const Procedure& p = s.procedure;
+    if (std::none_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "expected_value"; }))
+        return false;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if ((word_at(s, i, "expected") && i + 1 < s.n && is_word(s.tokens[i + 1])) || word_at(s, i, "mean") ||
+            word_at(s, i, "expectation"))
+            return true;
+    return false;
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -8155,6 +8380,10 @@ void read_target(ReadState& s) {
         }
         if (says_name_of_shared_result(s)) {
             s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_expected_value(s)) {
+            s.reading.target = "expected_value";
             return;
         }
         s.doubt("the question does not name a result this capability gives");
@@ -9624,6 +9853,26 @@ bool moment_of_variable(const ReadState& s, std::size_t begin, std::size_t end, 
     return false;
 }
 
+// "the mean", "the expected claim", "the SD": for a capability that gives a
+// random variable's expected value, its mean is that expected value and the
+// thing after "expected" is the variable itself; a short name of the
+// standard deviation it gives names that result.
+bool names_expected_value(const ReadState& s, const std::string& nn) {
+    const Procedure& p = s.procedure;
+    const auto gives = [&](std::string_view symbol) {
+        return std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) { return o.symbol == symbol; });
+    };
+    if (!gives("expected_value")) return false;
+    if (nn == "mean" || nn == "average") return true;
+    // "the expected repair bill": up to three words after "expected".
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "expected")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k)
+            if (normalize_word(s.tokens[k].lower) == nn) return true;
+    }
+    return gives("standard_deviation") && (nn == "sd" || nn == "std" || nn == "stdev");
+}
+
 // Whether the question is only an event with its bound on a placed count
 // ("at most 2 sixes in 12 rolls of a fair die"), asking nothing in words:
 // written so, the event is the request and its probability the answer.
@@ -9858,6 +10107,7 @@ void read_asked_phrase(ReadState& s) {
             if (users_own(nn) || owners.contains(nn)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
             if (coefficient_of_named_measure(p, nn, before_h)) continue;
+            if (names_expected_value(s, nn)) continue;
             // "the F statistic", "the test statistic": a test with a p-value
             // computes it from its statistic, whatever the letter.
             if ((nn == "statistic" || nn == "stat") &&
@@ -10620,8 +10870,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_ratio_notation(s);
     read_percent_shares(s);
     read_level_phrases(s, true);
-    read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    if (!read_point_probabilities(s))
+        read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_trial_statement(s);
     read_claimed_values(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);
@@ -10640,6 +10892,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_passive_draws(s);
     read_one_in_chances(s);
     read_trial_ordinals(s);
+    read_trial_numbers(s);
     read_count_phrases(s);
     read_two_count_phrases(s);
     read_bound_phrases(s);

@@ -1372,9 +1372,9 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// A Poisson mean is the stated rate over the stretch asked about, in the
-// rate's own unit, its length written in digits or words; a stretch in
-// another unit is not converted.
+// A Poisson mean is the stated rate over the stretch asked about, its length
+// written in digits or words; a stretch in another unit of a fixed length
+// converts to the rate's unit, a month or a year does not.
 TEST(StatisticsAsk, RatesOverAStretch) {
     const ReplyCase cases[] = {
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 5 buses arrive in a 2-hour "
@@ -1386,14 +1386,23 @@ TEST(StatisticsAsk, RatesOverAStretch) {
          "next hour?",
          "SOLVED", "poisson_exactly", R"({"lam":8,"k":4})"},
         {"Buses arrive at 3 per hour on average (Poisson). Probability that exactly 2 buses arrive in 30 minutes?",
-         "NEEDS_INPUT", "poisson_exactly", R"({"k":2})"},
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":2})"},
         {"Faults are logged at random at 4 per day. What is the chance of exactly 10 faults over a three-day "
          "weekend?",
          "SOLVED", "poisson_exactly", R"({"lam":12.0,"k":10})"},
         {"Orders come in at 5 per minute on average. Probability of exactly 4 orders in any given minute?", "SOLVED",
          "poisson_exactly", R"({"lam":5,"k":4})"},
         {"Requests reach the server at 2 per second. What is the probability of exactly 100 requests in a minute?",
-         "NEEDS_INPUT", "poisson_exactly", R"({"k":100})"},
+         "SOLVED", "poisson_exactly", R"({"lam":120.0,"k":100})"},
+        {"Complaints come in at 6 per day (Poisson). Find the probability of at most 1 complaint in a 4-hour shift.",
+         "SOLVED", "poisson_at_most", R"({"lam":1.0,"k":1})"},
+        {"A clinic sees 2 walk-ins per hr, Poisson. Chance of at least 3 walk-ins in 90 min?", "SOLVED",
+         "poisson_at_least", R"({"lam":3.0,"k":3})"},
+        {"Storms hit the coast at 2 per month (Poisson). Probability of exactly 1 storm in a week?", "NEEDS_INPUT",
+         "poisson_exactly", R"({"k":1})"},
+        {"Calls come at 3 per hour, Poisson. The desk is staffed 8 hours a day. Probability of exactly 2 calls in "
+         "20 minutes?",
+         "NEEDS_INPUT", "poisson_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -4921,6 +4930,94 @@ TEST(StatisticsAsk, AnExpectedValueFromTheLine) {
          "NEEDS_INPUT", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2.1,3.9,6.2,7.8,10.1]})"},
         {"x = [2, 4, 6, 8], y = [7, 11, 16, 19]. From the least squares line estimate ŷ at x = 5.", "SOLVED",
          "regression_prediction", R"({"x":[2,4,6,8],"y":[7,11,16,19],"x0":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "at the 6th purchase", "in the 5th attempt": the trial an ordinal names
+// after "at" or "in", as after "on"; a count of the other outcome still
+// leaves which chance is meant open.
+TEST(StatisticsAsk, TrialOrdinalsAfterAtOrIn) {
+    const ReplyCase cases[] = {
+        {"A vending machine gives the wrong change 10% of the time. What is the chance the first wrong change "
+         "happens at the 6th purchase?",
+         "SOLVED", "geometric_probability", R"({"p":0.1,"k":6})"},
+        {"Each free throw goes in with probability 0.8. Find the probability that her 3rd basket comes at her 4th "
+         "attempt.",
+         "SOLVED", "negative_binomial_probability", R"({"r":3,"p":0.8,"n":4})"},
+        {"Each free throw goes in with probability 0.8. Find the probability that the second miss comes in the 5th "
+         "attempt.",
+         "NEEDS_INPUT", "negative_binomial_probability", R"({"r":2,"p":0.8,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A distribution of a discrete variable as people write it: values ending in
+// "or", chances in P(X = x) notation, the mean or "the expected <thing>"
+// asked for, and an outcome said as a loss, which is a negative gain only
+// beside gains.
+TEST(StatisticsAsk, DiscreteDistributionsAsWritten) {
+    const ReplyCase cases[] = {
+        {"A random variable takes the values 0, 1, 2 or 3 with probabilities 0.3, 0.4, 0.2 and 0.1. Find its mean.",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,1,2,3],"p":[0.3,0.4,0.2,0.1]})"},
+        {"Given P(Y = 2) = 0.5, P(Y = 4) = 0.3 and P(Y = 6) = 0.2, find the expected value of Y.", "SOLVED",
+         "discrete_random_variable", R"({"x":[2,4,6],"p":[0.5,0.3,0.2]})"},
+        {"Repairs cost 0, 100, 500 or 2000 dollars with probabilities 0.7, 0.2, 0.08 and 0.02. What is the expected "
+         "repair bill?",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,100,500,2000],"p":[0.7,0.2,0.08,0.02]})"},
+        {"A bet: win $30 with probability 0.25, lose $10 with probability 0.75. What is the expected gain?", "SOLVED",
+         "discrete_random_variable", R"({"x":[30,-10],"p":[0.25,0.75]})"},
+        {"A team may lose 0 games with probability 0.5, lose 1 game with probability 0.3 and lose 2 games with "
+         "probability 0.2. Find the expected value.",
+         "SOLVED", "discrete_random_variable", R"({"x":[0,1,2],"p":[0.5,0.3,0.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "P(X = 3)" for the trial of the first success names that trial; a
+// statement that gives a chance ("P(X = 2) = 0.21") asks for nothing.
+TEST(StatisticsAsk, TheTrialWrittenInProbabilityNotation) {
+    const ReplyCase cases[] = {
+        {"geometric, p = 0.25, P(X = 3) where X is the trial of the first success", "SOLVED", "geometric_probability",
+         R"({"p":0.25,"k":3})"},
+        {"geometric distribution with p = 0.1. Find P(X = 6) = ?", "SOLVED", "geometric_probability",
+         R"({"p":0.1,"k":6})"},
+        {"Geometric(p = 0.3): P(X = 2) = 0.21, so what is P(X = 4)?", "NEEDS_INPUT", "geometric_probability",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "mean = 62" for a capability whose input is "the mean" under another
+// symbol: the word names that input, though elsewhere "mean" is a symbol.
+TEST(StatisticsAsk, AnInputNamedByItsMeaningWord) {
+    const ReplyCase cases[] = {
+        {"Find the 30th percentile of a normal distribution with mean = 62 and standard deviation = 5.", "SOLVED",
+         "inverse_normal", R"({"p":0.3,"mu":62,"sigma":5})"},
+        {"normal, mean = 40, sd = 6: P(X > 50)?", "SOLVED", "normal_probability_above",
+         R"({"x":50,"mu":40,"sigma":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Terse and misspelt statements of a normal setting: "mean 150 sd 20",
+// "betwen 1.5 and 2.5", "from 1.0 to 1.5 kg", "greater then 26".
+TEST(StatisticsAsk, NormalSettingsWrittenTersely) {
+    const ReplyCase cases[] = {
+        {"normal distribtion, mean 150 sd 20, probabilty below 130", "SOLVED", "normal_probability_below",
+         R"({"x":130,"mu":150,"sigma":20})"},
+        {"normal probablity betwen 1.5 and 2.5, mean 2.1, sd 0.4", "SOLVED", "normal_probability_between",
+         R"({"a":1.5,"b":2.5,"mu":2.1,"sigma":0.4})"},
+        {"Weights of melons are normal with mean 1.2 kg and SD 0.2 kg. What share of melons weigh from 1.0 to 1.5 "
+         "kg?",
+         "SOLVED", "normal_probability_between", R"({"a":1.0,"b":1.5,"mu":1.2,"sigma":0.2})"},
+        {"normal with mean 20 and sd 4, probability that X is greater then 26", nullptr, "normal_probability_above",
+         R"({"x":26,"mu":20,"sigma":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "on trial 9", "on toss 3": a trial written by its noun and a plain number,
+// with an ordinal before it for the successes required.
+TEST(StatisticsAsk, TrialsWrittenAsNounAndNumber) {
+    const ReplyCase cases[] = {
+        {"negative binomial: the 3rd success is on trial 9, p = 0.4", "SOLVED", "negative_binomial_probability",
+         R"({"r":3,"p":0.4,"n":9})"},
+        {"geometric, p = 0.5, first head on toss 3", "SOLVED", "geometric_probability", R"({"p":0.5,"k":3})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
