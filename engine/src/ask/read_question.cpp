@@ -3979,6 +3979,70 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
     return m.substr(open, close - open);
 }
 
+// "equal population variances", "the variances are (not) equal", "the same
+// variance", "different variances": a two-word gloss of a choice said with a
+// word between, turned round after a verb of being, or with "same" for
+// "equal" and "different" for "unequal". A negation inside the turned phrase
+// or before it negates the choice. Exact writings are found elsewhere.
+void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens, std::vector<NegatedChoice>& out) {
+    const std::vector<std::string> pw = phrase_words(choice_gloss(in.meaning, in.choices[c]));
+    if (pw.size() != 2) return;
+    static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
+                                                      "arent", "isnt", "werent", "wasnt", "shouldnt"};
+    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that",
+                                                   "use", "using", "be", "to", "two", "both", "their", "its"};
+    static constexpr std::string_view kLink[] = {"are", "is", "were", "was", "be", "assumed", "taken", "believed",
+                                                 "known", "to", "both", "all", "roughly", "approximately", "about"};
+    auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    auto word = [&](std::size_t i) {
+        return i < tokens.size() && is_word(tokens[i]) ? normalize_word(without_apostrophes(tokens[i].lower)) : std::string();
+    };
+    const std::string adj = normalize_word(pw[0]), noun = normalize_word(pw[1]);
+    auto is_adj = [&](const std::string& w, bool& synonym) {
+        synonym = (adj == "equal" && w == "same") || (adj == "unequal" && w == "different");
+        return w == adj || synonym;
+    };
+    auto is_noun = [&](const std::string& w) { return !w.empty() && (w == noun || w + "s" == noun || w == noun + "s"); };
+    auto negated_before = [&](std::size_t at) -> std::optional<std::size_t> {
+        for (std::size_t k = at; k > 0 && at - k < 4; --k) {
+            const std::string w = word(k - 1);
+            if (one_of(kNegations, w)) return k - 1;
+            if (!one_of(kBefore, w)) break;
+        }
+        return std::nullopt;
+    };
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        bool synonym = false;
+        const std::string w = word(at);
+        if (is_adj(w, synonym)) {
+            // "equal population variances": up to two plain words between.
+            for (std::size_t k = at + 1; k < tokens.size() && k <= at + 3; ++k) {
+                const std::string v = word(k);
+                if (v.empty() || one_of(kNegations, v)) break;
+                if (!is_noun(v)) continue;
+                if (k == at + 1 && !synonym) break;  // the exact writing
+                out.push_back({&in, c, negated_before(at)});
+                break;
+            }
+        } else if (is_noun(w)) {
+            // "the variances are not assumed equal"
+            std::optional<std::size_t> negation = negated_before(at);
+            std::size_t k = at + 1;
+            bool linked = false;
+            for (; k < tokens.size() && k <= at + 4; ++k) {
+                const std::string v = word(k);
+                if (one_of(kLink, v)) linked = true;
+                else if (one_of(kNegations, v) && v != "without") negation = k;
+                else break;
+            }
+            bool syn = false;
+            if (linked && is_adj(word(k), syn)) out.push_back({&in, c, negation});
+        }
+    }
+}
+
 // "don't assume equal variances", "without assuming equal variances", "do
 // not pool", "equal variances not assumed": a negated choice of a two-way
 // choice names the other one. The negation stands right before the choice's
@@ -4025,6 +4089,7 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
                     out.push_back({&in, c, negation == tokens.size() ? std::nullopt : std::optional<std::size_t>(negation)});
                 }
             }
+            loose_gloss_choices(in, c, tokens, out);
         }
     }
     return out;
@@ -4043,6 +4108,21 @@ const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens,
     }
     for (std::size_t c = 0; c < 2; ++c)
         if (negated[c] && !plain[c] && !negated[1 - c] && !plain[1 - c]) return &in.choices[1 - c];
+    return nullptr;
+}
+
+// The one choice of a two-way choice written plainly, though not word for
+// word ("equal population variances", "the variances are equal"), when
+// neither choice is also written negated or the other plainly.
+const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    bool negated[2] = {false, false};
+    bool plain[2] = {false, false};
+    for (const NegatedChoice& n : negated_choices(procedure, tokens)) {
+        if (n.input != &in) continue;
+        (n.negation ? negated : plain)[n.choice] = true;
+    }
+    for (std::size_t c = 0; c < 2; ++c)
+        if (plain[c] && !negated[c] && !plain[1 - c] && !negated[1 - c]) return &in.choices[c];
     return nullptr;
 }
 
@@ -5878,6 +5958,8 @@ void read_free_numbers(ReadState& s) {
         for (const std::string& choice : in->choices)
             if (written(choice) || written(choice_gloss(in->meaning, choice)) || written(other_name(choice)))
                 matches.push_back(&choice);
+        if (matches.empty())
+            if (const std::string* loose = choice_said_loosely(s.procedure, s.tokens, *in)) matches.push_back(loose);
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
         else read_direction(s, *in);

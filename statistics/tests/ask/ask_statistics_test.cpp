@@ -4373,5 +4373,25 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Equal or unequal variances said with a word between, turned round, or as
+// "the same" and "different": the interval's or test's variance choice.
+TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
+    const ReplyCase cases[] = {
+        {"Assuming equal population variances, give a 90% confidence interval for the difference in means of "
+         "[4.1, 3.8, 4.4, 4.0] and [3.2, 3.5, 3.1, 3.6, 3.3].",
+         "SOLVED", "ci_two_means",
+         R"({"x":[4.1,3.8,4.4,4.0],"y":[3.2,3.5,3.1,3.6,3.3],"confidence":0.9,"variance":"pooled"})"},
+        {"Give a 95% confidence interval for the difference of the means of [12, 14, 11, 15] and [9, 10, 12, 8, 9]; the "
+         "variances are not equal.",
+         "SOLVED", "ci_two_means", R"({"x":[12,14,11,15],"y":[9,10,12,8,9],"confidence":0.95,"variance":"welch"})"},
+        {"Shop A sold 20, 23, 19, 22 and shop B sold 17, 18, 16, 19, 15 units. The two shops have the same "
+         "variance. Give a 99% confidence interval for the difference in mean sales.",
+         "SOLVED", "ci_two_means", R"({"x":[20,23,19,22],"y":[17,18,16,19,15],"confidence":0.99,"variance":"pooled"})"},
+        {"95% confidence interval for the difference of the means of [12, 14, 11, 15] and [9, 10, 12, 8, 9]. Are the "
+         "variances equal?",
+         "NEEDS_INPUT", "ci_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
