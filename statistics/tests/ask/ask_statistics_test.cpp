@@ -4393,5 +4393,17 @@ TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "95 percent", "99 per cent": the mark of a number written as a word is no
+// quantity asked about, as "%" is not, so the interval's own words decide.
+TEST(StatisticsAsk, PercentWrittenAsAWord) {
+    const ReplyCase cases[] = {
+        {"Bus delays in minutes: 4, 7, 3, 9, 6, 5. Find a 90 percent confidence interval for the mean delay.", "SOLVED",
+         "ci_mean_t", R"({"x":[4,7,3,9,6,5],"confidence":0.9})"},
+        {"The population standard deviation is known to be 3 cm. Thirty-six plants averaged 41 cm. Give the 95 per "
+         "cent confidence interval for the mean height.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":41,"sigma":3,"n":36,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
