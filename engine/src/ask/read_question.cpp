@@ -8893,6 +8893,61 @@ void read_tail_area_of_critical_value(ReadState& s) {
     }
 }
 
+// "a sample of 15 ... t with 14 df", "4 groups, 28 in all ... F on 3 and 24
+// df", "a 3 x 4 table, so df = 6", "a 95% interval ... alpha = 0.05": the
+// counts and the level a critical value's degrees of freedom and tail area
+// were worked out from restate those inputs once they are read, and count
+// for nothing more. Only numbers that agree exactly are set aside.
+void set_aside_restated_inputs_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    std::vector<double> dfs;
+    std::optional<double> alpha;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        const InputValue& v = it->second;
+        const std::optional<double> x = v.is_int() ? std::optional<double>(static_cast<double>(v.as_int()))
+                                        : v.is_float() ? std::optional<double>(v.as_float())
+                                                       : std::nullopt;
+        if (!x) continue;
+        if (meaning_has(in, {"degrees of freedom"})) dfs.push_back(*x);
+        else if (meaning_has(in, {"significance level", "tail area"})) alpha = *x;
+    }
+    if (dfs.empty() && !alpha) return;
+    auto is_df = [&](double x) { return std::find(dfs.begin(), dfs.end(), x) != dfs.end(); };
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = s.tokens[i].value;
+        if (pm > 0) {
+            // The confidence level the significance level leaves.
+            if (alpha && x > 50 && x < 100 && std::abs((100.0 - x) / 100.0 - *alpha) < 1e-9)
+                for (std::size_t k = 0; k <= pm; ++k) s.used[i + k] = true;
+            continue;
+        }
+        if (x >= 2 && x == std::trunc(x)) counts.push_back(i);
+    }
+    // "3 by 4", "3 x 4": a table's rows and columns give (r - 1)(c - 1).
+    for (std::size_t a = 0; a + 1 < counts.size(); ++a) {
+        const std::size_t i = counts[a], j = counts[a + 1];
+        const bool joined = j == i + 2 && (word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "×" ||
+                                           s.tokens[i + 1].text == "*");
+        if (joined && is_df((s.tokens[i].value - 1) * (s.tokens[j].value - 1))) s.used[i] = s.used[j] = true;
+    }
+    // A sample's size, or a count of groups, one more than degrees of freedom;
+    // then a total less the groups.
+    std::vector<double> groups;
+    for (std::size_t i : counts)
+        if (!s.used[i] && is_df(s.tokens[i].value - 1)) {
+            s.used[i] = true;
+            groups.push_back(s.tokens[i].value);
+        }
+    for (std::size_t i : counts)
+        if (!s.used[i] && std::any_of(groups.begin(), groups.end(), [&](double k) { return is_df(s.tokens[i].value - k); }))
+            s.used[i] = true;
+}
+
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
 // notation of a critical value gives its degrees of freedom, whole numbers in
 // order, and its tail area, the one share below 1. A value written after it
@@ -9177,6 +9232,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
+    set_aside_restated_inputs_of_critical_value(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

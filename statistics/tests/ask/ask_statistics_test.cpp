@@ -4405,5 +4405,23 @@ TEST(StatisticsAsk, PercentWrittenAsAWord) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// The sample size, the groups and total, a table's rows and columns, or the
+// confidence level a critical value's inputs were worked out from restate
+// them; a count that does not agree with the stated degrees of freedom stays unread.
+TEST(StatisticsAsk, CountsThatRestateACriticalValuesInputs) {
+    const ReplyCase cases[] = {
+        {"We will build a 95% interval from a sample of 12 observations. Find the two-tailed t critical value with 11 "
+         "degrees of freedom at alpha = 0.05.",
+         "SOLVED", "t_critical_value", R"({"df":11,"alpha":0.05,"tails":"two-tailed"})"},
+        {"In a one-way ANOVA with 5 groups and 30 observations in all, F has 4 and 25 degrees of freedom. Find the "
+         "critical value of F at the 5% level.",
+         "SOLVED", "f_critical_value", R"({"df1":4,"df2":25,"alpha":0.05})"},
+        {"My contingency table is 2 by 5 so df = 4; what is the chi-square critical value at alpha 0.05?", "SOLVED",
+         "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+        {"A sample of 20 gives 18 degrees of freedom; t critical value, two-tailed, alpha 0.05?", "NEEDS_INPUT",
+         "t_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
