@@ -2348,7 +2348,11 @@ void read_bound_phrases(ReadState& s) {
 void read_freedom_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
-        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df");
+        // "19 degres of freedom", "8 degress of freedum": a slipped "degrees" before "of".
+        const bool slipped = i + 2 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("degr") &&
+                             word_at(s, i + 2, "of");
+        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df") ||
+                           slipped;
         const bool before = i > 0 && word_at(s, i - 1, "df");
         if (!after && !before) continue;
         const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
@@ -3907,7 +3911,9 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                          (w == "one" && (word_at(s, i + 1, "sided") || word_at(s, i + 1, "tailed")));
         if (!one) continue;
         one_sided = true;
-        for (std::size_t k : {i + 1, i + 2, i - 1}) {
+        // "one tailed (upper)": the side may stand in brackets after the run.
+        const std::size_t bracketed = i + 2 < s.n && s.tokens[i + 2].text == "(" ? i + 3 : i - 1;
+        for (std::size_t k : {i + 1, i + 2, i - 1, bracketed}) {
             if (k >= s.n || up || down) continue;
             if (word_at(s, k, "upper")) up = true;
             if (word_at(s, k, "lower")) down = true;
@@ -8249,6 +8255,11 @@ bool says_a_setting(const Procedure& p, std::string_view word) {
              parts[0] == "upper" || parts[0] == "lower") &&
             (parts[1] == "sided" || parts[1] == "tailed"))
             return true;
+        // "two tail", "one tailed (upper)": the tail word written apart from its count, and the count.
+        if (tails && parts.size() == 1 &&
+            (word == "tail" || word == "tails" || word == "tailed" || word == "sided" || word == "taled" ||
+             word == "one" || word == "two" || word == "both"))
+            return true;
     }
     return false;
 }
@@ -8726,6 +8737,34 @@ void read_interval_tails(ReadState& s) {
         }
     }
     if (interval) s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
+}
+
+// "two tail", "2-tailed", "two taled", "both tails": both tails said in the
+// short or slipped forms people type, where a choice of tails is open.
+void read_both_tails_said(ReadState& s) {
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "two-tailed") != in->choices.end()) tails = in;
+    if (!tails) return;
+    auto tail_word = [](std::string_view w, bool plural) {
+        return w == "tail" || w == "tailed" || w == "taled" || w == "tialed" || w == "tailled" ||
+               (plural && (w == "tails" || w == "sides"));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) && !(s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "2"))
+            continue;
+        const std::vector<std::string> parts = split_at(s.tokens[i].lower, '-');
+        bool both = parts.size() == 2 && (parts[0] == "two" || parts[0] == "2") && tail_word(parts[1], false);
+        std::size_t j = i + 1;
+        if (j < s.n && s.tokens[j].text == "-") ++j;
+        const std::string& w = s.tokens[i].lower;
+        if (!both && j < s.n && is_word(s.tokens[j]))
+            both = ((w == "two" || w == "2") && tail_word(s.tokens[j].lower, false)) ||
+                   (w == "both" && tail_word(s.tokens[j].lower, true));
+        if (!both) continue;
+        s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
+        return;
+    }
 }
 
 // "a pilot suggested around 60%", "earlier audits found about 8%": a share
@@ -9232,6 +9271,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
+    read_both_tails_said(s);
     set_aside_restated_inputs_of_critical_value(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);

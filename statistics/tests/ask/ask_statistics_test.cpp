@@ -4423,5 +4423,23 @@ TEST(StatisticsAsk, CountsThatRestateACriticalValuesInputs) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Both tails said short or slipped ("two tail", "two taled", "both tails"),
+// a side in brackets after "one tailed", and a slipped "degrees" before "of
+// freedom": the tails and the degrees of freedom of a critical value.
+TEST(StatisticsAsk, TailsAndFreedomInShortOrSlippedWords) {
+    const ReplyCase cases[] = {
+        {"critical value of t two taled df=12 significance 0.05", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.05,"tails":"two-tailed"})"},
+        {"z critical value for 99% confidence, both tails", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"t crit two tail df 9 alpha 0.1", "SOLVED", "t_critical_value", R"({"df":9,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical z value for a one tailed (lower) test at alpha 0.01", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"critical t valeu, one tailed (upper), alpha 0.1, 11 degres of freedom", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"right-tailed"})"},
+        {"critical t value, one tailed, alpha 0.1, 11 degrees of freedom", "NEEDS_INPUT", "t_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
