@@ -1700,6 +1700,16 @@ json::Value answer_question(const Model& model, std::string_view question) {
                    std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
         });
     };
+    // "the population sigma is not known": a reading that takes no known sigma
+    // reads the negation as the unknown sigma it says.
+    auto negates_known_spread = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (!(w == "not" || w == "isnt" || w == "arent") || i + 1 >= tokens.size() || tokens[i + 1].lower != "known")
+            return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || lower_text(p->name).find("sigma known") != std::string::npos) return false;
+        return says_sigma_unknown(tokens);
+    };
     // "don't assume equal variances": the reading took the negated choice's
     // other value, so the negation is read.
     auto turns_a_choice = [&](const Reading& r, std::size_t i) {
@@ -1720,6 +1730,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
+            if (negates_known_spread(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {

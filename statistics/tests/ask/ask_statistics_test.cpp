@@ -4441,5 +4441,18 @@ TEST(StatisticsAsk, TailsAndFreedomInShortOrSlippedWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "the population sigma is not known": the t interval from summaries reads
+// the negation as the unknown sigma; the z interval still may not.
+TEST(StatisticsAsk, SigmaSaidNotKnown) {
+    const ReplyCase cases[] = {
+        {"For my report: 36 clients, average spend 410 euro, sample standard deviation 85 euro. I need a 90% "
+         "confidence interval; the population sigma is not known.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":410,"s":85,"n":36,"confidence":0.9})"},
+        {"36 clients, average spend 410 euro, standard deviation 85 euro, sigma is not known. Give the 90% z "
+         "interval with known sigma.",
+         "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
