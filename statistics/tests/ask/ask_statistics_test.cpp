@@ -4454,5 +4454,15 @@ TEST(StatisticsAsk, SigmaSaidNotKnown) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "we know the standard deviation is 2": a spread the user knows beforehand
+// is a known sigma, so the z interval is read, not the t interval.
+TEST(StatisticsAsk, ASpreadTheUserKnows) {
+    const ReplyCase cases[] = {
+        {"We weighed 50 parcels and the average was 3.2 kg. From past shipments we know the standard deviation of "
+         "parcel weight is 0.8 kg. What's a 90% confidence interval for the mean weight?",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":3.2,"sigma":0.8,"n":50,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
