@@ -2384,6 +2384,10 @@ bool states_a_share(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// A share worked out from a percentage, rid of the binary rounding the
+// division leaves (99.9 / 100 is 0.9990000000000001).
+double to_twelve_places(double x) { return std::round(x * 1e12) / 1e12; }
+
 void read_confidence_phrases(ReadState& s) {
     auto interval_word = [&](std::size_t j) {
         for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
@@ -2397,11 +2401,12 @@ void read_confidence_phrases(ReadState& s) {
         if (const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
                 return meaning_has(in, {"confidence level"});
             })) {
-            s.place(level->symbol, InputValue::real(x / 100.0));
+            s.place(level->symbol, InputValue::real(to_twelve_places(x / 100.0)));
         } else if (const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
                        return meaning_has(in, {"1 - confidence"});
                    })) {
-            s.place(alpha->symbol, InputValue::real((100.0 - x) / 100.0));
+            // 99.9% leaves 0.001, not the 0.000999... the subtraction gives.
+            s.place(alpha->symbol, InputValue::real(to_twelve_places((100.0 - x) / 100.0)));
         } else {
             return false;
         }

@@ -4464,5 +4464,16 @@ TEST(StatisticsAsk, ASpreadTheUserKnows) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A level of 99.9% is the share 0.999, and leaves the significance 0.001,
+// exactly as written, not with the division's binary rounding.
+TEST(StatisticsAsk, SharesWorkedOutFromPercentages) {
+    const ReplyCase cases[] = {
+        {"z critical value for 99.9% confidence, two-tailed", "SOLVED", "z_critical_value",
+         R"({"alpha":0.001,"tails":"two-tailed"})"},
+        {"Find the 99.9% confidence interval for the mean of [21, 24, 19, 23, 22].", "SOLVED", "ci_mean_t",
+         R"({"x":[21,24,19,23,22],"confidence":0.999})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
