@@ -863,6 +863,39 @@ void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std:
     }
 }
 
+// "a confidence interval for the mean of these: 14, 17, 15": a reading that
+// placed the one list the question states and still needs a second list
+// goes behind a close reading that placed the same list and needs no list,
+// since the question gives no second sample.
+void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    auto vector_needs = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return -1;
+        int count = 0;
+        for (const std::string& n : r.needs)
+            for (const ProcedureInput& in : p->inputs)
+                if (in.symbol == n && in.type == "vector") ++count;
+        return count;
+    };
+    auto lists_placed = [](const Reading& r) {
+        return std::count_if(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            return in.value.is_json() && in.value.as_json().is_array();
+        });
+    };
+    const Reading& top = readings.front();
+    if (top.complete() || vector_needs(top) <= 0 || lists_placed(top) != 1) return;
+    for (std::size_t i = 1; i < readings.size() && i < 4; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        if (vector_needs(r) != 0 || lists_placed(r) != 1 || r.unread > top.unread || r.doubts.size() > top.doubts.size() ||
+            r.needs.size() >= top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that takes a stated standard deviation as a known sigma goes
 // before a close one above it that takes it as a sample's s, when the
 // question calls it the population's ("population standard deviation 2.1",
@@ -1761,6 +1794,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);
+    one_list_before_an_unstated_second(model, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

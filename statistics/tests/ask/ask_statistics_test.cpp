@@ -4475,5 +4475,16 @@ TEST(StatisticsAsk, SharesWorkedOutFromPercentages) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// One list stated and no level: the one-sample interval, which needs only
+// the level, is read before the two-sample one, which would need a second list.
+TEST(StatisticsAsk, OneListIsNotHalfOfTwoSamples) {
+    const ReplyCase cases[] = {
+        {"Give me a confidence interval for the mean of these: 8, 11, 9, 12, 10.", "NEEDS_INPUT", "ci_mean_t",
+         R"({"x":[8,11,9,12,10]})"},
+        {"Give me the confidence interval for the mean of these waiting times: 3.1, 2.7, 3.6, 2.9 minutes.",
+         "NEEDS_INPUT", "ci_mean_t", R"({"x":[3.1,2.7,3.6,2.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
