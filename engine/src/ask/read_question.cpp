@@ -3996,7 +3996,11 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
 // "equal" and "different" for "unequal". A negation inside the turned phrase
 // or before it negates the choice. Exact writings are found elsewhere.
 void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens, std::vector<NegatedChoice>& out) {
-    const std::vector<std::string> pw = phrase_words(choice_gloss(in.meaning, in.choices[c]));
+    const std::string gloss = choice_gloss(in.meaning, in.choices[c]);
+    // Plain words only: a name ("Levene's original", "Brown-Forsythe") is said as written.
+    if (std::any_of(gloss.begin(), gloss.end(), [](char ch) { return ch == '\'' || ch == '-'; })) return;
+    if (in.meaning.find(gloss) == std::string::npos) return;  // written with capitals
+    const std::vector<std::string> pw = phrase_words(gloss);
     if (pw.size() != 2) return;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
                                                       "arent", "isnt", "werent", "wasnt", "shouldnt"};
@@ -4126,12 +4130,14 @@ const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens,
 // word ("equal population variances", "the variances are equal"), when
 // neither choice is also written negated or the other plainly.
 const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    if (in.choices.size() != 2) return nullptr;
     bool negated[2] = {false, false};
     bool plain[2] = {false, false};
-    for (const NegatedChoice& n : negated_choices(procedure, tokens)) {
-        if (n.input != &in) continue;
-        (n.negation ? negated : plain)[n.choice] = true;
-    }
+    for (const NegatedChoice& n : negated_choices(procedure, tokens))
+        if (n.input == &in && n.negation) negated[n.choice] = true;
+    std::vector<NegatedChoice> loose;
+    for (std::size_t c = 0; c < 2; ++c) loose_gloss_choices(in, c, tokens, loose);
+    for (const NegatedChoice& n : loose) (n.negation ? negated : plain)[n.choice] = true;
     for (std::size_t c = 0; c < 2; ++c)
         if (plain[c] && !negated[c] && !plain[1 - c] && !negated[1 - c]) return &in.choices[c];
     return nullptr;
