@@ -4138,6 +4138,11 @@ const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens
     std::vector<NegatedChoice> loose;
     for (std::size_t c = 0; c < 2; ++c) loose_gloss_choices(in, c, tokens, loose);
     for (const NegatedChoice& n : loose) (n.negation ? negated : plain)[n.choice] = true;
+    // "Welch's method": a choice named after a person, written in the possessive.
+    for (std::size_t c = 0; c < 2; ++c)
+        for (const QuestionToken& t : tokens)
+            if (is_word(t) && (t.lower == lower_text(in.choices[c]) + "'s" || t.lower == lower_text(in.choices[c]) + "’s"))
+                plain[c] = true;
     for (std::size_t c = 0; c < 2; ++c)
         if (plain[c] && !negated[c] && !plain[1 - c] && !negated[1 - c]) return &in.choices[c];
     return nullptr;

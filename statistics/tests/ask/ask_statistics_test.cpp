@@ -4387,6 +4387,9 @@ TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
         {"Shop A sold 20, 23, 19, 22 and shop B sold 17, 18, 16, 19, 15 units. The two shops have the same "
          "variance. Give a 99% confidence interval for the difference in mean sales.",
          "SOLVED", "ci_two_means", R"({"x":[20,23,19,22],"y":[17,18,16,19,15],"confidence":0.99,"variance":"pooled"})"},
+        {"Using Welch's method, give a 90% confidence interval for the difference in means of [6, 8, 7, 9] and "
+         "[4, 5, 3, 6, 4].",
+         "SOLVED", "ci_two_means", R"({"x":[6,8,7,9],"y":[4,5,3,6,4],"confidence":0.9,"variance":"welch"})"},
         {"95% confidence interval for the difference of the means of [12, 14, 11, 15] and [9, 10, 12, 8, 9]. Are the "
          "variances equal?",
          "NEEDS_INPUT", "ci_two_means", nullptr},
