@@ -930,6 +930,39 @@ void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std:
     }
 }
 
+// "a confidence interval for the mean of these: 14, 17, 15": a reading that
+// placed the one list the question states and still needs a second list
+// goes behind a close reading that placed the same list and needs no list,
+// since the question gives no second sample.
+void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    auto vector_needs = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return -1;
+        int count = 0;
+        for (const std::string& n : r.needs)
+            for (const ProcedureInput& in : p->inputs)
+                if (in.symbol == n && in.type == "vector") ++count;
+        return count;
+    };
+    auto lists_placed = [](const Reading& r) {
+        return std::count_if(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            return in.value.is_json() && in.value.as_json().is_array();
+        });
+    };
+    const Reading& top = readings.front();
+    if (top.complete() || vector_needs(top) <= 0 || lists_placed(top) != 1) return;
+    for (std::size_t i = 1; i < readings.size() && i < 4; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        if (vector_needs(r) != 0 || lists_placed(r) != 1 || r.unread > top.unread || r.doubts.size() > top.doubts.size() ||
+            r.needs.size() >= top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that takes a stated standard deviation as a known sigma goes
 // before a close one above it that takes it as a sample's s, when the
 // question calls it the population's ("population standard deviation 2.1",
@@ -943,6 +976,19 @@ void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, s
         const std::string& a = tokens[i + 1].lower;
         const bool two = i + 2 < tokens.size() && a == "standard" && tokens[i + 2].lower == "deviation";
         population = two || a == "sd" || a == "sigma" || a == "σ";
+    }
+    // "we know the standard deviation is 2", "from records we know its sd":
+    // a spread the user knows before sampling is a known sigma too.
+    for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
+        if (!is_word(tokens[i]) || (tokens[i].lower != "know" && tokens[i].lower != "knows" && tokens[i].lower != "knew"))
+            continue;
+        if (i > 0 && is_negation(without_apostrophes(tokens[i - 1].lower))) continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !population; ++k) {
+            const std::string& a = tokens[k].lower;
+            if (!is_word(tokens[k])) break;
+            population = a == "sd" || a == "sigma" || a == "σ" ||
+                         (a == "standard" && k + 1 < tokens.size() && tokens[k + 1].lower == "deviation");
+        }
     }
     if (!population) return;
     auto placed = [](const Reading& r, std::string_view sym) -> const InputValue* {
@@ -1768,6 +1814,16 @@ json::Value answer_question(const Model& model, std::string_view question) {
                    std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
         });
     };
+    // "the population sigma is not known": a reading that takes no known sigma
+    // reads the negation as the unknown sigma it says.
+    auto negates_known_spread = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (!(w == "not" || w == "isnt" || w == "arent") || i + 1 >= tokens.size() || tokens[i + 1].lower != "known")
+            return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || lower_text(p->name).find("sigma known") != std::string::npos) return false;
+        return says_sigma_unknown(tokens);
+    };
     // "don't assume equal variances": the reading took the negated choice's
     // other value, so the negation is read.
     auto turns_a_choice = [&](const Reading& r, std::size_t i) {
@@ -1819,6 +1875,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
+            if (negates_known_spread(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && negates_own_event(*p, tokens, i))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
@@ -1836,6 +1893,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);
+    one_list_before_an_unstated_second(model, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

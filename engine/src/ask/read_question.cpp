@@ -2857,7 +2857,11 @@ void read_bound_phrases(ReadState& s) {
 void read_freedom_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
-        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df");
+        // "19 degres of freedom", "8 degress of freedum": a slipped "degrees" before "of".
+        const bool slipped = i + 2 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("degr") &&
+                             word_at(s, i + 2, "of");
+        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df") ||
+                           slipped;
         const bool before = i > 0 && word_at(s, i - 1, "df");
         if (!after && !before) continue;
         const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
@@ -2889,6 +2893,10 @@ bool states_a_share(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// A share worked out from a percentage, rid of the binary rounding the
+// division leaves (99.9 / 100 is 0.9990000000000001).
+double to_twelve_places(double x) { return std::round(x * 1e12) / 1e12; }
+
 void read_confidence_phrases(ReadState& s) {
     auto interval_word = [&](std::size_t j) {
         for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
@@ -2902,11 +2910,12 @@ void read_confidence_phrases(ReadState& s) {
         if (const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
                 return meaning_has(in, {"confidence level"});
             })) {
-            s.place(level->symbol, InputValue::real(x / 100.0));
+            s.place(level->symbol, InputValue::real(to_twelve_places(x / 100.0)));
         } else if (const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
                        return meaning_has(in, {"1 - confidence"});
                    })) {
-            s.place(alpha->symbol, InputValue::real((100.0 - x) / 100.0));
+            // 99.9% leaves 0.001, not the 0.000999... the subtraction gives.
+            s.place(alpha->symbol, InputValue::real(to_twelve_places((100.0 - x) / 100.0)));
         } else {
             return false;
         }
@@ -4728,7 +4737,9 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                          (w == "one" && (word_at(s, i + 1, "sided") || word_at(s, i + 1, "tailed")));
         if (!one) continue;
         one_sided = true;
-        for (std::size_t k : {i + 1, i + 2, i - 1}) {
+        // "one tailed (upper)": the side may stand in brackets after the run.
+        const std::size_t bracketed = i + 2 < s.n && s.tokens[i + 2].text == "(" ? i + 3 : i - 1;
+        for (std::size_t k : {i + 1, i + 2, i - 1, bracketed}) {
             if (k >= s.n || up || down) continue;
             if (word_at(s, k, "upper")) up = true;
             if (word_at(s, k, "lower")) down = true;
@@ -4800,6 +4811,74 @@ std::string choice_gloss(std::string_view meaning, std::string_view choice) {
     return m.substr(open, close - open);
 }
 
+// "equal population variances", "the variances are (not) equal", "the same
+// variance", "different variances": a two-word gloss of a choice said with a
+// word between, turned round after a verb of being, or with "same" for
+// "equal" and "different" for "unequal". A negation inside the turned phrase
+// or before it negates the choice. Exact writings are found elsewhere.
+void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens, std::vector<NegatedChoice>& out) {
+    const std::string gloss = choice_gloss(in.meaning, in.choices[c]);
+    // Plain words only: a name ("Levene's original", "Brown-Forsythe") is said as written.
+    if (std::any_of(gloss.begin(), gloss.end(), [](char ch) { return ch == '\'' || ch == '-'; })) return;
+    if (in.meaning.find(gloss) == std::string::npos) return;  // written with capitals
+    const std::vector<std::string> pw = phrase_words(gloss);
+    if (pw.size() != 2) return;
+    static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
+                                                      "arent", "isnt", "werent", "wasnt", "shouldnt"};
+    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that",
+                                                   "use", "using", "be", "to", "two", "both", "their", "its"};
+    static constexpr std::string_view kLink[] = {"are", "is", "were", "was", "be", "assumed", "taken", "believed",
+                                                 "known", "to", "both", "all", "roughly", "approximately", "about"};
+    auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    auto word = [&](std::size_t i) {
+        return i < tokens.size() && is_word(tokens[i]) ? normalize_word(without_apostrophes(tokens[i].lower)) : std::string();
+    };
+    const std::string adj = normalize_word(pw[0]), noun = normalize_word(pw[1]);
+    auto is_adj = [&](const std::string& w, bool& synonym) {
+        synonym = (adj == "equal" && w == "same") || (adj == "unequal" && w == "different");
+        return w == adj || synonym;
+    };
+    auto is_noun = [&](const std::string& w) { return !w.empty() && (w == noun || w + "s" == noun || w == noun + "s"); };
+    auto negated_before = [&](std::size_t at) -> std::optional<std::size_t> {
+        for (std::size_t k = at; k > 0 && at - k < 4; --k) {
+            const std::string w = word(k - 1);
+            if (one_of(kNegations, w)) return k - 1;
+            if (!one_of(kBefore, w)) break;
+        }
+        return std::nullopt;
+    };
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        bool synonym = false;
+        const std::string w = word(at);
+        if (is_adj(w, synonym)) {
+            // "equal population variances": up to two plain words between.
+            for (std::size_t k = at + 1; k < tokens.size() && k <= at + 3; ++k) {
+                const std::string v = word(k);
+                if (v.empty() || one_of(kNegations, v)) break;
+                if (!is_noun(v)) continue;
+                if (k == at + 1 && !synonym) break;  // the exact writing
+                out.push_back({&in, c, negated_before(at)});
+                break;
+            }
+        } else if (is_noun(w)) {
+            // "the variances are not assumed equal"
+            std::optional<std::size_t> negation = negated_before(at);
+            std::size_t k = at + 1;
+            bool linked = false;
+            for (; k < tokens.size() && k <= at + 4; ++k) {
+                const std::string v = word(k);
+                if (one_of(kLink, v)) linked = true;
+                else if (one_of(kNegations, v) && v != "without") negation = k;
+                else break;
+            }
+            bool syn = false;
+            if (linked && is_adj(word(k), syn)) out.push_back({&in, c, negation});
+        }
+    }
+}
+
 // "don't assume equal variances", "without assuming equal variances", "do
 // not pool", "equal variances not assumed": a negated choice of a two-way
 // choice names the other one. The negation stands right before the choice's
@@ -4846,6 +4925,7 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
                     out.push_back({&in, c, negation == tokens.size() ? std::nullopt : std::optional<std::size_t>(negation)});
                 }
             }
+            loose_gloss_choices(in, c, tokens, out);
         }
     }
     return out;
@@ -4864,6 +4944,28 @@ const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens,
     }
     for (std::size_t c = 0; c < 2; ++c)
         if (negated[c] && !plain[c] && !negated[1 - c] && !plain[1 - c]) return &in.choices[1 - c];
+    return nullptr;
+}
+
+// The one choice of a two-way choice written plainly, though not word for
+// word ("equal population variances", "the variances are equal"), when
+// neither choice is also written negated or the other plainly.
+const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    if (in.choices.size() != 2) return nullptr;
+    bool negated[2] = {false, false};
+    bool plain[2] = {false, false};
+    for (const NegatedChoice& n : negated_choices(procedure, tokens))
+        if (n.input == &in && n.negation) negated[n.choice] = true;
+    std::vector<NegatedChoice> loose;
+    for (std::size_t c = 0; c < 2; ++c) loose_gloss_choices(in, c, tokens, loose);
+    for (const NegatedChoice& n : loose) (n.negation ? negated : plain)[n.choice] = true;
+    // "Welch's method": a choice named after a person, written in the possessive.
+    for (std::size_t c = 0; c < 2; ++c)
+        for (const QuestionToken& t : tokens)
+            if (is_word(t) && (t.lower == lower_text(in.choices[c]) + "'s" || t.lower == lower_text(in.choices[c]) + "’s"))
+                plain[c] = true;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (plain[c] && !negated[c] && !plain[1 - c] && !negated[1 - c]) return &in.choices[c];
     return nullptr;
 }
 
@@ -7042,6 +7144,8 @@ void read_free_numbers(ReadState& s) {
             if (written(choice) || written(choice_gloss(in->meaning, choice)) || written(other_name(choice)) ||
                 gloss_said(qwords, choice_gloss(in->meaning, choice)) || possessive_said(s.tokens, choice))
                 matches.push_back(&choice);
+        if (matches.empty())
+            if (const std::string* loose = choice_said_loosely(s.procedure, s.tokens, *in)) matches.push_back(loose);
         if (matches.size() == 1) s.placed.insert_or_assign(in->symbol, InputValue::text(*matches[0]));
         else if (matches.size() > 1) s.doubt(fill("several values of {} are written", in->symbol));
         else read_direction(s, *in);
@@ -9659,6 +9763,11 @@ bool says_a_setting(const Procedure& p, std::string_view word) {
              parts[0] == "upper" || parts[0] == "lower") &&
             (parts[1] == "sided" || parts[1] == "tailed"))
             return true;
+        // "two tail", "one tailed (upper)": the tail word written apart from its count, and the count.
+        if (tails && parts.size() == 1 &&
+            (word == "tail" || word == "tails" || word == "tailed" || word == "sided" || word == "taled" ||
+             word == "one" || word == "two" || word == "both"))
+            return true;
     }
     return false;
 }
@@ -10199,6 +10308,34 @@ void read_interval_tails(ReadState& s) {
     if (interval) s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
 }
 
+// "two tail", "2-tailed", "two taled", "both tails": both tails said in the
+// short or slipped forms people type, where a choice of tails is open.
+void read_both_tails_said(ReadState& s) {
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "two-tailed") != in->choices.end()) tails = in;
+    if (!tails) return;
+    auto tail_word = [](std::string_view w, bool plural) {
+        return w == "tail" || w == "tailed" || w == "taled" || w == "tialed" || w == "tailled" ||
+               (plural && (w == "tails" || w == "sides"));
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) && !(s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "2"))
+            continue;
+        const std::vector<std::string> parts = split_at(s.tokens[i].lower, '-');
+        bool both = parts.size() == 2 && (parts[0] == "two" || parts[0] == "2") && tail_word(parts[1], false);
+        std::size_t j = i + 1;
+        if (j < s.n && s.tokens[j].text == "-") ++j;
+        const std::string& w = s.tokens[i].lower;
+        if (!both && j < s.n && is_word(s.tokens[j]))
+            both = ((w == "two" || w == "2") && tail_word(s.tokens[j].lower, false)) ||
+                   (w == "both" && tail_word(s.tokens[j].lower, true));
+        if (!both) continue;
+        s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
+        return;
+    }
+}
+
 // "a pilot suggested around 60%", "earlier audits found about 8%": a share
 // written right after a word of estimate is the planning guess of the
 // proportion, wherever the sentence also states the margin; only the one such share.
@@ -10362,6 +10499,61 @@ void read_tail_area_of_critical_value(ReadState& s) {
         if (tails) s.placed.insert_or_assign(tails->symbol, InputValue::text(side > 0 ? "right-tailed" : "left-tailed"));
         return;
     }
+}
+
+// "a sample of 15 ... t with 14 df", "4 groups, 28 in all ... F on 3 and 24
+// df", "a 3 x 4 table, so df = 6", "a 95% interval ... alpha = 0.05": the
+// counts and the level a critical value's degrees of freedom and tail area
+// were worked out from restate those inputs once they are read, and count
+// for nothing more. Only numbers that agree exactly are set aside.
+void set_aside_restated_inputs_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    std::vector<double> dfs;
+    std::optional<double> alpha;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        const InputValue& v = it->second;
+        const std::optional<double> x = v.is_int() ? std::optional<double>(static_cast<double>(v.as_int()))
+                                        : v.is_float() ? std::optional<double>(v.as_float())
+                                                       : std::nullopt;
+        if (!x) continue;
+        if (meaning_has(in, {"degrees of freedom"})) dfs.push_back(*x);
+        else if (meaning_has(in, {"significance level", "tail area"})) alpha = *x;
+    }
+    if (dfs.empty() && !alpha) return;
+    auto is_df = [&](double x) { return std::find(dfs.begin(), dfs.end(), x) != dfs.end(); };
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double x = s.tokens[i].value;
+        if (pm > 0) {
+            // The confidence level the significance level leaves.
+            if (alpha && x > 50 && x < 100 && std::abs((100.0 - x) / 100.0 - *alpha) < 1e-9)
+                for (std::size_t k = 0; k <= pm; ++k) s.used[i + k] = true;
+            continue;
+        }
+        if (x >= 2 && x == std::trunc(x)) counts.push_back(i);
+    }
+    // "3 by 4", "3 x 4": a table's rows and columns give (r - 1)(c - 1).
+    for (std::size_t a = 0; a + 1 < counts.size(); ++a) {
+        const std::size_t i = counts[a], j = counts[a + 1];
+        const bool joined = j == i + 2 && (word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "×" ||
+                                           s.tokens[i + 1].text == "*");
+        if (joined && is_df((s.tokens[i].value - 1) * (s.tokens[j].value - 1))) s.used[i] = s.used[j] = true;
+    }
+    // A sample's size, or a count of groups, one more than degrees of freedom;
+    // then a total less the groups.
+    std::vector<double> groups;
+    for (std::size_t i : counts)
+        if (!s.used[i] && is_df(s.tokens[i].value - 1)) {
+            s.used[i] = true;
+            groups.push_back(s.tokens[i].value);
+        }
+    for (std::size_t i : counts)
+        if (!s.used[i] && std::any_of(groups.begin(), groups.end(), [&](double k) { return is_df(s.tokens[i].value - k); }))
+            s.used[i] = true;
 }
 
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
@@ -10938,6 +11130,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_interval_tails(s);
     set_aside_status_key(s);
     read_prediction_point(s);
+    read_both_tails_said(s);
+    set_aside_restated_inputs_of_critical_value(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

@@ -261,6 +261,10 @@ bool names_stated_value(Tokens tokens, std::size_t i, std::size_t stop) {
 
 }  // namespace
 
+namespace {
+bool word_is(Tokens tokens, std::size_t i, std::initializer_list<std::string_view> words);
+}  // namespace
+
 QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t start, std::size_t end) {
     QuantityPhrase out;
     const std::size_t stop = std::min({count, end, tokens.size()});
@@ -273,6 +277,14 @@ QuantityPhrase quantity_phrase(Tokens tokens, std::size_t count, std::size_t sta
             if (out.head.empty() && is_ordinal_suffix(tokens, i)) continue;
             std::string w = without_apostrophes(t.lower);
             if (out.head.empty() && is_leading_filler_word(w)) continue;
+            // "a 95 percent interval", "99 per cent": a number's mark written as a word, as "%" is.
+            if (out.head.empty() && i > start && tokens[i - 1].kind == QuestionTokenKind::Number &&
+                (w == "percent" || w == "pct")) continue;
+            if (out.head.empty() && i > start && tokens[i - 1].kind == QuestionTokenKind::Number && w == "per" &&
+                word_is(tokens, i + 1, {"cent"})) {
+                ++i;
+                continue;
+            }
             if (!out.head.empty() && is_phrase_stop_word(w)) { ended = true; break; }
             // "z score x=45 mu=50": a stated value's name ends the asked phrase.
             if (names_stated_value(tokens, i, stop)) { ended = true; break; }

@@ -16,7 +16,7 @@ TEST(QuestionWords, AskedQuantityWords) {
     const Case cases[] = {
         {"How many trials are needed?", {"trials"}},
         {"What is the mean of the following values: 3, 4, 5", {"mean"}},
-        {"Compute 95 percent interval", {"percent", "interval"}},
+        {"Compute 95 percent interval", {"interval"}},
         {"Find the mean. What is the variance?", {"variance"}},
         {"Is the mean above 5?", {}},
         {"Verify the mean of 3 and 4", {}},

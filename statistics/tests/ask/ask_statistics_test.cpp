@@ -5021,5 +5021,121 @@ TEST(StatisticsAsk, TrialsWrittenAsNounAndNumber) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Equal or unequal variances said with a word between, turned round, or as
+// "the same" and "different": the interval's or test's variance choice.
+TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
+    const ReplyCase cases[] = {
+        {"Assuming equal population variances, give a 90% confidence interval for the difference in means of "
+         "[4.1, 3.8, 4.4, 4.0] and [3.2, 3.5, 3.1, 3.6, 3.3].",
+         "SOLVED", "ci_two_means",
+         R"({"x":[4.1,3.8,4.4,4.0],"y":[3.2,3.5,3.1,3.6,3.3],"confidence":0.9,"variance":"pooled"})"},
+        {"Give a 95% confidence interval for the difference of the means of [12, 14, 11, 15] and [9, 10, 12, 8, 9]; the "
+         "variances are not equal.",
+         "SOLVED", "ci_two_means", R"({"x":[12,14,11,15],"y":[9,10,12,8,9],"confidence":0.95,"variance":"welch"})"},
+        {"Shop A sold 20, 23, 19, 22 and shop B sold 17, 18, 16, 19, 15 units. The two shops have the same "
+         "variance. Give a 99% confidence interval for the difference in mean sales.",
+         "SOLVED", "ci_two_means", R"({"x":[20,23,19,22],"y":[17,18,16,19,15],"confidence":0.99,"variance":"pooled"})"},
+        {"Using Welch's method, give a 90% confidence interval for the difference in means of [6, 8, 7, 9] and "
+         "[4, 5, 3, 6, 4].",
+         "SOLVED", "ci_two_means", R"({"x":[6,8,7,9],"y":[4,5,3,6,4],"confidence":0.9,"variance":"welch"})"},
+        {"95% confidence interval for the difference of the means of [12, 14, 11, 15] and [9, 10, 12, 8, 9]. Are the "
+         "variances equal?",
+         "NEEDS_INPUT", "ci_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "95 percent", "99 per cent": the mark of a number written as a word is no
+// quantity asked about, as "%" is not, so the interval's own words decide.
+TEST(StatisticsAsk, PercentWrittenAsAWord) {
+    const ReplyCase cases[] = {
+        {"Bus delays in minutes: 4, 7, 3, 9, 6, 5. Find a 90 percent confidence interval for the mean delay.", "SOLVED",
+         "ci_mean_t", R"({"x":[4,7,3,9,6,5],"confidence":0.9})"},
+        {"The population standard deviation is known to be 3 cm. Thirty-six plants averaged 41 cm. Give the 95 per "
+         "cent confidence interval for the mean height.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":41,"sigma":3,"n":36,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// The sample size, the groups and total, a table's rows and columns, or the
+// confidence level a critical value's inputs were worked out from restate
+// them; a count that does not agree with the stated degrees of freedom stays unread.
+TEST(StatisticsAsk, CountsThatRestateACriticalValuesInputs) {
+    const ReplyCase cases[] = {
+        {"We will build a 95% interval from a sample of 12 observations. Find the two-tailed t critical value with 11 "
+         "degrees of freedom at alpha = 0.05.",
+         "SOLVED", "t_critical_value", R"({"df":11,"alpha":0.05,"tails":"two-tailed"})"},
+        {"In a one-way ANOVA with 5 groups and 30 observations in all, F has 4 and 25 degrees of freedom. Find the "
+         "critical value of F at the 5% level.",
+         "SOLVED", "f_critical_value", R"({"df1":4,"df2":25,"alpha":0.05})"},
+        {"My contingency table is 2 by 5 so df = 4; what is the chi-square critical value at alpha 0.05?", "SOLVED",
+         "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+        {"A sample of 20 gives 18 degrees of freedom; t critical value, two-tailed, alpha 0.05?", "NEEDS_INPUT",
+         "t_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Both tails said short or slipped ("two tail", "two taled", "both tails"),
+// a side in brackets after "one tailed", and a slipped "degrees" before "of
+// freedom": the tails and the degrees of freedom of a critical value.
+TEST(StatisticsAsk, TailsAndFreedomInShortOrSlippedWords) {
+    const ReplyCase cases[] = {
+        {"critical value of t two taled df=12 significance 0.05", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.05,"tails":"two-tailed"})"},
+        {"z critical value for 99% confidence, both tails", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"t crit two tail df 9 alpha 0.1", "SOLVED", "t_critical_value", R"({"df":9,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical z value for a one tailed (lower) test at alpha 0.01", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"critical t valeu, one tailed (upper), alpha 0.1, 11 degres of freedom", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"right-tailed"})"},
+        {"critical t value, one tailed, alpha 0.1, 11 degrees of freedom", "NEEDS_INPUT", "t_critical_value", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "the population sigma is not known": the t interval from summaries reads
+// the negation as the unknown sigma; the z interval still may not.
+TEST(StatisticsAsk, SigmaSaidNotKnown) {
+    const ReplyCase cases[] = {
+        {"For my report: 36 clients, average spend 410 euro, sample standard deviation 85 euro. I need a 90% "
+         "confidence interval; the population sigma is not known.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":410,"s":85,"n":36,"confidence":0.9})"},
+        {"36 clients, average spend 410 euro, standard deviation 85 euro, sigma is not known. Give the 90% z "
+         "interval with known sigma.",
+         "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "we know the standard deviation is 2": a spread the user knows beforehand
+// is a known sigma, so the z interval is read, not the t interval.
+TEST(StatisticsAsk, ASpreadTheUserKnows) {
+    const ReplyCase cases[] = {
+        {"We weighed 50 parcels and the average was 3.2 kg. From past shipments we know the standard deviation of "
+         "parcel weight is 0.8 kg. What's a 90% confidence interval for the mean weight?",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":3.2,"sigma":0.8,"n":50,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A level of 99.9% is the share 0.999, and leaves the significance 0.001,
+// exactly as written, not with the division's binary rounding.
+TEST(StatisticsAsk, SharesWorkedOutFromPercentages) {
+    const ReplyCase cases[] = {
+        {"z critical value for 99.9% confidence, two-tailed", "SOLVED", "z_critical_value",
+         R"({"alpha":0.001,"tails":"two-tailed"})"},
+        {"Find the 99.9% confidence interval for the mean of [21, 24, 19, 23, 22].", "SOLVED", "ci_mean_t",
+         R"({"x":[21,24,19,23,22],"confidence":0.999})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// One list stated and no level: the one-sample interval, which needs only
+// the level, is read before the two-sample one, which would need a second list.
+TEST(StatisticsAsk, OneListIsNotHalfOfTwoSamples) {
+    const ReplyCase cases[] = {
+        {"Give me a confidence interval for the mean of these: 8, 11, 9, 12, 10.", "NEEDS_INPUT", "ci_mean_t",
+         R"({"x":[8,11,9,12,10]})"},
+        {"Give me the confidence interval for the mean of these waiting times: 3.1, 2.7, 3.6, 2.9 minutes.",
+         "NEEDS_INPUT", "ci_mean_t", R"({"x":[3.1,2.7,3.6,2.9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
