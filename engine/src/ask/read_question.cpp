@@ -1547,6 +1547,61 @@ void read_fraction_runs(ReadState& s) {
     }
 }
 
+// Which of two lists holds the weights (or counts) and which the values,
+// from how the question names them: "weighted by units sold" names the
+// weights' list, "the mean price" names the values' list (the average is of
+// the values). Returns the list input of each found list, or nothing when
+// the words do not settle it or the two cues disagree.
+std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState& s,
+                                                                const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> values_col, weights_col;
+    for (std::size_t c = 0; c < 2; ++c) {
+        if (meaning_has(*lists[c], {"values"})) values_col = c;
+        else if (meaning_has(*lists[c], {"weight"}) || meaning_has(*lists[c], {"frequenc"})) weights_col = c;
+    }
+    if (!values_col || !weights_col) return std::nullopt;
+    std::vector<WordSet> ctx(2);
+    for (std::size_t r = 0; r < 2; ++r)
+        for (const WeightedWord& w : context_words(s.tokens, s.n, s.found[r].first, 0)) ctx[r].insert(w.word);
+    // The one list whose words hold `w`, if exactly one does.
+    auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
+        const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        if (a == b) return std::nullopt;
+        return a ? 0 : 1;
+    };
+    // The first word after `i` that is neither a stop word nor a generic data word.
+    auto content_after = [&](std::size_t i) -> std::optional<std::string> {
+        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k) {
+            const std::string nn = normalize_word(s.tokens[k].lower);
+            if (!is_stop_word(nn) && !is_generic_data_word(nn)) return nn;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::size_t> weights_row, values_row;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "weighted by units sold", "weighting each field by its area".
+        if (w.starts_with("weight") && !weights_row)
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k)
+                if (s.tokens[k].lower == "by") {
+                    if (auto nn = content_after(k)) weights_row = only_list_with(*nn);
+                    break;
+                }
+        // "the mean price", "average yield per hectare".
+        if ((w == "mean" || w == "average") && !values_row)
+            if (auto nn = content_after(i)) values_row = only_list_with(*nn);
+    }
+    if (!weights_row && !values_row) return std::nullopt;
+    if (weights_row && values_row && *weights_row == *values_row) return std::nullopt;
+    const std::size_t v = values_row ? *values_row : 1 - *weights_row;
+    std::vector<std::size_t> cols(2);
+    cols[v] = *values_col;
+    cols[1 - v] = *weights_col;
+    return cols;
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -1709,6 +1764,12 @@ void read_lists(ReadState& s) {
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
             for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        if (const auto told = lists_told_by_weighting(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
@@ -3036,6 +3097,12 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
+// Numbers that belong to a formula or to the setting rather than to the
+// inputs. "p(n+1)", "n - 1": a number joined to the count's letter n writes
+// a rule. "1.5·IQR": a number the capability's own results write before the
+// same word is its own constant. For a capability that takes only lists of
+// data, "±2 standard deviations" is a band and "three equal 10 km stages",
+// "an equal €1,000 each month" the amount every value covers.
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -7288,6 +7355,32 @@ bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t 
     return false;
 }
 
+// "(ng/mL)", "20 km/h", "(ml/kg/min)": a slash joining words without
+// blanks, after a number or an opening bracket, writes a unit ("per"), not a
+// division the user asks for.
+bool unit_slash_at(Tokens tokens, std::size_t i) {
+    if (tokens[i].text != "/" || i == 0 || i + 1 >= tokens.size()) return false;
+    auto joined = [&](std::size_t slash) {
+        return slash >= 1 && slash + 1 < tokens.size() && tokens[slash].text == "/" && !tokens[slash].space_before &&
+               !tokens[slash + 1].space_before && is_word(tokens[slash - 1]) && is_word(tokens[slash + 1]);
+    };
+    if (!joined(i)) return false;
+    std::size_t first = i - 1;  // the unit's first word
+    while (first >= 2 && joined(first - 1)) first -= 2;
+    if (first == 0) return false;
+    const QuestionToken& lead = tokens[first - 1];
+    return lead.kind == QuestionTokenKind::Number || lead.text == "(";
+}
+
+// "Σ(xᵢ − μ)²/N", "/(n − 1)": a division by the count where the capability's
+// method says it divides so in words ("divided by n").
+bool division_by_count_said(const Procedure& p, Tokens tokens, std::size_t i) {
+    if (tokens[i].text != "/" || p.method.find("divided by") == std::string::npos) return false;
+    std::size_t k = i + 1;
+    if (k < tokens.size() && tokens[k].text == "(") ++k;
+    return k < tokens.size() && is_word(tokens[k]) && tokens[k].lower == "n";
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 // "makes 70% of her free throws ... the first miss on the 3rd": a count of
@@ -7675,6 +7768,7 @@ void check_unmentioned(ReadState& s) {
                 continue;
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
+            if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) continue;
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
@@ -8353,6 +8447,33 @@ bool states_bare_event(const ReadState& s) {
     return false;
 }
 
+// Whether `nn` is a word the question describes its stated data with,
+// outside the asked clause ("the shoe sizes of 12 customers were 8, 9, ...
+// What is the modal shoe size?"): said again in the request, it names what
+// the values measure, not a result. Only the words of the sentence before a
+// run of values that went to a list input count.
+bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t end, const std::string& nn) {
+    auto value_at = [&](std::size_t k) {
+        return k < s.n && s.used[k] &&
+               (s.tokens[k].kind == QuestionTokenKind::List || s.tokens[k].kind == QuestionTokenKind::Number);
+    };
+    const bool list_placed = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return in.type == "vector" && s.placed.contains(in.symbol);
+    });
+    if (!list_placed) return false;
+    for (std::size_t r = 0; r < s.n; ++r) {
+        // The first value of a run: no value within the two tokens before it.
+        if (!value_at(r) || (r >= 1 && value_at(r - 1)) || (r >= 2 && value_at(r - 2))) continue;
+        for (std::size_t k = r; k-- > 0 && k + 12 >= r;) {
+            const QuestionToken& t = s.tokens[k];
+            if (sentence_end(t)) break;
+            if (k >= begin && k < end) continue;
+            if (is_word(t) && normalize_word(t.lower) == nn) return true;
+        }
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -8532,6 +8653,7 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (placed_labels.contains(nn)) continue;
+            if (describes_listed_data(s, *begin, end, nn)) continue;
             if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;

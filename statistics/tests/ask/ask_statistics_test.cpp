@@ -4373,5 +4373,34 @@ TEST(StatisticsAsk, OneSidedWithOrWithoutItsSide) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A word the question describes its data with ("hat sizes ... the modal hat
+// size") names what the values measure when the request says it again; a
+// unit written with a slash ("(L/min)") or a division by the count in the
+// capability's own formula asks for no other operation.
+TEST(StatisticsAsk, DataWordsUnitsAndOwnFormulaInTheRequest) {
+    const ReplyCase cases[] = {
+        {"The hat sizes of ten customers were 7, 8, 7, 9, 7, 8, 10, 7, 8, 7. What is the modal hat size?", "SOLVED",
+         "mode", R"({"x":[7,8,7,9,7,8,10,7,8,7]})"},
+        {"Give the median absolute deviation of the nitrate readings (mg/L): 4.1, 3.9, 4.4, 4.0, 6.2, 4.2", "SOLVED",
+         "median_absolute_deviation", R"({"x":[4.1,3.9,4.4,4.0,6.2,4.2]})"},
+        {"Whole population x = 3, 5, 8, 4, 10. Compute σ² = Σ(x − μ)²/N.", "SOLVED", "population_variance",
+         R"({"x":[3,5,8,4,10]})"},
+        {"Find the median absolute deviation of 4.1, 3.9, 4.4, 4.0, 6.2, 4.2 / 2.", "NEEDS_INPUT",
+         "median_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Which list weighs the other: "weighted by units sold" names the weights'
+// list, "the average cost" the values' list; with neither the order stays open.
+TEST(StatisticsAsk, TheWeightsListNamedByItsWords) {
+    const ReplyCase cases[] = {
+        {"Prices were 2.40, 2.10, 2.75 and units sold were 300, 500, 200. Give the mean price weighted by units sold.",
+         "SOLVED", "weighted_mean", R"({"x":[2.40,2.10,2.75],"w":[300,500,200]})"},
+        {"Lot sizes were 300, 500, 200 and unit costs were 2.40, 2.10, 2.75. What is the weighted average cost?",
+         "SOLVED", "weighted_mean", R"({"x":[2.40,2.10,2.75],"w":[300,500,200]})"},
+        {"Weighted mean of 2.40, 2.10, 2.75 and 300, 500, 200, please.", "NEEDS_INPUT", "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
