@@ -3103,6 +3103,91 @@ void set_aside_code_numbers(ReadState& s) {
 // same word is its own constant. For a capability that takes only lists of
 // data, "±2 standard deviations" is a band and "three equal 10 km stages",
 // "an equal €1,000 each month" the amount every value covers.
+bool one_edit_apart(std::string_view a, std::string_view b);
+std::string choice_gloss(std::string_view meaning, std::string_view choice);
+void set_aside_formula_and_setting_numbers(ReadState& s) {
+    auto minus_or_plus = [](std::string_view t) { return t == "+" || t == "-" || t == "\u2212"; };
+    const bool data_only = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                       [](const ProcedureInput& in) { return in.type == "vector" || in.type == "choice"; });
+    auto word_is = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const bool after_n = (i >= 2 && s.tokens[i - 1].kind == QuestionTokenKind::Symbol &&
+                              minus_or_plus(s.tokens[i - 1].text) && word_is(i - 2, {"n"})) ||
+                             (i >= 1 && !t.space_before && word_is(i - 1, {"n"}) &&
+                              (t.text.starts_with("-") || t.text.starts_with("+") || t.text.starts_with("\u2212")));
+        if (after_n) {
+            s.used[i] = true;
+            // "p(n+1)", "(n+1)p": the rule one choice's gloss writes names that choice.
+            const bool plus = t.text.starts_with("+") || s.tokens[i - 1].text == "+";
+            for (const ProcedureInput& in : s.procedure.inputs) {
+                if (!plus || t.value != 1 || in.type != "choice" || s.placed.contains(in.symbol)) continue;
+                std::vector<std::string> named;
+                for (const std::string& c : in.choices) {
+                    std::string gloss = choice_gloss(in.meaning, c);
+                    std::erase(gloss, ' ');
+                    if (gloss.find("n+1") != std::string::npos) named.push_back(c);
+                }
+                if (named.size() == 1) s.place(in.symbol, InputValue::text(named.front()));
+            }
+            continue;
+        }
+        std::size_t k = i + 1;
+        while (k < s.n && (s.tokens[k].text == "\u00b7" || s.tokens[k].text == "*" || s.tokens[k].text == "\u00d7")) ++k;
+        if (k < s.n && is_word(s.tokens[k])) {
+            const std::string written = lower_text(t.text) + " " + s.tokens[k].lower;
+            if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+                    return lower_text(o.meaning).find(written) != std::string::npos;
+                })) {
+                s.used[i] = true;
+                continue;
+            }
+        }
+        if (!data_only) continue;
+        // A number that starts a run of values is data, whatever stands before it.
+        const bool starts_run = i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
+                                                (s.tokens[i + 1].text == "," && i + 2 < s.n &&
+                                                 s.tokens[i + 2].kind == QuestionTokenKind::Number));
+        if (starts_run) continue;
+        const bool band = i >= 1 && (s.tokens[i - 1].text == "\u00b1" ||
+                                     (i >= 3 && s.tokens[i - 1].text == "-" && s.tokens[i - 2].text == "/" &&
+                                      s.tokens[i - 3].text == "+"));
+        std::size_t before = i;
+        if (before >= 1 && is_currency_sign(s.tokens[before - 1].text)) --before;
+        const bool shared = before >= 1 && word_is(before - 1, {"equal"}) && percent_mark(s, i) == 0;
+        if (band || shared) s.used[i] = true;
+    }
+}
+
+// "10th percentil", "the 40th percentle": an ordinal before a misspelling
+// of the one word that names an unfilled number input gives that input.
+void read_ordinal_before_misspelt_input(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !is_word(s.tokens[i + 2])) continue;
+        const std::string w = normalize_word(s.tokens[i + 2].lower);
+        if (char_count(w) < 7) continue;
+        const ProcedureInput* target = nullptr;
+        int matches = 0;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+            const WordSet words = input_words(in);
+            if (words.contains(w)) return;  // said as written: the usual reading places it
+            if (std::any_of(words.begin(), words.end(),
+                            [&](const std::string& u) { return char_count(u) >= 7 && one_edit_apart(w, u); })) {
+                target = &in;
+                ++matches;
+            }
+        }
+        if (matches != 1) continue;
+        place_number(s, *target, i, s.tokens[i].value, true);
+        s.used[i] = s.used[i + 1] = true;
+        return;
+    }
+}
+
 // "roll it 24 times": a whole number of times is the number of trials.
 void read_times_phrases(ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
@@ -7355,6 +7440,19 @@ bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t 
     return false;
 }
 
+// Whether the capability's method says the arithmetic word `w` in another
+// form ("divide" and "divided by n", "multiplying" and "multiplied").
+bool method_says_operation(const Procedure& p, std::string_view w) {
+    std::string stem(w);
+    for (std::string_view end : {"ing", "ed", "es", "e", "s"})
+        if (stem.size() > end.size() + 3 && stem.ends_with(end)) {
+            stem.resize(stem.size() - end.size());
+            break;
+        }
+    // Short stems ("sum", "time") stand in too many other words.
+    return stem.size() >= 5 && lower_text(p.method).find(stem) != std::string::npos;
+}
+
 // "(ng/mL)", "20 km/h", "(ml/kg/min)": a slash joining words without
 // blanks, after a number or an opening bracket, writes a unit ("per"), not a
 // division the user asks for.
@@ -7817,6 +7915,8 @@ void check_unmentioned(ReadState& s) {
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
+                // "divide by N": the operation the capability's method says in words ("divided by n").
+                if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p))) &&
@@ -9154,6 +9254,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
     read_name_numbers(s);
     set_aside_code_numbers(s);
+    set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
@@ -9217,6 +9318,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
+    read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

@@ -4402,5 +4402,29 @@ TEST(StatisticsAsk, TheWeightsListNamedByItsWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Numbers of a rule or of the setting are no data: "p(n+1)" names the
+// quantile rule that writes it, "1.5 IQR" is the fences' own constant, "±1
+// SE" a band and "four equal 5 km legs" the amount each value covers; an
+// ordinal before a misspelt "percentile" still gives the percentile. A share
+// each part has ("each 95% reliable") stays a value.
+TEST(StatisticsAsk, NumbersOfARuleOrOfTheSetting) {
+    const ReplyCase cases[] = {
+        {"Quartiles by the p(n+1) rule: give the five-number summary of 11, 14, 9, 20, 17, 13, 15.", "SOLVED",
+         "five_number_summary", R"({"x":[11,14,9,20,17,13,15],"method":"weibull"})"},
+        {"Sample standard deviation (divide by n - 1) of 4.2, 3.8, 5.1, 4.6, 4.9", "SOLVED",
+         "sample_standard_deviation", R"({"x":[4.2,3.8,5.1,4.6,4.9]})"},
+        {"Find the Tukey fences Q1 - 1.5 IQR and Q3 + 1.5 IQR for 31, 35, 33, 38, 36, 90, 34, 32 and list any "
+         "outliers.",
+         "SOLVED", "iqr_outliers", R"({"x":[31,35,33,38,36,90,34,32]})"},
+        {"I plot error bars of ±1 SE. Yields: 5.2, 4.9, 5.6, 5.1, 5.3. What is the standard error of the mean?",
+         "SOLVED", "standard_error_of_mean", R"({"x":[5.2,4.9,5.6,5.1,5.3]})"},
+        {"A runner covers four equal 5 km legs at 12, 10, 11 and 9 km/h. Find the harmonic mean of her speeds.",
+         "SOLVED", "harmonic_mean", R"({"x":[12,10,11,9]})"},
+        {"the 75th percentil of 31 28 40 35 33 29 37", "SOLVED", "percentile", R"({"x":[31,28,40,35,33,29,37],"p":75})"},
+        {"Two redundant pumps, each 95% reliable, run in parallel. How reliable is the pair?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.95,0.95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
