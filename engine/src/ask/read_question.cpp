@@ -8949,6 +8949,35 @@ void read_equal_group_sizes(ReadState& s) {
     }
 }
 
+// "treated as the population", "the whole population", "not a sample": the
+// question says its data are the whole population, so a sample statistic
+// that has a population sibling ("Sample variance" and "Population
+// variance") is not the one asked for.
+void check_whole_population_said(ReadState& s) {
+    const std::string& name = s.procedure.name;
+    if (!name.starts_with("Sample ")) return;
+    const std::string sibling = "Population " + name.substr(7);
+    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
+                     [&](const Procedure& p) { return p.name == sibling; }))
+        return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const bool whole = word(i, {"population"}) && i >= 1 &&
+                           (word(i - 1, {"whole", "entire", "full"}) ||
+                            (i >= 2 && word(i - 1, {"the", "a"}) && word(i - 2, {"as"})));
+        const bool not_sample = word(i, {"not"}) && word(i + 1, {"a"}) && word(i + 2, {"sample"});
+        // "a sample, not the whole population" says the opposite.
+        const bool negated = whole && ((i >= 2 && word(i - 2, {"not", "nor", "no"})) ||
+                                       (i >= 3 && word(i - 3, {"not", "nor", "no"})));
+        if ((whole && !negated) || not_sample) {
+            s.doubt("the question says its values are the whole population");
+            return;
+        }
+    }
+}
+
 // "power of a one-sample z test" read by a two-sample capability: the
 // question names the other design, so this reading stays in doubt.
 void check_one_sample_named(ReadState& s) {
@@ -9337,6 +9366,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_whole_population_said(s);
     check_one_sample_named(s);
     read_asked_phrase(s);
     mark_complement_negations(s);

@@ -4426,5 +4426,21 @@ TEST(StatisticsAsk, NumbersOfARuleOrOfTheSetting) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Data said to be the whole population ("treated as the population", "the
+// entire population of nine pupils") ask for the population statistic; "a
+// sample, not the whole population" still asks for the sample one.
+TEST(StatisticsAsk, DataSaidToBeTheWholePopulation) {
+    const ReplyCase cases[] = {
+        {"What is the variance of the heights of all eight trees on the plot, treated as the population? 12, 15, 11, "
+         "14, 13, 16, 12, 15",
+         "SOLVED", "population_variance", R"({"x":[12,15,11,14,13,16,12,15]})"},
+        {"The exam marks of the entire population of nine pupils are 61, 70, 58, 66, 74, 69, 63, 71, 60. Compute the "
+         "variance.",
+         "SOLVED", "population_variance", R"({"x":[61,70,58,66,74,69,63,71,60]})"},
+        {"Standard deviation of my sample please: 12 15 11 14 13 (a sample, not the whole population).", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
