@@ -8949,6 +8949,27 @@ void read_equal_group_sizes(ReadState& s) {
     }
 }
 
+// "the 40th percentile" read by a capability one of whose keywords fixes
+// another rank ("50th percentile" of the median): the question asks for a
+// different quantity.
+void check_other_ordinal_of_keyword(ReadState& s) {
+    for (const std::string& k : s.procedure.keywords) {
+        std::size_t d = 0;
+        while (d < k.size() && std::isdigit(static_cast<unsigned char>(k[d]))) ++d;
+        if (d == 0 || d + 3 > k.size() || k[d + 2] != ' ') continue;
+        const double own = std::stod(k.substr(0, d));
+        const std::string word = normalize_word(lower_text(k.substr(d + 3)));
+        for (std::size_t i = 0; i + 2 < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || !is_ordinal_suffix(s.tokens, i + 1) ||
+                !is_word(s.tokens[i + 2]) || normalize_word(s.tokens[i + 2].lower) != word || s.tokens[i].value == own)
+                continue;
+            s.doubt(fill2("the question asks for the {}th {}, which this capability does not give",
+                          s.tokens[i].text, word));
+            return;
+        }
+    }
+}
+
 // "treated as the population", "the whole population", "not a sample": the
 // question says its data are the whole population, so a sample statistic
 // that has a population sibling ("Sample variance" and "Population
@@ -9367,6 +9388,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     check_whole_population_said(s);
+    check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
     read_asked_phrase(s);
     mark_complement_negations(s);

@@ -4442,5 +4442,14 @@ TEST(StatisticsAsk, DataSaidToBeTheWholePopulation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "The 40th percentile" is no median, whose keyword fixes the 50th; the
+// 50th percentile and the median said together still read as written.
+TEST(StatisticsAsk, AnotherRankThanTheKeywordFixes) {
+    const ReplyCase cases[] = {
+        {"Find the 40th percentile of 3, 9, 4, 12, 7, 5.", "SOLVED", "percentile", R"({"x":[3,9,4,12,7,5],"p":40})"},
+        {"median (the 50th percentile) of 3 9 4 12 7 5", "SOLVED", "median", R"({"x":[3,9,4,12,7,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
