@@ -4451,5 +4451,14 @@ TEST(StatisticsAsk, AnotherRankThanTheKeywordFixes) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "freq" written for the frequencies of a table names the counts' list and
+// the frequency table.
+TEST(StatisticsAsk, FrequenciesWrittenShort) {
+    const ReplyCase cases[] = {
+        {"score 2 4 6 8 freq 5 9 12 4: mean and sd", "SOLVED", "frequency_table_statistics",
+         R"({"x":[2,4,6,8],"f":[5,9,12,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
