@@ -1687,7 +1687,11 @@ void read_lists(ReadState& s) {
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
                 // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
-                if (blank_run && run.size() >= 2 && !and_chain) break;
+                // "0.25 0.5 0.125 and 1": one last number after "and" ends the same run.
+                const bool last_one = k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+                                      !(k + 2 < s.n && (s.tokens[k + 2].kind == QuestionTokenKind::Number ||
+                                                        s.tokens[k + 2].text == ","));
+                if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.

@@ -4460,5 +4460,16 @@ TEST(StatisticsAsk, FrequenciesWrittenShort) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A list written with blanks keeps one last number after "and"; two blank
+// lists joined by "and" stay two lists.
+TEST(StatisticsAsk, OneLastNumberAfterAndInABlankList) {
+    const ReplyCase cases[] = {
+        {"whats the mean of 2.5 3.5 4.25 and 6", "SOLVED", "mean", R"({"x":[2.5,3.5,4.25,6]})"},
+        {"median of 3 9 4 and 12 please", "SOLVED", "median", R"({"x":[3,9,4,12]})"},
+        {"compare 5.5 6.1 4.9 and 6.0 6.2 5.8 with a two sample t test", nullptr, "t_test_two_sample_pooled",
+         R"({"x":[5.5,6.1,4.9],"y":[6.0,6.2,5.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
