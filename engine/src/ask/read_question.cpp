@@ -2012,6 +2012,61 @@ void read_fraction_runs(ReadState& s) {
     }
 }
 
+// Which of two lists holds the weights (or counts) and which the values,
+// from how the question names them: "weighted by units sold" names the
+// weights' list, "the mean price" names the values' list (the average is of
+// the values). Returns the list input of each found list, or nothing when
+// the words do not settle it or the two cues disagree.
+std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState& s,
+                                                                const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> values_col, weights_col;
+    for (std::size_t c = 0; c < 2; ++c) {
+        if (meaning_has(*lists[c], {"values"})) values_col = c;
+        else if (meaning_has(*lists[c], {"weight"}) || meaning_has(*lists[c], {"frequenc"})) weights_col = c;
+    }
+    if (!values_col || !weights_col) return std::nullopt;
+    std::vector<WordSet> ctx(2);
+    for (std::size_t r = 0; r < 2; ++r)
+        for (const WeightedWord& w : context_words(s.tokens, s.n, s.found[r].first, 0)) ctx[r].insert(w.word);
+    // The one list whose words hold `w`, if exactly one does.
+    auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
+        const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        if (a == b) return std::nullopt;
+        return a ? 0 : 1;
+    };
+    // The first word after `i` that is neither a stop word nor a generic data word.
+    auto content_after = [&](std::size_t i) -> std::optional<std::string> {
+        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k) {
+            const std::string nn = normalize_word(s.tokens[k].lower);
+            if (!is_stop_word(nn) && !is_generic_data_word(nn)) return nn;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::size_t> weights_row, values_row;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "weighted by units sold", "weighting each field by its area".
+        if (w.starts_with("weight") && !weights_row)
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k)
+                if (s.tokens[k].lower == "by") {
+                    if (auto nn = content_after(k)) weights_row = only_list_with(*nn);
+                    break;
+                }
+        // "the mean price", "average yield per hectare".
+        if ((w == "mean" || w == "average") && !values_row)
+            if (auto nn = content_after(i)) values_row = only_list_with(*nn);
+    }
+    if (!weights_row && !values_row) return std::nullopt;
+    if (weights_row && values_row && *weights_row == *values_row) return std::nullopt;
+    const std::size_t v = values_row ? *values_row : 1 - *weights_row;
+    std::vector<std::size_t> cols(2);
+    cols[v] = *values_col;
+    cols[1 - v] = *weights_col;
+    return cols;
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -2097,10 +2152,12 @@ void read_lists(ReadState& s) {
             if (k < s.n && s.tokens[k].text == ",") { comma = true; blank_run = false; ++k; }
             bool after_and = false;
             if (k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == "and") {
-                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts
-                // them; "3 5 8 2 and 7" ends the one list with its last value.
-                const bool last_value = number_at(k + 1) && !(k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number);
-                if (blank_run && run.size() >= 2 && !and_chain && !last_value) break;
+                // "5.5 6.1 4.9 and 6.0 6.2": "and" between lists written with blanks parts them.
+                // "0.25 0.5 0.125 and 1": one last number after "and" ends the same run.
+                const bool last_one = k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number &&
+                                      !(k + 2 < s.n && (s.tokens[k + 2].kind == QuestionTokenKind::Number ||
+                                                        s.tokens[k + 2].text == ","));
+                if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
                 ++k;
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
@@ -2183,6 +2240,12 @@ void read_lists(ReadState& s) {
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
             for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        if (const auto told = lists_told_by_weighting(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
@@ -3638,6 +3701,97 @@ void set_aside_code_numbers(ReadState& s) {
         const bool symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                         [&](const ProcedureInput& in) { return in.symbol == code.text; });
         if (!symbol && percent_mark(s, i) == 0) s.used[i] = true;
+    }
+}
+
+// Numbers that belong to a formula or to the setting rather than to the
+// inputs. "p(n+1)", "n - 1": a number joined to the count's letter n writes
+// a rule. "1.5·IQR": a number the capability's own results write before the
+// same word is its own constant. For a capability that takes only lists of
+// data, "±2 standard deviations" is a band and "three equal 10 km stages",
+// "an equal €1,000 each month" the amount every value covers.
+bool one_edit_apart(std::string_view a, std::string_view b);
+std::string choice_gloss(std::string_view meaning, std::string_view choice);
+void set_aside_formula_and_setting_numbers(ReadState& s) {
+    auto minus_or_plus = [](std::string_view t) { return t == "+" || t == "-" || t == "\u2212"; };
+    const bool data_only = std::all_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                       [](const ProcedureInput& in) { return in.type == "vector" || in.type == "choice"; });
+    auto word_is = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const bool after_n = (i >= 2 && s.tokens[i - 1].kind == QuestionTokenKind::Symbol &&
+                              minus_or_plus(s.tokens[i - 1].text) && word_is(i - 2, {"n"})) ||
+                             (i >= 1 && !t.space_before && word_is(i - 1, {"n"}) &&
+                              (t.text.starts_with("-") || t.text.starts_with("+") || t.text.starts_with("\u2212")));
+        if (after_n) {
+            s.used[i] = true;
+            // "p(n+1)", "(n+1)p": the rule one choice's gloss writes names that choice.
+            const bool plus = t.text.starts_with("+") || s.tokens[i - 1].text == "+";
+            for (const ProcedureInput& in : s.procedure.inputs) {
+                if (!plus || t.value != 1 || in.type != "choice" || s.placed.contains(in.symbol)) continue;
+                std::vector<std::string> named;
+                for (const std::string& c : in.choices) {
+                    std::string gloss = choice_gloss(in.meaning, c);
+                    std::erase(gloss, ' ');
+                    if (gloss.find("n+1") != std::string::npos) named.push_back(c);
+                }
+                if (named.size() == 1) s.place(in.symbol, InputValue::text(named.front()));
+            }
+            continue;
+        }
+        std::size_t k = i + 1;
+        while (k < s.n && (s.tokens[k].text == "\u00b7" || s.tokens[k].text == "*" || s.tokens[k].text == "\u00d7")) ++k;
+        if (k < s.n && is_word(s.tokens[k])) {
+            const std::string written = lower_text(t.text) + " " + s.tokens[k].lower;
+            if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+                    return lower_text(o.meaning).find(written) != std::string::npos;
+                })) {
+                s.used[i] = true;
+                continue;
+            }
+        }
+        if (!data_only) continue;
+        // A number that starts a run of values is data, whatever stands before it.
+        const bool starts_run = i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
+                                                (s.tokens[i + 1].text == "," && i + 2 < s.n &&
+                                                 s.tokens[i + 2].kind == QuestionTokenKind::Number));
+        if (starts_run) continue;
+        const bool band = i >= 1 && (s.tokens[i - 1].text == "\u00b1" ||
+                                     (i >= 3 && s.tokens[i - 1].text == "-" && s.tokens[i - 2].text == "/" &&
+                                      s.tokens[i - 3].text == "+"));
+        std::size_t before = i;
+        if (before >= 1 && is_currency_sign(s.tokens[before - 1].text)) --before;
+        const bool shared = before >= 1 && word_is(before - 1, {"equal"}) && percent_mark(s, i) == 0;
+        if (band || shared) s.used[i] = true;
+    }
+}
+
+// "10th percentil", "the 40th percentle": an ordinal before a misspelling
+// of the one word that names an unfilled number input gives that input.
+void read_ordinal_before_misspelt_input(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !is_word(s.tokens[i + 2])) continue;
+        const std::string w = normalize_word(s.tokens[i + 2].lower);
+        if (char_count(w) < 7) continue;
+        const ProcedureInput* target = nullptr;
+        int matches = 0;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+            const WordSet words = input_words(in);
+            if (words.contains(w)) return;  // said as written: the usual reading places it
+            if (std::any_of(words.begin(), words.end(),
+                            [&](const std::string& u) { return char_count(u) >= 7 && one_edit_apart(w, u); })) {
+                target = &in;
+                ++matches;
+            }
+        }
+        if (matches != 1) continue;
+        place_number(s, *target, i, s.tokens[i].value, true);
+        s.used[i] = s.used[i + 1] = true;
+        return;
     }
 }
 
@@ -8656,6 +8810,45 @@ bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t 
     return false;
 }
 
+// Whether the capability's method says the arithmetic word `w` in another
+// form ("divide" and "divided by n", "multiplying" and "multiplied").
+bool method_says_operation(const Procedure& p, std::string_view w) {
+    std::string stem(w);
+    for (std::string_view end : {"ing", "ed", "es", "e", "s"})
+        if (stem.size() > end.size() + 3 && stem.ends_with(end)) {
+            stem.resize(stem.size() - end.size());
+            break;
+        }
+    // Short stems ("sum", "time") stand in too many other words.
+    return stem.size() >= 5 && lower_text(p.method).find(stem) != std::string::npos;
+}
+
+// "(ng/mL)", "20 km/h", "(ml/kg/min)": a slash joining words without
+// blanks, after a number or an opening bracket, writes a unit ("per"), not a
+// division the user asks for.
+bool unit_slash_at(Tokens tokens, std::size_t i) {
+    if (tokens[i].text != "/" || i == 0 || i + 1 >= tokens.size()) return false;
+    auto joined = [&](std::size_t slash) {
+        return slash >= 1 && slash + 1 < tokens.size() && tokens[slash].text == "/" && !tokens[slash].space_before &&
+               !tokens[slash + 1].space_before && is_word(tokens[slash - 1]) && is_word(tokens[slash + 1]);
+    };
+    if (!joined(i)) return false;
+    std::size_t first = i - 1;  // the unit's first word
+    while (first >= 2 && joined(first - 1)) first -= 2;
+    if (first == 0) return false;
+    const QuestionToken& lead = tokens[first - 1];
+    return lead.kind == QuestionTokenKind::Number || lead.text == "(";
+}
+
+// "Σ(xᵢ − μ)²/N", "/(n − 1)": a division by the count where the capability's
+// method says it divides so in words ("divided by n").
+bool division_by_count_said(const Procedure& p, Tokens tokens, std::size_t i) {
+    if (tokens[i].text != "/" || p.method.find("divided by") == std::string::npos) return false;
+    std::size_t k = i + 1;
+    if (k < tokens.size() && tokens[k].text == "(") ++k;
+    return k < tokens.size() && is_word(tokens[k]) && tokens[k].lower == "n";
+}
+
 // Acronyms, operators and rare words of the asked clause that this
 // capability's document never holds.
 // "makes 70% of her free throws ... the first miss on the 3rd": a count of
@@ -9098,6 +9291,7 @@ void check_unmentioned(ReadState& s) {
                 continue;
             if (marks_a_value(s.tokens, i, start, end, mentioned)) continue;
             if (t.text == "/" && i > 0 && slash_abbreviation_at(s.tokens, i - 1, i, s.tokens[i - 1].lower)) continue;
+            if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) continue;
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
             if (star_of_critical_value(s, i)) continue;
@@ -9149,6 +9343,8 @@ void check_unmentioned(ReadState& s) {
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
+                // "divide by N": the operation the capability's method says in words ("divided by n").
+                if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p))) &&
@@ -10004,6 +10200,33 @@ bool states_bare_event(const ReadState& s) {
     return false;
 }
 
+// Whether `nn` is a word the question describes its stated data with,
+// outside the asked clause ("the shoe sizes of 12 customers were 8, 9, ...
+// What is the modal shoe size?"): said again in the request, it names what
+// the values measure, not a result. Only the words of the sentence before a
+// run of values that went to a list input count.
+bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t end, const std::string& nn) {
+    auto value_at = [&](std::size_t k) {
+        return k < s.n && s.used[k] &&
+               (s.tokens[k].kind == QuestionTokenKind::List || s.tokens[k].kind == QuestionTokenKind::Number);
+    };
+    const bool list_placed = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return in.type == "vector" && s.placed.contains(in.symbol);
+    });
+    if (!list_placed) return false;
+    for (std::size_t r = 0; r < s.n; ++r) {
+        // The first value of a run: no value within the two tokens before it.
+        if (!value_at(r) || (r >= 1 && value_at(r - 1)) || (r >= 2 && value_at(r - 2))) continue;
+        for (std::size_t k = r; k-- > 0 && k + 12 >= r;) {
+            const QuestionToken& t = s.tokens[k];
+            if (sentence_end(t)) break;
+            if (k >= begin && k < end) continue;
+            if (is_word(t) && normalize_word(t.lower) == nn) return true;
+        }
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -10188,6 +10411,7 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (placed_labels.contains(nn)) continue;
+            if (describes_listed_data(s, *begin, end, nn)) continue;
             if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
@@ -10414,6 +10638,56 @@ void read_equal_group_sizes(ReadState& s) {
         place_number(s, *n, i + 4, x, true);
         s.used[i + 4] = true;
         return;
+    }
+}
+
+// "the 40th percentile" read by a capability one of whose keywords fixes
+// another rank ("50th percentile" of the median): the question asks for a
+// different quantity.
+void check_other_ordinal_of_keyword(ReadState& s) {
+    for (const std::string& k : s.procedure.keywords) {
+        std::size_t d = 0;
+        while (d < k.size() && std::isdigit(static_cast<unsigned char>(k[d]))) ++d;
+        if (d == 0 || d + 3 > k.size() || k[d + 2] != ' ') continue;
+        const double own = std::stod(k.substr(0, d));
+        const std::string word = normalize_word(lower_text(k.substr(d + 3)));
+        for (std::size_t i = 0; i + 2 < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || !is_ordinal_suffix(s.tokens, i + 1) ||
+                !is_word(s.tokens[i + 2]) || normalize_word(s.tokens[i + 2].lower) != word || s.tokens[i].value == own)
+                continue;
+            s.doubt(fill2("the question asks for the {}th {}, which this capability does not give",
+                          s.tokens[i].text, word));
+            return;
+        }
+    }
+}
+
+// "treated as the population", "the whole population", "not a sample": the
+// question says its data are the whole population, so a sample statistic
+// that has a population sibling ("Sample variance" and "Population
+// variance") is not the one asked for.
+void check_whole_population_said(ReadState& s) {
+    const std::string& name = s.procedure.name;
+    if (!name.starts_with("Sample ")) return;
+    const std::string sibling = "Population " + name.substr(7);
+    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
+                     [&](const Procedure& p) { return p.name == sibling; }))
+        return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const bool whole = word(i, {"population"}) && i >= 1 &&
+                           (word(i - 1, {"whole", "entire", "full"}) ||
+                            (i >= 2 && word(i - 1, {"the", "a"}) && word(i - 2, {"as"})));
+        const bool not_sample = word(i, {"not"}) && word(i + 1, {"a"}) && word(i + 2, {"sample"});
+        // "a sample, not the whole population" says the opposite.
+        const bool negated = whole && ((i >= 2 && word(i - 2, {"not", "nor", "no"})) ||
+                                       (i >= 3 && word(i - 3, {"not", "nor", "no"})));
+        if ((whole && !negated) || not_sample) {
+            s.doubt("the question says its values are the whole population");
+            return;
+        }
     }
 }
 
@@ -11051,6 +11325,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
@@ -11132,6 +11407,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_prediction_point(s);
     read_both_tails_said(s);
     set_aside_restated_inputs_of_critical_value(s);
+    read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
@@ -11152,6 +11428,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_unmentioned(s);
     check_siblings(s);
     check_blocks_said(s);
+    check_whole_population_said(s);
+    check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);

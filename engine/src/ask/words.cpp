@@ -505,6 +505,8 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
             out.push_back({"deviation", weight});
         } else if (n == "average" || n == "avg") {
             out.push_back({"mean", weight});
+        } else if (n == "freq" || n == "freqs") {
+            out.push_back({"frequency", weight});
         }
         out.push_back({std::move(n), weight});
     }

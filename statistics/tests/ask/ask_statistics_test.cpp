@@ -5137,5 +5137,103 @@ TEST(StatisticsAsk, OneListIsNotHalfOfTwoSamples) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A word the question describes its data with ("hat sizes ... the modal hat
+// size") names what the values measure when the request says it again; a
+// unit written with a slash ("(L/min)") or a division by the count in the
+// capability's own formula asks for no other operation.
+TEST(StatisticsAsk, DataWordsUnitsAndOwnFormulaInTheRequest) {
+    const ReplyCase cases[] = {
+        {"The hat sizes of ten customers were 7, 8, 7, 9, 7, 8, 10, 7, 8, 7. What is the modal hat size?", "SOLVED",
+         "mode", R"({"x":[7,8,7,9,7,8,10,7,8,7]})"},
+        {"Give the median absolute deviation of the nitrate readings (mg/L): 4.1, 3.9, 4.4, 4.0, 6.2, 4.2", "SOLVED",
+         "median_absolute_deviation", R"({"x":[4.1,3.9,4.4,4.0,6.2,4.2]})"},
+        {"Whole population x = 3, 5, 8, 4, 10. Compute σ² = Σ(x − μ)²/N.", "SOLVED", "population_variance",
+         R"({"x":[3,5,8,4,10]})"},
+        {"Find the median absolute deviation of 4.1, 3.9, 4.4, 4.0, 6.2, 4.2 / 2.", "NEEDS_INPUT",
+         "median_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Which list weighs the other: "weighted by units sold" names the weights'
+// list, "the average cost" the values' list; with neither the order stays open.
+TEST(StatisticsAsk, TheWeightsListNamedByItsWords) {
+    const ReplyCase cases[] = {
+        {"Prices were 2.40, 2.10, 2.75 and units sold were 300, 500, 200. Give the mean price weighted by units sold.",
+         "SOLVED", "weighted_mean", R"({"x":[2.40,2.10,2.75],"w":[300,500,200]})"},
+        {"Lot sizes were 300, 500, 200 and unit costs were 2.40, 2.10, 2.75. What is the weighted average cost?",
+         "SOLVED", "weighted_mean", R"({"x":[2.40,2.10,2.75],"w":[300,500,200]})"},
+        {"Weighted mean of 2.40, 2.10, 2.75 and 300, 500, 200, please.", "NEEDS_INPUT", "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Numbers of a rule or of the setting are no data: "p(n+1)" names the
+// quantile rule that writes it, "1.5 IQR" is the fences' own constant, "±1
+// SE" a band and "four equal 5 km legs" the amount each value covers; an
+// ordinal before a misspelt "percentile" still gives the percentile. A share
+// each part has ("each 95% reliable") stays a value.
+TEST(StatisticsAsk, NumbersOfARuleOrOfTheSetting) {
+    const ReplyCase cases[] = {
+        {"Quartiles by the p(n+1) rule: give the five-number summary of 11, 14, 9, 20, 17, 13, 15.", "SOLVED",
+         "five_number_summary", R"({"x":[11,14,9,20,17,13,15],"method":"weibull"})"},
+        {"Sample standard deviation (divide by n - 1) of 4.2, 3.8, 5.1, 4.6, 4.9", "SOLVED",
+         "sample_standard_deviation", R"({"x":[4.2,3.8,5.1,4.6,4.9]})"},
+        {"Find the Tukey fences Q1 - 1.5 IQR and Q3 + 1.5 IQR for 31, 35, 33, 38, 36, 90, 34, 32 and list any "
+         "outliers.",
+         "SOLVED", "iqr_outliers", R"({"x":[31,35,33,38,36,90,34,32]})"},
+        {"I plot error bars of ±1 SE. Yields: 5.2, 4.9, 5.6, 5.1, 5.3. What is the standard error of the mean?",
+         "SOLVED", "standard_error_of_mean", R"({"x":[5.2,4.9,5.6,5.1,5.3]})"},
+        {"A runner covers four equal 5 km legs at 12, 10, 11 and 9 km/h. Find the harmonic mean of her speeds.",
+         "SOLVED", "harmonic_mean", R"({"x":[12,10,11,9]})"},
+        {"the 75th percentil of 31 28 40 35 33 29 37", "SOLVED", "percentile", R"({"x":[31,28,40,35,33,29,37],"p":75})"},
+        {"Two redundant pumps, each 95% reliable, run in parallel. How reliable is the pair?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.95,0.95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Data said to be the whole population ("treated as the population", "the
+// entire population of nine pupils") ask for the population statistic; "a
+// sample, not the whole population" still asks for the sample one.
+TEST(StatisticsAsk, DataSaidToBeTheWholePopulation) {
+    const ReplyCase cases[] = {
+        {"What is the variance of the heights of all eight trees on the plot, treated as the population? 12, 15, 11, "
+         "14, 13, 16, 12, 15",
+         "SOLVED", "population_variance", R"({"x":[12,15,11,14,13,16,12,15]})"},
+        {"The exam marks of the entire population of nine pupils are 61, 70, 58, 66, 74, 69, 63, 71, 60. Compute the "
+         "variance.",
+         "SOLVED", "population_variance", R"({"x":[61,70,58,66,74,69,63,71,60]})"},
+        {"Standard deviation of my sample please: 12 15 11 14 13 (a sample, not the whole population).", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "The 40th percentile" is no median, whose keyword fixes the 50th; the
+// 50th percentile and the median said together still read as written.
+TEST(StatisticsAsk, AnotherRankThanTheKeywordFixes) {
+    const ReplyCase cases[] = {
+        {"Find the 40th percentile of 3, 9, 4, 12, 7, 5.", "SOLVED", "percentile", R"({"x":[3,9,4,12,7,5],"p":40})"},
+        {"median (the 50th percentile) of 3 9 4 12 7 5", "SOLVED", "median", R"({"x":[3,9,4,12,7,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "freq" written for the frequencies of a table names the counts' list and
+// the frequency table.
+TEST(StatisticsAsk, FrequenciesWrittenShort) {
+    const ReplyCase cases[] = {
+        {"score 2 4 6 8 freq 5 9 12 4: mean and sd", "SOLVED", "frequency_table_statistics",
+         R"({"x":[2,4,6,8],"f":[5,9,12,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A list written with blanks keeps one last number after "and"; two blank
+// lists joined by "and" stay two lists.
+TEST(StatisticsAsk, OneLastNumberAfterAndInABlankList) {
+    const ReplyCase cases[] = {
+        {"whats the mean of 2.5 3.5 4.25 and 6", "SOLVED", "mean", R"({"x":[2.5,3.5,4.25,6]})"},
+        {"median of 3 9 4 and 12 please", "SOLVED", "median", R"({"x":[3,9,4,12]})"},
+        {"compare 5.5 6.1 4.9 and 6.0 6.2 5.8 with a two sample t test", nullptr, "t_test_two_sample_pooled",
+         R"({"x":[5.5,6.1,4.9],"y":[6.0,6.2,5.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
