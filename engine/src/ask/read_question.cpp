@@ -6931,8 +6931,16 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
         const std::string n = normalize_word(w);
         return n == noun || (char_count(n) >= 6 && misspelling_of(n, noun));
     };
+    // "Are the variances equal?", "whether the variances are equal": asked, not stated.
+    auto asked_of = [&](std::size_t at) {
+        std::size_t k = at;
+        if (k > 0 && qwords[k - 1] == "the") --k;
+        if (k == 0) return false;
+        const std::string& w = qwords[k - 1];
+        return w == "are" || w == "is" || w == "were" || w == "was" || w == "whether" || w == "if";
+    };
     for (std::size_t at = 0; at < qwords.size(); ++at) {
-        if (!is_noun(qwords[at])) continue;
+        if (!is_noun(qwords[at]) || asked_of(at)) continue;
         if (at > 0 && qwords[at - 1] == pw[0]) return true;
         for (std::size_t k = at + 1; k < qwords.size() && k <= at + 4; ++k) {
             if (qwords[k] == pw[0]) return true;

@@ -2919,6 +2919,7 @@ TEST(StatisticsAsk, AbbreviationsAndSignsAroundStatedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A request for a control chart, or for its limits, asks for the chart's
 // limits; a chart that shares its data with another must be told apart by a
 // word of its own.
@@ -3938,6 +3939,7 @@ TEST(StatisticsAsk, MisspeltNegatedKeywords) {
         EXPECT_EQ(text.find("the word 'without' changes the meaning") != std::string::npos, c.doubted) << c.question << "\n" << text;
     }
 }
+
 // A critical value asked for a confidence interval, or as alpha over 2, is
 // two-tailed; a side or bound written anywhere leaves the tails to the words.
 TEST(StatisticsAsk, TheCriticalValueOfAnIntervalIsTwoTailed) {
@@ -4017,6 +4019,7 @@ TEST(StatisticsAsk, AConfidenceLevelWrittenTersely) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "to the nearest 0.5", "accurate to 2", "an error of at most 3": a bound on
 // the error of the estimate is the margin of error of a planned sample.
 TEST(StatisticsAsk, AMarginSaidAsABoundOnTheError) {
@@ -4091,6 +4094,7 @@ TEST(StatisticsAsk, NumbersThatGiveTheScaleOfListedValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A negated choice of two names the other one: "not assumed", "without
 // assuming", "do not pool" give Welch.
 TEST(StatisticsAsk, ANegatedChoiceNamesTheOther) {
@@ -4107,6 +4111,7 @@ TEST(StatisticsAsk, ANegatedChoiceNamesTheOther) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "the late rate is 6%": the words before "is" and a placed number name
 // that value in the user's words and ask for nothing.
 TEST(StatisticsAsk, TheUsersNameOfAPlacedValue) {
@@ -4118,6 +4123,7 @@ TEST(StatisticsAsk, TheUsersNameOfAPlacedValue) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "I want to know the ...", "we need to know ...": the verb of learning
 // after "want to" opens the request; what follows is the asked quantity.
 TEST(StatisticsAsk, AWishToKnowOpensTheRequest) {
@@ -4262,6 +4268,7 @@ TEST(StatisticsAsk, ARequestWithoutItsSubject) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "W ~ Pois(3)", "Y ~ Bin(12, 0.4)": a family's short name after "~" finds
 // that family's capabilities, as its full name does.
 TEST(StatisticsAsk, AFamilyWrittenByItsShortName) {
@@ -4272,6 +4279,7 @@ TEST(StatisticsAsk, AFamilyWrittenByItsShortName) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "p0 .45": a subscripted symbol right before a number states that input,
 // so a terse test request is read even when it names no result.
 TEST(StatisticsAsk, ASubscriptedSymbolBeforeItsValue) {
@@ -4283,6 +4291,7 @@ TEST(StatisticsAsk, ASubscriptedSymbolBeforeItsValue) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A mean, SD and size per group, with no list of values: the method named is
 // read in its summary-statistics form, not as the one that needs raw data;
 // written lists still go to the raw-data form.
@@ -4297,6 +4306,7 @@ TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "k or less" says "at most" as "k or fewer" does, and a "cdf" is the
 // cumulative probability up to k.
 TEST(StatisticsAsk, AnUpperBoundSaidAsOrLess) {
@@ -4310,6 +4320,7 @@ TEST(StatisticsAsk, AnUpperBoundSaidAsOrLess) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "different from 4 g", "greater than 80", "above the 2% target", "against
 // 12.5": the one value a test compares its data with is the hypothesised
 // value; two values so compared, or a count after "than", are not read so.
@@ -4330,6 +4341,7 @@ TEST(StatisticsAsk, TheValueATestComparesWith) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // With a sample's count and size read, the one share stated beside them is
 // the reference proportion tested; a level's share is not, and two shares
 // leave the doubt.
@@ -4347,6 +4359,7 @@ TEST(StatisticsAsk, TheShareAProportionIsTestedAgainst) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "μ₀ = 68", "σ0 = 0.2": a Greek letter with the subscript zero names the
 // hypothesised value, as "mu0" and "sigma0" do.
 TEST(StatisticsAsk, AGreekLetterWithSubscriptZero) {
@@ -4358,6 +4371,7 @@ TEST(StatisticsAsk, AGreekLetterWithSubscriptZero) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "certified at 50.00 mm", "should be 500 mL": a norm the data are held to
 // is the hypothesised value, as a claim is.
 TEST(StatisticsAsk, ANormTheDataAreHeldTo) {
@@ -4560,6 +4574,7 @@ TEST(StatisticsAsk, PowerAndSampleSizeAskedInEverydayWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // An effect told as a hypothesised and a true mean, or as two means, beside a
 // standard deviation is their difference in standard deviations: (52 - 50) / 8
 // = 0.25 and (6 - 4) / 4 = 0.5.
@@ -4574,6 +4589,7 @@ TEST(StatisticsAsk, AnEffectToldAsTwoMeansAndASpread) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A margin of error said in words: percentage points of a share, "precision
 // ±5%", "no more than 4 percentage points", "within half a metre"; a margin
 // of 2 units is no margin on a share, and a missing spread stays missing.
@@ -4594,6 +4610,7 @@ TEST(StatisticsAsk, MarginsOfErrorSaidInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // The runs of a two-level design named by their factors' levels after or
 // before each response ("20 with both factors low", "A only 18", "neither
 // factor on 14"); a run named twice leaves the responses unread.
@@ -4613,6 +4630,7 @@ TEST(StatisticsAsk, FactorialRunsNamedByTheirLevels) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Groups of equal size read as a table: without a word of blocks they are
 // groups compared one way; with the blocks said they are blocks.
 TEST(StatisticsAsk, BlocksMustBeSaidForABlockedAnalysis) {
@@ -4623,6 +4641,7 @@ TEST(StatisticsAsk, BlocksMustBeSaidForABlockedAnalysis) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "2 cubed", "2-level", "2 by 2": the size of a two-level design said in
 // words names the design; its numbers are no responses.
 TEST(StatisticsAsk, TheSizeOfATwoLevelDesignInWords) {
@@ -4634,6 +4653,7 @@ TEST(StatisticsAsk, TheSizeOfATwoLevelDesignInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "n = ?", "n per group = ?", "Required n", "n for a proportion": the main
 // result's symbol written as the unknown asks for it. An estimate written
 // with a hat ("p̂ = 0.1") is that letter's value, never a planning spread.
@@ -4650,6 +4670,7 @@ TEST(StatisticsAsk, TheSizeAskedByItsSymbol) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "confidence 95": a usual confidence percentage written without its sign
 // after the word is the level as a fraction; an unusual number is not.
 TEST(StatisticsAsk, AConfidencePercentageWithoutItsSign) {
@@ -4660,6 +4681,7 @@ TEST(StatisticsAsk, AConfidencePercentageWithoutItsSign) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "North: rice 30, wheat 20; South: rice 15, wheat 25": each count named by
 // its column before it, a row after its label and colon, is a contingency
 // table; rows after a named one may give bare counts in the same order.
@@ -4680,6 +4702,7 @@ TEST(StatisticsAsk, CountsNamedBeforeThemInTableRows) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Two groups' summaries told in words: a size after "size" or before a
 // counted noun ("18 male runners"), a deviation after a currency sign, the
 // groups named by one word numbered 1 and 2 ("lab 1 ... lab 2"), and a
@@ -4712,6 +4735,7 @@ TEST(StatisticsAsk, TwoGroupsSummariesToldInWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Shares written as percentages that make up the whole are the expected
 // proportions of a goodness-of-fit test; two such sets leave the choice open.
 TEST(StatisticsAsk, PercentSharesAreExpectedProportions) {
@@ -4727,6 +4751,7 @@ TEST(StatisticsAsk, PercentSharesAreExpectedProportions) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A stated alternative hypothesis asks for a test, which tells a test from
 // an interval of the same inputs.
 TEST(StatisticsAsk, AStatedHypothesisAsksForTheTest) {
@@ -4736,6 +4761,7 @@ TEST(StatisticsAsk, AStatedHypothesisAsksForTheTest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A row label and its colon open the next row even without a mark between
 // rows ("row1: 4, 10 row2: 9, 3"), and a group's size told beside a table of
 // counts is a row's total; a number that totals nothing stays unplaced.
@@ -4754,6 +4780,7 @@ TEST(StatisticsAsk, TableRowsByTheirLabelsAndTheirTotals) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "14 infections among 210 patients", "7 jams in 500 runs": a count and the
 // things it is counted among are a count of a total; a count in a stretch of
 // time is a rate, not a share.
@@ -4770,6 +4797,7 @@ TEST(StatisticsAsk, ACountAmongItsTotal) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Beside a table of counts, "not infected" or "yes / no" names the other
 // category of a pair whose plain word is written too; a negation that sets a
 // condition on the data still leaves its doubt.
@@ -4933,6 +4961,7 @@ TEST(StatisticsAsk, AnExpectedValueFromTheLine) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "at the 6th purchase", "in the 5th attempt": the trial an ordinal names
 // after "at" or "in", as after "on"; a count of the other outcome still
 // leaves which chance is meant open.
@@ -4950,6 +4979,7 @@ TEST(StatisticsAsk, TrialOrdinalsAfterAtOrIn) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A distribution of a discrete variable as people write it: values ending in
 // "or", chances in P(X = x) notation, the mean or "the expected <thing>"
 // asked for, and an outcome said as a loss, which is a negative gain only
@@ -4971,6 +5001,7 @@ TEST(StatisticsAsk, DiscreteDistributionsAsWritten) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "P(X = 3)" for the trial of the first success names that trial; a
 // statement that gives a chance ("P(X = 2) = 0.21") asks for nothing.
 TEST(StatisticsAsk, TheTrialWrittenInProbabilityNotation) {
@@ -4984,6 +5015,7 @@ TEST(StatisticsAsk, TheTrialWrittenInProbabilityNotation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "mean = 62" for a capability whose input is "the mean" under another
 // symbol: the word names that input, though elsewhere "mean" is a symbol.
 TEST(StatisticsAsk, AnInputNamedByItsMeaningWord) {
@@ -4995,6 +5027,7 @@ TEST(StatisticsAsk, AnInputNamedByItsMeaningWord) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Terse and misspelt statements of a normal setting: "mean 150 sd 20",
 // "betwen 1.5 and 2.5", "from 1.0 to 1.5 kg", "greater then 26".
 TEST(StatisticsAsk, NormalSettingsWrittenTersely) {
@@ -5011,6 +5044,7 @@ TEST(StatisticsAsk, NormalSettingsWrittenTersely) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "on trial 9", "on toss 3": a trial written by its noun and a plain number,
 // with an ordinal before it for the successes required.
 TEST(StatisticsAsk, TrialsWrittenAsNounAndNumber) {
@@ -5021,6 +5055,7 @@ TEST(StatisticsAsk, TrialsWrittenAsNounAndNumber) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Equal or unequal variances said with a word between, turned round, or as
 // "the same" and "different": the interval's or test's variance choice.
 TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
@@ -5044,6 +5079,7 @@ TEST(StatisticsAsk, VarianceChoiceSaidInOtherWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "95 percent", "99 per cent": the mark of a number written as a word is no
 // quantity asked about, as "%" is not, so the interval's own words decide.
 TEST(StatisticsAsk, PercentWrittenAsAWord) {
@@ -5056,6 +5092,7 @@ TEST(StatisticsAsk, PercentWrittenAsAWord) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // The sample size, the groups and total, a table's rows and columns, or the
 // confidence level a critical value's inputs were worked out from restate
 // them; a count that does not agree with the stated degrees of freedom stays unread.
@@ -5074,6 +5111,7 @@ TEST(StatisticsAsk, CountsThatRestateACriticalValuesInputs) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Both tails said short or slipped ("two tail", "two taled", "both tails"),
 // a side in brackets after "one tailed", and a slipped "degrees" before "of
 // freedom": the tails and the degrees of freedom of a critical value.
@@ -5092,6 +5130,7 @@ TEST(StatisticsAsk, TailsAndFreedomInShortOrSlippedWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "the population sigma is not known": the t interval from summaries reads
 // the negation as the unknown sigma; the z interval still may not.
 TEST(StatisticsAsk, SigmaSaidNotKnown) {
@@ -5105,6 +5144,7 @@ TEST(StatisticsAsk, SigmaSaidNotKnown) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "we know the standard deviation is 2": a spread the user knows beforehand
 // is a known sigma, so the z interval is read, not the t interval.
 TEST(StatisticsAsk, ASpreadTheUserKnows) {
@@ -5115,6 +5155,7 @@ TEST(StatisticsAsk, ASpreadTheUserKnows) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A level of 99.9% is the share 0.999, and leaves the significance 0.001,
 // exactly as written, not with the division's binary rounding.
 TEST(StatisticsAsk, SharesWorkedOutFromPercentages) {
@@ -5126,6 +5167,7 @@ TEST(StatisticsAsk, SharesWorkedOutFromPercentages) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // One list stated and no level: the one-sample interval, which needs only
 // the level, is read before the two-sample one, which would need a second list.
 TEST(StatisticsAsk, OneListIsNotHalfOfTwoSamples) {
@@ -5137,6 +5179,7 @@ TEST(StatisticsAsk, OneListIsNotHalfOfTwoSamples) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A word the question describes its data with ("hat sizes ... the modal hat
 // size") names what the values measure when the request says it again; a
 // unit written with a slash ("(L/min)") or a division by the count in the
@@ -5154,6 +5197,7 @@ TEST(StatisticsAsk, DataWordsUnitsAndOwnFormulaInTheRequest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Which list weighs the other: "weighted by units sold" names the weights'
 // list, "the average cost" the values' list; with neither the order stays open.
 TEST(StatisticsAsk, TheWeightsListNamedByItsWords) {
@@ -5166,6 +5210,7 @@ TEST(StatisticsAsk, TheWeightsListNamedByItsWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Numbers of a rule or of the setting are no data: "p(n+1)" names the
 // quantile rule that writes it, "1.5 IQR" is the fences' own constant, "±1
 // SE" a band and "four equal 5 km legs" the amount each value covers; an
@@ -5190,6 +5235,7 @@ TEST(StatisticsAsk, NumbersOfARuleOrOfTheSetting) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // Data said to be the whole population ("treated as the population", "the
 // entire population of nine pupils") ask for the population statistic; "a
 // sample, not the whole population" still asks for the sample one.
@@ -5206,6 +5252,7 @@ TEST(StatisticsAsk, DataSaidToBeTheWholePopulation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "The 40th percentile" is no median, whose keyword fixes the 50th; the
 // 50th percentile and the median said together still read as written.
 TEST(StatisticsAsk, AnotherRankThanTheKeywordFixes) {
@@ -5215,6 +5262,7 @@ TEST(StatisticsAsk, AnotherRankThanTheKeywordFixes) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // "freq" written for the frequencies of a table names the counts' list and
 // the frequency table.
 TEST(StatisticsAsk, FrequenciesWrittenShort) {
@@ -5224,6 +5272,7 @@ TEST(StatisticsAsk, FrequenciesWrittenShort) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
 // A list written with blanks keeps one last number after "and"; two blank
 // lists joined by "and" stay two lists.
 TEST(StatisticsAsk, OneLastNumberAfterAndInABlankList) {
