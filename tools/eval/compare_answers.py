@@ -99,7 +99,7 @@ def fixture_requests(folder):
 
 
 def fuzz_requests(model_data):
-    sys.path.insert(0, os.path.join(ROOT, "tools"))
+    sys.path.insert(0, os.path.join(ROOT, "tools", "fuzz"))
     import fuzz_requests as fz
     if model_data:
         fz.use_model_data(model_data)
