@@ -2067,6 +2067,25 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
     return cols;
 }
 
+// The width of the rows when a run of numbers is rows that each begin with
+// their number, 1, 2, 3, ... (or 0, 1, 2, ...), at least four of them; 0
+// when it is not.
+std::size_t row_numbered_width(const ReadState& s, const std::vector<std::size_t>& run) {
+    for (std::size_t width = 2; width <= 12; ++width) {
+        const std::size_t rows = run.size() / width;
+        if (rows < 4 || run.size() % width != 0) continue;
+        const double first = s.tokens[run[0]].value;
+        if (first != 0.0 && first != 1.0) continue;
+        bool numbered = true;
+        for (std::size_t r = 0; r < rows && numbered; ++r)
+            numbered = s.tokens[run[r * width]].value == first + static_cast<double>(r);
+        if (numbered) return width;
+    }
+    return 0;
+}
+
+bool taken_by_other_readers(const QuestionToken& next);
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -2173,6 +2192,8 @@ void read_lists(ReadState& s) {
             }
             if (!currency.empty() && mark_at(k, currency)) ++k;
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
+            // "..., 6.80, 2 sided": the number of tails is no value of the list.
+            if (k + 1 < s.n && taken_by_other_readers(s.tokens[k + 1]) && s.tokens[k + 1].lower != "percent") break;
             if (run.size() >= 2000) break;
             if (percent_run && !mark_at(k + 1, "%")) break;
             run.push_back(k);
@@ -2187,6 +2208,25 @@ void read_lists(ReadState& s) {
             s.tokens[i].value == std::floor(s.tokens[i].value)) {
             s.used[i] = true;
             run.erase(run.begin());
+        }
+        // "Panel Scratches 1 4 2 7 3 3 ...": rows pasted from a sheet that each
+        // begin with their row number. With one value per row the values are
+        // the list; with more the run is a table, not one list.
+        // Pairs of lists ("x y 1 2.1 2 3.9 ...") keep their first column.
+        const bool one_list = std::count_if(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                            [](const ProcedureInput& in) { return in.type == "vector"; }) == 1;
+        if (blank_run && !percent_run && !semicolon_run && one_list) {
+            const std::size_t width = row_numbered_width(s, run);
+            if (width == 2) {
+                std::vector<std::size_t> values;
+                for (std::size_t k = 0; k < run.size(); ++k) {
+                    if (k % 2 == 0) s.used[run[k]] = true;
+                    else values.push_back(run[k]);
+                }
+                run = std::move(values);
+            } else if (width > 2) {
+                continue;
+            }
         }
         if (run.size() < 3) continue;
         json::Value arr = json::Value::array();
@@ -5869,6 +5909,13 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             }
             return std::make_pair(v, j - k);
         }
+        // "one seventy", "two fifty", "one twenty one": hundreds said without
+        // "hundred", a digit then a word of tens, as prices and heights are said.
+        if (lead && *lead >= 1 && *lead <= 9 && tokens[k].lower.find('-') == std::string::npos) {
+            const auto tens = value(k + 1);
+            if (tens && *tens >= 20 && std::fmod(*tens, 10.0) == 0.0)
+                if (const auto rest = below_hundred(k + 1)) return std::make_pair(100.0 * *lead + rest->first, 1 + rest->second);
+        }
         return below_hundred(k);
     };
     std::optional<std::pair<double, std::size_t>> got = below_thousand(i);
@@ -5952,7 +5999,13 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         if (!x) continue;
         const bool joined = i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
                             (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
-        if (tokens[i].lower == "one" && !joined) continue;
+        // "three one four two": inside a run of number words "one" is a value too.
+        auto number_word_at = [&](std::size_t k) {
+            return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower != "one" &&
+                   number_word_value(tokens[k].lower).has_value();
+        };
+        const bool in_run = (i > 0 && number_word_at(i - 1)) || number_word_at(i + 1);
+        if (tokens[i].lower == "one" && !joined && !in_run) continue;
         if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1])) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
@@ -6042,6 +6095,8 @@ void read_two_values_as_list(ReadState& s) {
         left.push_back(i);
     }
     if (left.size() != 2) return;
+    // "widened from 2 m to 3.5 m": a change from one value to another is no data.
+    if (left[0] > 0 && word_at(s, left[0] - 1, "from")) return;
     const auto u1 = read_unit_text(s.tokens, left[0]), u2 = read_unit_text(s.tokens, left[1]);
     // Both written with the same unit: bare "12 and 15" or "17 times 23" stay free numbers.
     if (!u1 || !u2 || u1->text != u2->text) return;

@@ -4459,8 +4459,9 @@ TEST(StatisticsAsk, NumbersDictatedInWords) {
     const ReplyCase cases[] = {
         {"a bakery sells on average three point two cakes an hour whats the chance of exactly five in an hour",
          "SOLVED", "poisson_exactly", R"({"lam":3.2,"k":5})"},
-        {"heights are normal with mean one seventy and sd six point five whats the chance a man is below one sixty",
-         nullptr, nullptr, nullptr},
+        {"heights are normally distributed with mean one seventy cm and sd six point five cm whats the probability a man is "
+         "below one sixty cm",
+         "SOLVED", "normal_probability_below", R"({"x":160,"mu":170,"sigma":6.5})"},
         {"binomial n twenty p zero point zero five probability of exactly two", "SOLVED", "binomial_exactly",
          R"({"n":20,"k":2,"p":0.05})"},
         {"whats the median of four nine six eleven and seven", "SOLVED", "median", R"({"x":[4,9,6,11,7]})"},
@@ -5281,6 +5282,25 @@ TEST(StatisticsAsk, OneLastNumberAfterAndInABlankList) {
         {"median of 3 9 4 and 12 please", "SOLVED", "median", R"({"x":[3,9,4,12]})"},
         {"compare 5.5 6.1 4.9 and 6.0 6.2 5.8 with a two sample t test", nullptr, "t_test_two_sample_pooled",
          R"({"x":[5.5,6.1,4.9],"y":[6.0,6.2,5.8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values pasted from a sheet with their row numbers, a change "from 2 m to
+// 3.5 m", a side given as "2 sided" after a list, and "one" among numbers
+// dictated in words: each number is read for what it is.
+TEST(StatisticsAsk, RowNumbersChangesAndDictatedOnes) {
+    const ReplyCase cases[] = {
+        {"Complaints per day from the log:\nDay\tCount\n1\t5\n2\t9\n3\t4\n4\t7\n5\t6\nWhat are the c chart limits?",
+         "SOLVED", "c_chart", R"({"counts":[5,9,4,7,6]})"},
+        {"Weights pasted with sample numbers:\n1\t3.1\t3.3\t3.0\n2\t3.2\t3.4\t3.1\n3\t3.0\t3.1\t3.2\n4\t3.3\t3.2\t3.4\n"
+         "What is the median weight?",
+         "NEEDS_INPUT", "median", nullptr},
+        {"The footpath was widened from 1.5 m to 2 m. Who paid for the median kerb?", "OUT_OF_SCOPE", nullptr, "{}"},
+        {"sign test on 12 15 11 14 19 16 versus 10 13 12 11 15 12, 2 sided", "SOLVED", "sign_test",
+         R"({"x":[12,15,11,14,19,16],"y":[10,13,12,11,15,12]})"},
+        {"whats the sample variance of faults per shift three one four one five", "SOLVED", "sample_variance",
+         R"({"x":[3,1,4,1,5]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
