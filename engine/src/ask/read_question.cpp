@@ -5824,6 +5824,12 @@ bool usual_chart_width(const ReadState& s, std::size_t i) {
                         [](const ProcedureInput& in) { return meaning_has(in, {"sigma", "width", "multiple"}); });
 }
 
+// Whether the capability is a test whose side is chosen ("alternative").
+bool has_alternative_choice(const Procedure& p) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(),
+                       [](const ProcedureInput& in) { return in.type == "choice" && meaning_has(in, {"alternative"}); });
+}
+
 // "5 categories, so there are 4 degrees of freedom": a count of categories or
 // groups one more than the degrees of freedom already read is where they came from.
 bool counts_behind_freedom(const ReadState& s, std::size_t i) {
@@ -5846,10 +5852,7 @@ bool counts_behind_freedom(const ReadState& s, std::size_t i) {
 // its null value assumes the usual zero, and a zero stated as what the
 // parameter might differ from is that null, not an estimate of it.
 void set_aside_null_zero(ReadState& s) {
-    const bool test = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
-        return in.type == "choice" && meaning_has(in, {"alternative"});
-    });
-    if (!test) return;
+    if (!has_alternative_choice(s.procedure)) return;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return;
     static constexpr std::string_view kDiffer[] = {"different", "differ", "differs", "differed", "differently"};
@@ -11044,6 +11047,13 @@ void read_one_minus_error_rates(ReadState& s) {
         for (std::size_t k = i; k <= v + pm; ++k) s.used[k] = true;
     }
 }
+// The one number a reader found goes to its input; none found, nothing.
+void place_found(ReadState& s, const ProcedureInput& in, std::optional<std::size_t> found) {
+    if (!found) return;
+    place_number(s, in, *found, s.tokens[*found].value, true);
+    s.used[*found] = true;
+}
+
 
 // "conf 0.9", "Wilson CI at 0.98", "an interval for rho at 0.95": a fraction
 // labelled as the confidence, or "at" it right after the interval's words,
@@ -11071,9 +11081,7 @@ void read_confidence_fraction(ReadState& s) {
         if (found) return;
         found = i;
     }
-    if (!found) return;
-    place_number(s, *level, *found, s.tokens[*found].value, true);
-    s.used[*found] = true;
+    place_found(s, *level, found);
 }
 
 // "wilson 47/60 90%", "Fisher z interval, 3 and 40, 95%": a capability whose
@@ -11260,19 +11268,14 @@ void read_stated_correlation(ReadState& s) {
         if (found) return;
         found = i;
     }
-    if (!found) return;
-    place_number(s, *r, *found, s.tokens[*found].value, true);
-    s.used[*found] = true;
+    place_found(s, *r, found);
 }
 
 // "greater than zero", "less than 0": a test with no input for its null
 // value compares with the usual zero, so a zero a side is stated against is
 // that null and no estimate.
 void set_aside_one_sided_null_zero(ReadState& s) {
-    const bool test = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
-        return in.type == "choice" && meaning_has(in, {"alternative"});
-    });
-    if (!test) return;
+    if (!has_alternative_choice(s.procedure)) return;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return;
     static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more",
