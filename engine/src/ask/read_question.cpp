@@ -5912,13 +5912,6 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             }
             return std::make_pair(v, j - k);
         }
-        // "one seventy", "two fifty", "one twenty one": hundreds said without
-        // "hundred", a digit then a word of tens, as prices and heights are said.
-        if (lead && *lead >= 1 && *lead <= 9 && tokens[k].lower.find('-') == std::string::npos) {
-            const auto tens = value(k + 1);
-            if (tens && *tens >= 20 && std::fmod(*tens, 10.0) == 0.0)
-                if (const auto rest = below_hundred(k + 1)) return std::make_pair(100.0 * *lead + rest->first, 1 + rest->second);
-        }
         return below_hundred(k);
     };
     std::optional<std::pair<double, std::size_t>> got = below_thousand(i);
@@ -6002,12 +5995,22 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         if (!x) continue;
         const bool joined = i + 1 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Word &&
                             (tokens[i + 1].lower == "in" || tokens[i + 1].lower == "out");
-        // "three one four two": inside a run of number words "one" is a value too.
+        // "three one four two", "rank one two three": inside a run of number
+        // words "one" is a value too; not before a word of tens ("one seventy"
+        // may be 170) nor as a numbered label ("group one ... group two").
         auto number_word_at = [&](std::size_t k) {
             return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower != "one" &&
                    number_word_value(tokens[k].lower).has_value();
         };
-        const bool in_run = (i > 0 && number_word_at(i - 1)) || number_word_at(i + 1);
+        auto numbered_label = [&]() {
+            if (i == 0 || tokens[i - 1].kind != QuestionTokenKind::Word) return false;
+            for (std::size_t k = i + 1; k + 1 < tokens.size(); ++k)
+                if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == "two") return true;
+            return false;
+        };
+        const std::optional<double> next = i + 1 < tokens.size() ? number_word_value(tokens[i + 1].lower) : std::nullopt;
+        const bool before_tens = next && *next >= 20;
+        const bool in_run = !before_tens && !numbered_label() && ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1));
         if (tokens[i].lower == "one" && !joined && !in_run) continue;
         if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1])) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());

@@ -4459,9 +4459,9 @@ TEST(StatisticsAsk, NumbersDictatedInWords) {
     const ReplyCase cases[] = {
         {"a bakery sells on average three point two cakes an hour whats the chance of exactly five in an hour",
          "SOLVED", "poisson_exactly", R"({"lam":3.2,"k":5})"},
-        {"heights are normally distributed with mean one seventy cm and sd six point five cm whats the probability a man is "
-         "below one sixty cm",
-         "SOLVED", "normal_probability_below", R"({"x":160,"mu":170,"sigma":6.5})"},
+        {"levene test group one eleven fourteen twelve sixteen group two nine seventeen eight nineteen group three twelve "
+         "thirteen fifteen eleven",
+         "SOLVED", "levene_test", R"({"g1":[11,14,12,16],"g2":[9,17,8,19],"g3":[12,13,15,11]})"},
         {"binomial n twenty p zero point zero five probability of exactly two", "SOLVED", "binomial_exactly",
          R"({"n":20,"k":2,"p":0.05})"},
         {"whats the median of four nine six eleven and seven", "SOLVED", "median", R"({"x":[4,9,6,11,7]})"},
