@@ -1538,10 +1538,15 @@ void read_category_counts(ReadState& s) {
                 at.push_back(num);
                 if (k < s.n && s.tokens[k].text == ",") ++k;
                 if (k < s.n && s.tokens[k].lower == "and") ++k;
-                if (k == j + (name_first ? 2 : 1)) break;
+                // Without a mark between them, a name and its count go on only
+                // when a further name and count follow ("Mon 23 Tue 17 ...").
+                if (k == j + (name_first ? 2 : 1) && !(name_first && is_name(k) && is_count(k + 1))) break;
                 j = k;
             }
             if (at.size() < 3) continue;
+            // "mon 34 tue 28 ... fri 42": a name before the first count and a
+            // count after the last name show each name comes first.
+            if (!name_first && at.front() > 0 && is_name(at.front() - 1) && is_count(j)) continue;
             json::Value v = json::Value::array(), w = json::Value::array();
             for (std::size_t k : at) {
                 v.push_back(json::Value(s.tokens[k].value));

@@ -5304,5 +5304,21 @@ TEST(StatisticsAsk, RowNumbersChangesAndDictatedOnes) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Counts each after its category's name, with blanks between them or pasted
+// as a sheet with a header line, are one list of observed counts; none is
+// left out, the last included.
+TEST(StatisticsAsk, NamedCountsWithoutMarksBetweenThem) {
+    const ReplyCase cases[] = {
+        {"Shift\tStoppages\nEarly\t12\nLate\t9\nNight\t17\nWeekend\t14\nare stoppages spread evenly? chi-square "
+         "goodness of fit",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[12,9,17,14]})"},
+        {"chi-square goodness of fit: north 31 south 22 east 27 west 40", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[31,22,27,40]})"},
+        {"Chi-square goodness of fit for the sales: 18 apple, 25 pear, 21 plum and 16 cherry.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[18,25,21,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
