@@ -1652,6 +1652,18 @@ WordSet named_response_words(const ReadState& s) {
     return out;
 }
 
+// Whether a list's label names the response ("y", "response", a word the
+// question names as the response) and no predictor ("x", "x1").
+bool labels_the_response(const std::vector<std::string>& label, const WordSet& named) {
+    const bool response = std::any_of(label.begin(), label.end(), [&](const std::string& w) {
+        return w == "y" || w == "response" || w == "dependent" || w == "outcome" || named.contains(w);
+    });
+    const bool predictor = std::any_of(label.begin(), label.end(), [](const std::string& w) {
+        return w == "predictor" || w == "x" || w == "independent" || w.starts_with("x1") || w.starts_with("x2");
+    });
+    return response && !predictor;
+}
+
 // "yield 3.1, 3.8, ...; rainfall 410, ...; fertilizer 50, ...; regress yield
 // on rainfall and fertilizer", "response 3.2 ..., predictor A ..., predictor
 // B ...": three lists or more of one length for a matrix of predictors and a
@@ -1677,13 +1689,7 @@ bool read_response_and_predictor_lists(ReadState& s, const std::vector<const Pro
             return false;
         const std::vector<std::string> label = list_label_words(s, found[r].first);
         if (label.empty()) return false;
-        const bool is_response = std::any_of(label.begin(), label.end(), [&](const std::string& w) {
-            return w == "y" || w == "response" || w == "dependent" || w == "outcome" || named.contains(w);
-        });
-        const bool is_predictor = std::any_of(label.begin(), label.end(), [](const std::string& w) {
-            return w == "predictor" || w == "x" || w == "independent" || w.starts_with("x1") || w.starts_with("x2");
-        });
-        if (!is_response || is_predictor) continue;
+        if (!labels_the_response(label, named)) continue;
         if (y) return false;
         y = r;
     }
@@ -1724,13 +1730,7 @@ bool read_response_and_predictor_rows(ReadState& s, const WordTable& table, cons
         if (table.cells[r].size() != table.cells[0].size() || table.cells[r].empty()) return false;
         const std::vector<std::string> label = list_label_words(s, table.cells[r][0]);
         if (label.empty()) return false;
-        const bool is_response = std::any_of(label.begin(), label.end(), [&](const std::string& w) {
-            return w == "y" || w == "response" || w == "dependent" || w == "outcome" || named.contains(w);
-        });
-        const bool is_predictor = std::any_of(label.begin(), label.end(), [](const std::string& w) {
-            return w == "predictor" || w == "x" || w == "independent" || w.starts_with("x1") || w.starts_with("x2");
-        });
-        if (!is_response || is_predictor) continue;
+        if (!labels_the_response(label, named)) continue;
         if (y) return false;
         y = r;
     }
