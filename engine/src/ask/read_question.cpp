@@ -6788,30 +6788,52 @@ void check_rate_and_time_units(ReadState& s) {
         s.doubt(fill2("{} is a rate per one unit of time and {} is given in another", rate->symbol, time->symbol));
 }
 
-// "the after values are 34, 38, 29": one list named as the later reading of
-// pairs is their second measurements, not differences; the first stay unstated.
-void read_lone_after_list(ReadState& s) {
+// A paired capability's one list: read into the input whose meaning says
+// `first_meaning` while the second measurements stay open.
+struct LoneFirstList {
+    const ProcedureInput* first;
+    const ProcedureInput* second;
+    json::Value list;
+};
+
+std::optional<LoneFirstList> lone_first_list(const ReadState& s, std::string_view first_meaning) {
     const ProcedureInput* first = nullptr;
     const ProcedureInput* second = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (in.type != "vector") continue;
-        if (meaning_has(in, {"first values"})) first = &in;
+        if (meaning_has(in, {first_meaning})) first = &in;
         else if (meaning_has(in, {"second measurements"})) second = &in;
     }
-    if (!first || !second || s.placed.contains(second->symbol)) return;
+    if (!first || !second || s.placed.contains(second->symbol)) return std::nullopt;
     const auto it = s.placed.find(first->symbol);
-    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
-    const json::Value list = it->second.as_json();
-    if (!list.is_array() || list.size() < 2 || !list.at(0).is_number()) return;
-    // "the changes after a month were -4, -7, 2": values of both signs are
-    // differences, which readings of one time seldom are.
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return std::nullopt;
+    json::Value list = it->second.as_json();
+    if (!list.is_array() || list.size() < 2) return std::nullopt;
+    return LoneFirstList{first, second, std::move(list)};
+}
+
+// Whether the numbers of a list lie on both sides of zero.
+bool has_both_signs(const json::Value& list) {
     bool below = false, above = false;
     for (std::size_t k = 0; k < list.size(); ++k)
         if (const auto* x = list.at(k).if_number()) {
             below = below || x->to_double() < 0;
             above = above || x->to_double() > 0;
         }
-    if (below && above) return;
+    return below && above;
+}
+
+// "the after values are 34, 38, 29": one list named as the later reading of
+// pairs is their second measurements, not differences; the first stay unstated.
+void read_lone_after_list(ReadState& s) {
+    const std::optional<LoneFirstList> lone = lone_first_list(s, "first values");
+    if (!lone || !lone->list.at(0).is_number()) return;
+    const ProcedureInput* first = lone->first;
+    const ProcedureInput* second = lone->second;
+    const json::Value& list = lone->list;
+    // "the changes after a month were -4, -7, 2": values of both signs are
+    // differences, which readings of one time seldom are.
+    if (has_both_signs(list)) return;
     const double head = list.at(0).if_number()->to_double();
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < s.n && !at; ++i)
@@ -6829,7 +6851,7 @@ void read_lone_after_list(ReadState& s) {
         later = later || t.lower == "after" || t.lower == "post" || t.lower == "afterwards";
     }
     if (!later) return;
-    InputValue moved = it->second;
+    InputValue moved = s.placed.at(first->symbol);
     std::optional<json::Value> written;
     if (auto w = s.written.find(first->symbol); w != s.written.end()) written = w->second;
     s.placed.erase(first->symbol);
@@ -11212,26 +11234,13 @@ void read_prediction_point(ReadState& s) {
 // no word calls differences and whose values share one sign is one set of
 // readings, not the differences of the pairs; it is not read as them unsaid.
 void check_lone_list_as_differences(ReadState& s) {
-    const ProcedureInput* first = nullptr;
-    const ProcedureInput* second = nullptr;
-    for (const ProcedureInput& in : s.procedure.inputs) {
-        if (in.type != "vector") continue;
-        if (meaning_has(in, {"differences, or the first values"})) first = &in;
-        else if (meaning_has(in, {"second measurements"})) second = &in;
-    }
-    if (!first || !second || s.placed.contains(second->symbol)) return;
-    const auto it = s.placed.find(first->symbol);
-    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
-    const json::Value list = it->second.as_json();
-    if (!list.is_array() || list.size() < 2) return;
-    bool below = false, above = false;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const auto* x = list.at(k).if_number();
-        if (!x) return;
-        below = below || x->to_double() < 0;
-        above = above || x->to_double() > 0;
-    }
-    if (below && above) return;
+    const std::optional<LoneFirstList> lone = lone_first_list(s, "differences, or the first values");
+    if (!lone) return;
+    const ProcedureInput* first = lone->first;
+    const json::Value& list = lone->list;
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (!list.at(k).is_number()) return;
+    if (has_both_signs(list)) return;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) {
             // "old minus new", "(before − after)", "d = ...": a difference written as such.
