@@ -9492,16 +9492,37 @@ bool is_digits(std::string_view w) {
 // What the question says, as the sibling check compares it: its words as
 // written and normalised, hyphenated words whole and two words in a row
 // joined ("F test" is the F-test), and its words in order to find phrases.
+// The conventional letters of a statistic the question asks for, in the
+// asked phrase or before a closing "= ?": "sigma", "σ²" (also "sigma^2"),
+// "xbar", "mu".
+std::vector<std::string> asked_conventional_letters(const ReadState& s, const WordSet& asked) {
+    bool squared = false;  // "sigma^2", "σ^2": the letter asked is the variance's
+    for (std::size_t i = 0; i + 2 < s.n; ++i)
+        if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == "sigma" && s.tokens[i + 1].text == "^" &&
+            s.tokens[i + 2].text == "2")
+            squared = true;
+    std::vector<std::string> out;
+    auto add = [&](const std::string& x) {
+        if (x != "sigma" && x != "\u03c3\u00b2" && x != "xbar" && x != "mu") return;
+        out.push_back(x == "sigma" && squared ? "\u03c3\u00b2" : x);
+    };
+    for (const std::string& x : words_before_equals_mark(s)) add(x);
+    for (const std::string& x : asked) add(x);
+    return out;
+}
+
 struct SaidWords {
     WordSet words;
     WordSet joined;
     std::vector<std::string> sequence;
     std::vector<std::string> past_percents;  // the sequence without its percentages ("upper 5% point")
+    std::vector<std::string> asked_letters;  // "sigma" of "σ = ?", "σ²" of "find σ²"
 };
 
 SaidWords said_words(const ReadState& s) {
     SaidWords out;
     out.words = s.qn;
+    out.asked_letters = asked_conventional_letters(s, asked_head_words(s.tokens));
     std::string last;
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -9596,25 +9617,6 @@ bool says_number_word_as_digit(const ReadState& s, std::string_view w) {
     return false;
 }
 
-// The conventional letters of a statistic the question asks for, in the
-// asked phrase or before a closing "= ?": "sigma", "σ²" (also "sigma^2"),
-// "xbar", "mu".
-std::vector<std::string> asked_conventional_letters(const ReadState& s, const WordSet& asked) {
-    bool squared = false;  // "sigma^2", "σ^2": the letter asked is the variance's
-    for (std::size_t i = 0; i + 2 < s.n; ++i)
-        if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == "sigma" && s.tokens[i + 1].text == "^" &&
-            s.tokens[i + 2].text == "2")
-            squared = true;
-    std::vector<std::string> out;
-    auto add = [&](const std::string& x) {
-        if (x != "sigma" && x != "\u03c3\u00b2" && x != "xbar" && x != "mu") return;
-        out.push_back(x == "sigma" && squared ? "\u03c3\u00b2" : x);
-    };
-    for (const std::string& x : words_before_equals_mark(s)) add(x);
-    for (const std::string& x : asked) add(x);
-    return out;
-}
-
 bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) {
     if (says_number_word_as_digit(s, w)) return true;
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
@@ -9622,9 +9624,8 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     if (w == "mean" && q.words.contains("average")) return true;
     // "σ = ?", "find σ²": the asked Greek letter names the standard deviation or the variance.
     if (w == "deviation" || w == "standard" || w == "variance") {
-        const std::vector<std::string> letters = asked_conventional_letters(s, asked_head_words(s.tokens));
         const std::string_view letter = w == "variance" ? "\u03c3\u00b2" : "sigma";
-        if (std::find(letters.begin(), letters.end(), letter) != letters.end()) return true;
+        if (std::find(q.asked_letters.begin(), q.asked_letters.end(), letter) != q.asked_letters.end()) return true;
     }
     for (const std::string& x : s.q) {
         if (x.size() == w.size() + 2 && x.ends_with("ly") && x.starts_with(w)) return true;
@@ -9944,10 +9945,6 @@ void check_siblings(ReadState& s) {
     // capability's tell it from a sibling that lacks one of them.
     const std::vector<AskedItem> listed = requested_result_list(s);
     const bool lists_own = listed_outputs(listed, p).size() >= 2;
-    // The conventional letters asked for ("σ = ?", "find x̄").
-    std::vector<std::string> asked_letters;
-    for (const std::string& x : asked_conventional_letters(s, asked))
-        asked_letters.push_back(x);
     std::size_t examined = 0;
     for (std::string_view key : keys) {
         if (key == p.key) continue;
@@ -9960,7 +9957,7 @@ void check_siblings(ReadState& s) {
         for (const std::string& w : own)
             if (!theirs.contains(w)) d.push_back(w);
         // "σ = ?" beside the population variance: the asked letter is the sibling's result.
-        if (!d.empty() && std::any_of(asked_letters.begin(), asked_letters.end(), [&](const std::string& x) {
+        if (!d.empty() && std::any_of(q.asked_letters.begin(), q.asked_letters.end(), [&](const std::string& x) {
                 return conventional_symbol_of_result(*sib, x) && !conventional_symbol_of_result(p, x);
             })) {
             sort_text_refs(d);
