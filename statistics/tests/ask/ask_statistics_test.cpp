@@ -7,41 +7,13 @@
 
 #include "ask/ask.h"
 #include "ask/values.h"
+#include "ask_cases.h"
 #include "json/json.h"
 #include "model/solve.h"
 #include "stats_model/registration.h"
 
 namespace qv::stats {
 namespace {
-
-// A question and the reply it should get.
-struct ReplyCase {
-    const char* question;
-    const char* outcome;
-    const char* capability;
-    const char* inputs;
-};
-
-// The reply to a question against a case: its outcome (null: any outcome), its
-// capability (null: none) and its inputs as JSON (null: not checked).
-void expect_reply(const char* question, const char* outcome, const char* capability, const char* inputs) {
-    const json::Value r = answer_question(statistics_model(), question);
-    const std::string text = json::write(r);
-    if (outcome) { EXPECT_EQ(r.get("outcome").as_string(), outcome) << question << "\n" << text; }
-    if (capability) { EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text; }
-    else { EXPECT_TRUE(r.get("capability").is_null()) << question << "\n" << text; }
-    if (inputs) { EXPECT_EQ(json::write(r.get("inputs")), inputs) << question << "\n" << text; }
-}
-
-// The reading of a question against a case: the capability it opens, the
-// inputs of the request it makes, and whether it is answered at once.
-void expect_request(const char* question, const char* capability, const char* inputs, bool solved) {
-    const json::Value r = answer_question(statistics_model(), question);
-    const std::string text = json::write(r);
-    EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text;
-    EXPECT_EQ(json::write(r.get("request").get("inputs")), inputs) << question << "\n" << text;
-    EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", solved) << question << "\n" << text;
-}
 
 // A verb of change ("reduce", "improved") comparing two samples says a side
 // only with the order of the lists, which the reader guesses: the side is

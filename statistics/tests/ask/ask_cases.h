@@ -1,0 +1,44 @@
+// The cases of the question reader's tests: a question and the reply or the
+// request it should give, over the shipped statistics model.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.h"
+#include "json/json.h"
+#include "stats_model/registration.h"
+
+namespace qv::stats {
+
+// A question and the reply it should get.
+struct ReplyCase {
+    const char* question;
+    const char* outcome;
+    const char* capability;
+    const char* inputs;
+};
+
+// The reply to a question against a case: its outcome (null: any outcome), its
+// capability (null: none) and its inputs as JSON (null: not checked).
+inline void expect_reply(const char* question, const char* outcome, const char* capability, const char* inputs) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string text = json::write(r);
+    if (outcome) { EXPECT_EQ(r.get("outcome").as_string(), outcome) << question << "\n" << text; }
+    if (capability) { EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text; }
+    else { EXPECT_TRUE(r.get("capability").is_null()) << question << "\n" << text; }
+    if (inputs) { EXPECT_EQ(json::write(r.get("inputs")), inputs) << question << "\n" << text; }
+}
+
+// The reading of a question against a case: the capability it opens, the
+// inputs of the request it makes, and whether it is answered at once.
+inline void expect_request(const char* question, const char* capability, const char* inputs, bool solved) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string text = json::write(r);
+    EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text;
+    EXPECT_EQ(json::write(r.get("request").get("inputs")), inputs) << question << "\n" << text;
+    EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", solved) << question << "\n" << text;
+}
+
+}  // namespace qv::stats
