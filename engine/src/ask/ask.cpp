@@ -301,6 +301,10 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
         // "m/s²", "km/h": a word glued after a slash is a unit.
         if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before) continue;
+        // "my significant other" is a partner, not a finding.
+        if (tokens[i].lower == "significant" && i + 1 < tokens.size() &&
+            (tokens[i + 1].lower == "other" || tokens[i + 1].lower == "others"))
+            continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
@@ -533,15 +537,17 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
     return false;
 }
 
-// "What do people mean when they say ...", "what did you mean by that":
-// "mean" as a verb with a person before it asks what words mean, not for an
-// average.
+// "What do people mean when they say ...", "what did you mean by that",
+// "what does that mean": "mean" as a verb with a person or a pronoun before
+// it asks what words or things mean, not for an average.
 bool asks_what_someone_means(Tokens tokens) {
     auto is = [&](std::size_t i, std::initializer_list<std::string_view> words) {
         return is_word(tokens[i]) && std::find(words.begin(), words.end(), tokens[i].lower) != words.end();
     };
     for (std::size_t i = 2; i < tokens.size(); ++i) {
-        if (!is(i, {"mean"}) || !is(i - 1, {"i", "you", "we", "they", "he", "she", "people", "folks"})) continue;
+        if (!is(i, {"mean"}) ||
+            !is(i - 1, {"i", "you", "we", "they", "he", "she", "people", "folks", "it", "that", "this"}))
+            continue;
         for (std::size_t k = i - 1; k-- > 0 && i - k <= 4;)
             if (is(k, {"do", "does", "did"})) return true;
     }
@@ -576,7 +582,7 @@ bool asks_to_write_prose(Tokens tokens) {
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     if (asks_matrix_algebra(tokens)) return true;
-    if (states_no_value(tokens) && asks_what_someone_means(tokens)) return true;
+    if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return true;
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return true;
     const Reading& top = readings.front();
     if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;

@@ -449,6 +449,10 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
         if (tokens[start].lower == "how" && word_is(tokens, begin, {"do", "does", "can", "could", "would", "should", "will", "shall"}) &&
             word_is(tokens, begin + 1, {"i", "we", "you", "one"}))
             begin += 2;
+        // "what does the average come to": the helper verb asks nothing.
+        if ((tokens[start].lower == "what" || tokens[start].lower == "which") &&
+            word_is(tokens, begin, {"do", "does", "did"}))
+            ++begin;
         // "which one is best", "which ones passed": the pronoun stands for a
         // thing to choose, it names no quantity ("one-sample").
         if (tokens[start].lower == "which" && word_is(tokens, begin, {"one", "ones"})) ++begin;

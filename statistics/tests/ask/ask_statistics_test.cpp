@@ -5292,5 +5292,26 @@ TEST(StatisticsAsk, NamedCountsWithoutMarksBetweenThem) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "What does that mean?" asks what something means, and "a significant
+// other" is a partner: neither is a statistics question unless data is
+// stated. A helper verb after "what" is no asked quantity.
+TEST(StatisticsAsk, AskingWhatThingsMeanAndIdiomsOfEverydaySpeech) {
+    const ReplyCase cases[] = {
+        {"Our integration test fails with a timeout on line 87 - what does that mean?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"My landlord wrote 'clause 14 applies' - what does it mean for my deposit?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Where should I take my significant other for dinner on our 5th anniversary?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Where should I take my significant other for dinner? Budget is 120 dollars.", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        // Data stated beside the words still asks for the statistic.
+        {"Is the difference between 14, 18, 20, 25 and 12, 15, 19, 22 significant? Use a Welch t-test.", "SOLVED",
+         "welch_t_test", nullptr},
+        {"Heights 150, 162, 171 and 158 cm. What does the average come to?", "SOLVED", "mean",
+         R"({"x":[150,162,171,158]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
