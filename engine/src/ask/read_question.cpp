@@ -5871,11 +5871,26 @@ void set_aside_null_zero(ReadState& s) {
     }
 }
 
+// "15 patients were assigned to three diets": a count of things that is the
+// size of every placed group together.
+bool counts_all_groups(const ReadState& s, std::size_t i) {
+    if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || !plural_noun(s.tokens[i + 1])) return false;
+    std::size_t lists = 0;
+    double size = 0.0;
+    for (const json::Value* v : placed_arrays(s))
+        if (array_depth(*v) == 1) {
+            ++lists;
+            size += static_cast<double>(v->size());
+        }
+    return lists >= 2 && size == s.tokens[i].value;
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
+    if (counts_all_groups(s, i)) return true;
     return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
            bounds_placed_scale(s, i) || anchors_placed_scale(s, i) || usual_chart_width(s, i) ||
            counts_behind_freedom(s, i);
@@ -6897,6 +6912,90 @@ void check_stated_group_count(ReadState& s) {
     }
 }
 
+// "(built 1974)", "est. 1998", "since 2015", "in 2022 the clinic ...",
+// "2018-2022", "the 2022-23 season": a year that dates the story, or a span
+// of years, counts nothing. "3 in 2000" is a rate, so a number just before
+// "in" keeps it open.
+bool dates_something(const ReadState& s, std::size_t i) {
+    auto year = [&](std::size_t k) {
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) return false;
+        const double y = s.tokens[k].value;
+        return s.tokens[k].text.size() == 4 && y >= 1900 && y <= 2099 && y == std::trunc(y);
+    };
+    auto glued = [&](std::size_t k) { return k < s.n && !s.tokens[k].space_before; };
+    auto dash = [&](std::size_t k) { return k < s.n && s.tokens[k].text == "-" && glued(k); };
+    // The second year of a span, whole or cut to two digits.
+    if (i >= 2 && dash(i - 1) && glued(i) && year(i - 2)) return true;
+    if (!year(i)) return false;
+    if (dash(i + 1) && glued(i + 2) && i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) return true;
+    if (i == 0) return false;
+    std::size_t k = i - 1;
+    if (s.tokens[k].text == "." && k > 0) --k;  // "est. 1998"
+    static constexpr std::string_view kDating[] = {"since", "built", "opened", "founded", "established", "est",
+                                                   "planted", "installed", "commissioned", "launched", "started",
+                                                   "introduced", "renovated", "during"};
+    if (is_word(s.tokens[k]) &&
+        std::find(std::begin(kDating), std::end(kDating), s.tokens[k].lower) != std::end(kDating))
+        return true;
+    if (!word_at(s, i - 1, "in")) return false;
+    if (i >= 2 && s.tokens[i - 2].kind == QuestionTokenKind::Number) return false;
+    // "in 2000 trials" counts.
+    if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
+    return i + 1 >= s.n || s.tokens[i + 1].kind != QuestionTokenKind::Number;
+}
+
+// "the 7:15 bus", "at 10:30 am": a time of day, hours and minutes.
+bool tells_clock_time(const ReadState& s, std::size_t i) {
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    auto time_at = [&](std::size_t h) {
+        if (!number(h) || h + 2 >= s.n || s.tokens[h + 1].text != ":" || s.tokens[h + 1].space_before ||
+            s.tokens[h + 2].space_before || !number(h + 2))
+            return false;
+        const double hours = s.tokens[h].value, minutes = s.tokens[h + 2].value;
+        if (hours < 0 || hours > 23 || hours != std::trunc(hours) || s.tokens[h + 2].text.size() != 2 ||
+            minutes < 0 || minutes > 59 || minutes != std::trunc(minutes))
+            return false;
+        static constexpr std::string_view kBefore[] = {"the", "at", "by", "until", "till", "from", "before",
+                                                       "after", "around", "about"};
+        const bool said_before = h > 0 && is_word(s.tokens[h - 1]) &&
+                                 std::find(std::begin(kBefore), std::end(kBefore), s.tokens[h - 1].lower) !=
+                                     std::end(kBefore);
+        return said_before || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
+    };
+    return time_at(i) || (i >= 2 && time_at(i - 2));
+}
+
+// "(opened 2011, 14 staff)", "our club (est. 1998, 65 members)": a count of
+// the things around the data, said in an aside, counts no value of the
+// method. Only a noun no capability is named by and none of this
+// capability's inputs speaks of, never a count statistics uses ("(7
+// categories)"), and only once every whole number the method needs is placed.
+bool counts_things_aside(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x < 1 || x != std::trunc(x) || i + 1 >= s.n || !is_word(s.tokens[i + 1])) return false;
+    const QuestionToken& noun = s.tokens[i + 1];
+    if (!plural_noun(noun) && noun.lower != "staff" && noun.lower != "people") return false;
+    static constexpr std::string_view kCounts[] = {
+        "categories", "groups", "classes", "cells",  "levels",  "treatments", "trials",  "observations",
+        "samples",    "subjects", "items", "runs",   "blocks",  "factors",    "replicates", "rows",
+        "columns",    "components", "units", "tests", "cases", "pairs", "events", "successes",
+        "failures",   "defects", "defectives", "parts", "points", "values", "readings", "measurements"};
+    if (std::find(std::begin(kCounts), std::end(kCounts), noun.lower) != std::end(kCounts)) return false;
+    const std::string w = normalize_word(noun.lower);
+    if (names_some_capability(s.index, w) || time_unit_word(s, i + 1) || read_unit_text(s.tokens, i).has_value())
+        return false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (lower_text(in.meaning).find(w) != std::string::npos) return false;
+        if (in.required && in.type == "integer" && !s.placed.contains(in.symbol)) return false;
+    }
+    // Inside brackets, with nothing but words and this count between them.
+    std::size_t open = i;
+    while (open > 0 && i - open < 8 && s.tokens[open - 1].text != "(" && s.tokens[open - 1].text != ")" &&
+           !sentence_end(s.tokens[open - 1]))
+        --open;
+    return open > 0 && s.tokens[open - 1].text == "(";
+}
+
 // "June 2023", "fiscal year 2021", "on 3 March", "Year 10", "Plant 4",
 // "exercise 4.12": a date or the name of a class, site or exercise tells
 // where the data came from and counts nothing, so left unplaced it raises no
@@ -6913,6 +7012,7 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const QuestionToken& t = s.tokens[i];
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
+    if (dates_something(s, i) || counts_things_aside(s, i)) return true;
     // A following plural noun makes the number a count ("in 2000 trials").
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
@@ -6930,11 +7030,14 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
              std::find(std::begin(kSpans), std::end(kSpans), s.tokens[i - 2].lower) != std::end(kSpans)))
             return true;
     }
+    if (tells_clock_time(s, i)) return true;
     // "on 3 March": a day of the month.
     if (whole && x >= 1 && x <= 31 && month(i + 1)) return true;
     // "Year 10", "Plant 4", "exercise 6.22": a singular naming word just before.
-    static constexpr std::string_view kNames[] = {"year", "grade", "plant", "exercise", "problem", "question",
-                                                  "chapter", "example", "ward", "site", "room", "factory"};
+    static constexpr std::string_view kNames[] = {
+        "year", "grade",    "plant",   "exercise", "problem",  "question", "chapter", "example", "ward",
+        "site", "room",     "factory", "page",     "junction", "lake",     "route",   "coach",   "carriage",
+        "bay",  "platform", "gate",    "floor",    "wave",     "protocol", "bus",     "line"};
     if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 &&
         std::find(std::begin(kNames), std::end(kNames), s.tokens[i - 1].lower) != std::end(kNames) &&
         (whole || s.tokens[i - 1].lower == "exercise" || s.tokens[i - 1].lower == "problem"))

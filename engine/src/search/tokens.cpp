@@ -207,7 +207,13 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     std::size_t after = j + 1;
     while (after < n && is_white_space(s[after])) ++after;
     const bool next_amount = money && j < n && s[j] == ',' && after < n && after > j + 1 && s[after] == s[i - 1];
-    if (groups == 0 || (j < n && s[j] == ',' && !next_amount)) return i;
+    // "245, 310, 1,250, 275": in a list spaced after its commas, a comma with
+    // no space after it and three digits groups the thousands of one value.
+    std::size_t before = i;
+    while (before > 0 && is_white_space(s[before - 1])) --before;
+    const bool spaced_list = before < i && before > 0 && s[before - 1] == ',' && j + 1 < n && s[j] == ',' &&
+                             is_white_space(s[j + 1]);
+    if (groups == 0 || (j < n && s[j] == ',' && !next_amount && !spaced_list)) return i;
     if (j + 1 < n && s[j] == '.' && is_ascii_digit(s[j + 1])) {
         ++j;
         while (j < n && is_ascii_digit(s[j])) ++j;
@@ -220,7 +226,7 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     const bool closes_clause =
         groups == 1 && (k >= n || s[k] == '.' || s[k] == '?' || s[k] == '!' || s[k] == ')' || s[k] == ';');
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money || closes_clause ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list ? j : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).

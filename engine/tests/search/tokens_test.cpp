@@ -86,6 +86,9 @@ TEST(Tokenize, Shapes) {
         {"mean of 120,135,148.", "W:mean|W:of|N:120|S:,|N:135|S:,|N:148|S:."},
         {"100,200, 300", "N:100|S:,|N:200|S:,|N:300"},
         {"3,5,7?", "N:3|S:,|N:5|S:,|N:7|S:?"},
+        // In a list spaced after its commas, a group glued by a comma is one value.
+        {"289, 1,250, 275", "N:289|S:,|N:1,250|S:,|N:275"},
+        {"289,1,250, 275", "N:289|S:,|N:1|S:,|N:250|S:,|N:275"},
         // A power of ten written with its exponent is part of the number;
         // without an exponent mark "x 10" stays a product.
         {"rate 2 \u00d7 10\u207b\u2075 per hour", "W:rate|N:2e-5|W:per|W:hour"},

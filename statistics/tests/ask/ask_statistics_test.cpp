@@ -1326,8 +1326,8 @@ TEST(StatisticsAsk, ValuesWrittenPairByPair) {
 }
 
 // The whole numbers left once everything else is read are the count of
-// successes and its total, the smaller the count; a third whole number (a
-// year) leaves them unplaced.
+// successes and its total, the smaller the count; a third whole number
+// leaves them unplaced, unless it is a year that dates the survey.
 TEST(StatisticsAsk, CountAndTotalLeftOver) {
     const ReplyCase cases[] = {
         {"I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?", "SOLVED",
@@ -1336,7 +1336,9 @@ TEST(StatisticsAsk, CountAndTotalLeftOver) {
          "proportion?",
          "SOLVED", "ci_proportion", R"({"x":212,"n":400,"confidence":0.95})"},
         {"In 2023 I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
-         "NEEDS_INPUT", "ci_proportion", R"({"n":250,"confidence":0.95})"},
+         "SOLVED", "ci_proportion", R"({"x":90,"n":250,"confidence":0.95})"},
+        {"On 12 roads I surveyed 250 drivers and 90 said they speed. Wald 95% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", nullptr},
         // A bare percentage from 80 up is the confidence level when nothing else is open.
         {"wilson score interval: 18 successes out of 45 trials, 90%", "SOLVED", "wilson_interval",
          R"({"x":18,"n":45,"confidence":0.9})"},
@@ -5310,6 +5312,38 @@ TEST(StatisticsAsk, AskingWhatThingsMeanAndIdiomsOfEverydaySpeech) {
          "welch_t_test", nullptr},
         {"Heights 150, 162, 171 and 158 cm. What does the average come to?", "SOLVED", "mean",
          R"({"x":[150,162,171,158]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers that set the scene count nothing: a year that dates something or a
+// span of years, a time of day, a count of the things around the data said
+// aside, a numbered place, and the size of all the
+// groups together. A rate "3 in 2000" and a count the method takes stay open.
+TEST(StatisticsAsk, NumbersThatSetTheScene) {
+    const ReplyCase cases[] = {
+        {"Our bakery (opened 2012, 9 staff) weighed six loaves: 802, 795, 810, 798, 805, 801 g. What is the median "
+         "weight?",
+         "SOLVED", "median", R"({"x":[802,795,810,798,805,801]})"},
+        {"The rowing club (est. 1987) timed its crews over the 2019-2021 seasons: 412, 405, 398, 420 s. Find the "
+         "range.",
+         "SOLVED", "range", R"({"x":[412,405,398,420]})"},
+        {"Passengers who missed the 8:40 train on nine days: 3, 1, 0, 2, 4, 1, 2, 1, 3. What is the mode?", "SOLVED",
+         "mode", R"({"x":[3,1,0,2,4,1,2,1,3]})"},
+        {"Our dairy (140 cows, est. 1990) tested five: milk yields 28.1, 31.4, 26.9, 30.2, 29.5 litres. Find the "
+         "mean yield.",
+         "SOLVED", "mean", R"({"x":[28.1,31.4,26.9,30.2,29.5]})"},
+        {"A vet assigned 12 dogs to three diets. Weight gain (kg): diet A 1.2, 1.5, 1.1, 1.4; diet B 2.0, 1.8, 2.2, "
+         "1.9; diet C 1.6, 1.3, 1.7, 1.5. One-way ANOVA please.",
+         "SOLVED", "one_way_anova", R"({"g1":[1.2,1.5,1.1,1.4],"g2":[2.0,1.8,2.2,1.9],"g3":[1.6,1.3,1.7,1.5]})"},
+        {"Commute times of drivers using junction 12 were 22, 31, 27, 25, 35 minutes. Find the sample standard "
+         "deviation.",
+         "SOLVED", "sample_standard_deviation", R"({"x":[22,31,27,25,35]})"},
+        {"Monthly rents of the flats we let last year were 950, 1,180, 1,020, 870, 1,240. Find the median.", "SOLVED",
+         "median", R"({"x":[950,1180,1020,870,1240]})"},
+        // A rate, and a count the method takes, are values.
+        {"Defects occur 3 in 2000 units on average. What is the probability of exactly 2 defects in 2000 units?",
+         nullptr, "poisson_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
