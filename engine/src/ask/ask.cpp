@@ -1690,8 +1690,57 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // "tree no. 3", "No. 12": "no" with its point before a number is the
     // abbreviation of "number", not a negation.
     auto abbreviates_number = [&](std::size_t i) {
-        return tokens[i].lower == "no" && i + 2 < tokens.size() && tokens[i + 1].text == "." &&
-               !tokens[i + 1].space_before && tokens[i + 2].kind == QuestionTokenKind::Number;
+        if (tokens[i].lower != "no" || i + 2 >= tokens.size() || tokens[i + 1].text != "." ||
+            tokens[i + 1].space_before)
+            return false;
+        // "contract no. SC-2231", "no. B12": a code of capitals or with digits is numbered too.
+        const QuestionToken& code = tokens[i + 2];
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+        return code.kind == QuestionTokenKind::Number ||
+               (is_word(code) && (std::any_of(code.text.begin(), code.text.end(), digit) ||
+                                  (code.text.size() >= 2 && std::all_of(code.text.begin(), code.text.end(), capital))));
+    };
+    // "the routes don't all run the same delay", "the variances look not
+    // equal": for a test, a negated sameness is the difference it tests for.
+    auto negates_sameness = [&](const Reading& r, std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || std::none_of(p->outputs.begin(), p->outputs.end(),
+                               [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
+            return false;
+        // Unequal variances choose a method; a reading that chose otherwise does not read them.
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k < tokens.size() && k <= i + 5; ++k)
+            if (is_word(tokens[k]) && (tokens[k].lower.starts_with("varian") || tokens[k].lower.starts_with("spread") ||
+                                       tokens[k].lower.starts_with("deviation") || tokens[k].lower == "sds"))
+                return false;
+        static constexpr std::string_view kSame[] = {"equal", "equally", "same", "identical", "alike", "evenly"};
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (std::find(std::begin(kSame), std::end(kSame), tokens[k].lower) != std::end(kSame)) return true;
+        return false;
+    };
+    // "patients with the block had ...; patients without it had ...", "with
+    // and without eco mode": beside two lists, "without" names the other group.
+    auto names_the_group_without = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "without") return false;
+        std::size_t lists = 0;
+        for (const NamedInput& in : r.inputs)
+            if (input_value_to_json(in.value).is_array()) ++lists;
+        if (lists < 2) return false;
+        if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
+        const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                                             [](const QuestionToken& t) { return t.lower == "with"; });
+        return with_before && i + 1 < tokens.size() &&
+               (tokens[i + 1].lower == "it" || tokens[i + 1].lower == "them" ||
+                tokens[i + 1].kind == QuestionTokenKind::Number || tokens[i + 1].kind == QuestionTokenKind::List);
+    };
+    // "9% of passengers do not turn up ... at most 8 do not turn up": an
+    // event said negated, the same way each time, is that event.
+    auto negated_event_said_again = [&](std::size_t i) {
+        if (tokens[i].lower != "not" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+            if (k != i && tokens[k].lower == "not" && tokens[k + 1].lower == tokens[i + 1].lower) return true;
+        return false;
     };
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
@@ -1878,6 +1927,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (names_the_other_category(r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
+            if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;

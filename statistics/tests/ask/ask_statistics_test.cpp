@@ -5347,5 +5347,30 @@ TEST(StatisticsAsk, NumbersThatSetTheScene) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Negations that turn nothing round: a test's difference said as a negated
+// sameness, "no." numbering a code, "without" naming the other of two groups,
+// and an event said negated the same way each time. Unequal variances stay a
+// doubt for a reading that pools them.
+TEST(StatisticsAsk, NegationsThatNameWhatIsAsked) {
+    const ReplyCase cases[] = {
+        {"Our three ovens don't all bake in the same average time. Times: oven A 12, 14, 13, 15; oven B 16, 18, 17, "
+         "19; oven C 12, 13, 12, 14. One-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[12,14,13,15],"g2":[16,18,17,19],"g3":[12,13,12,14]})"},
+        {"Supplier contract no. QX-118: weights of six bars 4.1, 4.6, 4.3, 4.5, 4.7, 4.2 kg. Find the mean.", "SOLVED",
+         "mean", R"({"x":[4.1,4.6,4.3,4.5,4.7,4.2]})"},
+        {"Plots with the cover gave 5.1, 5.4, 4.9, 5.6 and plots without it gave 4.2, 4.6, 4.4, 4.1. Welch t-test.",
+         "SOLVED", "welch_t_test", R"({"x":[5.1,5.4,4.9,5.6],"y":[4.2,4.6,4.4,4.1]})"},
+        {"Fuel use with and without the roof box on the same 6 cars: with 7.1, 6.8, 7.4, 7.0, 6.9, 7.3; without 6.5, "
+         "6.4, 6.9, 6.6, 6.3, 6.8. Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[7.1,6.8,7.4,7.0,6.9,7.3],"y":[6.5,6.4,6.9,6.6,6.3,6.8]})"},
+        {"At our depot 8% of parcels do not arrive on time. Of 40 parcels, what is the probability that at most 3 do "
+         "not arrive on time?",
+         "SOLVED", "binomial_at_most", R"({"n":40,"k":3,"p":0.08})"},
+        {"Sample 1: 21, 25, 19, 24, 22; sample 2: 30, 26, 33, 29, 31. The spreads are not equal. Pooled t-test.",
+         "NEEDS_INPUT", "t_test_two_sample_pooled", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
