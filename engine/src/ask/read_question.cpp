@@ -9409,6 +9409,19 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
     });
 }
 
+// "SD", "SE", "CI", "df": a short form whose words this capability says.
+bool spells_out_own_words(std::string_view w, const auto& mentioned) {
+    static constexpr std::pair<std::string_view, std::array<std::string_view, 2>> kShort[] = {
+        {"sd", {"standard", "deviation"}},     {"sds", {"standard", "deviation"}},
+        {"se", {"standard", "error"}},         {"ci", {"confidence", "interval"}},
+        {"df", {"degrees", "freedom"}},        {"mttf", {"mean", "failure"}}};
+    for (const auto& [abbrev, words] : kShort)
+        if (w == abbrev)
+            return std::all_of(words.begin(), words.end(),
+                               [&](std::string_view x) { return mentioned(normalize_word(x)); });
+    return false;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -9432,6 +9445,11 @@ void check_unmentioned(ReadState& s) {
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);
+        // Only a capital word that names some capability, its inputs or
+        // results asks about another one; "IQ", "API" or "CPU" name the user's
+        // subject, and "SD" is this capability's when it names a deviation.
+        if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
+        if (spells_out_own_words(w, mentioned)) continue;
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
             s.doubt(fill(tmpl, w));
@@ -9534,6 +9552,15 @@ void check_unmentioned(ReadState& s) {
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
                 if (numbers_an_exercise(s.tokens, i)) continue;
+                // "the mean IQ", "the mean API latency", "IQ scores": a capital
+                // word right after this capability's result, or before a
+                // plural noun, names the user's subject.
+                if (acronym &&
+                    !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
+                    ((i > 0 && is_word(s.tokens[i - 1]) &&
+                      names_own_result(s.procedure, normalize_word(s.tokens[i - 1].lower))) ||
+                     (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+                    continue;
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.

@@ -5372,5 +5372,21 @@ TEST(StatisticsAsk, NegationsThatNameWhatIsAsked) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A capital word that names no capability ("API", "CRP") is the user's
+// subject after the asked result or before a plural noun; "SD" and "SE" are
+// a capability's own when it speaks of the words they stand for.
+TEST(StatisticsAsk, CapitalWordsOfTheUsersSubject) {
+    const ReplyCase cases[] = {
+        {"90% CI for the mean API latency from these timings (ms): 120, 131, 118, 140, 125, 129", "SOLVED", "ci_mean_t",
+         R"({"x":[120,131,118,140,125,129],"confidence":0.9})"},
+        {"CRP levels of six patients: 12.1, 8.4, 15.0, 9.7, 11.3, 10.2 mg/L. Give the 95% confidence interval for the "
+         "mean.",
+         "SOLVED", "ci_mean_t", R"({"x":[12.1,8.4,15.0,9.7,11.3,10.2],"confidence":0.95})"},
+        {"A farm found 18 of 240 cows sick. Give the 95% Wald SE interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":18,"n":240,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
