@@ -9396,6 +9396,12 @@ bool inside_a_written_formula(Tokens tokens, std::size_t i) {
 // capability's result when a result means that quantity (σ only of a
 // population's).
 bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
+    // "χ²": the chi-square statistic or critical value this capability gives.
+    if (nn == "\u03c7\u00b2" || nn == "\u03c72" || nn == "\u03c7")
+        return lower_text(p.name).find("chi-square") != std::string::npos ||
+               std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
+            return o.symbol == "chi_square" || lower_text(o.meaning).find("chi-square") != std::string::npos;
+        });
     std::vector<std::string_view> words;
     if (nn == "\u03c3\u00b2" || nn == "sigma\u00b2") words = {"population", "variance"};
     else if (nn == "sigma" || nn == "\u03c3") words = {"population", "deviation"};

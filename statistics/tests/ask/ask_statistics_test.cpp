@@ -5388,5 +5388,17 @@ TEST(StatisticsAsk, CapitalWordsOfTheUsersSubject) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "χ²" asked of a chi-square capability is its own statistic or critical
+// value, not a symbol of something else.
+TEST(StatisticsAsk, ChiSquareWrittenAsItsLetter) {
+    const ReplyCase cases[] = {
+        {"χ²(df = 5), α = 0.01: critical value?", "SOLVED", "chi_square_critical_value", R"({"df":5,"alpha":0.01})"},
+        {"Given the contingency table, rows = day / night shift, columns = pass / fail / rework: row 1: 40, 10, 6; row 2: 30, "
+         "20, 9. Find χ², df and p.",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,10,6],[30,20,9]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
