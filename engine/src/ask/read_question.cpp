@@ -4765,6 +4765,23 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "left-tailed", "right tail", "the left side", "shifted to the right of
+// y": "left" or "right" beside a word of tails or sides, or as the way one
+// sample lies from another, names the side of a test.
+bool names_a_tail(const ReadState& s, std::size_t i) {
+    if (i >= 2 && word_at(s, i - 1, "the") && word_at(s, i - 2, "to") && word_at(s, i + 1, "of")) return true;
+    auto tail_word = [](std::string_view w) {
+        return w.starts_with("tail") || w.starts_with("side") || misspelling_of(w, "tailed") ||
+               misspelling_of(w, "sided");
+    };
+    const std::vector<std::string> parts = split_at(s.tokens[i].lower, '-');
+    if (parts.size() > 1 && std::any_of(parts.begin() + 1, parts.end(), [&](const std::string& p) { return tail_word(p); }))
+        return true;
+    std::size_t k = i + 1;
+    if (k < s.n && s.tokens[k].text == "-") ++k;
+    return k < s.n && is_word(s.tokens[k]) && tail_word(s.tokens[k].lower);
+}
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -4871,6 +4888,9 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                         if (next == r) (w.starts_with("pos") ? up : down) = true;
                 }
                 if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) (w == "positive" ? up : down) = true;
+                // "left eye", "right hand": a side of the body or a place; only
+                // "left-tailed", "right tail" and the like name a tail.
+                if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
                 if (!was && (up || down)) side_at = i;

@@ -5400,5 +5400,21 @@ TEST(StatisticsAsk, ChiSquareWrittenAsItsLetter) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "Left" and "right" name a side only as a tail or as where one sample lies
+// from the other; a left and a right hand or eye are the pairs themselves.
+TEST(StatisticsAsk, LeftAndRightAsSidesOrAsPairs) {
+    const ReplyCase cases[] = {
+        {"paired t-test, grip strength of the same people, left hand 31 27 34 29 25 32, right hand 34 29 35 33 26 "
+         "36",
+         "SOLVED", "paired_t_test", R"({"x":[31,27,34,29,25,32],"y":[34,29,35,33,26,36]})"},
+        {"t critical value, left tailed, df = 14, alpha 0.05", "SOLVED", "t_critical_value", nullptr},
+        {"z critcal vaule right taled alpha 0.01", "SOLVED", "z_critical_value", nullptr},
+        {"a = {14, 17, 13, 20}, b = {22, 24, 21, 27, 23}. H1: a is shifted to the left of b. Exact Mann-Whitney "
+         "test.",
+         "SOLVED", "mann_whitney_exact", R"({"x":[14,17,13,20],"y":[22,24,21,27,23],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
