@@ -2946,7 +2946,9 @@ void read_bound_phrases(ReadState& s) {
             (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
              (before("more", "than") || before("fewer", "than") || before("less", "than") ||
               before("greater", "than"))) ||
-            before("up", "to"))
+            before("up", "to") ||
+            // "maximum 4 emails", "minimum 3 errors": the word alone says the inclusive bound.
+            (i > 0 && (word_at(s, i - 1, "maximum") || word_at(s, i - 1, "minimum"))))
             k = x;
         else if (const int strict = strict_bound_before(s, i); strict != 0)
             k = shifted_to_own_bound(s.procedure, strict, x);
@@ -8064,6 +8066,33 @@ bool states_count_per_time(const ReadState& s) {
     return false;
 }
 
+// "on average 3.2 raisins each", "an average of 0.7 flaws per sheet": a mean
+// count of things in each unit is a Poisson mean. The things may take up to
+// three words between the number and "each" or "per".
+bool states_mean_count_of_each(const ReadState& s) {
+    static const WordSet kTime{"second", "minute", "hour", "day", "night", "shift", "week", "month", "quarter", "year",
+                               "weekend", "fortnight", "season"};
+    auto averaged = [&](std::size_t i) {
+        for (std::size_t j = i >= 3 ? i - 3 : 0; j < i; ++j)
+            if (word_at(s, j, "average") || word_at(s, j, "averages") || word_at(s, j, "averaging") ||
+                word_at(s, j, "avg") || word_at(s, j, "mean"))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
+        if (!number || !averaged(i)) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+            if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
+            // "each hour" may count trials, one per hour; "each" of a loaf or a page is a unit.
+            const bool each_unit = word_at(s, k, "each") && !(k + 1 < s.n && is_word(s.tokens[k + 1]) &&
+                                                               kTime.contains(normalize_word(s.tokens[k + 1].lower)));
+            if (each_unit || (word_at(s, k, "per") && k + 1 < s.n && is_word(s.tokens[k + 1]))) return true;
+        }
+    }
+    return false;
+}
+
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
@@ -8091,6 +8120,7 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
                 is_word(s.tokens[i + 3]))
                 return true;
     if (w == "poisson" && states_count_per_time(s)) return true;
+    if (w == "poisson" && states_mean_count_of_each(s)) return true;
     return says_its_name(s);
 }
 

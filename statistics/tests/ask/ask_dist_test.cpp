@@ -1,0 +1,63 @@
+// The question reader on questions of probability distributions, of
+// probability and of sampling distributions.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "The first sale comes on the 9th call" waits for one success, the
+// geometric case; a count of successes to wait for is the negative binomial.
+TEST(AskDistributions, AFirstSuccessOnATrialIsGeometric) {
+    const ReplyCase cases[] = {
+        {"Each call closes a sale with probability 0.07. What is the probability that her first sale comes on the 9th "
+         "call?",
+         "SOLVED", "geometric_probability", R"({"p":0.07,"k":9})"},
+        {"What is the probability that the first defective is the 8th one tested, if each is defective with "
+         "probability 0.05?",
+         "SOLVED", "geometric_probability", R"({"p":0.05,"k":8})"},
+        // No chance stated: the geometric case still, asking for it.
+        {"What is the probability that my first strike comes on my 12th bowl?", "NEEDS_INPUT",
+         "geometric_probability", nullptr},
+        // A third success is not a first one.
+        {"What is the probability that the third head comes on the 7th toss of a fair coin?", "SOLVED",
+         "negative_binomial_probability", R"({"r":3,"p":0.5,"n":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A mean count of things in each unit ("on average 2.8 currants each") is a
+// Poisson mean, and a bound on a count ("at most 1 currant") is not a wait:
+// the exponential is not solved for it.
+TEST(AskDistributions, ABoundOnACountIsPoissonNotExponential) {
+    const ReplyCase cases[] = {
+        {"A baker's buns contain on average 2.8 currants each, spread at random. Find the probability that a bun has "
+         "at most 1 currant.",
+         "SOLVED", "poisson_at_most", R"({"lam":2.8,"k":1})"},
+        {"Our team scores on average 1.6 goals per game. What's the chance we score at most 1 on Sunday?", "SOLVED",
+         "poisson_at_most", R"({"lam":1.6,"k":1})"},
+        // A bound on a time is the exponential's.
+        {"The wait for a bus is exponential with mean 10 minutes. What is the probability that the wait is at most 4 "
+         "minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":4,"mean":10})"},
+        // "Each hour" may count trials: the mean is not taken as a Poisson one unasked.
+        {"A shop sees an average of 6 customers each hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Maximum 4" and "minimum 2" bound a count as "at most" and "at least" do.
+TEST(AskDistributions, MaximumAndMinimumBoundACount) {
+    const ReplyCase cases[] = {
+        {"The number of texts I get in an hour is Poisson with mean 7. What is the probability I get maximum 4 texts?",
+         "SOLVED", "poisson_at_most", R"({"lam":7,"k":4})"},
+        {"In a book there are on average 0.9 misprints per page. What is the probability that a page has minimum 2 "
+         "misprints?",
+         "SOLVED", "poisson_at_least", R"({"lam":0.9,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
