@@ -8093,6 +8093,21 @@ bool states_mean_count_of_each(const ReadState& s) {
     return false;
 }
 
+// "The weight of cereal boxes is normally distributed ... below what weight":
+// a capability whose result is a value of the variable answers with that
+// variable's own word, the one the question says is distributed.
+bool names_distributed_variable(const ReadState& s, const Procedure& p, const std::string& nn) {
+    const ProcedureOutput* o = output_of(p, p.primary);
+    if (!o || !lower_text(o->meaning).starts_with("the value")) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!(word_at(s, i, "normal") || word_at(s, i, "normally") || word_at(s, i, "distributed"))) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (is_word(s.tokens[j]) && normalize_word(s.tokens[j].lower) == nn) return true;
+        return false;
+    }
+    return false;
+}
+
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
@@ -10575,6 +10590,7 @@ void read_asked_phrase(ReadState& s) {
             if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
+            if (names_distributed_variable(s, p, nn)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

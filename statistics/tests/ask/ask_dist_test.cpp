@@ -59,5 +59,23 @@ TEST(AskDistributions, MaximumAndMinimumBoundACount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Bag weights are normally distributed ... below what weight": the value
+// asked of an inverse normal is named by the variable said to be normal.
+TEST(AskDistributions, TheAskedValueNamesTheNormalVariable) {
+    const ReplyCase cases[] = {
+        {"Bag weights are normally distributed with mean 1000 g and standard deviation 8 g. Below what weight do the "
+         "lightest 4% of bags fall?",
+         "SOLVED", "inverse_normal", R"({"p":0.04,"mu":1000,"sigma":8})"},
+        {"The height of adult women is normally distributed with mean 164 cm and SD 6 cm. Under which height are the "
+         "shortest 10 percent?",
+         "SOLVED", "inverse_normal", R"({"p":0.1,"mu":164,"sigma":6})"},
+        // A value stated and a share asked is the probability, not the percentile.
+        {"Bag weights are normally distributed with mean 1000 g and standard deviation 8 g. What proportion of bags "
+         "weigh below 990 g?",
+         "SOLVED", "normal_probability_below", R"({"x":990,"mu":1000,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
