@@ -77,5 +77,21 @@ TEST(AskDistributions, TheAskedValueNamesTheNormalVariable) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Getting at least one head", "at least one success in 30 tries", "with prob
+// 0.02": ways of asking for the chance of at least one occurrence.
+TEST(AskDistributions, AtLeastOneOccurrenceAskedInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"A fair coin is tossed 7 times. Find the probability of getting at least one head.", "SOLVED",
+         "probability_at_least_one", R"({"p":0.5,"n":7})"},
+        {"probablity of atleast one success in 30 tries if each try is 4%", "SOLVED", "probability_at_least_one",
+         R"({"p":0.04,"n":30})"},
+        {"binomial n 12 prob 0.3, P(at most 2)", "SOLVED", "binomial_at_most", R"({"n":12,"k":2,"p":0.3})"},
+        // Exactly one is a binomial count.
+        {"A fair die is rolled 8 times. Find the probability of getting exactly one six.", "SOLVED", "binomial_exactly",
+         R"({"n":8,"k":1,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
