@@ -93,5 +93,19 @@ TEST(AskDistributions, AtLeastOneOccurrenceAskedInEverydayWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "P(X = 4) = ___" asks for the probability as "= ?" does, and the
+// hypergeometric probability is that of exactly k successes drawn.
+TEST(AskDistributions, APointProbabilityWrittenInSymbols) {
+    const ReplyCase cases[] = {
+        {"X ~ B(n = 15, p = 0.2). P(X = 4) = ___", "SOLVED", "binomial_exactly", R"({"n":15,"k":4,"p":0.2})"},
+        {"X ~ B(n = 15, p = 0.2). P(X <= 4) = __", "SOLVED", "binomial_at_most", R"({"n":15,"k":4,"p":0.2})"},
+        {"N = 40, K = 10, n = 8 drawn without replacement. P(X = 2)?", "SOLVED", "hypergeometric_probability",
+         R"({"N":40,"K":10,"n":8,"k":2})"},
+        // A bound of the other kind is not the probability it gives.
+        {"hypergeometric N = 20, K = 5, n = 6, P(X <= 1)?", "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
