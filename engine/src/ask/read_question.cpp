@@ -3859,6 +3859,39 @@ void read_times_phrases(ReadState& s) {
     }
 }
 
+// "each day carries a 0.4% risk ... in the next 30 days": a chance stated for
+// each unit of a stretch makes every unit a trial, so the count of units
+// asked about is the number of trials.
+void read_trials_over_stretch(ReadState& s) {
+    static const WordSet kUnits{"second", "minute", "hour", "day", "night", "shift", "week", "month", "year", "game",
+                                "match", "round", "flight", "trip", "visit", "call", "attempt", "try"};
+    auto unit_at = [&](std::size_t k) -> std::string {
+        if (k >= s.n || !is_word(s.tokens[k])) return {};
+        const std::string w = normalize_word(s.tokens[k].lower);
+        return kUnits.contains(w) ? w : std::string();
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 2) || x != std::trunc(x) || percent_mark(s, i) > 0) continue;
+        const std::string unit = unit_at(i + 1);
+        if (unit.empty() || s.tokens[i + 1].lower == unit) continue;  // "30 days", not "30 day"
+        bool each = false;
+        for (std::size_t k = 0; k + 1 < s.n && !each; ++k)
+            if ((word_at(s, k, "each") || word_at(s, k, "per") || word_at(s, k, "every")) && k + 1 != i + 1 &&
+                unit_at(k + 1) == unit && s.tokens[k + 1].lower == unit)
+                each = true;
+        if (!each) continue;
+        const ProcedureInput* total = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"number of trials", "independent trials"}) && !meaning_has(in, {"group"});
+        });
+        if (!total) return;
+        place_number(s, *total, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
 // "5%", "5 percent", "5 per cent", "3 percentage points": how many tokens
 // after a number say that it is a percentage.
 std::size_t percent_mark(const ReadState& s, std::size_t i) {
@@ -11503,6 +11536,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_percentile_ordinals(s);
     read_tail_shares(s);
     read_times_phrases(s);
+    read_trials_over_stretch(s);
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_tested_value_compared(s);

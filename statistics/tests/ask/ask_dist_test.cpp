@@ -107,5 +107,19 @@ TEST(AskDistributions, APointProbabilityWrittenInSymbols) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Each day carries a 0.4% risk ... in the next 30 days": a chance stated for
+// each unit makes the count of units asked about the number of trials.
+TEST(AskDistributions, AChanceForEachUnitMakesTheUnitsTrials) {
+    const ReplyCase cases[] = {
+        {"I want to know how likely it is that we get at least one outage in the next 30 days, if each day carries a "
+         "0.4% outage risk independently.",
+         "SOLVED", "probability_at_least_one", R"({"p":0.004,"n":30})"},
+        // A rate per unit is a Poisson mean over the stretch, not a trial count.
+        {"A shop gets 3 complaints per day on average. What is the probability of at least 25 complaints in 7 days?",
+         "SOLVED", "poisson_at_least", R"({"lam":21.0,"k":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
