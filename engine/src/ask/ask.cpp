@@ -783,6 +783,37 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
     }
 }
 
+// An exponential reading doubts itself when the question bounds a count
+// ("at most 2 raisins", "at least 3 on Sunday") and says no wait, lifetime or
+// unit of time after the bound: a count of events is the Poisson family's,
+// and an exponential answer to it would answer another question.
+void doubt_exponential_of_a_counted_bound(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kTimed[] = {"exponential", "exponentially", "exponetial", "exponentail", "exp",
+                                                  "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
+                                                  "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
+                                                  "survive", "survives", "survival", "between", "gap", "gaps"};
+    static constexpr std::string_view kUnits[] = {"s", "sec", "secs", "second", "seconds", "min", "mins", "minute",
+                                                  "minutes", "h", "hr", "hrs", "hour", "hours", "day", "days", "week",
+                                                  "weeks", "month", "months", "year", "years"};
+    static constexpr std::string_view kBound[] = {"most", "least", "exactly", "maximum", "minimum"};
+    auto any_of_words = [](std::string_view w, std::span<const std::string_view> set) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    bool counted = false;
+    for (std::size_t i = 1; i < tokens.size() && !counted; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number || !is_word(tokens[i - 1])) continue;
+        if (!any_of_words(tokens[i - 1].lower, kBound)) continue;
+        const bool timed = i + 1 < tokens.size() && is_word(tokens[i + 1]) && any_of_words(tokens[i + 1].lower, kUnits);
+        if (!timed) counted = true;
+    }
+    if (!counted || says_any_word(tokens, kTimed)) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("xponential") == std::string::npos) continue;
+        r.doubts.push_back("the question bounds a count, which the Poisson family counts; an exponential times a wait");
+    }
+}
+
 // The best reading doubts it is not the sibling its doubt names, and the
 // search did not reach that sibling ("fails if any one of its parts fails"
 // says no "series"): the sibling is read too, and the words that tell the
@@ -1022,6 +1053,35 @@ void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, s
         // A sample's s here would answer with the wrong spread's law.
         top.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
         move_to_front(readings, i);
+        return;
+    }
+}
+
+// A negative binomial reading that finds no count of successes to wait for
+// goes after the geometric one when the question says "first": "the first
+// sale comes on the 9th call" waits for one success, which is the geometric
+// case. The geometric reading is made when the search did not reach it.
+void geometric_before_negative_binomial_of_a_first(const Model& model, const SearchIndex& index, Tokens tokens,
+                                                   std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("Negative binomial") != 0) return;
+    const std::vector<std::string>& needs = readings.front().needs;
+    if (std::find(needs.begin(), needs.end(), "r") == needs.end()) return;
+    static constexpr std::string_view kFirst[] = {"first", "1st"};
+    if (!says_any_word(tokens, kFirst)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p || p->name.find("Geometric") != 0) continue;
+        readings[i].score = std::max(readings[i].score, readings.front().score);
+        move_to_front(readings, i);
+        return;
+    }
+    for (const Procedure& p : model.pack.procedures) {
+        if (p.name.find("Geometric") != 0) continue;
+        Reading r = read_question(model, index, p, tokens);
+        r.score = readings.front().score;
+        readings.insert(readings.begin(), std::move(r));
         return;
     }
 }
@@ -1474,6 +1534,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         readings.push_back(std::move(r));
     }
     read_sibling_named_by_doubt(model, index, tokens, readings);
+    doubt_exponential_of_a_counted_bound(model, tokens, readings);
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
     lists_labelled_by_input_symbols(model, index, tokens, readings);
@@ -1611,6 +1672,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     sibling_without_doubt_before_named_one(model, readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
     binomial_before_poisson_of_a_chance(model, tokens, readings);
+    geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
     // 13. Negation.

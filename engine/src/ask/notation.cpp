@@ -119,7 +119,11 @@ std::optional<Statement> statement_in(Tokens t, std::size_t i) {
 // "P(X > 130) = ?" asks for it: "=" followed by a question mark, or by
 // nothing, gives no value.
 bool asked_with_equals(Tokens t, std::size_t k) {
-    return symbol_at(t, k, "=") && (k + 1 >= t.size() || t[k + 1].text == "?");
+    // "P(X = 3) = ___": a blank to fill in asks as a question mark does.
+    auto blank = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of('_') == std::string::npos;
+    };
+    return symbol_at(t, k, "=") && (k + 1 >= t.size() || t[k + 1].text == "?" || blank(t[k + 1].text));
 }
 
 std::optional<Statement> statement_at(Tokens t, std::size_t i) {
@@ -142,6 +146,8 @@ Tail tail_of(const Procedure& p) {
     if (has("at least")) return Tail::AtLeast;
     if (has("at most")) return Tail::AtMost;
     if (has("exactly")) return Tail::Exactly;
+    // The hypergeometric probability is that of exactly k successes drawn.
+    if (has("hypergeometric")) return Tail::Exactly;
     return Tail::None;
 }
 

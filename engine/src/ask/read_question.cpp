@@ -2946,7 +2946,9 @@ void read_bound_phrases(ReadState& s) {
             (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
              (before("more", "than") || before("fewer", "than") || before("less", "than") ||
               before("greater", "than"))) ||
-            before("up", "to"))
+            before("up", "to") ||
+            // "maximum 4 emails", "minimum 3 errors": the word alone says the inclusive bound.
+            (i > 0 && (word_at(s, i - 1, "maximum") || word_at(s, i - 1, "minimum"))))
             k = x;
         else if (const int strict = strict_bound_before(s, i); strict != 0)
             k = shifted_to_own_bound(s.procedure, strict, x);
@@ -3847,6 +3849,39 @@ void read_times_phrases(ReadState& s) {
         if (i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) continue;  // "17 times 23"
         const double x = s.tokens[i].value;
         if (!(x >= 1) || x != std::trunc(x)) continue;
+        const ProcedureInput* total = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"number of trials", "independent trials"}) && !meaning_has(in, {"group"});
+        });
+        if (!total) return;
+        place_number(s, *total, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "each day carries a 0.4% risk ... in the next 30 days": a chance stated for
+// each unit of a stretch makes every unit a trial, so the count of units
+// asked about is the number of trials.
+void read_trials_over_stretch(ReadState& s) {
+    static const WordSet kUnits{"second", "minute", "hour", "day", "night", "shift", "week", "month", "year", "game",
+                                "match", "round", "flight", "trip", "visit", "call", "attempt", "try"};
+    auto unit_at = [&](std::size_t k) -> std::string {
+        if (k >= s.n || !is_word(s.tokens[k])) return {};
+        const std::string w = normalize_word(s.tokens[k].lower);
+        return kUnits.contains(w) ? w : std::string();
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 2) || x != std::trunc(x) || percent_mark(s, i) > 0) continue;
+        const std::string unit = unit_at(i + 1);
+        if (unit.empty() || s.tokens[i + 1].lower == unit) continue;  // "30 days", not "30 day"
+        bool each = false;
+        for (std::size_t k = 0; k + 1 < s.n && !each; ++k)
+            if ((word_at(s, k, "each") || word_at(s, k, "per") || word_at(s, k, "every")) && k + 1 != i + 1 &&
+                unit_at(k + 1) == unit && s.tokens[k + 1].lower == unit)
+                each = true;
+        if (!each) continue;
         const ProcedureInput* total = only_input(s, [](const ProcedureInput& in) {
             return meaning_has(in, {"number of trials", "independent trials"}) && !meaning_has(in, {"group"});
         });
@@ -8187,6 +8222,48 @@ bool states_count_per_time(const ReadState& s) {
     return false;
 }
 
+// "on average 3.2 raisins each", "an average of 0.7 flaws per sheet": a mean
+// count of things in each unit is a Poisson mean. The things may take up to
+// three words between the number and "each" or "per".
+bool states_mean_count_of_each(const ReadState& s) {
+    static const WordSet kTime{"second", "minute", "hour", "day", "night", "shift", "week", "month", "quarter", "year",
+                               "weekend", "fortnight", "season"};
+    auto averaged = [&](std::size_t i) {
+        for (std::size_t j = i >= 3 ? i - 3 : 0; j < i; ++j)
+            if (word_at(s, j, "average") || word_at(s, j, "averages") || word_at(s, j, "averaging") ||
+                word_at(s, j, "avg") || word_at(s, j, "mean"))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
+        if (!number || !averaged(i)) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
+            if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
+            // "each hour" may count trials, one per hour; "each" of a loaf or a page is a unit.
+            const bool each_unit = word_at(s, k, "each") && !(k + 1 < s.n && is_word(s.tokens[k + 1]) &&
+                                                               kTime.contains(normalize_word(s.tokens[k + 1].lower)));
+            if (each_unit || (word_at(s, k, "per") && k + 1 < s.n && is_word(s.tokens[k + 1]))) return true;
+        }
+    }
+    return false;
+}
+
+// "The weight of cereal boxes is normally distributed ... below what weight":
+// a capability whose result is a value of the variable answers with that
+// variable's own word, the one the question says is distributed.
+bool names_distributed_variable(const ReadState& s, const Procedure& p, const std::string& nn) {
+    const ProcedureOutput* o = output_of(p, p.primary);
+    if (!o || !lower_text(o->meaning).starts_with("the value")) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!(word_at(s, i, "normal") || word_at(s, i, "normally") || word_at(s, i, "distributed"))) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (is_word(s.tokens[j]) && normalize_word(s.tokens[j].lower) == nn) return true;
+        return false;
+    }
+    return false;
+}
+
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
@@ -8214,6 +8291,7 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
                 is_word(s.tokens[i + 3]))
                 return true;
     if (w == "poisson" && states_count_per_time(s)) return true;
+    if (w == "poisson" && states_mean_count_of_each(s)) return true;
     return says_its_name(s);
 }
 
@@ -10701,6 +10779,7 @@ void read_asked_phrase(ReadState& s) {
             if (s.reading.target == p.primary && !names_some_capability(s.index, nn) && says_its_name(s) &&
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
+            if (names_distributed_variable(s, p, nn)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }
@@ -11613,6 +11692,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_percentile_ordinals(s);
     read_tail_shares(s);
     read_times_phrases(s);
+    read_trials_over_stretch(s);
     read_level_phrases(s, false);
     read_comparison_values(s);
     read_tested_value_compared(s);

@@ -511,6 +511,8 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
             out.push_back({"mean", weight});
         } else if (n == "freq" || n == "freqs") {
             out.push_back({"frequency", weight});
+        } else if (n == "prob" || n == "probs") {
+            out.push_back({"probability", weight});
         }
         out.push_back({std::move(n), weight});
     }

@@ -1,0 +1,125 @@
+// The question reader on questions of probability distributions, of
+// probability and of sampling distributions.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "The first sale comes on the 9th call" waits for one success, the
+// geometric case; a count of successes to wait for is the negative binomial.
+TEST(AskDistributions, AFirstSuccessOnATrialIsGeometric) {
+    const ReplyCase cases[] = {
+        {"Each call closes a sale with probability 0.07. What is the probability that her first sale comes on the 9th "
+         "call?",
+         "SOLVED", "geometric_probability", R"({"p":0.07,"k":9})"},
+        {"What is the probability that the first defective is the 8th one tested, if each is defective with "
+         "probability 0.05?",
+         "SOLVED", "geometric_probability", R"({"p":0.05,"k":8})"},
+        // No chance stated: the geometric case still, asking for it.
+        {"What is the probability that my first strike comes on my 12th bowl?", "NEEDS_INPUT",
+         "geometric_probability", nullptr},
+        // A third success is not a first one.
+        {"What is the probability that the third head comes on the 7th toss of a fair coin?", "SOLVED",
+         "negative_binomial_probability", R"({"r":3,"p":0.5,"n":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A mean count of things in each unit ("on average 2.8 currants each") is a
+// Poisson mean, and a bound on a count ("at most 1 currant") is not a wait:
+// the exponential is not solved for it.
+TEST(AskDistributions, ABoundOnACountIsPoissonNotExponential) {
+    const ReplyCase cases[] = {
+        {"A baker's buns contain on average 2.8 currants each, spread at random. Find the probability that a bun has "
+         "at most 1 currant.",
+         "SOLVED", "poisson_at_most", R"({"lam":2.8,"k":1})"},
+        {"Our team scores on average 1.6 goals per game. What's the chance we score at most 1 on Sunday?", "SOLVED",
+         "poisson_at_most", R"({"lam":1.6,"k":1})"},
+        // A bound on a time is the exponential's.
+        {"The wait for a bus is exponential with mean 10 minutes. What is the probability that the wait is at most 4 "
+         "minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":4,"mean":10})"},
+        // "Each hour" may count trials: the mean is not taken as a Poisson one unasked.
+        {"A shop sees an average of 6 customers each hour. What is the probability that at least 9 customers come in "
+         "an hour?",
+         "NEEDS_INPUT", "poisson_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Maximum 4" and "minimum 2" bound a count as "at most" and "at least" do.
+TEST(AskDistributions, MaximumAndMinimumBoundACount) {
+    const ReplyCase cases[] = {
+        {"The number of texts I get in an hour is Poisson with mean 7. What is the probability I get maximum 4 texts?",
+         "SOLVED", "poisson_at_most", R"({"lam":7,"k":4})"},
+        {"In a book there are on average 0.9 misprints per page. What is the probability that a page has minimum 2 "
+         "misprints?",
+         "SOLVED", "poisson_at_least", R"({"lam":0.9,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Bag weights are normally distributed ... below what weight": the value
+// asked of an inverse normal is named by the variable said to be normal.
+TEST(AskDistributions, TheAskedValueNamesTheNormalVariable) {
+    const ReplyCase cases[] = {
+        {"Bag weights are normally distributed with mean 1000 g and standard deviation 8 g. Below what weight do the "
+         "lightest 4% of bags fall?",
+         "SOLVED", "inverse_normal", R"({"p":0.04,"mu":1000,"sigma":8})"},
+        {"The height of adult women is normally distributed with mean 164 cm and SD 6 cm. Under which height are the "
+         "shortest 10 percent?",
+         "SOLVED", "inverse_normal", R"({"p":0.1,"mu":164,"sigma":6})"},
+        // A value stated and a share asked is the probability, not the percentile.
+        {"Bag weights are normally distributed with mean 1000 g and standard deviation 8 g. What proportion of bags "
+         "weigh below 990 g?",
+         "SOLVED", "normal_probability_below", R"({"x":990,"mu":1000,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Getting at least one head", "at least one success in 30 tries", "with prob
+// 0.02": ways of asking for the chance of at least one occurrence.
+TEST(AskDistributions, AtLeastOneOccurrenceAskedInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"A fair coin is tossed 7 times. Find the probability of getting at least one head.", "SOLVED",
+         "probability_at_least_one", R"({"p":0.5,"n":7})"},
+        {"probablity of atleast one success in 30 tries if each try is 4%", "SOLVED", "probability_at_least_one",
+         R"({"p":0.04,"n":30})"},
+        {"binomial n 12 prob 0.3, P(at most 2)", "SOLVED", "binomial_at_most", R"({"n":12,"k":2,"p":0.3})"},
+        // Exactly one is a binomial count.
+        {"A fair die is rolled 8 times. Find the probability of getting exactly one six.", "SOLVED", "binomial_exactly",
+         R"({"n":8,"k":1,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "P(X = 4) = ___" asks for the probability as "= ?" does, and the
+// hypergeometric probability is that of exactly k successes drawn.
+TEST(AskDistributions, APointProbabilityWrittenInSymbols) {
+    const ReplyCase cases[] = {
+        {"X ~ B(n = 15, p = 0.2). P(X = 4) = ___", "SOLVED", "binomial_exactly", R"({"n":15,"k":4,"p":0.2})"},
+        {"X ~ B(n = 15, p = 0.2). P(X <= 4) = __", "SOLVED", "binomial_at_most", R"({"n":15,"k":4,"p":0.2})"},
+        {"N = 40, K = 10, n = 8 drawn without replacement. P(X = 2)?", "SOLVED", "hypergeometric_probability",
+         R"({"N":40,"K":10,"n":8,"k":2})"},
+        // A bound of the other kind is not the probability it gives.
+        {"hypergeometric N = 20, K = 5, n = 6, P(X <= 1)?", "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Each day carries a 0.4% risk ... in the next 30 days": a chance stated for
+// each unit makes the count of units asked about the number of trials.
+TEST(AskDistributions, AChanceForEachUnitMakesTheUnitsTrials) {
+    const ReplyCase cases[] = {
+        {"I want to know how likely it is that we get at least one outage in the next 30 days, if each day carries a "
+         "0.4% outage risk independently.",
+         "SOLVED", "probability_at_least_one", R"({"p":0.004,"n":30})"},
+        // A rate per unit is a Poisson mean over the stretch, not a trial count.
+        {"A shop gets 3 complaints per day on average. What is the probability of at least 25 complaints in 7 days?",
+         "SOLVED", "poisson_at_least", R"({"lam":21.0,"k":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
