@@ -4236,7 +4236,11 @@ void read_per_group_sizes(ReadState& s) {
         if (is_word(s.tokens[j]) && plural_noun(s.tokens[j])) ++j;
         const bool per = j + 1 < s.n && (word_at(s, j, "per") || word_at(s, j, "each")) && is_word(s.tokens[j + 1]);
         const bool in_each = word_at(s, j, "in") && word_at(s, j + 1, "each");
-        if (per || in_each) found.push_back(i);
+        // "25 plots each.", "20 boxes from each machine", "45 pens on each of two feeds".
+        const bool closing_each = j > i + 1 && word_at(s, j, "each") && (j + 1 == s.n || !is_word(s.tokens[j + 1]));
+        const bool from_each = j > i + 1 && (word_at(s, j, "from") || word_at(s, j, "on") || word_at(s, j, "for")) &&
+                               word_at(s, j + 1, "each");
+        if (per || in_each || closing_each || from_each) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);
@@ -9764,6 +9768,33 @@ bool states_siblings_result(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// "the last survey suggested about 22%" beside the sample size for a
+// proportion: a value the question states that this reading places in an
+// input with a default the sibling has no input for (the planning guess of
+// p, beside the mean's sigma) is a value the sibling would leave unread.
+bool places_option_sibling_lacks(const ReadState& s, const Procedure& sib) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.required || !in.default_value || !in.default_value->is_number() || !is_scalar_type(in.type)) continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        // The sibling has it under another symbol when a word of its meaning
+        // is the symbol ("mean" beside a mean called mu).
+        const std::string sym = lower_text(in.symbol);
+        if (std::any_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& x) {
+                const std::vector<std::string> m = content_words(x.meaning);
+                return lower_text(x.symbol) == sym || std::find(m.begin(), m.end(), sym) != m.end();
+            }))
+            continue;
+        const json::Value v = input_value_to_json(it->second);
+        const json::Number* num = v.if_number();
+        if (!num) continue;
+        const double x = num->to_double();
+        for (const QuestionToken& t : s.tokens)
+            if (t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9)) return true;
+    }
+    return false;
+}
+
 // Whether the ordinal phrase of a count of successes and the trial it comes
 // on ("the 3rd head comes on the 7th flip") was read, and the sibling has no
 // input for the successes required: only a waiting-time capability reads it.
@@ -9986,6 +10017,7 @@ void check_siblings(ReadState& s) {
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
+            (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
@@ -11384,11 +11416,40 @@ void check_count_as_condition_of_whole(ReadState& s) {
     }
 }
 
+// "ad spend in thousands was 2, 4, 6 ... predict for seven thousand": where
+// the values are said to be in thousands and none is written at full size,
+// an amount said "N thousand" is N of those thousands, as the values are.
+void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merged, const std::vector<bool>& spelled,
+                               const std::vector<std::size_t>& origin) {
+    bool in_thousands = false;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const QuestionToken& t = written[i];
+        if (t.kind == QuestionTokenKind::Number && std::abs(t.value) >= 1000.0) return;
+        if (t.kind != QuestionTokenKind::Word) continue;
+        const bool opens = i > 0 && written[i - 1].text == "(";
+        if ((t.lower == "thousands" && ((i > 0 && written[i - 1].lower == "in") || opens)) ||
+            (t.lower == "thousand" && opens))
+            in_thousands = true;
+    }
+    if (!in_thousands) return;
+    for (std::size_t i = 0; i < merged.size() && i < spelled.size(); ++i) {
+        QuestionToken& t = merged[i];
+        if (!spelled[i] || t.kind != QuestionTokenKind::Number || t.value < 1000.0 || std::fmod(t.value, 1000.0) != 0.0)
+            continue;
+        // The last word the number was said with.
+        const std::size_t end = i + 1 < origin.size() ? origin[i + 1] : written.size();
+        if (end == 0 || end > written.size() || written[end - 1].lower != "thousand") continue;
+        t.value /= 1000.0;
+        t.text = t.lower = shortest_text(t.value);
+    }
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
-    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
+    std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
+    rescale_spelled_thousands(tokens, with_numbers, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
     const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
     ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);

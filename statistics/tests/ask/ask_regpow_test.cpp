@@ -1,0 +1,68 @@
+// The question reader on regression and correlation, power and sample size:
+// the ways people state paired data, prediction points, planning values and
+// the sizes and effects of a design.
+#include <gtest/gtest.h>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// Values said to be in thousands make an amount said "N thousand" N of them;
+// a question that writes an amount at full size keeps the thousands.
+TEST(RegPowAsk, AmountSaidInThousandsOfValuesInThousands) {
+    const ReplyCase cases[] = {
+        {"rent in thousands was one two three four five and tenants were ten fourteen seventeen twenty one twenty "
+         "five, what would the line predict for six thousand",
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[10,14,17,21,25],"x0":6})"},
+        // Values at full size: the amount stays as said.
+        {"budgets 1000, 2000, 3000, 4000 and sales 12, 15, 19, 22. Predict sales for a budget of five thousand "
+         "with the regression line.",
+         "SOLVED", "regression_prediction", R"({"x":[1000,2000,3000,4000],"y":[12,15,19,22],"x0":5000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A planning guess of the proportion tells the sample size for a proportion
+// from the one for a mean, which has no such input; without a guess or a
+// word of proportions the doubt stays.
+TEST(RegPowAsk, PlanningGuessTellsAProportionsSampleSize) {
+    const ReplyCase cases[] = {
+        {"How many voters must we poll to estimate the support for the new bridge within 3 points at 95% "
+         "confidence? An earlier poll found about 40%.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.4})"},
+        {"sample size with a pilot p̂ = 0.3, E = 0.02 and 90% confidence", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.02,"confidence":0.9,"p":0.3})"},
+        // No guess and no word of proportions: which sample size is asked stays open.
+        {"sample size for E = 0.02 at 90% confidence", "NEEDS_INPUT", "sample_size_mean", nullptr},
+        // A mean's planning sigma is no proportion.
+        {"How many parts must we weigh to estimate the mean weight within 2 g at 95% confidence if the standard "
+         "deviation is 9 g?",
+         "SOLVED", "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The size of each group said after its things: "30 loaves from each oven",
+// "40 rats each.", "50 cows on each of two feeds".
+TEST(RegPowAsk, SizeOfEachGroupSaidAfterItsThings) {
+    const ReplyCase cases[] = {
+        {"Two ovens bake loaves and both have sigma = 12 g. We weigh 30 loaves from each oven and test for a "
+         "difference in mean weight at the 5% level, two-sided. What is the power if the means truly differ by 6 g?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        {"Two diets are compared on 40 rats each. The weight SD is 5 g and a true difference of 2 g matters. At the "
+         "5% level, two-tailed, what is the power of the two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+        {"We will put 50 cows on each of two feeds and compare mean milk yield with a two-sample z test at 1%, "
+         "two-sided. If the new feed adds 0.3 standard deviations, what is the power?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.3,"n":50,"alpha":0.01,"alternative":"two-sided"})"},
+        // Two numbers that could each be the size of a group: neither is taken.
+        {"Two diets are compared on 40 rats each, and 12 cages from each lab. Effect size 0.4, alpha 0.05: what is "
+         "the power of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
