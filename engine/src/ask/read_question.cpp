@@ -764,6 +764,32 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+bool one_edit_apart(std::string_view a, std::string_view b);
+
+// "powar 0.8", "alfa = 0.05", "powre 0.9": a word the model does not know
+// that misspells the symbol of one of the inputs, a word of five letters or
+// more, by a letter, two letters swapped or "ph" said "f".
+const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::string& w) {
+    if (char_count(w) < 4 || s.index.idf.contains(w)) return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        if (!is_scalar_type(in.type) || sym.size() < 5 || sym == w || sym[0] != w[0]) continue;
+        bool near = one_edit_apart(w, sym);
+        for (std::size_t k = 0; !near && k + 1 < sym.size(); ++k) {
+            std::string swapped = sym;
+            std::swap(swapped[k], swapped[k + 1]);
+            near = swapped == w;
+        }
+        if (const std::size_t ph = sym.find("ph"); !near && ph != std::string::npos)
+            near = sym.substr(0, ph) + "f" + sym.substr(ph + 2) == w;
+        if (!near) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -782,7 +808,10 @@ void read_assignments(ReadState& s) {
         // "mean = 62", and "mean 62" in a terse question, as for a symbol.
         const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
         if (by_meaning) in = by_meaning;
-        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning))) continue;
+        const ProcedureInput* misspelt = in ? nullptr : input_by_misspelt_symbol(s, t.lower);
+        if (misspelt) in = misspelt;
+        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning && in != misspelt)))
+            continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
@@ -5885,6 +5914,11 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
            counts_behind_freedom(s, i);
 }
 
+// "sided", "tailed": a word after a count of tails.
+bool tails_word_after(const QuestionToken& t) {
+    return t.lower == "sided" || t.lower == "tailed" || t.lower == "tail" || t.lower == "tails";
+}
+
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
 // "one in fifty") are read as numbers while values are placed; "one" only
 // before "in" or "out of", since it is mostly no count ("one sample").
@@ -5940,6 +5974,14 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
     std::optional<std::pair<double, std::size_t>> whole = got;
     if (!whole)
         if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
+    // "point four", "point zero five": a fraction said without its zero,
+    // unless a whole number stands right before ("4 point 5" is read apart);
+    // a fraction may ("point nine eight point nine nine").
+    const bool bare_point =
+        !whole && word(i, "point") &&
+        (i == 0 || (!(tokens[i - 1].kind == QuestionTokenKind::Number && std::abs(tokens[i - 1].value) >= 1.0) &&
+                    !value(i - 1)));
+    if (bare_point) whole = std::make_pair(0.0, std::size_t{0});
     if (whole && word(i + whole->second, "point")) {
         std::size_t j = i + whole->second + 1;
         std::string digits;
@@ -5947,6 +5989,8 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             if (word(j, "oh")) { digits += '0'; continue; }
             const auto d = value(j);
             if (!d || *d > 9 || tokens[j].lower.find('-') != std::string::npos) break;
+            // "point zero five two tailed": the count of tails is no decimal.
+            if (!digits.empty() && j + 1 < tokens.size() && tails_word_after(tokens[j + 1])) break;
             digits += static_cast<char>('0' + static_cast<int>(*d));
         }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);

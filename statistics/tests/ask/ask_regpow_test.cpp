@@ -64,5 +64,31 @@ TEST(RegPowAsk, SizeOfEachGroupSaidAfterItsThings) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// An input's symbol misspelt by a letter, two letters swapped or "ph" said
+// "f" names it as the symbol does; a known word a letter away does not.
+TEST(RegPowAsk, MisspeltSymbolOfAnInput) {
+    const ReplyCase cases[] = {
+        {"how many per group: effect size 0.5, pwoer 0.9, alfa 0.01", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.01,"power":0.9})"},
+        {"power of a one sample z test, d = 0.3, n = 50, alpah = 0.1", "SOLVED", "power_one_sample_z",
+         R"({"d":0.3,"n":50,"alpha":0.1})"},
+        {"how many per group: effect size 0.5, alpha 0.05, tower 0.9", "NEEDS_INPUT", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "point four two", "point zero five": a fraction said in words without its
+// leading zero; a count of tails after it is not one of its digits.
+TEST(RegPowAsk, FractionSaidFromItsPoint) {
+    const ReplyCase cases[] = {
+        {"i found a correlation of point three six over forty pairs, is it significant", "SOLVED",
+         "correlation_t_test", R"({"r":0.36,"n":40})"},
+        {"power of a two sample z test with effect size 0.4, 30 per group, alpha point zero one two sided", "SOLVED",
+         "power_two_sample_z", R"({"d":0.4,"n":30,"alpha":0.01,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
