@@ -11266,6 +11266,24 @@ void read_margin_as_bounded_error(ReadState& s) {
 // 35 mg": with the paired lists placed, the one number left in the sentence
 // that asks for a prediction is the point to predict at, whatever unit or
 // story word stands beside it.
+// "of 7 machines", "for 8 used cars": a whole number of things as many as
+// the pairs read counts them; it is no point to predict at.
+bool counts_the_pairs(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x < 2 || x != std::trunc(x)) return false;
+    const bool as_many = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+        if (kv.second.kind() != InputValue::Kind::Json) return false;
+        const json::Value& v = kv.second.as_json();
+        return v.is_array() && static_cast<double>(v.size()) == x;
+    });
+    if (!as_many) return false;
+    for (std::size_t j = i + 1; j < s.n && j < i + 3; ++j) {
+        if (!is_word(s.tokens[j]) || is_stop_word(s.tokens[j].lower) || time_unit_word(s, j)) return false;
+        if (plural_noun(s.tokens[j])) return true;
+    }
+    return false;
+}
+
 void read_prediction_point(ReadState& s) {
     const ProcedureInput* point = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"value to predict at"}); });
     if (!point) return;
@@ -11285,6 +11303,7 @@ void read_prediction_point(ReadState& s) {
         // "L/100 km": a number under a slash belongs to a unit; "β1 = 0" is set
         // for another symbol.
         if (i > 0 && (s.tokens[i - 1].text == "/" || s.tokens[i - 1].text == "=")) continue;
+        if (counts_the_pairs(s, i)) continue;
         if (found || percent_mark(s, i) > 0) return;
         found = i;
     }

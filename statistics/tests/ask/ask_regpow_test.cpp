@@ -90,5 +90,20 @@ TEST(RegPowAsk, FractionSaidFromItsPoint) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "of 6 orchards": a count as large as the pairs counts them, so the one
+// point the question asks to predict at is read beside it.
+TEST(RegPowAsk, CountOfThePairsBesidePredictionPoint) {
+    const ReplyCase cases[] = {
+        {"Rainfall (mm) and apple yield (t) of 6 orchards: rainfall 50, 60, 70, 80, 90, 100; yield 10, 12, 15, "
+         "16, 19, 21. Using the least-squares line, predict the yield of an orchard with 75 mm of rain.",
+         "SOLVED", "regression_prediction", R"({"x":[50,60,70,80,90,100],"y":[10,12,15,16,19,21],"x0":75})"},
+        // Two other numbers beside the count: which is the point stays open.
+        {"Rainfall (mm) and apple yield (t) of 6 orchards: rainfall 50, 60, 70, 80, 90, 100; yield 10, 12, 15, "
+         "16, 19, 21. Using the least-squares line, predict the yield at 75 mm and at 85 mm.",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
