@@ -9354,6 +9354,24 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
     });
 }
 
+// Whether the word at i stands after "between" in its sentence, in a
+// question whose two or more lists of paired values were all read: it names
+// one of the variables related.
+bool names_a_paired_variable(const ReadState& s, std::size_t i) {
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (!s.placed.contains(in.symbol)) return false;
+        ++lists;
+    }
+    if (lists < 2) return false;
+    for (std::size_t k = i; k-- > 0 && k + 8 > i;) {
+        if (sentence_end(s.tokens[k])) return false;
+        if (word_at(s, k, "between")) return true;
+    }
+    return false;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -9483,6 +9501,9 @@ void check_unmentioned(ReadState& s) {
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                // "the correlation between practice hours and free-throw percentage": a
+                // variable of the paired data read, named by what it measures.
+                if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) continue;
                 // "What percent of scores ...": the everyday name of the asked probability.
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").

@@ -105,5 +105,31 @@ TEST(RegPowAsk, CountOfThePairsBesidePredictionPoint) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the correlation between study time and attendance percentage": a
+// variable of the paired data named by what it measures asks for no
+// percentage; the plain correlation is Pearson's.
+TEST(RegPowAsk, PercentageNamingAPairedVariable) {
+    const ReplyCase cases[] = {
+        {"What is the correlation between weekly study time and attendance percentage? Five pupils studied 1, 3, 4, "
+         "6, 8 hours and attended 70, 78, 85, 88, 95 percent.",
+         "SOLVED", "pearson_correlation", R"({"x":[1,3,4,6,8],"y":[70,78,85,88,95]})"},
+        // Ranks asked for still choose Spearman.
+        {"What is the Spearman correlation between weekly study time and attendance percentage? Five pupils studied "
+         "1, 3, 4, 6, 8 hours and attended 70, 78, 85, 88, 95 percent.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,3,4,6,8],"y":[70,78,85,88,95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The prevalence of a condition is a proportion to estimate.
+TEST(RegPowAsk, PrevalenceToEstimate) {
+    const ReplyCase cases[] = {
+        {"What sample size do we need to estimate the prevalence of asthma in schoolchildren within 3% at 95% "
+         "confidence, if earlier work suggests about 12%?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
