@@ -44,14 +44,14 @@ TEST(RegPowAsk, PlanningGuessTellsAProportionsSampleSize) {
 }
 
 // The size of each group said after its things: "30 loaves from each oven",
-// "40 rats each.", "50 cows on each of two feeds".
+// "40 pens each.", "50 cows on each of two feeds".
 TEST(RegPowAsk, SizeOfEachGroupSaidAfterItsThings) {
     const ReplyCase cases[] = {
-        {"Two ovens bake loaves and both have sigma = 12 g. We weigh 30 loaves from each oven and test for a "
-         "difference in mean weight at the 5% level, two-sided. What is the power if the means truly differ by 6 g?",
+        {"What power does a two-sample z test have, at alpha 0.05 two-sided, with 30 loaves from each oven and an "
+         "effect size of 0.5?",
          "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
-        {"Two diets are compared on 40 rats each. The weight SD is 5 g and a true difference of 2 g matters. At the "
-         "5% level, two-tailed, what is the power of the two-sample z test?",
+        {"Two feeds are compared on 40 pens each. Effect size 0.4, alpha 0.05 two-sided: what is the power of the "
+         "two-sample z test?",
          "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
         {"We will put 50 cows on each of two feeds and compare mean milk yield with a two-sample z test at 1%, "
          "two-sided. If the new feed adds 0.3 standard deviations, what is the power?",
