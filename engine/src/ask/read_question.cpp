@@ -764,6 +764,32 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+bool one_edit_apart(std::string_view a, std::string_view b);
+
+// "powar 0.8", "alfa = 0.05", "powre 0.9": a word the model does not know
+// that misspells the symbol of one of the inputs, a word of five letters or
+// more, by a letter, two letters swapped or "ph" said "f".
+const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::string& w) {
+    if (char_count(w) < 4 || s.index.idf.contains(w)) return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        if (!is_scalar_type(in.type) || sym.size() < 5 || sym == w || sym[0] != w[0]) continue;
+        bool near = one_edit_apart(w, sym);
+        for (std::size_t k = 0; !near && k + 1 < sym.size(); ++k) {
+            std::string swapped = sym;
+            std::swap(swapped[k], swapped[k + 1]);
+            near = swapped == w;
+        }
+        if (const std::size_t ph = sym.find("ph"); !near && ph != std::string::npos)
+            near = sym.substr(0, ph) + "f" + sym.substr(ph + 2) == w;
+        if (!near) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -782,7 +808,10 @@ void read_assignments(ReadState& s) {
         // "mean = 62", and "mean 62" in a terse question, as for a symbol.
         const ProcedureInput* by_meaning = in ? nullptr : input_named_by_its_meaning(s.procedure, t.lower);
         if (by_meaning) in = by_meaning;
-        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning))) continue;
+        const ProcedureInput* misspelt = in ? nullptr : input_by_misspelt_symbol(s, t.lower);
+        if (misspelt) in = misspelt;
+        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning && in != misspelt)))
+            continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&
                                  s.tokens[vi + 2].kind == QuestionTokenKind::Number;
@@ -4271,7 +4300,11 @@ void read_per_group_sizes(ReadState& s) {
         if (is_word(s.tokens[j]) && plural_noun(s.tokens[j])) ++j;
         const bool per = j + 1 < s.n && (word_at(s, j, "per") || word_at(s, j, "each")) && is_word(s.tokens[j + 1]);
         const bool in_each = word_at(s, j, "in") && word_at(s, j + 1, "each");
-        if (per || in_each) found.push_back(i);
+        // "25 plots each.", "20 boxes from each machine", "45 pens on each of two feeds".
+        const bool closing_each = j > i + 1 && word_at(s, j, "each") && (j + 1 == s.n || !is_word(s.tokens[j + 1]));
+        const bool from_each = j > i + 1 && (word_at(s, j, "from") || word_at(s, j, "on") || word_at(s, j, "for")) &&
+                               word_at(s, j + 1, "each");
+        if (per || in_each || closing_each || from_each) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);
@@ -5951,6 +5984,11 @@ bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
            counts_behind_freedom(s, i);
 }
 
+// "sided", "tailed": a word after a count of tails.
+bool tails_word_after(const QuestionToken& t) {
+    return t.lower == "sided" || t.lower == "tailed" || t.lower == "tail" || t.lower == "tails";
+}
+
 // Counts written as words ("tossed ten times", "six trials", "a dozen eggs",
 // "one in fifty") are read as numbers while values are placed; "one" only
 // before "in" or "out of", since it is mostly no count ("one sample").
@@ -6006,6 +6044,14 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
     std::optional<std::pair<double, std::size_t>> whole = got;
     if (!whole)
         if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
+    // "point four", "point zero five": a fraction said without its zero,
+    // unless a whole number stands right before ("4 point 5" is read apart);
+    // a fraction may ("point nine eight point nine nine").
+    const bool bare_point =
+        !whole && word(i, "point") &&
+        (i == 0 || (!(tokens[i - 1].kind == QuestionTokenKind::Number && std::abs(tokens[i - 1].value) >= 1.0) &&
+                    !value(i - 1)));
+    if (bare_point) whole = std::make_pair(0.0, std::size_t{0});
     if (whole && word(i + whole->second, "point")) {
         std::size_t j = i + whole->second + 1;
         std::string digits;
@@ -6013,6 +6059,8 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             if (word(j, "oh")) { digits += '0'; continue; }
             const auto d = value(j);
             if (!d || *d > 9 || tokens[j].lower.find('-') != std::string::npos) break;
+            // "point zero five two tailed": the count of tails is no decimal.
+            if (!digits.empty() && j + 1 < tokens.size() && tails_word_after(tokens[j + 1])) break;
             digits += static_cast<char>('0' + static_cast<int>(*d));
         }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
@@ -9526,6 +9574,24 @@ bool spells_out_own_words(std::string_view w, const auto& mentioned) {
     return false;
 }
 
+// Whether the word at i stands after "between" in its sentence, in a
+// question whose two or more lists of paired values were all read: it names
+// one of the variables related.
+bool names_a_paired_variable(const ReadState& s, std::size_t i) {
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (!s.placed.contains(in.symbol)) return false;
+        ++lists;
+    }
+    if (lists < 2) return false;
+    for (std::size_t k = i; k-- > 0 && k + 8 > i;) {
+        if (sentence_end(s.tokens[k])) return false;
+        if (word_at(s, k, "between")) return true;
+    }
+    return false;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -9669,6 +9735,9 @@ void check_unmentioned(ReadState& s) {
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
                 if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                // "the correlation between practice hours and free-throw percentage": a
+                // variable of the paired data read, named by what it measures.
+                if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) continue;
                 // "What percent of scores ...": the everyday name of the asked probability.
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
@@ -9998,6 +10067,33 @@ bool states_siblings_result(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// "the last survey suggested about 22%" beside the sample size for a
+// proportion: a value the question states that this reading places in an
+// input with a default the sibling has no input for (the planning guess of
+// p, beside the mean's sigma) is a value the sibling would leave unread.
+bool places_option_sibling_lacks(const ReadState& s, const Procedure& sib) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.required || !in.default_value || !in.default_value->is_number() || !is_scalar_type(in.type)) continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        // The sibling has it under another symbol when a word of its meaning
+        // is the symbol ("mean" beside a mean called mu).
+        const std::string sym = lower_text(in.symbol);
+        if (std::any_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& x) {
+                const std::vector<std::string> m = content_words(x.meaning);
+                return lower_text(x.symbol) == sym || std::find(m.begin(), m.end(), sym) != m.end();
+            }))
+            continue;
+        const json::Value v = input_value_to_json(it->second);
+        const json::Number* num = v.if_number();
+        if (!num) continue;
+        const double x = num->to_double();
+        for (const QuestionToken& t : s.tokens)
+            if (t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9)) return true;
+    }
+    return false;
+}
+
 // Whether the ordinal phrase of a count of successes and the trial it comes
 // on ("the 3rd head comes on the 7th flip") was read, and the sibling has no
 // input for the successes required: only a waiting-time capability reads it.
@@ -10220,6 +10316,7 @@ void check_siblings(ReadState& s) {
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
+            (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
@@ -11425,6 +11522,24 @@ void read_margin_as_bounded_error(ReadState& s) {
 // 35 mg": with the paired lists placed, the one number left in the sentence
 // that asks for a prediction is the point to predict at, whatever unit or
 // story word stands beside it.
+// "of 7 machines", "for 8 used cars": a whole number of things as many as
+// the pairs read counts them; it is no point to predict at.
+bool counts_the_pairs(const ReadState& s, std::size_t i) {
+    const double x = s.tokens[i].value;
+    if (x < 2 || x != std::trunc(x)) return false;
+    const bool as_many = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+        if (kv.second.kind() != InputValue::Kind::Json) return false;
+        const json::Value& v = kv.second.as_json();
+        return v.is_array() && static_cast<double>(v.size()) == x;
+    });
+    if (!as_many) return false;
+    for (std::size_t j = i + 1; j < s.n && j < i + 3; ++j) {
+        if (!is_word(s.tokens[j]) || is_stop_word(s.tokens[j].lower) || time_unit_word(s, j)) return false;
+        if (plural_noun(s.tokens[j])) return true;
+    }
+    return false;
+}
+
 void read_prediction_point(ReadState& s) {
     const ProcedureInput* point = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"value to predict at"}); });
     if (!point) return;
@@ -11444,6 +11559,7 @@ void read_prediction_point(ReadState& s) {
         // "L/100 km": a number under a slash belongs to a unit; "β1 = 0" is set
         // for another symbol.
         if (i > 0 && (s.tokens[i - 1].text == "/" || s.tokens[i - 1].text == "=")) continue;
+        if (counts_the_pairs(s, i)) continue;
         if (found || percent_mark(s, i) > 0) return;
         found = i;
     }
@@ -11619,11 +11735,40 @@ void check_count_as_condition_of_whole(ReadState& s) {
     }
 }
 
+// "ad spend in thousands was 2, 4, 6 ... predict for seven thousand": where
+// the values are said to be in thousands and none is written at full size,
+// an amount said "N thousand" is N of those thousands, as the values are.
+void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merged, const std::vector<bool>& spelled,
+                               const std::vector<std::size_t>& origin) {
+    bool in_thousands = false;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const QuestionToken& t = written[i];
+        if (t.kind == QuestionTokenKind::Number && std::abs(t.value) >= 1000.0) return;
+        if (t.kind != QuestionTokenKind::Word) continue;
+        const bool opens = i > 0 && written[i - 1].text == "(";
+        if ((t.lower == "thousands" && ((i > 0 && written[i - 1].lower == "in") || opens)) ||
+            (t.lower == "thousand" && opens))
+            in_thousands = true;
+    }
+    if (!in_thousands) return;
+    for (std::size_t i = 0; i < merged.size() && i < spelled.size(); ++i) {
+        QuestionToken& t = merged[i];
+        if (!spelled[i] || t.kind != QuestionTokenKind::Number || t.value < 1000.0 || std::fmod(t.value, 1000.0) != 0.0)
+            continue;
+        // The last word the number was said with.
+        const std::size_t end = i + 1 < origin.size() ? origin[i + 1] : written.size();
+        if (end == 0 || end > written.size() || written[end - 1].lower != "thousand") continue;
+        t.value /= 1000.0;
+        t.text = t.lower = shortest_text(t.value);
+    }
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
-    const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
+    std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
+    rescale_spelled_thousands(tokens, with_numbers, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
     const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
     ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);

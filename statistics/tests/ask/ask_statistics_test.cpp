@@ -4640,7 +4640,8 @@ TEST(StatisticsAsk, TheSizeAskedByItsSymbol) {
          R"({"d":0.4,"alpha":0.05,"power":0.9})"},
         {"n for a proportion: E = 0.05, 95% CI, p-hat = 0.2", "SOLVED", "sample_size_proportion",
          R"({"margin":0.05,"confidence":0.95,"p":0.2})"},
-        {"n for estimating a share: E = 0.02, confidence 0.99, planning p\u0302 = 0.1", "NEEDS_INPUT",
+        // The planning guess of p tells the proportion's sample size from the mean's.
+        {"n for estimating a share: E = 0.02, confidence 0.99, planning p\u0302 = 0.1", "SOLVED",
          "sample_size_proportion", R"({"margin":0.02,"confidence":0.99,"p":0.1})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);

@@ -1,0 +1,135 @@
+// The question reader on regression and correlation, power and sample size:
+// the ways people state paired data, prediction points, planning values and
+// the sizes and effects of a design.
+#include <gtest/gtest.h>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// Values said to be in thousands make an amount said "N thousand" N of them;
+// a question that writes an amount at full size keeps the thousands.
+TEST(RegPowAsk, AmountSaidInThousandsOfValuesInThousands) {
+    const ReplyCase cases[] = {
+        {"rent in thousands was one two three four five and tenants were ten fourteen seventeen twenty one twenty "
+         "five, what would the line predict for six thousand",
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[10,14,17,21,25],"x0":6})"},
+        // Values at full size: the amount stays as said.
+        {"budgets 1000, 2000, 3000, 4000 and sales 12, 15, 19, 22. Predict sales for a budget of five thousand "
+         "with the regression line.",
+         "SOLVED", "regression_prediction", R"({"x":[1000,2000,3000,4000],"y":[12,15,19,22],"x0":5000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A planning guess of the proportion tells the sample size for a proportion
+// from the one for a mean, which has no such input; without a guess or a
+// word of proportions the doubt stays.
+TEST(RegPowAsk, PlanningGuessTellsAProportionsSampleSize) {
+    const ReplyCase cases[] = {
+        {"How many voters must we poll to estimate the support for the new bridge within 3 points at 95% "
+         "confidence? An earlier poll found about 40%.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.4})"},
+        {"sample size with a pilot p̂ = 0.3, E = 0.02 and 90% confidence", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.02,"confidence":0.9,"p":0.3})"},
+        // No guess and no word of proportions: which sample size is asked stays open.
+        {"sample size for E = 0.02 at 90% confidence", "NEEDS_INPUT", "sample_size_mean", nullptr},
+        // A mean's planning sigma is no proportion.
+        {"How many parts must we weigh to estimate the mean weight within 2 g at 95% confidence if the standard "
+         "deviation is 9 g?",
+         "SOLVED", "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The size of each group said after its things: "30 loaves from each oven",
+// "40 pens each.", "50 cows on each of two feeds".
+TEST(RegPowAsk, SizeOfEachGroupSaidAfterItsThings) {
+    const ReplyCase cases[] = {
+        {"What power does a two-sample z test have, at alpha 0.05 two-sided, with 30 loaves from each oven and an "
+         "effect size of 0.5?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        {"Two feeds are compared on 40 pens each. Effect size 0.4, alpha 0.05 two-sided: what is the power of the "
+         "two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+        {"We will put 50 cows on each of two feeds and compare mean milk yield with a two-sample z test at 1%, "
+         "two-sided. If the new feed adds 0.3 standard deviations, what is the power?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.3,"n":50,"alpha":0.01,"alternative":"two-sided"})"},
+        // Two numbers that could each be the size of a group: neither is taken.
+        {"Two diets are compared on 40 rats each, and 12 cages from each lab. Effect size 0.4, alpha 0.05: what is "
+         "the power of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// An input's symbol misspelt by a letter, two letters swapped or "ph" said
+// "f" names it as the symbol does; a known word a letter away does not.
+TEST(RegPowAsk, MisspeltSymbolOfAnInput) {
+    const ReplyCase cases[] = {
+        {"how many per group: effect size 0.5, pwoer 0.9, alfa 0.01", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.01,"power":0.9})"},
+        {"power of a one sample z test, d = 0.3, n = 50, alpah = 0.1", "SOLVED", "power_one_sample_z",
+         R"({"d":0.3,"n":50,"alpha":0.1})"},
+        {"how many per group: effect size 0.5, alpha 0.05, tower 0.9", "NEEDS_INPUT", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "point four two", "point zero five": a fraction said in words without its
+// leading zero; a count of tails after it is not one of its digits.
+TEST(RegPowAsk, FractionSaidFromItsPoint) {
+    const ReplyCase cases[] = {
+        {"i found a correlation of point three six over forty pairs, is it significant", "SOLVED",
+         "correlation_t_test", R"({"r":0.36,"n":40})"},
+        {"power of a two sample z test with effect size 0.4, 30 per group, alpha point zero one two sided", "SOLVED",
+         "power_two_sample_z", R"({"d":0.4,"n":30,"alpha":0.01,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "of 6 orchards": a count as large as the pairs counts them, so the one
+// point the question asks to predict at is read beside it.
+TEST(RegPowAsk, CountOfThePairsBesidePredictionPoint) {
+    const ReplyCase cases[] = {
+        {"Rainfall (mm) and apple yield (t) of 6 orchards: rainfall 50, 60, 70, 80, 90, 100; yield 10, 12, 15, "
+         "16, 19, 21. Using the least-squares line, predict the yield of an orchard with 75 mm of rain.",
+         "SOLVED", "regression_prediction", R"({"x":[50,60,70,80,90,100],"y":[10,12,15,16,19,21],"x0":75})"},
+        // Two other numbers beside the count: which is the point stays open.
+        {"Rainfall (mm) and apple yield (t) of 6 orchards: rainfall 50, 60, 70, 80, 90, 100; yield 10, 12, 15, "
+         "16, 19, 21. Using the least-squares line, predict the yield at 75 mm and at 85 mm.",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the correlation between study time and attendance percentage": a
+// variable of the paired data named by what it measures asks for no
+// percentage; the plain correlation is Pearson's.
+TEST(RegPowAsk, PercentageNamingAPairedVariable) {
+    const ReplyCase cases[] = {
+        {"What is the correlation between weekly study time and attendance percentage? Five pupils studied 1, 3, 4, "
+         "6, 8 hours and attended 70, 78, 85, 88, 95 percent.",
+         "SOLVED", "pearson_correlation", R"({"x":[1,3,4,6,8],"y":[70,78,85,88,95]})"},
+        // Ranks asked for still choose Spearman.
+        {"What is the Spearman correlation between weekly study time and attendance percentage? Five pupils studied "
+         "1, 3, 4, 6, 8 hours and attended 70, 78, 85, 88, 95 percent.",
+         "SOLVED", "spearman_correlation", R"({"x":[1,3,4,6,8],"y":[70,78,85,88,95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The prevalence of a condition is a proportion to estimate.
+TEST(RegPowAsk, PrevalenceToEstimate) {
+    const ReplyCase cases[] = {
+        {"What sample size do we need to estimate the prevalence of asthma in schoolchildren within 3% at 95% "
+         "confidence, if earlier work suggests about 12%?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
