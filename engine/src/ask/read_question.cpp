@@ -3133,6 +3133,101 @@ void read_reliability_phrases(ReadState& s) {
     if (count) s.used[*count] = true;
 }
 
+// "a RAID array of 8 disks survives while at least 6 work; each disk has a
+// 97% chance of lasting": a story of a redundant system states its one
+// component reliability as the question's only chance, and its two counts as
+// the only whole numbers that are no times; the count said with "at least",
+// "needs" or "of them" is the number that must work.
+bool must_work_cue(const ReadState& s, std::size_t i) {
+    if (i >= 1 && (word_at(s, i - 1, "least") || word_at(s, i - 1, "needs") || word_at(s, i - 1, "requires")))
+        return true;
+    return word_at(s, i + 1, "of") && (word_at(s, i + 2, "them") || word_at(s, i + 2, "these") ||
+                                      word_at(s, i + 2, "the") || word_at(s, i + 2, "its"));
+}
+
+void read_redundant_system_story(ReadState& s) {
+    const ProcedureInput* n = nullptr;
+    const ProcedureInput* k = nullptr;
+    const ProcedureInput* r = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (meaning_has(in, {"components in all"})) n = &in;
+        else if (meaning_has(in, {"number that must work"})) k = &in;
+        else if (meaning_has(in, {"reliability of one component"})) r = &in;
+    }
+    if (!n || !k || !r) return;
+    // A list is data of another kind; a system's story says its parts work, hold or survive.
+    bool working = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List) return;
+        static constexpr std::string_view kWorking[] = {
+            "work",    "works",     "working",   "function",  "functions",   "functioning", "operate",
+            "operates", "operating", "operational", "alive", "intact",   "hold",        "holds",
+            "reliable", "reliability", "survive", "survives", "surviving", "available", "availability"};
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "reliabilty", "relability", "R_component", "a 2-out-of-3 voting system" say it too.
+        if (std::find(std::begin(kWorking), std::end(kWorking), w) != std::end(kWorking) || w.starts_with("reli") ||
+            w.starts_with("rela") || w.find("component") != std::string::npos || w == "voting" ||
+            w.find("out-of") != std::string::npos)
+            working = true;
+    }
+    if (!working) return;
+    if (!s.placed.contains(r->symbol)) {
+        std::optional<std::size_t> at;
+        std::size_t chances = 0;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (!free_number_at(s, i)) continue;
+            const double x = s.tokens[i].value;
+            const bool percent = percent_mark(s, i) > 0;
+            if ((percent && x > 0 && x <= 100) || (!percent && x > 0 && x < 1)) {
+                ++chances;
+                at = i;
+            }
+        }
+        if (chances == 1) {
+            const bool percent = percent_mark(s, *at) > 0;
+            s.place(r->symbol, InputValue::real(percent ? s.tokens[*at].value / 100.0 : s.tokens[*at].value));
+            s.used[*at] = true;
+            for (std::size_t m = 1; m <= percent_mark(s, *at); ++m) s.used[*at + m] = true;
+        }
+    }
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (whole_number_at(s, i) && s.tokens[i].value >= 1 && s.tokens[i].value <= 1000 && !time_unit_word(s, i + 1))
+            counts.push_back(i);
+    auto value = [&](const ProcedureInput* in) -> std::optional<double> {
+        const auto it = std::find_if(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                     [&](const NamedInput& x) { return x.symbol == in->symbol; });
+        if (it == s.reading.inputs.end()) return std::nullopt;
+        const json::Value v = input_value_to_json(it->value);
+        const auto* number = v.if_number();
+        if (!number) return std::nullopt;
+        return number->to_double();
+    };
+    auto put = [&](const ProcedureInput* in, std::size_t i) {
+        place_number(s, *in, i, s.tokens[i].value, true);
+        s.used[i] = true;
+    };
+    const bool has_n = s.placed.contains(n->symbol);
+    const bool has_k = s.placed.contains(k->symbol);
+    if (has_k && !has_n && counts.size() == 1) {
+        const std::optional<double> kv = value(k);
+        if (kv && s.tokens[counts[0]].value >= *kv && !must_work_cue(s, counts[0])) put(n, counts[0]);
+    } else if (has_n && !has_k && counts.size() == 1) {
+        const std::optional<double> nv = value(n);
+        if (nv && s.tokens[counts[0]].value <= *nv && must_work_cue(s, counts[0])) put(k, counts[0]);
+    } else if (!has_n && !has_k && counts.size() == 2) {
+        const bool first = must_work_cue(s, counts[0]);
+        const bool second = must_work_cue(s, counts[1]);
+        if (first == second) return;
+        const std::size_t ki = first ? counts[0] : counts[1];
+        const std::size_t ni = first ? counts[1] : counts[0];
+        if (s.tokens[ki].value > s.tokens[ni].value) return;
+        put(k, ki);
+        put(n, ni);
+    }
+}
+
 // "standardize 1.85": the number after the verb is the value to standardize.
 void read_standardized_value(ReadState& s) {
     const ProcedureInput* x = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
@@ -11453,6 +11548,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_usual_level_of_named_interval(s);
     read_fair_objects(s);
     read_reliability_phrases(s);
+    read_redundant_system_story(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);
     read_tail_shares(s);
