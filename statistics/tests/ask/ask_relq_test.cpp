@@ -32,5 +32,31 @@ TEST(RelqAsk, RedundantSystemStoryGivesItsCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Series and parallel systems told by what must work ("all working", "either
+// one will do") or with "series" misspelt; their result is the whole
+// system's reliability, which the question need not call the system's.
+TEST(RelqAsk, SeriesAndParallelToldByWhatMustWork) {
+    const ReplyCase cases[] = {
+        {"reliablity of parts in seires: 0.9, 0.8, 0.95", "SOLVED", "series_system_reliability",
+         R"({"r":[0.9,0.8,0.95]})"},
+        {"Our shop has two power feeds, mains (98% uptime) and a generator (90%). If either one working keeps the "
+         "lights on, what is our reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.98,0.9]})"},
+        {"The gadget needs the battery (0.98), the screen (0.96) and the board (0.99) all working. What is the "
+         "probability everything works?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.96,0.99]})"},
+        {"If any one of the three stations fails the line stops; the stations have reliabilities 0.95, 0.97 and "
+         "0.9. What is the line's reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.97,0.9]})"},
+        {"A drone has four gyros in active redundancy with reliabilities 0.9, 0.85, 0.92 and 0.88. The unit works "
+         "if any one gyro works. Find the reliability.",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.85,0.92,0.88]})"},
+        // Unchanged: a stated count that must work is still a k-out-of-n system.
+        {"A 2-out-of-4 system has parts of reliability 0.9 each; find the system reliability.", "SOLVED",
+         "k_out_of_n_reliability", R"({"n":4,"k":2,"r":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
