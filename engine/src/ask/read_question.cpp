@@ -4240,6 +4240,60 @@ bool time_as_function_argument(const ReadState& s, std::size_t i) {
     return k < s.n && s.tokens[k].text == ")";
 }
 
+// The unit a time is counted in: "hrs" and "h" are hours, "years" a year.
+std::string time_unit_family(const ReadState& s, std::size_t i) {
+    if (!time_unit_word(s, i)) return {};
+    const std::string& w = s.tokens[i].lower;
+    if (w == "h" || w.starts_with("hr") || w.starts_with("hour")) return "hour";
+    if (w.starts_with("min")) return "minute";
+    if (w == "km") return w;
+    return w.ends_with("s") ? w.substr(0, w.size() - 1) : w;
+}
+
+// "over 5 years of continuous use (43,800 hours)": a time said again in
+// brackets in another unit is one time. The one in the unit the question's
+// other times are counted in ("an MTBF of 1,000,000 hours") is the time asked
+// about, and the other says the same.
+void read_time_restated_in_brackets(ReadState& s) {
+    const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) {
+        const std::string m = lower_text(in.meaning);
+        return m.starts_with("time") || m.starts_with("mission time");
+    });
+    if (!t) return;
+    auto timed = [&](std::size_t i) {
+        return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value > 0 && time_unit_word(s, i + 1);
+    };
+    std::optional<std::size_t> first, again;
+    for (std::size_t i = 0; i + 1 < s.n && !again; ++i) {
+        if (!timed(i)) continue;
+        for (std::size_t j = i + 2; j < std::min(s.n, i + 9); ++j) {
+            const std::string& x = s.tokens[j].text;
+            if (x == "." || x == ";" || x == "?" || x == "!") break;
+            if (x != "(" || !timed(j + 1)) continue;
+            if (j + 3 < s.n && s.tokens[j + 3].text != ")" && s.tokens[j + 3].text != ",") break;
+            first = i;
+            again = j + 1;
+            break;
+        }
+    }
+    if (!again) return;
+    const std::string a = time_unit_family(s, *first + 1), b = time_unit_family(s, *again + 1);
+    if (a.empty() || b.empty() || a == b) return;
+    // The units of the question's other times and rates ("per hour", "5,000 hours").
+    bool says_a = false, says_b = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == *first + 1 || i == *again + 1) continue;
+        const std::string f = time_unit_family(s, i);
+        says_a = says_a || f == a;
+        says_b = says_b || f == b;
+    }
+    if (says_a == says_b) return;
+    const std::size_t at = says_a ? *first : *again;
+    place_number(s, *t, at, s.tokens[at].value, true);
+    s.used[*first] = true;
+    s.used[*again] = true;
+}
+
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
 // 24 hour burn-in": a time after such a word is the age a time input asks
 // about. Another time in the question that no other input's words name
@@ -11562,6 +11616,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_margin_as_bounded_error(s);
     read_margin_in_words(s);
     read_two_group_summaries(s);
+    read_time_restated_in_brackets(s);
     read_time_phrases(s);
     read_per_group_sizes(s);
     read_counted_things(s);

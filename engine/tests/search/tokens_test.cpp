@@ -86,6 +86,9 @@ TEST(Tokenize, Shapes) {
         {"mean of 120,135,148.", "W:mean|W:of|N:120|S:,|N:135|S:,|N:148|S:."},
         {"100,200, 300", "N:100|S:,|N:200|S:,|N:300"},
         {"3,5,7?", "N:3|S:,|N:5|S:,|N:7|S:?"},
+        // Joined to its unit by a hyphen, it is one amount still.
+        {"a 1,500-hour mission", "W:a|N:1,500|S:-|W:hour|W:mission"},
+        {"10,000-km tyres", "N:10,000|S:-|W:km|W:tyres"},
         // A power of ten written with its exponent is part of the number;
         // without an exponent mark "x 10" stays a product.
         {"rate 2 \u00d7 10\u207b\u2075 per hour", "W:rate|N:2e-5|W:per|W:hour"},

@@ -58,5 +58,24 @@ TEST(RelqAsk, SeriesAndParallelToldByWhatMustWork) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A time said again in brackets in another unit is one time: the one in the
+// unit of the question's other times is the time asked about. In one unit
+// only, or with no other time to tell by, nothing is guessed.
+TEST(RelqAsk, TimeRestatedInBracketsIsOneTime) {
+    const ReplyCase cases[] = {
+        {"Our pumps have an MTBF of 20,000 hours. What is the reliability over 2 years of running (17,520 hours)?",
+         "SOLVED", "exponential_reliability", R"({"t":17520,"mtbf":20000})"},
+        {"The sensor fails at a constant rate of 0.5 per year. What is the chance it survives 6 months (0.5 years)?",
+         "SOLVED", "exponential_reliability", R"({"t":0.5,"rate":0.5})"},
+        {"A fan has a constant failure rate of 0.0002 failures per hour. What is its reliability over a 1,500-hour "
+         "mission?",
+         "SOLVED", "exponential_reliability", R"({"t":1500,"rate":0.0002})"},
+        // No other time says which unit the rate is in.
+        {"A pump fails at a constant rate of 0.001. What is the reliability over 2 years (17,520 hours)?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
