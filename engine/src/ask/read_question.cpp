@@ -1325,6 +1325,91 @@ void read_censored_times(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 bool sentence_end(const QuestionToken& t);
 
+// "12 (died), 30 (tag lost), 90 (still alive)", "0.5 churned, 1.2 still
+// active", "6, 9*, 13": follow-up times each told with its status in words
+// (or a star beside censoring said in words) give a times input its times and
+// the events input beside it 1 for an event and 0 for a censored time. A
+// status that says neither leaves the run unread.
+void read_times_with_status_words(ReadState& s) {
+    std::vector<const ProcedureInput*> times, events;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
+        else if (m.find("time") != std::string::npos) times.push_back(&in);
+    }
+    if (times.empty() || times.size() != events.size()) return;
+    static constexpr std::string_view kCensored[] = {"censored", "still", "alive", "lost", "withdrew", "withdrawn",
+                                                     "dropped", "removed", "active", "survived", "ongoing"};
+    static constexpr std::string_view kEvent[] = {"died",  "dead",    "death",    "failed", "failure", "broke",
+                                                  "broken", "left",   "churned",  "relapsed", "relapse", "event",
+                                                  "quit",  "cancelled", "canceled", "deceased"};
+    auto among = [&](std::size_t k, const auto& words) {
+        return is_word(s.tokens[k]) &&
+               std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
+    };
+    bool censoring_said = false;
+    for (std::size_t k = 0; k < s.n; ++k) censoring_said = censoring_said || s.tokens[k].lower.starts_with("censor");
+    // The status after the time at j: 1 an event, 0 censored; and where it ends.
+    auto status_after = [&](std::size_t j) -> std::optional<std::pair<int, std::size_t>> {
+        std::size_t k = j + 1;
+        if (k >= s.n) return std::nullopt;
+        if (censoring_said && s.tokens[k].text == "*" && !s.tokens[k].space_before) return std::make_pair(0, k + 1);
+        const bool bracket = s.tokens[k].text == "(";
+        if (bracket) ++k;
+        bool event = false, censored = false;
+        std::size_t words = 0;
+        for (; k < s.n && words < 6; ++k, ++words) {
+            if (!is_word(s.tokens[k])) break;
+            censored = censored || among(k, kCensored);
+            event = event || among(k, kEvent);
+        }
+        if (words == 0 || (!bracket && words > 3)) return std::nullopt;
+        if (bracket) {
+            if (k >= s.n || s.tokens[k].text != ")") return std::nullopt;
+            ++k;
+        }
+        if (censored) return std::make_pair(0, k);
+        if (event) return std::make_pair(1, k);
+        return std::nullopt;
+    };
+    std::size_t pair = 0;
+    for (std::size_t i = 0; i < s.n && pair < times.size(); ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        // A plain time between starred ones ("6, 9*, 13") is an event.
+        const bool starred = censoring_said && i + 3 < s.n &&
+                             (s.tokens[i + 1].text == "*" || (s.tokens[i + 1].text == "," && s.tokens[i + 3].text == "*"));
+        if (!starred && !status_after(i)) continue;
+        std::vector<std::size_t> at;
+        std::vector<int> status;
+        std::size_t j = i, last = i;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < 2000) {
+            auto st = status_after(j);
+            if (!st && starred && s.tokens[j].kind == QuestionTokenKind::Number) st = std::make_pair(1, j + 1);
+            if (!st) break;
+            at.push_back(j);
+            status.push_back(st->first);
+            last = st->second;
+            std::size_t k = st->second;
+            if (k < s.n && (s.tokens[k].text == "," || s.tokens[k].text == ";")) ++k;
+            if (k < s.n && word_at(s, k, "and")) ++k;
+            j = k;
+        }
+        if (at.size() < 3 || std::find(status.begin(), status.end(), 0) == status.end()) continue;
+        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            t.push_back(json::Value(s.tokens[at[k]].value));
+            tw.push_back(written_number(s.tokens[at[k]]));
+            e.push_back(json::Value(status[k]));
+        }
+        for (std::size_t k = at.front(); k < last; ++k) s.used[k] = true;
+        s.place(times[pair]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+        s.place(events[pair]->symbol, InputValue::of_json(e), e);
+        ++pair;
+        i = last;
+    }
+}
+
 // "(1 = died, 0 = censored)", "1 is failed, 0 still working", "0 means the
 // test stopped", "failed (1) or still running (0)": once the statuses are
 // placed, a 0 or a 1 that explains what a status means states no value.
@@ -2096,6 +2181,7 @@ void read_lists(ReadState& s) {
     read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
+    read_times_with_status_words(s);
     read_censored_runs(s);
     read_total_first_rows(s);
     read_tables(s);

@@ -77,5 +77,23 @@ TEST(RelqAsk, TimeRestatedInBracketsIsOneTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Follow-up times each told with its status in words, or starred beside
+// censoring said in words: the events are read from the words. A status in
+// words that says neither leaves the times unread, and a star with no
+// censoring said is no status.
+TEST(RelqAsk, FollowUpTimesWithStatusesInWords) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier estimate of survival at 40 days for our tagged turtles: 10 (died), 25 (tag lost), 33 (died), "
+         "47 (died), 52 (still alive), 60 (died)",
+         "SOLVED", "kaplan_meier", R"({"times":[10,25,33,47,52,60],"events":[1,0,1,1,0,1],"t":40})"},
+        {"Time to relapse (weeks) for 7 patients: 4, 8*, 11, 15, 15, 19*, 24, where * marks censored observations. "
+         "Kaplan-Meier estimate at 16 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,8,11,15,15,19,24],"events":[1,0,1,1,1,0,1],"t":16})"},
+        {"Kaplan-Meier survival at 30 days: 10 (blue), 25 (green), 33 (red), 47 (blue)", "NEEDS_INPUT",
+         "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
