@@ -95,5 +95,20 @@ TEST(RelqAsk, FollowUpTimesWithStatusesInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The MTTF of a constant failure rate is one of its results: asked beside the
+// reliability, it does not stop the question being answered. Failing within
+// a time is still the exponential distribution's chance below it.
+TEST(RelqAsk, MttfAskedBesideTheReliability) {
+    const ReplyCase cases[] = {
+        {"A bearing has a constant failure rate of 0.002 per hour. Find its reliability for a 400-hour mission and "
+         "its MTTF.",
+         "SOLVED", "exponential_reliability", R"({"t":400,"rate":0.002})"},
+        {"A part's time to failure is exponential with failure rate 0.002 per hour. What is the probability that it "
+         "fails within the first 300 hours?",
+         nullptr, "exponential_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
