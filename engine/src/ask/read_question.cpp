@@ -10240,6 +10240,33 @@ void check_siblings(ReadState& s) {
 // groups compared one way: a blocked analysis needs its blocks said, by name
 // ("blocks", "RCBD", "two-way", "without replication", "randomised block")
 // or by each unit taking every treatment ("each runner ran every shoe").
+// "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
+// beside "chart" or after "x-bar and" names which of the paired charts is
+// meant; a capability named by the other letter is not the one asked for.
+void check_chart_letter(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    const std::size_t at = name.find("x-bar and ");
+    if (at == std::string::npos || at + 11 > name.size() || (at + 11 < name.size() && name[at + 11] != ' ')) return;
+    const char own = name[at + 10];
+    if (own != 'r' && own != 's') return;
+    bool says_own = false, says_other = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        char letter = 0;
+        if ((w == "r" || w == "s") &&
+            (word_at(s, i + 1, "chart") || word_at(s, i + 1, "charts") || (i > 0 && word_at(s, i - 1, "and"))))
+            letter = w[0];
+        else if ((w.starts_with("xbar-") || w.starts_with("x-bar-")) && (w.ends_with("-r") || w.ends_with("-s")))
+            letter = w.back();
+        if (!letter) continue;
+        if (letter == own) says_own = true;
+        else says_other = true;
+    }
+    if (says_other && !says_own)
+        s.doubt(fill("the question names the {} chart, not this one", std::string(1, own == 'r' ? 's' : 'r')));
+}
+
 void check_blocks_said(ReadState& s) {
     if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
@@ -11744,6 +11771,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_chart_letter(s);
     check_blocks_said(s);
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);

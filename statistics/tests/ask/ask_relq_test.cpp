@@ -110,5 +110,22 @@ TEST(RelqAsk, MttfAskedBesideTheReliability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The letter said with the chart ("the s chart", "x-bar and R charts") tells
+// the X-bar and R chart from the X-bar and S chart; with no letter said the
+// question still asks which.
+TEST(RelqAsk, ChartLetterTellsThePairedCharts) {
+    const ReplyCase cases[] = {
+        {"For our xbar and s charts we took subgroups of 4 cans: first subgroup 12.1 12.3 11.9 12.0, second 12.2 "
+         "12.0 12.4 12.1, third 11.8 12.1 12.0 12.2. What are the limits?",
+         "SOLVED", "xbar_s_chart", R"({"data":[[12.1,12.3,11.9,12.0],[12.2,12.0,12.4,12.1],[11.8,12.1,12.0,12.2]]})"},
+        {"I want the x-bar chart and the R chart. group 1: 5 7 6 8. group 2: 6 5 7 7. group 3: 8 6 5 6. What are "
+         "the limits?",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5,7,6,8],[6,5,7,7],[8,6,5,6]]})"},
+        {"Control chart limits for these subgroups: group 1: 5 7 6 8. group 2: 6 5 7 7. group 3: 8 6 5 6.",
+         "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
