@@ -6171,6 +6171,25 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
     std::optional<std::pair<double, std::size_t>> whole = got;
     if (!whole)
         if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
+    // "point nine five": a decimal said without its leading zero, but not
+    // "this point two ..." or "the point three ...", where "point" is a word.
+    // After another number ("four point two four point eight") the digits
+    // belong to a list of numbers said the long way, read elsewhere.
+    if (!whole && word(i, "point") && value(i + 1) && *value(i + 1) <= 9 && i > 0 &&
+        tokens[i - 1].kind == QuestionTokenKind::Word && !value(i - 1) &&
+        !((word(i - 1, "the") || word(i - 1, "this") || word(i - 1, "that") || word(i - 1, "a") ||
+           word(i - 1, "some") || word(i - 1, "each") || word(i - 1, "every") || word(i - 1, "which") ||
+           word(i - 1, "what") || word(i - 1, "one") || word(i - 1, "no") || word(i - 1, "any")))) {
+        std::size_t j = i + 1;
+        std::string digits;
+        for (; j < tokens.size() && digits.size() < 6; ++j) {
+            if (word(j, "oh")) { digits += '0'; continue; }
+            const auto d = value(j);
+            if (!d || *d > 9 || tokens[j].lower.find('-') != std::string::npos) break;
+            digits += static_cast<char>('0' + static_cast<int>(*d));
+        }
+        if (!digits.empty()) return std::make_pair(std::stod("0." + digits), j - i);
+    }
     if (whole && word(i + whole->second, "point")) {
         std::size_t j = i + whole->second + 1;
         std::string digits;

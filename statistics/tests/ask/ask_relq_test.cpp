@@ -127,5 +127,23 @@ TEST(RelqAsk, ChartLetterTellsThePairedCharts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A decimal said without its leading zero ("point nine five") is a number;
+// after another number said in words the digits stay a list said the long
+// way, read by the capability it names.
+TEST(RelqAsk, DecimalSaidWithoutItsLeadingZero) {
+    const ReplyCase cases[] = {
+        {"a ship has three engines and needs at least two working each engine is point nine five reliable whats "
+         "the system reliability",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.95})"},
+        {"a valve has a constant failure rate of point zero zero four per hour whats its reliability over a three "
+         "hundred hour mission",
+         "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.004})"},
+        {"sample standard deviation of six point one five point nine seven point two six point four and five point "
+         "eight",
+         nullptr, "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
