@@ -1354,6 +1354,91 @@ void read_censored_times(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 bool sentence_end(const QuestionToken& t);
 
+// "12 (died), 30 (tag lost), 90 (still alive)", "0.5 churned, 1.2 still
+// active", "6, 9*, 13": follow-up times each told with its status in words
+// (or a star beside censoring said in words) give a times input its times and
+// the events input beside it 1 for an event and 0 for a censored time. A
+// status that says neither leaves the run unread.
+void read_times_with_status_words(ReadState& s) {
+    std::vector<const ProcedureInput*> times, events;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
+        const std::string m = lower_text(in.meaning);
+        if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
+        else if (m.find("time") != std::string::npos) times.push_back(&in);
+    }
+    if (times.empty() || times.size() != events.size()) return;
+    static constexpr std::string_view kCensored[] = {"censored", "still", "alive", "lost", "withdrew", "withdrawn",
+                                                     "dropped", "removed", "active", "survived", "ongoing"};
+    static constexpr std::string_view kEvent[] = {"died",  "dead",    "death",    "failed", "failure", "broke",
+                                                  "broken", "left",   "churned",  "relapsed", "relapse", "event",
+                                                  "quit",  "cancelled", "canceled", "deceased"};
+    auto among = [&](std::size_t k, const auto& words) {
+        return is_word(s.tokens[k]) &&
+               std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
+    };
+    bool censoring_said = false;
+    for (std::size_t k = 0; k < s.n; ++k) censoring_said = censoring_said || s.tokens[k].lower.starts_with("censor");
+    // The status after the time at j: 1 an event, 0 censored; and where it ends.
+    auto status_after = [&](std::size_t j) -> std::optional<std::pair<int, std::size_t>> {
+        std::size_t k = j + 1;
+        if (k >= s.n) return std::nullopt;
+        if (censoring_said && s.tokens[k].text == "*" && !s.tokens[k].space_before) return std::make_pair(0, k + 1);
+        const bool bracket = s.tokens[k].text == "(";
+        if (bracket) ++k;
+        bool event = false, censored = false;
+        std::size_t words = 0;
+        for (; k < s.n && words < 6; ++k, ++words) {
+            if (!is_word(s.tokens[k])) break;
+            censored = censored || among(k, kCensored);
+            event = event || among(k, kEvent);
+        }
+        if (words == 0 || (!bracket && words > 3)) return std::nullopt;
+        if (bracket) {
+            if (k >= s.n || s.tokens[k].text != ")") return std::nullopt;
+            ++k;
+        }
+        if (censored) return std::make_pair(0, k);
+        if (event) return std::make_pair(1, k);
+        return std::nullopt;
+    };
+    std::size_t pair = 0;
+    for (std::size_t i = 0; i < s.n && pair < times.size(); ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        // A plain time between starred ones ("6, 9*, 13") is an event.
+        const bool starred = censoring_said && i + 3 < s.n &&
+                             (s.tokens[i + 1].text == "*" || (s.tokens[i + 1].text == "," && s.tokens[i + 3].text == "*"));
+        if (!starred && !status_after(i)) continue;
+        std::vector<std::size_t> at;
+        std::vector<int> status;
+        std::size_t j = i, last = i;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < 2000) {
+            auto st = status_after(j);
+            if (!st && starred && s.tokens[j].kind == QuestionTokenKind::Number) st = std::make_pair(1, j + 1);
+            if (!st) break;
+            at.push_back(j);
+            status.push_back(st->first);
+            last = st->second;
+            std::size_t k = st->second;
+            if (k < s.n && (s.tokens[k].text == "," || s.tokens[k].text == ";")) ++k;
+            if (k < s.n && word_at(s, k, "and")) ++k;
+            j = k;
+        }
+        if (at.size() < 3 || std::find(status.begin(), status.end(), 0) == status.end()) continue;
+        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+        for (std::size_t k = 0; k < at.size(); ++k) {
+            t.push_back(json::Value(s.tokens[at[k]].value));
+            tw.push_back(written_number(s.tokens[at[k]]));
+            e.push_back(json::Value(status[k]));
+        }
+        for (std::size_t k = at.front(); k < last; ++k) s.used[k] = true;
+        s.place(times[pair]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+        s.place(events[pair]->symbol, InputValue::of_json(e), e);
+        ++pair;
+        i = last;
+    }
+}
+
 // "(1 = died, 0 = censored)", "1 is failed, 0 still working", "0 means the
 // test stopped", "failed (1) or still running (0)": once the statuses are
 // placed, a 0 or a 1 that explains what a status means states no value.
@@ -2125,6 +2210,7 @@ void read_lists(ReadState& s) {
     read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
+    read_times_with_status_words(s);
     read_censored_runs(s);
     read_total_first_rows(s);
     read_tables(s);
@@ -3162,6 +3248,101 @@ void read_reliability_phrases(ReadState& s) {
         if (percent_mark(s, i) > 0) s.used[i + 1] = true;
     }
     if (count) s.used[*count] = true;
+}
+
+// "a RAID array of 8 disks survives while at least 6 work; each disk has a
+// 97% chance of lasting": a story of a redundant system states its one
+// component reliability as the question's only chance, and its two counts as
+// the only whole numbers that are no times; the count said with "at least",
+// "needs" or "of them" is the number that must work.
+bool must_work_cue(const ReadState& s, std::size_t i) {
+    if (i >= 1 && (word_at(s, i - 1, "least") || word_at(s, i - 1, "needs") || word_at(s, i - 1, "requires")))
+        return true;
+    return word_at(s, i + 1, "of") && (word_at(s, i + 2, "them") || word_at(s, i + 2, "these") ||
+                                      word_at(s, i + 2, "the") || word_at(s, i + 2, "its"));
+}
+
+void read_redundant_system_story(ReadState& s) {
+    const ProcedureInput* n = nullptr;
+    const ProcedureInput* k = nullptr;
+    const ProcedureInput* r = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (meaning_has(in, {"components in all"})) n = &in;
+        else if (meaning_has(in, {"number that must work"})) k = &in;
+        else if (meaning_has(in, {"reliability of one component"})) r = &in;
+    }
+    if (!n || !k || !r) return;
+    // A list is data of another kind; a system's story says its parts work, hold or survive.
+    bool working = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List) return;
+        static constexpr std::string_view kWorking[] = {
+            "work",    "works",     "working",   "function",  "functions",   "functioning", "operate",
+            "operates", "operating", "operational", "alive", "intact",   "hold",        "holds",
+            "reliable", "reliability", "survive", "survives", "surviving", "available", "availability"};
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "reliabilty", "relability", "R_component", "a 2-out-of-3 voting system" say it too.
+        if (std::find(std::begin(kWorking), std::end(kWorking), w) != std::end(kWorking) || w.starts_with("reli") ||
+            w.starts_with("rela") || w.find("component") != std::string::npos || w == "voting" ||
+            w.find("out-of") != std::string::npos)
+            working = true;
+    }
+    if (!working) return;
+    if (!s.placed.contains(r->symbol)) {
+        std::optional<std::size_t> at;
+        std::size_t chances = 0;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (!free_number_at(s, i)) continue;
+            const double x = s.tokens[i].value;
+            const bool percent = percent_mark(s, i) > 0;
+            if ((percent && x > 0 && x <= 100) || (!percent && x > 0 && x < 1)) {
+                ++chances;
+                at = i;
+            }
+        }
+        if (chances == 1) {
+            const bool percent = percent_mark(s, *at) > 0;
+            s.place(r->symbol, InputValue::real(percent ? s.tokens[*at].value / 100.0 : s.tokens[*at].value));
+            s.used[*at] = true;
+            for (std::size_t m = 1; m <= percent_mark(s, *at); ++m) s.used[*at + m] = true;
+        }
+    }
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (whole_number_at(s, i) && s.tokens[i].value >= 1 && s.tokens[i].value <= 1000 && !time_unit_word(s, i + 1))
+            counts.push_back(i);
+    auto value = [&](const ProcedureInput* in) -> std::optional<double> {
+        const auto it = std::find_if(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                     [&](const NamedInput& x) { return x.symbol == in->symbol; });
+        if (it == s.reading.inputs.end()) return std::nullopt;
+        const json::Value v = input_value_to_json(it->value);
+        const auto* number = v.if_number();
+        if (!number) return std::nullopt;
+        return number->to_double();
+    };
+    auto put = [&](const ProcedureInput* in, std::size_t i) {
+        place_number(s, *in, i, s.tokens[i].value, true);
+        s.used[i] = true;
+    };
+    const bool has_n = s.placed.contains(n->symbol);
+    const bool has_k = s.placed.contains(k->symbol);
+    if (has_k && !has_n && counts.size() == 1) {
+        const std::optional<double> kv = value(k);
+        if (kv && s.tokens[counts[0]].value >= *kv && !must_work_cue(s, counts[0])) put(n, counts[0]);
+    } else if (has_n && !has_k && counts.size() == 1) {
+        const std::optional<double> nv = value(n);
+        if (nv && s.tokens[counts[0]].value <= *nv && must_work_cue(s, counts[0])) put(k, counts[0]);
+    } else if (!has_n && !has_k && counts.size() == 2) {
+        const bool first = must_work_cue(s, counts[0]);
+        const bool second = must_work_cue(s, counts[1]);
+        if (first == second) return;
+        const std::size_t ki = first ? counts[0] : counts[1];
+        const std::size_t ni = first ? counts[1] : counts[0];
+        if (s.tokens[ki].value > s.tokens[ni].value) return;
+        put(k, ki);
+        put(n, ni);
+    }
 }
 
 // "standardize 1.85": the number after the verb is the value to standardize.
@@ -4207,6 +4388,60 @@ bool time_as_function_argument(const ReadState& s, std::size_t i) {
     std::size_t k = i + 1;
     if (time_unit_word(s, k)) ++k;
     return k < s.n && s.tokens[k].text == ")";
+}
+
+// The unit a time is counted in: "hrs" and "h" are hours, "years" a year.
+std::string time_unit_family(const ReadState& s, std::size_t i) {
+    if (!time_unit_word(s, i)) return {};
+    const std::string& w = s.tokens[i].lower;
+    if (w == "h" || w.starts_with("hr") || w.starts_with("hour")) return "hour";
+    if (w.starts_with("min")) return "minute";
+    if (w == "km") return w;
+    return w.ends_with("s") ? w.substr(0, w.size() - 1) : w;
+}
+
+// "over 5 years of continuous use (43,800 hours)": a time said again in
+// brackets in another unit is one time. The one in the unit the question's
+// other times are counted in ("an MTBF of 1,000,000 hours") is the time asked
+// about, and the other says the same.
+void read_time_restated_in_brackets(ReadState& s) {
+    const ProcedureInput* t = only_input(s, [](const ProcedureInput& in) {
+        const std::string m = lower_text(in.meaning);
+        return m.starts_with("time") || m.starts_with("mission time");
+    });
+    if (!t) return;
+    auto timed = [&](std::size_t i) {
+        return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value > 0 && time_unit_word(s, i + 1);
+    };
+    std::optional<std::size_t> first, again;
+    for (std::size_t i = 0; i + 1 < s.n && !again; ++i) {
+        if (!timed(i)) continue;
+        for (std::size_t j = i + 2; j < std::min(s.n, i + 9); ++j) {
+            const std::string& x = s.tokens[j].text;
+            if (x == "." || x == ";" || x == "?" || x == "!") break;
+            if (x != "(" || !timed(j + 1)) continue;
+            if (j + 3 < s.n && s.tokens[j + 3].text != ")" && s.tokens[j + 3].text != ",") break;
+            first = i;
+            again = j + 1;
+            break;
+        }
+    }
+    if (!again) return;
+    const std::string a = time_unit_family(s, *first + 1), b = time_unit_family(s, *again + 1);
+    if (a.empty() || b.empty() || a == b) return;
+    // The units of the question's other times and rates ("per hour", "5,000 hours").
+    bool says_a = false, says_b = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == *first + 1 || i == *again + 1) continue;
+        const std::string f = time_unit_family(s, i);
+        says_a = says_a || f == a;
+        says_b = says_b || f == b;
+    }
+    if (says_a == says_b) return;
+    const std::size_t at = says_a ? *first : *again;
+    place_number(s, *t, at, s.tokens[at].value, true);
+    s.used[*first] = true;
+    s.used[*again] = true;
 }
 
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
@@ -6046,11 +6281,15 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         if (const auto v = value(i)) whole = std::make_pair(*v, std::size_t{1});
     // "point four", "point zero five": a fraction said without its zero,
     // unless a whole number stands right before ("4 point 5" is read apart);
-    // a fraction may ("point nine eight point nine nine").
+    // a fraction may ("point nine eight point nine nine"). "this point two
+    // ..." and "the point three ..." use "point" as a word.
     const bool bare_point =
         !whole && word(i, "point") &&
         (i == 0 || (!(tokens[i - 1].kind == QuestionTokenKind::Number && std::abs(tokens[i - 1].value) >= 1.0) &&
-                    !value(i - 1)));
+                    !value(i - 1))) &&
+        !(i > 0 && (word(i - 1, "the") || word(i - 1, "this") || word(i - 1, "that") || word(i - 1, "a") ||
+                    word(i - 1, "some") || word(i - 1, "each") || word(i - 1, "every") || word(i - 1, "which") ||
+                    word(i - 1, "what") || word(i - 1, "no") || word(i - 1, "any")));
     if (bare_point) whole = std::make_pair(0.0, std::size_t{0});
     if (whole && word(i + whole->second, "point")) {
         std::size_t j = i + whole->second + 1;
@@ -10336,6 +10575,33 @@ void check_siblings(ReadState& s) {
 // groups compared one way: a blocked analysis needs its blocks said, by name
 // ("blocks", "RCBD", "two-way", "without replication", "randomised block")
 // or by each unit taking every treatment ("each runner ran every shoe").
+// "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
+// beside "chart" or after "x-bar and" names which of the paired charts is
+// meant; a capability named by the other letter is not the one asked for.
+void check_chart_letter(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    const std::size_t at = name.find("x-bar and ");
+    if (at == std::string::npos || at + 11 > name.size() || (at + 11 < name.size() && name[at + 11] != ' ')) return;
+    const char own = name[at + 10];
+    if (own != 'r' && own != 's') return;
+    bool says_own = false, says_other = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        char letter = 0;
+        if ((w == "r" || w == "s") &&
+            (word_at(s, i + 1, "chart") || word_at(s, i + 1, "charts") || (i > 0 && word_at(s, i - 1, "and"))))
+            letter = w[0];
+        else if ((w.starts_with("xbar-") || w.starts_with("x-bar-")) && (w.ends_with("-r") || w.ends_with("-s")))
+            letter = w.back();
+        if (!letter) continue;
+        if (letter == own) says_own = true;
+        else says_other = true;
+    }
+    if (says_other && !says_own)
+        s.doubt(fill("the question names the {} chart, not this one", std::string(1, own == 'r' ? 's' : 'r')));
+}
+
 void check_blocks_said(ReadState& s) {
     if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
@@ -11833,6 +12099,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_usual_level_of_named_interval(s);
     read_fair_objects(s);
     read_reliability_phrases(s);
+    read_redundant_system_story(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);
     read_tail_shares(s);
@@ -11847,6 +12114,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_margin_as_bounded_error(s);
     read_margin_in_words(s);
     read_two_group_summaries(s);
+    read_time_restated_in_brackets(s);
     read_time_phrases(s);
     read_per_group_sizes(s);
     read_counted_things(s);
@@ -11888,6 +12156,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_chart_letter(s);
     check_blocks_said(s);
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);

@@ -225,8 +225,10 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     // two or more ("120,135,148.") are still read as a list.
     const bool closes_clause =
         groups == 1 && (k >= n || s[k] == '.' || s[k] == '?' || s[k] == '!' || s[k] == ')' || s[k] == ';');
+    // "a 1,500-hour mission": a number joined to its unit by a hyphen is one amount.
+    const bool hyphened_unit = k == j && k + 1 < n && s[k] == '-' && is_letter(s[k + 1]);
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit ? j : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).

@@ -89,6 +89,9 @@ TEST(Tokenize, Shapes) {
         // In a list spaced after its commas, a group glued by a comma is one value.
         {"289, 1,250, 275", "N:289|S:,|N:1,250|S:,|N:275"},
         {"289,1,250, 275", "N:289|S:,|N:1|S:,|N:250|S:,|N:275"},
+        // Joined to its unit by a hyphen, it is one amount still.
+        {"a 1,500-hour mission", "W:a|N:1,500|S:-|W:hour|W:mission"},
+        {"10,000-km tyres", "N:10,000|S:-|W:km|W:tyres"},
         // A power of ten written with its exponent is part of the number;
         // without an exponent mark "x 10" stays a product.
         {"rate 2 \u00d7 10\u207b\u2075 per hour", "W:rate|N:2e-5|W:per|W:hour"},

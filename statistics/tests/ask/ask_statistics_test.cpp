@@ -1105,11 +1105,12 @@ TEST(StatisticsAsk, PairsAndRangesOfStatedValues) {
          "t_test_summary_statistics", "{}"},
         {"Two-sample t-test from summary statistics: means 30.2 and 27.5, SDs 4.1 and 4.4, n = 15 and 17",
          "t_test_summary_statistics", "{}"},
-        // A time after "at" is the age the reliability is asked at; two unnamed times are not guessed between.
+        // A time after "at" is the age the reliability is asked at; a time said again in brackets is
+        // read in the unit of the MTBF.
         {"A fan's life is Weibull with shape 1.8 and scale 20,000 hours. What is its reliability at 8,000 hours?",
          "weibull_reliability", R"({"beta":1.8,"eta":20000,"t":8000})"},
         {"A relay has an MTBF of 50,000 cycles. Exponential reliability over 2 years (10,000 cycles)?",
-         "exponential_reliability", R"({"mtbf":50000})"},
+         "exponential_reliability", R"({"t":10000,"mtbf":50000})"},
         // A range written upside down is not read as limits.
         {"Cp and Cpk: the tolerance is between 18 and 12, mean 15.4, sd 0.8", "process_capability",
          R"({"mu":15.4,"sigma":0.8})"},

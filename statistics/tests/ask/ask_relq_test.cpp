@@ -1,0 +1,149 @@
+// The question reader on reliability, survival and quality control questions
+// written as people tell them: stories of systems and their parts, charts and
+// capability studies.
+#include <gtest/gtest.h>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// A redundant system told as a story: the one chance is the reliability of a
+// part, the count said with "at least", "needs" or "of them" must work, and
+// the other count is how many parts there are. A count that cannot be the
+// number that must work, or a story of another kind, is not read so.
+TEST(RelqAsk, RedundantSystemStoryGivesItsCounts) {
+    const ReplyCase cases[] = {
+        {"A storage pool has 9 drives and keeps data safe while at least 7 of them work. Each drive is 96% reliable "
+         "over the year. What is the reliability of the pool?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":9,"k":7,"r":0.96})"},
+        {"A ferry has 4 engines and crosses safely if 3 of them are running; each engine works with a 0.9 chance on "
+         "a crossing. What is the reliability?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":4,"k":3,"r":0.9})"},
+        // More must work than there are: nothing is guessed.
+        {"A relay bank has 6 relays and works as long as at least 8 of them work; each relay is 0.9 reliable. What "
+         "is the reliability?",
+         "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+        // Seeds that sprout are no system of parts.
+        {"I need at least 30 of the 40 seeds I sow to sprout, and each sprouts with a chance of 0.8. How likely is "
+         "that?",
+         nullptr, "binomial_at_least", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Series and parallel systems told by what must work ("all working", "either
+// one will do") or with "series" misspelt; their result is the whole
+// system's reliability, which the question need not call the system's.
+TEST(RelqAsk, SeriesAndParallelToldByWhatMustWork) {
+    const ReplyCase cases[] = {
+        {"reliablity of parts in seires: 0.9, 0.8, 0.95", "SOLVED", "series_system_reliability",
+         R"({"r":[0.9,0.8,0.95]})"},
+        {"Our shop has two power feeds, mains (98% uptime) and a generator (90%). If either one working keeps the "
+         "lights on, what is our reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.98,0.9]})"},
+        {"The gadget needs the battery (0.98), the screen (0.96) and the board (0.99) all working. What is the "
+         "probability everything works?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.96,0.99]})"},
+        {"If any one of the three stations fails the line stops; the stations have reliabilities 0.95, 0.97 and "
+         "0.9. What is the line's reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.95,0.97,0.9]})"},
+        {"A drone has four gyros in active redundancy with reliabilities 0.9, 0.85, 0.92 and 0.88. The unit works "
+         "if any one gyro works. Find the reliability.",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.85,0.92,0.88]})"},
+        // Unchanged: a stated count that must work is still a k-out-of-n system.
+        {"A 2-out-of-4 system has parts of reliability 0.9 each; find the system reliability.", "SOLVED",
+         "k_out_of_n_reliability", R"({"n":4,"k":2,"r":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A time said again in brackets in another unit is one time: the one in the
+// unit of the question's other times is the time asked about. In one unit
+// only, or with no other time to tell by, nothing is guessed.
+TEST(RelqAsk, TimeRestatedInBracketsIsOneTime) {
+    const ReplyCase cases[] = {
+        {"Our pumps have an MTBF of 20,000 hours. What is the reliability over 2 years of running (17,520 hours)?",
+         "SOLVED", "exponential_reliability", R"({"t":17520,"mtbf":20000})"},
+        {"The sensor fails at a constant rate of 0.5 per year. What is the chance it survives 6 months (0.5 years)?",
+         "SOLVED", "exponential_reliability", R"({"t":0.5,"rate":0.5})"},
+        {"A fan has a constant failure rate of 0.0002 failures per hour. What is its reliability over a 1,500-hour "
+         "mission?",
+         "SOLVED", "exponential_reliability", R"({"t":1500,"rate":0.0002})"},
+        // No other time says which unit the rate is in.
+        {"A pump fails at a constant rate of 0.001. What is the reliability over 2 years (17,520 hours)?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Follow-up times each told with its status in words, or starred beside
+// censoring said in words: the events are read from the words. A status in
+// words that says neither leaves the times unread, and a star with no
+// censoring said is no status.
+TEST(RelqAsk, FollowUpTimesWithStatusesInWords) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier estimate of survival at 40 days for our tagged turtles: 10 (died), 25 (tag lost), 33 (died), "
+         "47 (died), 52 (still alive), 60 (died)",
+         "SOLVED", "kaplan_meier", R"({"times":[10,25,33,47,52,60],"events":[1,0,1,1,0,1],"t":40})"},
+        {"Time to relapse (weeks) for 7 patients: 4, 8*, 11, 15, 15, 19*, 24, where * marks censored observations. "
+         "Kaplan-Meier estimate at 16 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,8,11,15,15,19,24],"events":[1,0,1,1,1,0,1],"t":16})"},
+        {"Kaplan-Meier survival at 30 days: 10 (blue), 25 (green), 33 (red), 47 (blue)", "NEEDS_INPUT",
+         "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The MTTF of a constant failure rate is one of its results: asked beside the
+// reliability, it does not stop the question being answered. Failing within
+// a time is still the exponential distribution's chance below it.
+TEST(RelqAsk, MttfAskedBesideTheReliability) {
+    const ReplyCase cases[] = {
+        {"A bearing has a constant failure rate of 0.002 per hour. Find its reliability for a 400-hour mission and "
+         "its MTTF.",
+         "SOLVED", "exponential_reliability", R"({"t":400,"rate":0.002})"},
+        {"A part's time to failure is exponential with failure rate 0.002 per hour. What is the probability that it "
+         "fails within the first 300 hours?",
+         nullptr, "exponential_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The letter said with the chart ("the s chart", "x-bar and R charts") tells
+// the X-bar and R chart from the X-bar and S chart; with no letter said the
+// question still asks which.
+TEST(RelqAsk, ChartLetterTellsThePairedCharts) {
+    const ReplyCase cases[] = {
+        {"For our xbar and s charts we took subgroups of 4 cans: first subgroup 12.1 12.3 11.9 12.0, second 12.2 "
+         "12.0 12.4 12.1, third 11.8 12.1 12.0 12.2. What are the limits?",
+         "SOLVED", "xbar_s_chart", R"({"data":[[12.1,12.3,11.9,12.0],[12.2,12.0,12.4,12.1],[11.8,12.1,12.0,12.2]]})"},
+        {"I want the x-bar chart and the R chart. group 1: 5 7 6 8. group 2: 6 5 7 7. group 3: 8 6 5 6. What are "
+         "the limits?",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5,7,6,8],[6,5,7,7],[8,6,5,6]]})"},
+        {"Control chart limits for these subgroups: group 1: 5 7 6 8. group 2: 6 5 7 7. group 3: 8 6 5 6.",
+         "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A decimal said without its leading zero ("point nine five") is a number;
+// after another number said in words the digits stay a list said the long
+// way, read by the capability it names.
+TEST(RelqAsk, DecimalSaidWithoutItsLeadingZero) {
+    const ReplyCase cases[] = {
+        {"a ship has three engines and needs at least two working each engine is point nine five reliable whats "
+         "the system reliability",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.95})"},
+        {"a valve has a constant failure rate of point zero zero four per hour whats its reliability over a three "
+         "hundred hour mission",
+         "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.004})"},
+        {"sample standard deviation of six point one five point nine seven point two six point four and five point "
+         "eight",
+         nullptr, "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
