@@ -5958,6 +5958,13 @@ bool taken_by_other_readers(const QuestionToken& next) {
     return std::find(std::begin(kTaken), std::end(kTaken), next.lower) != std::end(kTaken);
 }
 
+// "ninety five percent", "five percent level": a number said in words before
+// "percent" is read as its digits would be, so that the readers of "95
+// percent" take it; left as words, "ninety" alone would be read as a 90.
+bool before_percent_word(Tokens tokens, std::size_t after) {
+    return after < tokens.size() && tokens[after].kind == QuestionTokenKind::Word && tokens[after].lower == "percent";
+}
+
 // "4.2" for a number said "four point two": the shortest text that reads back as the value.
 std::string shortest_text(double x) {
     char buf[64];
@@ -5975,7 +5982,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const auto compound = compound_number_words(tokens, i);
         if (!compound) continue;
         const std::size_t after = i + compound->second;
-        if (after < tokens.size() && taken_by_other_readers(tokens[after])) continue;
+        if (after < tokens.size() && taken_by_other_readers(tokens[after]) && !before_percent_word(tokens, after)) continue;
         std::vector<QuestionToken> merged(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
         QuestionToken t = tokens[i];
         t.kind = QuestionTokenKind::Number;
@@ -5988,7 +5995,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         merged_origin[i] = origin[i];
         std::vector<bool> flags(merged.size(), false);
         std::vector<QuestionToken> rest = with_spelled_numbers(merged, flags, merged_origin);
-        flags[i] = true;
+        flags[i] = !before_percent_word(tokens, after);
         spelled = std::move(flags);
         origin = std::move(merged_origin);
         return rest.empty() ? merged : rest;
@@ -6016,14 +6023,15 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const std::optional<double> next = i + 1 < tokens.size() ? number_word_value(tokens[i + 1].lower) : std::nullopt;
         const bool before_tens = next && *next >= 20;
         const bool in_run = !before_tens && !numbered_label() && ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1));
-        if (tokens[i].lower == "one" && !joined && !in_run) continue;
-        if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1])) continue;
+        const bool percent = before_percent_word(tokens, i + 1);
+        if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
+        if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1]) && !percent) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
         t.kind = QuestionTokenKind::Number;
         t.value = *x;
         t.text = t.lower = std::to_string(static_cast<long long>(*x));
-        spelled[i] = true;
+        spelled[i] = !percent;
     }
     return out;
 }
@@ -9412,6 +9420,8 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
+        // "five percent": a number said in words before "percent" is a value, read as its digits.
+        if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) continue;
         // "more than half": a share written as a word that went to an input is a value too.
         if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
         // "X-bar and s charts, not range based": the user turns away from what these words name.
@@ -9434,7 +9444,9 @@ void check_unmentioned(ReadState& s) {
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
-                if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                if ((p == "percent" || p == "percentage") && i > 0 &&
+                    (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
+                    continue;
                 // "What percent of scores ...": the everyday name of the asked probability.
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
@@ -10501,6 +10513,8 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             // "the four runs": a count written as a word names no quantity.
             if (number_word_value(nn)) continue;
+            // "a ninety five percent interval": the mark of that number, as "%" is.
+            if (nn == "percent" && number_word_value(before_h)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (placed_labels.contains(nn)) continue;
@@ -10578,7 +10592,9 @@ void read_asked_phrase(ReadState& s) {
                 if (rate_of_a_proportion(s, part)) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
-                if (part == "population" && lower_text(p.name).find("interval") != std::string::npos) continue;
+                // So does one for "the true mean", the value the sample estimates.
+                if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
+                    continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.
@@ -11390,7 +11406,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
     const std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
-    const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
+    // ("95 percent" said in words is read as digits, not flagged as spelled.)
+    const bool any_spelled = !with_numbers.empty();
     ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
     s.spelled = std::move(spelled);
     s.reading.key = procedure.key;

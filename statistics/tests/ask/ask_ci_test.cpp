@@ -1,0 +1,39 @@
+// The reader on intervals and critical values as people write them.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "ninety five percent", "the one percent level": a level said in words before
+// "percent" is read as its digits are; "seventy percent" stays a chance.
+TEST(StatisticsAskIntervals, ALevelSaidInWordsBeforePercent) {
+    const ReplyCase cases[] = {
+        {"120 of 300 customers said yes; give me a ninety five percent confidence interval for the proportion",
+         "SOLVED", "ci_proportion", R"({"x":120,"n":300,"confidence":0.95})"},
+        {"critical value of chi square with six degrees of freedom at the ten percent level",
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.1})"},
+        {"two tailed z critical value at one percent", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"t critical value, twenty degrees of freedom, right tailed, five percent", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.05,"tails":"right-tailed"})"},
+        // Unchanged: a chance said in words, and a level written in digits.
+        {"sixty percent of bulbs last a year; of 8 bulbs, what is the probability that exactly 5 last a year?",
+         "SOLVED", "binomial_exactly", R"({"n":8,"k":5,"p":0.6})"},
+        {"two tailed z critical value at 1 percent", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "an interval for the true mean": the true value is what an interval estimates.
+TEST(StatisticsAskIntervals, TheTrueValueIsWhatAnIntervalEstimates) {
+    const ReplyCase cases[] = {
+        {"a sample of 40 jars has a mean of 250 grams and sigma is known to be 6 grams; ninety percent "
+         "confidence interval for the true mean",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":250,"sigma":6,"n":40,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
