@@ -2091,6 +2091,16 @@ std::size_t row_numbered_width(const ReadState& s, const std::vector<std::size_t
 
 bool taken_by_other_readers(const QuestionToken& next);
 
+// A number marked as a percentage ("80%", "95 percent") where the capability
+// asks for a confidence level: that level, said after the values.
+bool level_after_values(const ReadState& s, std::size_t k) {
+    const bool marked = k + 1 < s.n && (s.tokens[k + 1].text == "%" || s.tokens[k + 1].lower == "percent");
+    if (!marked || s.tokens[k].value <= 50 || s.tokens[k].value >= 100) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return lower_text(in.meaning).find("confidence level") != std::string::npos;
+    });
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -2197,6 +2207,9 @@ void read_lists(ReadState& s) {
             }
             if (!currency.empty() && mark_at(k, currency)) ++k;
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
+            // "..., 25.40, 80% confidence": a percentage after values written
+            // without one is the level asked for, not another value.
+            if (!percent_run && level_after_values(s, k)) break;
             // "..., 6.80, 2 sided": the number of tails is no value of the list.
             if (k + 1 < s.n && taken_by_other_readers(s.tokens[k + 1]) && s.tokens[k + 1].lower != "percent") break;
             if (run.size() >= 2000) break;

@@ -35,5 +35,19 @@ TEST(StatisticsAskIntervals, TheTrueValueIsWhatAnIntervalEstimates) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "..., 25.40, 80% confidence": the level said after the values ends their
+// run; a run written with "%" after each value is still a list of fractions.
+TEST(StatisticsAskIntervals, ALevelAfterTheValuesIsNoValue) {
+    const ReplyCase cases[] = {
+        {"confidence interval for the mean weight, 4.1 3.9 4.4 4.0 4.2, 90% confidence", "SOLVED", "ci_mean_t",
+         R"({"x":[4.1,3.9,4.4,4.0,4.2],"confidence":0.9})"},
+        {"interval for the variance of 12, 15, 11, 14, 13 at 99 percent", "SOLVED", "ci_variance",
+         R"({"x":[12,15,11,14,13],"confidence":0.99})"},
+        {"confidence interval for the mean of these yields: 97%, 95%, 98%, 96%, 99%", "NEEDS_INPUT", "ci_mean_t",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
