@@ -49,5 +49,20 @@ TEST(StatisticsAskIntervals, ALevelAfterTheValuesIsNoValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The ways an interval's method is named: "large-sample", "the Wilson score
+// method", "chi sq"; the unnamed interval is read as before.
+TEST(StatisticsAskIntervals, NamesOfTheMethod) {
+    const ReplyCase cases[] = {
+        {"Give a 98% large-sample confidence interval for the proportion: 56 of 140 said yes.", "SOLVED",
+         "ci_proportion", R"({"x":56,"n":140,"confidence":0.98})"},
+        {"chi sq crit value, df 5, alpha 0.05", "SOLVED", "chi_square_critical_value", R"({"df":5,"alpha":0.05})"},
+        {"use the Wilson score method: 9 of 12 passed, 90% interval", "SOLVED", "wilson_interval",
+         R"({"x":9,"n":12,"confidence":0.9})"},
+        {"95% confidence interval for a proportion, 30 of 75", "SOLVED", "ci_proportion",
+         R"({"x":30,"n":75,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
