@@ -204,6 +204,7 @@ struct ReadState {
     bool states_values = false;  // the question writes at least one number or list
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
+    bool critical_notation = false;  // "F(0.05; 6, 12)" placed a critical value's inputs
     std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
     // Words that named numbers a placed input was worked out from ("SD" of
     // "a difference of 4 with SD 8" for an effect size): they name that input.
@@ -9951,6 +9952,9 @@ void check_siblings(ReadState& s) {
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
     }
     if (keys.size() < 2) return;
+    // "F(0.05; 6, 12) = ?": the family's letter with its tail area and degrees
+    // of freedom writes the critical value itself.
+    if (s.critical_notation) return;
     const WordSet own = sibling_name_words(p.name);
     const SaidWords q = said_words(s);
     // The words by which people name this capability and not the sibling
@@ -11024,6 +11028,7 @@ void read_critical_notation(ReadState& s) {
         if (share) s.place(alpha->symbol, InputValue::real(*share));
         if (at.empty()) s.used[i + 1] = true;
         for (std::size_t k : at) s.used[k] = true;
+        s.critical_notation = share.has_value();
         return;
     }
 }

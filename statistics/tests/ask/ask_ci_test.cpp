@@ -64,5 +64,16 @@ TEST(StatisticsAskIntervals, NamesOfTheMethod) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "F(0.01; 3, 20)": the family's letter with a tail area and degrees of
+// freedom writes the critical value; without the tail area it does not.
+TEST(StatisticsAskIntervals, TheNotationOfACriticalValue) {
+    const ReplyCase cases[] = {
+        {"F(0.01; 3, 20)", "SOLVED", "f_critical_value", R"({"df1":3,"df2":20,"alpha":0.01})"},
+        {"What is F(0.10; 4, 30) ?", "SOLVED", "f_critical_value", R"({"df1":4,"df2":30,"alpha":0.1})"},
+        {"F(2, 27) = 3.1, p-value?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
