@@ -417,6 +417,7 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
     return std::nullopt;
 }
 
+bool gives_critical_value(const Procedure& p);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
@@ -10570,6 +10571,8 @@ void read_asked_phrase(ReadState& s) {
             if ((nn == "statistic" || nn == "stat") &&
                 std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
                 continue;
+            // "the critical value of the test statistic": the value that statistic is compared with.
+            if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) continue;
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.
@@ -10609,6 +10612,8 @@ void read_asked_phrase(ReadState& s) {
                 if (rate_of_a_proportion(s, part)) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
+                // "the critical value of the test statistic": what that statistic is compared with.
+                if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
                 // So does one for "the true mean", the value the sample estimates.
                 if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
                     continue;

@@ -75,5 +75,22 @@ TEST(StatisticsAskIntervals, TheNotationOfACriticalValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the critical value of the test statistic", "t* for a 95% CI": the words
+// people say around a critical value name no other result.
+TEST(StatisticsAskIntervals, WordsAroundACriticalValue) {
+    const ReplyCase cases[] = {
+        {"We test H1: mu < 12 on a sample of 15 with a t test. What is the critical value of the test statistic at "
+         "alpha = 0.01?",
+         "SOLVED", "t_critical_value", R"({"df":14,"alpha":0.01,"tails":"left-tailed"})"},
+        {"right-tailed z test, significance 0.05: the critical value of the test statistic?", "SOLVED",
+         "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+        {"df = 24, 99% CI: t critical value?", "SOLVED", "t_critical_value",
+         R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
+        // Still a test: the statistic itself is asked for.
+        {"t test statistic for mean 12.4, sd 2, n 16, testing mu = 11", nullptr, "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
