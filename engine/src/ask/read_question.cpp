@@ -10856,6 +10856,28 @@ const ProcedureInput* tail_area_input(const ReadState& s) {
     return only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level", "tail area"}); });
 }
 
+// "z crit two tail 0.05", "if I'm testing at 0.1": the one share left over
+// where a critical value still lacks its tail area is that area; two or more
+// such numbers are not guessed between.
+void read_lone_tail_area_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = tail_area_input(s);
+    if (!alpha || s.placed.contains(alpha->symbol)) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.spelled[i]) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    const std::size_t pm = percent_mark(s, *at);
+    const double x = pm > 0 ? s.tokens[*at].value / 100.0 : s.tokens[*at].value;
+    if (!(x > 0 && x < 0.5)) return;
+    s.place(alpha->symbol, InputValue::real(x));
+    s.used[*at] = true;
+    for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
+}
+
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
 // a share beside the side of a tail is the tail area of a critical value,
 // and for a choice of tails also its side. A lower tail is read only where
@@ -11529,6 +11551,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_inputs_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
+    read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);

@@ -92,5 +92,18 @@ TEST(StatisticsAskIntervals, WordsAroundACriticalValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "chi-square cut-off, 4 df, testing at 0.05": the one share left over is the
+// tail area of the critical value; two such shares are not guessed between.
+TEST(StatisticsAskIntervals, TheOneShareLeftIsTheTailArea) {
+    const ReplyCase cases[] = {
+        {"critical value of chi-square with 4 df, I am testing at 0.05", nullptr, "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"z crit one tail right 0.01", nullptr, "z_critical_value", R"({"alpha":0.01,"tails":"right-tailed"})"},
+        {"z crit two tail 0.05 or 0.01", "NEEDS_INPUT", "z_critical_value", R"({"tails":"two-tailed"})"},
+        {"t crit, df 9, two-sided, 0.7", "NEEDS_INPUT", "t_critical_value", R"({"df":9,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
