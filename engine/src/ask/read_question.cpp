@@ -10878,6 +10878,27 @@ void read_lone_tail_area_of_critical_value(ReadState& s) {
     for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
 }
 
+// "a 3 x 4 contingency table", "a 2 by 5 table": a chi-square critical value
+// for a table of r rows and c columns has (r - 1)(c - 1) degrees of freedom.
+void read_freedom_from_table_shape(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || lower_text(s.procedure.name).find("chi") == std::string::npos) return;
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || s.placed.contains(df->symbol)) return;
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        const std::size_t j = i + 2;
+        if (!whole_number_at(s, i) || !whole_number_at(s, j) || s.used[i] || s.used[j]) continue;
+        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7";
+        const bool table = word_at(s, j + 1, "table") || word_at(s, j + 1, "contingency") ||
+                           (j + 2 < s.n && word_at(s, j + 2, "table"));
+        const double r = s.tokens[i].value, c = s.tokens[j].value;
+        if (!joined || !table || r < 2 || c < 2 || r > 100 || c > 100) continue;
+        const double v = (r - 1) * (c - 1);
+        s.place(df->symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+        s.used[i] = s.used[j] = true;
+        return;
+    }
+}
+
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
 // a share beside the side of a tail is the tail area of a critical value,
 // and for a choice of tails also its side. A lower tail is read only where
@@ -11537,6 +11558,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_planning_guess_beside_hint(s);
     read_planning_guess(s);
     read_no_planning_guess(s);
+    read_freedom_from_table_shape(s);
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);

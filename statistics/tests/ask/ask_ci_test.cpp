@@ -105,5 +105,19 @@ TEST(StatisticsAskIntervals, TheOneShareLeftIsTheTailArea) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a 2 x 5 contingency table": the table's shape gives a chi-square critical
+// value its (r - 1)(c - 1) degrees of freedom; stated ones are kept.
+TEST(StatisticsAskIntervals, TheShapeOfATableGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"chi-square critical value for a 4 by 3 table at the 1% level", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.01})"},
+        {"critical value of chi-square, 2 x 5 contingency table, alpha = 0.05", nullptr, "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"chi-square critical value, df 6, alpha 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
