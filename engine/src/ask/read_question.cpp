@@ -204,6 +204,7 @@ struct ReadState {
     bool states_values = false;  // the question writes at least one number or list
     bool asked_by_name = false;  // the asked words are this capability's own name words
     bool ordinal_trials = false;  // "the 3rd head on the 7th flip" placed the successes and the trial
+    bool critical_notation = false;  // "F(0.05; 6, 12)" placed a critical value's inputs
     std::vector<bool> spelled;  // a number written as a word ("ten", "a dozen"), read as a number while placing
     // Words that named numbers a placed input was worked out from ("SD" of
     // "a difference of 4 with SD 8" for an effect size): they name that input.
@@ -416,6 +417,7 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
     return std::nullopt;
 }
 
+bool gives_critical_value(const Procedure& p);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
@@ -2205,6 +2207,22 @@ std::size_t row_numbered_width(const ReadState& s, const std::vector<std::size_t
 
 bool taken_by_other_readers(const QuestionToken& next);
 
+// A number marked as a percentage ("80%", "95 percent") where the capability
+// asks for a confidence level: that level, said after the values.
+bool level_after_values(const ReadState& s, std::size_t k) {
+    const bool marked = k + 1 < s.n && (s.tokens[k + 1].text == "%" || s.tokens[k + 1].lower == "percent");
+    if (!marked || s.tokens[k].value <= 50 || s.tokens[k].value >= 100) return false;
+    // "70, 78, 95 percent" writes the unit of every value; the level is named.
+    bool named = false;
+    for (std::size_t j = k + 2; j < s.n && j <= k + 3 && is_word(s.tokens[j]); ++j)
+        for (std::string_view w : {"confidence", "conf", "level", "interval", "ci", "sure", "certain"})
+            named = named || s.tokens[j].lower == w;
+    if (!named) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return lower_text(in.meaning).find("confidence level") != std::string::npos;
+    });
+}
+
 void read_lists(ReadState& s) {
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
@@ -2312,6 +2330,9 @@ void read_lists(ReadState& s) {
             }
             if (!currency.empty() && mark_at(k, currency)) ++k;
             if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) break;
+            // "..., 25.40, 80% confidence": a percentage after values written
+            // without one is the level asked for, not another value.
+            if (!percent_run && level_after_values(s, k)) break;
             // "..., 6.80, 2 sided": the number of tails is no value of the list.
             if (k + 1 < s.n && taken_by_other_readers(s.tokens[k + 1]) && s.tokens[k + 1].lower != "percent") break;
             if (run.size() >= 2000) break;
@@ -6315,6 +6336,13 @@ bool taken_by_other_readers(const QuestionToken& next) {
     return std::find(std::begin(kTaken), std::end(kTaken), next.lower) != std::end(kTaken);
 }
 
+// "ninety five percent", "five percent level": a number said in words before
+// "percent" is read as its digits would be, so that the readers of "95
+// percent" take it; left as words, "ninety" alone would be read as a 90.
+bool before_percent_word(Tokens tokens, std::size_t after) {
+    return after < tokens.size() && tokens[after].kind == QuestionTokenKind::Word && tokens[after].lower == "percent";
+}
+
 // "4.2" for a number said "four point two": the shortest text that reads back as the value.
 std::string shortest_text(double x) {
     char buf[64];
@@ -6332,7 +6360,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const auto compound = compound_number_words(tokens, i);
         if (!compound) continue;
         const std::size_t after = i + compound->second;
-        if (after < tokens.size() && taken_by_other_readers(tokens[after])) continue;
+        if (after < tokens.size() && taken_by_other_readers(tokens[after]) && !before_percent_word(tokens, after)) continue;
         std::vector<QuestionToken> merged(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i));
         QuestionToken t = tokens[i];
         t.kind = QuestionTokenKind::Number;
@@ -6345,7 +6373,7 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         merged_origin[i] = origin[i];
         std::vector<bool> flags(merged.size(), false);
         std::vector<QuestionToken> rest = with_spelled_numbers(merged, flags, merged_origin);
-        flags[i] = true;
+        flags[i] = !before_percent_word(tokens, after);
         spelled = std::move(flags);
         origin = std::move(merged_origin);
         return rest.empty() ? merged : rest;
@@ -6373,14 +6401,15 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         const std::optional<double> next = i + 1 < tokens.size() ? number_word_value(tokens[i + 1].lower) : std::nullopt;
         const bool before_tens = next && *next >= 20;
         const bool in_run = !before_tens && !numbered_label() && ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1));
-        if (tokens[i].lower == "one" && !joined && !in_run) continue;
-        if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1])) continue;
+        const bool percent = before_percent_word(tokens, i + 1);
+        if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
+        if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1]) && !percent) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
         t.kind = QuestionTokenKind::Number;
         t.value = *x;
         t.text = t.lower = std::to_string(static_cast<long long>(*x));
-        spelled[i] = true;
+        spelled[i] = !percent;
     }
     return out;
 }
@@ -9942,6 +9971,8 @@ void check_unmentioned(ReadState& s) {
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
+        // "five percent": a number said in words before "percent" is a value, read as its digits.
+        if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) continue;
         // "more than half": a share written as a word that went to an input is a value too.
         if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
         // "X-bar and s charts, not range based": the user turns away from what these words name.
@@ -9973,7 +10004,9 @@ void check_unmentioned(ReadState& s) {
                 // "my times" are measurements; "17 times 23" is arithmetic.
                 if (p == "times" && !(i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
                 // "10 percent" is how the number is written.
-                if ((p == "percent" || p == "percentage") && i > 0 && is_number(i - 1)) continue;
+                if ((p == "percent" || p == "percentage") && i > 0 &&
+                    (is_number(i - 1) || number_word_value(s.tokens[i - 1].lower)))
+                    continue;
                 // "the correlation between practice hours and free-throw percentage": a
                 // variable of the paired data read, named by what it measures.
                 if ((p == "percent" || p == "percentage") && names_a_paired_variable(s, i)) continue;
@@ -10495,6 +10528,9 @@ void check_siblings(ReadState& s) {
             if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
     }
     if (keys.size() < 2) return;
+    // "F(0.05; 6, 12) = ?": the family's letter with its tail area and degrees
+    // of freedom writes the critical value itself.
+    if (s.critical_notation) return;
     const WordSet own = sibling_name_words(p.name);
     const SaidWords q = said_words(s);
     // The words by which people name this capability and not the sibling
@@ -11098,6 +11134,8 @@ void read_asked_phrase(ReadState& s) {
             if (quantity_said && !s.index.idf.contains(nn) && h.find('-') == std::string::npos) continue;
             // "the four runs": a count written as a word names no quantity.
             if (number_word_value(nn)) continue;
+            // "a ninety five percent interval": the mark of that number, as "%" is.
+            if (nn == "percent" && number_word_value(before_h)) continue;
             if (quantity_names.contains(nn)) quantity_said = true;
             if (anchor(nn)) anchor_said = true;
             if (placed_labels.contains(nn)) continue;
@@ -11136,6 +11174,8 @@ void read_asked_phrase(ReadState& s) {
             if ((nn == "statistic" || nn == "stat") &&
                 std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
                 continue;
+            // "the critical value of the test statistic": the value that statistic is compared with.
+            if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) continue;
             // "Chi-square goodness of fit: ... Equally common?": the question
             // names this capability beside every value it needs, and the asked
             // word names no other capability.
@@ -11176,7 +11216,11 @@ void read_asked_phrase(ReadState& s) {
                 if (rate_of_a_proportion(s, part)) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
-                if (part == "population" && lower_text(p.name).find("interval") != std::string::npos) continue;
+                // "the critical value of the test statistic": what that statistic is compared with.
+                if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
+                // So does one for "the true mean", the value the sample estimates.
+                if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
+                    continue;
                 // The words after "of" that name no capability say what the values measure: "the
                 // lifetimes" when values are stated; without values, a plural still names the user's
                 // data ("the house prices"), while "the mean of life" asks nothing of this model.
@@ -11416,6 +11460,49 @@ const ProcedureInput* tail_area_input(const ReadState& s) {
     return only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level", "tail area"}); });
 }
 
+// "z crit two tail 0.05", "if I'm testing at 0.1": the one share left over
+// where a critical value still lacks its tail area is that area; two or more
+// such numbers are not guessed between.
+void read_lone_tail_area_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = tail_area_input(s);
+    if (!alpha || s.placed.contains(alpha->symbol)) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.spelled[i]) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    const std::size_t pm = percent_mark(s, *at);
+    const double x = pm > 0 ? s.tokens[*at].value / 100.0 : s.tokens[*at].value;
+    if (!(x > 0 && x < 0.5)) return;
+    s.place(alpha->symbol, InputValue::real(x));
+    s.used[*at] = true;
+    for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
+}
+
+// "a 3 x 4 contingency table", "a 2 by 5 table": a chi-square critical value
+// for a table of r rows and c columns has (r - 1)(c - 1) degrees of freedom.
+void read_freedom_from_table_shape(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || lower_text(s.procedure.name).find("chi") == std::string::npos) return;
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || s.placed.contains(df->symbol)) return;
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        const std::size_t j = i + 2;
+        if (!whole_number_at(s, i) || !whole_number_at(s, j) || s.used[i] || s.used[j]) continue;
+        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7";
+        const bool table = word_at(s, j + 1, "table") || word_at(s, j + 1, "contingency") ||
+                           (j + 2 < s.n && word_at(s, j + 2, "table"));
+        const double r = s.tokens[i].value, c = s.tokens[j].value;
+        if (!joined || !table || r < 2 || c < 2 || r > 100 || c > 100) continue;
+        const double v = (r - 1) * (c - 1);
+        s.place(df->symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+        s.used[i] = s.used[j] = true;
+        return;
+    }
+}
+
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
 // a share beside the side of a tail is the tail area of a critical value,
 // and for a choice of tails also its side. A lower tail is read only where
@@ -11593,6 +11680,7 @@ void read_critical_notation(ReadState& s) {
         if (share) s.place(alpha->symbol, InputValue::real(*share));
         if (at.empty()) s.used[i + 1] = true;
         for (std::size_t k : at) s.used[k] = true;
+        s.critical_notation = share.has_value();
         return;
     }
 }
@@ -12036,7 +12124,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
     rescale_spelled_thousands(tokens, with_numbers, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
-    const bool any_spelled = std::find(spelled.begin(), spelled.end(), true) != spelled.end();
+    // ("95 percent" said in words is read as digits, not flagged as spelled.)
+    const bool any_spelled = !with_numbers.empty();
     ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
     s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
@@ -12124,6 +12213,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_planning_guess_beside_hint(s);
     read_planning_guess(s);
     read_no_planning_guess(s);
+    read_freedom_from_table_shape(s);
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);
@@ -12138,6 +12228,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_inputs_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
+    read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);

@@ -1,0 +1,123 @@
+// The reader on intervals and critical values as people write them.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "ninety five percent", "the one percent level": a level said in words before
+// "percent" is read as its digits are; "seventy percent" stays a chance.
+TEST(StatisticsAskIntervals, ALevelSaidInWordsBeforePercent) {
+    const ReplyCase cases[] = {
+        {"120 of 300 customers said yes; give me a ninety five percent confidence interval for the proportion",
+         "SOLVED", "ci_proportion", R"({"x":120,"n":300,"confidence":0.95})"},
+        {"critical value of chi square with six degrees of freedom at the ten percent level",
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.1})"},
+        {"two tailed z critical value at one percent", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"t critical value, twenty degrees of freedom, right tailed, five percent", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.05,"tails":"right-tailed"})"},
+        // Unchanged: a chance said in words, and a level written in digits.
+        {"sixty percent of bulbs last a year; of 8 bulbs, what is the probability that exactly 5 last a year?",
+         "SOLVED", "binomial_exactly", R"({"n":8,"k":5,"p":0.6})"},
+        {"two tailed z critical value at 1 percent", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "an interval for the true mean": the true value is what an interval estimates.
+TEST(StatisticsAskIntervals, TheTrueValueIsWhatAnIntervalEstimates) {
+    const ReplyCase cases[] = {
+        {"a sample of 40 jars has a mean of 250 grams and sigma is known to be 6 grams; ninety percent "
+         "confidence interval for the true mean",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":250,"sigma":6,"n":40,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "..., 25.40, 80% confidence": the level said after the values ends their
+// run; a run written with "%" after each value is still a list of fractions.
+TEST(StatisticsAskIntervals, ALevelAfterTheValuesIsNoValue) {
+    const ReplyCase cases[] = {
+        {"confidence interval for the mean weight, 4.1 3.9 4.4 4.0 4.2, 90% confidence", "SOLVED", "ci_mean_t",
+         R"({"x":[4.1,3.9,4.4,4.0,4.2],"confidence":0.9})"},
+        {"interval for the variance of 12, 15, 11, 14, 13 at 99 percent", "SOLVED", "ci_variance",
+         R"({"x":[12,15,11,14,13],"confidence":0.99})"},
+        {"confidence interval for the mean of these yields: 97%, 95%, 98%, 96%, 99%", "NEEDS_INPUT", "ci_mean_t",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The ways an interval's method is named: "large-sample", "the Wilson score
+// method", "chi sq"; the unnamed interval is read as before.
+TEST(StatisticsAskIntervals, NamesOfTheMethod) {
+    const ReplyCase cases[] = {
+        {"Give a 98% large-sample confidence interval for the proportion: 56 of 140 said yes.", "SOLVED",
+         "ci_proportion", R"({"x":56,"n":140,"confidence":0.98})"},
+        {"chi sq crit value, df 5, alpha 0.05", "SOLVED", "chi_square_critical_value", R"({"df":5,"alpha":0.05})"},
+        {"use the Wilson score method: 9 of 12 passed, 90% interval", "SOLVED", "wilson_interval",
+         R"({"x":9,"n":12,"confidence":0.9})"},
+        {"95% confidence interval for a proportion, 30 of 75", "SOLVED", "ci_proportion",
+         R"({"x":30,"n":75,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "F(0.01; 3, 20)": the family's letter with a tail area and degrees of
+// freedom writes the critical value; without the tail area it does not.
+TEST(StatisticsAskIntervals, TheNotationOfACriticalValue) {
+    const ReplyCase cases[] = {
+        {"F(0.01; 3, 20)", "SOLVED", "f_critical_value", R"({"df1":3,"df2":20,"alpha":0.01})"},
+        {"What is F(0.10; 4, 30) ?", "SOLVED", "f_critical_value", R"({"df1":4,"df2":30,"alpha":0.1})"},
+        {"F(2, 27) = 3.1, p-value?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the critical value of the test statistic", "t* for a 95% CI": the words
+// people say around a critical value name no other result.
+TEST(StatisticsAskIntervals, WordsAroundACriticalValue) {
+    const ReplyCase cases[] = {
+        {"We test H1: mu < 12 on a sample of 15 with a t test. What is the critical value of the test statistic at "
+         "alpha = 0.01?",
+         "SOLVED", "t_critical_value", R"({"df":14,"alpha":0.01,"tails":"left-tailed"})"},
+        {"right-tailed z test, significance 0.05: the critical value of the test statistic?", "SOLVED",
+         "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+        {"df = 24, 99% CI: t critical value?", "SOLVED", "t_critical_value",
+         R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
+        // Still a test: the statistic itself is asked for.
+        {"t test statistic for mean 12.4, sd 2, n 16, testing mu = 11", nullptr, "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "chi-square cut-off, 4 df, testing at 0.05": the one share left over is the
+// tail area of the critical value; two such shares are not guessed between.
+TEST(StatisticsAskIntervals, TheOneShareLeftIsTheTailArea) {
+    const ReplyCase cases[] = {
+        {"critical value of chi-square with 4 df, I am testing at 0.05", nullptr, "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"z crit one tail right 0.01", nullptr, "z_critical_value", R"({"alpha":0.01,"tails":"right-tailed"})"},
+        {"z crit two tail 0.05 or 0.01", "NEEDS_INPUT", "z_critical_value", R"({"tails":"two-tailed"})"},
+        {"t crit, df 9, two-sided, 0.7", "NEEDS_INPUT", "t_critical_value", R"({"df":9,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a 2 x 5 contingency table": the table's shape gives a chi-square critical
+// value its (r - 1)(c - 1) degrees of freedom; stated ones are kept.
+TEST(StatisticsAskIntervals, TheShapeOfATableGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"chi-square critical value for a 4 by 3 table at the 1% level", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.01})"},
+        {"critical value of chi-square, 2 x 5 contingency table, alpha = 0.05", nullptr, "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"chi-square critical value, df 6, alpha 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
