@@ -3245,6 +3245,30 @@ void read_fair_objects(ReadState& s) {
     read_known_chances(s);
 }
 
+// "Is the coin fair? 58 heads in 100 flips", "is it a biased coin?": a test
+// of the share of heads or tails of a coin said to be fair or biased tests it
+// against one half.
+void read_fair_coin_proportion(ReadState& s) {
+    const ProcedureInput* p0 = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
+    });
+    if (!p0 || s.placed.contains(p0->symbol)) return;
+    bool coin = false, judged = false, sides = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        for (std::string_view w : {"coin", "coins"}) coin = coin || word_at(s, i, w);
+        for (std::string_view w : {"fair", "unbiased", "biased", "bias"}) judged = judged || word_at(s, i, w);
+        for (std::string_view w : {"heads", "head"}) sides = sides || word_at(s, i, w);
+    }
+    // Heads counted: tails may be the tails of a test.
+    if (!coin || !judged || !sides) return;
+    // A share written out ("above 0.55", "60%") is the tested value instead.
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number &&
+            ((s.tokens[i].value > 0 && s.tokens[i].value < 1) || percent_mark(s, i) > 0))
+            return;
+    s.place(p0->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+}
+
 bool sentence_end(const QuestionToken& t) {
     return t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
@@ -11571,6 +11595,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_confidence_fraction(s);
     read_usual_level_of_named_interval(s);
     read_fair_objects(s);
+    read_fair_coin_proportion(s);
     read_reliability_phrases(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);

@@ -81,5 +81,18 @@ TEST(HypothesisAsk, AClosingQuestionOfADifferenceIsTwoSided) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A coin said to be fair or biased, its heads counted, is tested against one
+// half; a share written out is tested instead.
+TEST(HypothesisAsk, AFairCoinIsTestedAgainstOneHalf) {
+    const ReplyCase cases[] = {
+        {"Is a coin fair if I got 58 heads in 100 flips? one-proportion z test", "SOLVED", "proportion_z_test",
+         R"({"x":58,"n":100,"p0":0.5})"},
+        {"Is the coin biased towards heads, with the proportion of heads above 0.55? 84 heads in 150 tosses. "
+         "One-proportion z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":84,"n":150,"p0":0.55,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
