@@ -825,7 +825,12 @@ void read_assignments(ReadState& s) {
                     const QuestionToken& next = s.tokens[vi + 1];
                     ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
                 }
-                if (ends) taken = InputValue::text(v.text);
+                // "center = mean g1 3 5 ...", "(center = mean):" : one of the
+                // choices, written as it stands, is that choice whatever follows.
+                const bool a_choice = in->type == "choice" &&
+                                      std::any_of(in->choices.begin(), in->choices.end(),
+                                                  [&](const std::string& c) { return lower_text(c) == v.lower; });
+                if (ends || a_choice) taken = InputValue::text(v.text);
                 else s.doubt(fill("{} is written as an expression this reader does not read", in->symbol));
             }
         } else if (v.kind == QuestionTokenKind::Number) {
@@ -10481,6 +10486,9 @@ void read_asked_phrase(ReadState& s) {
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
         for (const ProcedureInput& in : p.inputs) {
+            // "the Brown-Forsythe version of Levene's test": a choice the
+            // question sets is a setting, not the asked quantity.
+            if (in.type == "choice" && s.placed.contains(in.symbol)) continue;
             // "a two-sided t-test": the asked words' setting of a choice is no asked input.
             if (in.type == "choice" && std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
                     return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;

@@ -94,5 +94,21 @@ TEST(HypothesisAsk, AFairCoinIsTestedAgainstOneHalf) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A choice the question sets ("the median version", "center = mean") is a
+// setting of the test, not what is asked; its value written as one of the
+// choices is read whatever follows it.
+TEST(HypothesisAsk, ASetChoiceIsNoAskedQuantity) {
+    const ReplyCase cases[] = {
+        {"Weights lost on two plans. Plan A: 3.1, 2.4, 4.0, 3.3, 2.8; plan B: 1.2, 5.1, 0.9, 4.7, 3.0. Check the "
+         "spreads with the median-centred (Brown-Forsythe) version of Levene's test.",
+         "SOLVED", "levene_test", R"({"g1":[3.1,2.4,4.0,3.3,2.8],"g2":[1.2,5.1,0.9,4.7,3.0],"center":"median"})"},
+        {"levene center=mean g1 4 6 5 7 g2 1 9 2 8", "SOLVED", "levene_test",
+         R"({"g1":[4,6,5,7],"g2":[1,9,2,8],"center":"mean"})"},
+        // A value that is no choice is still not read.
+        {"levene center=middle g1 4 6 5 7 g2 1 9 2 8", "NEEDS_INPUT", "levene_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
