@@ -826,8 +826,18 @@ void read_assignments(ReadState& s) {
                     ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
                 }
                 // "center = mean g1 3 5 ...", "(center = mean):" : one of the
-                // choices, written as it stands, is that choice whatever follows.
-                const bool a_choice = in->type == "choice" &&
+                // choices, written as it stands, before a bracket, a colon or
+                // the next numbered label, is that choice ("greater than zero"
+                // is not "greater").
+                bool closed = false;
+                if (vi + 1 < s.n) {
+                    const QuestionToken& next = s.tokens[vi + 1];
+                    closed = next.text == ")" || next.text == ":" ||
+                             (is_word(next) && std::any_of(next.text.begin(), next.text.end(), [](char ch) {
+                                  return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                              }));
+                }
+                const bool a_choice = closed && in->type == "choice" &&
                                       std::any_of(in->choices.begin(), in->choices.end(),
                                                   [&](const std::string& c) { return lower_text(c) == v.lower; });
                 if (ends || a_choice) taken = InputValue::text(v.text);

@@ -104,8 +104,12 @@ TEST(HypothesisAsk, ASetChoiceIsNoAskedQuantity) {
          "SOLVED", "levene_test", R"({"g1":[3.1,2.4,4.0,3.3,2.8],"g2":[1.2,5.1,0.9,4.7,3.0],"center":"median"})"},
         {"levene center=mean g1 4 6 5 7 g2 1 9 2 8", "SOLVED", "levene_test",
          R"({"g1":[4,6,5,7],"g2":[1,9,2,8],"center":"mean"})"},
-        // A value that is no choice is still not read.
+        // A value that is no choice is still not read, nor a choice word that
+        // begins a longer phrase.
         {"levene center=middle g1 4 6 5 7 g2 1 9 2 8", "NEEDS_INPUT", "levene_test", nullptr},
+        {"Paired t-test with x = [5.1, 4.8, 6.0, 5.5] and y = [4.7, 4.9, 5.2, 5.0], alternative = greater than the "
+         "usual",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
