@@ -856,7 +856,22 @@ void read_assignments(ReadState& s) {
                     const QuestionToken& next = s.tokens[vi + 1];
                     ends = next.lower == "and" || (next.text.size() == 1 && std::string_view("!,.;?").find(next.text[0]) != std::string_view::npos);
                 }
-                if (ends) taken = InputValue::text(v.text);
+                // "center = mean g1 3 5 ...", "(center = mean):" : one of the
+                // choices, written as it stands, before a bracket, a colon or
+                // the next numbered label, is that choice ("greater than zero"
+                // is not "greater").
+                bool closed = false;
+                if (vi + 1 < s.n) {
+                    const QuestionToken& next = s.tokens[vi + 1];
+                    closed = next.text == ")" || next.text == ":" ||
+                             (is_word(next) && std::any_of(next.text.begin(), next.text.end(), [](char ch) {
+                                  return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                              }));
+                }
+                const bool a_choice = closed && in->type == "choice" &&
+                                      std::any_of(in->choices.begin(), in->choices.end(),
+                                                  [&](const std::string& c) { return lower_text(c) == v.lower; });
+                if (ends || a_choice) taken = InputValue::text(v.text);
                 else s.doubt(fill("{} is written as an expression this reader does not read", in->symbol));
             }
         } else if (v.kind == QuestionTokenKind::Number) {
@@ -3478,6 +3493,30 @@ void read_fair_objects(ReadState& s) {
     read_known_chances(s);
 }
 
+// "Is the coin fair? 58 heads in 100 flips", "is it a biased coin?": a test
+// of the share of heads or tails of a coin said to be fair or biased tests it
+// against one half.
+void read_fair_coin_proportion(ReadState& s) {
+    const ProcedureInput* p0 = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
+    });
+    if (!p0 || s.placed.contains(p0->symbol)) return;
+    bool coin = false, judged = false, sides = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        for (std::string_view w : {"coin", "coins"}) coin = coin || word_at(s, i, w);
+        for (std::string_view w : {"fair", "unbiased", "biased", "bias"}) judged = judged || word_at(s, i, w);
+        for (std::string_view w : {"heads", "head"}) sides = sides || word_at(s, i, w);
+    }
+    // Heads counted: tails may be the tails of a test.
+    if (!coin || !judged || !sides) return;
+    // A share written out ("above 0.55", "60%") is the tested value instead.
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number &&
+            ((s.tokens[i].value > 0 && s.tokens[i].value < 1) || percent_mark(s, i) > 0))
+            return;
+    s.place(p0->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+}
+
 bool sentence_end(const QuestionToken& t) {
     return t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
@@ -4856,7 +4895,8 @@ void read_tested_value_compared(ReadState& s) {
     if (!h) return;
     const bool proportion = meaning_has(*h, {"proportion"});
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "exceeded",
-                                                   "over", "under", "against"};
+                                                   "over", "under", "against", "surpass", "surpasses", "beat",
+                                                   "beats"};
     static constexpr std::string_view kThan[] = {"more", "less", "greater", "lower", "higher", "larger", "smaller",
                                                  "bigger", "longer", "shorter", "heavier", "lighter", "worse", "better"};
     static constexpr std::string_view kFrom[] = {"different", "differ", "differs", "differed", "deviate", "deviates",
@@ -5163,6 +5203,26 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
                                                    "per", "rate", "rates"};
     const bool timed = says_any_word(s.tokens, kTimes) && !says_any_word(s.tokens, kSpeeds);
+    // "beats the old 3.5%", "tops last year's rate": a verb of winning is
+    // higher, unless what is measured is better low (times, defects, costs).
+    static constexpr std::string_view kLowIsGood[] = {
+        "defect", "defects", "defective", "defectives", "error", "errors", "failure", "failures", "fault",
+        "faults", "cost", "costs", "complaint", "complaints", "churn", "loss", "losses", "death", "deaths",
+        "mortality", "crash", "crashes", "accident", "accidents", "injury", "injuries", "returns", "scrap",
+        "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
+        "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
+    const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
+    // "Surpass" and "outsell" are higher whatever is measured.
+    auto wins = [](std::string_view w) {
+        for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
+            if (w == v) return true;
+        return false;
+    };
+    auto surpasses = [](std::string_view w) {
+        for (std::string_view v : {"surpass", "surpasses", "surpassed", "surpassing", "outsell", "outsells"})
+            if (w == v) return true;
+        return false;
+    };
     auto scan = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
             const QuestionToken& t = s.tokens[i];
@@ -5195,6 +5255,13 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 }
                 const bool was = up || down;
                 if (w == "better" || w.starts_with("outperform")) vague = true;
+                if (wins(w) || surpasses(w)) {
+                    if (low_is_good && !surpasses(w)) vague = true;
+                    else {
+                        if (!was) side_at = i;
+                        up = true;
+                    }
+                }
                 // "is A preferred?": a preference, like "better", says no side of the scale.
                 if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
                 // "faster" is lower for times and higher for speeds.
@@ -5265,6 +5332,30 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             up = down = two = false;
             side_at = s.n;
             scan(0, s.n);
+        }
+    }
+    // "... one courier is way more erratic. Is there a difference in average
+    // time?": a closing question about a difference and no side asks about
+    // both sides; a side word in the setting before it describes the data.
+    if ((up || down) && !two && side_at < s.n && s.n >= 2 && s.tokens[s.n - 1].text == "?") {
+        std::size_t from = s.n - 1;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        bool differs = false;
+        for (std::size_t i = from; i < s.n; ++i)
+            for (std::string_view w : {"difference", "differences", "differ", "differs", "different"})
+                differs = differs || word_at(s, i, w);
+        if (differs && side_at < from) {
+            const bool was_up = up, was_down = down, was_vague = vague;
+            up = down = false;
+            scan(from, s.n);
+            if (!up && !down) {
+                two = true;
+                side_at = s.n;
+            } else {
+                up = was_up;
+                down = was_down;
+                vague = was_vague;
+            }
         }
     }
     // "one-tailed upper", "lower one-sided": a side word beside the number of
@@ -7471,6 +7562,48 @@ void set_aside_named_labels(ReadState& s) {
             (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
             continue;
         s.used[i] = true;
+    }
+}
+
+// "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
+// whole numbers listed together, each of which later heads a list after a
+// naming word, are the names of the groups and no data.
+void set_aside_listed_group_names(ReadState& s) {
+    // The names head their lists after they are listed.
+    auto heads_a_list = [&](std::size_t after, double v) {
+        for (std::size_t k = after; k + 3 < s.n; ++k) {
+            const QuestionToken& num = s.tokens[k + 1];
+            if (!is_word(s.tokens[k]) || num.kind != QuestionTokenKind::Number || num.value != v) continue;
+            const std::string& sep = s.tokens[k + 2].text;
+            if ((sep == ":" || sep == "=") && (s.tokens[k + 3].kind == QuestionTokenKind::Number ||
+                                               s.tokens[k + 3].kind == QuestionTokenKind::List))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        // The run of numbers joined by commas and "and" from i.
+        std::vector<std::size_t> run{i};
+        std::size_t j = i + 1;
+        while (j + 1 < s.n && (s.tokens[j].text == "," || word_at(s, j, "and") || word_at(s, j, "&")) &&
+               s.tokens[j + 1].kind == QuestionTokenKind::Number && !s.used[j + 1]) {
+            run.push_back(j + 1);
+            j += 2;
+        }
+        // A run followed by ":" heads a list itself; one after ":" is a
+        // labelled list ("Taster 1: 6, 8, 5, 7").
+        const bool headed = j < s.n && (s.tokens[j].text == ":" || s.tokens[j].text == "=");
+        const bool labelled = i > 0 && (s.tokens[i - 1].text == ":" || s.tokens[i - 1].text == "=");
+        bool names = run.size() >= 2 && run.size() <= 12 && !headed && !labelled;
+        for (std::size_t a = 0; names && a < run.size(); ++a) {
+            const double v = s.tokens[run[a]].value;
+            for (std::size_t b = 0; b < a; ++b) names = names && s.tokens[run[b]].value != v;
+            names = names && v >= 1 && v == std::trunc(v) && percent_mark(s, run[a]) == 0 && heads_a_list(j, v);
+        }
+        if (names)
+            for (std::size_t k : run) s.used[k] = true;
+        i = j - 1;
     }
 }
 
@@ -10996,6 +11129,9 @@ void read_asked_phrase(ReadState& s) {
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
         for (const ProcedureInput& in : p.inputs) {
+            // "the Brown-Forsythe version of Levene's test": a choice the
+            // question sets is a setting, not the asked quantity.
+            if (in.type == "choice" && s.placed.contains(in.symbol)) continue;
             // "a two-sided t-test": the asked words' setting of a choice is no asked input.
             if (in.type == "choice" && std::all_of(phrase.head.begin(), phrase.head.end(), [&](const std::string& h) {
                     return says_a_setting(p, h) || overlap_count(input_words(in), WordSet{normalize_word(h)}) == 0;
@@ -12117,6 +12253,30 @@ void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merge
     }
 }
 
+// "Upstream: ...; downstream: ... Is there a difference?": two lists are a
+// comparison of two samples, which a paired or a two-sample test answers as
+// well as a test of several groups. A test of several groups given two is
+// asked about, not chosen, unless the question names it.
+void check_two_groups_of_several(ReadState& s) {
+    std::size_t groups = 0, placed = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || !in.meaning.starts_with("group ")) continue;
+        ++groups;
+        if (s.placed.contains(in.symbol)) ++placed;
+    }
+    if (groups < 3 || placed != 2) return;
+    const SaidWords q = said_words(s);
+    // Short name words ("one", "way") are said for other reasons.
+    for (const std::string& w : distinctive_word_set(s.procedure.name))
+        if (char_count(w) >= 5 && says_name_word(s, q, w)) return;
+    for (const std::string& k : s.procedure.keywords) {
+        const std::vector<std::string> phrase = normalized_phrase(k);
+        if (phrase.size() >= 2 && phrase != normalized_phrase("null hypothesis") && says_phrase(q, phrase)) return;
+        if (phrase.size() == 1 && char_count(phrase[0]) >= 5 && q.words.contains(phrase[0])) return;
+    }
+    s.doubt("two samples are compared, and the question does not say by which test");
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -12142,6 +12302,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_code_numbers(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
+    set_aside_listed_group_names(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
@@ -12187,6 +12348,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_confidence_fraction(s);
     read_usual_level_of_named_interval(s);
     read_fair_objects(s);
+    read_fair_coin_proportion(s);
     read_reliability_phrases(s);
     read_redundant_system_story(s);
     read_standardized_value(s);
@@ -12252,6 +12414,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
+    check_two_groups_of_several(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);

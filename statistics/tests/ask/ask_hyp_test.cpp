@@ -1,0 +1,118 @@
+// The question reader on hypothesis tests, analysis of variance and effect
+// sizes: the ways people state a test's side, its samples and its groups.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "Beat" and "surpass" name the upper side; "beat" of something better low
+// (defects, times) leaves the side to be asked. A side said otherwise stays.
+TEST(HypothesisAsk, VerbsOfWinningNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Our new landing page has to beat the usual 6% sign-up rate. Out of 900 visitors, 71 signed up. "
+         "One-proportion z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":71,"n":900,"p0":0.06,"alternative":"greater"})"},
+        {"Does the mean rating of the new recipe surpass 7? Ratings 7.5, 8.1, 6.9, 7.8, 8.4. One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[7.5,8.1,6.9,7.8,8.4],"mu0":7,"alternative":"greater"})"},
+        {"The new press should beat the old 5% defect rate: 38 defective out of 1000 parts. One-proportion z-test.",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"Is the share different from 40%? 130 of 300 said yes. One-proportion z-test.", "SOLVED",
+         "proportion_z_test", R"({"x":130,"n":300,"p0":0.4,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two lists compared, and no test named: a test of several groups is not
+// chosen for them. Named, or given three groups, it still is.
+TEST(HypothesisAsk, TwoListsAreNoChosenTestOfSeveralGroups) {
+    const ReplyCase cases[] = {
+        {"Grip strength of the left and right hand of each of 6 people. Left: 30, 28, 35, 32, 29, 31; right: 32, "
+         "30, 36, 35, 30, 33. Is there a difference?",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"One-way ANOVA on two groups: 3, 5, 4, 6 and 7, 8, 6, 9.", "SOLVED", "one_way_anova",
+         R"({"g1":[3,5,4,6],"g2":[7,8,6,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Seedling heights in shaded and sunny beds: shaded 12, 14, 11, 13, 15; sunny 16, 18, 15, 17, 19. Do the beds "
+        "differ?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// Numbers listed as the names of groups ("machines 2, 5 and 8"), each later
+// heading its group's values, are no group of values; a labelled list whose
+// values happen to be labels stays data.
+TEST(HypothesisAsk, NumbersNamingGroupsAreNoData) {
+    const ReplyCase cases[] = {
+        {"Fill weights from three machines numbered 2, 5 and 8. Machine 2: 501, 499, 502, 500; machine 5: 497, "
+         "503, 498, 502; machine 8: 500, 501, 499, 500. One-way ANOVA.",
+         "SOLVED", "one_way_anova", R"({"g1":[501,499,502,500],"g2":[497,503,498,502],"g3":[500,501,499,500]})"},
+        {"One-way ANOVA. Group 1: 3, 2, 1, 2; group 2: 4, 5, 4, 6; group 3: 7, 6, 8, 7.", "SOLVED", "one_way_anova",
+         R"({"g1":[3,2,1,2],"g2":[4,5,4,6],"g3":[7,6,8,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Ways of saying the variances are pooled or not.
+TEST(HypothesisAsk, PoolingSaidInOtherWords) {
+    const ReplyCase cases[] = {
+        {"Test whether two classes' mean scores differ, assuming equal population variances. Class A: 71, 68, 75, "
+         "80, 66; class B: 62, 70, 65, 59, 68.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[71,68,75,80,66],"y":[62,70,65,59,68],"alternative":"two-sided"})"},
+        {"Two-sample t-test, not equal variances assumed. Sample 1: 5, 7, 6, 8, 6; sample 2: 9, 4, 12, 3, 10. Do "
+         "the means differ?",
+         "SOLVED", "welch_t_test", R"({"x":[5,7,6,8,6],"y":[9,4,12,3,10],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A closing question about a difference, with no side, asks about both
+// sides, whatever comparisons describe the data before it.
+TEST(HypothesisAsk, AClosingQuestionOfADifferenceIsTwoSided) {
+    const ReplyCase cases[] = {
+        {"Two ovens bake our loaves, and oven B gives more even loaves. Weights A: 502, 498, 505, 497, 503; B: 500, "
+         "501, 499, 502, 500. Welch t-test. Is there a difference in mean weight?",
+         "SOLVED", "welch_t_test", R"({"x":[502,498,505,497,503],"y":[500,501,499,502,500],"alternative":"two-sided"})"},
+        {"Two ovens bake our loaves, and oven B gives more even loaves. Weights A: 502, 498, 505, 497, 503; B: 500, "
+         "501, 499, 502, 500. Welch t-test. Is the mean weight of A greater?",
+         "SOLVED", "welch_t_test", R"({"x":[502,498,505,497,503],"y":[500,501,499,502,500],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A coin said to be fair or biased, its heads counted, is tested against one
+// half; a share written out is tested instead.
+TEST(HypothesisAsk, AFairCoinIsTestedAgainstOneHalf) {
+    const ReplyCase cases[] = {
+        {"Is a coin fair if I got 58 heads in 100 flips? one-proportion z test", "SOLVED", "proportion_z_test",
+         R"({"x":58,"n":100,"p0":0.5})"},
+        {"Is the coin biased towards heads, with the proportion of heads above 0.55? 84 heads in 150 tosses. "
+         "One-proportion z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":84,"n":150,"p0":0.55,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A choice the question sets ("the median version", "center = mean") is a
+// setting of the test, not what is asked; its value written as one of the
+// choices is read whatever follows it.
+TEST(HypothesisAsk, ASetChoiceIsNoAskedQuantity) {
+    const ReplyCase cases[] = {
+        {"Weights lost on two plans. Plan A: 3.1, 2.4, 4.0, 3.3, 2.8; plan B: 1.2, 5.1, 0.9, 4.7, 3.0. Check the "
+         "spreads with the median-centred (Brown-Forsythe) version of Levene's test.",
+         "SOLVED", "levene_test", R"({"g1":[3.1,2.4,4.0,3.3,2.8],"g2":[1.2,5.1,0.9,4.7,3.0],"center":"median"})"},
+        {"levene center=mean g1 4 6 5 7 g2 1 9 2 8", "SOLVED", "levene_test",
+         R"({"g1":[4,6,5,7],"g2":[1,9,2,8],"center":"mean"})"},
+        // A value that is no choice is still not read, nor a choice word that
+        // begins a longer phrase.
+        {"levene center=middle g1 4 6 5 7 g2 1 9 2 8", "NEEDS_INPUT", "levene_test", nullptr},
+        {"Paired t-test with x = [5.1, 4.8, 6.0, 5.5] and y = [4.7, 4.9, 5.2, 5.0], alternative = greater than the "
+         "usual",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
