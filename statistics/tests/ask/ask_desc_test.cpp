@@ -1,0 +1,73 @@
+// The question reader on descriptive statistics: the ways people ask for a
+// summary of their own numbers, and the readings that must stay as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.h"
+#include "ask_cases.h"
+#include "json/json.h"
+#include "stats_model/registration.h"
+
+namespace qv::stats {
+namespace {
+
+// "The average distance from the average" is the mean absolute deviation,
+// not the mean; the average alone is still the mean.
+TEST(DescriptiveAsk, AverageDistanceFromTheAverage) {
+    const ReplyCase cases[] = {
+        {"What's the average distance from the average of 2, 6, 7, 9?", "SOLVED", "mean_absolute_deviation",
+         R"({"x":[2,6,7,9]})"},
+        {"mean abs deviation of 4 8 10 14", "SOLVED", "mean_absolute_deviation", R"({"x":[4,8,10,14]})"},
+        {"What is the average of 2, 6, 7, 9?", "SOLVED", "mean", R"({"x":[2,6,7,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names typed in a hurry, with two letters swapped or a letter left out.
+TEST(DescriptiveAsk, MisspeltNames) {
+    const ReplyCase cases[] = {
+        {"rnage of 4 9 2 7 11", "SOLVED", "range", R"({"x":[4,9,2,7,11]})"},
+        {"moed of 3 3 5 8 3 9", "SOLVED", "mode", R"({"x":[3,3,5,8,3,9]})"},
+        {"geomteric mean of 1.1 1.2 0.9 1.05", "SOLVED", "geometric_mean", R"({"x":[1.1,1.2,0.9,1.05]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values and weights said aloud, one pair after another with no comma
+// between the pairs, are all read; written with commas they read as before.
+TEST(DescriptiveAsk, WeightedPairsSaidAloud) {
+    const ReplyCase cases[] = {
+        {"weighted mean of sixty with weight two fifty with weight four and seventy with weight three", "SOLVED",
+         "weighted_mean", R"({"x":[60,50,70],"w":[2,4,3]})"},
+        {"weighted mean of 60 with weight 2, 50 with weight 4 and 70 with weight 3", "SOLVED", "weighted_mean",
+         R"({"x":[60,50,70],"w":[2,4,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table pasted with a name or a row number before each value gives one
+// list of the values.
+TEST(DescriptiveAsk, TablesWithALabelColumn) {
+    const ReplyCase cases[] = {
+        {"Store | Visitors\nNorth | 120\nSouth | 95\nEast | 130\nWest | 105\nGeometric mean of the visitors?", "SOLVED",
+         "geometric_mean", R"({"x":[120,95,130,105]})"},
+        {"Town\tRainfall\nLeeds\t61\nYork\t58\nHull\t49\nDerby\t66\nWhat is the median rainfall?", "SOLVED", "median",
+         R"({"x":[61,58,49,66]})"},
+        {"Lane | Swimmers\n1 | 14\n2 | 9\n3 | 11\n4 | 12\nWhat is the mean number of swimmers?", "SOLVED", "mean",
+         R"({"x":[14,9,11,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers from 0 in the first column are values (a count of faults), not
+// row numbers: the counts beside them are not read as a list on their own.
+TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
+    const char* question =
+        "faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?";
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+}  // namespace
+}  // namespace qv::stats
