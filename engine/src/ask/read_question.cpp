@@ -6061,6 +6061,12 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             if (!d || *d > 9 || tokens[j].lower.find('-') != std::string::npos) break;
             digits += static_cast<char>('0' + static_cast<int>(*d));
         }
+        // "one point zero five one point one two": a digit right before the
+        // next "point" is that number's whole part, not a decimal of this one.
+        if (digits.size() >= 2 && word(j, "point")) {
+            digits.pop_back();
+            --j;
+        }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
     }
     if (!got || got->second < 2) return std::nullopt;

@@ -46,6 +46,20 @@ TEST(DescriptiveAsk, WeightedPairsSaidAloud) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Decimals said aloud one after another: the digit right before the next
+// "point" starts that number. A decimal of two digits said alone keeps both.
+TEST(DescriptiveAsk, DecimalsSaidAloudInARow) {
+    const ReplyCase cases[] = {
+        {"geometric mean of one point two five one point one and zero point nine five", "SOLVED", "geometric_mean",
+         R"({"x":[1.25,1.1,0.95]})"},
+        {"variance of the sample seven point two six point eight eight point one and seven point five", "SOLVED",
+         "sample_variance", R"({"x":[7.2,6.8,8.1,7.5]})"},
+        {"sample standard deviation of two point five, three point one and four point two five", "SOLVED",
+         "sample_standard_deviation", R"({"x":[2.5,3.1,4.25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // A table pasted with a name or a row number before each value gives one
 // list of the values.
 TEST(DescriptiveAsk, TablesWithALabelColumn) {
