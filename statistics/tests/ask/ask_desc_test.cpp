@@ -74,6 +74,19 @@ TEST(DescriptiveAsk, TablesWithALabelColumn) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A column of numbers pasted under its name, with the request on the line
+// after: the request is what follows the column. Words joined on to the run
+// ("of my heights") still go on with the sentence.
+TEST(DescriptiveAsk, RequestAfterAPastedColumn) {
+    const ReplyCase cases[] = {
+        {"Bounce height\n41\n38\n45\n40\n43\nsample variance please", "SOLVED", "sample_variance",
+         R"({"x":[41,38,45,40,43]})"},
+        {"pH\n6.8\n7.1\n6.9\n7.3\nSE of mean?", "SOLVED", "standard_error_of_mean", R"({"x":[6.8,7.1,6.9,7.3]})"},
+        {"standard deviation 3 4 5 6 of my heights", "SOLVED", "sample_standard_deviation", R"({"x":[3,4,5,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Numbers from 0 in the first column are values (a count of faults), not
 // row numbers: the counts beside them are not read as a list on their own.
 TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
