@@ -1910,6 +1910,50 @@ void read_numbered_label_values(ReadState& s) {
     }
 }
 
+// "1) 64  2) 81  3) 57": one value after each of the numbers 1), 2), 3), ...
+// in turn are one list in that order, for a capability of that one list
+// alone (a chart of counts over samples of a stated size reads the numbers
+// otherwise); several values after a number still make a list of their own.
+void read_numbered_single_values(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" && in.type != "matrix" && in.type != "edges") {
+            if (in.required && !in.default_value) return;
+            continue;
+        }
+        if (list || in.type != "vector") return;
+        list = &in;
+    }
+    if (!list || s.placed.contains(list->symbol)) return;
+    auto label_at = [&](std::size_t i, double k) {
+        return i + 2 < s.n && s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && s.tokens[i].value == k &&
+               s.tokens[i + 1].text == ")" && !s.tokens[i + 1].space_before &&
+               !(i > 0 && s.tokens[i - 1].text == "(") && s.tokens[i + 2].kind == QuestionTokenKind::Number &&
+               !s.used[i + 2];
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!label_at(i, 1.0)) continue;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (at.size() < 400 && label_at(j, static_cast<double>(at.size() + 1))) {
+            at.push_back(j + 2);
+            j += 3;
+            if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+        }
+        if (at.size() < 3) return;
+        // A further number after the last value: the rows hold several values each.
+        if (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number) return;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+            s.used[k] = s.used[k - 1] = s.used[k - 2] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        return;
+    }
+}
+
 // "1) 14 16 15, 2) 10 20 12": lists numbered 1), 2), 3), ... in turn; each
 // such number labels the list after it and is no value of the list before.
 void mark_numbered_list_labels(ReadState& s) {
@@ -2066,6 +2110,14 @@ void read_labelled_table_rows(ReadState& s) {
             for (const Row& r : rows) names.push_back(r.label);
             std::sort(names.begin(), names.end());
             if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+            // "men: coffee 40 tea 22 juice 18; women: coffee 35 ...": names said
+            // again elsewhere are the levels of a table of counts, not row names.
+            const bool again = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+                for (std::size_t u = 0; u < s.n; ++u)
+                    if ((u < i || u >= k) && is_word(s.tokens[u]) && s.tokens[u].lower + " " == r.label) return true;
+                return false;
+            });
+            if (again) continue;
             json::Value arr = json::Value::array(), written = json::Value::array();
             for (const Row& r : rows) {
                 arr.push_back(json::Value(s.tokens[r.value].value));
@@ -2204,6 +2256,7 @@ std::size_t row_numbered_width(const ReadState& s, const std::vector<std::size_t
 bool taken_by_other_readers(const QuestionToken& next);
 
 void read_lists(ReadState& s) {
+    read_numbered_single_values(s);
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
     read_category_counts(s);

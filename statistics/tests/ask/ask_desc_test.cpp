@@ -87,6 +87,40 @@ TEST(DescriptiveAsk, RequestAfterAPastedColumn) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// One value after each of the numbers 1), 2), 3), ... is one list; several
+// values after each number are lists of their own, as before.
+TEST(DescriptiveAsk, NumberedSingleValues) {
+    const ReplyCase cases[] = {
+        {"Rainfall in mm for 5 months: 1) 64  2) 81  3) 57  4) 42  5) 38. What is the mean monthly rainfall?",
+         "SOLVED", "mean", R"({"x":[64,81,57,42,38]})"},
+        {"1) 14 16 15, 2) 10 20 12, 3) 11 13 9: one-way ANOVA", "SOLVED", "one_way_anova",
+         R"({"g1":[14,16,15],"g2":[10,20,12],"g3":[11,13,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Everyday names: "most common", a spread relative to the average, "pop variance".
+TEST(DescriptiveAsk, EverydayAndMisspeltNamesOfSummaries) {
+    const ReplyCase cases[] = {
+        {"what's the most common score: 4, 6, 6, 7, 9", "SOLVED", "mode", R"({"x":[4,6,6,7,9]})"},
+        {"how big is the spread relative to the average for these times: 4.5, 5.2, 3.9, 4.8", "SOLVED",
+         "coefficient_of_variation", R"({"x":[4.5,5.2,3.9,4.8]})"},
+        {"pop variance 2 4 6 8 10", "SOLVED", "population_variance", R"({"x":[2,4,6,8,10]})"},
+        {"coeficient of variaton of 12 18 9 15 21", "SOLVED", "coefficient_of_variation", R"({"x":[12,18,9,15,21]})"},
+        {"what is the 40th percentle of 3 5 7 9 11 13", "SOLVED", "percentile", R"({"x":[3,5,7,9,11,13],"p":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names said again in another row are the levels of a table of counts.
+TEST(DescriptiveAsk, RepeatedNamesAreTableLevels) {
+    const ReplyCase cases[] = {
+        {"men: tram 30 bus 25 bike 15; women: tram 28 bus 33 bike 21. chi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[30,25,15],[28,33,21]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // Numbers from 0 in the first column are values (a count of faults), not
 // row numbers: the counts beside them are not read as a list on their own.
 TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
