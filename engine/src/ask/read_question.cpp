@@ -2041,6 +2041,50 @@ void read_numbered_label_values(ReadState& s) {
     }
 }
 
+// "1) 64  2) 81  3) 57": one value after each of the numbers 1), 2), 3), ...
+// in turn are one list in that order, for a capability of that one list
+// alone (a chart of counts over samples of a stated size reads the numbers
+// otherwise); several values after a number still make a list of their own.
+void read_numbered_single_values(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" && in.type != "matrix" && in.type != "edges") {
+            if (in.required && !in.default_value) return;
+            continue;
+        }
+        if (list || in.type != "vector") return;
+        list = &in;
+    }
+    if (!list || s.placed.contains(list->symbol)) return;
+    auto label_at = [&](std::size_t i, double k) {
+        return i + 2 < s.n && s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && s.tokens[i].value == k &&
+               s.tokens[i + 1].text == ")" && !s.tokens[i + 1].space_before &&
+               !(i > 0 && s.tokens[i - 1].text == "(") && s.tokens[i + 2].kind == QuestionTokenKind::Number &&
+               !s.used[i + 2];
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!label_at(i, 1.0)) continue;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (at.size() < 400 && label_at(j, static_cast<double>(at.size() + 1))) {
+            at.push_back(j + 2);
+            j += 3;
+            if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+        }
+        if (at.size() < 3) return;
+        // A further number after the last value: the rows hold several values each.
+        if (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number) return;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (std::size_t k : at) {
+            v.push_back(json::Value(s.tokens[k].value));
+            w.push_back(written_number(s.tokens[k]));
+            s.used[k] = s.used[k - 1] = s.used[k - 2] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        return;
+    }
+}
+
 // "1) 14 16 15, 2) 10 20 12": lists numbered 1), 2), 3), ... in turn; each
 // such number labels the list after it and is no value of the list before.
 void mark_numbered_list_labels(ReadState& s) {
@@ -2101,6 +2145,126 @@ void read_named_value_runs(ReadState& s) {
         s.found_written.emplace(s.found.size(), std::move(written));
         s.found.emplace_back(i + 1, std::move(arr));
         i = k + 1;
+    }
+}
+
+// "Branch Staff / Leeds 14 / York 9 / Hull 12", "Route | Riders / 1 | 132 /
+// 2 | 98 / ...": a table pasted with a name or a row number before each one
+// value reads as the words and numbers taking turns. Three or more rows make
+// one list of the values; the names only say whose value is whose. Without
+// bars a row is one word and a number, each set apart by a blank, the names
+// all different and no word of an input ("Mean 12 Sd 3 N 25"); a run of
+// repeated words is a unit ("12 kg 15 kg 18 kg"). Row numbers are labels
+// only between bars, counting up by one.
+void read_labelled_table_rows(ReadState& s) {
+    const bool has_vector = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.type == "vector"; });
+    if (!has_vector) return;
+    WordSet input_vocabulary;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        for (const std::string& w : input_words(in)) input_vocabulary.insert(w);
+    auto bar_at = [&](std::size_t k) { return k < s.n && s.tokens[k].text == "|"; };
+    auto value_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k] &&
+               percent_mark(s, k) == 0;
+    };
+    auto name_word = [&](std::size_t k) {
+        if (k >= s.n || s.used[k] || !is_word(s.tokens[k]) || !s.tokens[k].space_before) return false;
+        const std::string& text = s.tokens[k].text;
+        if (!std::isalpha(static_cast<unsigned char>(text[0]))) return false;
+        // "Room A", "Site B": a capital letter alone names a row.
+        if (text.size() == 1 && std::isupper(static_cast<unsigned char>(text[0]))) return true;
+        return !is_stop_word(s.tokens[k].lower) && !input_vocabulary.contains(normalize_word(s.tokens[k].lower));
+    };
+    // A row from k: its value's place and the row's end, or nothing.
+    struct Row {
+        std::size_t at = 0, value = 0, end = 0;
+        std::string label;
+        bool numbered = false;
+    };
+    auto row_at = [&](std::size_t k, bool barred) -> std::optional<Row> {
+        Row r;
+        r.at = k;
+        std::size_t j = k;
+        if (barred && value_at(k) && s.tokens[k].value == std::trunc(s.tokens[k].value)) {
+            r.numbered = true;
+            r.label = s.tokens[k].text;
+            ++j;
+        } else {
+            while (j < s.n && j < k + 3 && name_word(j)) r.label += s.tokens[j++].lower + " ";
+            if (j == k || (!barred && j != k + 1)) return std::nullopt;
+        }
+        if (barred) {
+            if (!bar_at(j)) return std::nullopt;
+            ++j;
+        }
+        if (j < s.n && is_currency_sign(s.tokens[j].text)) ++j;
+        else if (j < s.n && !s.tokens[j].space_before) return std::nullopt;
+        if (!value_at(j)) return std::nullopt;
+        r.value = j;
+        r.end = j + 1;
+        return r;
+    };
+    // The header's first column right before the rows: "Route | Riders".
+    auto numbering_column = [&](std::size_t i) {
+        static constexpr std::string_view kNumbered[] = {"route", "day", "week", "month", "trial", "run", "row",
+                                                         "id", "no", "subject", "student", "participant", "patient",
+                                                         "plot", "site", "store", "shop", "branch", "team", "player",
+                                                         "machine", "batch", "sample", "item", "unit", "lane", "room"};
+        if (i < 3 || !bar_at(i - 2) || !is_word(s.tokens[i - 3])) return false;
+        const std::string w = normalize_word(s.tokens[i - 3].lower);
+        return std::find(std::begin(kNumbered), std::end(kNumbered), w) != std::end(kNumbered);
+    };
+    for (const bool barred : {true, false}) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) continue;
+            std::vector<Row> rows;
+            std::size_t k = i;
+            while (rows.size() < 400) {
+                const auto r = row_at(k, barred);
+                if (!r) break;
+                // Row numbers count up by one from the first.
+                if (!rows.empty() && (r->numbered != rows[0].numbered ||
+                                      (r->numbered && s.tokens[r->at].value != s.tokens[rows.back().at].value + 1)))
+                    break;
+                rows.push_back(*r);
+                k = r->end;
+            }
+            if (rows.size() < 3) continue;
+            // "Route | Riders / 1 | 132": numbers from 1 under a column that names
+            // things counted off one by one; under "defects" or "goals" they are values.
+            if (rows[0].numbered && (s.tokens[rows[0].at].value != 1 || !numbering_column(i))) continue;
+            // The rows end the run: no number or bar goes on from the last value.
+            if (k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || bar_at(k) || s.tokens[k].text == ","))
+                continue;
+            std::vector<std::string> names;
+            for (const Row& r : rows) names.push_back(r.label);
+            std::sort(names.begin(), names.end());
+            if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+            // "men: coffee 40 tea 22 juice 18; women: coffee 35 ...": names said
+            // again elsewhere are the levels of a table of counts, not row names.
+            const bool again = std::any_of(rows.begin(), rows.end(), [&](const Row& r) {
+                for (std::size_t u = 0; u < s.n; ++u)
+                    if ((u < i || u >= k) && is_word(s.tokens[u]) && s.tokens[u].lower + " " == r.label) return true;
+                return false;
+            });
+            if (again) continue;
+            json::Value arr = json::Value::array(), written = json::Value::array();
+            for (const Row& r : rows) {
+                arr.push_back(json::Value(s.tokens[r.value].value));
+                written.push_back(written_number(s.tokens[r.value]));
+            }
+            for (std::size_t u = i; u < k; ++u) s.used[u] = true;
+            // The header's bar: "Shop | Sales" before the rows.
+            for (std::size_t h = i; barred && h > 0 && h + 3 >= i; --h)
+                if (bar_at(h - 1)) {
+                    s.used[h - 1] = true;
+                    break;
+                }
+            s.found_written.emplace(s.found.size(), std::move(written));
+            s.found.emplace_back(rows[0].value, std::move(arr));
+            i = k - 1;
+        }
     }
 }
 
@@ -2239,6 +2403,7 @@ bool level_after_values(const ReadState& s, std::size_t k) {
 }
 
 void read_lists(ReadState& s) {
+    read_numbered_single_values(s);
     mark_numbered_list_labels(s);
     read_numbered_label_values(s);
     read_category_counts(s);
@@ -2251,6 +2416,7 @@ void read_lists(ReadState& s) {
     read_value_pair_runs(s);
     read_headed_pair_rows(s);
     read_named_value_runs(s);
+    read_labelled_table_rows(s);
     read_fraction_runs(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
@@ -5696,7 +5862,10 @@ void read_value_pairs(ReadState& s) {
             join = inner->join;
             pairs.emplace_back(left, inner->next);
             const auto outer = gap_after(inner->next, 8, false);
-            if (!outer || !outer->parts || outer->joins != 0) break;
+            // "eighty with weight two seventy with weight three": said aloud,
+            // pairs follow each other with no comma between them.
+            const bool abutting = outer && outer->next == inner->next + 1;
+            if (!outer || !(outer->parts || abutting) || outer->joins != 0) break;
             left = outer->next;
         }
         if (pairs.size() < 2) continue;
@@ -6413,6 +6582,12 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
             // "point zero five two tailed": the count of tails is no decimal.
             if (!digits.empty() && j + 1 < tokens.size() && tails_word_after(tokens[j + 1])) break;
             digits += static_cast<char>('0' + static_cast<int>(*d));
+        }
+        // "one point zero five one point one two": a digit right before the
+        // next "point" is that number's whole part, not a decimal of this one.
+        if (digits.size() >= 2 && word(j, "point")) {
+            digits.pop_back();
+            --j;
         }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
     }
@@ -10082,6 +10257,8 @@ void check_unmentioned(ReadState& s) {
             if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) continue;
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
+            // The bars of a table read as the user's values part its columns.
+            if (t.text == "|" && s.used[i]) continue;
             if (star_of_critical_value(s, i)) continue;
             if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) continue;
             // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.

@@ -127,6 +127,36 @@ bool labels_values(Tokens tokens, std::size_t i) {
 
 // The first word or number of the last sentence that holds a word of its own
 // (not a stop word nor a generic data word: "Data: 3, 4." says nothing asked).
+bool word_is(Tokens tokens, std::size_t i, std::initializer_list<std::string_view> words);
+
+// Whether a run of three or more numbers set apart only by blanks, under a
+// name of at most four words that opens the question, ends at i and words
+// alone follow it, two or more.
+bool column_ends_at(Tokens tokens, std::size_t i) {
+    auto number = [&](std::size_t k) { return tokens[k].kind == QuestionTokenKind::Number && tokens[k].space_before; };
+    if (!number(i) || (i + 1 < tokens.size() && !is_word(tokens[i + 1]))) return false;
+    std::size_t first = i;
+    while (first > 0 && number(first - 1)) --first;
+    if (i - first < 2 || first > 4) return false;
+    // "Defects Probability 0 0.41 1 0.33 2 0.17": every other number counting
+    // up by one is a first column beside a second, a table, not one column.
+    bool counts_up = (i - first) % 2 == 1;
+    for (std::size_t k = first + 2; counts_up && k < i; k += 2)
+        counts_up = tokens[k].value == tokens[k - 2].value + 1;
+    if (counts_up) return false;
+    for (std::size_t k = 0; k < first; ++k)
+        if (!is_word(tokens[k])) return false;
+    // "sd 3 4 5 6 of my heights": a word joining the run to what follows goes on with the sentence.
+    if (word_is(tokens, i + 1, {"of", "for", "in", "from", "per", "and", "or", "with", "on", "at", "by", "to", "as"}))
+        return false;
+    std::size_t words = 0;
+    for (std::size_t k = i + 1; k < tokens.size(); ++k) {
+        if (tokens[k].kind == QuestionTokenKind::Number || tokens[k].kind == QuestionTokenKind::List) return false;
+        if (is_word(tokens[k])) ++words;
+    }
+    return words >= 2;
+}
+
 std::size_t last_sentence_start(Tokens tokens) {
     std::size_t best = 0;
     std::size_t begin = 0;
@@ -144,6 +174,12 @@ std::size_t last_sentence_start(Tokens tokens) {
         }
         if (begin == i && t.kind == QuestionTokenKind::Symbol) {
             ++begin;  // "(a 25% trimmed mean)" opens at its first word
+            continue;
+        }
+        // "pH / 6.8 / 7.1 / 6.9 / SE of mean?": a column of numbers pasted
+        // under its name ends a sentence when two or more words follow it.
+        if (t.kind == QuestionTokenKind::Number && column_ends_at(tokens, i)) {
+            close(i);
             continue;
         }
         // "z = ?" asks for z, however short its name.

@@ -1,0 +1,134 @@
+// The question reader on descriptive statistics: the ways people ask for a
+// summary of their own numbers, and the readings that must stay as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.h"
+#include "ask_cases.h"
+#include "json/json.h"
+#include "stats_model/registration.h"
+
+namespace qv::stats {
+namespace {
+
+// "The average distance from the average" is the mean absolute deviation,
+// not the mean; the average alone is still the mean.
+TEST(DescriptiveAsk, AverageDistanceFromTheAverage) {
+    const ReplyCase cases[] = {
+        {"What's the average distance from the average of 2, 6, 7, 9?", "SOLVED", "mean_absolute_deviation",
+         R"({"x":[2,6,7,9]})"},
+        {"mean abs deviation of 4 8 10 14", "SOLVED", "mean_absolute_deviation", R"({"x":[4,8,10,14]})"},
+        {"What is the average of 2, 6, 7, 9?", "SOLVED", "mean", R"({"x":[2,6,7,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names typed in a hurry, with two letters swapped or a letter left out.
+TEST(DescriptiveAsk, MisspeltNames) {
+    const ReplyCase cases[] = {
+        {"rnage of 4 9 2 7 11", "SOLVED", "range", R"({"x":[4,9,2,7,11]})"},
+        {"moed of 3 3 5 8 3 9", "SOLVED", "mode", R"({"x":[3,3,5,8,3,9]})"},
+        {"geomteric mean of 1.1 1.2 0.9 1.05", "SOLVED", "geometric_mean", R"({"x":[1.1,1.2,0.9,1.05]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values and weights said aloud, one pair after another with no comma
+// between the pairs, are all read; written with commas they read as before.
+TEST(DescriptiveAsk, WeightedPairsSaidAloud) {
+    const ReplyCase cases[] = {
+        {"weighted mean of sixty with weight two fifty with weight four and seventy with weight three", "SOLVED",
+         "weighted_mean", R"({"x":[60,50,70],"w":[2,4,3]})"},
+        {"weighted mean of 60 with weight 2, 50 with weight 4 and 70 with weight 3", "SOLVED", "weighted_mean",
+         R"({"x":[60,50,70],"w":[2,4,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Decimals said aloud one after another: the digit right before the next
+// "point" starts that number. A decimal of two digits said alone keeps both.
+TEST(DescriptiveAsk, DecimalsSaidAloudInARow) {
+    const ReplyCase cases[] = {
+        {"geometric mean of one point two five one point one and zero point nine five", "SOLVED", "geometric_mean",
+         R"({"x":[1.25,1.1,0.95]})"},
+        {"variance of the sample seven point two six point eight eight point one and seven point five", "SOLVED",
+         "sample_variance", R"({"x":[7.2,6.8,8.1,7.5]})"},
+        {"sample standard deviation of two point five, three point one and four point two five", "SOLVED",
+         "sample_standard_deviation", R"({"x":[2.5,3.1,4.25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table pasted with a name or a row number before each value gives one
+// list of the values.
+TEST(DescriptiveAsk, TablesWithALabelColumn) {
+    const ReplyCase cases[] = {
+        {"Store | Visitors\nNorth | 120\nSouth | 95\nEast | 130\nWest | 105\nGeometric mean of the visitors?", "SOLVED",
+         "geometric_mean", R"({"x":[120,95,130,105]})"},
+        {"Town\tRainfall\nLeeds\t61\nYork\t58\nHull\t49\nDerby\t66\nWhat is the median rainfall?", "SOLVED", "median",
+         R"({"x":[61,58,49,66]})"},
+        {"Lane | Swimmers\n1 | 14\n2 | 9\n3 | 11\n4 | 12\nWhat is the mean number of swimmers?", "SOLVED", "mean",
+         R"({"x":[14,9,11,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A column of numbers pasted under its name, with the request on the line
+// after: the request is what follows the column. Words joined on to the run
+// ("of my heights") still go on with the sentence.
+TEST(DescriptiveAsk, RequestAfterAPastedColumn) {
+    const ReplyCase cases[] = {
+        {"Bounce height\n41\n38\n45\n40\n43\nsample variance please", "SOLVED", "sample_variance",
+         R"({"x":[41,38,45,40,43]})"},
+        {"pH\n6.8\n7.1\n6.9\n7.3\nSE of mean?", "SOLVED", "standard_error_of_mean", R"({"x":[6.8,7.1,6.9,7.3]})"},
+        {"standard deviation 3 4 5 6 of my heights", "SOLVED", "sample_standard_deviation", R"({"x":[3,4,5,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One value after each of the numbers 1), 2), 3), ... is one list; several
+// values after each number are lists of their own, as before.
+TEST(DescriptiveAsk, NumberedSingleValues) {
+    const ReplyCase cases[] = {
+        {"Rainfall in mm for 5 months: 1) 64  2) 81  3) 57  4) 42  5) 38. What is the mean monthly rainfall?",
+         "SOLVED", "mean", R"({"x":[64,81,57,42,38]})"},
+        {"1) 14 16 15, 2) 10 20 12, 3) 11 13 9: one-way ANOVA", "SOLVED", "one_way_anova",
+         R"({"g1":[14,16,15],"g2":[10,20,12],"g3":[11,13,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Everyday names: "most common", a spread relative to the average, "pop variance".
+TEST(DescriptiveAsk, EverydayAndMisspeltNamesOfSummaries) {
+    const ReplyCase cases[] = {
+        {"what's the most common score: 4, 6, 6, 7, 9", "SOLVED", "mode", R"({"x":[4,6,6,7,9]})"},
+        {"how big is the spread relative to the average for these times: 4.5, 5.2, 3.9, 4.8", "SOLVED",
+         "coefficient_of_variation", R"({"x":[4.5,5.2,3.9,4.8]})"},
+        {"pop variance 2 4 6 8 10", "SOLVED", "population_variance", R"({"x":[2,4,6,8,10]})"},
+        {"coeficient of variaton of 12 18 9 15 21", "SOLVED", "coefficient_of_variation", R"({"x":[12,18,9,15,21]})"},
+        {"what is the 40th percentle of 3 5 7 9 11 13", "SOLVED", "percentile", R"({"x":[3,5,7,9,11,13],"p":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names said again in another row are the levels of a table of counts.
+TEST(DescriptiveAsk, RepeatedNamesAreTableLevels) {
+    const ReplyCase cases[] = {
+        {"men: tram 30 bus 25 bike 15; women: tram 28 bus 33 bike 21. chi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[30,25,15],[28,33,21]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers from 0 in the first column are values (a count of faults), not
+// row numbers: the counts beside them are not read as a list on their own.
+TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
+    const char* question =
+        "faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?";
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+}  // namespace
+}  // namespace qv::stats
