@@ -1679,6 +1679,13 @@ json::Value answer_question(const Model& model, std::string_view question) {
         if (!p || p->topic.find("nonparametric") == std::string::npos) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "I don't want to assume normality": the assumption, a few words on in the clause.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k) {
+            if (!is_word(tokens[k])) break;
+            if (tokens[k].lower.starts_with("assum") && k + 1 < tokens.size() && is_word(tokens[k + 1]) &&
+                tokens[k + 1].lower.starts_with("normal"))
+                return true;
+        }
         return false;
     };
     // "tree no. 3", "No. 12": "no" with its point before a number is the

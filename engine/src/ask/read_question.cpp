@@ -9913,6 +9913,42 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
 
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
+// A rank test named without "exact" or "large-sample" is told by the size of
+// its samples: ten or fewer values in each call for the exact distribution,
+// a dozen or more for the normal approximation; sizes between leave it open.
+bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto variant = [](const Procedure& x) {
+        if (x.name.ends_with(" (exact)")) return 1;
+        if (x.name.ends_with(" (large-sample)")) return 2;
+        return 0;
+    };
+    const int mine = variant(p), theirs = variant(sib);
+    if (mine == 0 || theirs == 0 || mine == theirs) return false;
+    if (p.name.substr(0, p.name.rfind(" (")) != sib.name.substr(0, sib.name.rfind(" ("))) return false;
+    // A word of either way of computing, however spelt, leaves it to the words.
+    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt",
+                                                         "large", "gauss", "small", "tiny", "big"};
+    for (const std::string& w : s.q) {
+        if (w == "z") return false;
+        for (std::string_view start : kMethodStarts)
+            if (w.starts_with(start)) return false;
+    }
+    std::size_t smallest = 0, largest = 0;
+    bool any = false;
+    for (const NamedInput& in : s.reading.inputs) {
+        const json::Value v = input_value_to_json(in.value);
+        std::size_t n = 0;
+        if (v.is_array()) n = v.size();
+        else if (v.is_string()) n = split_entries(v.as_string()).size();
+        if (n < 2) continue;
+        smallest = any ? std::min(smallest, n) : n;
+        largest = any ? std::max(largest, n) : n;
+        any = true;
+    }
+    if (!any) return false;
+    return mine == 1 ? largest <= 10 : smallest >= 12;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -9987,7 +10023,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
-            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib));
+            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            (!says_theirs && sample_sizes_tell(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;

@@ -1,0 +1,48 @@
+// The question reader on rank tests, tables of counts and designed
+// experiments: how people ask for them in their own words.
+#include <gtest/gtest.h>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// A rank test named without "exact" or "large-sample" is told by its sample
+// sizes: ten or fewer values call for the exact distribution, a dozen or more
+// for the normal approximation. Sizes between stay open, and a variant said
+// outright is kept whatever the sizes.
+TEST(NpcatAsk, SampleSizesTellTheExactFromTheLargeSampleRankTest) {
+    const ReplyCase cases[] = {
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4]})"},
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, "
+         "1.1, -0.6, 1.9, 0.5",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4,0.7,2.4,1.1,-0.6,1.9,0.5]})"},
+        {"Rank-sum test, Mann-Whitney, for A: 14, 18, 11, 20, 16 and B: 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        // Eleven values: either variant could be meant.
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, 1.1",
+         "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+        // Said outright, the variant stands.
+        {"Exact Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, "
+         "2.4, 1.1, -0.6, 1.9, 0.5",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4,0.7,2.4,1.1,-0.6,1.9,0.5]})"},
+        {"Mann-Whitney U test, normal approximation: A: 14, 18, 11, 20, 16 and B: 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_u", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "We don't want to assume normality" is why a rank test is asked for; it
+// turns nothing of the question around.
+TEST(NpcatAsk, NotAssumingNormalityCallsForARankTest) {
+    const ReplyCase cases[] = {
+        {"The readings are skewed so we don't want to assume normality. Kruskal-Wallis test on A: 3, 5, 4, 6; B: 6, "
+         "7, 5, 8; C: 2, 3, 1, 4.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3,5,4,6],"g2":[6,7,5,8],"g3":[2,3,1,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
