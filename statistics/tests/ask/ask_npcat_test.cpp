@@ -44,5 +44,28 @@ TEST(NpcatAsk, NotAssumingNormalityCallsForARankTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The words people ask these by: differences among treatments of a blocked
+// design, how reliable a scale is, the exact distribution of a rank statistic.
+// Without a name for the design, the table is not read as one.
+TEST(NpcatAsk, WordsTheseCapabilitiesAreAskedBy) {
+    const ReplyCase cases[] = {
+        {"Four machines (blocks) each ran three settings once. Output: machine 1: 20, 22, 19; machine 2: 18, 21, "
+         "17; machine 3: 23, 25, 22; machine 4: 19, 20, 18. Test for differences among the settings with a "
+         "randomized complete block ANOVA.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[20,22,19],[18,21,17],[23,25,22],[19,20,18]]})"},
+        {"What is the reliability coefficient of this questionnaire? Cronbach's alpha, one row per respondent: 4, 5, "
+         "4; 2, 3, 2; 5, 5, 4; 3, 3, 3",
+         "SOLVED", "cronbach_alpha", R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})"},
+        {"cronbachs alfa, one row per person: 4 5 4 / 2 3 2 / 5 5 4 / 3 3 3", "SOLVED", "cronbach_alpha",
+         R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})"},
+        {"Using the exact distribution of the Mann-Whitney U statistic, test whether group A (12, 15, 11, 17, 14) "
+         "tends to be larger than group B (9, 10, 8, 13).",
+         "SOLVED", "mann_whitney_exact", R"({"x":[12,15,11,17,14],"y":[9,10,8,13],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* question = "Test for differences among the settings: 20, 22, 19; 18, 21, 17; 23, 25, 22";
+    EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
+}
+
 }  // namespace
 }  // namespace qv::stats
