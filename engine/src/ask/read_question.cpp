@@ -764,6 +764,8 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -807,7 +809,7 @@ void read_assignments(ReadState& s) {
             };
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
-                !count_of_total_follows()) {
+                !count_of_total_follows() && !null_zero_in_hypothesis(s, vi)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -5871,12 +5873,36 @@ void set_aside_null_zero(ReadState& s) {
     }
 }
 
+// "H1: odds ratio < 1", "odds ratio greater than 1": beside a test that
+// gives a ratio and takes no null value, the 1 is the ratio's usual null.
+bool null_one_of_ratio(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 1.0 || i < 2) return false;
+    const bool ratio_out = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [](const ProcedureOutput& o) {
+        return o.symbol.find("ratio") != std::string::npos;
+    });
+    if (!ratio_out || !has_alternative_choice(s.procedure)) return false;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return false;
+    static constexpr std::string_view kOps[] = {"<", ">", "=", "≠", "!=", "≥", "≤"};
+    static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more", "less", "smaller", "lower"};
+    std::size_t k = i - 1;
+    if (std::find(std::begin(kOps), std::end(kOps), s.tokens[k].text) != std::end(kOps)) {
+    } else if (word_at(s, k, "than") && std::any_of(std::begin(kSide), std::end(kSide), [&](std::string_view w) { return word_at(s, k - 1, w); })) {
+        --k;
+    } else if (word_at(s, k, "above") || word_at(s, k, "below")) {
+    } else {
+        return false;
+    }
+    return k >= 1 && (word_at(s, k - 1, "ratio") || word_at(s, k - 1, "or"));
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
-    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
+    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || null_one_of_ratio(s, i) ||
+           explains_placed_codes(s, i) ||
            bounds_placed_scale(s, i) || anchors_placed_scale(s, i) || usual_chart_width(s, i) ||
            counts_behind_freedom(s, i);
 }

@@ -67,5 +67,25 @@ TEST(NpcatAsk, WordsTheseCapabilitiesAreAskedBy) {
     EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
 }
 
+// The null written in the hypotheses is the test's own: "median d = 0" beside
+// a test of differences, "odds ratio < 1" beside a test of a 2 x 2 table. A
+// null the test cannot take is still no value of it.
+TEST(NpcatAsk, TheUsualNullWrittenInTheHypotheses) {
+    const ReplyCase cases[] = {
+        {"d = 2.3, -0.8, 1.5, 3.1, 0.6, -1.2, 2.7, 1.9. H0: median d = 0, H1: median d ≠ 0. Exact Wilcoxon "
+         "signed-rank test",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[2.3,-0.8,1.5,3.1,0.6,-1.2,2.7,1.9],"alternative":"two-sided"})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6. H1: odds ratio < 1.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[3,12],[8,6]],"alternative":"less"})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6, one-sided (odds ratio greater than 1).",
+         "SOLVED", "fisher_exact_test", R"({"table":[[3,12],[8,6]],"alternative":"greater"})"},
+        // Some other value beside the hypotheses is still not placed.
+        {"d = 2.3, -0.8, 1.5, 3.1, 0.6, -1.2, 2.7, 1.9. H0: median d = 1, H1: median d ≠ 1. Exact Wilcoxon "
+         "signed-rank test",
+         "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
