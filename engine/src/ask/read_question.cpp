@@ -8253,6 +8253,23 @@ bool asks_to_test_whether(const ReadState& s) {
     return tests_claim_by_other_words(s) || tests_stated_null(s);
 }
 
+// "Test for a systematic difference between the gauges", "check for
+// differences among the brands": a test asked for a difference or an
+// association, with every value it needs, asks for that test's result.
+bool asks_test_for_difference(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const std::string& v = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (v != "test" && v != "testing" && v != "check" && v != "checking")) continue;
+        if (!word_at(s, i + 1, "for")) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 5 && is_word(s.tokens[k]); ++k) {
+            const std::string w = s.tokens[k].lower;
+            if (w.rfind("diff", 0) == 0 || w == "association" || w == "associations") return true;
+        }
+    }
+    return false;
+}
+
 // Whether a clause asks yes or no whether a difference or an association
 // exists ("Is there a significant difference?", "do the wards differ?", "is
 // there a relationship between ...") and this capability is a test with every
@@ -8738,6 +8755,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
+            asks_test_for_difference(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -10443,6 +10461,11 @@ void read_asked_phrase(ReadState& s) {
                     }))
                     continue;
             }
+            // "test for a difference between the gauges": the differences of the
+            // pairs stated are what is tested, not what is asked.
+            if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
+                asks_test_for_difference(s))
+                continue;
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));

@@ -87,5 +87,23 @@ TEST(NpcatAsk, TheUsualNullWrittenInTheHypotheses) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Test for a difference between ...", with every value stated, asks for the
+// test's result; the differences of the stated pairs are not what is asked.
+// Without a test named, the values alone are not read as one.
+TEST(NpcatAsk, TestingForADifferenceAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"Two scales weigh the same 14 parcels. Scale A: 2.31, 1.98, 3.05, 2.51, 1.77, 2.64, 3.10, 2.23, 1.89, 2.96, "
+         "2.42, 1.66, 2.81, 3.01. Scale B: 2.28, 1.99, 3.01, 2.47, 1.75, 2.60, 3.08, 2.25, 1.85, 2.93, 2.40, 1.61, "
+         "2.80, 2.97. Test for a systematic difference between the scales with the large-sample Wilcoxon "
+         "signed-rank test.",
+         "SOLVED", "wilcoxon_signed_rank",
+         R"({"x":[2.31,1.98,3.05,2.51,1.77,2.64,3.10,2.23,1.89,2.96,2.42,1.66,2.81,3.01],)"
+         R"("y":[2.28,1.99,3.01,2.47,1.75,2.60,3.08,2.25,1.85,2.93,2.40,1.61,2.80,2.97]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* question = "Test for a difference: 42, 48, 45, 38, 44, 40";
+    EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
+}
+
 }  // namespace
 }  // namespace qv::stats
