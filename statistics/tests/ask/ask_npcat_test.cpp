@@ -105,5 +105,34 @@ TEST(NpcatAsk, TestingForADifferenceAsksForTheTest) {
     EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
 }
 
+// Which way a table in words runs, from its row labels: people measured
+// under every treatment are its blocks ("player 1: ...", "nurse A ..."), and
+// so are the units each of which took every treatment; "blocks = fields" or
+// "treatments = fields" says it outright. A label the question says nothing of
+// leaves it open.
+TEST(NpcatAsk, RowLabelsTellWhichWayABlockTableRuns) {
+    const ReplyCase cases[] = {
+        {"Friedman test on the same five players at three golf courses. Player 1: 71, 74, 70; player 2: 80, 83, 79; "
+         "player 3: 75, 77, 73; player 4: 68, 72, 69; player 5: 77, 79, 76.",
+         "SOLVED", "friedman_test", R"({"data":[[71,74,70],[80,83,79],[75,77,73],[68,72,69],[77,79,76]]})"},
+        {"Cronbach's alpha for my quiz, scores per nurse: nurse A 3,4,3,4; nurse B 2,2,3,2; nurse C 5,4,5,5; nurse D "
+         "3,3,2,3",
+         "SOLVED", "cronbach_alpha", R"({"data":[[3,4,3,4],[2,2,3,2],[5,4,5,5],[3,3,2,3]]})"},
+        {"Randomized block design, blocks = fields, treatments = 3 seed types; field 1: 5.1, 4.8, 5.6; field 2: 4.9, "
+         "4.7, 5.3; field 3: 5.4, 5.0, 5.5; field 4: 4.6, 4.9, 5.2. Find F for treatments.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[5.1,4.8,5.6],[4.9,4.7,5.3],[5.4,5.0,5.5],[4.6,4.9,5.2]]})"},
+        {"Randomized block design, treatments = fields, blocks = 3 seed types; field 1: 5.1, 4.8, 5.6; field 2: 4.9, "
+         "4.7, 5.3; field 3: 5.4, 5.0, 5.5; field 4: 4.6, 4.9, 5.2. Find F for treatments.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[5.1,4.9,5.4,4.6],[4.8,4.7,5.0,4.9],[5.6,5.3,5.5,5.2]]})"},
+        {"Each of five classes tried every app: class 1: 68, 72, 75; class 2: 61, 66, 70; class 3: 74, 77, 80; class "
+         "4: 58, 63, 64; class 5: 70, 71, 76. Analyse it as a randomized complete block design.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[68,72,75],[61,66,70],[74,77,80],[58,63,64],[70,71,76]]})"},
+        {"Randomized complete block design: oven 1: 7.1, 6.5, 7.8; oven 2: 6.8, 6.2, 7.5; oven 3: 7.4, 6.9, 8.0; "
+         "oven 4: 7.0, 6.4, 7.7",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
