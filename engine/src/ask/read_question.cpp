@@ -4710,6 +4710,15 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
             for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
         }
     }
+    // "weights before ... and after ...": lists told apart by when they were
+    // measured change from the first to the second, and the verb is said of
+    // what was measured, which names no sample ("did weight drop?").
+    if (verb) {
+        static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
+        for (const auto& ws : labels)
+            for (const std::string& w : ws)
+                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) return 0;
+    }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
         const bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
@@ -4811,6 +4820,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if (word_at(s, k - 1, v)) return true;
         return false;
     };
+    // "did weight go down?", "sales went up", "did it drop?": phrasal and
+    // plain verbs of change are such a verb too.
+    auto phrasal_change = [&](std::size_t i, std::string_view w) {
+        static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
+        static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
+                                                      "rise", "rises", "rose", "decline", "declines", "declined"};
+        if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
+        return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
+               (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
+    };
     std::size_t change_at = s.n;
     bool change_up = false;
     // "Are they doing better than average?": better is higher for scores and
@@ -4845,11 +4864,12 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             }
             for (const std::string& w : split_at(t.lower, '-')) {
                 if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
-                                    lower_as_verb(i, w))) {
+                                    lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
                         change_at = i;
                         change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
-                                    w.starts_with("boost");
+                                    w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
+                                    word_at(s, i + 1, "up");
                     }
                     change = true;
                     continue;
