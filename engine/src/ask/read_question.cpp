@@ -9975,11 +9975,10 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
     return false;
 }
 
-// A sibling of the same input kinds whose name differs by a word the
-// question does not say.
 // A rank test named without "exact" or "large-sample" is told by the size of
-// its samples: ten or fewer values in each call for the exact distribution,
-// a dozen or more for the normal approximation; sizes between leave it open.
+// its samples when they are large: a dozen values or more in each call for
+// the normal approximation. Small samples leave it open, since the
+// approximation is also what many ask for on them.
 bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto variant = [](const Procedure& x) {
         if (x.name.ends_with(" (exact)")) return 1;
@@ -9997,7 +9996,7 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
         for (std::string_view start : kMethodStarts)
             if (w.starts_with(start)) return false;
     }
-    std::size_t smallest = 0, largest = 0;
+    std::size_t smallest = 0;
     bool any = false;
     for (const NamedInput& in : s.reading.inputs) {
         const json::Value v = input_value_to_json(in.value);
@@ -10006,13 +10005,14 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
         else if (v.is_string()) n = split_entries(v.as_string()).size();
         if (n < 2) continue;
         smallest = any ? std::min(smallest, n) : n;
-        largest = any ? std::max(largest, n) : n;
         any = true;
     }
     if (!any) return false;
-    return mine == 1 ? largest <= 10 : smallest >= 12;
+    return mine == 2 && smallest >= 12;
 }
 
+// A sibling of the same input kinds whose name differs by a word the
+// question does not say.
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);

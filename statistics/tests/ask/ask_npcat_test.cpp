@@ -8,21 +8,19 @@ namespace qv::stats {
 namespace {
 
 // A rank test named without "exact" or "large-sample" is told by its sample
-// sizes: ten or fewer values call for the exact distribution, a dozen or more
-// for the normal approximation. Sizes between stay open, and a variant said
-// outright is kept whatever the sizes.
-TEST(NpcatAsk, SampleSizesTellTheExactFromTheLargeSampleRankTest) {
+// sizes when they are large: a dozen values or more call for the normal
+// approximation. Small samples stay open, and a variant said outright is kept
+// whatever the sizes.
+TEST(NpcatAsk, LargeSamplesTellTheLargeSampleRankTest) {
     const ReplyCase cases[] = {
-        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4", "SOLVED",
-         "wilcoxon_signed_rank_exact", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4]})"},
         {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, "
          "1.1, -0.6, 1.9, 0.5",
          "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4,0.7,2.4,1.1,-0.6,1.9,0.5]})"},
-        {"Rank-sum test, Mann-Whitney, for A: 14, 18, 11, 20, 16 and B: 22, 25, 19, 27, 24, 21", "SOLVED",
-         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
-        // Eleven values: either variant could be meant.
+        // Eleven values, or eight: either variant could be meant.
         {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, 1.1",
          "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4", "NEEDS_INPUT",
+         "wilcoxon_signed_rank_exact", nullptr},
         // Said outright, the variant stands.
         {"Exact Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, "
          "2.4, 1.1, -0.6, 1.9, 0.5",
