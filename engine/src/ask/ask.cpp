@@ -1866,11 +1866,17 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 return k < tokens.size() && (tokens[k].text == "/" || tokens[k].text == "," || tokens[k].text == "(" ||
                                              tokens[k].text == ")");
             };
-            if ((i > 0 && mark(i - 1)) || mark(i + 1)) return plain_elsewhere("yes");
+            // "spray/no spray" with no "yes": the word after it may still name the pair.
+            if (((i > 0 && mark(i - 1)) || mark(i + 1)) && plain_elsewhere("yes")) return true;
         }
         if ((w == "not" || w == "no") && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
             !is_stop_word(tokens[i + 1].lower))
             return plain_elsewhere(tokens[i + 1].lower);
+        // "13 of the 15 plots not using it" beside "6 of the 12 plots using the
+        // spray": the same words without the negation name the other group.
+        if (w == "not" && i > 0 && i + 1 < tokens.size() && is_word(tokens[i - 1]) && is_word(tokens[i + 1]))
+            for (std::size_t k = 1; k + 1 < i; ++k)
+                if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == tokens[i + 1].lower) return true;
         return false;
     };
     for (Reading& r : readings) {

@@ -152,5 +152,25 @@ TEST(NpcatAsk, ChangeBetweenBeforeAndAfterLeavesTheSideOpen) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "patients not taking it" beside "patients taking the drug", "feed/no feed":
+// the same words without the negation name the table's other group. A
+// negation that names no group still stops the reading.
+TEST(NpcatAsk, ANegatedGroupBesideItsPlainNameIsTheOtherRow) {
+    const ReplyCase cases[] = {
+        {"9 of the 14 patients taking the drug recovered, against 4 of the 13 patients not taking it. Fisher's exact "
+         "test please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,5],[4,9]]})"},
+        {"7 of the 11 fields given the new feed had pests, against 3 of the 12 fields not given it. Fisher's exact "
+         "test on the 2x2 table (feed/no feed by pests/no pests).",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,4],[3,9]]})"},
+        {"Fisher's exact test on the 2x2 table (feed/no feed by pests/no pests): 7, 4; 3, 9. Is there no association?",
+         "NEEDS_INPUT", "fisher_exact_test", R"({"table":[[7,4],[3,9]]})"},
+        {"9 of the 14 patients taking the drug recovered, against 4 of the 13 patients on placebo. We did not "
+         "randomise. Fisher's exact test please.",
+         "NEEDS_INPUT", "fisher_exact_test", R"({"table":[[9,5],[4,9]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
