@@ -1747,6 +1747,13 @@ json::Value answer_question(const Model& model, std::string_view question) {
         if (!p || p->topic.find("nonparametric") == std::string::npos) return false;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "I don't want to assume normality": the assumption, a few words on in the clause.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k) {
+            if (!is_word(tokens[k])) break;
+            if (tokens[k].lower.starts_with("assum") && k + 1 < tokens.size() && is_word(tokens[k + 1]) &&
+                tokens[k + 1].lower.starts_with("normal"))
+                return true;
+        }
         return false;
     };
     // "tree no. 3", "No. 12": "no" with its point before a number is the
@@ -1976,11 +1983,17 @@ json::Value answer_question(const Model& model, std::string_view question) {
                 return k < tokens.size() && (tokens[k].text == "/" || tokens[k].text == "," || tokens[k].text == "(" ||
                                              tokens[k].text == ")");
             };
-            if ((i > 0 && mark(i - 1)) || mark(i + 1)) return plain_elsewhere("yes");
+            // "spray/no spray" with no "yes": the word after it may still name the pair.
+            if (((i > 0 && mark(i - 1)) || mark(i + 1)) && plain_elsewhere("yes")) return true;
         }
         if ((w == "not" || w == "no") && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
             !is_stop_word(tokens[i + 1].lower))
             return plain_elsewhere(tokens[i + 1].lower);
+        // "13 of the 15 plots not using it" beside "6 of the 12 plots using the
+        // spray": the same words without the negation name the other group.
+        if (w == "not" && i > 0 && i + 1 < tokens.size() && is_word(tokens[i - 1]) && is_word(tokens[i + 1]))
+            for (std::size_t k = 1; k + 1 < i; ++k)
+                if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == tokens[i + 1].lower) return true;
         return false;
     };
     for (Reading& r : readings) {

@@ -772,7 +772,9 @@ bool one_edit_apart(std::string_view a, std::string_view b);
 // that misspells the symbol of one of the inputs, a word of five letters or
 // more, by a letter, two letters swapped or "ph" said "f".
 const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::string& w) {
-    if (char_count(w) < 4 || s.index.idf.contains(w)) return nullptr;
+    // A word some capability is named by is that word; a misspelling kept as
+    // a keyword elsewhere ("cronbachs alfa") is still one here.
+    if (char_count(w) < 4 || names_some_capability(s.index, w)) return nullptr;
     const ProcedureInput* found = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs) {
         const std::string sym = lower_text(in.symbol);
@@ -791,6 +793,7 @@ const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::st
     }
     return found;
 }
+bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 
 void read_assignments(ReadState& s) {
     read_four_cells(s);
@@ -838,7 +841,7 @@ void read_assignments(ReadState& s) {
             };
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
-                !count_of_total_follows()) {
+                !count_of_total_follows() && !null_zero_in_hypothesis(s, vi)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -5238,6 +5241,15 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
             for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
         }
     }
+    // "weights before ... and after ...": lists told apart by when they were
+    // measured change from the first to the second, and the verb is said of
+    // what was measured, which names no sample ("did weight drop?").
+    if (verb) {
+        static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
+        for (const auto& ws : labels)
+            for (const std::string& w : ws)
+                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) return 0;
+    }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
         const bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
@@ -5356,6 +5368,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if (word_at(s, k - 1, v)) return true;
         return false;
     };
+    // "did weight go down?", "sales went up", "did it drop?": phrasal and
+    // plain verbs of change are such a verb too.
+    auto phrasal_change = [&](std::size_t i, std::string_view w) {
+        static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
+        static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
+                                                      "rise", "rises", "rose", "decline", "declines", "declined"};
+        if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
+        return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
+               (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
+    };
     std::size_t change_at = s.n;
     bool change_up = false;
     // "Are they doing better than average?": better is higher for scores and
@@ -5410,11 +5432,12 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             }
             for (const std::string& w : split_at(t.lower, '-')) {
                 if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
-                                    lower_as_verb(i, w))) {
+                                    lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
                         change_at = i;
                         change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
-                                    w.starts_with("boost");
+                                    w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
+                                    word_at(s, i + 1, "up");
                     }
                     change = true;
                     continue;
@@ -6489,13 +6512,37 @@ bool counts_all_groups(const ReadState& s, std::size_t i) {
     return lists >= 2 && size == s.tokens[i].value;
 }
 
+// "H1: odds ratio < 1", "odds ratio greater than 1": beside a test that
+// gives a ratio and takes no null value, the 1 is the ratio's usual null.
+bool null_one_of_ratio(const ReadState& s, std::size_t i) {
+    if (s.tokens[i].value != 1.0 || i < 2) return false;
+    const bool ratio_out = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [](const ProcedureOutput& o) {
+        return o.symbol.find("ratio") != std::string::npos;
+    });
+    if (!ratio_out || !has_alternative_choice(s.procedure)) return false;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"hypothes", "null"})) return false;
+    static constexpr std::string_view kOps[] = {"<", ">", "=", "≠", "!=", "≥", "≤"};
+    static constexpr std::string_view kSide[] = {"greater", "bigger", "larger", "higher", "more", "less", "smaller", "lower"};
+    std::size_t k = i - 1;
+    if (std::find(std::begin(kOps), std::end(kOps), s.tokens[k].text) != std::end(kOps)) {
+    } else if (word_at(s, k, "than") && std::any_of(std::begin(kSide), std::end(kSide), [&](std::string_view w) { return word_at(s, k - 1, w); })) {
+        --k;
+    } else if (word_at(s, k, "above") || word_at(s, k, "below")) {
+    } else {
+        return false;
+    }
+    return k >= 1 && (word_at(s, k - 1, "ratio") || word_at(s, k - 1, "or"));
+}
+
 // A free number that only describes the data already placed.
 bool describes_placed_data(const ReadState& s, std::size_t i, bool percent) {
     if (percent) return false;
     const double x = s.tokens[i].value;
     if (x >= 2 && x == std::trunc(x) && counts_placed_shape(s, x)) return true;
     if (counts_all_groups(s, i)) return true;
-    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || explains_placed_codes(s, i) ||
+    return numbers_a_placed_group(s, i) || null_zero_in_hypothesis(s, i) || null_one_of_ratio(s, i) ||
+           explains_placed_codes(s, i) ||
            bounds_placed_scale(s, i) || anchors_placed_scale(s, i) || usual_chart_width(s, i) ||
            counts_behind_freedom(s, i);
 }
@@ -9052,6 +9099,23 @@ bool asks_to_test_whether(const ReadState& s) {
     return tests_claim_by_other_words(s) || tests_stated_null(s);
 }
 
+// "Test for a systematic difference between the gauges", "check for
+// differences among the brands": a test asked for a difference or an
+// association, with every value it needs, asks for that test's result.
+bool asks_test_for_difference(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const std::string& v = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (v != "test" && v != "testing" && v != "check" && v != "checking")) continue;
+        if (!word_at(s, i + 1, "for")) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 5 && is_word(s.tokens[k]); ++k) {
+            const std::string w = s.tokens[k].lower;
+            if (w.rfind("diff", 0) == 0 || w == "association" || w == "associations") return true;
+        }
+    }
+    return false;
+}
+
 // Whether a clause asks yes or no whether a difference or an association
 // exists ("Is there a significant difference?", "do the wards differ?", "is
 // there a relationship between ...") and this capability is a test with every
@@ -9537,6 +9601,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
+            asks_test_for_difference(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -10823,6 +10888,42 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
     return false;
 }
 
+// A rank test named without "exact" or "large-sample" is told by the size of
+// its samples when they are large: a dozen values or more in each call for
+// the normal approximation. Small samples leave it open, since the
+// approximation is also what many ask for on them.
+bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto variant = [](const Procedure& x) {
+        if (x.name.ends_with(" (exact)")) return 1;
+        if (x.name.ends_with(" (large-sample)")) return 2;
+        return 0;
+    };
+    const int mine = variant(p), theirs = variant(sib);
+    if (mine == 0 || theirs == 0 || mine == theirs) return false;
+    if (p.name.substr(0, p.name.rfind(" (")) != sib.name.substr(0, sib.name.rfind(" ("))) return false;
+    // A word of either way of computing, however spelt, leaves it to the words.
+    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt",
+                                                         "large", "gauss", "small", "tiny", "big"};
+    for (const std::string& w : s.q) {
+        if (w == "z") return false;
+        for (std::string_view start : kMethodStarts)
+            if (w.starts_with(start)) return false;
+    }
+    std::size_t smallest = 0;
+    bool any = false;
+    for (const NamedInput& in : s.reading.inputs) {
+        const json::Value v = input_value_to_json(in.value);
+        std::size_t n = 0;
+        if (v.is_array()) n = v.size();
+        else if (v.is_string()) n = split_entries(v.as_string()).size();
+        if (n < 2) continue;
+        smallest = any ? std::min(smallest, n) : n;
+        any = true;
+    }
+    if (!any) return false;
+    return mine == 2 && smallest >= 12;
+}
+
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
 void check_siblings(ReadState& s) {
@@ -10903,7 +11004,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
-            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib));
+            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            (!says_theirs && sample_sizes_tell(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -11326,6 +11428,11 @@ void read_asked_phrase(ReadState& s) {
                     }))
                     continue;
             }
+            // "test for a difference between the gauges": the differences of the
+            // pairs stated are what is tested, not what is asked.
+            if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
+                asks_test_for_difference(s))
+                continue;
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));

@@ -568,9 +568,10 @@ std::vector<std::string> per_words(std::string_view meaning, std::string_view wh
 }
 
 // Words people use for the units measured once per treatment or item.
-constexpr std::array<std::string_view, 14> kUnitWords = {
-    "subject", "patient", "person", "participant", "respondent", "student", "pupil",
-    "taster",  "judge",   "customer", "individual", "runner", "animal", "rater"};
+constexpr std::array<std::string_view, 22> kUnitWords = {
+    "subject", "patient", "person",  "participant", "respondent", "student",   "pupil",  "taster",
+    "judge",   "customer", "individual", "runner",  "animal",     "rater",     "player", "nurse",
+    "employee", "emp",     "athlete",  "volunteer", "panelist",   "reviewer"};
 
 bool in(const std::vector<std::string>& ws, std::string_view w) { return std::find(ws.begin(), ws.end(), w) != ws.end(); }
 
@@ -595,8 +596,41 @@ TableWay table_way(const WordTable& table, std::string_view meaning, Tokens toke
     // A label of the user's own ("field", "school"): the question may say what
     // it is ("each field used as a block", "three schools as blocks").
     bool says_row = false, says_col = false;
+    auto word = [&](std::size_t k) {
+        return k < tokens.size() && tokens[k].kind == TK::Word ? normalize_word(without_apostrophes(tokens[k].lower))
+                                                                : std::string();
+    };
+    // "classes" for the label "class", which the usual ending rules leave as it is.
+    auto head_at = [&](std::size_t i) {
+        const std::string w = word(i);
+        if (w.empty()) return false;
+        if (in(heads, w)) return true;
+        return w.size() > 4 && w.ends_with("sse") && in(heads, w.substr(0, w.size() - 1));
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind != TK::Word || !in(heads, normalize_word(without_apostrophes(tokens[i].lower)))) continue;
+        if (!head_at(i)) continue;
+        // "blocks = days", "blocks: fields": the label named after the word for rows or columns.
+        // A word the meaning gives both sides says neither, unless it is the side's own name.
+        if (i >= 2 && (tokens[i - 1].text == "=" || tokens[i - 1].text == ":")) {
+            const std::string named = word(i - 2);
+            const bool row = in(row_words, named) && (named == "block" || !in(col_words, named));
+            const bool col = in(col_words, named) && (named == "treatment" || !in(row_words, named));
+            if (row != col) {
+                (row ? says_row : says_col) = true;
+                continue;
+            }
+        }
+        // "each of five classes tried every app": the units that took every treatment are the blocks.
+        std::size_t e = i;
+        // "each of the", "each of five", "each of 5".
+        if (e >= 2 && word(e - 2) == "of") e -= 2;
+        else if (e >= 1 && word(e - 1) == "of") --e;
+        if (e >= 1 && word(e - 1) == "each" && in(row_words, "block")) {
+            bool every = false;
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && tokens[k].kind == TK::Word; ++k)
+                if (word(k) == "every" || word(k) == "all") every = true;
+            if (every) { says_row = true; continue; }
+        }
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4; ++k) {
             if (tokens[k].kind != TK::Word) continue;
             const std::string w = normalize_word(without_apostrophes(tokens[k].lower));

@@ -1,0 +1,176 @@
+// The question reader on rank tests, tables of counts and designed
+// experiments: how people ask for them in their own words.
+#include <gtest/gtest.h>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// A rank test named without "exact" or "large-sample" is told by its sample
+// sizes when they are large: a dozen values or more call for the normal
+// approximation. Small samples stay open, and a variant said outright is kept
+// whatever the sizes.
+TEST(NpcatAsk, LargeSamplesTellTheLargeSampleRankTest) {
+    const ReplyCase cases[] = {
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, "
+         "1.1, -0.6, 1.9, 0.5",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4,0.7,2.4,1.1,-0.6,1.9,0.5]})"},
+        // Eleven values, or eight: either variant could be meant.
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, 2.4, 1.1",
+         "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+        {"Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4", "NEEDS_INPUT",
+         "wilcoxon_signed_rank_exact", nullptr},
+        // Said outright, the variant stands.
+        {"Exact Wilcoxon signed-rank test on my paired differences: 1.2, -0.4, 2.1, 0.8, 1.6, -0.3, 0.9, 1.4, 0.7, "
+         "2.4, 1.1, -0.6, 1.9, 0.5",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[1.2,-0.4,2.1,0.8,1.6,-0.3,0.9,1.4,0.7,2.4,1.1,-0.6,1.9,0.5]})"},
+        {"Mann-Whitney U test, normal approximation: A: 14, 18, 11, 20, 16 and B: 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_u", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "We don't want to assume normality" is why a rank test is asked for; it
+// turns nothing of the question around.
+TEST(NpcatAsk, NotAssumingNormalityCallsForARankTest) {
+    const ReplyCase cases[] = {
+        {"The readings are skewed so we don't want to assume normality. Kruskal-Wallis test on A: 3, 5, 4, 6; B: 6, "
+         "7, 5, 8; C: 2, 3, 1, 4.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3,5,4,6],"g2":[6,7,5,8],"g3":[2,3,1,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The words people ask these by: differences among treatments of a blocked
+// design, how reliable a scale is, the exact distribution of a rank statistic.
+// Without a name for the design, the table is not read as one.
+TEST(NpcatAsk, WordsTheseCapabilitiesAreAskedBy) {
+    const ReplyCase cases[] = {
+        {"Four machines (blocks) each ran three settings once. Output: machine 1: 20, 22, 19; machine 2: 18, 21, "
+         "17; machine 3: 23, 25, 22; machine 4: 19, 20, 18. Test for differences among the settings with a "
+         "randomized complete block ANOVA.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[20,22,19],[18,21,17],[23,25,22],[19,20,18]]})"},
+        {"What is the reliability coefficient of this questionnaire? Cronbach's alpha, one row per respondent: 4, 5, "
+         "4; 2, 3, 2; 5, 5, 4; 3, 3, 3",
+         "SOLVED", "cronbach_alpha", R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})"},
+        {"cronbachs alfa, one row per person: 4 5 4 / 2 3 2 / 5 5 4 / 3 3 3", "SOLVED", "cronbach_alpha",
+         R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})"},
+        {"Using the exact distribution of the Mann-Whitney U statistic, test whether group A (12, 15, 11, 17, 14) "
+         "tends to be larger than group B (9, 10, 8, 13).",
+         "SOLVED", "mann_whitney_exact", R"({"x":[12,15,11,17,14],"y":[9,10,8,13],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* question = "Test for differences among the settings: 20, 22, 19; 18, 21, 17; 23, 25, 22";
+    EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
+}
+
+// The null written in the hypotheses is the test's own: "median d = 0" beside
+// a test of differences, "odds ratio < 1" beside a test of a 2 x 2 table. A
+// null the test cannot take is still no value of it.
+TEST(NpcatAsk, TheUsualNullWrittenInTheHypotheses) {
+    const ReplyCase cases[] = {
+        {"d = 2.3, -0.8, 1.5, 3.1, 0.6, -1.2, 2.7, 1.9. H0: median d = 0, H1: median d ≠ 0. Exact Wilcoxon "
+         "signed-rank test",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[2.3,-0.8,1.5,3.1,0.6,-1.2,2.7,1.9],"alternative":"two-sided"})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6. H1: odds ratio < 1.", "SOLVED",
+         "fisher_exact_test", R"({"table":[[3,12],[8,6]],"alternative":"less"})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6, one-sided (odds ratio greater than 1).",
+         "SOLVED", "fisher_exact_test", R"({"table":[[3,12],[8,6]],"alternative":"greater"})"},
+        // Some other value beside the hypotheses is still not placed.
+        {"d = 2.3, -0.8, 1.5, 3.1, 0.6, -1.2, 2.7, 1.9. H0: median d = 1, H1: median d ≠ 1. Exact Wilcoxon "
+         "signed-rank test",
+         "NEEDS_INPUT", "wilcoxon_signed_rank_exact", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Test for a difference between ...", with every value stated, asks for the
+// test's result; the differences of the stated pairs are not what is asked.
+// Without a test named, the values alone are not read as one.
+TEST(NpcatAsk, TestingForADifferenceAsksForTheTest) {
+    const ReplyCase cases[] = {
+        {"Two scales weigh the same 14 parcels. Scale A: 2.31, 1.98, 3.05, 2.51, 1.77, 2.64, 3.10, 2.23, 1.89, 2.96, "
+         "2.42, 1.66, 2.81, 3.01. Scale B: 2.28, 1.99, 3.01, 2.47, 1.75, 2.60, 3.08, 2.25, 1.85, 2.93, 2.40, 1.61, "
+         "2.80, 2.97. Test for a systematic difference between the scales with the large-sample Wilcoxon "
+         "signed-rank test.",
+         "SOLVED", "wilcoxon_signed_rank",
+         R"({"x":[2.31,1.98,3.05,2.51,1.77,2.64,3.10,2.23,1.89,2.96,2.42,1.66,2.81,3.01],)"
+         R"("y":[2.28,1.99,3.01,2.47,1.75,2.60,3.08,2.25,1.85,2.93,2.40,1.61,2.80,2.97]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* question = "Test for a difference: 42, 48, 45, 38, 44, 40";
+    EXPECT_NE(answer_question(statistics_model(), question).get("outcome").as_string(), "SOLVED") << question;
+}
+
+// Which way a table in words runs, from its row labels: people measured
+// under every treatment are its blocks ("player 1: ...", "nurse A ..."), and
+// so are the units each of which took every treatment; "blocks = fields" or
+// "treatments = fields" says it outright. A label the question says nothing of
+// leaves it open.
+TEST(NpcatAsk, RowLabelsTellWhichWayABlockTableRuns) {
+    const ReplyCase cases[] = {
+        {"Friedman test on the same five players at three golf courses. Player 1: 71, 74, 70; player 2: 80, 83, 79; "
+         "player 3: 75, 77, 73; player 4: 68, 72, 69; player 5: 77, 79, 76.",
+         "SOLVED", "friedman_test", R"({"data":[[71,74,70],[80,83,79],[75,77,73],[68,72,69],[77,79,76]]})"},
+        {"Cronbach's alpha for my quiz, scores per nurse: nurse A 3,4,3,4; nurse B 2,2,3,2; nurse C 5,4,5,5; nurse D "
+         "3,3,2,3",
+         "SOLVED", "cronbach_alpha", R"({"data":[[3,4,3,4],[2,2,3,2],[5,4,5,5],[3,3,2,3]]})"},
+        {"Randomized block design, blocks = fields, treatments = 3 seed types; field 1: 5.1, 4.8, 5.6; field 2: 4.9, "
+         "4.7, 5.3; field 3: 5.4, 5.0, 5.5; field 4: 4.6, 4.9, 5.2. Find F for treatments.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[5.1,4.8,5.6],[4.9,4.7,5.3],[5.4,5.0,5.5],[4.6,4.9,5.2]]})"},
+        {"Randomized block design, treatments = fields, blocks = 3 seed types; field 1: 5.1, 4.8, 5.6; field 2: 4.9, "
+         "4.7, 5.3; field 3: 5.4, 5.0, 5.5; field 4: 4.6, 4.9, 5.2. Find F for treatments.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[5.1,4.9,5.4,4.6],[4.8,4.7,5.0,4.9],[5.6,5.3,5.5,5.2]]})"},
+        {"Each of five classes tried every app: class 1: 68, 72, 75; class 2: 61, 66, 70; class 3: 74, 77, 80; class "
+         "4: 58, 63, 64; class 5: 70, 71, 76. Analyse it as a randomized complete block design.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[68,72,75],[61,66,70],[74,77,80],[58,63,64],[70,71,76]]})"},
+        {"Randomized complete block design: oven 1: 7.1, 6.5, 7.8; oven 2: 6.8, 6.2, 7.5; oven 3: 7.4, 6.9, 8.0; "
+         "oven 4: 7.0, 6.4, 7.7",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Did weight go down?", "did it drop?" are verbs of change as "decrease" is:
+// beside lists told apart only by when they were measured ("before",
+// "after"), the side is asked for rather than guessed; lists named by what
+// they are ("old method", "new method") still set it, and a side stated
+// outright still stands.
+TEST(NpcatAsk, ChangeBetweenBeforeAndAfterLeavesTheSideOpen) {
+    const ReplyCase cases[] = {
+        {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight drop?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+        {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight decrease?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+        {"Sign test: old method 80, 84, 91, 77, 86, 90; new method 78, 83, 88, 77, 85, 86. Did the new method lower "
+         "the times?",
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+        {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86, right-tailed.",
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "patients not taking it" beside "patients taking the drug", "feed/no feed":
+// the same words without the negation name the table's other group. A
+// negation that names no group still stops the reading.
+TEST(NpcatAsk, ANegatedGroupBesideItsPlainNameIsTheOtherRow) {
+    const ReplyCase cases[] = {
+        {"9 of the 14 patients taking the drug recovered, against 4 of the 13 patients not taking it. Fisher's exact "
+         "test please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,5],[4,9]]})"},
+        {"7 of the 11 fields given the new feed had pests, against 3 of the 12 fields not given it. Fisher's exact "
+         "test on the 2x2 table (feed/no feed by pests/no pests).",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,4],[3,9]]})"},
+        {"Fisher's exact test on the 2x2 table (feed/no feed by pests/no pests): 7, 4; 3, 9. Is there no association?",
+         "NEEDS_INPUT", "fisher_exact_test", R"({"table":[[7,4],[3,9]]})"},
+        {"9 of the 14 patients taking the drug recovered, against 4 of the 13 patients on placebo. We did not "
+         "randomise. Fisher's exact test please.",
+         "NEEDS_INPUT", "fisher_exact_test", R"({"table":[[9,5],[4,9]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
