@@ -1301,10 +1301,10 @@ void read_tables(ReadState& s) {
     place_table(s, *matrix, way == TableWay::Turned ? turned_table(table->cells) : table->cells, table->tokens);
 }
 
-// Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
-// each such run gives a times input its times and the events input beside it
-// 1 for an event and 0 for a "+".
-void read_censored_times(ReadState& s) {
+// The follow-up inputs still open: each list of times, and the list of
+// events (or censoring marks) beside it, in the capability's order.
+std::pair<std::vector<const ProcedureInput*>, std::vector<const ProcedureInput*>> open_times_and_events(
+    const ReadState& s) {
     std::vector<const ProcedureInput*> times, events;
     for (const ProcedureInput& in : s.procedure.inputs) {
         if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
@@ -1312,6 +1312,14 @@ void read_censored_times(ReadState& s) {
         if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
         else if (m.find("time") != std::string::npos) times.push_back(&in);
     }
+    return {times, events};
+}
+
+// Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
+// each such run gives a times input its times and the events input beside it
+// 1 for an event and 0 for a "+".
+void read_censored_times(ReadState& s) {
+    const auto [times, events] = open_times_and_events(s);
     if (times.empty() || times.size() != events.size()) return;
     // "(1 = died, 0 = censored)": which status in brackets marks a censored time.
     double censored_mark = 0.0;
@@ -1380,13 +1388,7 @@ bool sentence_end(const QuestionToken& t);
 // the events input beside it 1 for an event and 0 for a censored time. A
 // status that says neither leaves the run unread.
 void read_times_with_status_words(ReadState& s) {
-    std::vector<const ProcedureInput*> times, events;
-    for (const ProcedureInput& in : s.procedure.inputs) {
-        if (in.type != "vector" || s.placed.contains(in.symbol)) continue;
-        const std::string m = lower_text(in.meaning);
-        if (m.find("censored") != std::string::npos || in.symbol.starts_with("events")) events.push_back(&in);
-        else if (m.find("time") != std::string::npos) times.push_back(&in);
-    }
+    const auto [times, events] = open_times_and_events(s);
     if (times.empty() || times.size() != events.size()) return;
     static constexpr std::string_view kCensored[] = {"censored", "still", "alive", "lost", "withdrew", "withdrawn",
                                                      "dropped", "removed", "active", "survived", "ongoing"};
