@@ -11640,6 +11640,9 @@ void read_asked_phrase(ReadState& s) {
                 // "an interval for the population correlation": an interval estimates a population's value.
                 // "the critical value of the test statistic": what that statistic is compared with.
                 if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
+                // "the critical value ... for a test of independence": the words from
+                // "test" on name the test the value serves.
+                if ((part == "test" || part == "tests") && gives_critical_value(p)) return;
                 // So does one for "the true mean", the value the sample estimates.
                 if ((part == "population" || part == "true") && lower_text(p.name).find("interval") != std::string::npos)
                     continue;

@@ -5418,5 +5418,17 @@ TEST(StatisticsAsk, LeftAndRightAsSidesOrAsPairs) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A critical value is "for a test": the words from "test" on name the test it
+// serves, not a result the capability would have to give.
+TEST(StatisticsAsk, CriticalValueForANamedTest) {
+    const ReplyCase cases[] = {
+        {"State the critical value of chi-square for a test at the 5% level with 3 degrees of freedom.", "SOLVED",
+         "chi_square_critical_value", R"({"df":3,"alpha":0.05})"},
+        {"Find the critical value of t for a test of the mean with 12 degrees of freedom, alpha 0.05, two-tailed.",
+         "SOLVED", "t_critical_value", R"({"df":12,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
