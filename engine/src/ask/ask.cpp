@@ -881,29 +881,49 @@ void sibling_without_doubt_before_named_one(const Model& model, std::vector<Read
 // The Poisson reading keeps a doubt, so it is not solved unasked.
 void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
-    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
-    if (!top || top->name.find("Poisson") == std::string::npos) return;
-    std::optional<double> mean;
-    for (const NamedInput& in : readings.front().inputs) {
-        if (in.symbol != "lam") continue;
-        if (in.value.is_float()) mean = in.value.as_float();
-        else if (in.value.is_json())
-            if (const json::Number* x = in.value.as_json().if_number()) mean = x->to_double();
+    // The first Poisson reading whose mean is a chance below 1, or any
+    // Poisson reading after a complete binomial one: with no word of a rate,
+    // its mean is a count of trials or a chance, not a mean.
+    auto binomial = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && p->name.find("Binomial") == 0;
+    };
+    bool complete_binomial = false;
+    std::size_t poisson = readings.size();
+    for (std::size_t i = 0; i < readings.size() && poisson == readings.size(); ++i) {
+        if (binomial(readings[i]) && readings[i].complete() && readings[i].doubts.empty()) complete_binomial = true;
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p || p->name.find("Poisson") == std::string::npos) continue;
+        if (complete_binomial && readings[i].complete()) {
+            poisson = i;
+            break;
+        }
+        std::optional<double> mean;
+        for (const NamedInput& in : readings[i].inputs) {
+            if (in.symbol != "lam") continue;
+            if (in.value.is_float()) mean = in.value.as_float();
+            else if (in.value.is_json())
+                if (const json::Number* x = in.value.as_json().if_number()) mean = x->to_double();
+        }
+        if (mean && *mean > 0.0 && *mean < 1.0) poisson = i;
     }
-    if (!mean || !(*mean > 0.0 && *mean < 1.0)) return;
+    if (poisson == readings.size()) return;
     static constexpr std::string_view kRated[] = {
         "poisson", "per", "average", "averages", "averaging", "mean", "expected", "expect", "lambda", "λ", "μ",
         "second", "seconds", "minute", "minutes", "hour", "hours", "day", "days", "night", "nights", "week", "weeks",
-        "month", "months", "year", "years", "shift", "shifts", "page", "pages", "metre", "meter", "km", "mile"};
+        "month", "months", "year", "years", "shift", "shifts", "page", "pages", "metre", "meter", "km", "mile",
+        "avg"};
     if (says_any_word(tokens, kRated)) return;
-    for (std::size_t i = 1; i < readings.size(); ++i) {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
         const Reading& r = readings[i];
-        if (r.score * 2.0f < readings.front().score) break;
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (!p || p->name.find("Binomial") != 0) continue;
-        // Solved as a Poisson mean it would answer a question not asked.
-        readings.front().doubts.push_back("the mean of this capability is a chance below 1, which a binomial takes as each trial's chance");
-        move_to_front(readings, i);
+        if (i == poisson) continue;
+        if (poisson == 0 && r.score * 2.0f < readings.front().score) break;
+        if (!binomial(r)) continue;
+        // Solved as a Poisson mean it would answer a question not asked
+        // ("3 heads in 10 tosses of a fair coin" has no mean of 0.5).
+        readings[poisson].doubts.push_back(
+            "the mean of this capability is a chance below 1, which a binomial takes as each trial's chance");
+        if (poisson == 0) move_to_front(readings, i);
         return;
     }
 }

@@ -5430,5 +5430,19 @@ TEST(StatisticsAsk, CriticalValueForANamedTest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Counts of trials of a fair coin or die are binomial: with no word of a rate
+// a Poisson reading beside a complete binomial one has no mean to take. A
+// rate stated keeps the Poisson reading.
+TEST(StatisticsAsk, TrialsOfAFairCoinOrDieAreNoPoissonCount) {
+    const ReplyCase cases[] = {
+        {"What is the chance of rolling exactly two sixes in eight rolls of a fair die?", "SOLVED", "binomial_exactly",
+         R"({"n":8,"k":2,"p":0.16666666666666666})"},
+        {"at most 4 heads in 12 flips of a fair coin", "SOLVED", "binomial_at_most", R"({"n":12,"k":4,"p":0.5})"},
+        {"Calls arrive at 2 per hour. What is the probability of exactly 3 calls in an hour?", "SOLVED",
+         "poisson_exactly", R"({"lam":2,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
