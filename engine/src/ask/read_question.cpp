@@ -10688,6 +10688,18 @@ bool names_input_sibling_lacks(const ReadState& s, const Procedure& sib) {
     return false;
 }
 
+// Whether a placed number stands in the question in digits, as written or
+// as a percentage of it.
+bool written_in_digits(const ReadState& s, const InputValue& value) {
+    const json::Value v = input_value_to_json(value);
+    const json::Number* num = v.if_number();
+    if (!num) return false;
+    const double x = num->to_double();
+    return std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9);
+    });
+}
+
 // "with 30 per group, what is the power" beside the sample size's capability,
 // "for 80% power, how many per group" beside the power's: a value placed in
 // an input that is the sibling's main result (its symbol, or the part of it
@@ -10706,12 +10718,7 @@ bool states_siblings_result(const ReadState& s, const Procedure& sib) {
                         [&](const ProcedureInput& x) { return lower_text(x.symbol) == sym; }))
             continue;
         // Written in digits: "compare two means" counts the groups, no size.
-        const json::Value v = input_value_to_json(it->second);
-        const json::Number* num = v.if_number();
-        if (!num) continue;
-        const double x = num->to_double();
-        for (const QuestionToken& t : s.tokens)
-            if (t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9)) return true;
+        if (written_in_digits(s, it->second)) return true;
     }
     return false;
 }
@@ -10733,12 +10740,7 @@ bool places_option_sibling_lacks(const ReadState& s, const Procedure& sib) {
                 return lower_text(x.symbol) == sym || std::find(m.begin(), m.end(), sym) != m.end();
             }))
             continue;
-        const json::Value v = input_value_to_json(it->second);
-        const json::Number* num = v.if_number();
-        if (!num) continue;
-        const double x = num->to_double();
-        for (const QuestionToken& t : s.tokens)
-            if (t.kind == QuestionTokenKind::Number && (t.value == x || std::abs(t.value - x * 100.0) < 1e-9)) return true;
+        if (written_in_digits(s, it->second)) return true;
     }
     return false;
 }
