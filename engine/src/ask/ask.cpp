@@ -891,9 +891,10 @@ void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std:
     bool complete_binomial = false;
     std::size_t poisson = readings.size();
     for (std::size_t i = 0; i < readings.size() && poisson == readings.size(); ++i) {
-        if (binomial(readings[i]) && readings[i].complete() && readings[i].doubts.empty()) complete_binomial = true;
         const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
-        if (!p || p->name.find("Poisson") == std::string::npos) continue;
+        if (!p) continue;
+        if (p->name.find("Binomial") == 0 && readings[i].complete()) complete_binomial = true;
+        if (p->name.find("Poisson") == std::string::npos) continue;
         if (complete_binomial && readings[i].complete()) {
             poisson = i;
             break;
