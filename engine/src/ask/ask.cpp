@@ -11,6 +11,7 @@
 
 #include "ask/form_guided.h"
 #include "ask/form_match.h"
+#include "ask/pasted_tables.h"
 #include "ask/read_question.h"
 #include "ask/readings.h"
 #include "ask/values.h"
@@ -137,6 +138,14 @@ std::string join_keys(const std::vector<std::string>& keys, std::string_view sep
         out += keys[i];
     }
     return out;
+}
+
+// A capability whose data is one table, rows by columns (a block design, a
+// contingency table, subgroups); one with a list beside its matrix (a
+// response beside its predictors) reads a pasted table's columns.
+bool takes_a_table(const Procedure& p) {
+    return std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "matrix"; }) &&
+           std::none_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "vector"; });
 }
 
 bool states_no_value(Tokens tokens) {
@@ -1506,7 +1515,16 @@ json::Value answer_question(const Model& model, std::string_view question) {
     // 1.-2. Limits and tokens.
     if (char_count(question) > kMaxQuestionChars)
         return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
-    const std::vector<QuestionToken> all = tokenize_question(question);
+    // A table pasted with its line breaks is read as the lists it holds; a
+    // capability that takes a table reads its rows.
+    const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question);
+    std::vector<QuestionToken> all, by_rows;
+    if (pasted) {
+        all = tokenize_question(pasted->by_columns);
+        by_rows = tokenize_question(pasted->by_rows);
+        if (std::max(all.size(), by_rows.size()) > kMaxQuestionTokens - 1) all.clear(), by_rows.clear();
+    }
+    if (all.empty()) all = tokenize_question(question);
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
@@ -1548,7 +1566,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         const SearchDocument& doc = index.documents[scores[i].document];
         const Procedure* p = find_capability(model.pack.procedures, doc.key);
         if (!p) continue;
-        Reading r = read_question(model, index, *p, tokens);
+        Reading r = read_question(model, index, *p, !by_rows.empty() && takes_a_table(*p) ? Tokens(by_rows) : tokens);
         r.score = scores[i].score + r.own_score;
         for (const std::string& n : notes)
             if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);

@@ -5444,5 +5444,26 @@ TEST(StatisticsAsk, TrialsOfAFairCoinOrDieAreNoPoissonCount) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A table pasted from a sheet keeps its line breaks: each column of values is a
+// group or a variable named by its header, and a capability that takes a
+// table reads the rows. A first column of names or row numbers labels rows.
+TEST(StatisticsAsk, TablesPastedWithTheirLineBreaks) {
+    const ReplyCase cases[] = {
+        {"Fill weights copied from the log:\nLine 1\tLine 2\tLine 3\n501\t498\t503\n499\t497\t505\n502\t499\t504\n"
+         "500\t496\t506\nOne-way ANOVA: do the lines differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[501,499,502,500],"g2":[498,497,499,496],"g3":[503,505,504,506]})"},
+        {"Shop | Daily takings\nHigh St | 420\nMarket Sq | 515\nStation | 380\nQuay | 460\nAverage takings per shop?",
+         "SOLVED", "mean", R"({"x":[420,515,380,460]})"},
+        {"pupil | before | after\n1 | 12 | 15\n2 | 9 | 11\n3 | 14 | 13\n4 | 10 | 14\n5 | 11 | 15\n"
+         "paired t-test on the spelling scores",
+         "SOLVED", "paired_t_test", R"({"x":[12,9,14,10,11],"y":[15,11,13,14,15]})"},
+        {"Respondent\tItem 1\tItem 2\tItem 3\nA\t4\t5\t4\nB\t2\t3\t2\nC\t5\t4\t5\nD\t3\t3\t2\n"
+         "Friedman test on these ratings",
+         "SOLVED", "friedman_test", R"({"data":[[4,5,4],[2,3,2],[5,4,5],[3,3,2]]})"},
+        // Typed on one line the same words stay as they were read before.
+        {"What is the mean of 12, 15, 18 and 21?", "SOLVED", "mean", R"({"x":[12,15,18,21]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats

@@ -1,0 +1,28 @@
+// Tables pasted from a spreadsheet or a report: a header line of names and
+// rows of numbers, the cells parted by tabs or bars. Read as tokens the line
+// breaks are gone, so the rows and columns run together; such a table is laid
+// out again as the sentences people write for the same data.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+struct PastedTableText {
+    // Each numeric column as a named list ("North: 12, 10, 13; South: ..."),
+    // for groups and paired variables.
+    std::string by_columns;
+    // Each row's numbers as one row of a table ("4, 6, 5 / 3, 7, 6"), for
+    // capabilities that take a matrix or a table of counts.
+    std::string by_rows;
+};
+
+// The question with every pasted table laid out both ways, or nothing when it
+// holds no such table. A table is a header of names over at least two rows
+// with as many cells, every column but the first all numbers; a first column
+// of names, or one that only numbers the rows, labels them.
+std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question);
+
+}  // namespace qv
