@@ -140,6 +140,52 @@ std::string join_keys(const std::vector<std::string>& keys, std::string_view sep
     return out;
 }
 
+// "to 2 d.p.", "rounded to 3 decimal places", "(4 sf)": how the user wants the
+// answer shown. The count of places is no value of the question, and the
+// words are no quantity asked; they are read as if not written.
+void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Word &&
+               std::find(ws.begin(), ws.end(), tokens[k].lower) != ws.end();
+    };
+    auto dot = [&](std::size_t k) { return k < n && tokens[k].text == "."; };
+    std::vector<bool> drop(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind != QuestionTokenKind::Number || t.value != std::floor(t.value) || t.value < 0 || t.value > 15 ||
+            t.text.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const bool to = i > 0 && word(i - 1, {"to"});
+        std::size_t k = i + 1, end = 0;
+        if (word(k, {"dp", "dps", "sf", "decimals"})) end = k + 1;
+        else if ((word(k, {"d"}) && dot(k + 1) && word(k + 2, {"p"})) || (word(k, {"s"}) && dot(k + 1) && word(k + 2, {"f"})))
+            end = dot(k + 3) && (k + 4 >= n || tokens[k + 4].space_before || tokens[k + 4].kind != QuestionTokenKind::Word) ? k + 4 : k + 3;
+        else if (word(k, {"decimal"}) && word(k + 1, {"place", "places", "digit", "digits"})) end = k + 2;
+        else if (word(k, {"significant", "sig"})) {
+            std::size_t f = dot(k + 1) ? k + 2 : k + 1;
+            if (word(f, {"figure", "figures", "fig", "figs", "digit", "digits"})) end = f + 1;
+        } else if (to && word(k, {"places"})) end = k + 1;
+        if (end == 0) continue;
+        std::size_t start = i;
+        if (to) {
+            start = i - 1;
+            if (start > 0 && word(start - 1, {"rounded", "round", "rounding", "correct", "accurate"})) --start;
+        }
+        if (start > 0 && tokens[start - 1].text == "(" && end < n && tokens[end].text == ")") {
+            --start;
+            ++end;
+        }
+        for (std::size_t j = start; j < end; ++j) drop[j] = true;
+        i = end - 1;
+    }
+    if (std::none_of(drop.begin(), drop.end(), [](bool d) { return d; })) return;
+    std::vector<QuestionToken> kept;
+    for (std::size_t j = 0; j < n; ++j)
+        if (!drop[j]) kept.push_back(std::move(tokens[j]));
+    tokens = std::move(kept);
+}
+
 // A capability whose data is one table, rows by columns (a block design, a
 // contingency table, subgroups); one with a list beside its matrix (a
 // response beside its predictors) reads a pasted table's columns.
@@ -1526,6 +1572,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     }
     if (all.empty()) all = tokenize_question(question);
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
+    drop_rounding_instructions(all);
+    drop_rounding_instructions(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
 

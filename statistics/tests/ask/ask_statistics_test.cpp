@@ -5465,5 +5465,19 @@ TEST(StatisticsAsk, TablesPastedWithTheirLineBreaks) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// "to 2 d.p.", "rounded to 3 decimal places", "(3 sf)": how the answer is to
+// be shown; the count of places is no value and no quantity asked.
+TEST(StatisticsAsk, RoundingInstructionsAreNoValues) {
+    const ReplyCase cases[] = {
+        {"sample standard deviation of 4, 8, 6, 5, to 2 d.p. please", "SOLVED", "sample_standard_deviation",
+         R"({"x":[4,8,6,5]})"},
+        {"Just the number, 3 dp: median of 14, 9, 11, 20, 16", "SOLVED", "median", R"({"x":[14,9,11,20,16]})"},
+        {"Harmonic mean of speeds 40, 60 and 45 km/h (3 sf)", "SOLVED", "harmonic_mean", R"({"x":[40,60,45]})"},
+        {"Give the mean of 2.5, 3, 4 and 6 rounded to 3 decimal places.", "SOLVED", "mean", R"({"x":[2.5,3,4,6]})"},
+        {"P(X = 3) for a Poisson distribution with mean 2, correct to 4 significant figures", "SOLVED", "poisson_exactly",
+         R"({"lam":2,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
