@@ -4912,6 +4912,46 @@ void read_claimed_values(ReadState& s) {
     }
 }
 
+// "so I can see whether 20 is inside it", "to check if 98% is believable":
+// for an interval, which has no value to test, the value the user will hold
+// against it is no input; nor is the claim that stated it ("the maker says
+// 20 hours").
+void set_aside_value_held_against_interval(ReadState& s) {
+    const bool interval = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                      [](const ProcedureInput& in) { return in.symbol == "confidence"; });
+    const bool tested = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    if (!interval || tested) return;
+    static constexpr std::string_view kInside[] = {"inside", "in", "within", "believable", "plausible", "covered",
+                                                   "contained", "consistent", "realistic", "credible", "included"};
+    static constexpr std::string_view kClaim[] = {"claim", "claims", "claimed", "says", "said", "promise", "promises",
+                                                  "advertise", "advertises", "advertised", "states", "stated"};
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !(word_at(s, i - 1, "whether") || word_at(s, i - 1, "if"))) continue;
+        std::size_t k = i + 1 + percent_mark(s, i);
+        // A unit or two between the value and its verb ("8 h", "20 hours").
+        for (std::size_t u = 0; u < 2 && k < s.n && is_word(s.tokens[k]) && !word_at(s, k, "is") &&
+                                !word_at(s, k, "lies") && !word_at(s, k, "falls");
+             ++u)
+            ++k;
+        if (!(word_at(s, k, "is") || word_at(s, k, "lies") || word_at(s, k, "falls"))) continue;
+        bool inside = false;
+        for (std::string_view w : kInside) inside = inside || word_at(s, k + 1, w);
+        if (!inside) continue;
+        const double x = s.tokens[i].value;
+        s.used[i] = true;
+        // The same value where a claim states it.
+        for (std::size_t c = 0; c < s.n; ++c) {
+            bool cue = false;
+            for (std::string_view w : kClaim) cue = cue || word_at(s, c, w);
+            if (!cue) continue;
+            for (std::size_t j = c + 1; j < std::min(s.n, c + 9) && !sentence_end(s.tokens[j]); ++j)
+                if (free_number_at(s, j) && s.tokens[j].value == x) s.used[j] = true;
+        }
+    }
+}
+
 // "to within 1.5 minutes", "within ±3 points", "E = 0.02": the margin of error.
 std::size_t margin_percent_mark(const ReadState& s, const ProcedureInput& margin, std::size_t j);
 bool one_edit_apart(std::string_view a, std::string_view b);
@@ -7630,6 +7670,30 @@ bool dates_something(const ReadState& s, std::size_t i) {
     return i + 1 >= s.n || s.tokens[i + 1].kind != QuestionTokenKind::Number;
 }
 
+// "(ID nos. 4401-4408)", "candidate numbers 1021-1028", "ward numbers 3 to
+// 11": a run of labels that numbers the things measured, not a value.
+bool numbers_a_run_of_labels(const ReadState& s, std::size_t i) {
+    auto whole = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0 &&
+               s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
+    auto between = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].text == "-" || word_at(s, k, "to"));
+    };
+    auto labels_word = [&](std::size_t k) {
+        if (k < s.n && s.tokens[k].text == "." && k > 0) --k;
+        static constexpr std::string_view kWords[] = {"numbers", "nos", "numbered", "ids", "codes", "coded"};
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kWords), std::end(kWords), s.tokens[k].lower) != std::end(kWords);
+    };
+    // The first of the run, then the last.
+    std::size_t first = i;
+    if (i >= 2 && between(i - 1) && whole(i - 2)) first = i - 2;
+    else if (!(between(i + 1) && whole(i + 2))) return false;
+    if (!whole(first) || first == 0 || !labels_word(first - 1)) return false;
+    return s.tokens[first + 2].value > s.tokens[first].value;
+}
+
 // "the 7:15 bus", "at 10:30 am": a time of day, hours and minutes.
 bool tells_clock_time(const ReadState& s, std::size_t i) {
     auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
@@ -7674,10 +7738,16 @@ bool counts_things_aside(const ReadState& s, std::size_t i) {
         if (lower_text(in.meaning).find(w) != std::string::npos) return false;
         if (in.required && in.type == "integer" && !s.placed.contains(in.symbol)) return false;
     }
-    // Inside brackets, with nothing but words and this count between them.
+    // Inside brackets, with nothing but words and this count between them;
+    // the stop of "est." or "approx." ends no sentence.
+    auto abbreviation_stop = [&](std::size_t k) {
+        static constexpr std::string_view kShort[] = {"est", "approx", "ca", "incl", "no", "nos", "pop", "ref", "vol"};
+        return s.tokens[k].text == "." && k > 0 && is_word(s.tokens[k - 1]) &&
+               std::find(std::begin(kShort), std::end(kShort), s.tokens[k - 1].lower) != std::end(kShort);
+    };
     std::size_t open = i;
     while (open > 0 && i - open < 8 && s.tokens[open - 1].text != "(" && s.tokens[open - 1].text != ")" &&
-           !sentence_end(s.tokens[open - 1]))
+           (!sentence_end(s.tokens[open - 1]) || abbreviation_stop(open - 1)))
         --open;
     return open > 0 && s.tokens[open - 1].text == "(";
 }
@@ -7698,7 +7768,7 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const QuestionToken& t = s.tokens[i];
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
-    if (dates_something(s, i) || counts_things_aside(s, i)) return true;
+    if (dates_something(s, i) || counts_things_aside(s, i) || numbers_a_run_of_labels(s, i)) return true;
     // A following plural noun makes the number a count ("in 2000 trials").
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
@@ -12609,6 +12679,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
     read_claimed_values(s);
+    set_aside_value_held_against_interval(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);
     read_confidence_percent_unsigned(s);

@@ -5479,5 +5479,28 @@ TEST(StatisticsAsk, RoundingInstructionsAreNoValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Numbers that only label or set the scene: a run of id numbers ("ID nos.
+// 4401-4408"), a count in an aside after an abbreviation ("(est. 1990, 40
+// members)"), and, for an interval, the value the user means to hold against
+// it and the claim that stated it. A range that is a value stays one.
+TEST(StatisticsAsk, LabelRunsAsidesAndValuesHeldAgainstAnInterval) {
+    const ReplyCase cases[] = {
+        {"Six parcels (tracking nos. 5501-5506) weighed 2.4, 3.1, 1.8, 2.9, 3.6 and 2.2 kg. What is their median?",
+         "SOLVED", "median", R"({"x":[2.4,3.1,1.8,2.9,3.6,2.2]})"},
+        {"Seven plots (plot numbers 12 to 18) gave yields 4.1, 3.8, 4.5, 4.0, 3.6, 4.4, 4.2. Find the sample "
+         "variance.",
+         "SOLVED", "sample_variance", R"({"x":[4.1,3.8,4.5,4.0,3.6,4.4,4.2]})"},
+        {"Our choir (est. 1990, 40 members) timed six warm-ups in minutes: 12, 15, 11, 14, 13, 16. What is the "
+         "range?",
+         "SOLVED", "range", R"({"x":[12,15,11,14,13,16]})"},
+        {"The brochure says the bus takes 25 minutes. My trips took 27, 24, 29, 26, 28 and 30 minutes. Give a 90% "
+         "confidence interval for the mean trip time so I can check whether 25 is inside it.",
+         "SOLVED", "ci_mean_t", R"({"x":[27,24,29,26,28,30],"confidence":0.9})"},
+        // A range that bounds a probability is no label.
+        {"X is normal with mean 50 and standard deviation 5. What is the probability that X is between 45 and 55?",
+         "SOLVED", "normal_probability_between", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
