@@ -920,37 +920,92 @@ bool fits(const json::Value& list, const ProcedureInput& in) {
     return (in.type == "matrix" || in.type == "edges") && depth == 2;
 }
 
-// Rows written one bracket group each ("[10,12,11],[11,13,12]" or
-// "(5.2, 5.4), (5.3, 5.5)"): the groups of the longest such run, when all
-// have the same width of at least two.
+// Rows written one bracket group each ("[10,12,11],[11,13,12]", "(5.2, 5.4);
+// (5.3, 5.5)", "{102, 98}, {99, 100}"), each after its label or not ("J1 (80,
+// 85), J2 (90, 93)", "day 1: [3, 4]; day 2: [5, 2]"): the groups of the longest
+// such run, when all have the same width of at least two.
 std::optional<json::Value> bracket_rows(ReadState& s) {
-    std::optional<json::Value> best;
-    std::vector<std::size_t> best_at;
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::List || s.used[i]) continue;
-        json::Value rows = json::Value::array();
-        std::vector<std::size_t> at;
-        std::size_t j = i;
-        std::size_t width = 0;
-        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::List && !s.used[j]) {
-            const auto v = list_value(s.tokens[j].text);
-            if (!v || array_depth(*v) != 1 || v->size() < 2 || (width != 0 && v->size() != width)) break;
-            width = v->size();
-            rows.push_back(*v);
-            at.push_back(j);
-            std::size_t k = j + 1;
+    // Only where the table is all the data: beside a list input ("(x1, x2,
+    // y): (2, 1, 8), ...") the response's column is read apart.
+    const bool whole_table = std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                          [](const ProcedureInput& in) { return in.type == "vector"; });
+    // A group from j: its numbers and its last token.
+    auto group_at = [&](std::size_t j) -> std::optional<std::pair<json::Value, std::size_t>> {
+        if (j >= s.n || s.used[j]) return std::nullopt;
+        if (s.tokens[j].kind == QuestionTokenKind::List) {
+            auto v = list_value(s.tokens[j].text);
+            if (!v || array_depth(*v) != 1 || v->size() < 2) return std::nullopt;
+            return std::pair{std::move(*v), j};
+        }
+        if (!whole_table) return std::nullopt;
+        // Brackets the tokens leave open: "{102, 98}", "(2, 3, 2);".
+        const std::string& open = s.tokens[j].text;
+        const std::string close = open == "{" ? "}" : open == "(" ? ")" : open == "[" ? "]" : "";
+        if (close.empty()) return std::nullopt;
+        json::Value row = json::Value::array();
+        std::size_t k = j + 1;
+        for (; k < s.n && k < j + 2 * 2000; k += 2) {
+            if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) return std::nullopt;
+            row.push_back(written_number(s.tokens[k]));
+            if (k + 1 < s.n && s.tokens[k + 1].text == close) break;
+            if (k + 1 >= s.n || s.tokens[k + 1].text != ",") return std::nullopt;
+        }
+        if (k + 1 >= s.n || row.size() < 2) return std::nullopt;
+        return std::pair{std::move(row), k + 1};
+    };
+    // What may stand between two groups: a mark, then a short label.
+    auto next_group = [&](std::size_t k) {
+        if (!whole_table) {
             if (k < s.n && s.tokens[k].text == ",") ++k;
-            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::List) break;
-            j = k;
+            return group_at(k) ? k : s.n;
         }
-        if (at.size() >= 2 && at.size() > best_at.size()) {
+        if (k < s.n && (s.tokens[k].text == "," || s.tokens[k].text == ";" || s.tokens[k].text == "/" ||
+                        s.tokens[k].text == "|"))
+            ++k;
+        if (word_at(s, k, "and")) ++k;
+        const std::size_t plain = k;
+        if (group_at(plain)) return plain;
+        // "J2", "Ben", "day 2", "hour 3:"; "y = {...}" names a variable, not a row.
+        if (k < s.n && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower)) {
+            ++k;
+            if (k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value == std::trunc(s.tokens[k].value))
+                ++k;
+            if (k < s.n && s.tokens[k].text == ":") ++k;
+            if (group_at(k)) return k;
+        }
+        return s.n;
+    };
+    std::optional<json::Value> best;
+    std::pair<std::size_t, std::size_t> best_span{0, 0};
+    std::size_t best_rows = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        auto first = group_at(i);
+        if (!first) continue;
+        json::Value rows = json::Value::array();
+        const std::size_t width = first->first.size();
+        std::size_t last = first->second;
+        rows.push_back(std::move(first->first));
+        for (std::size_t j = next_group(last + 1); j < s.n; j = next_group(last + 1)) {
+            auto g = group_at(j);
+            if (!g || g->first.size() != width) break;
+            rows.push_back(std::move(g->first));
+            last = g->second;
+        }
+        if (rows.size() >= 2 && rows.size() > best_rows) {
+            best_rows = rows.size();
             best = std::move(rows);
-            best_at = at;
+            best_span = {i, last};
         }
-        if (!at.empty()) i = at.back();
+        i = last;
     }
-    if (best)
-        for (std::size_t k = best_at.front(); k <= best_at.back(); ++k) s.used[k] = true;
+    if (!best) return best;
+    for (std::size_t k = best_span.first; k <= best_span.second; ++k) s.used[k] = true;
+    // The number of the first row's label ("day 1: [3, 4]") numbers it too.
+    std::size_t k = best_span.first;
+    if (k > 0 && (s.tokens[k - 1].text == ":" || s.tokens[k - 1].text == "=")) --k;
+    if (k >= 2 && s.tokens[k - 1].kind == QuestionTokenKind::Number && is_word(s.tokens[k - 2]) &&
+        s.tokens[k - 1].value == std::trunc(s.tokens[k - 1].value))
+        s.used[k - 1] = true;
     return best;
 }
 
@@ -1245,6 +1300,28 @@ void read_tables(ReadState& s) {
         if (in.type == "matrix" && !s.placed.contains(in.symbol)) { matrix = &in; break; }
     if (!matrix) return;
     if (auto rows = bracket_rows(s)) {
+        // "k = 5 subgroups, n = 4: {...}, ...", "subgroups (n = 3)": the counts
+        // of rows and of values per row restate the table's shape.
+        const double height = static_cast<double>(rows->size()), width = static_cast<double>(rows->at(0).size());
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+            // "n = 4" was set aside unread, n being no input here.
+            const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i);
+            if (s.used[i] && foreign == s.foreign_assigned.end()) continue;
+            const double x = s.tokens[i].value;
+            std::size_t k = i;
+            if (k > 0 && s.tokens[k - 1].text == "=") --k;
+            const bool per_row = k > 0 && k < i && word_at(s, k - 1, "n");
+            const bool row_count = (k > 0 && k < i && word_at(s, k - 1, "k")) ||
+                                   word_at(s, i + 1, "subgroups") || word_at(s, i + 1, "samples") ||
+                                   word_at(s, i + 1, "groups");
+            if (!(per_row && x == width) && !(row_count && x == height)) continue;
+            s.used[i] = true;
+            if (foreign != s.foreign_assigned.end()) {
+                s.foreign_assigned.erase(foreign);
+                if (s.reading.unread > 0) --s.reading.unread;
+            }
+        }
         s.place(matrix->symbol, InputValue::of_json(std::move(*rows)));
         return;
     }
@@ -11197,6 +11274,13 @@ WordSet value_labels(const ReadState& s) {
         if (!is_word(s.tokens[i])) continue;
         std::size_t next = i + 1;
         if (next < s.n && s.tokens[next].text == ":") ++next;
+        // "J1 (6, 8, 7)", "Amy {2, 3}": a row in brackets after its label.
+        if (next + 2 < s.n && (s.tokens[next].text == "(" || s.tokens[next].text == "{" || s.tokens[next].text == "[") &&
+            s.tokens[next + 1].kind == QuestionTokenKind::Number && s.tokens[next + 2].text == ",") {
+            const std::string w = normalize_word(s.tokens[i].lower);
+            if (!is_stop_word(w)) out.insert(w);
+            continue;
+        }
         // "speed (km/h) 8, 9, ...": a unit in brackets between the label and its values.
         if (next < s.n && s.tokens[next].text == "(") {
             std::size_t close = next + 1;

@@ -5502,5 +5502,30 @@ TEST(StatisticsAsk, LabelRunsAsidesAndValuesHeldAgainstAnInterval) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Rows of a table written one bracket group each, parted by commas or
+// semicolons and each after its label or not; the stated number of rows or of
+// values per row restates the table's shape. Lists named by a variable's
+// letter stay lists.
+TEST(StatisticsAsk, TableRowsInBrackets) {
+    const ReplyCase cases[] = {
+        {"Cronbach's alpha for three items answered by Ann (4, 5, 4), Bo (2, 2, 3), Cy (5, 4, 5), Di (3, 3, 3)",
+         "SOLVED", "cronbach_alpha", R"({"data":[[4,5,4],[2,2,3],[5,4,5],[3,3,3]]})"},
+        {"X-bar and R chart limits, subgroups (n = 3): [7.1, 7.4, 7.0]; [7.3, 7.2, 7.5]; [6.9, 7.1, 7.2]; [7.4, 7.0, 7.3]",
+         "SOLVED", "xbar_r_chart", R"({"data":[[7.1,7.4,7.0],[7.3,7.2,7.5],[6.9,7.1,7.2],[7.4,7.0,7.3]]})"},
+        {"X-bar and S chart limits for subgroups {51, 48, 50}, {49, 52, 50}, {47, 50, 51}, {52, 49, 48}", "SOLVED",
+         "xbar_s_chart", R"({"data":[[51,48,50],[49,52,50],[47,50,51],[52,49,48]]})"},
+        {"Friedman test on the ratings, judges J1 (6, 8, 7), J2 (5, 9, 6), J3 (7, 8, 5), J4 (4, 7, 6)", "SOLVED",
+         "friedman_test", R"({"data":[[6,8,7],[5,9,6],[7,8,5],[4,7,6]]})"},
+        {"Fit the multiple regression of y on x1 and x2 from (x1, x2, y): (1, 4, 10), (2, 3, 12), (3, 5, 15), (4, 2, "
+         "15), (5, 6, 21), (6, 1, 19)",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[1,4],[2,3],[3,5],[4,2],[5,6],[6,1]],"y":[10,12,15,15,21,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two samples in braces, each named by its letter, are no table rows.
+    const json::Value r = answer_question(statistics_model(), "x = {5.2, 4.8, 5.5, 5.0}, y = {5.9, 6.1, 5.7, 6.3}, "
+                                                              "pooled two-sample t-test");
+    EXPECT_EQ(r.get("capability").as_string(), "t_test_two_sample_pooled") << json::write(r);
+}
 }  // namespace
 }  // namespace qv::stats
