@@ -1,10 +1,13 @@
 // The top bar (brand word, ask box, About, theme switch) and the About window.
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/pages.h"
+#include "ask/pasted_tables.h"
 #include "data/catalogue.h"
 #include "data/program_names.h"
 #include "ui/widgets.h"
@@ -62,6 +65,18 @@ std::string ask_hint() {
     return example.empty() ? std::string("Ask in words") : "Ask in words, e.g. " + example;
 }
 
+namespace {
+
+// The keys by which the text box pastes: Ctrl+V, or Shift+Insert.
+bool pastes_now() {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.KeyCtrl && !io.KeyShift && !io.KeyAlt && !io.KeySuper) return ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_V));
+    return io.KeyShift && !io.KeyCtrl && !io.KeyAlt && !io.KeySuper &&
+           ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Insert));
+}
+
+}  // namespace
+
 void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
     ButtonLook brand;
     brand.family = FontFamily::Bold;
@@ -84,7 +99,20 @@ void top_bar(App& app, GuiContext& ctx, Rgba8 accent) {
     float width = std::max(avail - 190.0f, 160.0f) - 70.0f;
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(8.0f, 5.0f));
     ImGui::SetNextItemWidth(width);
+    // The one-line box drops the line breaks and tabs of a paste, which would
+    // glue a pasted column "12, 15" into 1215: the clipboard is laid out on one
+    // line for the paste, and given back as it was right after.
+    std::optional<std::string> clipboard;
+    if (ImGui::GetActiveID() == ImGui::GetID("##ask") && pastes_now()) {
+        const char* clip = ImGui::GetClipboardText();
+        const std::string_view text = clip ? std::string_view(clip) : std::string_view();
+        if (text.find_first_of("\n\t") != std::string_view::npos) {
+            clipboard.emplace(text);
+            ImGui::SetClipboardText(pasted_text_on_one_line(text).c_str());
+        }
+    }
     ImGui::InputTextWithHint("##ask", ask_hint().c_str(), &app.ask_text);
+    if (clipboard) ImGui::SetClipboardText(clipboard->c_str());
     note_text(app.ask_text);  // what is typed shows in every script the faces hold
     bool ask = enter_ended_edit();
     ImGui::PopStyleVar();

@@ -144,6 +144,36 @@ public:
         xdo("mousemove 700 600");
         xdo("key " + keys);
     }
+    // Puts `text` on the display's clipboard: a small Tk program owns it for
+    // `seconds`. Returns once the text is there.
+    bool own_clipboard(const std::string& text, int seconds = 20) const {
+        const std::string dir = std::string(QV_SCENARIO_DIR) + "/scenario_" + name_ + ".clip." + std::to_string(::getpid());
+        const std::string ready = dir + ".ready";
+        std::remove(ready.c_str());
+        {
+            std::ofstream f(dir);
+            f << text;
+        }
+        const std::string script =
+            "import sys, tkinter\n"
+            "r = tkinter.Tk(); r.withdraw(); r.clipboard_clear()\n"
+            "r.clipboard_append(open(sys.argv[1], encoding='utf-8').read()); r.update()\n"
+            "open(sys.argv[2], 'w').close()\n"
+            "r.after(int(sys.argv[3]) * 1000, r.destroy); r.mainloop()\n";
+        const std::string py = dir + ".py";
+        {
+            std::ofstream f(py);
+            f << script;
+        }
+        std::string cmd = "DISPLAY=" + display_ + " python3 '" + py + "' '" + dir + "' '" + ready + "' " +
+                          std::to_string(seconds) + " >/dev/null 2>&1 &";
+        (void)std::system(cmd.c_str());
+        for (int i = 0; i < 200; ++i) {
+            if (std::ifstream(ready).good()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
     // Sets the display's keyboard map (a layout name such as "us" or "ru").
     void keyboard_layout(const std::string& layout) const {
         std::string cmd = "setxkbmap -display " + display_ + " -layout " + layout + " >/dev/null 2>&1";
@@ -556,3 +586,24 @@ TEST_F(Scenario, DarkAnswerCardValueNamesAreInTheAccentColour) {
             if (pixel(*big, x, y) == std::array<std::uint8_t, 3>{0xff, 0x5c, 0x93}) ++accent;
     EXPECT_GE(accent, 10u) << "pixels of #ff5c93 in the first value name";
 }
+
+// A one-line box drops the line breaks and tabs of a paste: a table pasted
+// from a sheet into the ask box would glue its numbers ("12" and "15" into
+// 1215). The paste is laid out on one line first, as the lists it holds.
+TEST_F(Scenario, ATablePastedIntoTheAskBoxKeepsItsNumbersApart) {
+    if (std::system("python3 -c 'import tkinter' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "python3-tk is not installed; pasting needs a program that owns the clipboard";
+    Session s(*display_, "paste_ask", {"--theme", "light"});
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return drew(v, "model_header"); }));
+    ASSERT_TRUE(s.own_clipboard("North\tSouth\n12\t15\n10\t17\n13\t16\n")) << "no program took the clipboard";
+    s.xdo("mousemove 400 22 click 1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    s.key("ctrl+v");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return text(v, "ask_text") == "North: 12, 10, 13; South: 15, 17, 16."; }))
+        << "ask box: " << text(s.last(), "ask_text");
+    s.xdo("type --delay 40 ' Welch t-test'");
+    s.key("Return");
+    ASSERT_TRUE(s.wait_for([](const Value& v) { return on_page(v, "welch_t_test") && answered(v); }));
+    s.shot("answered");
+}
+

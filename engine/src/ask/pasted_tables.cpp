@@ -194,4 +194,43 @@ std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question)
     return text;
 }
 
+std::string pasted_text_on_one_line(std::string_view text) {
+    const std::optional<PastedTableText> laid = pasted_tables_laid_out(text);
+    const std::string_view from = laid ? std::string_view(laid->by_columns) : text;
+    auto numeric_start = [&](std::size_t k) {
+        if (k >= from.size()) return false;
+        if (std::isdigit(static_cast<unsigned char>(from[k]))) return true;
+        for (std::string_view mark : {"-", "+", ".", "$", "\u00a3", "\u20ac", "\u2212"})
+            if (from.substr(k).starts_with(mark)) {
+                const std::size_t after = k + mark.size();
+                return after < from.size() && std::isdigit(static_cast<unsigned char>(from[after]));
+            }
+        return false;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < from.size();) {
+        const char c = from[i];
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            out += c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        bool broken = false;
+        while (j < from.size() && (from[j] == ' ' || from[j] == '\t' || from[j] == '\n' || from[j] == '\r')) {
+            broken = broken || from[j] != ' ';
+            ++j;
+        }
+        if (!broken) {
+            out.append(from.substr(i, j - i));
+        } else if (!out.empty() && j < from.size()) {
+            const char last = out.back();
+            const bool after_number = std::isdigit(static_cast<unsigned char>(last)) || last == '%';
+            out += after_number && numeric_start(j) ? ", " : " ";
+        }
+        i = j;
+    }
+    return out;
+}
+
 }  // namespace qv

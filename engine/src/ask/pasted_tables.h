@@ -25,4 +25,9 @@ struct PastedTableText {
 // of names, or one that only numbers the rows, labels them.
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question);
 
+// Text pasted into a one-line box, with no line break or tab left: a table as
+// its lists, and a break or tab between two numbers a comma ("12\n15" is
+// 12, 15, never 1215).
+std::string pasted_text_on_one_line(std::string_view text);
+
 }  // namespace qv

@@ -64,5 +64,24 @@ TEST(PastedTables, LeavesOtherTextAlone) {
     for (const char* q : questions) EXPECT_FALSE(pasted_tables_laid_out(q).has_value()) << q;
 }
 
+// A paste into a one-line box: no line break or tab is left, and numbers that
+// stood on lines or cells of their own stay apart.
+TEST(PastedTables, OneLineForm) {
+    struct Case {
+        const char* pasted;
+        const char* one_line;
+    };
+    const Case cases[] = {
+        {"12\n15\n18\n21", "12, 15, 18, 21"},
+        {"Data:\n12\t15\t-3\r\n$4.20\n", "Data: 12, 15, -3, $4.20"},
+        {"mean of\n12\n15", "mean of 12, 15"},
+        {"What is the\nmedian?", "What is the median?"},
+        {"North\tSouth\n12\t15\n10\t17", "North: 12, 10; South: 15, 17."},
+        {"95%\n80%", "95%, 80%"},
+        {"already one line, 3 4 5", "already one line, 3 4 5"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pasted_text_on_one_line(c.pasted), c.one_line) << c.pasted;
+}
+
 }  // namespace
 }  // namespace qv
