@@ -5954,6 +5954,63 @@ std::string time_unit_name(const std::string& w) {
     return w;
 }
 
+// "3 per million hours", "5 failures per 100,000 operating hours": a failure
+// rate told as a count over a round stretch of time is the count divided by
+// the stretch, in the unit of that time. The count alone is no rate.
+void read_failure_rate_per_stretch(ReadState& s) {
+    const ProcedureInput* rate = only_input_with(s, {"failure rate"});
+    if (!rate) return;
+    static constexpr std::string_view kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year",
+                                                  "cycle", "mile", "kilometre", "kilometer", "km"};
+    auto unit_at = [&](std::size_t k) {
+        if (k >= s.n || !is_word(s.tokens[k])) return false;
+        std::string w = s.tokens[k].lower;
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        w = time_unit_name(w);
+        return std::find(std::begin(kUnits), std::end(kUnits), w) != std::end(kUnits);
+    };
+    auto scale_word = [](std::string_view w) -> double {
+        if (w == "thousand") return 1e3;
+        if (w == "million") return 1e6;
+        if (w == "billion") return 1e9;
+        return 0.0;
+    };
+    std::optional<std::size_t> count_at, stretch_at;
+    double stretch = 0.0;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || s.tokens[i].value <= 0) continue;
+        std::size_t j = i + 1;
+        // One word may say what is counted: "3 failures per ...".
+        if (is_word(s.tokens[j]) && !word_at(s, j, "per") && j + 1 < s.n) ++j;
+        if (!word_at(s, j, "per") && !word_at(s, j, "every")) continue;
+        std::size_t k = j + 1;
+        if (word_at(s, k, "a") || word_at(s, k, "one")) ++k;
+        double many = 0.0;
+        std::optional<std::size_t> many_at;
+        if (k < s.n && is_word(s.tokens[k]) && scale_word(s.tokens[k].lower) > 0) {
+            many = scale_word(s.tokens[k].lower);
+            ++k;
+        } else if (free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value >= 10) {
+            many = s.tokens[k].value;
+            many_at = k;
+            ++k;
+            // "per 10 thousand hours"
+            if (k < s.n && is_word(s.tokens[k]) && scale_word(s.tokens[k].lower) > 0) many *= scale_word(s.tokens[k++].lower);
+        }
+        if (many <= 0) continue;
+        // One word may say how the time is spent: "per 100,000 operating hours".
+        if (!unit_at(k) && !(k + 1 < s.n && is_word(s.tokens[k]) && unit_at(k + 1))) continue;
+        if (count_at) return;  // two such rates: which one is meant is not clear
+        count_at = i;
+        stretch_at = many_at;
+        stretch = many;
+    }
+    if (!count_at) return;
+    s.place(rate->symbol, InputValue::real(s.tokens[*count_at].value / stretch));
+    s.used[*count_at] = true;
+    if (stretch_at) s.used[*stretch_at] = true;
+}
+
 // Seconds in a unit of time of a fixed length; 0 for a month or a year,
 // whose lengths vary, and for any other word.
 double seconds_in(std::string_view unit) {
@@ -12597,6 +12654,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
+    read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);
     read_level_words_around_values(s);
