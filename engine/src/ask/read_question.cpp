@@ -10042,6 +10042,40 @@ bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
 }
 
 // "X-bar and s charts for the process": a control chart watches a process.
+// "the reliability of the line", "how reliable is the power system": the
+// words after a reliability asked for name the system or part it is of,
+// whatever other capability they name too ("line", "power").
+bool item_of_asked_reliability(const ReadState& s, std::size_t i) {
+    if (s.procedure.primary != "reliability" || s.reading.target != s.procedure.primary) return false;
+    // "the total reliability": of the whole system.
+    const std::string& w = s.tokens[i].lower;
+    if ((w == "overall" || w == "total" || w == "combined" || w == "whole" || w == "entire") && i + 1 < s.n &&
+        is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("reliab"))
+        return true;
+    static constexpr std::string_view kBetween[] = {"of", "the", "our", "this", "that", "its", "their", "my", "your",
+                                                    "whole", "entire", "overall", "is", "are", "a", "an"};
+    for (std::size_t back = 1; back <= 4 && back <= i; ++back) {
+        const QuestionToken& t = s.tokens[i - back];
+        if (!is_word(t)) return false;
+        if (t.lower.starts_with("reliab") || t.lower.starts_with("realib") || t.lower.starts_with("relab") ||
+            t.lower == "availability")
+            return back > 1;
+        if (std::find(std::begin(kBetween), std::end(kBetween), t.lower) == std::end(kBetween)) return false;
+    }
+    return false;
+}
+
+// "R at 3 years, plus the hazard rate": "plus" before another of this
+// capability's results joins a second request, no sum.
+bool plus_joins_own_result(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "plus")) return false;
+    std::size_t k = i + 1;
+    if (word_at(s, k, "the") || word_at(s, k, "its") || word_at(s, k, "also")) ++k;
+    for (std::size_t end = std::min(s.n, k + 2); k < end && is_word(s.tokens[k]); ++k)
+        if (names_own_result(s.procedure, normalize_word(s.tokens[k].lower))) return true;
+    return false;
+}
+
 bool process_of_a_chart(const Procedure& p, std::string_view w) {
     if (w != "process" && w != "processes") return false;
     return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
@@ -10448,6 +10482,7 @@ void check_unmentioned(ReadState& s) {
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
+                if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) continue;
                 // "divide by N": the operation the capability's method says in words ("divided by n").
                 if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
@@ -10463,6 +10498,7 @@ void check_unmentioned(ReadState& s) {
                        !negates_own_event(s.procedure, s.tokens, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                       !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
@@ -10691,9 +10727,10 @@ bool says_containing_phrase(const SaidWords& q, const std::vector<std::vector<st
 // apart as well as a name word would.
 bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedure& p, const Procedure& other,
                           std::size_t min_words) {
-    // A misspelling among the keywords ("varience") says a name word, not a new one.
-    std::vector<std::string> name_words = phrase_words(p.name);
-    for (std::string& w : phrase_words(other.name)) name_words.push_back(std::move(w));
+    // A misspelling among the keywords ("varience") says a name word, not a
+    // new one; it tells this one only when that word is not the other's too
+    // ("seris" of a series system beside a parallel one).
+    const std::vector<std::string> name_words = phrase_words(other.name);
     auto misspells_name = [&](std::string_view w) {
         return std::any_of(name_words.begin(), name_words.end(), [&](const std::string& n) {
             return n != w && char_count(n) >= 5 && one_edit_apart(n, w);
@@ -11664,6 +11701,10 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            // "the overall reliability", "the combined reliability": of the whole system.
+            if (p.primary == "reliability" && s.reading.target == p.primary &&
+                (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
+                continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }
@@ -11696,6 +11737,8 @@ void read_asked_phrase(ReadState& s) {
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
+                // "the reliability of the line": the system it is of.
+                if (p.primary == "reliability" && s.reading.target == p.primary) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
                 // "the critical value of the test statistic": what that statistic is compared with.
                 if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;

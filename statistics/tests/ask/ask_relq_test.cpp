@@ -145,5 +145,80 @@ TEST(RelqAsk, DecimalSaidWithoutItsLeadingZero) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A failure rate told as a count over a round stretch of time ("4 per
+// million hours", "2 failures per 10,000 operating hours") is the count
+// divided by the stretch; a rate per one unit stays as it is.
+TEST(RelqAsk, FailureRateAsCountPerStretch) {
+    const ReplyCase cases[] = {
+        {"A pump controller fails at a constant rate of 4 per million hours. What is its reliability over 2000 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"rate":4e-06})"},
+        {"A valve fails at a constant rate of 2 failures per 10,000 operating hours. Find the reliability for a "
+         "500-hour run.",
+         "SOLVED", "exponential_reliability", R"({"t":500,"rate":0.0002})"},
+        // Per one unit: the count is the rate.
+        {"A sensor fails at a constant rate of 2 per year. What is its reliability over 0.5 years?", "SOLVED",
+         "exponential_reliability", R"({"t":0.5,"rate":2})"},
+        {"A fan has a constant failure rate of 0.0003 per hour. What is its reliability over 1000 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"rate":0.0003})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The words after a reliability asked for ("of the line", "is the power
+// array") name the system it is of, and "overall", "total" or "combined"
+// before it mean the whole system's: none asks for another result. Without a
+// word of how the parts are joined, nothing is guessed.
+TEST(RelqAsk, SystemNamedBesideItsReliability) {
+    const ReplyCase cases[] = {
+        {"A bottling line has three stations in series with reliabilities 0.96, 0.99 and 0.93. What is the "
+         "reliability of the line?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.96,0.99,0.93]})"},
+        {"Two cooling pumps work in parallel with reliabilities 0.9 and 0.85. What is their combined reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        {"Two fans are in redundancy and one is enough; their reliabilities are 97% and 94%. What is the total "
+         "reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.94]})"},
+        {"A radar has 8 transmit modules and still works with at least 6 of them; each module is 0.9 reliable. How "
+         "reliable is the power array?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":8,"k":6,"r":0.9})"},
+        // Neither series nor parallel said.
+        {"Machines on our line have reliabilities 0.9, 0.95 and 0.97. What is the reliability of the line?",
+         "NEEDS_INPUT", "series_system_reliability", nullptr},
+        {"Two pumps have reliabilities 0.9 and 0.85. What is the combined reliability?", "AMBIGUOUS",
+         "parallel_system_reliability", nullptr},
+        // A line that is not a system's stays the regression line.
+        {"Fit the regression line of y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 8, 9", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[2,4,5,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "plus the hazard rate": a second result of the same capability asked
+// beside the first, no sum.
+TEST(RelqAsk, PlusJoinsASecondResult) {
+    const ReplyCase cases[] = {
+        {"A Weibull life with shape 2.5 and scale 1,000 hours: reliability at 400 hours, plus the hazard rate.",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":1000,"t":400})"},
+        {"Weibull beta 1.5, eta 20 years: the reliability at t = 5 years plus its MTTF", "SOLVED",
+         "weibull_reliability", R"({"beta":1.5,"eta":20,"t":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A misspelt keyword that misspells a word only this capability's name has
+// ("seris") tells it from its sibling; one both names share does not.
+TEST(RelqAsk, MisspeltNameWordTellsSiblings) {
+    const ReplyCase cases[] = {
+        {"reliabilty of a seris system with parts 0.95, 0.9, 0.99", "SOLVED", "series_system_reliability",
+         R"({"r":[0.95,0.9,0.99]})"},
+        {"reliability of a parallel system with parts 0.95, 0.9", "SOLVED", "parallel_system_reliability",
+         R"({"r":[0.95,0.9]})"},
+        {"sample varience of 4, 8, 6, 5, 3", "SOLVED", "sample_variance", R"({"x":[4,8,6,5,3]})"},
+        {"population varience of 4, 8, 6, 5, 3", "SOLVED", "population_variance", R"({"x":[4,8,6,5,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
