@@ -220,5 +220,39 @@ TEST(RelqAsk, MisspeltNameWordTellsSiblings) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// How the answer is to be rounded ("2 dp", "3 decimal places") is no value
+// of the question: it is no sample size, and no value is left unplaced.
+TEST(RelqAsk, RoundingPlacesAreNoValues) {
+    const ReplyCase cases[] = {
+        {"c chart limits to 2 dp, scratches per panel: 4, 7, 3, 6, 5, 8, 2, 5", "SOLVED", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})"},
+        {"mean of 4, 8, 15, 16 to 2 decimal places", "SOLVED", "mean", R"({"x":[4,8,15,16]})"},
+        {"p chart limits, samples of 50, defectives 3, 5, 2, 4; give 3 decimal places", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,4],"n":50})"},
+        // A sample size stays one.
+        {"p chart limits for defectives 3, 5, 2, 4 in samples of 40", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,4],"n":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Charts asked for in the words people use: nonconformities counted per unit
+// are a c chart's, a proportion defective of samples of one size a p chart's,
+// and "chrat" is a chart misspelt. A list of flaws asked for its mean stays
+// the mean.
+TEST(RelqAsk, ChartWordsPeopleUse) {
+    const ReplyCase cases[] = {
+        {"c chrat of flaws per sheet: 3 1 4 2 0 5 2", "SOLVED", "c_chart", R"({"counts":[3,1,4,2,0,5,2]})"},
+        {"We count the nonconformities on each sheet of glass: 3, 5, 2, 6, 4, 3, 7, 5. Find the centre line and "
+         "control limits.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,6,4,3,7,5]})"},
+        {"I check 60 forms each week; forms with mistakes: 4, 6, 3, 5, 7. What are the centre line and control "
+         "limits for the proportion defective?",
+         "SOLVED", "p_chart", R"({"defectives":[4,6,3,5,7],"n":60})"},
+        {"flaws per sheet: 3 1 4 2 0 5 2, what is the mean?", "SOLVED", "mean", R"({"x":[3,1,4,2,0,5,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
