@@ -254,5 +254,23 @@ TEST(RelqAsk, ChartWordsPeopleUse) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A mean life told as the MTTF is the mean life an MTBF gives; asked for
+// beside a rate or of a Weibull life, the MTTF stays a result.
+TEST(RelqAsk, MttfStatedIsTheMeanLife) {
+    const ReplyCase cases[] = {
+        {"A component has an MTTF of 2500 hours and a constant failure rate. What is its reliability after 500 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":500,"mtbf":2500})"},
+        {"With an MTBF of 8000 hours and a constant failure rate, what is the reliability over 1000 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
+        {"A bearing has a constant failure rate of 0.0005 per hour. What is its MTTF and its reliability at 1000 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":1000,"rate":0.0005})"},
+        {"Weibull shape 2 and scale 1000 hours: what is the reliability at 300 hours and the MTTF?", "SOLVED",
+         "weibull_reliability", R"({"beta":2,"eta":1000,"t":300})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
