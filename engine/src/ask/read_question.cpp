@@ -4251,6 +4251,21 @@ void set_aside_digit_name_words(ReadState& s) {
 // "Model X-200", "batch B-2217", "Machine M-12": a whole number joined by a
 // hyphen, with no space, to a capital-letter code is part of the code that
 // names a thing, never a value. A capability's own symbol ("N-1") stays.
+// "2 dp", "to 3 decimal places", "4 significant figures": how the answer is
+// to be rounded, no value of the question.
+void set_aside_rounding_places(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        if (num.kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
+        if (!(num.value >= 0 && num.value <= 12 && num.value == std::trunc(num.value))) continue;
+        const bool places = word_at(s, i + 1, "dp") || word_at(s, i + 1, "decimals") ||
+                            (word_at(s, i + 1, "decimal") && (word_at(s, i + 2, "places") || word_at(s, i + 2, "place"))) ||
+                            (word_at(s, i + 1, "significant") && (word_at(s, i + 2, "figures") || word_at(s, i + 2, "digits"))) ||
+                            (word_at(s, i + 1, "sig") && (word_at(s, i + 2, "figs") || word_at(s, i + 2, "figures")));
+        if (places) s.used[i] = true;
+    }
+}
+
 void set_aside_code_numbers(ReadState& s) {
     for (std::size_t i = 2; i < s.n; ++i) {
         const QuestionToken& num = s.tokens[i];
@@ -6069,6 +6084,63 @@ std::string time_unit_name(const std::string& w) {
     if (w == "sec" || w == "secs") return "second";
     if (w == "wk" || w == "wks") return "week";
     return w;
+}
+
+// "3 per million hours", "5 failures per 100,000 operating hours": a failure
+// rate told as a count over a round stretch of time is the count divided by
+// the stretch, in the unit of that time. The count alone is no rate.
+void read_failure_rate_per_stretch(ReadState& s) {
+    const ProcedureInput* rate = only_input_with(s, {"failure rate"});
+    if (!rate) return;
+    static constexpr std::string_view kUnits[] = {"second", "minute", "hour", "day", "week", "month", "year",
+                                                  "cycle", "mile", "kilometre", "kilometer", "km"};
+    auto unit_at = [&](std::size_t k) {
+        if (k >= s.n || !is_word(s.tokens[k])) return false;
+        std::string w = s.tokens[k].lower;
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        w = time_unit_name(w);
+        return std::find(std::begin(kUnits), std::end(kUnits), w) != std::end(kUnits);
+    };
+    auto scale_word = [](std::string_view w) -> double {
+        if (w == "thousand") return 1e3;
+        if (w == "million") return 1e6;
+        if (w == "billion") return 1e9;
+        return 0.0;
+    };
+    std::optional<std::size_t> count_at, stretch_at;
+    double stretch = 0.0;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || s.tokens[i].value <= 0) continue;
+        std::size_t j = i + 1;
+        // One word may say what is counted: "3 failures per ...".
+        if (is_word(s.tokens[j]) && !word_at(s, j, "per") && j + 1 < s.n) ++j;
+        if (!word_at(s, j, "per") && !word_at(s, j, "every")) continue;
+        std::size_t k = j + 1;
+        if (word_at(s, k, "a") || word_at(s, k, "one")) ++k;
+        double many = 0.0;
+        std::optional<std::size_t> many_at;
+        if (k < s.n && is_word(s.tokens[k]) && scale_word(s.tokens[k].lower) > 0) {
+            many = scale_word(s.tokens[k].lower);
+            ++k;
+        } else if (free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value >= 10) {
+            many = s.tokens[k].value;
+            many_at = k;
+            ++k;
+            // "per 10 thousand hours"
+            if (k < s.n && is_word(s.tokens[k]) && scale_word(s.tokens[k].lower) > 0) many *= scale_word(s.tokens[k++].lower);
+        }
+        if (many <= 0) continue;
+        // One word may say how the time is spent: "per 100,000 operating hours".
+        if (!unit_at(k) && !(k + 1 < s.n && is_word(s.tokens[k]) && unit_at(k + 1))) continue;
+        if (count_at) return;  // two such rates: which one is meant is not clear
+        count_at = i;
+        stretch_at = many_at;
+        stretch = many;
+    }
+    if (!count_at) return;
+    s.place(rate->symbol, InputValue::real(s.tokens[*count_at].value / stretch));
+    s.used[*count_at] = true;
+    if (stretch_at) s.used[*stretch_at] = true;
 }
 
 // Seconds in a unit of time of a fixed length; 0 for a month or a year,
@@ -10132,6 +10204,40 @@ bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
 }
 
 // "X-bar and s charts for the process": a control chart watches a process.
+// "the reliability of the line", "how reliable is the power system": the
+// words after a reliability asked for name the system or part it is of,
+// whatever other capability they name too ("line", "power").
+bool item_of_asked_reliability(const ReadState& s, std::size_t i) {
+    if (s.procedure.primary != "reliability" || s.reading.target != s.procedure.primary) return false;
+    // "the total reliability": of the whole system.
+    const std::string& w = s.tokens[i].lower;
+    if ((w == "overall" || w == "total" || w == "combined" || w == "whole" || w == "entire") && i + 1 < s.n &&
+        is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("reliab"))
+        return true;
+    static constexpr std::string_view kBetween[] = {"of", "the", "our", "this", "that", "its", "their", "my", "your",
+                                                    "whole", "entire", "overall", "is", "are", "a", "an"};
+    for (std::size_t back = 1; back <= 4 && back <= i; ++back) {
+        const QuestionToken& t = s.tokens[i - back];
+        if (!is_word(t)) return false;
+        if (t.lower.starts_with("reliab") || t.lower.starts_with("realib") || t.lower.starts_with("relab") ||
+            t.lower == "availability")
+            return back > 1;
+        if (std::find(std::begin(kBetween), std::end(kBetween), t.lower) == std::end(kBetween)) return false;
+    }
+    return false;
+}
+
+// "R at 3 years, plus the hazard rate": "plus" before another of this
+// capability's results joins a second request, no sum.
+bool plus_joins_own_result(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "plus")) return false;
+    std::size_t k = i + 1;
+    if (word_at(s, k, "the") || word_at(s, k, "its") || word_at(s, k, "also")) ++k;
+    for (std::size_t end = std::min(s.n, k + 2); k < end && is_word(s.tokens[k]); ++k)
+        if (names_own_result(s.procedure, normalize_word(s.tokens[k].lower))) return true;
+    return false;
+}
+
 bool process_of_a_chart(const Procedure& p, std::string_view w) {
     if (w != "process" && w != "processes") return false;
     return std::any_of(p.keywords.begin(), p.keywords.end(), [](const std::string& k) {
@@ -10538,6 +10644,7 @@ void check_unmentioned(ReadState& s) {
                 if (asked_probability_word(i)) continue;
                 // A difference is written with "minus" ("A minus B").
                 if (p == "minus" && mentioned("difference")) continue;
+                if (plus_joins_own_result(s, i) || item_of_asked_reliability(s, i)) continue;
                 // "divide by N": the operation the capability's method says in words ("divided by n").
                 if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
@@ -10553,6 +10660,7 @@ void check_unmentioned(ReadState& s) {
                        !negates_own_event(s.procedure, s.tokens, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
+                       !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
@@ -10781,9 +10889,10 @@ bool says_containing_phrase(const SaidWords& q, const std::vector<std::vector<st
 // apart as well as a name word would.
 bool says_telling_keyword(const ReadState& s, const SaidWords& q, const Procedure& p, const Procedure& other,
                           std::size_t min_words) {
-    // A misspelling among the keywords ("varience") says a name word, not a new one.
-    std::vector<std::string> name_words = phrase_words(p.name);
-    for (std::string& w : phrase_words(other.name)) name_words.push_back(std::move(w));
+    // A misspelling among the keywords ("varience") says a name word, not a
+    // new one; it tells this one only when that word is not the other's too
+    // ("seris" of a series system beside a parallel one).
+    const std::vector<std::string> name_words = phrase_words(other.name);
     auto misspells_name = [&](std::string_view w) {
         return std::any_of(name_words.begin(), name_words.end(), [&](const std::string& n) {
             return n != w && char_count(n) >= 5 && one_edit_apart(n, w);
@@ -11761,6 +11870,10 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            // "the overall reliability", "the combined reliability": of the whole system.
+            if (p.primary == "reliability" && s.reading.target == p.primary &&
+                (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
+                continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }
@@ -11793,6 +11906,8 @@ void read_asked_phrase(ReadState& s) {
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
+                // "the reliability of the line": the system it is of.
+                if (p.primary == "reliability" && s.reading.target == p.primary) continue;
                 // "an interval for the population correlation": an interval estimates a population's value.
                 // "the critical value of the test statistic": what that statistic is compared with.
                 if ((part == "statistic" || part == "stat") && gives_critical_value(p)) continue;
@@ -12745,12 +12860,14 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_rounding_places(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
+    read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);
     read_level_words_around_values(s);

@@ -145,5 +145,132 @@ TEST(RelqAsk, DecimalSaidWithoutItsLeadingZero) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A failure rate told as a count over a round stretch of time ("4 per
+// million hours", "2 failures per 10,000 operating hours") is the count
+// divided by the stretch; a rate per one unit stays as it is.
+TEST(RelqAsk, FailureRateAsCountPerStretch) {
+    const ReplyCase cases[] = {
+        {"A pump controller fails at a constant rate of 4 per million hours. What is its reliability over 2000 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":2000,"rate":4e-06})"},
+        {"A valve fails at a constant rate of 2 failures per 10,000 operating hours. Find the reliability for a "
+         "500-hour run.",
+         "SOLVED", "exponential_reliability", R"({"t":500,"rate":0.0002})"},
+        // Per one unit: the count is the rate.
+        {"A sensor fails at a constant rate of 2 per year. What is its reliability over 0.5 years?", "SOLVED",
+         "exponential_reliability", R"({"t":0.5,"rate":2})"},
+        {"A fan has a constant failure rate of 0.0003 per hour. What is its reliability over 1000 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"rate":0.0003})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The words after a reliability asked for ("of the line", "is the power
+// array") name the system it is of, and "overall", "total" or "combined"
+// before it mean the whole system's: none asks for another result. Without a
+// word of how the parts are joined, nothing is guessed.
+TEST(RelqAsk, SystemNamedBesideItsReliability) {
+    const ReplyCase cases[] = {
+        {"A bottling line has three stations in series with reliabilities 0.96, 0.99 and 0.93. What is the "
+         "reliability of the line?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.96,0.99,0.93]})"},
+        {"Two cooling pumps work in parallel with reliabilities 0.9 and 0.85. What is their combined reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        {"Two fans are in redundancy and one is enough; their reliabilities are 97% and 94%. What is the total "
+         "reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.97,0.94]})"},
+        {"A radar has 8 transmit modules and still works with at least 6 of them; each module is 0.9 reliable. How "
+         "reliable is the power array?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":8,"k":6,"r":0.9})"},
+        // Neither series nor parallel said.
+        {"Machines on our line have reliabilities 0.9, 0.95 and 0.97. What is the reliability of the line?",
+         "NEEDS_INPUT", "series_system_reliability", nullptr},
+        {"Two pumps have reliabilities 0.9 and 0.85. What is the combined reliability?", "AMBIGUOUS",
+         "parallel_system_reliability", nullptr},
+        // A line that is not a system's stays the regression line.
+        {"Fit the regression line of y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 8, 9", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[2,4,5,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "plus the hazard rate": a second result of the same capability asked
+// beside the first, no sum.
+TEST(RelqAsk, PlusJoinsASecondResult) {
+    const ReplyCase cases[] = {
+        {"A Weibull life with shape 2.5 and scale 1,000 hours: reliability at 400 hours, plus the hazard rate.",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":1000,"t":400})"},
+        {"Weibull beta 1.5, eta 20 years: the reliability at t = 5 years plus its MTTF", "SOLVED",
+         "weibull_reliability", R"({"beta":1.5,"eta":20,"t":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A misspelt keyword that misspells a word only this capability's name has
+// ("seris") tells it from its sibling; one both names share does not.
+TEST(RelqAsk, MisspeltNameWordTellsSiblings) {
+    const ReplyCase cases[] = {
+        {"reliabilty of a seris system with parts 0.95, 0.9, 0.99", "SOLVED", "series_system_reliability",
+         R"({"r":[0.95,0.9,0.99]})"},
+        {"reliability of a parallel system with parts 0.95, 0.9", "SOLVED", "parallel_system_reliability",
+         R"({"r":[0.95,0.9]})"},
+        {"sample varience of 4, 8, 6, 5, 3", "SOLVED", "sample_variance", R"({"x":[4,8,6,5,3]})"},
+        {"population varience of 4, 8, 6, 5, 3", "SOLVED", "population_variance", R"({"x":[4,8,6,5,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// How the answer is to be rounded ("2 dp", "3 decimal places") is no value
+// of the question: it is no sample size, and no value is left unplaced.
+TEST(RelqAsk, RoundingPlacesAreNoValues) {
+    const ReplyCase cases[] = {
+        {"c chart limits to 2 dp, scratches per panel: 4, 7, 3, 6, 5, 8, 2, 5", "SOLVED", "c_chart",
+         R"({"counts":[4,7,3,6,5,8,2,5]})"},
+        {"mean of 4, 8, 15, 16 to 2 decimal places", "SOLVED", "mean", R"({"x":[4,8,15,16]})"},
+        {"p chart limits, samples of 50, defectives 3, 5, 2, 4; give 3 decimal places", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,4],"n":50})"},
+        // A sample size stays one.
+        {"p chart limits for defectives 3, 5, 2, 4 in samples of 40", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,4],"n":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Charts asked for in the words people use: nonconformities counted per unit
+// are a c chart's, a proportion defective of samples of one size a p chart's,
+// and "chrat" is a chart misspelt. A list of flaws asked for its mean stays
+// the mean.
+TEST(RelqAsk, ChartWordsPeopleUse) {
+    const ReplyCase cases[] = {
+        {"c chrat of flaws per sheet: 3 1 4 2 0 5 2", "SOLVED", "c_chart", R"({"counts":[3,1,4,2,0,5,2]})"},
+        {"We count the nonconformities on each sheet of glass: 3, 5, 2, 6, 4, 3, 7, 5. Find the centre line and "
+         "control limits.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,6,4,3,7,5]})"},
+        {"I check 60 forms each week; forms with mistakes: 4, 6, 3, 5, 7. What are the centre line and control "
+         "limits for the proportion defective?",
+         "SOLVED", "p_chart", R"({"defectives":[4,6,3,5,7],"n":60})"},
+        {"flaws per sheet: 3 1 4 2 0 5 2, what is the mean?", "SOLVED", "mean", R"({"x":[3,1,4,2,0,5,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A mean life told as the MTTF is the mean life an MTBF gives; asked for
+// beside a rate or of a Weibull life, the MTTF stays a result.
+TEST(RelqAsk, MttfStatedIsTheMeanLife) {
+    const ReplyCase cases[] = {
+        {"A component has an MTTF of 2500 hours and a constant failure rate. What is its reliability after 500 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":500,"mtbf":2500})"},
+        {"With an MTBF of 8000 hours and a constant failure rate, what is the reliability over 1000 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1000,"mtbf":8000})"},
+        {"A bearing has a constant failure rate of 0.0005 per hour. What is its MTTF and its reliability at 1000 "
+         "hours?",
+         "SOLVED", "exponential_reliability", R"({"t":1000,"rate":0.0005})"},
+        {"Weibull shape 2 and scale 1000 hours: what is the reliability at 300 hours and the MTTF?", "SOLVED",
+         "weibull_reliability", R"({"beta":2,"eta":1000,"t":300})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
