@@ -4251,21 +4251,6 @@ void set_aside_digit_name_words(ReadState& s) {
 // "Model X-200", "batch B-2217", "Machine M-12": a whole number joined by a
 // hyphen, with no space, to a capital-letter code is part of the code that
 // names a thing, never a value. A capability's own symbol ("N-1") stays.
-// "2 dp", "to 3 decimal places", "4 significant figures": how the answer is
-// to be rounded, no value of the question.
-void set_aside_rounding_places(ReadState& s) {
-    for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        const QuestionToken& num = s.tokens[i];
-        if (num.kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
-        if (!(num.value >= 0 && num.value <= 12 && num.value == std::trunc(num.value))) continue;
-        const bool places = word_at(s, i + 1, "dp") || word_at(s, i + 1, "decimals") ||
-                            (word_at(s, i + 1, "decimal") && (word_at(s, i + 2, "places") || word_at(s, i + 2, "place"))) ||
-                            (word_at(s, i + 1, "significant") && (word_at(s, i + 2, "figures") || word_at(s, i + 2, "digits"))) ||
-                            (word_at(s, i + 1, "sig") && (word_at(s, i + 2, "figs") || word_at(s, i + 2, "figures")));
-        if (places) s.used[i] = true;
-    }
-}
-
 void set_aside_code_numbers(ReadState& s) {
     for (std::size_t i = 2; i < s.n; ++i) {
         const QuestionToken& num = s.tokens[i];
@@ -12860,7 +12845,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
-    set_aside_rounding_places(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
