@@ -3145,6 +3145,35 @@ void read_freedom_pairs(ReadState& s) {
     }
 }
 
+// "df 4 and 15", "df = 3, 24": two whole numbers right after "df" are the
+// numerator and the denominator degrees of freedom, in that order.
+void read_freedom_pair_after_df(ReadState& s) {
+    const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
+    const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
+    if (!num || !den || num == den || s.placed.contains(num->symbol) || s.placed.contains(den->symbol)) return;
+    auto whole_at = [&](std::size_t k) {
+        return free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value >= 1 &&
+               s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!word_at(s, i, "df") && !word_at(s, i, "dfs")) continue;
+        std::size_t a = i + 1;
+        if (s.tokens[a].text == "=" || s.tokens[a].text == ":" || word_at(s, a, "of") || word_at(s, a, "are")) ++a;
+        if (a + 2 >= s.n || !whole_at(a)) continue;
+        const bool joined = word_at(s, a + 1, "and") || s.tokens[a + 1].text == "," || s.tokens[a + 1].text == "&";
+        const std::size_t b = a + 2;
+        if (!joined || !whole_at(b)) continue;
+        // "df 4, 15, 0.05 and 2": a longer run is no pair.
+        if (b + 2 < s.n && s.tokens[b + 1].text == "," && s.tokens[b + 2].kind == QuestionTokenKind::Number &&
+            s.tokens[b + 2].value >= 1)
+            return;
+        place_number(s, *num, a, s.tokens[a].value, true);
+        place_number(s, *den, b, s.tokens[b].value, true);
+        s.used[a] = s.used[b] = true;
+        return;
+    }
+}
+
 // Tolerance limits written as a range: "between 95 mg and 105 mg",
 // "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
 void read_limit_ranges(ReadState& s) {
@@ -12805,6 +12834,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_pairs(s);
+    read_freedom_pair_after_df(s);
     read_freedom_phrases(s);
     read_limit_ranges(s);
     read_confidence_phrases(s);

@@ -198,5 +198,31 @@ TEST(StatisticsAskIntervals, AHyphenedOverOrUnderWordNamesTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "df 4 and 15", "df = 3, 24": a pair right after "df" gives F both its
+// degrees of freedom; one number after "df" gives no pair.
+TEST(StatisticsAskIntervals, APairOfFreedomsAfterDf) {
+    const ReplyCase cases[] = {
+        {"what is the F table value for df 6 and 22 at alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":6,"df2":22,"alpha":0.05})"},
+        {"critical F, df = 3, 24, alpha 0.01", "SOLVED", "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.01})"},
+        {"F critical value, df 5 and alpha 0.05", "NEEDS_INPUT", "f_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "z_alpha", "NORM.S.INV", "T.INV.2T": the symbol and the spreadsheet names
+// of a critical value name its distribution.
+TEST(StatisticsAskIntervals, SymbolsAndSheetNamesOfACriticalValue) {
+    const ReplyCase cases[] = {
+        {"z_alpha for alpha = 0.01, upper tail", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"right-tailed"})"},
+        {"what does NORM.S.INV give for a right-tailed test at alpha 0.1?", nullptr, "z_critical_value",
+         R"({"alpha":0.1,"tails":"right-tailed"})"},
+        {"I would use T.INV.2T in a sheet: two-tailed t critical value for alpha 5% and 9 df", nullptr,
+         "t_critical_value", R"({"df":9,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
