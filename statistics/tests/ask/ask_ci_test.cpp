@@ -224,5 +224,17 @@ TEST(StatisticsAskIntervals, SymbolsAndSheetNamesOfACriticalValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the simple Wald one", "the simple formula": the plain interval for a
+// proportion is called simple; a simple random sample is still a sample.
+TEST(StatisticsAskIntervals, TheSimpleIntervalOfAProportion) {
+    const ReplyCase cases[] = {
+        {"27 of 80 tickets were late; give the 90% interval for the proportion late by the simple Wald formula",
+         "SOLVED", "ci_proportion", R"({"x":27,"n":80,"confidence":0.9})"},
+        {"how big a simple random sample do I need to estimate a proportion within 3% at 95% confidence?", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
