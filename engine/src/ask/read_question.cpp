@@ -12234,6 +12234,28 @@ void set_aside_restated_inputs_of_critical_value(ReadState& s) {
             s.used[i] = true;
 }
 
+// "n = 16 ... on 15 df": a sample size written as "n = 16" beside the
+// degrees of freedom it gives, one fewer, restates them as a plain count does.
+void set_aside_assigned_size_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || s.foreign_assigned.empty()) return;
+    std::vector<double> dfs;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !meaning_has(in, {"degrees of freedom"})) continue;
+        if (it->second.is_int()) dfs.push_back(static_cast<double>(it->second.as_int()));
+        else if (it->second.is_float()) dfs.push_back(it->second.as_float());
+    }
+    if (dfs.empty()) return;
+    for (std::size_t k = 0; k < s.foreign_assigned.size(); ++k) {
+        const std::size_t i = s.foreign_assigned[k];
+        if (i < 2 || !word_at(s, i - 2, "n") || s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        if (std::find(dfs.begin(), dfs.end(), s.tokens[i].value - 1) == dfs.end()) continue;
+        s.foreign_assigned.erase(s.foreign_assigned.begin() + static_cast<std::ptrdiff_t>(k));
+        if (s.reading.unread > 0) --s.reading.unread;
+        return;
+    }
+}
+
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
 // notation of a critical value gives its degrees of freedom, whole numbers in
 // order, and its tail area, the one share below 1. A value written after it
@@ -12882,6 +12904,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_prediction_point(s);
     read_both_tails_said(s);
     set_aside_restated_inputs_of_critical_value(s);
+    set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
     read_lone_tail_area_of_critical_value(s);

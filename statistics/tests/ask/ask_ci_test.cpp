@@ -236,5 +236,19 @@ TEST(StatisticsAskIntervals, TheSimpleIntervalOfAProportion) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "n = 21 ... 20 df": a sample size written "n =" that is one more than the
+// degrees of freedom restates them; a size that is not leaves the question open.
+TEST(StatisticsAskIntervals, AnAssignedSizeRestatesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"for my sample, n = 21: chi-square critical value on 20 df at alpha 0.01", "SOLVED",
+         "chi_square_critical_value", R"({"df":20,"alpha":0.01})"},
+        {"n = 9, t critical value with df = 8, alpha 0.1, right-tailed", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.1,"tails":"right-tailed"})"},
+        {"n = 30, chi-square critical value on 20 df at alpha 0.01", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"df":20,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
