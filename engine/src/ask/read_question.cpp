@@ -2468,6 +2468,27 @@ std::size_t row_numbered_width(const ReadState& s, const std::vector<std::size_t
 
 bool taken_by_other_readers(const QuestionToken& next);
 
+// "..., 4.9, 90%", "... 62, 90 percent, equal variances": a usual level set
+// off at the very end of the question or of its clause, where the question
+// marks no other number as a percentage, is the level and not the last value.
+bool closes_with_usual_level(const ReadState& s, std::size_t k) {
+    static constexpr double kUsual[] = {80, 85, 90, 95, 98, 99, 99.5, 99.9};
+    if (std::find(std::begin(kUsual), std::end(kUsual), s.tokens[k].value) == std::end(kUsual)) return false;
+    std::size_t after = k + 2;
+    while (after < s.n && (s.tokens[after].text == "." || s.tokens[after].text == "?" || s.tokens[after].text == "!"))
+        ++after;
+    const bool at_end = after >= s.n;
+    const bool clause_ends = k + 3 < s.n && s.tokens[k + 2].text == "," && is_word(s.tokens[k + 3]);
+    if (!at_end && !clause_ends) return false;
+    for (std::size_t j = 0; j < s.n; ++j) {
+        if (j == k + 1) continue;
+        if (s.tokens[j].text == "%" || s.tokens[j].lower == "percent" || s.tokens[j].lower == "percentage" ||
+            s.tokens[j].lower == "percentages")
+            return false;
+    }
+    return true;
+}
+
 // A number marked as a percentage ("80%", "95 percent") where the capability
 // asks for a confidence level: that level, said after the values.
 bool level_after_values(const ReadState& s, std::size_t k) {
@@ -2478,7 +2499,7 @@ bool level_after_values(const ReadState& s, std::size_t k) {
     for (std::size_t j = k + 2; j < s.n && j <= k + 3 && is_word(s.tokens[j]); ++j)
         for (std::string_view w : {"confidence", "conf", "level", "interval", "ci", "sure", "certain"})
             named = named || s.tokens[j].lower == w;
-    if (!named) return false;
+    if (!named && !closes_with_usual_level(s, k)) return false;
     return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
         return lower_text(in.meaning).find("confidence level") != std::string::npos;
     });
@@ -3197,6 +3218,35 @@ void read_freedom_pairs(ReadState& s) {
         place_number(s, *num, i, a, true);
         place_number(s, *den, j + 1, b, true);
         s.used[i] = s.used[j + 1] = true;
+        return;
+    }
+}
+
+// "df 4 and 15", "df = 3, 24": two whole numbers right after "df" are the
+// numerator and the denominator degrees of freedom, in that order.
+void read_freedom_pair_after_df(ReadState& s) {
+    const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
+    const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
+    if (!num || !den || num == den || s.placed.contains(num->symbol) || s.placed.contains(den->symbol)) return;
+    auto whole_at = [&](std::size_t k) {
+        return free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value >= 1 &&
+               s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!word_at(s, i, "df") && !word_at(s, i, "dfs")) continue;
+        std::size_t a = i + 1;
+        if (s.tokens[a].text == "=" || s.tokens[a].text == ":" || word_at(s, a, "of") || word_at(s, a, "are")) ++a;
+        if (a + 2 >= s.n || !whole_at(a)) continue;
+        const bool joined = word_at(s, a + 1, "and") || s.tokens[a + 1].text == "," || s.tokens[a + 1].text == "&";
+        const std::size_t b = a + 2;
+        if (!joined || !whole_at(b)) continue;
+        // "df 4, 15, 0.05 and 2": a longer run is no pair.
+        if (b + 2 < s.n && s.tokens[b + 1].text == "," && s.tokens[b + 2].kind == QuestionTokenKind::Number &&
+            s.tokens[b + 2].value >= 1)
+            return;
+        place_number(s, *num, a, s.tokens[a].value, true);
+        place_number(s, *den, b, s.tokens[b].value, true);
+        s.used[a] = s.used[b] = true;
         return;
     }
 }
@@ -4266,6 +4316,98 @@ void set_aside_code_numbers(ReadState& s) {
         const bool symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                                         [&](const ProcedureInput& in) { return in.symbol == code.text; });
         if (!symbol && percent_mark(s, i) == 0) s.used[i] = true;
+    }
+}
+
+// "to 2 dp", "to 3 decimal places", "to 4 decimals", "3 sig figs": how far
+// to round the answer is no value of the question.
+void set_aside_rounding_instructions(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
+        if (!(t.value >= 0 && t.value <= 12 && t.value == std::trunc(t.value))) continue;
+        const std::size_t k = i + 1;
+        bool rounding = word_at(s, k, "dp") || word_at(s, k, "decimals") || word_at(s, k, "sf");
+        if (!rounding && word_at(s, k, "d") && k + 2 < s.n && s.tokens[k + 1].text == "." && word_at(s, k + 2, "p"))
+            rounding = true;
+        if (!rounding && (word_at(s, k, "decimal") || word_at(s, k, "significant")) && k + 1 < s.n) {
+            const std::string_view w = s.tokens[k + 1].lower;
+            rounding = w == "places" || w == "place" || w == "figures" || w == "figure" || w == "digits";
+        }
+        if (!rounding && word_at(s, k, "sig") && k + 1 < s.n)
+            rounding = word_at(s, k + 1, "figs") || word_at(s, k + 1, "figures") || word_at(s, k + 1, "fig");
+        // "to 2 places": a bare "places" only after "to".
+        if (!rounding && word_at(s, k, "places") && i > 0 && word_at(s, i - 1, "to")) rounding = true;
+        if (rounding) s.used[i] = true;
+    }
+}
+
+// "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
+// if 98% is believable": for an interval, which takes no hypothesised value,
+// the value it is to be checked against is no input; nor is the same value
+// where the question first states it ("the maker says it lasts 20 hours").
+void set_aside_value_an_interval_is_checked_against(ReadState& s) {
+    auto has_output = [&](std::string_view sym) {
+        return std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                           [&](const ProcedureOutput& o) { return o.symbol == sym; });
+    };
+    if (!has_output("lower") || !has_output("upper")) return;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+            return meaning_has(in, {"hypothesised", "hypothesized"});
+        }))
+        return;
+    auto any_word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        for (std::string_view w : ws)
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    auto stop = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";" || t == ",";
+    };
+    auto in_run = [&](std::size_t i) {
+        auto num = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+        return (i >= 1 && num(i - 1)) || num(i + 1) || (i >= 2 && s.tokens[i - 1].text == "," && num(i - 2)) ||
+               (i + 2 < s.n && s.tokens[i + 1].text == "," && num(i + 2));
+    };
+    std::optional<std::size_t> checked;
+    for (std::size_t w = 0; w < s.n && !checked; ++w) {
+        if (any_word(w, {"whether", "if"})) {
+            // "whether 20 is inside it", "if 98% is believable"
+            std::optional<std::size_t> at;
+            for (std::size_t k = w + 1; k < s.n && k <= w + 4 && !stop(k); ++k)
+                if (s.tokens[k].kind == QuestionTokenKind::Number) { at = k; break; }
+            if (!at || !free_number_at(s, *at) || in_run(*at)) continue;
+            // The value is said to lie in the interval: "is inside", "falls within".
+            bool verb = false, compared = false;
+            for (std::size_t k = *at + 1; k < s.n && k <= *at + 6 && !stop(k) && !compared; ++k) {
+                if (s.tokens[k].kind == QuestionTokenKind::Number) break;
+                if (any_word(k, {"is", "lies", "lie", "falls", "fall", "sits", "sit", "be", "stays"})) verb = true;
+                else if (verb) compared = any_word(k, {"inside", "in", "within", "believable", "plausible", "covered",
+                                                       "included", "contained", "captured", "realistic", "credible"});
+            }
+            if (compared) checked = at;
+        } else if (any_word(w, {"it", "interval", "ci"})) {
+            // "does it sit below 0.05", "does the interval include 8"
+            for (std::size_t k = w + 1; k < s.n && k <= w + 3 && !stop(k); ++k) {
+                if (!any_word(k, {"include", "includes", "contain", "contains", "cover", "covers", "below", "above",
+                                  "exceed", "exceeds"}))
+                    continue;
+                std::size_t at = k + 1;
+                if (at < s.n && is_currency_sign(s.tokens[at].text)) ++at;
+                if (free_number_at(s, at) && !in_run(at)) checked = at;
+                break;
+            }
+        }
+    }
+    if (!checked) return;
+    const double v = s.tokens[*checked].value;
+    const bool percent = percent_mark(s, *checked) > 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i != *checked && (!free_number_at(s, i) || in_run(i))) continue;
+        if (s.tokens[i].value != v || (percent_mark(s, i) > 0) != percent) continue;
+        const std::size_t pm = percent_mark(s, i);
+        for (std::size_t k = i; k <= i + pm; ++k) s.used[k] = true;
     }
 }
 
@@ -5596,10 +5738,13 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 for (std::string_view d : kTwo) two = two || w == d;
                 // "is the machine overfilling?", "are bags underweight?": an
                 // over- or under- word of amount names the side by its prefix.
+                // "under-filling" is written with a hyphen as often as without.
+                std::string joined = w;
+                if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
                 for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
                                               "perform", "dos", "paid", "pay"}) {
-                    const bool over = w.starts_with("over") && w.substr(4).starts_with(stem);
-                    const bool under = w.starts_with("under") && w.substr(5).starts_with(stem);
+                    const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
+                    const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
                     if (!was && (over || under)) side_at = i;
                     up = up || over;
                     down = down || under;
@@ -7319,6 +7464,60 @@ bool describes_the_setting(const ReadState& s, std::size_t i) {
         if (k > 0 && s.tokens[k - 1].kind == QuestionTokenKind::Number && s.used[k - 1]) return false;
     }
     return true;
+}
+
+// "comparing two variances, the samples had 16 and 21 values": an F critical
+// value for a ratio of two sample variances has n1 - 1 and n2 - 1 degrees of
+// freedom. Read only when the question speaks of variances, says no degrees
+// of freedom itself and states exactly two sample sizes.
+void read_freedom_from_two_sample_sizes(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
+    if (!s.qn.contains("variance") && !s.qn.contains("variances")) return;
+    for (std::string_view w : {"df", "degrees", "degree", "freedom", "anova", "groups", "treatments", "regression"})
+        if (s.qn.contains(std::string(w))) return;
+    auto size_word = [&](std::size_t k) {
+        for (std::string_view w : {"sample", "samples", "size", "sizes", "n1", "n2"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    auto count_noun = [&](std::size_t k) {
+        for (std::string_view w : {"values", "observations", "measurements", "readings", "subjects", "items", "units"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    // Which of the two a size is said to be: 1 numerator, 2 denominator, 0 not said.
+    auto role_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 6; --k, ++steps) {
+            const std::string& t = s.tokens[k - 1].text;
+            if (t == "." || t == ";" || t == "?") break;
+            if (word_at(s, k - 1, "numerator")) return 1;
+            if (word_at(s, k - 1, "denominator")) return 2;
+        }
+        return 0;
+    };
+    std::vector<std::size_t> sizes;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (x != std::trunc(x) || x < 1) continue;
+        bool said = count_noun(i + 1);
+        std::size_t from = i >= 3 ? i - 3 : 0;
+        for (std::size_t k = from; k < i && !said; ++k) said = size_word(k) || (word_at(s, k, "n") && k + 1 < s.n && s.tokens[k + 1].text == "=");
+        if (!said) continue;
+        if (x < 2) return;
+        sizes.push_back(i);
+    }
+    if (sizes.size() != 2) return;
+    std::size_t a = sizes[0], b = sizes[1];
+    if (role_before(a) == 2 && role_before(b) == 1) std::swap(a, b);
+    else if (role_before(a) == 2 || role_before(b) == 1) return;
+    const double n1 = s.tokens[a].value, n2 = s.tokens[b].value;
+    s.place(df1->symbol, integer_value(n1 - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n1 - 1))));
+    s.place(df2->symbol, integer_value(n2 - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n2 - 1))));
+    s.used[a] = s.used[b] = true;
 }
 
 // "4 groups and 24 observations in total", "3 treatments with 18 subjects
@@ -12289,6 +12488,28 @@ void set_aside_restated_inputs_of_critical_value(ReadState& s) {
             s.used[i] = true;
 }
 
+// "n = 16 ... on 15 df": a sample size written as "n = 16" beside the
+// degrees of freedom it gives, one fewer, restates them as a plain count does.
+void set_aside_assigned_size_of_critical_value(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || s.foreign_assigned.empty()) return;
+    std::vector<double> dfs;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !meaning_has(in, {"degrees of freedom"})) continue;
+        if (it->second.is_int()) dfs.push_back(static_cast<double>(it->second.as_int()));
+        else if (it->second.is_float()) dfs.push_back(it->second.as_float());
+    }
+    if (dfs.empty()) return;
+    for (std::size_t k = 0; k < s.foreign_assigned.size(); ++k) {
+        const std::size_t i = s.foreign_assigned[k];
+        if (i < 2 || !word_at(s, i - 2, "n") || s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        if (std::find(dfs.begin(), dfs.end(), s.tokens[i].value - 1) == dfs.end()) continue;
+        s.foreign_assigned.erase(s.foreign_assigned.begin() + static_cast<std::ptrdiff_t>(k));
+        if (s.reading.unread > 0) --s.reading.unread;
+        return;
+    }
+}
+
 // "F(4, 15)", "F(0.05; 2, 27)", "χ²(0.10, 12)", "z_{0.025}": the usual
 // notation of a critical value gives its degrees of freedom, whole numbers in
 // order, and its tail area, the one share below 1. A value written after it
@@ -12845,10 +13066,13 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_rounding_instructions(s);
+    set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
+    read_freedom_from_two_sample_sizes(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
     read_failure_rate_per_stretch(s);
@@ -12888,6 +13112,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_pairs(s);
+    read_freedom_pair_after_df(s);
     read_freedom_phrases(s);
     read_limit_ranges(s);
     read_confidence_phrases(s);
@@ -12935,6 +13160,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_prediction_point(s);
     read_both_tails_said(s);
     set_aside_restated_inputs_of_critical_value(s);
+    set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
     read_lone_tail_area_of_critical_value(s);

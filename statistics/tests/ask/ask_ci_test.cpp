@@ -119,5 +119,136 @@ TEST(StatisticsAskIntervals, TheShapeOfATableGivesTheFreedom) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "to 3 dp", "to 4 decimal places": how far to round is no value; a count of
+// places that are things ("12 places had ...") stays a count.
+TEST(StatisticsAskIntervals, RoundingIsNoValue) {
+    const ReplyCase cases[] = {
+        {"to 3 dp: a sample of 25 bags had mean 502.4 g and SD 6.1 g; 90% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":502.4,"s":6.1,"n":25,"confidence":0.9})"},
+        {"90% confidence interval for the proportion, 33 of 120 said yes, answer to 4 decimal places", "SOLVED",
+         "ci_proportion", R"({"x":33,"n":120,"confidence":0.9})"},
+        {"a sample of 12 places had mean rent 840 and SD 95; 95% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":840,"s":95,"n":12,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the numerator sample has 11 values and the denominator sample 9": for a
+// ratio of two sample variances, F has n - 1 degrees of freedom on each side;
+// degrees of freedom said as such are kept.
+TEST(StatisticsAskIntervals, SampleSizesOfAVarianceRatio) {
+    const ReplyCase cases[] = {
+        {"Comparing two variances: the numerator sample has 11 values and the denominator sample 9. Right-tail F "
+         "critical value at alpha = 0.05?",
+         "SOLVED", "f_critical_value", R"({"df1":10,"df2":8,"alpha":0.05})"},
+        {"F critical value for comparing two variances, sample sizes 13 and 25, alpha 0.01", nullptr,
+         "f_critical_value", R"({"df1":12,"df2":24,"alpha":0.01})"},
+        {"the denominator sample has 31 observations and the numerator sample 16; F critical value for the variance "
+         "ratio at alpha 0.1",
+         nullptr, "f_critical_value", R"({"df1":15,"df2":30,"alpha":0.1})"},
+        {"F critical value with 11 and 9 degrees of freedom, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":11,"df2":9,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "..., 4.9, 99%" at the end, "..., 8, 95 percent, unequal variances": a usual
+// level that closes the question or its clause is the level, not a value; an
+// unusual one stays a value and the level is asked for.
+TEST(StatisticsAskIntervals, AUsualLevelClosingTheValues) {
+    const ReplyCase cases[] = {
+        {"confidence interval for the mean of 5.1, 4.8, 5.5, 5.0, 4.9, 99%", "SOLVED", "ci_mean_t",
+         R"({"x":[5.1,4.8,5.5,5.0,4.9],"confidence":0.99})"},
+        {"interval for the difference of means, plant A 12 14 11 15 13, plant B 10 9 12 11 8, 95 percent, unequal "
+         "variances",
+         "SOLVED", "ci_two_means", R"({"x":[12,14,11,15,13],"y":[10,9,12,11,8],"confidence":0.95,"variance":"welch"})"},
+        {"confidence interval for the mean of 61, 64, 58, 66, 72 percent", "NEEDS_INPUT", "ci_mean_t", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "so I can check whether 500 is inside it", "to see if 90% is plausible":
+// the value an interval is checked against, and its first statement, are no
+// inputs; a count after "if" that is data stays.
+TEST(StatisticsAskIntervals, TheValueAnIntervalIsCheckedAgainst) {
+    const ReplyCase cases[] = {
+        {"The label says 500 ml on average. We filled 6 bottles: 497, 502, 495, 499, 498, 496. 95% confidence "
+         "interval for the mean, so I can check whether 500 is inside it.",
+         "SOLVED", "ci_mean_t", R"({"x":[497,502,495,499,498,496],"confidence":0.95})"},
+        {"A shop advertises that 90% of orders ship the next day. 172 of 200 orders did. Give the 95% Wilson "
+         "interval to see if 90% is plausible.",
+         "SOLVED", "wilson_interval", R"({"x":172,"n":200,"confidence":0.95})"},
+        {"What's the 95% confidence interval for the proportion if 45 in 150 said yes?", nullptr, "ci_proportion",
+         R"({"x":45,"n":150,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Is the machine under-filling?": an over- or under- word of amount written
+// with a hyphen names the side as the word written whole does.
+TEST(StatisticsAskIntervals, AHyphenedOverOrUnderWordNamesTheSide) {
+    const ReplyCase cases[] = {
+        {"Is the machine under-filling? sigma = 3 g, target 250 g, 25 packs had a mean of 248.6 g", "SOLVED",
+         "z_test_mean", R"({"xbar":248.6,"mu0":250,"sigma":3,"n":25,"alternative":"less"})"},
+        {"Is the machine over-filling? sigma = 3 g, target 250 g, 25 packs had a mean of 251.2 g", "SOLVED",
+         "z_test_mean", R"({"xbar":251.2,"mu0":250,"sigma":3,"n":25,"alternative":"greater"})"},
+        {"Is the machine filling correctly? sigma = 3 g, target 250 g, 25 packs had a mean of 251.2 g", nullptr,
+         "z_test_mean", R"({"xbar":251.2,"mu0":250,"sigma":3,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "df 4 and 15", "df = 3, 24": a pair right after "df" gives F both its
+// degrees of freedom; one number after "df" gives no pair.
+TEST(StatisticsAskIntervals, APairOfFreedomsAfterDf) {
+    const ReplyCase cases[] = {
+        {"what is the F table value for df 6 and 22 at alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":6,"df2":22,"alpha":0.05})"},
+        {"critical F, df = 3, 24, alpha 0.01", "SOLVED", "f_critical_value", R"({"df1":3,"df2":24,"alpha":0.01})"},
+        {"F critical value, df 5 and alpha 0.05", "NEEDS_INPUT", "f_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "z_alpha", "NORM.S.INV", "T.INV.2T": the symbol and the spreadsheet names
+// of a critical value name its distribution.
+TEST(StatisticsAskIntervals, SymbolsAndSheetNamesOfACriticalValue) {
+    const ReplyCase cases[] = {
+        {"z_alpha for alpha = 0.01, upper tail", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"right-tailed"})"},
+        {"what does NORM.S.INV give for a right-tailed test at alpha 0.1?", nullptr, "z_critical_value",
+         R"({"alpha":0.1,"tails":"right-tailed"})"},
+        {"I would use T.INV.2T in a sheet: two-tailed t critical value for alpha 5% and 9 df", nullptr,
+         "t_critical_value", R"({"df":9,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the simple Wald one", "the simple formula": the plain interval for a
+// proportion is called simple; a simple random sample is still a sample.
+TEST(StatisticsAskIntervals, TheSimpleIntervalOfAProportion) {
+    const ReplyCase cases[] = {
+        {"27 of 80 tickets were late; give the 90% interval for the proportion late by the simple Wald formula",
+         "SOLVED", "ci_proportion", R"({"x":27,"n":80,"confidence":0.9})"},
+        {"how big a simple random sample do I need to estimate a proportion within 3% at 95% confidence?", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "n = 21 ... 20 df": a sample size written "n =" that is one more than the
+// degrees of freedom restates them; a size that is not leaves the question open.
+TEST(StatisticsAskIntervals, AnAssignedSizeRestatesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"for my sample, n = 21: chi-square critical value on 20 df at alpha 0.01", "SOLVED",
+         "chi_square_critical_value", R"({"df":20,"alpha":0.01})"},
+        {"n = 9, t critical value with df = 8, alpha 0.1, right-tailed", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.1,"tails":"right-tailed"})"},
+        {"n = 30, chi-square critical value on 20 df at alpha 0.01", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"df":20,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
