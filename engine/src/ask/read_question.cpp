@@ -4319,29 +4319,6 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
-// "to 2 dp", "to 3 decimal places", "to 4 decimals", "3 sig figs": how far
-// to round the answer is no value of the question.
-void set_aside_rounding_instructions(ReadState& s) {
-    for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
-        if (!(t.value >= 0 && t.value <= 12 && t.value == std::trunc(t.value))) continue;
-        const std::size_t k = i + 1;
-        bool rounding = word_at(s, k, "dp") || word_at(s, k, "decimals") || word_at(s, k, "sf");
-        if (!rounding && word_at(s, k, "d") && k + 2 < s.n && s.tokens[k + 1].text == "." && word_at(s, k + 2, "p"))
-            rounding = true;
-        if (!rounding && (word_at(s, k, "decimal") || word_at(s, k, "significant")) && k + 1 < s.n) {
-            const std::string_view w = s.tokens[k + 1].lower;
-            rounding = w == "places" || w == "place" || w == "figures" || w == "figure" || w == "digits";
-        }
-        if (!rounding && word_at(s, k, "sig") && k + 1 < s.n)
-            rounding = word_at(s, k + 1, "figs") || word_at(s, k + 1, "figures") || word_at(s, k + 1, "fig");
-        // "to 2 places": a bare "places" only after "to".
-        if (!rounding && word_at(s, k, "places") && i > 0 && word_at(s, i - 1, "to")) rounding = true;
-        if (rounding) s.used[i] = true;
-    }
-}
-
 // "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
 // if 98% is believable": for an interval, which takes no hypothesised value,
 // the value it is to be checked against is no input; nor is the same value
@@ -5127,46 +5104,6 @@ void read_claimed_values(ReadState& s) {
             else place_number(s, *h, j, s.tokens[j].value, true);
             for (std::size_t k = j; k <= j + pm; ++k) s.used[k] = true;
             return;
-        }
-    }
-}
-
-// "so I can see whether 20 is inside it", "to check if 98% is believable":
-// for an interval, which has no value to test, the value the user will hold
-// against it is no input; nor is the claim that stated it ("the maker says
-// 20 hours").
-void set_aside_value_held_against_interval(ReadState& s) {
-    const bool interval = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                      [](const ProcedureInput& in) { return in.symbol == "confidence"; });
-    const bool tested = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
-        return meaning_has(in, {"hypothesised", "hypothesized"});
-    });
-    if (!interval || tested) return;
-    static constexpr std::string_view kInside[] = {"inside", "in", "within", "believable", "plausible", "covered",
-                                                   "contained", "consistent", "realistic", "credible", "included"};
-    static constexpr std::string_view kClaim[] = {"claim", "claims", "claimed", "says", "said", "promise", "promises",
-                                                  "advertise", "advertises", "advertised", "states", "stated"};
-    for (std::size_t i = 1; i + 2 < s.n; ++i) {
-        if (!free_number_at(s, i) || !(word_at(s, i - 1, "whether") || word_at(s, i - 1, "if"))) continue;
-        std::size_t k = i + 1 + percent_mark(s, i);
-        // A unit or two between the value and its verb ("8 h", "20 hours").
-        for (std::size_t u = 0; u < 2 && k < s.n && is_word(s.tokens[k]) && !word_at(s, k, "is") &&
-                                !word_at(s, k, "lies") && !word_at(s, k, "falls");
-             ++u)
-            ++k;
-        if (!(word_at(s, k, "is") || word_at(s, k, "lies") || word_at(s, k, "falls"))) continue;
-        bool inside = false;
-        for (std::string_view w : kInside) inside = inside || word_at(s, k + 1, w);
-        if (!inside) continue;
-        const double x = s.tokens[i].value;
-        s.used[i] = true;
-        // The same value where a claim states it.
-        for (std::size_t c = 0; c < s.n; ++c) {
-            bool cue = false;
-            for (std::string_view w : kClaim) cue = cue || word_at(s, c, w);
-            if (!cue) continue;
-            for (std::size_t j = c + 1; j < std::min(s.n, c + 9) && !sentence_end(s.tokens[j]); ++j)
-                if (free_number_at(s, j) && s.tokens[j].value == x) s.used[j] = true;
         }
     }
 }
@@ -13066,7 +13003,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
-    set_aside_rounding_instructions(s);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
@@ -13088,7 +13024,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
     read_claimed_values(s);
-    set_aside_value_held_against_interval(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);
     read_confidence_percent_unsigned(s);
