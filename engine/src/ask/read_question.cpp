@@ -209,6 +209,7 @@ struct ReadState {
     // Words that named numbers a placed input was worked out from ("SD" of
     // "a difference of 4 with SD 8" for an effect size): they name that input.
     WordSet derived_labels;
+    bool effect_from_null_and_true = false;  // d read as (true mean - held value) / sigma: one mean's test
     // Numbers set beside another capability's symbol ("sigma = 12"), counted unread.
     std::vector<std::size_t> foreign_assigned;
 
@@ -6894,6 +6895,20 @@ void read_planning_guess(ReadState& s) {
     for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
 }
 
+// The place of the difference word that names the number at i from after
+// it, over its unit ("6-point difference", "5 mmHg reduction"); 0 if none.
+template <typename IsDifference>
+std::size_t difference_named_after(const ReadState& s, std::size_t i, IsDifference is_difference) {
+    for (std::size_t k = i + 1, words = 0; k < s.n && k <= i + 4; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.text == "-" && k == i + 1) continue;
+        if (!is_word(t)) return 0;
+        if (is_difference(t.lower)) return words > 0 ? k : 0;
+        if (is_stop_word(t.lower) || ++words > 2) return 0;
+    }
+    return 0;
+}
+
 // "a difference of 4 kg when the SD is 8 kg", "means differ by 10 with sigma =
 // 20": a capability that takes the standardized effect is told it as a raw
 // difference and the standard deviation it is measured in; d is their ratio.
@@ -6909,6 +6924,15 @@ void read_effect_from_difference(ReadState& s) {
     static constexpr std::string_view kDifference[] = {"difference", "differences", "differ", "differs", "differed",
                                                        "differing", "shift", "shifted", "change", "increase",
                                                        "decrease", "reduction", "improvement", "gap"};
+    // "cut task time by 4 minutes", "raise yield by 0.9 t/ha": a verb of change
+    // names the amount only through the "by" just before it.
+    static constexpr std::string_view kChangeBy[] = {"cut", "cuts", "raise", "raises", "lift", "lifts",
+                                                     "reduce", "reduces", "lower", "lowers", "boost", "boosts",
+                                                     "improve", "improves", "increases", "decreases", "increase",
+                                                     "decrease", "change", "shift"};
+    auto is_difference_word = [](std::string_view w) {
+        return std::find(std::begin(kDifference), std::end(kDifference), w) != std::end(kDifference);
+    };
     std::vector<std::size_t> differences, spreads, names;
     auto foreign = [&](std::size_t i) {
         return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
@@ -6919,6 +6943,13 @@ void read_effect_from_difference(ReadState& s) {
         // "0.4 standard deviations", "0.3 SD": already a standardized effect.
         for (std::size_t k = i + 1; k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k)
             if (is_spread_word(s.tokens[k].lower)) return;
+        // "a 6-point difference", "a 5 mmHg reduction": the difference named after its
+        // number and unit, with nothing but the unit between.
+        if (const std::size_t k = difference_named_after(s, i, is_difference_word); k != 0) {
+            differences.push_back(i);
+            names.push_back(k);
+            continue;
+        }
         // The nearest naming word before the number in its clause says what it is.
         for (std::size_t k = i, taken = 0; k > 0 && taken < 6; ++taken) {
             const QuestionToken& t = s.tokens[--k];
@@ -6930,7 +6961,9 @@ void read_effect_from_difference(ReadState& s) {
                 names.push_back(k);
                 break;
             }
-            if (std::find(std::begin(kDifference), std::end(kDifference), t.lower) != std::end(kDifference)) {
+            if (is_difference_word(t.lower) ||
+                (word_at(s, i - 1, "by") && std::find(std::begin(kChangeBy), std::end(kChangeBy), t.lower) !=
+                                                std::end(kChangeBy))) {
                 differences.push_back(i);
                 names.push_back(k);
                 break;
@@ -6956,6 +6989,27 @@ void read_effect_from_difference(ReadState& s) {
     for (std::size_t i : {a, b})
         if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
     for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
+}
+
+// The one candidate number other than at and spread measured in the unit said
+// after the number at ("504 g" and "500 g"); none when at has no unit or when
+// two numbers share it.
+template <typename Candidate>
+std::optional<std::size_t> value_in_same_unit(const ReadState& s, std::size_t at, std::size_t spread,
+                                              Candidate candidate) {
+    auto unit = [&](std::size_t i) -> std::string {
+        if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || is_stop_word(s.tokens[i + 1].lower)) return {};
+        return normalize_word(s.tokens[i + 1].lower);
+    };
+    const std::string u = unit(at);
+    if (u.empty()) return std::nullopt;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == at || i == spread || !candidate(i) || unit(i) != u) continue;
+        if (found) return std::nullopt;
+        found = i;
+    }
+    return found;
 }
 
 // "H0: mu = 100 ... sigma = 16, the true mean is 104", "means of 50 and 54
@@ -7003,7 +7057,12 @@ void read_effect_from_two_means(ReadState& s) {
             spread = i;
         } else if (is_mean(w) || w == "mu0" || w == "μ0" || (at > 0 && is_mean(s.tokens[at - 1].lower))) {
             // "true mean 104", "H0: mu = 100", "mu0 = 100"; "H1: mu > 100" repeats the null's value.
-            const bool truth = at > 0 && (word_at(s, at - 1, "true") || word_at(s, at - 1, "actual"));
+            // "the real mean is 262", "the true mean commute is 31".
+            auto truth_word = [&](std::size_t k) {
+                return word_at(s, k, "true") || word_at(s, k, "actual") || word_at(s, k, "real");
+            };
+            const bool truth = at > 0 && (truth_word(at - 1) || (at > 1 && is_mean(s.tokens[at - 1].lower) &&
+                                                                  !is_mean(w) && truth_word(at - 2)));
             const bool null = w == "mu0" || w == "μ0" || (at >= 2 && s.tokens[at - 1].text == ":" && word_at(s, at - 2, "h0"));
             if (truth) {
                 if (true_mean) return;
@@ -7029,10 +7088,14 @@ void read_effect_from_two_means(ReadState& s) {
         }
     }
     if (!spread || !(s.tokens[*spread].value > 0)) return;
+    // "should hold 500 g ... the true mean is 504 g": with no null mean named, the
+    // one other number in the true mean's unit is the value the test holds to.
+    if (true_mean && !null_mean && !first) null_mean = value_in_same_unit(s, *true_mean, *spread, candidate);
     double effect = 0.0;
     std::vector<std::size_t> read{*spread};
     if (null_mean && true_mean && !first) {
         effect = (s.tokens[*true_mean].value - s.tokens[*null_mean].value) / s.tokens[*spread].value;
+        s.effect_from_null_and_true = true;
         read.push_back(*null_mean);
         read.push_back(*true_mean);
     } else if (first && !null_mean && !true_mean) {
@@ -10930,6 +10993,15 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
 
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
+// "should hold 500 g ... if the true mean is 504 g": an effect worked out from
+// the value one mean is held to and its true value is a one-sample story,
+// which tells a one-sample capability from its two-sample sibling.
+bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (!s.effect_from_null_and_true) return false;
+    const std::string own = lower_text(p.name), theirs = lower_text(sib.name);
+    return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -11009,7 +11081,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && sample_sizes_tell(s, p, *sib));
+            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
