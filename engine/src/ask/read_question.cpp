@@ -9423,6 +9423,19 @@ bool asks_for_control_chart(const ReadState& s) {
 // size ...") or a quantity after "for"/"of"/"on" that names another
 // capability and not this one ("CI for the mean" of a variance interval)
 // keeps the doubt.
+// "regress y on x1 and x2", "y ~ x1 + x2": the verb with "on", or the model
+// formula, asks a regression for its fit.
+bool asks_to_regress(const ReadState& s) {
+    if (lower_text(s.procedure.name).find("regression") == std::string::npos) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].text == "~") return true;
+        if (!word_at(s, i, "regress")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 6 && is_word(s.tokens[k]); ++k)
+            if (word_at(s, k, "on")) return true;
+    }
+    return false;
+}
+
 bool asks_for_own_interval(const ReadState& s) {
     if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
     WordSet own = name_and_keyword_words(s.procedure);
@@ -9680,6 +9693,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_to_regress(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }

@@ -190,5 +190,27 @@ TEST(RegPowAsk, ComparingTwoMeansForSizePerGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "regress sales on price and advertising": the verb with "on" asks a
+// regression for its fit; the data alone, with no such words, does not.
+TEST(RegPowAsk, RegressOnAsksForTheFit) {
+    const ReplyCase cases[] = {
+        {"regress sales on price and advertising: sales = 20, 24, 23, 29, 31, 35; price = 5, 4, 5, 3, 3, 2; "
+         "advertising = 1, 2, 2, 3, 4, 4",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,1],[4,2],[5,2],[3,3],[3,4],[2,4]],"y":[20,24,23,29,31,35]})"},
+        // A named result is still that result.
+        {"regress sales on price and advertising: sales = 20, 24, 23, 29, 31, 35; price = 5, 4, 5, 3, 3, 2; "
+         "advertising = 1, 2, 2, 3, 4, 4. What is the F statistic?",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,1],[4,2],[5,2],[3,3],[3,4],[2,4]],"y":[20,24,23,29,31,35]})"},
+        // One predictor is a simple regression, and a point to predict at asks the prediction.
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6", "SOLVED", "simple_linear_regression",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6, then predict y at x = 7", "SOLVED",
+         "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6],"x0":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
