@@ -10271,6 +10271,8 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
                std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
             return o.symbol == "chi_square" || lower_text(o.meaning).find("chi-square") != std::string::npos;
         });
+    // "the Durbin-Watson d": the statistic's usual letter.
+    if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
     std::vector<std::string_view> words;
     if (nn == "\u03c3\u00b2" || nn == "sigma\u00b2") words = {"population", "variance"};
     else if (nn == "sigma" || nn == "\u03c3") words = {"population", "deviation"};

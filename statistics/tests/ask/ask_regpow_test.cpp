@@ -212,5 +212,19 @@ TEST(RegPowAsk, RegressOnAsksForTheFit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the Durbin-Watson d": the statistic's usual letter names it.
+TEST(RegPowAsk, DurbinWatsonStatisticByItsLetter) {
+    const ReplyCase cases[] = {
+        {"Residuals of my sales model, in week order: 1.2, 0.8, -0.3, -1.1, -0.6, 0.4, 1.0, -0.2, -0.9, 0.5. "
+         "Compute the Durbin-Watson d.",
+         "SOLVED", "durbin_watson", R"({"residuals":[1.2,0.8,-0.3,-1.1,-0.6,0.4,1.0,-0.2,-0.9,0.5]})"},
+        // Another letter still names no result of it.
+        {"Residuals of my sales model, in week order: 1.2, 0.8, -0.3, -1.1, -0.6, 0.4, 1.0, -0.2, -0.9, 0.5. "
+         "Compute the Durbin-Watson k.",
+         "NEEDS_INPUT", "durbin_watson", R"({"residuals":[1.2,0.8,-0.3,-1.1,-0.6,0.4,1.0,-0.2,-0.9,0.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
