@@ -9245,6 +9245,18 @@ bool asks_by_equals_mark(const ReadState& s) {
     return own_word;
 }
 
+// "..., 90% confidence, n = ?": the closing letter alone is the asked result's
+// own symbol or its head, so the words before it are stated inputs, not the asked quantity.
+bool asks_target_letter_by_equals_mark(const ReadState& s) {
+    const std::vector<std::string> words = words_before_equals_mark(s);
+    if (words.size() != 1 || !s.reading.target) return false;
+    const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
+    if (!o) return false;
+    // "n" asks "n" as well as "n_per_group" or "n_exact".
+    const std::string sym = lower_text(o->symbol);
+    return sym == words[0] || sym.starts_with(words[0] + "_");
+}
+
 // One item of a list of asked results: its words, and whether it is written
 // as a function of the data ("E(X)", "Var[X]", "SD(X)").
 struct AskedItem {
@@ -11469,6 +11481,11 @@ void read_asked_phrase(ReadState& s) {
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
+    const bool asks_letter = asks_target_letter_by_equals_mark(s);
+    if (asks_letter) {
+        phrase = QuantityPhrase{};
+        phrase.head = words_before_equals_mark(s);
+    }
     // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
     // the words before it state the setting.
     const bool own_results = asks_own_results(s);
@@ -11480,7 +11497,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)) && !own_results &&
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)))
         s.doubt("the question does not say which quantity it asks for");

@@ -226,5 +226,19 @@ TEST(RegPowAsk, DurbinWatsonStatisticByItsLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "..., 90% confidence, n = ?": a closing letter that is the asked result's
+// own symbol asks that result; the words before it state inputs.
+TEST(RegPowAsk, ClosingLetterOfTheAskedResult) {
+    const ReplyCase cases[] = {
+        {"sigma = 15, E = 3, 90% confidence, n = ?", "SOLVED", "sample_size_mean",
+         R"({"sigma":15,"margin":3,"confidence":0.9})"},
+        {"sigma = 8, margin of error E = 2, 95% confidence, n = ?", "SOLVED", "sample_size_mean",
+         R"({"sigma":8,"margin":2,"confidence":0.95})"},
+        // A letter that is an input, not the size, asks no sample size.
+        {"sigma = 8, E = 2, 95% confidence, xbar = ?", "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
