@@ -209,6 +209,7 @@ struct ReadState {
     // Words that named numbers a placed input was worked out from ("SD" of
     // "a difference of 4 with SD 8" for an effect size): they name that input.
     WordSet derived_labels;
+    bool effect_from_null_and_true = false;  // d read as (true mean - held value) / sigma: one mean's test
     // Numbers set beside another capability's symbol ("sigma = 12"), counted unread.
     std::vector<std::size_t> foreign_assigned;
 
@@ -7150,6 +7151,20 @@ void read_planning_guess(ReadState& s) {
     for (std::size_t k = 1; k <= pm; ++k) s.used[at + k] = true;
 }
 
+// The place of the difference word that names the number at i from after
+// it, over its unit ("6-point difference", "5 mmHg reduction"); 0 if none.
+template <typename IsDifference>
+std::size_t difference_named_after(const ReadState& s, std::size_t i, IsDifference is_difference) {
+    for (std::size_t k = i + 1, words = 0; k < s.n && k <= i + 4; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.text == "-" && k == i + 1) continue;
+        if (!is_word(t)) return 0;
+        if (is_difference(t.lower)) return words > 0 ? k : 0;
+        if (is_stop_word(t.lower) || ++words > 2) return 0;
+    }
+    return 0;
+}
+
 // "a difference of 4 kg when the SD is 8 kg", "means differ by 10 with sigma =
 // 20": a capability that takes the standardized effect is told it as a raw
 // difference and the standard deviation it is measured in; d is their ratio.
@@ -7165,6 +7180,15 @@ void read_effect_from_difference(ReadState& s) {
     static constexpr std::string_view kDifference[] = {"difference", "differences", "differ", "differs", "differed",
                                                        "differing", "shift", "shifted", "change", "increase",
                                                        "decrease", "reduction", "improvement", "gap"};
+    // "cut task time by 4 minutes", "raise yield by 0.9 t/ha": a verb of change
+    // names the amount only through the "by" just before it.
+    static constexpr std::string_view kChangeBy[] = {"cut", "cuts", "raise", "raises", "lift", "lifts",
+                                                     "reduce", "reduces", "lower", "lowers", "boost", "boosts",
+                                                     "improve", "improves", "increases", "decreases", "increase",
+                                                     "decrease", "change", "shift"};
+    auto is_difference_word = [](std::string_view w) {
+        return std::find(std::begin(kDifference), std::end(kDifference), w) != std::end(kDifference);
+    };
     std::vector<std::size_t> differences, spreads, names;
     auto foreign = [&](std::size_t i) {
         return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
@@ -7175,6 +7199,13 @@ void read_effect_from_difference(ReadState& s) {
         // "0.4 standard deviations", "0.3 SD": already a standardized effect.
         for (std::size_t k = i + 1; k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k)
             if (is_spread_word(s.tokens[k].lower)) return;
+        // "a 6-point difference", "a 5 mmHg reduction": the difference named after its
+        // number and unit, with nothing but the unit between.
+        if (const std::size_t k = difference_named_after(s, i, is_difference_word); k != 0) {
+            differences.push_back(i);
+            names.push_back(k);
+            continue;
+        }
         // The nearest naming word before the number in its clause says what it is.
         for (std::size_t k = i, taken = 0; k > 0 && taken < 6; ++taken) {
             const QuestionToken& t = s.tokens[--k];
@@ -7186,7 +7217,9 @@ void read_effect_from_difference(ReadState& s) {
                 names.push_back(k);
                 break;
             }
-            if (std::find(std::begin(kDifference), std::end(kDifference), t.lower) != std::end(kDifference)) {
+            if (is_difference_word(t.lower) ||
+                (word_at(s, i - 1, "by") && std::find(std::begin(kChangeBy), std::end(kChangeBy), t.lower) !=
+                                                std::end(kChangeBy))) {
                 differences.push_back(i);
                 names.push_back(k);
                 break;
@@ -7212,6 +7245,27 @@ void read_effect_from_difference(ReadState& s) {
     for (std::size_t i : {a, b})
         if (foreign(i) && s.reading.unread > 0) --s.reading.unread;
     for (std::size_t k : names) s.derived_labels.insert(normalize_word(s.tokens[k].lower));
+}
+
+// The one candidate number other than at and spread measured in the unit said
+// after the number at ("504 g" and "500 g"); none when at has no unit or when
+// two numbers share it.
+template <typename Candidate>
+std::optional<std::size_t> value_in_same_unit(const ReadState& s, std::size_t at, std::size_t spread,
+                                              Candidate candidate) {
+    auto unit = [&](std::size_t i) -> std::string {
+        if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || is_stop_word(s.tokens[i + 1].lower)) return {};
+        return normalize_word(s.tokens[i + 1].lower);
+    };
+    const std::string u = unit(at);
+    if (u.empty()) return std::nullopt;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == at || i == spread || !candidate(i) || unit(i) != u) continue;
+        if (found) return std::nullopt;
+        found = i;
+    }
+    return found;
 }
 
 // "H0: mu = 100 ... sigma = 16, the true mean is 104", "means of 50 and 54
@@ -7259,7 +7313,12 @@ void read_effect_from_two_means(ReadState& s) {
             spread = i;
         } else if (is_mean(w) || w == "mu0" || w == "μ0" || (at > 0 && is_mean(s.tokens[at - 1].lower))) {
             // "true mean 104", "H0: mu = 100", "mu0 = 100"; "H1: mu > 100" repeats the null's value.
-            const bool truth = at > 0 && (word_at(s, at - 1, "true") || word_at(s, at - 1, "actual"));
+            // "the real mean is 262", "the true mean commute is 31".
+            auto truth_word = [&](std::size_t k) {
+                return word_at(s, k, "true") || word_at(s, k, "actual") || word_at(s, k, "real");
+            };
+            const bool truth = at > 0 && (truth_word(at - 1) || (at > 1 && is_mean(s.tokens[at - 1].lower) &&
+                                                                  !is_mean(w) && truth_word(at - 2)));
             const bool null = w == "mu0" || w == "μ0" || (at >= 2 && s.tokens[at - 1].text == ":" && word_at(s, at - 2, "h0"));
             if (truth) {
                 if (true_mean) return;
@@ -7285,10 +7344,14 @@ void read_effect_from_two_means(ReadState& s) {
         }
     }
     if (!spread || !(s.tokens[*spread].value > 0)) return;
+    // "should hold 500 g ... the true mean is 504 g": with no null mean named, the
+    // one other number in the true mean's unit is the value the test holds to.
+    if (true_mean && !null_mean && !first) null_mean = value_in_same_unit(s, *true_mean, *spread, candidate);
     double effect = 0.0;
     std::vector<std::size_t> read{*spread};
     if (null_mean && true_mean && !first) {
         effect = (s.tokens[*true_mean].value - s.tokens[*null_mean].value) / s.tokens[*spread].value;
+        s.effect_from_null_and_true = true;
         read.push_back(*null_mean);
         read.push_back(*true_mean);
     } else if (first && !null_mean && !true_mean) {
@@ -9522,6 +9585,18 @@ bool asks_by_equals_mark(const ReadState& s) {
     return own_word;
 }
 
+// "..., 90% confidence, n = ?": the closing letter alone is the asked result's
+// own symbol or its head, so the words before it are stated inputs, not the asked quantity.
+bool asks_target_letter_by_equals_mark(const ReadState& s) {
+    const std::vector<std::string> words = words_before_equals_mark(s);
+    if (words.size() != 1 || !s.reading.target) return false;
+    const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
+    if (!o) return false;
+    // "n" asks "n" as well as "n_per_group" or "n_exact".
+    const std::string sym = lower_text(o->symbol);
+    return sym == words[0] || sym.starts_with(words[0] + "_");
+}
+
 // One item of a list of asked results: its words, and whether it is written
 // as a function of the data ("E(X)", "Var[X]", "SD(X)").
 struct AskedItem {
@@ -9700,6 +9775,19 @@ bool asks_for_control_chart(const ReadState& s) {
 // size ...") or a quantity after "for"/"of"/"on" that names another
 // capability and not this one ("CI for the mean" of a variance interval)
 // keeps the doubt.
+// "regress y on x1 and x2", "y ~ x1 + x2": the verb with "on", or the model
+// formula, asks a regression for its fit.
+bool asks_to_regress(const ReadState& s) {
+    if (lower_text(s.procedure.name).find("regression") == std::string::npos) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].text == "~") return true;
+        if (!word_at(s, i, "regress")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 6 && is_word(s.tokens[k]); ++k)
+            if (word_at(s, k, "on")) return true;
+    }
+    return false;
+}
+
 bool asks_for_own_interval(const ReadState& s) {
     if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
     WordSet own = name_and_keyword_words(s.procedure);
@@ -9957,6 +10045,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_control_chart(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_to_regress(s) && output_of(s.procedure, s.procedure.primary)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -10565,6 +10657,8 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
                std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
             return o.symbol == "chi_square" || lower_text(o.meaning).find("chi-square") != std::string::npos;
         });
+    // "the Durbin-Watson d": the statistic's usual letter.
+    if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
     std::vector<std::string_view> words;
     if (nn == "\u03c3\u00b2" || nn == "sigma\u00b2") words = {"population", "variance"};
     else if (nn == "sigma" || nn == "\u03c3") words = {"population", "deviation"};
@@ -11307,6 +11401,15 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
 
 // A sibling of the same input kinds whose name differs by a word the
 // question does not say.
+// "should hold 500 g ... if the true mean is 504 g": an effect worked out from
+// the value one mean is held to and its true value is a one-sample story,
+// which tells a one-sample capability from its two-sample sibling.
+bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (!s.effect_from_null_and_true) return false;
+    const std::string own = lower_text(p.name), theirs = lower_text(sib.name);
+    return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -11386,7 +11489,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && sample_sizes_tell(s, p, *sib));
+            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -11762,6 +11865,11 @@ void read_asked_phrase(ReadState& s) {
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (begin) phrase = quantity_phrase(s.tokens, s.n, *begin, end);
     if (begin && labels_of_values(s, *begin, end)) phrase = QuantityPhrase{};
+    const bool asks_letter = asks_target_letter_by_equals_mark(s);
+    if (asks_letter) {
+        phrase = QuantityPhrase{};
+        phrase.head = words_before_equals_mark(s);
+    }
     // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
     // the words before it state the setting.
     const bool own_results = asks_own_results(s);
@@ -11773,7 +11881,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
-        !(s.reading.target && asks_by_equals_mark(s)) && !own_results &&
+        !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)))
         s.doubt("the question does not say which quantity it asks for");

@@ -131,5 +131,114 @@ TEST(RegPowAsk, PrevalenceToEstimate) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a 6-point difference", "raise height by 3 cm": a raw difference named
+// after its number and unit, or by a verb of change through "by", is read
+// over the standard deviation as the standardized effect. A verb without
+// "by", or two such differences, leaves the effect to ask for.
+TEST(RegPowAsk, RawDifferenceNamedAfterItsNumberOrByAVerb) {
+    const ReplyCase cases[] = {
+        {"How many patients per group do we need for 80% power at the 5% level, two-sided, to detect a 6-point "
+         "difference in mean score if the SD is 15 points?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.8,"alternative":"two-sided"})"},
+        {"How many plants in each group are needed for 90% power at alpha 0.05, two-sided, if the new feed should "
+         "raise height by 3 cm and the standard deviation is 12 cm?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.25,"alpha":0.05,"power":0.9,"alternative":"two-sided"})"},
+        // "raise height to 3 cm" is a level reached, not an amount of change.
+        {"How many plants in each group are needed for 90% power at alpha 0.05, two-sided, if the new feed should "
+         "raise height to 3 cm and the standard deviation is 12 cm?",
+         "NEEDS_INPUT", "sample_size_two_means", R"({"alpha":0.05,"power":0.9,"alternative":"two-sided"})"},
+        // Two differences: which one the design is for stays open.
+        {"How many pupils per group for 80% power at the 5% level, two-sided, to detect a 6-point difference in "
+         "reading and a 4-point difference in maths, if the SD is 15 points?",
+         "NEEDS_INPUT", "sample_size_two_means", R"({"alpha":0.05,"power":0.8,"alternative":"two-sided"})"},
+        // "lift ... above the usual 40": the verb names no amount without "by".
+        {"A campaign aims to lift mean spending above the usual 40 dollars (sigma = 12). With 50 shoppers and a "
+         "two-sided one-sample z test at 5%, what is the power if the real mean is 43?",
+         "NEEDS_INPUT", "power_one_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "set to fill 250 g ... if the true mean is 252 g": the value a mean is held
+// to, said in the true mean's unit, gives the effect over sigma; such a story
+// of one mean is a one-sample test's power even when "one-sample" is not said.
+TEST(RegPowAsk, HeldValueInTheTrueMeansUnit) {
+    const ReplyCase cases[] = {
+        {"The machine is set to fill 250 g, with sigma = 5 g. If the true mean is 252 g, what is the power of a "
+         "two-sided z test at the 5% level with 40 packs?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.4,"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+        {"A supplier claims the mean weight is 80 kg, sigma = 4 kg. With 36 sacks and a two-sided z test at 5%, "
+         "what is the power if the real mean is 82 kg?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.5,"n":36,"alpha":0.05,"alternative":"two-sided"})"},
+        // The true mean said without a unit: the held value is not guessed.
+        {"The machine is set to fill 250 g, with sigma = 5 g, on 40 packs. If the true mean is 252, what is the "
+         "power of a two-sided one-sample z test at the 5% level?",
+         "NEEDS_INPUT", "power_one_sample_z", R"({"n":40,"alpha":0.05,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "comparing two means" says which sample size is asked.
+TEST(RegPowAsk, ComparingTwoMeansForSizePerGroup) {
+    const ReplyCase cases[] = {
+        {"sample size per group for comparing two means, effect size 0.5, alpha 0.05, power 0.8", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+        // Power asked of a given size is still the power.
+        {"power for comparing two means with 30 per group, effect size 0.5, alpha 0.05", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":30,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "regress sales on price and advertising": the verb with "on" asks a
+// regression for its fit; the data alone, with no such words, does not.
+TEST(RegPowAsk, RegressOnAsksForTheFit) {
+    const ReplyCase cases[] = {
+        {"regress sales on price and advertising: sales = 20, 24, 23, 29, 31, 35; price = 5, 4, 5, 3, 3, 2; "
+         "advertising = 1, 2, 2, 3, 4, 4",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,1],[4,2],[5,2],[3,3],[3,4],[2,4]],"y":[20,24,23,29,31,35]})"},
+        // A named result is still that result.
+        {"regress sales on price and advertising: sales = 20, 24, 23, 29, 31, 35; price = 5, 4, 5, 3, 3, 2; "
+         "advertising = 1, 2, 2, 3, 4, 4. What is the F statistic?",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,1],[4,2],[5,2],[3,3],[3,4],[2,4]],"y":[20,24,23,29,31,35]})"},
+        // One predictor is a simple regression, and a point to predict at asks the prediction.
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6", "SOLVED", "simple_linear_regression",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+        {"regress y on x: x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6, then predict y at x = 7", "SOLVED",
+         "regression_prediction", R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6],"x0":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the Durbin-Watson d": the statistic's usual letter names it.
+TEST(RegPowAsk, DurbinWatsonStatisticByItsLetter) {
+    const ReplyCase cases[] = {
+        {"Residuals of my sales model, in week order: 1.2, 0.8, -0.3, -1.1, -0.6, 0.4, 1.0, -0.2, -0.9, 0.5. "
+         "Compute the Durbin-Watson d.",
+         "SOLVED", "durbin_watson", R"({"residuals":[1.2,0.8,-0.3,-1.1,-0.6,0.4,1.0,-0.2,-0.9,0.5]})"},
+        // Another letter still names no result of it.
+        {"Residuals of my sales model, in week order: 1.2, 0.8, -0.3, -1.1, -0.6, 0.4, 1.0, -0.2, -0.9, 0.5. "
+         "Compute the Durbin-Watson k.",
+         "NEEDS_INPUT", "durbin_watson", R"({"residuals":[1.2,0.8,-0.3,-1.1,-0.6,0.4,1.0,-0.2,-0.9,0.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "..., 90% confidence, n = ?": a closing letter that is the asked result's
+// own symbol asks that result; the words before it state inputs.
+TEST(RegPowAsk, ClosingLetterOfTheAskedResult) {
+    const ReplyCase cases[] = {
+        {"sigma = 15, E = 3, 90% confidence, n = ?", "SOLVED", "sample_size_mean",
+         R"({"sigma":15,"margin":3,"confidence":0.9})"},
+        {"sigma = 8, margin of error E = 2, 95% confidence, n = ?", "SOLVED", "sample_size_mean",
+         R"({"sigma":8,"margin":2,"confidence":0.95})"},
+        // A letter that is an input, not the size, asks no sample size.
+        {"sigma = 8, E = 2, 95% confidence, xbar = ?", "NEEDS_INPUT", "ci_mean_known_sigma", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
