@@ -114,5 +114,37 @@ TEST(HypothesisAsk, ASetChoiceIsNoAskedQuantity) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Tests of equal spreads said in everyday words: "equality of variances", a
+// check before an ANOVA, data "spread evenly" over categories, a process
+// "more variable" than its stated deviation. The ANOVA itself, a mean tested
+// and a fair die's binomial chance stay as they were.
+TEST(HypothesisAsk, SpreadAndEvennessInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"Use Bartlett's test to check equality of variances for three batches. Batch A: 4.1, 4.5, 3.9, 4.3; batch "
+         "B: 5.0, 3.2, 6.1, 4.4; batch C: 4.2, 4.4, 4.3, 4.1.",
+         "SOLVED", "bartlett_test", R"({"g1":[4.1,4.5,3.9,4.3],"g2":[5.0,3.2,6.1,4.4],"g3":[4.2,4.4,4.3,4.1]})"},
+        {"As an ANOVA assumption check, run Levene's test on these groups: 12, 15, 11, 14; 18, 9, 22, 13; 14, 15, "
+         "13, 16.",
+         "SOLVED", "levene_test", R"({"g1":[12,15,11,14],"g2":[18,9,22,13],"g3":[14,15,13,16]})"},
+        {"Run a one-way ANOVA on these groups: 12, 15, 11, 14; 18, 9, 22, 13; 14, 15, 13, 16.", "SOLVED",
+         "one_way_anova", R"({"g1":[12,15,11,14],"g2":[18,9,22,13],"g3":[14,15,13,16]})"},
+        {"Calls to a help desk by weekday, Monday to Friday: 42, 35, 38, 51, 44. Are the calls spread evenly over "
+         "the week?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[42,35,38,51,44]})"},
+        {"A filling machine is supposed to have a standard deviation of 3 g. Six fills: 248, 252, 255, 246, 251, "
+         "249 g. Is the machine more variable than it should be?",
+         "SOLVED", "chi_square_variance_test", R"({"x":[248,252,255,246,251,249],"sigma0":3,"alternative":"greater"})"},
+        {"Is the new assay less variable than the stated standard deviation of 0.8? Readings: 10.2, 10.9, 9.8, "
+         "10.4, 10.1, 10.6.",
+         "SOLVED", "chi_square_variance_test", R"({"x":[10.2,10.9,9.8,10.4,10.1,10.6],"sigma0":0.8,"alternative":"less"})"},
+        {"The bottles should hold 250 ml on average. Six fills: 248, 252, 255, 246, 251, 249 ml. Is the mean fill "
+         "more than 250 ml? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[248,252,255,246,251,249],"mu0":250,"alternative":"greater"})"},
+        {"If I roll a fair die 30 times, what is the probability of at most 4 sixes?", "SOLVED", "binomial_at_most",
+         R"({"n":30,"k":4,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
