@@ -146,5 +146,28 @@ TEST(HypothesisAsk, SpreadAndEvennessInEverydayWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "mean1 50.2 sd1 5.1": a summary word with its group's number names that
+// group's input, as "m1" does. A number that no group has, or a word that is
+// no summary, names nothing; a value left out is still asked for.
+TEST(HypothesisAsk, NumberedSummaryWordsNameTheirGroup) {
+    const ReplyCase cases[] = {
+        {"Welch t test from summary statistics: mean1 50.2 sd1 5.1 n1 12, mean2 47.9 sd2 6.4 n2 14", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":50.2,"s1":5.1,"n1":12,"m2":47.9,"s2":6.4,"n2":14,"variance":"welch"})"},
+        {"Pooled t test from summary statistics: avg1 = 8.4, stdev1 = 1.2, n1 = 20; avg2 = 7.6, stdev2 = 1.5, n2 = "
+         "25. Two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":8.4,"s1":1.2,"n1":20,"m2":7.6,"s2":1.5,"n2":25,"variance":"pooled","alternative":"two-sided"})"},
+        {"Welch t test from summary statistics: mean1 50.2 sd1 5.1 n1 12, mean2 47.9 n2 14", "NEEDS_INPUT",
+         "t_test_summary_statistics", nullptr},
+        {"Welch t test from summary statistics: mean3 50.2 sd3 5.1 n1 12, mean2 47.9 sd2 6.4 n2 14", "NEEDS_INPUT",
+         "t_test_summary_statistics", nullptr},
+        {"Welch t test from summary statistics: mean 50.2 sd 5.1 n 12, mean 47.9 sd 6.4 n 14", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":50.2,"s1":5.1,"n1":12,"m2":47.9,"s2":6.4,"n2":14,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
