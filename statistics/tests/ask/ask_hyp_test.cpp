@@ -169,5 +169,19 @@ TEST(HypothesisAsk, NumberedSummaryWordsNameTheirGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Test whether the two proportions are equal" asks the two-proportion test
+// in its plainest words; one share said equal to a value stays the
+// one-proportion test.
+TEST(HypothesisAsk, ProportionsSaidEqual) {
+    const ReplyCase cases[] = {
+        {"In town A 120 of 400 households recycle glass; in town B 150 of 420. Test whether the two proportions "
+         "are equal.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":120,"n1":400,"x2":150,"n2":420})"},
+        {"Is the proportion of defectives equal to 5%? 12 defective of 300. one-proportion z test", "SOLVED",
+         "proportion_z_test", R"({"x":12,"n":300,"p0":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
