@@ -183,5 +183,23 @@ TEST(HypothesisAsk, ProportionsSaidEqual) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A "mix" of categories compared with the shares it should have (orders by
+// channel, customers by age) asks a goodness of fit; concrete mixes compared
+// by their means stay an ANOVA.
+TEST(HypothesisAsk, AMixOfCategoriesIsAGoodnessOfFit) {
+    const ReplyCase cases[] = {
+        {"Last year our orders came 50% online, 30% in store and 20% by phone. This quarter: 210 online, 118 in "
+         "store and 72 by phone. Has the order mix changed?",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+        {"Does our customer mix match the regional one? Regional shares 40% young, 35% middle-aged, 25% older; our "
+         "customers: 52 young, 30 middle-aged, 18 older.",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+        {"Three concrete mixes were tested for strength. Mix A: 31, 33, 30, 32; mix B: 35, 36, 34, 37; mix C: 30, "
+         "29, 31, 30. One-way ANOVA: do the mean strengths differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[31,33,30,32],"g2":[35,36,34,37],"g3":[30,29,31,30]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
