@@ -201,5 +201,27 @@ TEST(HypothesisAsk, AMixOfCategoriesIsAGoodnessOfFit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// An effect asked as a "standardised" mean difference or in standard
+// deviation units is Cohen's d; an ANOVA asked for by its table is the ANOVA.
+// A deviation asked of one list, or a table of counts, stay what they were.
+TEST(HypothesisAsk, EffectAndAnovaAskedByTheirUsualWords) {
+    const ReplyCase cases[] = {
+        {"Give the standardised mean difference between the two groups. Trained: 14, 17, 15, 19, 16; untrained: 12, "
+         "13, 11, 14, 12.",
+         "SOLVED", "cohens_d", R"({"x":[14,17,15,19,16],"y":[12,13,11,14,12]})"},
+        {"How far apart are the two groups in standard deviation units? Trained: 14, 17, 15, 19, 16; untrained: 12, "
+         "13, 11, 14, 12.",
+         "SOLVED", "cohens_d", R"({"x":[14,17,15,19,16],"y":[12,13,11,14,12]})"},
+        {"Delivery times at three depots. Depot A: 31, 35, 29, 33; depot B: 40, 38, 42, 39; depot C: 30, 32, 28, "
+         "31. Give the ANOVA table.",
+         "SOLVED", "one_way_anova", R"({"g1":[31,35,29,33],"g2":[40,38,42,39],"g3":[30,32,28,31]})"},
+        {"What is the sample standard deviation of 14, 17, 15, 19, 16?", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,17,15,19,16]})"},
+        {"Chi-square test of independence for the table [[20, 30], [25, 25]].", "SOLVED", "chi_square_independence",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
