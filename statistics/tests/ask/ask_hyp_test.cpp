@@ -223,5 +223,28 @@ TEST(HypothesisAsk, EffectAndAnovaAskedByTheirUsualWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Everyday words of these tests: counts fit "the expected ratio", a defect
+// rate compared between two lines, "compare the means" with the pooling
+// said. A ratio of two variances stays the F-test.
+TEST(HypothesisAsk, RatiosRatesAndComparedMeans) {
+    const ReplyCase cases[] = {
+        {"Counts of four flower colours: 88, 30, 27, 15. Do they fit the expected 9:3:3:1 ratio?", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[88,30,27,15],"proportions":[9,3,3,1]})"},
+        {"Line A made 58 defective chips out of 2000; line B made 31 out of 1800. Is line A's defect rate "
+         "greater? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":58,"n1":2000,"x2":31,"n2":1800,"alternative":"greater"})"},
+        {"Compare the means without assuming equal variances. Plant X: 12.1, 12.4, 11.9, 12.6; plant Y: 10.2, "
+         "14.8, 9.7, 13.9, 12.0.",
+         "SOLVED", "welch_t_test", R"({"x":[12.1,12.4,11.9,12.6],"y":[10.2,14.8,9.7,13.9,12.0]})"},
+        {"Compare the means of two brands, pooled two-sample t-test. Brand X: 48, 52, 50, 47, 53; brand Y: 45, 47, "
+         "44, 49, 46.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[48,52,50,47,53],"y":[45,47,44,49,46]})"},
+        {"The F test compares two variances by their ratio. Sample 1: 4.1, 5.2, 3.8, 6.0, 4.9; sample 2: 4.5, 4.6, "
+         "4.4, 4.7, 4.5.",
+         "SOLVED", "f_test_variances", R"({"x":[4.1,5.2,3.8,6.0,4.9],"y":[4.5,4.6,4.4,4.7,4.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
