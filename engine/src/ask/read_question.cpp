@@ -767,6 +767,32 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+// "mean1 18.4 sd1 3.2", "avg2 = 95": a word of what is summarized with the
+// group's number after it names the numbered input of that group whose
+// meaning says the same thing (m1, "mean of group 1").
+const ProcedureInput* input_by_indexed_word(const Procedure& p, std::string_view w) {
+    const auto sym = numbered_symbol(w);
+    if (!sym || sym->second < 1 || sym->second > 9) return nullptr;
+    const std::string& head = sym->first;
+    std::string_view says;
+    if (head == "mean" || head == "avg" || head == "average" || head == "xbar") says = "mean of ";
+    else if (head == "sd" || head == "std" || head == "stdev" || head == "stddev") says = "standard deviation of ";
+    else if (head == "size") says = "size of ";
+    else return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        const auto own = numbered_symbol(in.symbol);
+        if (!is_scalar_type(in.type) || !own || own->second != sym->second) continue;
+        const std::string m = lower_text(in.meaning);
+        const std::size_t at = m.find(says);
+        // "mean of group 1", "sample standard deviation of group 1", not "mean difference of ...".
+        if (at == std::string::npos || (at > 0 && m.substr(0, at) != "sample ")) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 bool one_edit_apart(std::string_view a, std::string_view b);
 
 // "powar 0.8", "alfa = 0.05", "powre 0.9": a word the model does not know
@@ -816,7 +842,10 @@ void read_assignments(ReadState& s) {
         if (by_meaning) in = by_meaning;
         const ProcedureInput* misspelt = in ? nullptr : input_by_misspelt_symbol(s, t.lower);
         if (misspelt) in = misspelt;
-        if (bare && (!in || !is_scalar_type(in->type) || (in->symbol != t.text && in != by_meaning && in != misspelt)))
+        const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
+        if (indexed) in = indexed;
+        if (bare && (!in || !is_scalar_type(in->type) ||
+                     (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
         // "Diet A: 3.2, 4.1, ...": a label before a list, not one value.
         const bool starts_list = v.kind == QuestionTokenKind::Number && vi + 2 < s.n && s.tokens[vi + 1].text == "," &&

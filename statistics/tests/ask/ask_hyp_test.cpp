@@ -114,5 +114,137 @@ TEST(HypothesisAsk, ASetChoiceIsNoAskedQuantity) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Tests of equal spreads said in everyday words: "equality of variances", a
+// check before an ANOVA, data "spread evenly" over categories, a process
+// "more variable" than its stated deviation. The ANOVA itself, a mean tested
+// and a fair die's binomial chance stay as they were.
+TEST(HypothesisAsk, SpreadAndEvennessInEverydayWords) {
+    const ReplyCase cases[] = {
+        {"Use Bartlett's test to check equality of variances for three batches. Batch A: 4.1, 4.5, 3.9, 4.3; batch "
+         "B: 5.0, 3.2, 6.1, 4.4; batch C: 4.2, 4.4, 4.3, 4.1.",
+         "SOLVED", "bartlett_test", R"({"g1":[4.1,4.5,3.9,4.3],"g2":[5.0,3.2,6.1,4.4],"g3":[4.2,4.4,4.3,4.1]})"},
+        {"As an ANOVA assumption check, run Levene's test on these groups: 12, 15, 11, 14; 18, 9, 22, 13; 14, 15, "
+         "13, 16.",
+         "SOLVED", "levene_test", R"({"g1":[12,15,11,14],"g2":[18,9,22,13],"g3":[14,15,13,16]})"},
+        {"Run a one-way ANOVA on these groups: 12, 15, 11, 14; 18, 9, 22, 13; 14, 15, 13, 16.", "SOLVED",
+         "one_way_anova", R"({"g1":[12,15,11,14],"g2":[18,9,22,13],"g3":[14,15,13,16]})"},
+        {"Calls to a help desk by weekday, Monday to Friday: 42, 35, 38, 51, 44. Are the calls spread evenly over "
+         "the week?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[42,35,38,51,44]})"},
+        {"A filling machine is supposed to have a standard deviation of 3 g. Six fills: 248, 252, 255, 246, 251, "
+         "249 g. Is the machine more variable than it should be?",
+         "SOLVED", "chi_square_variance_test", R"({"x":[248,252,255,246,251,249],"sigma0":3,"alternative":"greater"})"},
+        {"Is the new assay less variable than the stated standard deviation of 0.8? Readings: 10.2, 10.9, 9.8, "
+         "10.4, 10.1, 10.6.",
+         "SOLVED", "chi_square_variance_test", R"({"x":[10.2,10.9,9.8,10.4,10.1,10.6],"sigma0":0.8,"alternative":"less"})"},
+        {"The bottles should hold 250 ml on average. Six fills: 248, 252, 255, 246, 251, 249 ml. Is the mean fill "
+         "more than 250 ml? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[248,252,255,246,251,249],"mu0":250,"alternative":"greater"})"},
+        {"If I roll a fair die 30 times, what is the probability of at most 4 sixes?", "SOLVED", "binomial_at_most",
+         R"({"n":30,"k":4,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "mean1 50.2 sd1 5.1": a summary word with its group's number names that
+// group's input, as "m1" does. A number that no group has, or a word that is
+// no summary, names nothing; a value left out is still asked for.
+TEST(HypothesisAsk, NumberedSummaryWordsNameTheirGroup) {
+    const ReplyCase cases[] = {
+        {"Welch t test from summary statistics: mean1 50.2 sd1 5.1 n1 12, mean2 47.9 sd2 6.4 n2 14", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":50.2,"s1":5.1,"n1":12,"m2":47.9,"s2":6.4,"n2":14,"variance":"welch"})"},
+        {"Pooled t test from summary statistics: avg1 = 8.4, stdev1 = 1.2, n1 = 20; avg2 = 7.6, stdev2 = 1.5, n2 = "
+         "25. Two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":8.4,"s1":1.2,"n1":20,"m2":7.6,"s2":1.5,"n2":25,"variance":"pooled","alternative":"two-sided"})"},
+        {"Welch t test from summary statistics: mean1 50.2 sd1 5.1 n1 12, mean2 47.9 n2 14", "NEEDS_INPUT",
+         "t_test_summary_statistics", nullptr},
+        {"Welch t test from summary statistics: mean3 50.2 sd3 5.1 n1 12, mean2 47.9 sd2 6.4 n2 14", "NEEDS_INPUT",
+         "t_test_summary_statistics", nullptr},
+        {"Welch t test from summary statistics: mean 50.2 sd 5.1 n 12, mean 47.9 sd 6.4 n 14", "SOLVED",
+         "t_test_summary_statistics",
+         R"({"m1":50.2,"s1":5.1,"n1":12,"m2":47.9,"s2":6.4,"n2":14,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Test whether the two proportions are equal" asks the two-proportion test
+// in its plainest words; one share said equal to a value stays the
+// one-proportion test.
+TEST(HypothesisAsk, ProportionsSaidEqual) {
+    const ReplyCase cases[] = {
+        {"In town A 120 of 400 households recycle glass; in town B 150 of 420. Test whether the two proportions "
+         "are equal.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":120,"n1":400,"x2":150,"n2":420})"},
+        {"Is the proportion of defectives equal to 5%? 12 defective of 300. one-proportion z test", "SOLVED",
+         "proportion_z_test", R"({"x":12,"n":300,"p0":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A "mix" of categories compared with the shares it should have (orders by
+// channel, customers by age) asks a goodness of fit; concrete mixes compared
+// by their means stay an ANOVA.
+TEST(HypothesisAsk, AMixOfCategoriesIsAGoodnessOfFit) {
+    const ReplyCase cases[] = {
+        {"Last year our orders came 50% online, 30% in store and 20% by phone. This quarter: 210 online, 118 in "
+         "store and 72 by phone. Has the order mix changed?",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+        {"Does our customer mix match the regional one? Regional shares 40% young, 35% middle-aged, 25% older; our "
+         "customers: 52 young, 30 middle-aged, 18 older.",
+         nullptr, "chi_square_goodness_of_fit", nullptr},
+        {"Three concrete mixes were tested for strength. Mix A: 31, 33, 30, 32; mix B: 35, 36, 34, 37; mix C: 30, "
+         "29, 31, 30. One-way ANOVA: do the mean strengths differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[31,33,30,32],"g2":[35,36,34,37],"g3":[30,29,31,30]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// An effect asked as a "standardised" mean difference or in standard
+// deviation units is Cohen's d; an ANOVA asked for by its table is the ANOVA.
+// A deviation asked of one list, or a table of counts, stay what they were.
+TEST(HypothesisAsk, EffectAndAnovaAskedByTheirUsualWords) {
+    const ReplyCase cases[] = {
+        {"Give the standardised mean difference between the two groups. Trained: 14, 17, 15, 19, 16; untrained: 12, "
+         "13, 11, 14, 12.",
+         "SOLVED", "cohens_d", R"({"x":[14,17,15,19,16],"y":[12,13,11,14,12]})"},
+        {"How far apart are the two groups in standard deviation units? Trained: 14, 17, 15, 19, 16; untrained: 12, "
+         "13, 11, 14, 12.",
+         "SOLVED", "cohens_d", R"({"x":[14,17,15,19,16],"y":[12,13,11,14,12]})"},
+        {"Delivery times at three depots. Depot A: 31, 35, 29, 33; depot B: 40, 38, 42, 39; depot C: 30, 32, 28, "
+         "31. Give the ANOVA table.",
+         "SOLVED", "one_way_anova", R"({"g1":[31,35,29,33],"g2":[40,38,42,39],"g3":[30,32,28,31]})"},
+        {"What is the sample standard deviation of 14, 17, 15, 19, 16?", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,17,15,19,16]})"},
+        {"Chi-square test of independence for the table [[20, 30], [25, 25]].", "SOLVED", "chi_square_independence",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Everyday words of these tests: counts fit "the expected ratio", a defect
+// rate compared between two lines, "compare the means" with the pooling
+// said. A ratio of two variances stays the F-test.
+TEST(HypothesisAsk, RatiosRatesAndComparedMeans) {
+    const ReplyCase cases[] = {
+        {"Counts of four flower colours: 88, 30, 27, 15. Do they fit the expected 9:3:3:1 ratio?", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[88,30,27,15],"proportions":[9,3,3,1]})"},
+        {"Line A made 58 defective chips out of 2000; line B made 31 out of 1800. Is line A's defect rate "
+         "greater? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":58,"n1":2000,"x2":31,"n2":1800,"alternative":"greater"})"},
+        {"Compare the means without assuming equal variances. Plant X: 12.1, 12.4, 11.9, 12.6; plant Y: 10.2, "
+         "14.8, 9.7, 13.9, 12.0.",
+         "SOLVED", "welch_t_test", R"({"x":[12.1,12.4,11.9,12.6],"y":[10.2,14.8,9.7,13.9,12.0]})"},
+        {"Compare the means of two brands, pooled two-sample t-test. Brand X: 48, 52, 50, 47, 53; brand Y: 45, 47, "
+         "44, 49, 46.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[48,52,50,47,53],"y":[45,47,44,49,46]})"},
+        {"The F test compares two variances by their ratio. Sample 1: 4.1, 5.2, 3.8, 6.0, 4.9; sample 2: 4.5, 4.6, "
+         "4.4, 4.7, 4.5.",
+         "SOLVED", "f_test_variances", R"({"x":[4.1,5.2,3.8,6.0,4.9],"y":[4.5,4.6,4.4,4.7,4.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
