@@ -4286,6 +4286,50 @@ void set_aside_rounding_numbers(ReadState& s) {
     }
 }
 
+// "My friend says the median wait is over 20 minutes. Our waits were 12,
+// 35, 18, ...": for a capability that takes only data, a lone number in a
+// sentence that reports what someone says or claims is the claim to check
+// against the answer, not a value. A run of values there is still data.
+void set_aside_claimed_numbers(ReadState& s) {
+    // One list of data and nothing else to state.
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector") ++lists;
+        else if (in.type != "choice") return;
+    }
+    if (lists != 1) return;
+    static constexpr std::string_view kSays[] = {"says", "said", "claims", "claimed", "reckons", "thinks",
+                                                 "believes", "insists", "boasts", "promises", "told"};
+    auto ends = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return s.tokens[k].kind == QuestionTokenKind::Symbol && (t == "." || t == "?" || t == "!");
+    };
+    auto value_at = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].kind == QuestionTokenKind::List);
+    };
+    for (std::size_t a = 0; a < s.n;) {
+        std::size_t b = a;
+        while (b < s.n && !ends(b)) ++b;
+        const bool claim = std::any_of(s.tokens.begin() + static_cast<std::ptrdiff_t>(a),
+                                       s.tokens.begin() + static_cast<std::ptrdiff_t>(b), [&](const QuestionToken& t) {
+                                           return is_word(t) && std::find(std::begin(kSays), std::end(kSays), t.lower) != std::end(kSays);
+                                       });
+        // A sentence that holds a run of values ("claims came to €86, €142,
+        // ...") is one of data, whatever its words.
+        auto in_run = [&](std::size_t i) {
+            for (std::size_t d = 1; d <= 3; ++d)
+                if ((i >= d && value_at(i - d)) || value_at(i + d)) return true;
+            return false;
+        };
+        bool data = false;
+        for (std::size_t i = a; claim && i < b; ++i)
+            if (value_at(i) && (s.tokens[i].kind == QuestionTokenKind::List || in_run(i))) data = true;
+        for (std::size_t i = a; claim && !data && i < b; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i]) s.used[i] = true;
+        a = b + 1;
+    }
+}
+
 // "10th percentil", "the 40th percentle": an ordinal before a misspelling
 // of the one word that names an unfilled number input gives that input.
 void read_ordinal_before_misspelt_input(ReadState& s) {
@@ -11684,10 +11728,17 @@ void read_asked_phrase(ReadState& s) {
         // of the user's values names that data, whatever capability it names too.
         const WordSet labels = value_labels(s);
         std::string previous_part;
-        for (const std::string& w : phrase.qualifier) {
+        for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
+            const std::string& w = phrase.qualifier[qi];
+            // "my test scores", "the test results": with values stated, a test
+            // before the word for its marks says what the values are.
+            const std::string next = qi + 1 < phrase.qualifier.size() ? normalize_word(phrase.qualifier[qi + 1]) : "";
+            const bool marks_of_a_test = (w == "test" || w == "exam") && s.states_values &&
+                                         (next == "score" || next == "result" || next == "mark" || next == "grade");
             for (const std::string& part : hyphen_parts(w)) {
                 const std::string before = std::exchange(previous_part, part);
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                if (marks_of_a_test) continue;
                 // "exactly two sixes", "the two speeds": a count written as a word names no result.
                 if (number_word_value(part)) continue;
                 if (parameter_symbol_named(part, o_set)) continue;
@@ -12651,6 +12702,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_code_numbers(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_rounding_numbers(s);
+    set_aside_claimed_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);

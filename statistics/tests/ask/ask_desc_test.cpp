@@ -192,5 +192,32 @@ TEST(DescriptiveAsk, MoreMisspeltAndShortNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A lone number in a sentence that reports what someone says or claims is
+// the claim to check, not a value; a sentence that holds the values is data.
+TEST(DescriptiveAsk, ClaimToCheckIsNoValue) {
+    const ReplyCase cases[] = {
+        {"My brother says the typical bus delay is under 5 minutes. Delays were 3, 9, 4, 12, 6 and 2 minutes. What's "
+         "the median?",
+         "SOLVED", "median", R"({"x":[3,9,4,12,6,2]})"},
+        {"My brother says his delays were 3, 9, 4, 12 and 6 minutes. What's the median?", "SOLVED", "median",
+         R"({"x":[3,9,4,12,6]})"},
+        {"Auditor here: the expense claims came to €86, €142, €65 and €118. What's the median claim?", "SOLVED", "median",
+         R"({"x":[86,142,65,118]})"},
+        {"Our supplier claims 25% red, 25% blue and 50% green. We counted 30 red, 20 blue and 50 green. Goodness of fit "
+         "test?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[30,20,50],"proportions":[0.25,0.25,0.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "test scores", "exam results" with the values stated say what was measured.
+TEST(DescriptiveAsk, MarksOfATestAreTheData) {
+    const ReplyCase cases[] = {
+        {"range of our test scores: 55, 61, 70, 48, 66", "SOLVED", "range", R"({"x":[55,61,70,48,66]})"},
+        {"what's the median of the test results: 62, 58, 71, 66, 49", "SOLVED", "median", R"({"x":[62,58,71,66,49]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
