@@ -4457,7 +4457,10 @@ void set_aside_formula_and_setting_numbers(ReadState& s) {
             continue;
         }
         std::size_t k = i + 1;
-        while (k < s.n && (s.tokens[k].text == "\u00b7" || s.tokens[k].text == "*" || s.tokens[k].text == "\u00d7")) ++k;
+        // "1.5 x IQR": a letter x between the number and the word is a times sign.
+        while (k < s.n && (s.tokens[k].text == "\u00b7" || s.tokens[k].text == "*" || s.tokens[k].text == "\u00d7" ||
+                           (s.tokens[k].text == "x" && k + 1 < s.n && is_word(s.tokens[k + 1]))))
+            ++k;
         if (k < s.n && is_word(s.tokens[k])) {
             const std::string written = lower_text(t.text) + " " + s.tokens[k].lower;
             if (std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
@@ -4480,6 +4483,76 @@ void set_aside_formula_and_setting_numbers(ReadState& s) {
         if (before >= 1 && is_currency_sign(s.tokens[before - 1].text)) --before;
         const bool shared = before >= 1 && word_is(before - 1, {"equal"}) && percent_mark(s, i) == 0;
         if (band || shared) s.used[i] = true;
+    }
+}
+
+// "to 3 d.p.", "2 dp", "to 4 decimal places", "3 sig figs": a whole number
+// before a word of rounding says how the answer is to be written, never a
+// value. "places" and "digits" alone count only after "to" ("to 3 places").
+void set_aside_rounding_numbers(ReadState& s) {
+    auto word_at = [&](std::size_t k, std::string_view w) {
+        return k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == w;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (!(t.value >= 0 && t.value <= 12 && t.value == std::trunc(t.value))) continue;
+        const std::size_t k = i + 1;
+        if (k >= s.n) continue;
+        auto dotted = [&](std::string_view a, std::string_view b) {  // "d.p.", "s.f."
+            return word_at(k, a) && k + 2 < s.n && s.tokens[k + 1].text == "." && word_at(k + 2, b);
+        };
+        const bool marked = dotted("d", "p") || dotted("s", "f") || word_at(k, "dp") || word_at(k, "dps") || word_at(k, "decimal") ||
+                            word_at(k, "decimals") || word_at(k, "significant") ||
+                            (word_at(k, "sig") && (word_at(k + 1, "figs") || word_at(k + 1, "figures") ||
+                                                   word_at(k + 1, "fig") || word_at(k + 1, "digits")));
+        const bool after_to = i >= 1 && word_at(i - 1, "to") &&
+                              (word_at(k, "places") || word_at(k, "digits") || word_at(k, "sf"));
+        if (marked || after_to) s.used[i] = true;
+    }
+}
+
+// "My friend says the median wait is over 20 minutes. Our waits were 12,
+// 35, 18, ...": for a capability that takes only data, a lone number in a
+// sentence that reports what someone says or claims is the claim to check
+// against the answer, not a value. A run of values there is still data.
+void set_aside_claimed_numbers(ReadState& s) {
+    // One list of data and nothing else to state.
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector") ++lists;
+        else if (in.type != "choice") return;
+    }
+    if (lists != 1) return;
+    static constexpr std::string_view kSays[] = {"says", "said", "claims", "claimed", "reckons", "thinks",
+                                                 "believes", "insists", "boasts", "promises", "told"};
+    auto ends = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return s.tokens[k].kind == QuestionTokenKind::Symbol && (t == "." || t == "?" || t == "!");
+    };
+    auto value_at = [&](std::size_t k) {
+        return k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].kind == QuestionTokenKind::List);
+    };
+    for (std::size_t a = 0; a < s.n;) {
+        std::size_t b = a;
+        while (b < s.n && !ends(b)) ++b;
+        const bool claim = std::any_of(s.tokens.begin() + static_cast<std::ptrdiff_t>(a),
+                                       s.tokens.begin() + static_cast<std::ptrdiff_t>(b), [&](const QuestionToken& t) {
+                                           return is_word(t) && std::find(std::begin(kSays), std::end(kSays), t.lower) != std::end(kSays);
+                                       });
+        // A sentence that holds a run of values ("claims came to €86, €142,
+        // ...") is one of data, whatever its words.
+        auto in_run = [&](std::size_t i) {
+            for (std::size_t d = 1; d <= 3; ++d)
+                if ((i >= d && value_at(i - d)) || value_at(i + d)) return true;
+            return false;
+        };
+        bool data = false;
+        for (std::size_t i = a; claim && i < b; ++i)
+            if (value_at(i) && (s.tokens[i].kind == QuestionTokenKind::List || in_run(i))) data = true;
+        for (std::size_t i = a; claim && !data && i < b; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i]) s.used[i] = true;
+        a = b + 1;
     }
 }
 
@@ -8822,6 +8895,28 @@ std::vector<std::string> words_with_squares(Tokens tokens) {
 // Whether the question writes this capability's name or one of its keywords
 // word for word ("sample variance for 4 9 7", "Tukey fences for ..."): with
 // every value it needs stated, it asks for the main result.
+// "CV", "RSD": two to four capital letters and nothing else.
+bool is_capitals_abbreviation(std::string_view k) {
+    return k.size() >= 2 && k.size() <= 4 && std::all_of(k.begin(), k.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// "CV 22 27 19": a keyword this capability's content writes in capitals,
+// said in the question in any case, tells it from its siblings as the name
+// would, when no other capability's name or keywords hold that word ("SD"
+// is said of many).
+bool says_own_abbreviation(const ReadState& s) {
+    for (const std::string& k : s.procedure.keywords) {
+        if (!is_capitals_abbreviation(k)) continue;
+        const std::string w = normalize_word(lower_text(k));
+        if (!s.q.contains(lower_text(k))) continue;
+        const bool shared = std::any_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(), [&](const Procedure& o) {
+            return o.key != s.procedure.key && name_and_keyword_phrase_words(o).contains(w);
+        });
+        if (!shared) return true;
+    }
+    return false;
+}
+
 bool says_its_name(const ReadState& s) {
     // Only a question that states every value it needs: "the range of a car" names no data.
     if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
@@ -8860,7 +8955,8 @@ bool says_its_name(const ReadState& s) {
         return said && !shared(pw);
     };
     if (says(s.procedure.name)) return true;
-    return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
+    if (std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says)) return true;
+    return says_own_abbreviation(s);
 }
 
 // A name whose letters stand for inputs ("k-out-of-n") written with the
@@ -10984,6 +11080,11 @@ SaidWords said_words(const ReadState& s) {
             last.clear();
             // A number right after a phrase makes another phrase ("divisor n - 1").
             const char* mark = t.kind == QuestionTokenKind::Number ? "#" : (t.text != "-" && t.text != "−") ? "|" : nullptr;
+            // "STDEV.P", "VAR.S": a dot with a word close on each side joins a
+            // spreadsheet function's name as a hyphen would.
+            if (t.text == "." && !t.space_before && i > 0 && is_word(s.tokens[i - 1]) && i + 1 < s.tokens.size() &&
+                is_word(s.tokens[i + 1]) && !s.tokens[i + 1].space_before)
+                mark = nullptr;
             if (mark) {
                 out.sequence.push_back(mark);
                 if (!percent) out.past_percents.push_back(mark);
@@ -11513,6 +11614,7 @@ void check_siblings(ReadState& s) {
         // beside "at least") tells them apart as a name word would.
         const bool told =
             std::any_of(d.begin(), d.end(), [&](std::string_view w) { return says_name_word(s, q, w) || says_by_initials(s, *sib, w); }) ||
+            (!says_theirs && says_own_abbreviation(s)) ||
             (!says_theirs && (says_telling_keyword(s, q, p, *sib, 1) || says_telling_keyword(s, q, p, *sib, 2))) ||
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
@@ -12151,10 +12253,17 @@ void read_asked_phrase(ReadState& s) {
         // of the user's values names that data, whatever capability it names too.
         const WordSet labels = value_labels(s);
         std::string previous_part;
-        for (const std::string& w : phrase.qualifier) {
+        for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
+            const std::string& w = phrase.qualifier[qi];
+            // "my test scores", "the test results": with values stated, a test
+            // before the word for its marks says what the values are.
+            const std::string next = qi + 1 < phrase.qualifier.size() ? normalize_word(phrase.qualifier[qi + 1]) : "";
+            const bool marks_of_a_test = (w == "test" || w == "exam") && s.states_values &&
+                                         (next == "score" || next == "result" || next == "mark" || next == "grade");
             for (const std::string& part : hyphen_parts(w)) {
                 const std::string before = std::exchange(previous_part, part);
                 if (is_stop_word(part) || is_generic_data_word(part)) continue;
+                if (marks_of_a_test) continue;
                 // "exactly two sixes", "the two speeds": a count written as a word names no result.
                 if (number_word_value(part)) continue;
                 if (parameter_symbol_named(part, o_set)) continue;
@@ -13142,6 +13251,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_code_numbers(s);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
+    set_aside_rounding_numbers(s);
+    set_aside_claimed_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);

@@ -130,5 +130,94 @@ TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// A number before "decimal places", "d.p.", "dp" or "sig figs" says how to
+// round the answer; a number before "places" without "to" is still a value.
+TEST(DescriptiveAsk, RoundingRequestIsNoValue) {
+    const ReplyCase cases[] = {
+        {"harmonic mean of 4, 5 and 10 to 2 decimal places", "SOLVED", "harmonic_mean", R"({"x":[4,5,10]})"},
+        {"sample variance of 3.2, 4.1, 5.0, 3.8 please (3 d.p.)", "SOLVED", "sample_variance", R"({"x":[3.2,4.1,5.0,3.8]})"},
+        {"median of 12, 9, 15, 11 to 3 sig figs", "SOLVED", "median", R"({"x":[12,9,15,11]})"},
+        {"A runner's time was 52 s; the mean is 58 s and the SD is 4 s. Give the z-score to 2 decimal places.", "SOLVED",
+         "z_score", R"({"x":52,"mu":58,"sigma":4})"},
+        {"Streets have 12, 15, 9 and 14 places for parking. What is the mean?", "SOLVED", "mean", R"({"x":[12,15,9,14]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Spreadsheet function names: the letter after the dot tells the sample
+// from the population.
+TEST(DescriptiveAsk, SpreadsheetFunctionNames) {
+    const ReplyCase cases[] = {
+        {"STDEV.P of 5, 7, 9, 11", "SOLVED", "population_standard_deviation", R"({"x":[5,7,9,11]})"},
+        {"STDEV.S of 5, 7, 9, 11", "SOLVED", "sample_standard_deviation", R"({"x":[5,7,9,11]})"},
+        {"VAR.P of 2, 4, 4, 6", "SOLVED", "population_variance", R"({"x":[2,4,4,6]})"},
+        {"VAR.S of 2, 4, 4, 6", "SOLVED", "sample_variance", R"({"x":[2,4,4,6]})"},
+        {"GEOMEAN of 1.2; 1.5; 0.9", "SOLVED", "geometric_mean", R"({"x":[1.2,1.5,0.9]})"},
+        {"HARMEAN of 40, 50 and 60", "SOLVED", "harmonic_mean", R"({"x":[40,50,60]})"},
+        {"what do SKEW and KURT give for 3, 4, 4, 5, 9", "SOLVED", "skewness_kurtosis", R"({"x":[3,4,4,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "CV" in any case names the coefficient of variation; an abbreviation many
+// capabilities share ("SD") does not name one on its own.
+TEST(DescriptiveAsk, AbbreviationOwnedByOneCapability) {
+    const ReplyCase cases[] = {
+        {"CV 14 18 11 16", "SOLVED", "coefficient_of_variation", R"({"x":[14,18,11,16]})"},
+        {"cv of 3.1, 2.8, 3.6", "SOLVED", "coefficient_of_variation", R"({"x":[3.1,2.8,3.6]})"},
+        {"mean 14 18 11 16", "SOLVED", "mean", R"({"x":[14,18,11,16]})"},
+        {"SD 14 18 11 16", "NEEDS_INPUT", "sample_standard_deviation", R"({"x":[14,18,11,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "1.5 x IQR" is the rule's own constant, written with a letter x for times.
+TEST(DescriptiveAsk, RuleConstantWithLetterTimes) {
+    const ReplyCase cases[] = {
+        {"outliers by the 1.5 x IQR rule in 10, 12, 11, 13, 35, 12, 11", "SOLVED", "iqr_outliers",
+         R"({"x":[10,12,11,13,35,12,11]})"},
+        {"outliers by the 1.5 IQR rule in 10, 12, 11, 13, 35, 12, 11", "SOLVED", "iqr_outliers",
+         R"({"x":[10,12,11,13,35,12,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names with two letters swapped or a letter dropped, and a short form.
+TEST(DescriptiveAsk, MoreMisspeltAndShortNames) {
+    const ReplyCase cases[] = {
+        {"mdoe of 4, 4, 6, 7", "SOLVED", "mode", R"({"x":[4,4,6,7]})"},
+        {"aveage of 10, 20, 30", "SOLVED", "mean", R"({"x":[10,20,30]})"},
+        {"geo mean of 2, 8 and 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A lone number in a sentence that reports what someone says or claims is
+// the claim to check, not a value; a sentence that holds the values is data.
+TEST(DescriptiveAsk, ClaimToCheckIsNoValue) {
+    const ReplyCase cases[] = {
+        {"My brother says the typical bus delay is under 5 minutes. Delays were 3, 9, 4, 12, 6 and 2 minutes. What's "
+         "the median?",
+         "SOLVED", "median", R"({"x":[3,9,4,12,6,2]})"},
+        {"My brother says his delays were 3, 9, 4, 12 and 6 minutes. What's the median?", "SOLVED", "median",
+         R"({"x":[3,9,4,12,6]})"},
+        {"Auditor here: the expense claims came to €86, €142, €65 and €118. What's the median claim?", "SOLVED", "median",
+         R"({"x":[86,142,65,118]})"},
+        {"Our supplier claims 25% red, 25% blue and 50% green. We counted 30 red, 20 blue and 50 green. Goodness of fit "
+         "test?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[30,20,50],"proportions":[0.25,0.25,0.5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "test scores", "exam results" with the values stated say what was measured.
+TEST(DescriptiveAsk, MarksOfATestAreTheData) {
+    const ReplyCase cases[] = {
+        {"range of our test scores: 55, 61, 70, 48, 66", "SOLVED", "range", R"({"x":[55,61,70,48,66]})"},
+        {"what's the median of the test results: 62, 58, 71, 66, 49", "SOLVED", "median", R"({"x":[62,58,71,66,49]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
