@@ -10892,10 +10892,19 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
     return false;
 }
 
+// Whether a capability takes two samples, both required (independent samples
+// rather than pairs, whose second list may be left out).
+bool two_required_samples(const Procedure& p) {
+    int samples = 0;
+    for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector" && in.required) ++samples;
+    return samples == 2;
+}
+
 // A rank test named without "exact" or "large-sample" is told by the size of
 // its samples when they are large: a dozen values or more in each call for
-// the normal approximation. Small samples leave it open, since the
-// approximation is also what many ask for on them.
+// the normal approximation. Small paired samples leave it open, since either
+// is asked for on them.
 bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto variant = [](const Procedure& x) {
         if (x.name.ends_with(" (exact)")) return 1;
@@ -10906,13 +10915,21 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
     if (mine == 0 || theirs == 0 || mine == theirs) return false;
     if (p.name.substr(0, p.name.rfind(" (")) != sib.name.substr(0, sib.name.rfind(" ("))) return false;
     // A word of either way of computing, however spelt, leaves it to the words.
-    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt",
-                                                         "large", "gauss", "small", "tiny", "big"};
+    // A size said of the samples does too ("small samples", "large-sample"),
+    // but not a direction ("tends to be larger", "is group 1 smaller").
+    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt", "gauss"};
+    static constexpr std::string_view kSizeWords[] = {"large", "small", "smal", "tiny", "big", "few"};
     for (const std::string& w : s.q) {
         if (w == "z") return false;
         for (std::string_view start : kMethodStarts)
             if (w.starts_with(start)) return false;
+        for (std::string_view size : kSizeWords)
+            if (w == size || (w.starts_with(size) && w.size() > size.size() && w[size.size()] == '-')) return false;
     }
+    // Two independent samples compared by ranks, with no word of exactness, is
+    // the usual large-sample test whatever their sizes: the exact one is asked
+    // for by name, for small samples without ties.
+    if (mine == 2 && two_required_samples(p)) return true;
     std::size_t smallest = 0;
     bool any = false;
     for (const NamedInput& in : s.reading.inputs) {

@@ -172,5 +172,28 @@ TEST(NpcatAsk, ANegatedGroupBesideItsPlainNameIsTheOtherRow) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two independent samples compared with a Mann-Whitney (rank-sum) test named
+// plainly get the usual large-sample test, whatever their sizes; "exact" or
+// "small samples" asks for the exact one. "Larger" or "smaller" is a
+// direction, not a size. Paired data keep the size rule.
+TEST(NpcatAsk, PlainTwoSampleRankTestIsTheLargeSampleOne) {
+    const ReplyCase cases[] = {
+        {"Mann-Whitney U test for these two groups: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_u", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        {"Run a Wilcoxon rank-sum test on clinic A 31, 44, 27, 39, 35, 41, 30 and clinic B 25, 22, 33, 20, 28, 24, 26.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,44,27,39,35,41,30],"y":[25,22,33,20,28,24,26]})"},
+        {"Mann-Whitney test: does group A (12, 15, 11, 17, 14, 16) tend to be larger than group B (9, 10, 8, 13, 7)?",
+         "SOLVED", "mann_whitney_u", R"({"x":[12,15,11,17,14,16],"y":[9,10,8,13,7],"alternative":"greater"})"},
+        {"Mann-Whitney test on two small samples: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        {"Exact Mann-Whitney U test for these two groups: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        // Pairs of a few values: either variant of the signed-rank test could be meant.
+        {"Wilcoxon signed-rank test on my paired differences: 2.5, -1.0, 3.2, 0.7, 1.9, -0.4, 2.8", "NEEDS_INPUT",
+         "wilcoxon_signed_rank_exact", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
