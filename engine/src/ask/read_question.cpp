@@ -11071,6 +11071,48 @@ void check_chart_letter(ReadState& s) {
         s.doubt(fill("the question names the {} chart, not this one", std::string(1, own == 'r' ? 's' : 'r')));
 }
 
+// "a 2^3 factorial", "2x2x2", "2 × 2", "two cubed": the number of two-level
+// factors the question gives its design, or 0 when it gives none.
+int told_design_factors(const ReadState& s) {
+    auto two_at = [&](std::size_t i) {
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 2.0) ||
+                           s.tokens[i].lower == "two");
+    };
+    auto small_count = [&](std::size_t i) -> int {
+        if (i >= s.n || s.tokens[i].kind != QuestionTokenKind::Number) return 0;
+        const double v = s.tokens[i].value;
+        return v == 2.0 ? 2 : v == 3.0 ? 3 : 0;
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!two_at(i)) continue;
+        const QuestionToken& next = s.tokens[i + 1];
+        if (next.text == "^") {
+            if (const int k = small_count(i + 2)) return k;
+            continue;
+        }
+        if (next.text == "\u00b2" || next.lower == "squared") return 2;
+        if (next.text == "\u00b3" || next.lower == "cubed") return 3;
+        if (next.lower == "x2") return 2;
+        if (next.lower == "x2x2") return 3;
+        int twos = 1;
+        for (std::size_t j = i; j + 2 < s.n && (s.tokens[j + 1].text == "*" || s.tokens[j + 1].lower == "x") &&
+                                two_at(j + 2);
+             j += 2)
+            ++twos;
+        if (twos == 2 || twos == 3) return twos;
+    }
+    return 0;
+}
+
+// A two-level design whose size the question states otherwise ("my 2^3
+// factorial" beside the 2^2 design) is not this one.
+void check_design_size(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k == 0) return;
+    const int told = told_design_factors(s);
+    if (told != 0 && told != k) s.doubt(fill("the question describes a design of {} factors", std::to_string(told)));
+}
+
 void check_blocks_said(ReadState& s) {
     if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
@@ -12719,6 +12761,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_siblings(s);
     check_chart_letter(s);
     check_blocks_said(s);
+    check_design_size(s);
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);

@@ -195,5 +195,25 @@ TEST(NpcatAsk, PlainTwoSampleRankTestIsTheLargeSampleOne) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The size a two-level design is given in the question ("2^3", "2 x 2 x 2",
+// "two cubed") tells the 8-run design from the 4-run one, with or without its
+// responses; a design of the other size is not read.
+TEST(NpcatAsk, StatedDesignSizeTellsTheFactorialDesign) {
+    const ReplyCase cases[] = {
+        {"Work out the main effects and interactions of our 2^3 factorial study on weld strength.", "NEEDS_INPUT",
+         "factorial_2x2x2_effects", "{}"},
+        {"Our 2 x 2 x 2 factorial experiment had factors speed, feed and coolant. Estimate the effects.", "NEEDS_INPUT",
+         "factorial_2x2x2_effects", "{}"},
+        {"two cubed factorial with responses in standard order 41 47 39 52 44 50 40 58, find the effects", "SOLVED",
+         "factorial_2x2x2_effects", R"({"y":[41,47,39,52,44,50,40,58]})"},
+        // The 4-run design keeps its own size.
+        {"Work out the main effects and interaction of our 2^2 factorial study on weld strength.", "NEEDS_INPUT",
+         "factorial_2x2_effects", "{}"},
+        {"Main effects of my 2x2 factorial, standard order: 20, 30, 25, 45", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[20,30,25,45]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
