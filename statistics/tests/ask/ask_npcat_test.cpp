@@ -215,5 +215,30 @@ TEST(NpcatAsk, StatedDesignSizeTellsTheFactorialDesign) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A paired table said in words: each cell named by its pair of answers
+// ("(yes, yes) = 14", "agree/agree 30", "a = 40 (yes, yes)"), or by "both",
+// "only" and "never". The same answer twice is a concordant cell; the cells
+// must come in the table's order, concordant ones first and last.
+TEST(NpcatAsk, PairedTableCellsNamedByTheirAnswers) {
+    const ReplyCase cases[] = {
+        {"McNemar's test on the same 60 voters asked twice: (pass, pass) = 20, (pass, fail) = 6, (fail, pass) = 2, "
+         "(fail, fail) = 12",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[2,12]]})"},
+        {"McNemar's test for the panel asked before and after the ad: agree/agree 30, agree/disagree 8, "
+         "disagree/agree 15, disagree/disagree 27.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,8],[15,27]]})"},
+        {"McNemar test for paired outcomes: a = 40 (yes, yes), b = 5 (yes, no), c = 12 (no, yes), d = 43 (no, no)",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,5],[12,43]]})"},
+        {"McNemar test on one group of members asked in January and June: went to the gym both months 25, January "
+         "only 7, June only 19, never went 34.",
+         "SOLVED", "mcnemar_test", R"({"table":[[25,7],[19,34]]})"},
+        // A discordant cell first is no table in its order; two cells are no table.
+        {"McNemar test: (yes, no) = 9, (yes, yes) = 14, (no, yes) = 2, (no, no) = 35", "NEEDS_INPUT", "mcnemar_test",
+         "{}"},
+        {"McNemar test: (yes, no) = 9, (no, yes) = 2", "NEEDS_INPUT", "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
