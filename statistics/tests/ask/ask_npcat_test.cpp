@@ -221,8 +221,8 @@ TEST(NpcatAsk, StatedDesignSizeTellsTheFactorialDesign) {
 // must come in the table's order, concordant ones first and last.
 TEST(NpcatAsk, PairedTableCellsNamedByTheirAnswers) {
     const ReplyCase cases[] = {
-        {"McNemar's test on the same 60 voters asked twice: (pass, pass) = 20, (pass, fail) = 6, (fail, pass) = 2, "
-         "(fail, fail) = 12",
+        {"McNemar's test on farm inspections at the first and the second visit: (pass, pass) = 20, (pass, fail) = 6, "
+         "(fail, pass) = 2, (fail, fail) = 12",
          "SOLVED", "mcnemar_test", R"({"table":[[20,6],[2,12]]})"},
         {"McNemar's test for the panel asked before and after the ad: agree/agree 30, agree/disagree 8, "
          "disagree/agree 15, disagree/disagree 27.",
