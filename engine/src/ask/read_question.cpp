@@ -5347,6 +5347,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
                                                  "decreases", "decreased", "reduce", "reduces", "left", "worse",
                                                  "shorter", "sooner", "earlier", "weaker"};
+    // Comparatives of one measure each; read only as written, since many
+    // everyday words are a letter from them ("farmer", "order", "folder").
+    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker"};
+    static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
+                                                          "thinner", "narrower", "shallower"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     // "Did the diet reduce weight?": a change from the first measurement to
     // the second is the opposite side of first minus second, and which list
@@ -5475,6 +5480,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
+                for (std::string_view u : kUpAsWritten) up = up || w == u;
+                for (std::string_view d : kDownAsWritten) down = down || w == d;
                 if (!was && (up || down)) side_at = i;
                 for (std::string_view d : kTwo) two = two || w == d;
                 // "is the machine overfilling?", "are bags underweight?": an

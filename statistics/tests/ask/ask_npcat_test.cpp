@@ -240,5 +240,26 @@ TEST(NpcatAsk, PairedTableCellsNamedByTheirAnswers) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Comparatives of one measure ("louder", "cheaper") name the side of a
+// comparison, but only as written: "farmer" is no "warmer", and a question
+// without a side keeps the usual two-sided test.
+TEST(NpcatAsk, ComparativesOfOneMeasureNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Farmer here: yields of field A 31, 28, 34, 29, 33, 30 and field B 36, 39, 35, 38, 41, 37. Mann-Whitney U "
+         "test please.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,34,29,33,30],"y":[36,39,35,38,41,37]})"},
+        {"Street A noise (dB): 68, 72, 65, 70, 74, 69, 71, 66, 73, 67. Street B: 58, 61, 63, 55, 60, 64, 57, 62, 59, "
+         "56. Is street A louder? Large-sample Mann-Whitney test.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[68,72,65,70,74,69,71,66,73,67],"y":[58,61,63,55,60,64,57,62,59,56],"alternative":"greater"})"},
+        {"Prices at shop A: 3.1, 2.8, 3.4, 2.9, 3.3, 3.0; shop B: 3.6, 3.9, 3.5, 3.8, 4.1, 3.7. Is shop A cheaper? "
+         "Mann-Whitney U test.",
+         "SOLVED", "mann_whitney_u", R"({"x":[3.1,2.8,3.4,2.9,3.3,3.0],"y":[3.6,3.9,3.5,3.8,4.1,3.7],"alternative":"less"})"},
+        {"Exact Mann-Whitney U test please: plot A 31, 28, 34, 29 and plot B 36, 39, 35, 38, 41.", "SOLVED",
+         "mann_whitney_exact", R"({"x":[31,28,34,29],"y":[36,39,35,38,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
