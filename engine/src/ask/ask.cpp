@@ -905,6 +905,23 @@ void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, T
 // takes the same inputs ("the mean of my running distances" beside the mean
 // absolute deviation): the top's score came from words of a setting, and its
 // own doubt names the better reading.
+// A two-level design whose size the question states otherwise ("my 2^3
+// factorial") goes after a close design of the stated size.
+void design_of_the_stated_size_first(std::vector<Reading>& readings) {
+    auto contradicted = [](const Reading& r) {
+        return std::any_of(r.doubts.begin(), r.doubts.end(),
+                           [](const std::string& d) { return d.starts_with("the question describes a design of "); });
+    };
+    if (readings.size() < 2 || !contradicted(readings.front())) return;
+    for (std::size_t i = 1; i < readings.size() && i < 4; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < readings.front().score) break;
+        if (contradicted(r) || r.needs.size() > readings.front().needs.size()) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 void sibling_without_doubt_before_named_one(const Model& model, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     const Reading& top = readings.front();
@@ -1624,6 +1641,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
     doubt_exponential_of_a_counted_bound(model, tokens, readings);
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
+    design_of_the_stated_size_first(readings);
     lists_labelled_by_input_symbols(model, index, tokens, readings);
     // A reading that places every stated value and meets no word doubt goes
     // before a close one above it that leaves values unplaced and does. A

@@ -5646,6 +5646,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
                                                  "decreases", "decreased", "reduce", "reduces", "left", "worse",
                                                  "shorter", "sooner", "earlier", "weaker"};
+    // Comparatives of one measure each; read only as written, since many
+    // everyday words are a letter from them ("farmer", "order", "folder").
+    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker"};
+    static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
+                                                          "thinner", "narrower", "shallower"};
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     // "Did the diet reduce weight?": a change from the first measurement to
     // the second is the opposite side of first minus second, and which list
@@ -5774,6 +5779,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;
                 for (std::string_view u : kUp) up = up || w == u;
                 for (std::string_view d : kDown) down = down || w == d;
+                for (std::string_view u : kUpAsWritten) up = up || w == u;
+                for (std::string_view d : kDownAsWritten) down = down || w == d;
                 if (!was && (up || down)) side_at = i;
                 for (std::string_view d : kTwo) two = two || w == d;
                 // "is the machine overfilling?", "are bags underweight?": an
@@ -11493,10 +11500,19 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
     return false;
 }
 
+// Whether a capability takes two samples, both required (independent samples
+// rather than pairs, whose second list may be left out).
+bool two_required_samples(const Procedure& p) {
+    int samples = 0;
+    for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector" && in.required) ++samples;
+    return samples == 2;
+}
+
 // A rank test named without "exact" or "large-sample" is told by the size of
 // its samples when they are large: a dozen values or more in each call for
-// the normal approximation. Small samples leave it open, since the
-// approximation is also what many ask for on them.
+// the normal approximation. Small paired samples leave it open, since either
+// is asked for on them.
 bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto variant = [](const Procedure& x) {
         if (x.name.ends_with(" (exact)")) return 1;
@@ -11507,13 +11523,21 @@ bool sample_sizes_tell(const ReadState& s, const Procedure& p, const Procedure& 
     if (mine == 0 || theirs == 0 || mine == theirs) return false;
     if (p.name.substr(0, p.name.rfind(" (")) != sib.name.substr(0, sib.name.rfind(" ("))) return false;
     // A word of either way of computing, however spelt, leaves it to the words.
-    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt",
-                                                         "large", "gauss", "small", "tiny", "big"};
+    // A size said of the samples does too ("small samples", "large-sample"),
+    // but not a direction ("tends to be larger", "is group 1 smaller").
+    static constexpr std::string_view kMethodStarts[] = {"exa", "exs", "normal", "approx", "aprox", "asympt", "gauss"};
+    static constexpr std::string_view kSizeWords[] = {"large", "small", "smal", "tiny", "big", "few"};
     for (const std::string& w : s.q) {
         if (w == "z") return false;
         for (std::string_view start : kMethodStarts)
             if (w.starts_with(start)) return false;
+        for (std::string_view size : kSizeWords)
+            if (w == size || (w.starts_with(size) && w.size() > size.size() && w[size.size()] == '-')) return false;
     }
+    // Two independent samples compared by ranks, with no word of exactness, is
+    // the usual large-sample test whatever their sizes: the exact one is asked
+    // for by name, for small samples without ties.
+    if (mine == 2 && two_required_samples(p)) return true;
     std::size_t smallest = 0;
     bool any = false;
     for (const NamedInput& in : s.reading.inputs) {
@@ -11663,6 +11687,48 @@ void check_chart_letter(ReadState& s) {
     }
     if (says_other && !says_own)
         s.doubt(fill("the question names the {} chart, not this one", std::string(1, own == 'r' ? 's' : 'r')));
+}
+
+// "a 2^3 factorial", "2x2x2", "2 × 2", "two cubed": the number of two-level
+// factors the question gives its design, or 0 when it gives none.
+int told_design_factors(const ReadState& s) {
+    auto two_at = [&](std::size_t i) {
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 2.0) ||
+                           s.tokens[i].lower == "two");
+    };
+    auto small_count = [&](std::size_t i) -> int {
+        if (i >= s.n || s.tokens[i].kind != QuestionTokenKind::Number) return 0;
+        const double v = s.tokens[i].value;
+        return v == 2.0 ? 2 : v == 3.0 ? 3 : 0;
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!two_at(i)) continue;
+        const QuestionToken& next = s.tokens[i + 1];
+        if (next.text == "^") {
+            if (const int k = small_count(i + 2)) return k;
+            continue;
+        }
+        if (next.text == "\u00b2" || next.lower == "squared") return 2;
+        if (next.text == "\u00b3" || next.lower == "cubed") return 3;
+        if (next.lower == "x2") return 2;
+        if (next.lower == "x2x2") return 3;
+        int twos = 1;
+        for (std::size_t j = i; j + 2 < s.n && (s.tokens[j + 1].text == "*" || s.tokens[j + 1].lower == "x") &&
+                                two_at(j + 2);
+             j += 2)
+            ++twos;
+        if (twos == 2 || twos == 3) return twos;
+    }
+    return 0;
+}
+
+// A two-level design whose size the question states otherwise ("my 2^3
+// factorial" beside the 2^2 design) is not this one.
+void check_design_size(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k == 0) return;
+    const int told = told_design_factors(s);
+    if (told != 0 && told != k) s.doubt(fill("the question describes a design of {} factors", std::to_string(told)));
 }
 
 void check_blocks_said(ReadState& s) {
@@ -13367,6 +13433,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_siblings(s);
     check_chart_letter(s);
     check_blocks_said(s);
+    check_design_size(s);
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);

@@ -433,8 +433,12 @@ bool concordant_at(Tokens tokens, std::size_t k, std::size_t to) {
     const QuestionToken& t = tokens[k];
     if (t.kind != TK::Word) return false;
     if (t.lower == "both" || t.lower == "neither") return true;
-    const std::size_t dash = t.lower.find('-');
-    if (dash != std::string::npos && dash > 0 && t.lower.compare(0, dash, t.lower, dash + 1) == 0) return true;
+    // "never used it": no at both times.
+    if (t.lower == "never") return true;
+    for (const char mark : {'-', '/'}) {
+        const std::size_t dash = t.lower.find(mark);
+        if (dash != std::string::npos && dash > 0 && t.lower.compare(0, dash, t.lower, dash + 1) == 0) return true;
+    }
     return t.lower == "before" && k + 2 < to && tokens[k + 1].lower == "and" && tokens[k + 2].lower == "after";
 }
 
@@ -502,6 +506,27 @@ std::vector<Segment> cell_segments(const std::vector<Segment>& segs) {
     return out;
 }
 
+// "(yes, yes) = 14", "correct / correct 12", "pass, pass: 18": a cell named
+// by the same answer twice is a concordant pair, as "both" is; two answers
+// that differ name a discordant one.
+bool is_answer_word(std::string_view w) {
+    static constexpr std::string_view kAnswers[] = {"yes",      "no",        "pass",     "fail",   "passed",
+                                                    "failed",   "positive",  "negative", "pos",    "neg",
+                                                    "correct",  "incorrect", "right",    "wrong",  "agree",
+                                                    "disagree", "success",   "failure",  "improved", "not"};
+    return std::find(std::begin(kAnswers), std::end(kAnswers), w) != std::end(kAnswers);
+}
+
+void mark_repeated_answers(Tokens tokens, std::vector<Segment>& segs) {
+    for (Segment& g : segs) {
+        if (g.both) continue;
+        std::vector<std::string_view> answers;
+        for (std::size_t k = g.from; k < g.to && k < tokens.size(); ++k)
+            if (tokens[k].kind == TK::Word && is_answer_word(tokens[k].lower)) answers.push_back(tokens[k].lower);
+        g.both = answers.size() == 2 && answers[0] == answers[1] && answers[0] != "not";
+    }
+}
+
 }  // namespace
 
 std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
@@ -525,12 +550,19 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
                 break;
             at[found++] = k + 2;
             k += 3;
+            // "a = 18 (pass, pass)": the cell's name in brackets after its count.
+            if (k < n && is_text(tokens[k], "(")) {
+                std::size_t close = k + 1;
+                while (close < n && close < k + 8 && !is_text(tokens[close], ")")) ++close;
+                if (close < n && is_text(tokens[close], ")")) k = close + 1;
+            }
             if (found < 4 && k < n && (is_text(tokens[k], ",") || is_text(tokens[k], ";") || tokens[k].lower == "and")) ++k;
         }
         if (found == 4) return table_of(at, i, at[3] + 1);
     }
     // "both yes 8, yes then no 1, no then yes 7, both no 14"
-    const std::vector<Segment> segs = cell_segments(segments(tokens, used));
+    std::vector<Segment> segs = cell_segments(segments(tokens, used));
+    mark_repeated_answers(tokens, segs);
     for (std::size_t i = 0; i + 3 < segs.size(); ++i) {
         bool ok = true;
         for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();

@@ -172,5 +172,94 @@ TEST(NpcatAsk, ANegatedGroupBesideItsPlainNameIsTheOtherRow) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two independent samples compared with a Mann-Whitney (rank-sum) test named
+// plainly get the usual large-sample test, whatever their sizes; "exact" or
+// "small samples" asks for the exact one. "Larger" or "smaller" is a
+// direction, not a size. Paired data keep the size rule.
+TEST(NpcatAsk, PlainTwoSampleRankTestIsTheLargeSampleOne) {
+    const ReplyCase cases[] = {
+        {"Mann-Whitney U test for these two groups: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_u", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        {"Run a Wilcoxon rank-sum test on clinic A 31, 44, 27, 39, 35, 41, 30 and clinic B 25, 22, 33, 20, 28, 24, 26.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,44,27,39,35,41,30],"y":[25,22,33,20,28,24,26]})"},
+        {"Mann-Whitney test: does group A (12, 15, 11, 17, 14, 16) tend to be larger than group B (9, 10, 8, 13, 7)?",
+         "SOLVED", "mann_whitney_u", R"({"x":[12,15,11,17,14,16],"y":[9,10,8,13,7],"alternative":"greater"})"},
+        {"Mann-Whitney test on two small samples: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        {"Exact Mann-Whitney U test for these two groups: A 14, 18, 11, 20, 16; B 22, 25, 19, 27, 24, 21", "SOLVED",
+         "mann_whitney_exact", R"({"x":[14,18,11,20,16],"y":[22,25,19,27,24,21]})"},
+        // Pairs of a few values: either variant of the signed-rank test could be meant.
+        {"Wilcoxon signed-rank test on my paired differences: 2.5, -1.0, 3.2, 0.7, 1.9, -0.4, 2.8", "NEEDS_INPUT",
+         "wilcoxon_signed_rank_exact", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The size a two-level design is given in the question ("2^3", "2 x 2 x 2",
+// "two cubed") tells the 8-run design from the 4-run one, with or without its
+// responses; a design of the other size is not read.
+TEST(NpcatAsk, StatedDesignSizeTellsTheFactorialDesign) {
+    const ReplyCase cases[] = {
+        {"Work out the main effects and interactions of our 2^3 factorial study on weld strength.", "NEEDS_INPUT",
+         "factorial_2x2x2_effects", "{}"},
+        {"Our 2 x 2 x 2 factorial experiment had factors speed, feed and coolant. Estimate the effects.", "NEEDS_INPUT",
+         "factorial_2x2x2_effects", "{}"},
+        {"two cubed factorial with responses in standard order 41 47 39 52 44 50 40 58, find the effects", "SOLVED",
+         "factorial_2x2x2_effects", R"({"y":[41,47,39,52,44,50,40,58]})"},
+        // The 4-run design keeps its own size.
+        {"Work out the main effects and interaction of our 2^2 factorial study on weld strength.", "NEEDS_INPUT",
+         "factorial_2x2_effects", "{}"},
+        {"Main effects of my 2x2 factorial, standard order: 20, 30, 25, 45", "SOLVED", "factorial_2x2_effects",
+         R"({"y":[20,30,25,45]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A paired table said in words: each cell named by its pair of answers
+// ("(yes, yes) = 14", "agree/agree 30", "a = 40 (yes, yes)"), or by "both",
+// "only" and "never". The same answer twice is a concordant cell; the cells
+// must come in the table's order, concordant ones first and last.
+TEST(NpcatAsk, PairedTableCellsNamedByTheirAnswers) {
+    const ReplyCase cases[] = {
+        {"McNemar's test on farm inspections at the first and the second visit: (pass, pass) = 20, (pass, fail) = 6, "
+         "(fail, pass) = 2, (fail, fail) = 12",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[2,12]]})"},
+        {"McNemar's test for the panel asked before and after the ad: agree/agree 30, agree/disagree 8, "
+         "disagree/agree 15, disagree/disagree 27.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,8],[15,27]]})"},
+        {"McNemar test for paired outcomes: a = 40 (yes, yes), b = 5 (yes, no), c = 12 (no, yes), d = 43 (no, no)",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,5],[12,43]]})"},
+        {"McNemar test on one group of members asked in January and June: went to the gym both months 25, January "
+         "only 7, June only 19, never went 34.",
+         "SOLVED", "mcnemar_test", R"({"table":[[25,7],[19,34]]})"},
+        // A discordant cell first is no table in its order; two cells are no table.
+        {"McNemar test: (yes, no) = 9, (yes, yes) = 14, (no, yes) = 2, (no, no) = 35", "NEEDS_INPUT", "mcnemar_test",
+         "{}"},
+        {"McNemar test: (yes, no) = 9, (no, yes) = 2", "NEEDS_INPUT", "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Comparatives of one measure ("louder", "cheaper") name the side of a
+// comparison, but only as written: "farmer" is no "warmer", and a question
+// without a side keeps the usual two-sided test.
+TEST(NpcatAsk, ComparativesOfOneMeasureNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Farmer here: yields of field A 31, 28, 34, 29, 33, 30 and field B 36, 39, 35, 38, 41, 37. Mann-Whitney U "
+         "test please.",
+         "SOLVED", "mann_whitney_u", R"({"x":[31,28,34,29,33,30],"y":[36,39,35,38,41,37]})"},
+        {"Street A noise (dB): 68, 72, 65, 70, 74, 69, 71, 66, 73, 67. Street B: 58, 61, 63, 55, 60, 64, 57, 62, 59, "
+         "56. Is street A louder? Large-sample Mann-Whitney test.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[68,72,65,70,74,69,71,66,73,67],"y":[58,61,63,55,60,64,57,62,59,56],"alternative":"greater"})"},
+        {"Prices at shop A: 3.1, 2.8, 3.4, 2.9, 3.3, 3.0; shop B: 3.6, 3.9, 3.5, 3.8, 4.1, 3.7. Is shop A cheaper? "
+         "Mann-Whitney U test.",
+         "SOLVED", "mann_whitney_u", R"({"x":[3.1,2.8,3.4,2.9,3.3,3.0],"y":[3.6,3.9,3.5,3.8,4.1,3.7],"alternative":"less"})"},
+        {"Exact Mann-Whitney U test please: plot A 31, 28, 34, 29 and plot B 36, 39, 35, 38, 41.", "SOLVED",
+         "mann_whitney_exact", R"({"x":[31,28,34,29],"y":[36,39,35,38,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
