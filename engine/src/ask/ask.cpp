@@ -165,7 +165,7 @@ void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
         else if (word(k, {"significant", "sig"})) {
             std::size_t f = dot(k + 1) ? k + 2 : k + 1;
             if (word(f, {"figure", "figures", "fig", "figs", "digit", "digits"})) end = f + 1;
-        } else if (to && word(k, {"places"})) end = k + 1;
+        } else if (to && word(k, {"places", "digits"})) end = k + 1;
         if (end == 0) continue;
         std::size_t start = i;
         if (to) {

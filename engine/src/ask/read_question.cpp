@@ -4486,32 +4486,6 @@ void set_aside_formula_and_setting_numbers(ReadState& s) {
     }
 }
 
-// "to 3 d.p.", "2 dp", "to 4 decimal places", "3 sig figs": a whole number
-// before a word of rounding says how the answer is to be written, never a
-// value. "places" and "digits" alone count only after "to" ("to 3 places").
-void set_aside_rounding_numbers(ReadState& s) {
-    auto word_at = [&](std::size_t k, std::string_view w) {
-        return k < s.n && is_word(s.tokens[k]) && s.tokens[k].lower == w;
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind != QuestionTokenKind::Number || s.used[i]) continue;
-        if (!(t.value >= 0 && t.value <= 12 && t.value == std::trunc(t.value))) continue;
-        const std::size_t k = i + 1;
-        if (k >= s.n) continue;
-        auto dotted = [&](std::string_view a, std::string_view b) {  // "d.p.", "s.f."
-            return word_at(k, a) && k + 2 < s.n && s.tokens[k + 1].text == "." && word_at(k + 2, b);
-        };
-        const bool marked = dotted("d", "p") || dotted("s", "f") || word_at(k, "dp") || word_at(k, "dps") || word_at(k, "decimal") ||
-                            word_at(k, "decimals") || word_at(k, "significant") ||
-                            (word_at(k, "sig") && (word_at(k + 1, "figs") || word_at(k + 1, "figures") ||
-                                                   word_at(k + 1, "fig") || word_at(k + 1, "digits")));
-        const bool after_to = i >= 1 && word_at(i - 1, "to") &&
-                              (word_at(k, "places") || word_at(k, "digits") || word_at(k, "sf"));
-        if (marked || after_to) s.used[i] = true;
-    }
-}
-
 // "My friend says the median wait is over 20 minutes. Our waits were 12,
 // 35, 18, ...": for a capability that takes only data, a lone number in a
 // sentence that reports what someone says or claims is the claim to check
@@ -13317,7 +13291,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_code_numbers(s);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
-    set_aside_rounding_numbers(s);
     set_aside_claimed_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
