@@ -9556,6 +9556,7 @@ void read_target(ReadState& s) {
     }
     if (!s.reading.target) s.reading.target = output_named_by_moment(s);
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
+    if (!s.reading.target && calls_own_function(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result: every asked
@@ -10257,6 +10258,8 @@ void check_unmentioned(ReadState& s) {
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
+        // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
+        if (within_calculator_call(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);
         // Only a capital word that names some capability, its inputs or
         // results asks about another one; "IQ", "API" or "CPU" name the user's
@@ -10346,6 +10349,8 @@ void check_unmentioned(ReadState& s) {
         }
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
+        // The name and the flag of a function the question calls ("NORM.DIST(68, 75, 6, TRUE)").
+        if (within_calculator_call(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
         // "five percent": a number said in words before "percent" is a value, read as its digits.
@@ -11384,7 +11389,8 @@ void read_asked_phrase(ReadState& s) {
     if (begin && own_results && asked_result_list(s, begin).empty()) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
-    const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
+    // "P(X > 3)" or "binomcdf(20, 0.15, 4)" is what is asked
+    const bool stated = states_own_probability(p, s.tokens) || calls_own_function(p, s.tokens);
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
@@ -12607,6 +12613,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     if (!read_point_probabilities(s))
         read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_calculator_call(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
     read_claimed_values(s);
     read_one_minus_error_rates(s);

@@ -121,5 +121,46 @@ TEST(AskDistributions, AChanceForEachUnitMakesTheUnitsTrials) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question asked only "not solved": no reading is sure enough to answer.
+void expect_not_solved(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << question << "\n" << json::write(r);
+}
+
+// "binomcdf(30, 0.2, 8)", "=NORM.DIST(112, 100, 15, TRUE)": a calculator's or
+// a spreadsheet's function names the probability asked, and its arguments
+// stand in the function's own order; "1 -" before it asks for the other tail.
+TEST(AskDistributions, ACalculatorOrSpreadsheetCallNamesTheProbability) {
+    const ReplyCase cases[] = {
+        {"binompdf(12, 0.4, 5)", "SOLVED", "binomial_exactly", R"({"n":12,"k":5,"p":0.4})"},
+        {"What is binomcdf(30, 0.2, 8)?", "SOLVED", "binomial_at_most", R"({"n":30,"k":8,"p":0.2})"},
+        // 1 - P(X <= 3) is P(X >= 4).
+        {"1 - binomcdf(25, 0.1, 3)", "SOLVED", "binomial_at_least", R"({"n":25,"k":4,"p":0.1})"},
+        {"poissonpdf(3.5, 2)", "SOLVED", "poisson_exactly", R"({"lam":3.5,"k":2})"},
+        {"1-poissoncdf(2.4, 4)", "SOLVED", "poisson_at_least", R"({"lam":2.4,"k":5})"},
+        {"=NORM.DIST(112, 100, 15, TRUE)", "SOLVED", "normal_probability_below", R"({"x":112,"mu":100,"sigma":15})"},
+        {"1 - NORM.DIST(112, 100, 15, TRUE)", "SOLVED", "normal_probability_above",
+         R"({"x":112,"mu":100,"sigma":15})"},
+        {"NORM.INV(0.9, 50, 4)", "SOLVED", "inverse_normal", R"({"p":0.9,"mu":50,"sigma":4})"},
+        {"invNorm(0.1, 72, 6)", "SOLVED", "inverse_normal", R"({"p":0.1,"mu":72,"sigma":6})"},
+        {"normalcdf(95, 110, 100, 8)", "SOLVED", "normal_probability_between",
+         R"({"a":95,"b":110,"mu":100,"sigma":8})"},
+        // The spreadsheet writes the count of successes first.
+        {"BINOM.DIST(3, 10, 0.25, FALSE)", "SOLVED", "binomial_exactly", R"({"n":10,"k":3,"p":0.25})"},
+        {"EXPON.DIST(2, 0.5, TRUE)", "SOLVED", "exponential_probability_below", R"({"x":2,"rate":0.5})"},
+        {"HYPGEOM.DIST(1, 5, 4, 20, FALSE)", "SOLVED", "hypergeometric_probability", R"({"N":20,"K":4,"n":5,"k":1})"},
+        {"geometpdf(0.3, 4)", "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        // Words around the call may say its numbers again.
+        {"In Excel I typed =BINOM.DIST(4, 15, 0.3, TRUE). What probability does that give for my 15 seeds?", "SOLVED",
+         "binomial_at_most", R"({"n":15,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A density, the complement of a point probability, a cumulative
+    // hypergeometric and a call short of arguments give none of these.
+    for (const char* q : {"NORM.DIST(112, 100, 15, FALSE)", "1 - binompdf(10, 0.5, 3)", "binomcdf(10, 0.5)",
+                          "HYPGEOM.DIST(1, 5, 4, 20, TRUE)", "The normalcdf(40, 60) area for a score with mean 50?"})
+        expect_not_solved(q);
+}
+
 }  // namespace
 }  // namespace qv::stats
