@@ -162,5 +162,44 @@ TEST(AskDistributions, ACalculatorOrSpreadsheetCallNamesTheProbability) {
         expect_not_solved(q);
 }
 
+// "A crate holds 80 melons, of which 12 are bruised": the whole number before
+// "of which" or "of whom" is the population and the one after it its
+// successes; "catches 15" and "pulls 6" draw as "picks" does.
+TEST(AskDistributions, APopulationAndItsSuccessesSaidWithOfWhich) {
+    const ReplyCase cases[] = {
+        {"A crate holds 80 melons, of which 12 are bruised. If I pick 6 melons without replacement, what is the chance "
+         "that exactly 1 is bruised?",
+         "SOLVED", "hypergeometric_probability", R"({"N":80,"K":12,"n":6,"k":1})"},
+        {"A tank has 60 fish of which 9 are tagged; a diver catches 7 without putting any back. Probability exactly 2 "
+         "are tagged?",
+         "SOLVED", "hypergeometric_probability", R"({"N":60,"K":9,"n":7,"k":2})"},
+        {"A class of 30, of whom 18 are girls; a group of 4 is chosen. Probability exactly 2 girls?", "SOLVED",
+         "hypergeometric_probability", R"({"N":30,"K":18,"n":4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // No count of draws; a larger number after "of which", no part of the whole.
+    for (const char* q : {"A tank has 60 fish of which 9 are tagged. Probability exactly 2 caught fish are tagged?",
+                          "A tank has 60 fish of which 90 are tagged; a diver catches 7. Probability exactly 2 are "
+                          "tagged?"})
+        expect_not_solved(q);
+}
+
+// A deck of 52 cards holds 4 of each rank and 13 of each suit: the cards
+// counted name the successes, and "a 5-card hand" the cards drawn.
+TEST(AskDistributions, ADeckOfCardsKnowsItsRanksAndSuits) {
+    const ReplyCase cases[] = {
+        {"Seven cards are dealt from a 52 card deck. What is the probability of exactly 3 spades?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":7,"k":3})"},
+        {"A 13-card hand is dealt from a 52-card deck. Probability it holds exactly 4 queens?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":4,"n":13,"k":4})"},
+        {"I deal 6 cards from a shuffled 52-card deck. What's the chance exactly 2 are red cards?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":26,"n":6,"k":2})"},
+        // Two kinds counted together are not one of them.
+        {"From a 52-card deck I'm dealt 5 cards. What's the chance of exactly 2 aces or kings?", "NEEDS_INPUT",
+         "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
