@@ -706,7 +706,22 @@ bool within_calculator_call(Tokens tokens, std::size_t i) {
             if (i >= c->from && i < c->to) return true;
             k = c->to - 1;
         }
-    return false;
+    // "CHISQ.INV.RT(0.10, 8)", "NORM.S.INV": a spreadsheet function's dotted
+    // name is one name; its pieces ("inv", "norm") ask about nothing apart.
+    if (i >= tokens.size() || tokens[i].kind != QuestionTokenKind::Word) return false;
+    std::size_t from = i, to = i;
+    while (from >= 2 && tokens[from - 1].text == "." && !tokens[from - 1].space_before && !tokens[from].space_before &&
+           tokens[from - 2].kind == QuestionTokenKind::Word && i - from < 8)
+        from -= 2;
+    while (to + 2 < tokens.size() && tokens[to + 1].text == "." && !tokens[to + 1].space_before &&
+           !tokens[to + 2].space_before && tokens[to + 2].kind == QuestionTokenKind::Word && to - i < 8)
+        to += 2;
+    if (from == to) return false;
+    // All capitals, as spreadsheets write them: "e.g." and "i.e." are no names.
+    for (std::size_t k = from; k <= to; k += 2)
+        for (char ch : tokens[k].text)
+            if (std::isalpha(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(ch))) return false;
+    return true;
 }
 
 bool writes_normal_letter(Tokens tokens, std::size_t i) {

@@ -12655,6 +12655,31 @@ void check_chance_at_most_one(ReadState& s) {
     if (x > 1) s.doubt(p->symbol + " is a chance, but the number read for it is more than 1");
 }
 
+// "to 3 decimal places", "give it to 4 d.p.", "round to 2 dp", "to 3
+// significant figures": the number says how to round the answer, and is
+// no value of the question.
+void set_aside_rounding_numbers(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 0 && x <= 12 && x == std::trunc(x))) continue;
+        const std::size_t j = i + 1;
+        const bool places = (word_at(s, j, "decimal") && (word_at(s, j + 1, "places") || word_at(s, j + 1, "place"))) ||
+                            (word_at(s, j, "significant") && (word_at(s, j + 1, "figures") || word_at(s, j + 1, "figure") ||
+                                                              word_at(s, j + 1, "digits"))) ||
+                            word_at(s, j, "dp") || word_at(s, j, "sf") || word_at(s, j, "decimals") ||
+                            (word_at(s, j, "sig") && (word_at(s, j + 1, "figs") || word_at(s, j + 1, "fig"))) ||
+                            ((word_at(s, j, "d") || word_at(s, j, "s")) && j + 2 < s.n && s.tokens[j + 1].text == "." &&
+                             (word_at(s, j + 2, "p") || word_at(s, j + 2, "f")) && !s.tokens[j + 1].space_before &&
+                             !s.tokens[j + 2].space_before);
+        if (!places) continue;
+        // "to" or "round" before it, or the end of a request ("4 dp please").
+        const bool asked = i > 0 && (word_at(s, i - 1, "to") || word_at(s, i - 1, "round") || word_at(s, i - 1, "in"));
+        if (!asked) continue;
+        s.used[i] = true;
+    }
+}
+
 // "Upstream: ...; downstream: ... Is there a difference?": two lists are a
 // comparison of two samples, which a paired or a two-sample test answers as
 // well as a test of several groups. A test of several groups given two is
@@ -12702,6 +12727,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_rounding_numbers(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);

@@ -150,7 +150,10 @@ TEST(AskDistributions, ACalculatorOrSpreadsheetCallNamesTheProbability) {
         {"EXPON.DIST(2, 0.5, TRUE)", "SOLVED", "exponential_probability_below", R"({"x":2,"rate":0.5})"},
         {"HYPGEOM.DIST(1, 5, 4, 20, FALSE)", "SOLVED", "hypergeometric_probability", R"({"N":20,"K":4,"n":5,"k":1})"},
         {"geometpdf(0.3, 4)", "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
-        // Words around the call may say its numbers again.
+        // Words around the call may say its numbers again, and another
+        // spreadsheet function's dotted name asks about nothing of ours.
+        {"What does CHISQ.INV.RT(0.05, 6) return? The chi-square value with 5% in the upper tail on 6 df.", "SOLVED",
+         "chi_square_critical_value", R"({"df":6,"alpha":0.05})"},
         {"In Excel I typed =BINOM.DIST(4, 15, 0.3, TRUE). What probability does that give for my 15 seeds?", "SOLVED",
          "binomial_at_most", R"({"n":15,"k":4,"p":0.3})"},
     };
@@ -197,6 +200,28 @@ TEST(AskDistributions, ADeckOfCardsKnowsItsRanksAndSuits) {
         // Two kinds counted together are not one of them.
         {"From a 52-card deck I'm dealt 5 cards. What's the chance of exactly 2 aces or kings?", "NEEDS_INPUT",
          "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "to 3 decimal places", "give it to 4 d.p.", "round to 2 dp": a number that
+// says how to round the answer is no value of the question.
+TEST(AskDistributions, ARoundingRequestIsNoValue) {
+    const ReplyCase cases[] = {
+        {"A fair coin is tossed 9 times. What is the probability of at most 3 heads? Answer to 3 decimal places.",
+         "SOLVED", "binomial_at_most", R"({"n":9,"k":3,"p":0.5})"},
+        {"Typing errors occur at 1.5 per page on average. Probability of exactly 2 errors on a page, to 4 d.p.?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":2})"},
+        {"binomial with n = 30 and p = 0.4: mean and standard deviation, round to 2 dp", "SOLVED", "binomial_mean_sd",
+         R"({"n":30,"p":0.4})"},
+        {"Heights are normal with mean 170 cm and SD 9 cm. Find the probability that a person is taller than 185 cm, "
+         "to 3 significant figures.",
+         "SOLVED", "normal_probability_above", R"({"x":185,"mu":170,"sigma":9})"},
+        {"Poisson with mean 2.2: what is P(X >= 3)? Please give it to 4 decimals.", "SOLVED", "poisson_at_least",
+         R"({"lam":2.2,"k":3})"},
+        // "4 decimal places" said of the data is no rounding asked.
+        {"A fair coin is tossed 9 times and 4 decimal places are shown. What is the probability of at most 3 heads?",
+         "NEEDS_INPUT", "binomial_at_most", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
