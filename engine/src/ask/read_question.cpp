@@ -12704,6 +12704,28 @@ void check_two_groups_of_several(ReadState& s) {
     s.doubt("two samples are compared, and the question does not say by which test");
 }
 
+bool currency_sign_before_number(Tokens t, std::size_t i) {
+    if (i + 1 >= t.size() || t[i].kind != QuestionTokenKind::Symbol) return false;
+    const std::string& c = t[i].text;
+    if (c != "$" && c != "\u00a3" && c != "\u20ac") return false;
+    return t[i + 1].kind == QuestionTokenKind::Number && !t[i + 1].space_before;
+}
+
+// Single amounts only: a run of amounts ("$10 $20 $30", "£4.20, £3.80")
+// is a list, whose readers take the signs as they stand.
+bool says_money_amount(Tokens t) {
+    bool any = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!currency_sign_before_number(t, i)) continue;
+        if (i > 0 && (t[i - 1].kind == QuestionTokenKind::Number || t[i - 1].text == "," || t[i - 1].text == ";"))
+            return false;
+        if (i + 3 < t.size() && (t[i + 2].text == "," || t[i + 2].text == ";") && currency_sign_before_number(t, i + 3))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -12713,7 +12735,25 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     // Most questions write no count in words: they are read as they stand.
     // ("95 percent" said in words is read as digits, not flagged as spelled.)
     const bool any_spelled = !with_numbers.empty();
-    ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
+    // "falls below $43", "a mean of £46.20": a currency sign glued to a
+    // number stands between the number and the words that place it; the
+    // number is read without it.
+    std::vector<QuestionToken> unsigned_money;
+    if (says_money_amount(any_spelled ? Tokens(with_numbers) : tokens)) {
+        const Tokens from = any_spelled ? Tokens(with_numbers) : tokens;
+        std::vector<std::size_t> kept_origin;
+        std::vector<bool> kept_spelled;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (currency_sign_before_number(from, i)) continue;
+            unsigned_money.push_back(from[i]);
+            kept_origin.push_back(origin[i]);
+            kept_spelled.push_back(i < spelled.size() && spelled[i]);
+        }
+        origin = std::move(kept_origin);
+        spelled = std::move(kept_spelled);
+    }
+    ReadState s(model, index, procedure,
+                !unsigned_money.empty() ? Tokens(unsigned_money) : any_spelled ? Tokens(with_numbers) : tokens);
     s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)

@@ -226,5 +226,23 @@ TEST(AskDistributions, ARoundingRequestIsNoValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "falls below $43", "a mean of £12.50": a currency sign glued to an amount
+// does not part the amount from the words that place it.
+TEST(AskDistributions, AMoneyAmountIsReadThroughItsSign) {
+    const ReplyCase cases[] = {
+        {"Grocery bills have mean $82.50 and SD $20. For a random sample of 36 bills, what is the probability that the "
+         "average bill is below $78?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":78,"mu":82.50,"sigma":20,"n":36})"},
+        {"Lunch spend is normally distributed with mean £12.40 and standard deviation £3.10. What proportion of lunches "
+         "cost more than £15?",
+         "SOLVED", "normal_probability_above", R"({"x":15,"mu":12.40,"sigma":3.10})"},
+        // Without a sample size, the amounts still say no sample mean's chance.
+        {"Grocery bills have mean $82.50 and SD $20. What is the probability that the average bill of a sample is "
+         "below $78?",
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
