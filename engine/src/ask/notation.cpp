@@ -1,6 +1,7 @@
 #include "ask/notation.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -488,6 +489,239 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         said.insert(normalize_word(binomial ? "binomial" : poisson ? "poisson" : "exponential"));
         return;
     }
+}
+
+namespace {
+
+// A calculator's or a spreadsheet's function ("binomcdf(20, 0.15, 4)",
+// "NORM.DIST(68, 75, 6, TRUE)", "1 - POISSON.DIST(5, 6, TRUE)"): the family,
+// the probability it gives and its arguments in the function's own order.
+enum class CallKind { Exactly, AtMost, Below, Between, Inverse, Cumulative };
+
+struct CallForm {
+    std::string_view name;
+    std::string_view family;
+    CallKind kind;
+    std::array<std::string_view, 5> roles;  // "" past the last; "cum" a TRUE or FALSE flag
+};
+
+constexpr CallForm kCallForms[] = {
+    {"binompdf", "binomial", CallKind::Exactly, {"n", "p", "k"}},
+    {"binomcdf", "binomial", CallKind::AtMost, {"n", "p", "k"}},
+    {"poissonpdf", "poisson", CallKind::Exactly, {"lam", "k"}},
+    {"poissoncdf", "poisson", CallKind::AtMost, {"lam", "k"}},
+    {"geometpdf", "geometric", CallKind::Exactly, {"p", "k"}},
+    {"normalcdf", "normal", CallKind::Between, {"a", "b", "mu", "sigma"}},
+    {"invnorm", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
+    {"norm.inv", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
+    {"norminv", "normal", CallKind::Inverse, {"p", "mu", "sigma"}},
+    {"norm.dist", "normal", CallKind::Cumulative, {"x", "mu", "sigma", "cum"}},
+    {"normdist", "normal", CallKind::Cumulative, {"x", "mu", "sigma", "cum"}},
+    {"binom.dist", "binomial", CallKind::Cumulative, {"k", "n", "p", "cum"}},
+    {"binomdist", "binomial", CallKind::Cumulative, {"k", "n", "p", "cum"}},
+    {"poisson.dist", "poisson", CallKind::Cumulative, {"k", "lam", "cum"}},
+    {"expon.dist", "exponential", CallKind::Cumulative, {"x", "rate", "cum"}},
+    {"expondist", "exponential", CallKind::Cumulative, {"x", "rate", "cum"}},
+    {"hypgeom.dist", "hypergeometric", CallKind::Cumulative, {"k", "n", "K", "N", "cum"}},
+};
+
+struct Call {
+    const CallForm* form = nullptr;
+    std::string written;  // the function's name as written
+    std::vector<double> args;
+    std::vector<std::string> texts;
+    std::size_t from = 0, to = 0;  // tokens [from, to), "1 -" and the flag included
+    bool complement = false;       // "1 - binomcdf(...)"
+    Tail tail = Tail::None;        // the probability it gives
+    bool inverse = false;
+};
+
+bool minus_at(Tokens t, std::size_t i) {
+    return i < t.size() && t[i].kind == QuestionTokenKind::Symbol && (t[i].text == "-" || t[i].text == "\u2212");
+}
+
+// The call whose name starts at i, its arguments read; nothing when the
+// words there are no known function or its arguments are not all numbers.
+std::optional<Call> call_at(Tokens t, std::size_t i) {
+    if (t[i].kind != QuestionTokenKind::Word || (i > 0 && !t[i].space_before && t[i - 1].text == ".")) return std::nullopt;
+    // "NORM.DIST": words joined by points, with no space between.
+    std::string name = t[i].lower;
+    std::size_t j = i + 1;
+    while (j + 1 < t.size() && name.size() < 20 && t[j].text == "." && !t[j].space_before &&
+           t[j + 1].kind == QuestionTokenKind::Word && !t[j + 1].space_before) {
+        name += "." + t[j + 1].lower;
+        j += 2;
+    }
+    const CallForm* form = nullptr;
+    for (const CallForm& f : kCallForms)
+        if (f.name == name) form = &f;
+    if (!form || j >= t.size() || t[j].space_before) return std::nullopt;
+    std::size_t roles = 0;
+    while (roles < form->roles.size() && !form->roles[roles].empty()) ++roles;
+    Call c;
+    c.form = form;
+    c.from = i;
+    for (std::size_t k = i; k < j; ++k) c.written += t[k].text;
+    bool flag = false, flag_true = false;
+    if (t[j].kind == QuestionTokenKind::List && t[j].text.starts_with("(")) {
+        for (const std::string& piece : split_at(t[j].text.substr(1, t[j].text.size() - 2), ',')) {
+            std::string text = piece;
+            std::erase(text, ' ');
+            auto v = parse_float_text(text);
+            if (!v) return std::nullopt;
+            c.args.push_back(*v);
+            c.texts.push_back(text);
+        }
+        c.to = j + 1;
+    } else {
+        if (!symbol_at(t, j, "(")) return std::nullopt;
+        std::size_t k = j + 1;
+        for (;;) {
+            if (number_at(t, k)) {
+                c.args.push_back(t[k].value);
+                c.texts.push_back(t[k].text);
+            } else if (t[k].kind == QuestionTokenKind::Word && (t[k].lower == "true" || t[k].lower == "false") &&
+                       c.args.size() + 1 == roles && form->roles[roles - 1] == "cum") {
+                flag = true;
+                flag_true = t[k].lower == "true";
+            } else {
+                return std::nullopt;
+            }
+            ++k;
+            if (symbol_at(t, k, ")")) break;
+            if (!symbol_at(t, k, ",") || flag) return std::nullopt;
+            ++k;
+            if (k >= t.size()) return std::nullopt;
+        }
+        c.to = k + 1;
+    }
+    // A flag written as 1 or 0 is the same flag.
+    if (!flag && form->roles[roles - 1] == "cum" && c.args.size() == roles &&
+        (c.args.back() == 0 || c.args.back() == 1)) {
+        flag = true;
+        flag_true = c.args.back() == 1;
+        c.args.pop_back();
+        c.texts.pop_back();
+    }
+    const std::size_t wanted = form->roles[roles - 1] == "cum" ? roles - 1 : roles;
+    if (c.args.size() != wanted || (form->roles[roles - 1] == "cum" && !flag)) return std::nullopt;
+    c.complement = i >= 2 && minus_at(t, i - 1) && number_at(t, i - 2) && t[i - 2].value == 1;
+    if (c.complement) c.from = i - 2;
+    CallKind kind = form->kind;
+    if (kind == CallKind::Cumulative) {
+        const bool discrete = form->family == "binomial" || form->family == "poisson" || form->family == "hypergeometric";
+        kind = !flag_true ? (discrete ? CallKind::Exactly : CallKind::Cumulative) : discrete ? CallKind::AtMost : CallKind::Below;
+    }
+    switch (kind) {
+        case CallKind::Exactly: c.tail = c.complement ? Tail::None : Tail::Exactly; break;
+        case CallKind::AtMost: c.tail = c.complement ? Tail::AtLeast : Tail::AtMost; break;
+        case CallKind::Below: c.tail = c.complement ? Tail::Above : Tail::Below; break;
+        case CallKind::Between: c.tail = c.complement ? Tail::None : Tail::Between; break;
+        case CallKind::Inverse: c.inverse = !c.complement; break;
+        case CallKind::Cumulative: break;  // a density, which no capability gives
+    }
+    return c;
+}
+
+std::optional<Call> first_call(Tokens t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (auto c = call_at(t, i)) return c;
+    return std::nullopt;
+}
+
+// Whether the capability is the one the call computes.
+bool computes_call(const Procedure& p, const Call& c) {
+    const std::string name = lower_text(p.name);
+    const std::string family(c.form->family);
+    if (name.find(family) == std::string::npos) return false;
+    if (family == "binomial" && name.find("negative") != std::string::npos) return false;
+    if (family == "geometric" && name.find("hypergeometric") != std::string::npos) return false;
+    if (c.inverse) return name.find("inverse") != std::string::npos;
+    if (c.tail == Tail::None) return false;
+    // The geometric probability is that of the first success on trial k.
+    const Tail own = family == "geometric" && tail_of(p) == Tail::None ? Tail::Exactly : tail_of(p);
+    if (own != c.tail || name.find("inverse") != std::string::npos) return false;
+    for (std::string_view role : c.form->roles)
+        if (!role.empty() && role != "cum" && !input_named(p, role)) return false;
+    return true;
+}
+
+}  // namespace
+
+void read_calculator_call(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                          std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
+                          WordSet& said) {
+    const std::optional<Call> c = first_call(tokens);
+    if (!c) return;
+    if (!computes_call(p, *c)) {
+        doubts.push_back("the question asks for " + c->written + "(...), which this capability does not compute");
+        return;
+    }
+    for (std::size_t r = 0; r < c->args.size(); ++r) {
+        const std::string symbol(c->form->roles[r]);
+        const ProcedureInput* in = input_named(p, symbol);
+        double v = c->args[r];
+        // "1 - binomcdf(40, 0.3, 15)" is the chance of 16 or more.
+        const bool bound = symbol == "k" && c->complement;
+        if (bound) v += 1;
+        // "EXPON.DIST(1.5, 0.8, TRUE), i.e. P(X < 1.5)": the same value said twice.
+        if (auto had = placed.find(symbol); had != placed.end()) {
+            const InputValue& h = had->second;
+            const bool same = (h.is_int() && static_cast<double>(h.as_int()) == v) || (h.is_float() && h.as_float() == v);
+            if (same) continue;
+            doubts.push_back(symbol + " is given twice");
+        }
+        if (in->type == "integer") {
+            if (!whole(v)) {
+                doubts.push_back(in->symbol + " is a count, but " + c->written + " does not give a whole number");
+                return;
+            }
+            placed.insert_or_assign(symbol, InputValue::integer(static_cast<int64_t>(v)));
+        } else {
+            placed.insert_or_assign(symbol, InputValue::real(v));
+        }
+        if (bound) written.erase(symbol);
+        else written.insert_or_assign(symbol, text_value(c->texts[r], v));
+    }
+    for (std::size_t k = c->from; k < c->to && k < used.size(); ++k) used[k] = true;
+    // "binomcdf(40, 0.3, 15): the chance that more than 15 of 40 ...": the
+    // words may say the call's numbers again.
+    for (std::size_t k = 0; k < tokens.size() && k < used.size(); ++k) {
+        if (used[k] || !number_at(tokens, k)) continue;
+        for (double v : c->args)
+            if (tokens[k].value == v) used[k] = true;
+    }
+    said.insert(normalize_word("probability"));
+    for (const std::string& w : phrase_words(lower_text(p.name))) said.insert(normalize_word(w));
+}
+
+bool calls_own_function(const Procedure& p, Tokens tokens) {
+    const std::optional<Call> c = first_call(tokens);
+    return c && computes_call(p, *c);
+}
+
+bool within_calculator_call(Tokens tokens, std::size_t i) {
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (auto c = call_at(tokens, k)) {
+            if (i >= c->from && i < c->to) return true;
+            k = c->to - 1;
+        }
+    // "CHISQ.INV.RT(0.10, 8)", "NORM.S.INV": a spreadsheet function's dotted
+    // name is one name; its pieces ("inv", "norm") ask about nothing apart.
+    if (i >= tokens.size() || tokens[i].kind != QuestionTokenKind::Word) return false;
+    std::size_t from = i, to = i;
+    while (from >= 2 && tokens[from - 1].text == "." && !tokens[from - 1].space_before && !tokens[from].space_before &&
+           tokens[from - 2].kind == QuestionTokenKind::Word && i - from < 8)
+        from -= 2;
+    while (to + 2 < tokens.size() && tokens[to + 1].text == "." && !tokens[to + 1].space_before &&
+           !tokens[to + 2].space_before && tokens[to + 2].kind == QuestionTokenKind::Word && to - i < 8)
+        to += 2;
+    if (from == to) return false;
+    // All capitals, as spreadsheets write them: "e.g." and "i.e." are no names.
+    for (std::size_t k = from; k <= to; k += 2)
+        for (char ch : tokens[k].text)
+            if (std::isalpha(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(ch))) return false;
+    return true;
 }
 
 bool writes_normal_letter(Tokens tokens, std::size_t i) {

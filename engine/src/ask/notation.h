@@ -29,6 +29,20 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
                                   std::unordered_map<std::string, json::Value>& written,
                                   std::vector<std::string>& doubts, WordSet& said);
 
+// "binomcdf(20, 0.15, 4)", "NORM.DIST(68, 75, 6, TRUE)", "1 - POISSON.DIST(5,
+// 6, TRUE)": a calculator's or a spreadsheet's function names the probability
+// asked and gives its arguments. Placed into the capability that computes
+// it; any other capability is doubted.
+void read_calculator_call(const Procedure& p, Tokens tokens, std::vector<bool>& used, PlacedInputs& placed,
+                          std::unordered_map<std::string, json::Value>& written, std::vector<std::string>& doubts,
+                          WordSet& said);
+
+// Whether the question calls a function that this capability computes.
+bool calls_own_function(const Procedure& p, Tokens tokens);
+
+// Whether the token at i is part of such a call ("TRUE" its flag).
+bool within_calculator_call(Tokens tokens, std::size_t i);
+
 // Whether the token at i writes a normal distribution by its letter: "N("
 // after "~" or around two numbers ("N(170, 8)").
 bool writes_normal_letter(Tokens tokens, std::size_t i);

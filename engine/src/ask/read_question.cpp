@@ -3902,7 +3902,8 @@ void read_population_phrases(ReadState& s) {
     static constexpr std::string_view kChoose[] = {"pick",   "picks",   "picked", "choose",  "chooses", "chose",
                                                    "select", "selects", "draw",   "draws",   "drew",    "sample",
                                                    "samples", "sampled", "grab",  "grabs",   "grabbed", "deal",
-                                                   "dealt",  "committee", "jury", "panel",   "hand"};
+                                                   "dealt",  "committee", "jury", "panel",   "hand",
+                                                   "catch",  "catches", "pull",  "pulls",   "pulled"};
     for (std::size_t j = 0; j < s.n; ++j) {
         if (!is_word(s.tokens[j]) ||
             std::find(std::begin(kChoose), std::end(kChoose), s.tokens[j].lower) == std::end(kChoose))
@@ -3962,6 +3963,95 @@ void read_population_with_part(ReadState& s) {
         s.used[t] = s.used[k] = true;
         return;
     }
+}
+
+// "a pond has 50 fish of which 10 are tagged", "200 fish, of which 40 are
+// tagged", "a class of 30, of whom 18 are girls": the whole number before
+// "of which" or "of whom" is the population, the one after it the successes.
+void read_population_of_which(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes || s.placed.contains(size->symbol) ||
+        s.placed.contains(successes->symbol))
+        return;
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        if (!word_at(s, i, "of") || !(word_at(s, i + 1, "which") || word_at(s, i + 1, "whom"))) continue;
+        const std::size_t k = i + 2;
+        if (!whole_number_at(s, k) || s.spelled[k]) continue;
+        // The population: a whole number at most three words and a comma before.
+        std::size_t j = i, words = 0;
+        if (j > 0 && s.tokens[j - 1].text == ",") --j;
+        while (j > 0 && words < 3 && is_word(s.tokens[j - 1]) && !is_stop_word(s.tokens[j - 1].lower)) --j, ++words;
+        if (j == 0 || !whole_number_at(s, j - 1) || s.spelled[j - 1]) return;
+        const std::size_t t = j - 1;
+        const double N = s.tokens[t].value, K = s.tokens[k].value;
+        if (!(K < N)) return;
+        place_number(s, *size, t, N, true);
+        place_number(s, *successes, k, K, true);
+        s.used[t] = s.used[k] = true;
+        return;
+    }
+}
+
+// "a 5-card hand from a standard 52-card deck ... exactly 2 aces": a deck
+// of 52 playing cards holds 4 of each rank, 13 of each suit, 26 of each
+// colour and 12 face cards; the successes are those the question counts.
+void read_deck_of_cards(ReadState& s) {
+    const ProcedureInput* size = only_input_with(s, {"population size"});
+    const ProcedureInput* successes = only_input_with(s, {"successes in the population"});
+    if (!size || !successes || size == successes || s.placed.contains(size->symbol) ||
+        s.placed.contains(successes->symbol))
+        return;
+    std::optional<std::size_t> deck;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 52) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && s.tokens[j].text == "-") ++j;
+        if (word_at(s, j, "card") || word_at(s, j, "cards") || word_at(s, j, "card-deck") ||
+            (word_at(s, j, "deck") && i + 1 == j))
+            deck = i;
+    }
+    if (!deck) return;
+    struct Kind {
+        std::string_view word;
+        double count;
+    };
+    static constexpr Kind kKinds[] = {{"ace", 4},    {"aces", 4},     {"king", 4},     {"kings", 4},    {"queen", 4},
+                                      {"queens", 4}, {"jack", 4},     {"jacks", 4},    {"heart", 13},   {"hearts", 13},
+                                      {"spade", 13}, {"spades", 13},  {"diamond", 13}, {"diamonds", 13}, {"club", 13},
+                                      {"clubs", 13}};
+    std::optional<double> K;
+    std::string kind;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        std::optional<double> here;
+        std::string_view word = s.tokens[i].lower;
+        for (const Kind& k : kKinds)
+            if (word == k.word) here = k.count;
+        if ((word_at(s, i, "red") || word_at(s, i, "black")) && (word_at(s, i + 1, "card") || word_at(s, i + 1, "cards")))
+            here = 26;
+        if (word_at(s, i, "face") && (word_at(s, i + 1, "card") || word_at(s, i + 1, "cards"))) here = 12;
+        if (!here) continue;
+        if (word.ends_with("s")) word.remove_suffix(1);
+        // Two kinds counted ("aces or kings") are not guessed between.
+        if (K && kind != word) return;
+        K = here;
+        kind = std::string(word);
+    }
+    if (!K) return;
+    place_number(s, *size, *deck, 52, true);
+    place_number(s, *successes, *deck, *K, false);
+    s.used[*deck] = true;
+    // "a 5-card hand": the cards drawn.
+    const ProcedureInput* draws = only_input_with(s, {"number of draws"});
+    if (!draws || s.placed.contains(draws->symbol)) return;
+    for (std::size_t i = 0; i + 3 < s.n; ++i)
+        if (whole_number_at(s, i) && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "card") && word_at(s, i + 3, "hand") &&
+            s.tokens[i].value >= 1 && s.tokens[i].value < 52) {
+            place_number(s, *draws, i, s.tokens[i].value, true);
+            s.used[i] = true;
+            return;
+        }
 }
 
 // "The lower and upper limits are 9.5 and 10.5 respectively", "mean and
@@ -10090,6 +10180,7 @@ void read_target(ReadState& s) {
     }
     if (!s.reading.target) s.reading.target = output_named_by_moment(s);
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
+    if (!s.reading.target && calls_own_function(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // A question that asks for the capability by its name ("the sample
         // covariance", "the skewness") asks for its main result: every asked
@@ -10831,6 +10922,8 @@ void check_unmentioned(ReadState& s) {
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
+        // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
+        if (within_calculator_call(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);
         // Only a capital word that names some capability, its inputs or
         // results asks about another one; "IQ", "API" or "CPU" name the user's
@@ -10920,6 +11013,8 @@ void check_unmentioned(ReadState& s) {
         }
         // "the 6th": an ordinal's ending belongs to its number.
         if (!is_word(t) || is_ordinal_suffix(s.tokens, i)) continue;
+        // The name and the flag of a function the question calls ("NORM.DIST(68, 75, 6, TRUE)").
+        if (within_calculator_call(s.tokens, i)) continue;
         // "exactly five heads": a count written as a word that went to an input is a value.
         if (s.spelled[i] && s.used[i]) continue;
         // "five percent": a number said in words before "percent" is a value, read as its digits.
@@ -12047,7 +12142,8 @@ void read_asked_phrase(ReadState& s) {
     if (begin && own_results && asked_result_list(s, begin).empty()) phrase = QuantityPhrase{};
     // A question that says the capability's name beside every value it needs
     // ("... Does Bartlett's test say they differ?") asks for its main result.
-    const bool stated = states_own_probability(p, s.tokens);  // "P(X > 3)" is what is asked
+    // "P(X > 3)" or "binomcdf(20, 0.15, 4)" is what is asked
+    const bool stated = states_own_probability(p, s.tokens) || calls_own_function(p, s.tokens);
     // "..., n2 = 310, H1: p1 > p2": a test's alternative written out asks for the test.
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
@@ -13242,6 +13338,21 @@ void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merge
     }
 }
 
+// "a 5-card hand from a 52-card deck": with no chance stated, a count may
+// land in the chance of success. A chance above 1 was no chance written.
+void check_chance_at_most_one(ReadState& s) {
+    const ProcedureInput* p = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "number" && meaning_has(in, {"probability of success", "probability of the event on one trial"}))
+            p = &in;
+    if (!p) return;
+    const auto it = s.placed.find(p->symbol);
+    if (it == s.placed.end()) return;
+    const InputValue& v = it->second;
+    const double x = v.is_float() ? v.as_float() : v.is_int() ? static_cast<double>(v.as_int()) : 0.0;
+    if (x > 1) s.doubt(p->symbol + " is a chance, but the number read for it is more than 1");
+}
+
 // "Upstream: ...; downstream: ... Is there a difference?": two lists are a
 // comparison of two samples, which a paired or a two-sample test answers as
 // well as a test of several groups. A test of several groups given two is
@@ -13266,6 +13377,28 @@ void check_two_groups_of_several(ReadState& s) {
     s.doubt("two samples are compared, and the question does not say by which test");
 }
 
+bool currency_sign_before_number(Tokens t, std::size_t i) {
+    if (i + 1 >= t.size() || t[i].kind != QuestionTokenKind::Symbol) return false;
+    const std::string& c = t[i].text;
+    if (c != "$" && c != "\u00a3" && c != "\u20ac") return false;
+    return t[i + 1].kind == QuestionTokenKind::Number && !t[i + 1].space_before;
+}
+
+// Single amounts only: a run of amounts ("$10 $20 $30", "£4.20, £3.80")
+// is a list, whose readers take the signs as they stand.
+bool says_money_amount(Tokens t) {
+    bool any = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (!currency_sign_before_number(t, i)) continue;
+        if (i > 0 && (t[i - 1].kind == QuestionTokenKind::Number || t[i - 1].text == "," || t[i - 1].text == ";"))
+            return false;
+        if (i + 3 < t.size() && (t[i + 2].text == "," || t[i + 2].text == ";") && currency_sign_before_number(t, i + 3))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -13275,7 +13408,25 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     // Most questions write no count in words: they are read as they stand.
     // ("95 percent" said in words is read as digits, not flagged as spelled.)
     const bool any_spelled = !with_numbers.empty();
-    ReadState s(model, index, procedure, any_spelled ? Tokens(with_numbers) : tokens);
+    // "falls below $43", "a mean of £46.20": a currency sign glued to a
+    // number stands between the number and the words that place it; the
+    // number is read without it.
+    std::vector<QuestionToken> unsigned_money;
+    if (says_money_amount(any_spelled ? Tokens(with_numbers) : tokens)) {
+        const Tokens from = any_spelled ? Tokens(with_numbers) : tokens;
+        std::vector<std::size_t> kept_origin;
+        std::vector<bool> kept_spelled;
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            if (currency_sign_before_number(from, i)) continue;
+            unsigned_money.push_back(from[i]);
+            kept_origin.push_back(origin[i]);
+            kept_spelled.push_back(i < spelled.size() && spelled[i]);
+        }
+        origin = std::move(kept_origin);
+        spelled = std::move(kept_spelled);
+    }
+    ReadState s(model, index, procedure,
+                !unsigned_money.empty() ? Tokens(unsigned_money) : any_spelled ? Tokens(with_numbers) : tokens);
     s.spelled = std::move(spelled);
     s.reading.key = procedure.key;
     for (const auto& [name, kind] : model.pack.kinds)
@@ -13309,6 +13460,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     if (!read_point_probabilities(s))
         read_probability_statements(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
+    read_calculator_call(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
     read_claimed_values(s);
     read_one_minus_error_rates(s);
@@ -13325,6 +13477,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_population_phrases(s);
     read_population_with_part(s);
     read_population_parts(s);
+    read_population_of_which(s);
+    read_deck_of_cards(s);
     read_passive_draws(s);
     read_one_in_chances(s);
     read_trial_ordinals(s);
@@ -13411,6 +13565,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
     check_two_groups_of_several(s);
+    check_chance_at_most_one(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);

@@ -121,5 +121,128 @@ TEST(AskDistributions, AChanceForEachUnitMakesTheUnitsTrials) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question asked only "not solved": no reading is sure enough to answer.
+void expect_not_solved(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << question << "\n" << json::write(r);
+}
+
+// "binomcdf(30, 0.2, 8)", "=NORM.DIST(112, 100, 15, TRUE)": a calculator's or
+// a spreadsheet's function names the probability asked, and its arguments
+// stand in the function's own order; "1 -" before it asks for the other tail.
+TEST(AskDistributions, ACalculatorOrSpreadsheetCallNamesTheProbability) {
+    const ReplyCase cases[] = {
+        {"binompdf(12, 0.4, 5)", "SOLVED", "binomial_exactly", R"({"n":12,"k":5,"p":0.4})"},
+        {"What is binomcdf(30, 0.2, 8)?", "SOLVED", "binomial_at_most", R"({"n":30,"k":8,"p":0.2})"},
+        // 1 - P(X <= 3) is P(X >= 4).
+        {"1 - binomcdf(25, 0.1, 3)", "SOLVED", "binomial_at_least", R"({"n":25,"k":4,"p":0.1})"},
+        {"poissonpdf(3.5, 2)", "SOLVED", "poisson_exactly", R"({"lam":3.5,"k":2})"},
+        {"1-poissoncdf(2.4, 4)", "SOLVED", "poisson_at_least", R"({"lam":2.4,"k":5})"},
+        {"=NORM.DIST(112, 100, 15, TRUE)", "SOLVED", "normal_probability_below", R"({"x":112,"mu":100,"sigma":15})"},
+        {"1 - NORM.DIST(112, 100, 15, TRUE)", "SOLVED", "normal_probability_above",
+         R"({"x":112,"mu":100,"sigma":15})"},
+        {"NORM.INV(0.9, 50, 4)", "SOLVED", "inverse_normal", R"({"p":0.9,"mu":50,"sigma":4})"},
+        {"invNorm(0.1, 72, 6)", "SOLVED", "inverse_normal", R"({"p":0.1,"mu":72,"sigma":6})"},
+        {"normalcdf(95, 110, 100, 8)", "SOLVED", "normal_probability_between",
+         R"({"a":95,"b":110,"mu":100,"sigma":8})"},
+        // The spreadsheet writes the count of successes first.
+        {"BINOM.DIST(3, 10, 0.25, FALSE)", "SOLVED", "binomial_exactly", R"({"n":10,"k":3,"p":0.25})"},
+        {"EXPON.DIST(2, 0.5, TRUE)", "SOLVED", "exponential_probability_below", R"({"x":2,"rate":0.5})"},
+        {"HYPGEOM.DIST(1, 5, 4, 20, FALSE)", "SOLVED", "hypergeometric_probability", R"({"N":20,"K":4,"n":5,"k":1})"},
+        {"geometpdf(0.3, 4)", "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        // Words around the call may say its numbers again, and another
+        // spreadsheet function's dotted name asks about nothing of ours.
+        {"What does CHISQ.INV.RT(0.05, 6) return? The chi-square value with 5% in the upper tail on 6 df.", "SOLVED",
+         "chi_square_critical_value", R"({"df":6,"alpha":0.05})"},
+        {"In Excel I typed =BINOM.DIST(4, 15, 0.3, TRUE). What probability does that give for my 15 seeds?", "SOLVED",
+         "binomial_at_most", R"({"n":15,"k":4,"p":0.3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A density, the complement of a point probability, a cumulative
+    // hypergeometric and a call short of arguments give none of these.
+    for (const char* q : {"NORM.DIST(112, 100, 15, FALSE)", "1 - binompdf(10, 0.5, 3)", "binomcdf(10, 0.5)",
+                          "HYPGEOM.DIST(1, 5, 4, 20, TRUE)", "The normalcdf(40, 60) area for a score with mean 50?"})
+        expect_not_solved(q);
+}
+
+// "A crate holds 80 melons, of which 12 are bruised": the whole number before
+// "of which" or "of whom" is the population and the one after it its
+// successes; "catches 15" and "pulls 6" draw as "picks" does.
+TEST(AskDistributions, APopulationAndItsSuccessesSaidWithOfWhich) {
+    const ReplyCase cases[] = {
+        {"A crate holds 80 melons, of which 12 are bruised. If I pick 6 melons without replacement, what is the chance "
+         "that exactly 1 is bruised?",
+         "SOLVED", "hypergeometric_probability", R"({"N":80,"K":12,"n":6,"k":1})"},
+        {"A tank has 60 fish of which 9 are tagged; a diver catches 7 without putting any back. Probability exactly 2 "
+         "are tagged?",
+         "SOLVED", "hypergeometric_probability", R"({"N":60,"K":9,"n":7,"k":2})"},
+        {"A class of 30, of whom 18 are girls; a group of 4 is chosen. Probability exactly 2 girls?", "SOLVED",
+         "hypergeometric_probability", R"({"N":30,"K":18,"n":4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // No count of draws; a larger number after "of which", no part of the whole.
+    for (const char* q : {"A tank has 60 fish of which 9 are tagged. Probability exactly 2 caught fish are tagged?",
+                          "A tank has 60 fish of which 90 are tagged; a diver catches 7. Probability exactly 2 are "
+                          "tagged?"})
+        expect_not_solved(q);
+}
+
+// A deck of 52 cards holds 4 of each rank and 13 of each suit: the cards
+// counted name the successes, and "a 5-card hand" the cards drawn.
+TEST(AskDistributions, ADeckOfCardsKnowsItsRanksAndSuits) {
+    const ReplyCase cases[] = {
+        {"Seven cards are dealt from a 52 card deck. What is the probability of exactly 3 spades?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":7,"k":3})"},
+        {"A 13-card hand is dealt from a 52-card deck. Probability it holds exactly 4 queens?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":4,"n":13,"k":4})"},
+        {"I deal 6 cards from a shuffled 52-card deck. What's the chance exactly 2 are red cards?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":26,"n":6,"k":2})"},
+        // Two kinds counted together are not one of them.
+        {"From a 52-card deck I'm dealt 5 cards. What's the chance of exactly 2 aces or kings?", "NEEDS_INPUT",
+         "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "to 3 decimal places", "give it to 4 d.p.", "round to 2 dp": a number that
+// says how to round the answer is no value of the question.
+TEST(AskDistributions, ARoundingRequestIsNoValue) {
+    const ReplyCase cases[] = {
+        {"A fair coin is tossed 9 times. What is the probability of at most 3 heads? Answer to 3 decimal places.",
+         "SOLVED", "binomial_at_most", R"({"n":9,"k":3,"p":0.5})"},
+        {"Typing errors occur at 1.5 per page on average. Probability of exactly 2 errors on a page, to 4 d.p.?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":2})"},
+        {"binomial with n = 30 and p = 0.4: mean and standard deviation, round to 2 dp", "SOLVED", "binomial_mean_sd",
+         R"({"n":30,"p":0.4})"},
+        {"Heights are normal with mean 170 cm and SD 9 cm. Find the probability that a person is taller than 185 cm, "
+         "to 3 significant figures.",
+         "SOLVED", "normal_probability_above", R"({"x":185,"mu":170,"sigma":9})"},
+        {"Poisson with mean 2.2: what is P(X >= 3)? Please give it to 4 decimals.", "SOLVED", "poisson_at_least",
+         R"({"lam":2.2,"k":3})"},
+        // Places said of how numbers are shown are no value either.
+        {"A fair coin is tossed 9 times and 4 decimal places are shown. What is the probability of at most 3 heads?",
+         "SOLVED", "binomial_at_most", R"({"n":9,"k":3,"p":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "falls below $43", "a mean of £12.50": a currency sign glued to an amount
+// does not part the amount from the words that place it.
+TEST(AskDistributions, AMoneyAmountIsReadThroughItsSign) {
+    const ReplyCase cases[] = {
+        {"Grocery bills have mean $82.50 and SD $20. For a random sample of 36 bills, what is the probability that the "
+         "average bill is below $78?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":78,"mu":82.50,"sigma":20,"n":36})"},
+        {"Lunch spend is normally distributed with mean £12.40 and standard deviation £3.10. What proportion of lunches "
+         "cost more than £15?",
+         "SOLVED", "normal_probability_above", R"({"x":15,"mu":12.40,"sigma":3.10})"},
+        // Without a sample size, the amounts still say no sample mean's chance.
+        {"Grocery bills have mean $82.50 and SD $20. What is the probability that the average bill of a sample is "
+         "below $78?",
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
