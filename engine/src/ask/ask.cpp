@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -2055,10 +2056,13 @@ json::Value answer_question(const Model& model, std::string_view question) {
     };
     // "don't assume equal variances": the reading took the negated choice's
     // other value, so the negation is read.
+    std::map<const Procedure*, std::vector<NegatedChoice>> negated_by;  // each capability's, read once
     auto turns_a_choice = [&](const Reading& r, std::size_t i) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
-        for (const NegatedChoice& n : negated_choices(*p, tokens))
+        auto it = negated_by.find(p);
+        if (it == negated_by.end()) it = negated_by.emplace(p, negated_choices(*p, tokens)).first;
+        for (const NegatedChoice& n : it->second)
             if (n.negation == i && std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) {
                     return v.symbol == n.input->symbol && v.value.is_text() && v.value.as_text() == n.input->choices[1 - n.choice];
                 }))

@@ -6092,22 +6092,25 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
         return std::find(set.begin(), set.end(), w) != set.end();
     };
     auto word = [&](std::size_t i) { return is_word(tokens[i]) ? without_apostrophes(tokens[i].lower) : std::string(); };
-    // "pool" for "pooled", "variance" for "variances".
-    auto same = [](std::string a, std::string b) {
-        a = normalize_word(a);
-        b = normalize_word(b);
-        if (a.size() > b.size()) std::swap(a, b);
+    // The question's words in index form, once for every phrase compared.
+    std::vector<std::string> normalized(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) normalized[i] = normalize_word(word(i));
+    // "pool" for "pooled", "variance" for "variances" (both in index form).
+    auto same = [](const std::string& x, const std::string& y) {
+        const std::string& a = x.size() > y.size() ? y : x;
+        const std::string& b = x.size() > y.size() ? x : y;
         return a == b || (!a.empty() && (b == a + "ed" || b == a + "ing"));
     };
     for (const ProcedureInput& in : procedure.inputs) {
         if (in.type != "choice" || in.choices.size() != 2) continue;
         for (std::size_t c = 0; c < 2; ++c) {
             for (const std::string& phrase : {in.choices[c], choice_gloss(in.meaning, in.choices[c])}) {
-                const std::vector<std::string> pw = phrase_words(phrase);
+                std::vector<std::string> pw = phrase_words(phrase);
                 if (pw.empty()) continue;
+                for (std::string& w : pw) w = normalize_word(w);
                 for (std::size_t at = 0; at + pw.size() <= tokens.size(); ++at) {
                     bool match = true;
-                    for (std::size_t k = 0; k < pw.size() && match; ++k) match = same(word(at + k), pw[k]);
+                    for (std::size_t k = 0; k < pw.size() && match; ++k) match = same(normalized[at + k], pw[k]);
                     if (!match) continue;
                     std::size_t negation = tokens.size();
                     for (std::size_t k = at; k > 0 && at - k < 4; --k) {
@@ -8975,15 +8978,14 @@ bool is_capitals_abbreviation(std::string_view k) {
 // said in the question in any case, tells it from its siblings as the name
 // would, when no other capability's name or keywords hold that word ("SD"
 // is said of many).
+const WordSet& words_of_several_names(const Pack& pack);
+
 bool says_own_abbreviation(const ReadState& s) {
     for (const std::string& k : s.procedure.keywords) {
         if (!is_capitals_abbreviation(k)) continue;
         const std::string w = normalize_word(lower_text(k));
         if (!s.q.contains(lower_text(k))) continue;
-        const bool shared = std::any_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(), [&](const Procedure& o) {
-            return o.key != s.procedure.key && name_and_keyword_phrase_words(o).contains(w);
-        });
-        if (!shared) return true;
+        if (!words_of_several_names(s.model.pack).contains(w)) return true;
     }
     return false;
 }
@@ -10303,6 +10305,17 @@ const WordSet& pack_words(const Pack& pack, Build build) {
     if (cached.pack != &pack || cached.procedures != pack.procedures.size())
         cached = Cached{&pack, pack.procedures.size(), build(pack)};
     return cached.words;
+}
+
+// The words that the names and keywords of two or more capabilities hold.
+const WordSet& words_of_several_names(const Pack& pack) {
+    return pack_words(pack, [](const Pack& p) {
+        WordSet once, more;
+        for (const Procedure& o : p.procedures)
+            for (const std::string& w : name_and_keyword_phrase_words(o))
+                if (!once.insert(w).second) more.insert(w);
+        return more;
+    });
 }
 
 // The normalised words of every keyword of the model's capabilities.
