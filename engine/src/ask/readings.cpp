@@ -1,6 +1,7 @@
 #include "ask/readings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "ask/notation.h"
@@ -109,6 +110,18 @@ std::string_view family_short_name(Tokens range, std::size_t i) {
     return {};
 }
 
+// "402 g, 398 g", "12 s": a letter right after a number is the unit of the
+// value (grams, seconds), not a result's letter (Hedges' g, s); "g = 0.4"
+// and "the d" still name theirs.
+bool writes_a_unit_letter(Tokens range, std::size_t i) {
+    const QuestionToken& t = range[i];
+    if (char_count(t.lower) != 1 || !std::isalpha(static_cast<unsigned char>(t.lower[0]))) return false;
+    // "5k" is thousands and "2 x 2" a layout, not units.
+    if (t.lower == "k" || t.lower == "x") return false;
+    if (i + 1 < range.size() && (range[i + 1].text == "=" || range[i + 1].text == ":")) return false;
+    return i > 0 && range[i - 1].kind == QuestionTokenKind::Number;
+}
+
 }  // namespace
 
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
@@ -123,6 +136,7 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
         if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
         if (everyday_test(range, i)) continue;
+        if (writes_a_unit_letter(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.
         if (writes_model_formula(range, i)) {

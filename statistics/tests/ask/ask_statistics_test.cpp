@@ -5527,5 +5527,15 @@ TEST(StatisticsAsk, TableRowsInBrackets) {
                                                               "pooled two-sample t-test");
     EXPECT_EQ(r.get("capability").as_string(), "t_test_two_sample_pooled") << json::write(r);
 }
+// "402 g, 398 g": a letter right after a number is the values' unit (grams),
+// not Hedges' g; "g = 0.4" and a question that asks for g still name it.
+TEST(StatisticsAsk, AUnitLetterAfterANumberNamesNoResult) {
+    const ReplyCase cases[] = {
+        {"mean of 402 g, 398 g, 405 g and 399 g", "SOLVED", "mean", R"({"x":[402,398,405,399]})"},
+        {"Cohen's d and Hedges' g for x = 5, 6, 7, 8 and y = 3, 4, 5, 4", "SOLVED", "cohens_d",
+         R"({"x":[5,6,7,8],"y":[3,4,5,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
