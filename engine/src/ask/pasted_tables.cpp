@@ -7,40 +7,26 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ask/words.h"
+#include "search/tokens.h"
+
 namespace qv {
 
 namespace {
 
 using Cells = std::vector<std::string>;
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string_view> split(std::string_view s, char at) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == at) {
-            parts.push_back(s.substr(from, i - from));
-            from = i + 1;
-        }
-    return parts;
-}
-
 // The cells of a line parted by tabs, or else by bars ("| a | b |" keeps a and b).
 std::optional<Cells> cells_of(std::string_view line) {
     const char at = line.find('\t') != std::string_view::npos ? '\t' : '|';
     if (line.find(at) == std::string_view::npos) return std::nullopt;
-    std::vector<std::string_view> parts = split(line, at);
+    std::vector<std::string> parts = split_at(line, at);
     if (at == '|') {
-        if (!parts.empty() && trimmed(parts.front()).empty()) parts.erase(parts.begin());
-        if (!parts.empty() && trimmed(parts.back()).empty()) parts.pop_back();
+        if (!parts.empty() && trim_white_space(parts.front()).empty()) parts.erase(parts.begin());
+        if (!parts.empty() && trim_white_space(parts.back()).empty()) parts.pop_back();
     }
     Cells cells;
-    for (std::string_view p : parts) cells.emplace_back(trimmed(p));
+    for (const std::string& p : parts) cells.emplace_back(trim_white_space(p));
     if (cells.size() < 2) return std::nullopt;
     return cells;
 }
@@ -62,7 +48,7 @@ bool is_number_cell(std::string_view c) {
     }
     if (i == digits || !std::isdigit(static_cast<unsigned char>(c[digits]))) return false;
     if (c[i - 1] == ',' || c[i - 1] == '.') return false;
-    std::string_view rest = trimmed(c.substr(i));
+    std::string_view rest = trim_white_space(c.substr(i));
     if (rest.empty() || rest == "%") return true;
     // A unit: one word of letters, with a slash between them ("mmol/L", "kg");
     // "5k time (min)" is a header.
@@ -156,7 +142,7 @@ std::optional<Laid> lay_out(const Cells& head, const std::vector<Cells>& rows) {
 
 std::optional<PastedTableText> pasted_tables_laid_out(std::string_view question) {
     if (question.find('\n') == std::string_view::npos) return std::nullopt;
-    const std::vector<std::string_view> lines = split(question, '\n');
+    const std::vector<std::string> lines = split_at(question, '\n');
     PastedTableText text;
     bool any = false, first = true;
     auto add = [&](std::string_view a, std::string_view b) {

@@ -974,7 +974,7 @@ std::optional<json::Value> bracket_rows(ReadState& s) {
         if (close.empty()) return std::nullopt;
         json::Value row = json::Value::array();
         std::size_t k = j + 1;
-        for (; k < s.n && k < j + 2 * 2000; k += 2) {
+        for (; k < s.n; k += 2) {
             if (s.tokens[k].kind != QuestionTokenKind::Number || s.used[k]) return std::nullopt;
             row.push_back(written_number(s.tokens[k]));
             if (k + 1 < s.n && s.tokens[k + 1].text == close) break;
@@ -6092,6 +6092,10 @@ std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens to
         return std::find(set.begin(), set.end(), w) != set.end();
     };
     auto word = [&](std::size_t i) { return is_word(tokens[i]) ? without_apostrophes(tokens[i].lower) : std::string(); };
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const ProcedureInput& in) {
+            return in.type == "choice" && in.choices.size() == 2;
+        }))
+        return out;
     // The question's words in index form, once for every phrase compared.
     std::vector<std::string> normalized(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) normalized[i] = normalize_word(word(i));
