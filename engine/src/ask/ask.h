@@ -12,7 +12,7 @@
 
 namespace qv {
 
-inline constexpr std::size_t kMaxCandidateReadings = 12;
+inline constexpr std::size_t kMaxCandidateReadings = 16;
 inline constexpr std::size_t kMaxFormMatches = 17;
 
 // Never fails: every problem is an outcome inside the object.

@@ -4439,6 +4439,38 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
+// "(£000)", "in $000s", "US$'000": three zeros written after a currency sign
+// or as a heading name the unit, thousands of it, and are never a value.
+void set_aside_thousands_units(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].text != "000") continue;
+        const std::string before = i > 0 ? s.tokens[i - 1].text : std::string();
+        const std::string after = i + 1 < s.n ? s.tokens[i + 1].lower : std::string();
+        if (before == "$" || before == "\u00a3" || before == "\u20ac" || before == "(" || before == "'" ||
+            after == ")" || after == "s")
+            s.used[i] = true;
+    }
+}
+
+// "plant #3", "ticket #8812", "p. 17", "Ch. 14", "the 4G backup": a number
+// glued to "#", after the stop of a page or chapter mark, or naming a mobile
+// network, labels a thing and is never a value.
+void set_aside_marked_labels(ReadState& s) {
+    static constexpr std::string_view kMarks[] = {"p", "pp", "ch", "fig", "no", "nos", "vol", "sec", "ex", "q"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || !(t.value >= 0 && t.value == std::trunc(t.value))) continue;
+        const QuestionToken& before = s.tokens[i - 1];
+        const bool hash = before.text == "#" && !t.space_before;
+        const bool mark = before.text == "." && !before.space_before && i >= 2 && is_word(s.tokens[i - 2]) &&
+                          std::find(std::begin(kMarks), std::end(kMarks), s.tokens[i - 2].lower) != std::end(kMarks) &&
+                          (i < 3 || !is_word(s.tokens[i - 3]) || s.tokens[i - 3].lower != "the");
+        const bool network = i + 1 < s.n && s.tokens[i + 1].text == "G" && !s.tokens[i + 1].space_before &&
+                             t.value >= 2 && t.value <= 5;
+        if (hash || (mark && t.value >= 1) || network) s.used[i] = true;
+    }
+}
+
 // "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
 // if 98% is believable": for an interval, which takes no hypothesised value,
 // the value it is to be checked against is no input; nor is the same value
@@ -8225,7 +8257,11 @@ bool tells_clock_time(const ReadState& s, std::size_t i) {
                                      std::end(kBefore);
         return said_before || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
     };
-    return time_at(i) || (i >= 2 && time_at(i - 2));
+    // "at 7 pm", "9am": an hour said with its half of the day.
+    const double h = s.tokens[i].value;
+    const bool hour = h >= 1 && h <= 12 && h == std::trunc(h) &&
+                      (word_at(s, i + 1, "am") || word_at(s, i + 1, "pm"));
+    return hour || time_at(i) || (i >= 2 && time_at(i - 2));
 }
 
 // "(opened 2011, 14 staff)", "our club (est. 1998, 65 members)": a count of
@@ -8286,6 +8322,23 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
         if (month(i - 1) || word_at(s, i - 1, "year") || word_at(s, i - 1, "fy")) return true;
+        // "Jan-Jun 2022", "Sept 2021": a month cut short.
+        static constexpr std::string_view kShortMonths[] = {"jan", "feb", "mar", "apr", "jun", "jul",
+                                                            "aug", "sep", "sept", "oct", "nov", "dec"};
+        if (is_word(s.tokens[i - 1])) {
+            const std::string& w = s.tokens[i - 1].lower;
+            const std::string last = w.substr(w.rfind('-') == std::string::npos ? 0 : w.rfind('-') + 1);
+            if (std::find(std::begin(kShortMonths), std::end(kShortMonths), last) != std::end(kShortMonths) ||
+                (last != w && std::find(std::begin(kMonths), std::end(kMonths), last) != std::end(kMonths)))
+                return true;
+        }
+        // "our 2019 trip", "a 2022 report", "last 2021 season": a year naming one thing.
+        static constexpr std::string_view kOwners[] = {"our", "my", "this", "that", "their", "his", "her", "a", "last"};
+        if (is_word(s.tokens[i - 1]) &&
+            std::find(std::begin(kOwners), std::end(kOwners), s.tokens[i - 1].lower) != std::end(kOwners) &&
+            i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(s.tokens[i + 1].lower) &&
+            !plural_noun(s.tokens[i + 1]) && !time_unit_word(s, i + 1) && !read_unit_text(s.tokens, i).has_value())
+            return true;
         // "the 2023 season", "the 2019 survey": a year naming one thing (a plural would be a count).
         if (word_at(s, i - 1, "the") && i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(s.tokens[i + 1].lower))
             return true;
@@ -11212,6 +11265,11 @@ SaidWords said_words(const ReadState& s) {
                 out.past_percents.push_back(out.sequence.back());
             }
     }
+    // "five planks" counts planks; only a "five" that may name the summary is said.
+    bool names_five = false;
+    for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)
+        names_five = s.tokens[i].lower == "five" && !counts_five_things(s.tokens, i);
+    if (!names_five) out.words.erase(normalize_word("five"));
     return out;
 }
 
@@ -13457,6 +13515,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_thousands_units(s);
+    set_aside_marked_labels(s);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_claimed_numbers(s);

@@ -124,6 +124,12 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
 
 }  // namespace
 
+bool counts_five_things(Tokens range, std::size_t i) {
+    if (range[i].lower != "five" || i + 1 >= range.size() || !is_word(range[i + 1])) return false;
+    const std::string& next = range[i + 1].lower;
+    return next.size() > 3 && next.back() == 's' && next[next.size() - 2] != 's' && next != "numbers";
+}
+
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
     std::vector<std::vector<WordMatch>> out;
     WordSet seen;
@@ -136,7 +142,7 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
         if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
         if (everyday_test(range, i)) continue;
-        if (writes_a_unit_letter(range, i)) continue;
+        if (writes_a_unit_letter(range, i) || counts_five_things(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
         // more is a multiple regression.
         if (writes_model_formula(range, i)) {

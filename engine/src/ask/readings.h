@@ -46,6 +46,9 @@ void move_to_front(std::vector<Reading>& readings, std::size_t i);
 // "differs from", "significant") rather than a summary of its data.
 bool asks_for_a_test_or_interval(Tokens tokens);
 void sort_strings(std::vector<std::string>& texts);
+// "five planks", "five patients": "five" before a plural counts things and
+// does not name the five-number summary ("five numbers" still does).
+bool counts_five_things(Tokens range, std::size_t i);
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range);
 std::vector<std::string> question_words(Tokens tokens);
 void keep_formula_readings(std::vector<Reading>& readings, const std::vector<Formula>& formulas);

@@ -213,7 +213,21 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     while (before > 0 && is_white_space(s[before - 1])) --before;
     const bool spaced_list = before < i && before > 0 && s[before - 1] == ',' && j + 1 < n && s[j] == ',' &&
                              is_white_space(s[j + 1]);
-    if (groups == 0 || (j < n && s[j] == ',' && !next_amount && !spaced_list)) return i;
+    // "mean $12,450, sd $1,820": a comma, a space and then a word (not "and"
+    // or "or", which go on with a list) ends the amount's clause.
+    auto word_after_comma = [&] {
+        if (j + 1 >= n || s[j] != ',' || !is_white_space(s[j + 1]) || groups != 1) return false;
+        std::size_t w = j + 1;
+        while (w < n && is_white_space(s[w])) ++w;
+        std::size_t e = w;
+        while (e < n && is_letter(s[e])) ++e;
+        if (e == w) return false;
+        const bool joins = (e - w == 3 && (s[w] | 0x20) == 'a' && (s[w + 1] | 0x20) == 'n' && (s[w + 2] | 0x20) == 'd') ||
+                           (e - w == 2 && (s[w] | 0x20) == 'o' && (s[w + 1] | 0x20) == 'r');
+        return !joins;
+    };
+    const bool clause_comma = word_after_comma();
+    if (groups == 0 || (j < n && s[j] == ',' && !next_amount && !spaced_list && !clause_comma)) return i;
     if (j + 1 < n && s[j] == '.' && is_ascii_digit(s[j + 1])) {
         ++j;
         while (j < n && is_ascii_digit(s[j])) ++j;
@@ -228,7 +242,7 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     // "a 1,500-hour mission": a number joined to its unit by a hyphen is one amount.
     const bool hyphened_unit = k == j && k + 1 < n && s[k] == '-' && is_letter(s[k + 1]);
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ? j : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).
@@ -382,6 +396,8 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
                 const char32_t d = s[j];
                 if (is_letter(d) || is_ascii_digit(d) || d == '_' || is_unicode_numeric(d)) { ++j; continue; }
                 if ((d == '-' || d == '\'') && j + 1 < n && is_letter(s[j + 1])) { ++j; continue; }
+                // "PM2.5", "v1.2": a decimal glued to a name's last digit is part of the name.
+                if (d == '.' && is_ascii_digit(s[j - 1]) && j + 1 < n && is_ascii_digit(s[j + 1])) { ++j; continue; }
                 break;
             }
             push_range(i, j, nan, QuestionTokenKind::Word);

@@ -67,6 +67,8 @@ TEST(Tokenize, Shapes) {
         {"students'", "W:students|S:'"},
         {"-x", "S:-|W:x"},
         {"_a1", "W:_a1"},
+        {"PM2.5 and pm10", "W:PM2.5|W:and|W:pm10"},
+        {"group2. 5 more", "W:group2|S:.|N:5|W:more"},
         {"x\u00b2 + \u00b5", "W:x\u00b2|S:+|W:\u00b5"},
         {"\u00b2", "S:\u00b2"},
         {"30 \u00b0C", "N:30|S:\u00b0|W:C"},
@@ -89,6 +91,11 @@ TEST(Tokenize, Shapes) {
         // In a list spaced after its commas, a group glued by a comma is one value.
         {"289, 1,250, 275", "N:289|S:,|N:1,250|S:,|N:275"},
         {"289,1,250, 275", "N:289|S:,|N:1|S:,|N:250|S:,|N:275"},
+        // A comma then a word ends the amount's clause; "and" may go on with a list.
+        {"mean $12,450, sd $1,820, n 20", "W:mean|S:$|N:12,450|S:,|W:sd|S:$|N:1,820|S:,|W:n|N:20"},
+        {"mean 12,450, sd 1,820.", "W:mean|N:12,450|S:,|W:sd|N:1,820|S:."},
+        {"100,200, and 300", "N:100|S:,|N:200|S:,|W:and|N:300"},
+        {"120,135,148, sd", "N:120|S:,|N:135|S:,|N:148|S:,|W:sd"},
         // Joined to its unit by a hyphen, it is one amount still.
         {"a 1,500-hour mission", "W:a|N:1,500|S:-|W:hour|W:mission"},
         {"10,000-km tyres", "N:10,000|S:-|W:km|W:tyres"},

@@ -5537,5 +5537,50 @@ TEST(StatisticsAsk, AUnitLetterAfterANumberNamesNoResult) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Numbers that only name, date or measure the setting: a currency heading in
+// thousands, an air-quality name, a mobile network, a "#" or page mark, a
+// clock hour, a year after "our" or a shortened month. A year that is a
+// value of the data, or an amount before its unit, stays a value.
+TEST(StatisticsAsk, NamesDatesAndUnitsBesideTheData) {
+    const ReplyCase cases[] = {
+        {"House prices (£000s) on one road: 310, 295, 342, 288, 1050, 301. What is the 20% trimmed mean?", "SOLVED",
+         "trimmed_mean", R"({"x":[310,295,342,288,1050,301],"proportion":0.2})"},
+        {"Turnover (US$000) of six shops: 14, 22, 9, 31, 17, 12. Find the median.", "SOLVED", "median",
+         R"({"x":[14,22,9,31,17,12]})"},
+        {"Hourly PM10 readings near the school: 41, 38, 52, 47, 44. What is the sample standard deviation?", "SOLVED",
+         "sample_standard_deviation", R"({"x":[41,38,52,47,44]})"},
+        {"PM2.5 at the depot, in ug/m3: 18, 22, 15, 30, 26, 19. Give the mean.", "SOLVED", "mean",
+         R"({"x":[18,22,15,30,26,19]})"},
+        {"Our shop has a cable line that is up 98% of the time and a 5G router that is up 93%. If either one will "
+         "do, what is the reliability of the pair in parallel?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.98,0.93]})"},
+        {"Loaves from oven #4 weighed 812, 798, 805, 820 and 801 g. What is the range?", "SOLVED", "range",
+         R"({"x":[812,798,805,820,801]})"},
+        {"From the annual report (p. 42): branch sales were 61, 58, 70, 66 and 63. Find the population variance.",
+         "SOLVED", "population_variance", R"({"x":[61,58,70,66,63]})"},
+        {"The 7 pm class timed five planks in seconds: 62, 75, 58, 90, 71. What is the mode?", "SOLVED", "mode",
+         R"({"x":[62,75,58,90,71]})"},
+        {"The 7 pm class timed five planks in seconds: 62, 75, 58, 75, 71. What is the median?", "SOLVED", "median",
+         R"({"x":[62,75,58,75,71]})"},
+        {"At our 2024 charity run the finishing times (min) of six walkers were 48, 55, 51, 62, 58, 49. Find the "
+         "mean.",
+         "SOLVED", "mean", R"({"x":[48,55,51,62,58,49]})"},
+        {"Rainfall in mm for Feb-Jul 2023 was 62, 48, 55, 30, 21, 18. What is the coefficient of variation?",
+         "SOLVED", "coefficient_of_variation", R"({"x":[62,48,55,30,21,18]})"},
+        // Thousands grouped by commas end at a comma before the next word.
+        {"Store A: mean $14,200, sd $2,100, n = 16; store B: mean $12,900, sd $1,800, n = 18. Two-sample t-test "
+         "from summary statistics, equal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":14200,"s1":2100,"n1":16,"m2":12900,"s2":1800,"n2":18,"variance":"pooled"})"},
+        // Years that are the data's own values are still read.
+        {"Years 2019, 2020, 2021, 2022, 2023 and sales 41, 44, 48, 53, 55: fit the least-squares line of sales on "
+         "year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2019,2020,2021,2022,2023],"y":[41,44,48,53,55]})"},
+        // "five" before a plural counts things; "five numbers" names the summary.
+        {"Give the five-number summary of 12, 15, 11, 19, 14, 13, 18", "SOLVED", "five_number_summary",
+         R"({"x":[12,15,11,19,14,13,18]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
