@@ -559,6 +559,20 @@ bool asks_statistic_of_plural_things(const Model& model, Tokens tokens, const Re
             head = tokens[j].lower;
         if (looks_plural(head)) return true;
     }
+    // "the median salary in our department", "the average age across the
+    // team": a measure taken over a group of people is a set of values.
+    static const WordSet* groups = normalized_set(std::array<std::string_view, 16>{
+        "team", "department", "class", "company", "office", "school", "firm", "village", "town", "street",
+        "household", "family", "club", "ward", "workforce", "staff"});
+    static const WordSet* over = normalized_set(std::array<std::string_view, 6>{"in", "of", "at", "across", "for", "among"});
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || !own.contains(normalize_word(tokens[i].lower))) continue;
+        if (!is_word(tokens[i + 1]) || is_stop_word(normalize_word(tokens[i + 1].lower))) continue;
+        if (!is_word(tokens[i + 2]) || !over->contains(normalize_word(tokens[i + 2].lower))) continue;
+        std::size_t k = i + 3;
+        if (k < tokens.size() && is_word(tokens[k]) && determiners->contains(normalize_word(tokens[k].lower))) ++k;
+        if (k < tokens.size() && is_word(tokens[k]) && groups->contains(normalize_word(tokens[k].lower))) return true;
+    }
     return false;
 }
 

@@ -5582,5 +5582,16 @@ TEST(StatisticsAsk, NamesDatesAndUnitsBesideTheData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A measure taken over a group of people ("the median salary in our
+// department") asks for a statistic of data not yet given; the range of one
+// car still names no statistic.
+TEST(StatisticsAsk, AMeasureOverAGroupOfPeopleAsksForData) {
+    const ReplyCase cases[] = {
+        {"What is the median salary in our office?", "NEEDS_INPUT", "median", nullptr},
+        {"Work out the average age across the team.", "NEEDS_INPUT", "mean", nullptr},
+        {"What is the range of my car on a full tank?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
