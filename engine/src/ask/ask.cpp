@@ -141,6 +141,36 @@ std::string join_keys(const std::vector<std::string>& keys, std::string_view sep
     return out;
 }
 
+// "1. 138  2. 142  3. 135", "1) 4.2 2) 3.9 3) 5.1": values numbered in order
+// as items. The item numbers count the values and are no values themselves;
+// they are read as if not written. Three items or more, numbered from 1.
+void drop_item_numbers(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto counter = [&](std::size_t k, double c) {
+        return k + 2 < n && tokens[k].kind == QuestionTokenKind::Number && tokens[k].value == c &&
+               tokens[k].text.find_first_not_of("0123456789") == std::string::npos &&
+               (tokens[k + 1].text == "." || tokens[k + 1].text == ")") && !tokens[k + 1].space_before &&
+               tokens[k + 2].kind == QuestionTokenKind::Number && tokens[k + 2].space_before;
+    };
+    std::vector<bool> drop(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!counter(i, 1.0)) continue;
+        std::size_t k = i, items = 0;
+        while (counter(k, static_cast<double>(items + 1))) {
+            ++items;
+            k += 3;
+        }
+        if (items < 3) continue;
+        for (std::size_t c = 0; c < items; ++c) drop[i + 3 * c] = drop[i + 3 * c + 1] = true;
+        i = k - 1;
+    }
+    if (std::none_of(drop.begin(), drop.end(), [](bool d) { return d; })) return;
+    std::vector<QuestionToken> kept;
+    for (std::size_t j = 0; j < n; ++j)
+        if (!drop[j]) kept.push_back(std::move(tokens[j]));
+    tokens = std::move(kept);
+}
+
 // "to 2 d.p.", "rounded to 3 decimal places", "(4 sf)": how the user wants the
 // answer shown. The count of places is no value of the question, and the
 // words are no quantity asked; they are read as if not written.
@@ -1606,6 +1636,8 @@ json::Value answer_question(const Model& model, std::string_view question) {
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
+    drop_item_numbers(all);
+    drop_item_numbers(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
 

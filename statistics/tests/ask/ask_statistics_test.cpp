@@ -5593,5 +5593,18 @@ TEST(StatisticsAsk, AMeasureOverAGroupOfPeopleAsksForData) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Values numbered as items ("1. 138  2. 142 ...") are read without their
+// item numbers; two numbered steps are no list of values.
+TEST(StatisticsAsk, ValuesNumberedAsItems) {
+    const ReplyCase cases[] = {
+        {"Pulse after the climb: 1. 96  2. 104  3. 99  4. 110  5. 101. What is the median?", "SOLVED", "median",
+         R"({"x":[96,104,99,110,101]})"},
+        {"Fill weights in g: 1) 502.1 2) 499.8 3) 500.6 4) 501.2. Give the sample variance.", "SOLVED",
+         "sample_variance", R"({"x":[502.1,499.8,500.6,501.2]})"},
+        {"Cronbach's alpha for three items, one row per respondent: [4, 5, 4], [2, 3, 2], [5, 5, 4], [3, 3, 3]",
+         "SOLVED", "cronbach_alpha", R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
