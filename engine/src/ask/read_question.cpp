@@ -7269,7 +7269,10 @@ void read_freedom_from_count(ReadState& s) {
                                "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
                                "categories", "chi", "rows", "columns"})
         if (s.qn.contains(std::string(w))) return;
-    std::optional<std::size_t> found;
+    // A size named as one ("a sample of 12", "n = 12") outweighs other counts
+    // of things in the setting ("1,500 trees in total").
+    std::optional<std::size_t> found, named;
+    std::size_t counts = 0, sizes = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
         const double x = s.tokens[i].value;
@@ -7278,9 +7281,11 @@ void read_freedom_from_count(ReadState& s) {
         const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
         const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
         if (!noun && !sample_of && !n_is) continue;
-        if (found) return;
-        found = i;
+        if (sample_of || n_is) ++sizes, named = i;
+        ++counts, found = i;
     }
+    if (sizes == 1) found = named;
+    else if (sizes > 1 || counts != 1) return;
     if (!found) return;
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
@@ -12425,6 +12430,9 @@ void read_asked_phrase(ReadState& s) {
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
+                // "the survival rate", "the side-effect percentage": for a proportion the
+                // words before the rate say what was counted.
+                if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "the reliability of the line": the system it is of.
                 if (p.primary == "reliability" && s.reading.target == p.primary) continue;
@@ -12707,7 +12715,9 @@ void read_freedom_from_table_shape(ReadState& s) {
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         const std::size_t j = i + 2;
         if (!whole_number_at(s, i) || !whole_number_at(s, j) || s.used[i] || s.used[j]) continue;
-        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7";
+        // "×" is read as "*".
+        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7" ||
+                            s.tokens[i + 1].text == "*";
         const bool table = word_at(s, j + 1, "table") || word_at(s, j + 1, "contingency") ||
                            (j + 2 < s.n && word_at(s, j + 2, "table"));
         const double r = s.tokens[i].value, c = s.tokens[j].value;
