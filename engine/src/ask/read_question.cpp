@@ -11016,6 +11016,10 @@ void check_unmentioned(ReadState& s) {
             // The bars of a table read as the user's values part its columns.
             if (t.text == "|" && s.used[i]) continue;
             if (star_of_critical_value(s, i)) continue;
+            // "a 3 × 4 table": the mark between a table's read rows and columns.
+            if (t.text == "*" && gives_critical_value(s.procedure) && is_number(i - 1) && is_number(i + 1) &&
+                s.used[i - 1] && s.used[i + 1])
+                continue;
             if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) continue;
             // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
             if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
