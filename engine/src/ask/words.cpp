@@ -543,7 +543,7 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
         if (n == "sd" || n == "stdev" || n == "std") {
             out.push_back({"standard", weight});
             out.push_back({"deviation", weight});
-        } else if (n == "average" || n == "avg") {
+        } else if (n == "average" || n == "avg" || n == "averaged" || n == "averaging") {
             out.push_back({"mean", weight});
         } else if (n == "freq" || n == "freqs") {
             out.push_back({"frequency", weight});

@@ -347,5 +347,20 @@ TEST(StatisticsAskIntervals, TheValueToCompareAgainst) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a sample of 20 hens averaged 52.1 g": the number after "averaged" is the
+// sample's mean, as after "average"; a sample's size is still its size.
+TEST(StatisticsAskIntervals, TheValueASampleAveraged) {
+    const ReplyCase cases[] = {
+        {"A sample of 20 hens averaged 52.1 g with sd 4.4 g; 95% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+        {"A sample of 20 eggs averaged 52.1 g, and sigma is known to be 4 g; 95% confidence interval for the mean",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":52.1,"sigma":4,"n":20,"confidence":0.95})"},
+        // Unchanged: the average written as a noun.
+        {"A sample of 20 hens has an average of 52.1 g with sd 4.4 g; 95% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
