@@ -536,6 +536,8 @@ bool stops_context(const QuestionToken& t) {
 }
 
 void add_context_parts(const QuestionToken& t, float weight, std::vector<WeightedWord>& out) {
+    // "x-bar" is written "xbar" too, the symbol of a sample mean.
+    if (t.lower == "x-bar") out.push_back({"xbar", weight});
     for (const std::string& part : split_at(t.lower, '-')) {
         std::string n = normalize_word(without_apostrophes(part));
         if (n.empty() || is_stop_word(n)) continue;

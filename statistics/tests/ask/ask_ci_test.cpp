@@ -362,5 +362,19 @@ TEST(StatisticsAskIntervals, TheValueASampleAveraged) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "x-bar = 52.1": the sample mean's symbol written with a hyphen, as "xbar" is.
+TEST(StatisticsAskIntervals, TheSampleMeanWrittenXHyphenBar) {
+    const ReplyCase cases[] = {
+        {"n = 20, x-bar = 52.1, s = 4.4; 95% t-interval for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+        {"x-bar = 52.1, sigma = 4, n = 20; 90% z-interval for mu", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":52.1,"sigma":4,"n":20,"confidence":0.9})"},
+        // Unchanged: the symbol written without the hyphen.
+        {"n = 20, xbar = 52.1, s = 4.4; 95% t-interval for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
