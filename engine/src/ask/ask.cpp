@@ -217,6 +217,108 @@ void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
     tokens = std::move(kept);
 }
 
+// "F_{0.10}(2, 30)", "t_{0.01, 7}", "z_0.025", "χ²_{0.05}(4)": a critical value
+// written with its tail area as a subscript is the plain notation "F(0.10, 2,
+// 30)" the reader knows. "z_α" and "z_{α/2}" name the critical value itself,
+// the halved area a two-tailed one. Anything else after the mark is left as
+// written. One pass over the text, so the work is bounded by its length.
+std::string plain_critical_subscripts(std::string_view q) {
+    if (q.find('_') == std::string_view::npos) return std::string(q);
+    static constexpr std::pair<std::string_view, std::string_view> kFamilies[] = {
+        {"chi^2", "chi-square"}, {"chi²", "chi-square"}, {"chi2", "chi-square"}, {"χ²", "chi-square"},
+        {"χ2", "chi-square"},    {"F", "F"},             {"f", "F"},             {"t", "t"},
+        {"T", "t"},              {"z", "z"},             {"Z", "z"}};
+    auto ascii_alnum = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    // The numbers of a subscript or bracket: digits, points, commas, semicolons, blanks.
+    auto numbers_of = [](std::string_view body, std::vector<std::string>& out) {
+        if (body.find_first_not_of("0123456789.,; ") != std::string_view::npos) return false;
+        std::string cur;
+        auto flush = [&] {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        };
+        for (char c : body) {
+            if (c == ',' || c == ';' || c == ' ') flush();
+            else cur += c;
+        }
+        flush();
+        return !out.empty() && std::all_of(out.begin(), out.end(), [](const std::string& x) {
+            return x.find_first_of("0123456789") != std::string::npos && std::count(x.begin(), x.end(), '.') <= 1;
+        });
+    };
+    const std::string_view alpha = "α";
+    std::string out;
+    std::size_t i = 0;
+    while (i < q.size()) {
+        bool done = false;
+        if (i == 0 || !ascii_alnum(q[i - 1])) {
+            for (const auto& [family, plain] : kFamilies) {
+                if (q.substr(i).starts_with(family) == false) continue;
+                std::size_t j = i + family.size();
+                if (j >= q.size() || q[j] != '_') continue;
+                ++j;
+                std::vector<std::string> nums;
+                std::size_t end = std::string_view::npos;
+                bool named = false, halved = false;
+                if (j < q.size() && q[j] == '{') {
+                    const std::size_t close = q.find('}', j);
+                    if (close == std::string_view::npos || close - j > 40) break;
+                    const std::string_view body = q.substr(j + 1, close - j - 1);
+                    if (numbers_of(body, nums)) end = close + 1;
+                    else if (body == alpha) end = close + 1, named = true;
+                    else if (body == std::string(alpha) + "/2") end = close + 1, named = halved = true;
+                } else if (q.substr(j).starts_with(alpha)) {
+                    end = j + alpha.size();
+                    named = true;
+                    if (q.substr(end).starts_with("/2")) end += 2, halved = true;
+                } else {
+                    std::size_t k = j;
+                    while (k < q.size() && k - j < 12 && ((q[k] >= '0' && q[k] <= '9') || q[k] == '.')) ++k;
+                    while (k > j && q[k - 1] == '.') --k;
+                    if (k > j && numbers_of(q.substr(j, k - j), nums)) end = k;
+                }
+                if (end == std::string_view::npos) break;
+                // A letter or digit right after the mark makes it some other name.
+                if (end < q.size() && ascii_alnum(q[end])) break;
+                if (named) {
+                    // The letter of the test alone names its critical value.
+                    if (plain == "chi-square" || plain == "F") break;
+                    out += halved ? "two-tailed " : "";
+                    out += plain;
+                    out += " critical value";
+                } else {
+                    if (end < q.size() && q[end] == '(') {
+                        const std::size_t close = q.find(')', end);
+                        std::vector<std::string> more;
+                        if (close != std::string_view::npos && close - end <= 40 &&
+                            numbers_of(q.substr(end + 1, close - end - 1), more)) {
+                            nums.insert(nums.end(), more.begin(), more.end());
+                            end = close + 1;
+                        }
+                    }
+                    // Only a tail area, a share below 1, makes it a critical value: "t_1" is a time.
+                    const bool share = std::any_of(nums.begin(), nums.end(), [](const std::string& x) {
+                        const double v = std::strtod(x.c_str(), nullptr);
+                        return v > 0 && v < 1;
+                    });
+                    if (nums.size() > 3 || !share) break;
+                    out += plain;
+                    out += '(';
+                    for (std::size_t k = 0; k < nums.size(); ++k) out += (k ? ", " : "") + nums[k];
+                    out += ')';
+                }
+                i = end;
+                done = true;
+                break;
+            }
+        }
+        if (!done) out += q[i++];
+    }
+    return out;
+}
+
 // A capability whose data is one table, rows by columns (a block design, a
 // contingency table, subgroups); one with a list beside its matrix (a
 // response beside its predictors) reads a pasted table's columns.
@@ -1619,10 +1721,12 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
 
 }  // namespace
 
-json::Value answer_question(const Model& model, std::string_view question) {
+json::Value answer_question(const Model& model, std::string_view asked) {
     // 1.-2. Limits and tokens.
-    if (char_count(question) > kMaxQuestionChars)
+    if (char_count(asked) > kMaxQuestionChars)
         return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+    const std::string plain = plain_critical_subscripts(asked);
+    const std::string_view question = plain;
     // A table pasted with its line breaks is read as the lists it holds; a
     // capability that takes a table reads its rows.
     const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question);

@@ -7301,7 +7301,10 @@ void read_freedom_from_count(ReadState& s) {
                                "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
                                "categories", "chi", "rows", "columns"})
         if (s.qn.contains(std::string(w))) return;
-    std::optional<std::size_t> found;
+    // A size named as one ("a sample of 12", "n = 12") outweighs other counts
+    // of things in the setting ("1,500 trees in total").
+    std::optional<std::size_t> found, named;
+    std::size_t counts = 0, sizes = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
         const double x = s.tokens[i].value;
@@ -7310,9 +7313,11 @@ void read_freedom_from_count(ReadState& s) {
         const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
         const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
         if (!noun && !sample_of && !n_is) continue;
-        if (found) return;
-        found = i;
+        if (sample_of || n_is) ++sizes, named = i;
+        ++counts, found = i;
     }
+    if (sizes == 1) found = named;
+    else if (sizes > 1 || counts != 1) return;
     if (!found) return;
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
@@ -11064,6 +11069,10 @@ void check_unmentioned(ReadState& s) {
             // The bars of a table read as the user's values part its columns.
             if (t.text == "|" && s.used[i]) continue;
             if (star_of_critical_value(s, i)) continue;
+            // "a 3 × 4 table": the mark between a table's read rows and columns.
+            if (t.text == "*" && gives_critical_value(s.procedure) && is_number(i - 1) && is_number(i + 1) &&
+                s.used[i - 1] && s.used[i + 1])
+                continue;
             if (writes_a_unit(s.tokens, i) || inside_a_written_formula(s.tokens, i)) continue;
             // "the 1.5*IQR rule", "1.5 × IQR": a multiple of a quantity this capability names.
             if (t.text == "*" && is_number(i - 1) && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
@@ -12483,6 +12492,9 @@ void read_asked_phrase(ReadState& s) {
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
+                // "the survival rate", "the side-effect percentage": for a proportion the
+                // words before the rate say what was counted.
+                if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "the reliability of the line": the system it is of.
                 if (p.primary == "reliability" && s.reading.target == p.primary) continue;
@@ -12765,7 +12777,9 @@ void read_freedom_from_table_shape(ReadState& s) {
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         const std::size_t j = i + 2;
         if (!whole_number_at(s, i) || !whole_number_at(s, j) || s.used[i] || s.used[j]) continue;
-        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7";
+        // "×" is read as "*".
+        const bool joined = word_at(s, i + 1, "by") || word_at(s, i + 1, "x") || s.tokens[i + 1].text == "\u00d7" ||
+                            s.tokens[i + 1].text == "*";
         const bool table = word_at(s, j + 1, "table") || word_at(s, j + 1, "contingency") ||
                            (j + 2 < s.n && word_at(s, j + 2, "table"));
         const double r = s.tokens[i].value, c = s.tokens[j].value;

@@ -536,6 +536,8 @@ bool stops_context(const QuestionToken& t) {
 }
 
 void add_context_parts(const QuestionToken& t, float weight, std::vector<WeightedWord>& out) {
+    // "x-bar" is written "xbar" too, the symbol of a sample mean.
+    if (t.lower == "x-bar") out.push_back({"xbar", weight});
     for (const std::string& part : split_at(t.lower, '-')) {
         std::string n = normalize_word(without_apostrophes(part));
         if (n.empty() || is_stop_word(n)) continue;
@@ -543,7 +545,7 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
         if (n == "sd" || n == "stdev" || n == "std") {
             out.push_back({"standard", weight});
             out.push_back({"deviation", weight});
-        } else if (n == "average" || n == "avg") {
+        } else if (n == "average" || n == "avg" || n == "averaged" || n == "averaging") {
             out.push_back({"mean", weight});
         } else if (n == "freq" || n == "freqs") {
             out.push_back({"frequency", weight});

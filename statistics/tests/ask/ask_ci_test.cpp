@@ -250,5 +250,131 @@ TEST(StatisticsAskIntervals, AnAssignedSizeRestatesTheFreedom) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question that must not be answered as a critical value.
+void expect_no_critical_value_solved(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string key = r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
+    EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && key.ends_with("_critical_value")) << question << "\n"
+                                                                                               << json::write(r);
+}
+
+// "F_{0.05}(4, 18)", "t_{0.005, 11}", "z_0.01", "z_{α/2}": a critical value
+// written with its tail area as a subscript; subscripts that are no tail area
+// ("t_1 = 12") and a notation given its value ("= 3.2") are left alone.
+TEST(StatisticsAskIntervals, ACriticalValueWrittenWithASubscript) {
+    const ReplyCase cases[] = {
+        {"F_{0.05}(4, 18) = ?", "SOLVED", "f_critical_value", R"({"df1":4,"df2":18,"alpha":0.05})"},
+        {"t_{0.005, 11}, right-tailed = ?", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.005,"tails":"right-tailed"})"},
+        {"z_0.01, left-tailed", "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"χ²_{0.025}(9) = ?", "SOLVED", "chi_square_critical_value", R"({"df":9,"alpha":0.025})"},
+        {"z_{α/2} for a 98% confidence interval", "SOLVED", "z_critical_value",
+         R"({"alpha":0.02,"tails":"two-tailed"})"},
+        {"z_α with α = 0.10, right-tailed", "SOLVED", "z_critical_value", R"({"alpha":0.10,"tails":"right-tailed"})"},
+        // Unchanged: the plain notation, a statistic's value, and subscripts that number values.
+        {"F(0.05, 4, 18) = ?", "SOLVED", "f_critical_value", R"({"df1":4,"df2":18,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"F_{0.05}(4, 18) = 3.2: is the statistic significant?",
+                          "Find the mean of t_1 = 12, t_2 = 15, t_3 = 11 and t_4 = 14",
+                          "t_1 = 0.5 s and t_2 = 0.8 s: the mean time"})
+        expect_no_critical_value_solved(q);
+}
+
+// "a 3 × 3 contingency table": the times sign joins rows and columns as "x"
+// and "by" do, and gives the chi-square's (r - 1)(c - 1) degrees of freedom.
+TEST(StatisticsAskIntervals, ATableShapeWrittenWithATimesSign) {
+    const ReplyCase cases[] = {
+        {"chi-square critical value for a 3 × 3 contingency table at α = 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        {"chi-square critical value for a 3 by 3 contingency table at α = 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":4,"alpha":0.05})"},
+        // Unchanged: a product that names no table gives no degrees of freedom.
+        {"critical value of chi-square at α = 0.05 for 3 × 3 = 9 cells", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "on a sample of 16 cans from a line filling 3,000 cans a day": a size named
+// as the sample's gives t's degrees of freedom beside other counts of the
+// setting; two samples, or two bare counts, leave them open.
+TEST(StatisticsAskIntervals, TheNamedSampleSizeGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"A one-sided upper-tail t test at the 5% level on a sample of 16 cans from a line filling 3,000 cans a "
+         "day: what is the critical t?",
+         nullptr, "t_critical_value", R"({"df":15,"alpha":0.05,"tails":"right-tailed"})"},
+        {"critical t, two-sided, 1% level, 25 cans measured", "SOLVED", "t_critical_value",
+         R"({"df":24,"alpha":0.01,"tails":"two-tailed"})"},
+        {"critical t, two-sided, 5% level, for a sample of 16 cans and a sample of 20 cans", "NEEDS_INPUT",
+         "t_critical_value", R"({"alpha":0.05,"tails":"two-tailed"})"},
+        {"critical t, two-sided, 1% level, 25 cans measured from 400 cans", "NEEDS_INPUT", "t_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the pass rate", "the failure rate": for an interval of a proportion the
+// word before the rate says what was counted; a rate per unit is no proportion.
+TEST(StatisticsAskIntervals, TheRateOfWhatWasCounted) {
+    const ReplyCase cases[] = {
+        {"20 of 25 kits passed; 95% Wilson interval for the pass rate", "SOLVED", "wilson_interval",
+         R"({"x":20,"n":25,"confidence":0.95})"},
+        {"12 of 80 bulbs failed; 95% Wilson interval for the failure rate", "SOLVED", "wilson_interval",
+         R"({"x":12,"n":80,"confidence":0.95})"},
+        {"Give a 95% Wald interval for the side-effect rate: 9 of 120 patients", "SOLVED", "ci_proportion",
+         R"({"x":9,"n":120,"confidence":0.95})"},
+        {"20 of 25 kits passed; 95% Wald interval for the pass percentage", "SOLVED", "ci_proportion",
+         R"({"x":20,"n":25,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Unchanged: a rate per unit of time or people is not a proportion of n.
+    const json::Value r = answer_question(
+        statistics_model(), "The hospital's readmission rate is 12 per 100 patients a month; 95% interval for the rate");
+    const std::string key = r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
+    EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && (key == "wilson_interval" || key == "ci_proportion"))
+        << json::write(r);
+}
+
+// "which chi-square value do I compare my statistic against": the value a
+// statistic is compared with is the critical value.
+TEST(StatisticsAskIntervals, TheValueToCompareAgainst) {
+    const ReplyCase cases[] = {
+        {"My test of independence has 6 degrees of freedom; at the 5% level, which chi-square value do I compare "
+         "my statistic against?",
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a sample of 20 hens averaged 52.1 g": the number after "averaged" is the
+// sample's mean, as after "average"; a sample's size is still its size.
+TEST(StatisticsAskIntervals, TheValueASampleAveraged) {
+    const ReplyCase cases[] = {
+        {"A sample of 20 hens averaged 52.1 g with sd 4.4 g; 95% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+        {"A sample of 20 eggs averaged 52.1 g, and sigma is known to be 4 g; 95% confidence interval for the mean",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":52.1,"sigma":4,"n":20,"confidence":0.95})"},
+        // Unchanged: the average written as a noun.
+        {"A sample of 20 hens has an average of 52.1 g with sd 4.4 g; 95% confidence interval for the mean", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "x-bar = 52.1": the sample mean's symbol written with a hyphen, as "xbar" is.
+TEST(StatisticsAskIntervals, TheSampleMeanWrittenXHyphenBar) {
+    const ReplyCase cases[] = {
+        {"n = 20, x-bar = 52.1, s = 4.4; 95% t-interval for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+        {"x-bar = 52.1, sigma = 4, n = 20; 90% z-interval for mu", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":52.1,"sigma":4,"n":20,"confidence":0.9})"},
+        // Unchanged: the symbol written without the hyphen.
+        {"n = 20, xbar = 52.1, s = 4.4; 95% t-interval for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":52.1,"s":4.4,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

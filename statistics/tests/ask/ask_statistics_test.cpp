@@ -3299,7 +3299,7 @@ TEST(StatisticsAsk, TheSampleMeanStandsBesideTheSampleSize) {
          "SOLVED", "ci_mean_known_sigma", R"({"xbar":41.3,"sigma":5,"n":25,"confidence":0.95})"},
         {"A sample of 36 packets is taken from a line whose mean should be 500 g. The packets averaged 498.6 g. "
          "sigma is 4 g. z test.",
-         "NEEDS_INPUT", "z_test_mean", nullptr},
+         "SOLVED", "z_test_mean", R"({"xbar":498.6,"mu0":500,"sigma":4,"n":36})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
