@@ -272,5 +272,45 @@ TEST(RelqAsk, MttfStatedIsTheMeanLife) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Two groups' follow-up times, each with its censoring told in words after it:
+// by value ("except the 30", "the 14 and 22 still alive"), as the last ones
+// ("the last two still enrolled"), or every time an event ("all relapsed", or
+// "died at" before the times). A group whose censoring is not told leaves
+// the statuses unread.
+TEST(RelqAsk, GroupCensoringSaidInWords) {
+    const ReplyCase cases[] = {
+        {"Log-rank test: months until relapse, drug A: 4, 9, 13, 17, 30 (all relapsed except the 30, still in "
+         "remission); drug B: 3, 6, 8, 11, 14 (all relapsed).",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[4,9,13,17,30],"events1":[1,1,1,1,0],"times2":[3,6,8,11,14],"events2":[1,1,1,1,1]})"},
+        {"Compare the survival of two pump models with a log-rank test. Model P: 5, 8, 14, 19, 22 (the 14 and 22 "
+         "are still running, the others failed). Model Q: 2, 4, 7, 9, 12, all of which failed.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[5,8,14,19,22],"events1":[1,1,0,1,0],"times2":[2,4,7,9,12],"events2":[1,1,1,1,1]})"},
+        {"Log-rank please. Clinic X: 10, 20, 25, 31, 40, 44, where the last two were still enrolled (censored); "
+         "clinic Y: 6, 12, 18, 24, 27, all of whom died.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[10,20,25,31,40,44],"events1":[1,1,1,1,0,0],"times2":[6,12,18,24,27],"events2":[1,1,1,1,1]})"},
+        {"Rats on diet A died at weeks 30, 34, 41, 47 and one still alive at week 60 (censored). Rats on diet B "
+         "died at weeks 22, 26, 31, 35, 39. Do the curves differ? Use a log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[30,34,41,47,60],"events1":[1,1,1,1,0],"times2":[22,26,31,35,39],"events2":[1,1,1,1,1]})"},
+        {"Kaplan-Meier survival at 10 months: the patients died at 3, 6, 8, 12 and 15 months, the last one "
+         "withdrawn alive.",
+         "SOLVED", "kaplan_meier", R"({"times":[3,6,8,12,15],"events":[1,1,1,1,0],"t":10})"},
+        {"Log-rank test, + marks a censored time.\nArm 1: 3, 5, 9+, 12, 16+\nArm 2: 2, 4, 6, 7, 10", "SOLVED",
+         "log_rank_test",
+         R"({"times1":[3,5,9,12,16],"events1":[1,1,0,1,0],"times2":[2,4,6,7,10],"events2":[1,1,1,1,1]})"},
+        // A censored time that is in the list twice cannot be told apart.
+        {"Log-rank: group A 5, 9, 9, 14, 20 (all died except the 9, still alive); group B 4, 6, 8, 10, 12 (all died).",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        // One group's censoring told, the other's not: its statuses stay unread.
+        {"Log-rank test: group A 5, 9, 12, 14, 20 (the 20 still alive); group B 4, 6, 8, 10, 12.", "NEEDS_INPUT",
+         "log_rank_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
