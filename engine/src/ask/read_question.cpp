@@ -6501,6 +6501,48 @@ std::string time_unit_name(const std::string& w) {
     return w;
 }
 
+// "reliability over one year (8,760 hours)", "one year of continuous
+// running, that is 8760 hours", "a full year of 8760 h": a period in words
+// restated as a number of the units of time the question works in is the
+// time the item must run. Only beside a stated mean life, failure rate or
+// characteristic life, and only one such restatement.
+void read_period_restated_in_units(ReadState& s) {
+    const ProcedureInput* time = nullptr;
+    bool life = false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "number" && in.symbol == "t" && meaning_has(in, {"time"}) && !s.placed.contains(in.symbol)) time = &in;
+        life = life || meaning_has(in, {"failure rate"}) || meaning_has(in, {"characteristic life"});
+    }
+    if (!time || !life) return;
+    static constexpr std::string_view kPeriod[] = {"year", "years", "month", "months", "week", "weeks", "day", "days", "shift"};
+    static constexpr std::string_view kUnit[] = {"hours", "hour", "h", "hrs", "hr", "cycles", "days", "minutes", "min",
+                                                 "km", "miles", "kilometres", "kilometers", "operations", "starts"};
+    auto among = [&](std::size_t k, const auto& words) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!among(i, kPeriod)) continue;
+        // "one year", "a full year", "a 2-year": the period is said in words, not by a free number.
+        if (i > 0 && free_number_at(s, i - 1)) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 7; ++k) {
+            if (sentence_end(s.tokens[k])) break;
+            if (s.tokens[k].kind != QuestionTokenKind::Number) continue;
+            if (!free_number_at(s, k) || !among(k + 1, kUnit)) break;
+            // "(8,760 hours)", "of 8760 hours", "that is 8760 hours", "i.e. 8760 h".
+            const bool restated = s.tokens[k - 1].text == "(" || word_at(s, k - 1, "of") || word_at(s, k - 1, "is") ||
+                                  word_at(s, k - 1, "e") || word_at(s, k - 1, "ie") || s.tokens[k - 1].text == ".";
+            if (!restated) break;
+            if (found && *found != k) return;  // two restatements: which one is meant is not clear
+            found = k;
+            break;
+        }
+    }
+    if (!found) return;
+    s.place(time->symbol, InputValue::real(s.tokens[*found].value), written_number(s.tokens[*found]));
+    s.used[*found] = true;
+}
+
 // "3 per million hours", "5 failures per 100,000 operating hours": a failure
 // rate told as a count over a round stretch of time is the count divided by
 // the stretch, in the unit of that time. The count alone is no rate.
@@ -13633,6 +13675,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_from_two_sample_sizes(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
+    read_period_restated_in_units(s);
     read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);

@@ -312,5 +312,29 @@ TEST(RelqAsk, GroupCensoringSaidInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A period said in words and restated in the units of the life ("a full
+// year (8,760 h)", "one year of continuous use, that is 8760 hours") is the
+// time the item must run. A bare year beside an hourly life stays unread.
+TEST(RelqAsk, PeriodRestatedInHoursIsTheMissionTime) {
+    const ReplyCase cases[] = {
+        {"A fan has an MTBF of 60,000 h (constant failure rate). What is its reliability over a full year "
+         "(8,760 h)?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":60000})"},
+        {"The drive has an MTBF of 20000 hours, exponential life. Reliability for one year of continuous operation, "
+         "that is 8760 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":20000})"},
+        {"Weibull shape 1.5 and characteristic life 40,000 hours: what is the reliability for a year (8,760 hours)?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.5,"eta":40000,"t":8760})"},
+        // No restatement: the year is not turned into hours by the reader.
+        {"A fan has an MTBF of 60,000 h (constant failure rate). What is its reliability over one year?",
+         "NEEDS_INPUT", "exponential_reliability", R"({"mtbf":60000})"},
+        // Two restatements: which one is meant is not clear.
+        {"A fan has an MTBF of 60,000 h and a constant failure rate. Reliability over a year (8,760 h) or a month "
+         "(720 h)?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
