@@ -336,5 +336,23 @@ TEST(RelqAsk, PeriodRestatedInHoursIsTheMissionTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The words people ask a chart's or an index's results by: p-bar, the
+// grand mean as x-double-bar, how capable a process is. A mean asked of
+// plain values stays the mean.
+TEST(RelqAsk, ResultWordsOfChartsAndIndices) {
+    const ReplyCase cases[] = {
+        {"n = 60 per sample, defectives 4, 7, 3, 5, 6, 2. Compute p-bar, UCL and LCL.", "SOLVED", "p_chart",
+         R"({"defectives":[4,7,3,5,6,2],"n":60})"},
+        {"subgroups (n = 3): {10, 12, 11}, {9, 13, 12}, {11, 10, 12}, {12, 11, 13}; give x-double-bar, R-bar and "
+         "the limits of the x-bar and R charts",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10,12,11],[9,13,12],[11,10,12],[12,11,13]]})"},
+        {"Our bottles average 498 g with a standard deviation of 1.5 g; the tolerance is 492 g to 506 g. How "
+         "capable is the process?",
+         "SOLVED", "process_capability", R"({"mu":498,"sigma":1.5,"lsl":492,"usl":506})"},
+        {"What is the mean of 10, 12, 11, 9, 13?", "SOLVED", "mean", R"({"x":[10,12,11,9,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
