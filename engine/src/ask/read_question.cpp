@@ -11716,6 +11716,16 @@ WordSet sibling_name_words(std::string_view name) {
     return out;
 }
 
+// "all three must be up", "needs them all up at once", "all functioning":
+// every part up, said without "work". Not "add them all up": "up" must close
+// its clause or be followed by "at once" or "and running".
+bool all_up_at(const ReadState& s, std::size_t k) {
+    if (word_at(s, k, "functioning") || word_at(s, k, "operational") || word_at(s, k, "operating")) return true;
+    if (!word_at(s, k, "up")) return false;
+    return k + 1 >= s.n || sentence_end(s.tokens[k + 1]) || s.tokens[k + 1].text == "," ||
+           (word_at(s, k + 1, "at") && word_at(s, k + 2, "once")) || (word_at(s, k + 1, "and") && word_at(s, k + 2, "running"));
+}
+
 // How the question says a system of parts works: +1 when one working part
 // is enough ("any one of which suffices", "at least one of them works",
 // "either one working keeps us online"), -1 when every part is needed ("all
@@ -11755,7 +11765,7 @@ int told_arrangement(const ReadState& s) {
             for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
                 if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
                     word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
-                    word_at(s, k, "working"))
+                    word_at(s, k, "working") || all_up_at(s, k))
                     all = true;
         }
     }
@@ -11940,6 +11950,11 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
+        // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
+        if (!told && arrangement_tells(s, *sib, p)) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            return;
+        }
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;

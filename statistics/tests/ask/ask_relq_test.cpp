@@ -354,5 +354,25 @@ TEST(RelqAsk, ResultWordsOfChartsAndIndices) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Every part needed ("all up at once", "all of which must be up") is a
+// series system, and a parallel reading of it is doubted; one part enough
+// ("either one is up") stays parallel, and "add them all up" says no
+// arrangement.
+TEST(RelqAsk, EveryPartUpIsASeriesSystem) {
+    const ReplyCase cases[] = {
+        {"My shop needs the web server (98%), the cache (97%) and the database (99%) all up at once. What is the "
+         "overall reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.97,0.99]})"},
+        {"The app needs three services, all of which must be up: 98%, 97% and 99% available. What is the overall "
+         "reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.97,0.99]})"},
+        {"Two links, 99% and 95% available; we stay online if either one is up. What is the overall reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.99,0.95]})"},
+        {"Add them all up: 0.9, 0.8 and 0.95 reliability in parallel. What is the system reliability?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.9,0.8,0.95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
