@@ -1744,6 +1744,172 @@ void read_censored_runs(ReadState& s) {
     s.place(events->symbol, InputValue::of_json(e), e);
 }
 
+// "Agency: 3, 5, 8, 12, 20 (all left except the 20, still employed)",
+// "plan B: 4, 9, 16, 18, with the ones at 16 and 18 still active", "..., the
+// last two still subscribed (censored)", "placebo: 4, 7, 9 (all relapsed)":
+// each group's follow-up times with its censoring said in words after them.
+// Every group must be read: its statuses written out after it, censored times
+// named by value or as the last ones, or every time an event ("all relapsed",
+// or an event said before the times and nothing after). Otherwise nothing.
+void read_group_censoring_words(ReadState& s) {
+    const auto [times, events] = open_times_and_events(s);
+    if (times.empty() || times.size() != events.size()) return;
+    static constexpr std::string_view kCensored[] = {"still", "alive", "lost", "withdrew", "withdrawn", "dropped",
+                                                     "removed", "active", "survived", "ongoing", "surviving"};
+    static constexpr std::string_view kEvent[] = {"died", "dead", "failed", "left", "churned", "relapsed", "quit",
+                                                  "cancelled", "canceled", "broke", "burned", "laid", "stopped",
+                                                  "recurred", "crashed", "resigned", "wore", "expired"};
+    auto among = [&](std::size_t k, const auto& words) {
+        return is_word(s.tokens[k]) && std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
+    };
+    auto censor_word = [&](std::size_t k) {
+        return among(k, kCensored) || (is_word(s.tokens[k]) && s.tokens[k].lower.starts_with("censor")) ||
+               (word_at(s, k, "yet") && k > 0 && word_at(s, k - 1, "not"));
+    };
+    auto free_number = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && !s.spelled[k];
+    };
+    // The runs of three or more numbers, in the order written.
+    std::vector<std::vector<std::size_t>> runs;
+    for (std::size_t i = 0; i < s.n && runs.size() < 16; ++i) {
+        if (!free_number(i)) continue;
+        std::vector<std::size_t> at{i};
+        std::size_t j = i;
+        while (at.size() < 2000) {
+            std::size_t k = j + 1;
+            if (k < s.n && s.tokens[k].text == ",") ++k;
+            if (word_at(s, k, "and")) ++k;
+            if (k == j + 1 || !free_number(k)) break;
+            at.push_back(k);
+            j = k;
+        }
+        i = j;
+        if (at.size() >= 3) runs.push_back(std::move(at));
+    }
+    auto statuses_run = [&](const std::vector<std::size_t>& r) {
+        return std::all_of(r.begin(), r.end(), [&](std::size_t k) { return s.tokens[k].value == 0.0 || s.tokens[k].value == 1.0; });
+    };
+    struct Group {
+        std::vector<std::size_t> at;
+        std::vector<int> status;
+        std::vector<std::size_t> extra;  // a censored time told after the run ("and one still alive at 100")
+        std::vector<std::size_t> spent;  // the tokens read
+        std::vector<std::size_t> negations;  // "all died except the 19", "not yet laying": read here
+    };
+    std::vector<Group> groups;
+    bool plus_marks = false;
+    for (std::size_t k = 1; k < s.n; ++k)
+        plus_marks = plus_marks || (s.tokens[k].text == "+" && !s.tokens[k].space_before &&
+                                    s.tokens[k - 1].kind == QuestionTokenKind::Number && s.used[k - 1]);
+    bool any_censored = false;
+    for (std::size_t g = 0; g < runs.size(); ++g) {
+        const std::vector<std::size_t>& r = runs[g];
+        if (statuses_run(r)) return;
+        Group group{r, std::vector<int>(r.size(), 1), {}, {}, {}};
+        const std::size_t end = g + 1 < runs.size() ? runs[g + 1].front() : s.n;
+        // "with failure indicators 1, 1, 0": the statuses written out right after.
+        if (g + 1 < runs.size() && statuses_run(runs[g + 1]) && runs[g + 1].size() == r.size()) {
+            std::size_t words = 0;
+            for (std::size_t k = r.back() + 1; k < runs[g + 1].front(); ++k) words += is_word(s.tokens[k]) ? 1 : 0;
+            if (words > 4) return;
+            for (std::size_t k = 0; k < r.size(); ++k) group.status[k] = static_cast<int>(s.tokens[runs[g + 1][k]].value);
+            group.spent = runs[g + 1];
+            // "(the 20 is still burning)": a censored time named again after its statuses.
+            const std::size_t next = g + 2 < runs.size() ? runs[g + 2].front() : s.n;
+            for (std::size_t k = runs[g + 1].back() + 1; k < next && k < runs[g + 1].back() + 12 && !sentence_end(s.tokens[k]); ++k)
+                for (std::size_t a = 0; a < r.size() && free_number(k); ++a)
+                    if (group.status[a] == 0 && s.tokens[r[a]].value == s.tokens[k].value) {
+                        group.spent.push_back(k);
+                        break;
+                    }
+            ++g;
+            any_censored = any_censored || std::find(group.status.begin(), group.status.end(), 0) != group.status.end();
+            groups.push_back(std::move(group));
+            continue;
+        }
+        // The words after the run, to the end of its clause.
+        std::size_t stop = r.back() + 1;
+        while (stop < end && stop < r.back() + 30 && !sentence_end(s.tokens[stop])) ++stop;
+        bool censored = false, all = false, last = false, one = false, event_after = false;
+        std::size_t last_count = 1;
+        std::vector<std::size_t> named, strange;
+        for (std::size_t k = r.back() + 1; k < stop; ++k) {
+            censored = censored || censor_word(k);
+            event_after = event_after || among(k, kEvent);
+            all = all || word_at(s, k, "all");
+            if (word_at(s, k, "except") && all) censored = true;
+            if (word_at(s, k, "except") || word_at(s, k, "not")) group.negations.push_back(k);
+            if (word_at(s, k, "one") || (s.tokens[k].kind == QuestionTokenKind::Number && s.spelled[k] && s.tokens[k].value == 1.0 &&
+                                         k + 1 < stop && censor_word(k + 1)))
+                one = true;
+            if (word_at(s, k, "last")) {
+                last = true;
+                if (k + 1 < stop && s.tokens[k + 1].kind == QuestionTokenKind::Number && s.tokens[k + 1].value >= 1.0 &&
+                    s.tokens[k + 1].value == std::floor(s.tokens[k + 1].value)) {
+                    last_count = static_cast<std::size_t>(std::min(s.tokens[k + 1].value, 1e6));
+                    if (!s.spelled[k + 1]) group.spent.push_back(k + 1);
+                    ++k;
+                    continue;
+                }
+            }
+            if (!free_number(k)) continue;
+            const bool in_run = std::any_of(r.begin(), r.end(), [&](std::size_t a) { return s.tokens[a].value == s.tokens[k].value; });
+            (in_run ? named : strange).push_back(k);
+        }
+        // The words before it, back to a colon or the clause's start.
+        bool event_before = false;
+        for (std::size_t b = r.front(); b-- > 0 && b + 6 > r.front();) {
+            if (sentence_end(s.tokens[b]) || s.tokens[b].text == ":") break;
+            event_before = event_before || among(b, kEvent);
+        }
+        if (censored) {
+            if (last && named.empty() && strange.empty()) {
+                if (last_count == 0 || last_count >= r.size()) return;
+                for (std::size_t k = r.size() - last_count; k < r.size(); ++k) group.status[k] = 0;
+            } else if (!named.empty() && strange.empty() && !last) {
+                for (std::size_t k : named) {
+                    std::size_t hits = 0, at = 0;
+                    for (std::size_t a = 0; a < r.size(); ++a)
+                        if (s.tokens[r[a]].value == s.tokens[k].value) ++hits, at = a;
+                    if (hits != 1) return;
+                    group.status[at] = 0;
+                    group.spent.push_back(k);
+                }
+            } else if (one && named.empty() && strange.size() == 1 && !last && event_before) {
+                group.extra = strange;
+            } else {
+                return;
+            }
+            any_censored = true;
+        } else if (!(all && event_after) && !((event_before || plus_marks) && named.empty() && strange.empty())) {
+            // Times with no censoring said: events only when said so, or where "+" marks the censored ones.
+            return;
+        }
+        groups.push_back(std::move(group));
+    }
+    if (groups.size() != times.size() || (!any_censored && !plus_marks)) return;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        json::Value t = json::Value::array(), tw = json::Value::array(), e = json::Value::array();
+        for (std::size_t k = 0; k < groups[g].at.size(); ++k) {
+            t.push_back(json::Value(s.tokens[groups[g].at[k]].value));
+            tw.push_back(written_number(s.tokens[groups[g].at[k]]));
+            e.push_back(json::Value(groups[g].status[k]));
+            s.used[groups[g].at[k]] = true;
+        }
+        for (std::size_t k : groups[g].extra) {
+            t.push_back(json::Value(s.tokens[k].value));
+            tw.push_back(written_number(s.tokens[k]));
+            e.push_back(json::Value(0));
+        }
+        for (std::size_t k : groups[g].extra) s.used[k] = true;
+        for (std::size_t k : groups[g].spent) s.used[k] = true;
+        s.reading.table_tokens.insert(s.reading.table_tokens.end(), groups[g].negations.begin(), groups[g].negations.end());
+        std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+        s.place(times[g]->symbol, InputValue::of_json(std::move(t)), std::move(tw));
+        s.place(events[g]->symbol, InputValue::of_json(e), e);
+    }
+}
+
 // Counts written each with its category, after it ("45 red, 38 blue and 25
 // black") or before it ("Mon 42, Tue 35, Wed 38"), for an input of counts
 // per category.
@@ -2543,6 +2709,7 @@ void read_lists(ReadState& s) {
     read_censored_times(s);
     read_times_with_status_words(s);
     read_censored_runs(s);
+    read_group_censoring_words(s);
     read_total_first_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
@@ -6364,6 +6531,48 @@ std::string time_unit_name(const std::string& w) {
     if (w == "sec" || w == "secs") return "second";
     if (w == "wk" || w == "wks") return "week";
     return w;
+}
+
+// "reliability over one year (8,760 hours)", "one year of continuous
+// running, that is 8760 hours", "a full year of 8760 h": a period in words
+// restated as a number of the units of time the question works in is the
+// time the item must run. Only beside a stated mean life, failure rate or
+// characteristic life, and only one such restatement.
+void read_period_restated_in_units(ReadState& s) {
+    const ProcedureInput* time = nullptr;
+    bool life = false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "number" && in.symbol == "t" && meaning_has(in, {"time"}) && !s.placed.contains(in.symbol)) time = &in;
+        life = life || meaning_has(in, {"failure rate"}) || meaning_has(in, {"characteristic life"});
+    }
+    if (!time || !life) return;
+    static constexpr std::string_view kPeriod[] = {"year", "years", "month", "months", "week", "weeks", "day", "days", "shift"};
+    static constexpr std::string_view kUnit[] = {"hours", "hour", "h", "hrs", "hr", "cycles", "days", "minutes", "min",
+                                                 "km", "miles", "kilometres", "kilometers", "operations", "starts"};
+    auto among = [&](std::size_t k, const auto& words) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(std::begin(words), std::end(words), s.tokens[k].lower) != std::end(words);
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!among(i, kPeriod)) continue;
+        // "one year", "a full year", "a 2-year": the period is said in words, not by a free number.
+        if (i > 0 && free_number_at(s, i - 1)) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 7; ++k) {
+            if (sentence_end(s.tokens[k])) break;
+            if (s.tokens[k].kind != QuestionTokenKind::Number) continue;
+            if (!free_number_at(s, k) || !among(k + 1, kUnit)) break;
+            // "(8,760 hours)", "of 8760 hours", "that is 8760 hours", "i.e. 8760 h".
+            const bool restated = s.tokens[k - 1].text == "(" || word_at(s, k - 1, "of") || word_at(s, k - 1, "is") ||
+                                  word_at(s, k - 1, "e") || word_at(s, k - 1, "ie") || s.tokens[k - 1].text == ".";
+            if (!restated) break;
+            if (found && *found != k) return;  // two restatements: which one is meant is not clear
+            found = k;
+            break;
+        }
+    }
+    if (!found) return;
+    s.place(time->symbol, InputValue::real(s.tokens[*found].value), written_number(s.tokens[*found]));
+    s.used[*found] = true;
 }
 
 // "3 per million hours", "5 failures per 100,000 operating hours": a failure
@@ -11574,6 +11783,16 @@ WordSet sibling_name_words(std::string_view name) {
     return out;
 }
 
+// "all three must be up", "needs them all up at once", "all functioning":
+// every part up, said without "work". Not "add them all up": "up" must close
+// its clause or be followed by "at once" or "and running".
+bool all_up_at(const ReadState& s, std::size_t k) {
+    if (word_at(s, k, "functioning") || word_at(s, k, "operational") || word_at(s, k, "operating")) return true;
+    if (!word_at(s, k, "up")) return false;
+    return k + 1 >= s.n || sentence_end(s.tokens[k + 1]) || s.tokens[k + 1].text == "," ||
+           (word_at(s, k + 1, "at") && word_at(s, k + 2, "once")) || (word_at(s, k + 1, "and") && word_at(s, k + 2, "running"));
+}
+
 // How the question says a system of parts works: +1 when one working part
 // is enough ("any one of which suffices", "at least one of them works",
 // "either one working keeps us online"), -1 when every part is needed ("all
@@ -11613,7 +11832,7 @@ int told_arrangement(const ReadState& s) {
             for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
                 if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
                     word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
-                    word_at(s, k, "working"))
+                    word_at(s, k, "working") || all_up_at(s, k))
                     all = true;
         }
     }
@@ -11798,6 +12017,11 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
+        // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
+        if (!told && arrangement_tells(s, *sib, p)) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            return;
+        }
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;
@@ -13540,6 +13764,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_freedom_from_two_sample_sizes(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
+    read_period_restated_in_units(s);
     read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);

@@ -272,5 +272,107 @@ TEST(RelqAsk, MttfStatedIsTheMeanLife) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Two groups' follow-up times, each with its censoring told in words after it:
+// by value ("except the 30", "the 14 and 22 still alive"), as the last ones
+// ("the last two still enrolled"), or every time an event ("all relapsed", or
+// "died at" before the times). A group whose censoring is not told leaves
+// the statuses unread.
+TEST(RelqAsk, GroupCensoringSaidInWords) {
+    const ReplyCase cases[] = {
+        {"Log-rank test: months until relapse, drug A: 4, 9, 13, 17, 30 (all relapsed except the 30, still in "
+         "remission); drug B: 3, 6, 8, 11, 14 (all relapsed).",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[4,9,13,17,30],"events1":[1,1,1,1,0],"times2":[3,6,8,11,14],"events2":[1,1,1,1,1]})"},
+        {"Compare the survival of two pump models with a log-rank test. Model P: 5, 8, 14, 19, 22 (the 14 and 22 "
+         "are still running, the others failed). Model Q: 2, 4, 7, 9, 12, all of which failed.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[5,8,14,19,22],"events1":[1,1,0,1,0],"times2":[2,4,7,9,12],"events2":[1,1,1,1,1]})"},
+        {"Log-rank please. Clinic X: 10, 20, 25, 31, 40, 44, where the last two were still enrolled (censored); "
+         "clinic Y: 6, 12, 18, 24, 27, all of whom died.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[10,20,25,31,40,44],"events1":[1,1,1,1,0,0],"times2":[6,12,18,24,27],"events2":[1,1,1,1,1]})"},
+        {"Rats on diet A died at weeks 30, 34, 41, 47 and one still alive at week 60 (censored). Rats on diet B "
+         "died at weeks 22, 26, 31, 35, 39. Do the curves differ? Use a log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[30,34,41,47,60],"events1":[1,1,1,1,0],"times2":[22,26,31,35,39],"events2":[1,1,1,1,1]})"},
+        {"Kaplan-Meier survival at 10 months: the patients died at 3, 6, 8, 12 and 15 months, the last one "
+         "withdrawn alive.",
+         "SOLVED", "kaplan_meier", R"({"times":[3,6,8,12,15],"events":[1,1,1,1,0],"t":10})"},
+        {"Log-rank test, + marks a censored time.\nArm 1: 3, 5, 9+, 12, 16+\nArm 2: 2, 4, 6, 7, 10", "SOLVED",
+         "log_rank_test",
+         R"({"times1":[3,5,9,12,16],"events1":[1,1,0,1,0],"times2":[2,4,6,7,10],"events2":[1,1,1,1,1]})"},
+        // A censored time that is in the list twice cannot be told apart.
+        {"Log-rank: group A 5, 9, 9, 14, 20 (all died except the 9, still alive); group B 4, 6, 8, 10, 12 (all died).",
+         "NEEDS_INPUT", "log_rank_test", nullptr},
+        // One group's censoring told, the other's not: its statuses stay unread.
+        {"Log-rank test: group A 5, 9, 12, 14, 20 (the 20 still alive); group B 4, 6, 8, 10, 12.", "NEEDS_INPUT",
+         "log_rank_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A period said in words and restated in the units of the life ("a full
+// year (8,760 h)", "one year of continuous use, that is 8760 hours") is the
+// time the item must run. A bare year beside an hourly life stays unread.
+TEST(RelqAsk, PeriodRestatedInHoursIsTheMissionTime) {
+    const ReplyCase cases[] = {
+        {"A fan has an MTBF of 60,000 h (constant failure rate). What is its reliability over a full year "
+         "(8,760 h)?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":60000})"},
+        {"The drive has an MTBF of 20000 hours, exponential life. Reliability for one year of continuous operation, "
+         "that is 8760 hours?",
+         "SOLVED", "exponential_reliability", R"({"t":8760,"mtbf":20000})"},
+        {"Weibull shape 1.5 and characteristic life 40,000 hours: what is the reliability for a year (8,760 hours)?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.5,"eta":40000,"t":8760})"},
+        // No restatement: the year is not turned into hours by the reader.
+        {"A fan has an MTBF of 60,000 h (constant failure rate). What is its reliability over one year?",
+         "NEEDS_INPUT", "exponential_reliability", R"({"mtbf":60000})"},
+        // Two restatements: which one is meant is not clear.
+        {"A fan has an MTBF of 60,000 h and a constant failure rate. Reliability over a year (8,760 h) or a month "
+         "(720 h)?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The words people ask a chart's or an index's results by: p-bar, the
+// grand mean as x-double-bar, how capable a process is. A mean asked of
+// plain values stays the mean.
+TEST(RelqAsk, ResultWordsOfChartsAndIndices) {
+    const ReplyCase cases[] = {
+        {"n = 60 per sample, defectives 4, 7, 3, 5, 6, 2. Compute p-bar, UCL and LCL.", "SOLVED", "p_chart",
+         R"({"defectives":[4,7,3,5,6,2],"n":60})"},
+        {"subgroups (n = 3): {10, 12, 11}, {9, 13, 12}, {11, 10, 12}, {12, 11, 13}; give x-double-bar, R-bar and "
+         "the limits of the x-bar and R charts",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10,12,11],[9,13,12],[11,10,12],[12,11,13]]})"},
+        {"Our bottles average 498 g with a standard deviation of 1.5 g; the tolerance is 492 g to 506 g. How "
+         "capable is the process?",
+         "SOLVED", "process_capability", R"({"mu":498,"sigma":1.5,"lsl":492,"usl":506})"},
+        {"What is the mean of 10, 12, 11, 9, 13?", "SOLVED", "mean", R"({"x":[10,12,11,9,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Every part needed ("all up at once", "all of which must be up") is a
+// series system, and a parallel reading of it is doubted; one part enough
+// ("either one is up") stays parallel, and "add them all up" says no
+// arrangement.
+TEST(RelqAsk, EveryPartUpIsASeriesSystem) {
+    const ReplyCase cases[] = {
+        {"My shop needs the web server (98%), the cache (97%) and the database (99%) all up at once. What is the "
+         "overall reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.97,0.99]})"},
+        {"The app needs three services, all of which must be up: 98%, 97% and 99% available. What is the overall "
+         "reliability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.97,0.99]})"},
+        {"Two links, 99% and 95% available; we stay online if either one is up. What is the overall reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.99,0.95]})"},
+        {"Add them all up: 0.9, 0.8 and 0.95 reliability in parallel. What is the system reliability?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.9,0.8,0.95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
