@@ -8455,6 +8455,30 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
     return false;
 }
 
+// "fails within 6 months", "comes before 0.1 s", "lasts more than 2,500
+// hours": for a capability of the tail above or below a value, the number
+// right after the words of a side is that value, whatever result words the
+// sentence says before it.
+bool bounds_a_tail(const ReadState& s, std::size_t i) {
+    const std::vector<std::string> name = content_words(s.procedure.name);
+    if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
+        std::find(name.begin(), name.end(), normalize_word("below")) == name.end())
+        return false;
+    std::size_t k = i;
+    if (k > 0 && is_currency_sign(s.tokens[k - 1].text)) --k;
+    if (k == 0 || !is_word(s.tokens[k - 1])) return false;
+    static constexpr std::string_view kSide[] = {"within", "before", "under", "over",   "below",   "above",
+                                                 "exceed", "exceeds", "beyond", "outlast", "outlasts", "than", "then"};
+    const std::string& w = s.tokens[k - 1].lower;
+    if (std::find(std::begin(kSide), std::end(kSide), w) == std::end(kSide)) return false;
+    // "is the probability less than 0.05": a bound on the asked chance itself.
+    if ((w == "than" || w == "then") && k >= 3 && is_word(s.tokens[k - 3])) {
+        const std::string& before = s.tokens[k - 3].lower;
+        if (before == "probability" || before == "chance" || before == "odds" || before == "risk") return false;
+    }
+    return true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -8756,6 +8780,7 @@ void read_free_numbers(ReadState& s) {
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
+        if (bounds_a_tail(s, f.index)) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));

@@ -244,5 +244,61 @@ TEST(AskDistributions, AMoneyAmountIsReadThroughItsSign) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The side of a value said in loose words ("fails before 400 hours", "outlasts
+// 1000 hours", "less then 8.5", "over seventy five") picks the tail, and the
+// number after those words is the value whatever result words come before.
+TEST(AskDistributions, LooseWordsOfASideChooseTheTail) {
+    const ReplyCase cases[] = {
+        {"A pump has a constant failure rate of 0.004 per hour, so its lifetime is exponential. What is the "
+         "probability that it fails within the first 300 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":300,"rate":0.004})"},
+        {"A counter clicks at rate 4 per second (exponential waiting). What is the probability the next click comes "
+         "before 0.1 second?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.1,"rate":4})"},
+        {"HR: time until a new hire quits is roughly exponential with rate 0.04 per month. What's the probability "
+         "someone quits within 5 months?",
+         "SOLVED", "exponential_probability_below", R"({"x":5,"rate":0.04})"},
+        {"Battery life is exponential with a mean of 800 hours. What's the probability a battery outlasts 1000 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":1000,"mean":800})"},
+        {"probability less then 8.5 when mean is 10 and standard deviation 2, normal", "SOLVED",
+         "normal_probability_below", R"({"x":8.5,"mu":10,"sigma":2})"},
+        {"if exam marks follow a bell curve with mean sixty and standard deviation eight whats the chance a student "
+         "scores over seventy five",
+         "SOLVED", "normal_probability_above", R"({"x":75,"mu":60,"sigma":8})"},
+        {"Car tyre lifetimes are normally distributed with mean 50,000 km and standard deviation 5,000 km. What "
+         "percentage wear out before 42,000 km?",
+         "SOLVED", "normal_probability_below", R"({"x":42000,"mu":50000,"sigma":5000})"},
+        // A side with no value read yet still shows the tail it says.
+        {"exponential distribution mean 300 hours, probability a lamp survives beyond 450 hours", nullptr,
+         "exponential_probability_above", nullptr},
+        // "over the next 3 minutes" is a span of time, not a side: two values
+        // could be the one asked about.
+        {"Waiting times are exponential with mean 6 minutes. Over the next 3 minutes, what is the probability of "
+         "waiting more than 4 minutes?",
+         "NEEDS_INPUT", "exponential_probability_above", nullptr},
+        // Plain sides as before.
+        {"Heights are normal with mean 170 and sd 8. What proportion are shorter than 160?", "SOLVED",
+         "normal_probability_below", R"({"x":160,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A question that names an exponential time and no Poisson count asks how
+// long something lasts; one that names a Poisson count keeps that reading.
+TEST(AskDistributions, AnExponentialTimeIsNotAPoissonCount) {
+    const ReplyCase cases[] = {
+        {"A pump's time to failure is exponential with a mean life of 3,000 hours. What is the chance it lasts more "
+         "than 3,500 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":3500,"mean":3000})"},
+        {"Breakdowns follow a Poisson distribution with mean 3 per month. What is the probability of more than 5 "
+         "breakdowns next month?",
+         "SOLVED", "poisson_at_least", R"({"lam":3,"k":6})"},
+        {"Our shop gets on average 4 customers per hour. What's the probability of at most 2 customers in the next "
+         "hour?",
+         "SOLVED", "poisson_at_most", R"({"lam":4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
