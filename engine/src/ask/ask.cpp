@@ -707,6 +707,15 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
         else if (side == 0) { side = s; word = w; }
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "xbar < 4.8", "X > 26": a comparison sign before a value, though
+        // not "p < 0.05", a significance level.
+        if (tokens[i].kind == QuestionTokenKind::Symbol && i + 1 < tokens.size() &&
+            tokens[i + 1].kind == QuestionTokenKind::Number && i > 0 && is_word(tokens[i - 1]) &&
+            tokens[i - 1].lower != "p" && tokens[i - 1].lower != "alpha" && tokens[i - 1].lower != "\u03b1") {
+            const std::string& t = tokens[i].text;
+            if (t == "<" || t == "\u2264" || t == "<=") say(-1, t);
+            else if (t == ">" || t == "\u2265" || t == ">=") say(1, t);
+        }
         if (!is_word(tokens[i])) continue;
         const std::string n = normalize_word(tokens[i].lower);
         const bool negated = i > 0 && (tokens[i - 1].lower == "no" || tokens[i - 1].lower == "not");

@@ -11292,6 +11292,10 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;
+    // "the chance the average of 16 is below 2.8": everyday words for a probability.
+    if (w == normalize_word("probability"))
+        for (std::string_view x : {"chance", "odds", "likelihood"})
+            if (q.words.contains(normalize_word(x))) return true;
     // "σ = ?", "find σ²": the asked Greek letter names the standard deviation or the variance.
     if (w == "deviation" || w == "standard" || w == "variance") {
         const std::string_view letter = w == "variance" ? "\u03c3\u00b2" : "sigma";
@@ -12207,6 +12211,10 @@ void read_asked_phrase(ReadState& s) {
             add_words(target_set, o.meaning);
             target_set.insert(normalize_word(lower_text(o.symbol)));
         }
+        // "the chance the sample mean comes out under 372": the everyday
+        // words for a probability name it as well as the word itself.
+        if (target_set.contains(normalize_word("probability")))
+            for (std::string_view w : {"chance", "odds", "likelihood"}) target_set.insert(normalize_word(w));
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
         // Words that name the capability ("a 20% trimmed mean", "McNemar's test

@@ -300,5 +300,29 @@ TEST(AskDistributions, AnExponentialTimeIsNotAPoissonCount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "What's the chance the sample mean comes out under 496 g": the everyday
+// words for a probability ask for it as the word itself does, and a
+// comparison sign after the sample mean's symbol says the tail.
+TEST(AskDistributions, AChanceOfASampleMeanIsItsProbability) {
+    const ReplyCase cases[] = {
+        {"A coffee firm says its bags average 500 g with an SD of 10 g. An inspector weighs 25 bags. If the firm is "
+         "right, what's the chance the sample mean comes out under 496 g?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":496,"mu":500,"sigma":10,"n":25})"},
+        {"whats the chance the average of 16 parcel weights is less than 2.8 kg if population mean 3.0 kg and sd 0.6 "
+         "kg",
+         "SOLVED", "sample_mean_probability_below", R"({"x":2.8,"mu":3.0,"sigma":0.6,"n":16})"},
+        {"Average sleep for students is 6.8 hrs with sd 1.5 hrs. In a random sample of 40 students, what are the odds "
+         "the sample mean is above 7.2 hrs?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":7.2,"mu":6.8,"sigma":1.5,"n":40})"},
+        {"p xbar < 9.6 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_below", nullptr},
+        {"p xbar > 10.5 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_above", nullptr},
+        // Without a sample size it is not solved: one bag's weight could be meant too.
+        {"A coffee firm says its bags average 500 g with an SD of 10 g. What's the chance the sample mean comes out "
+         "under 496 g?",
+         "AMBIGUOUS", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
