@@ -11679,6 +11679,27 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "The top 10% get a prize. What is the minimum mark?", "what value cuts off
+// the bottom 20 percent": a share of the distribution stated and a value
+// asked for (not a chance or a share) tell the value with a given cumulative
+// probability from the sibling that gives the probability of a value.
+bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const bool takes_share = std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+        return s.placed.contains(in.symbol) && meaning_has(in, {"cumulative probability"});
+    });
+    if (!takes_share || lower_text(sib.name).find("probability") == std::string::npos) return false;
+    bool share = false;
+    for (std::size_t i = 0; i < s.n && !share; ++i)
+        share = s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
+    if (!share) return false;
+    const WordSet asked = asked_head_words(s.tokens);
+    if (asked.empty()) return false;
+    for (std::string_view w : {"probability", "chance", "proportion", "percentage", "percent", "fraction", "share", "odds",
+                               "likelihood", "likely", "many", "much", "risk"})
+        if (asked.contains(normalize_word(w))) return false;
+    return true;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -11759,7 +11780,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
+            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
+            asks_a_value_for_a_share(s, p, *sib);
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;

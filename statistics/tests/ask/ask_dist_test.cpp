@@ -324,5 +324,28 @@ TEST(AskDistributions, AChanceOfASampleMeanIsItsProbability) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A share of the distribution stated ("the top 10%", "the bottom 5 percent")
+// and a value asked for ("what value", "what life") ask for the value
+// with that cumulative probability; a share or a chance asked for does not.
+TEST(AskDistributions, AValueForAShareIsTheInverseNormal) {
+    const ReplyCase cases[] = {
+        {"Exam marks are normally distributed with mean 70 and SD 10. The top 10% get a prize. What is the minimum "
+         "mark for a prize?",
+         nullptr, "inverse_normal", nullptr},
+        {"Battery life is normal with mean 400 hours and SD 30 hours. What life marks the bottom 5 percent?",
+         "SOLVED", "inverse_normal", R"({"p":0.05,"mu":400,"sigma":30})"},
+        {"what value cuts off the bottom 20 percent of a normal distribution with mean 300 and standard deviation 50",
+         "SOLVED", "inverse_normal", R"({"p":0.2,"mu":300,"sigma":50})"},
+        // A share asked for is a probability of a value.
+        {"Exam marks are normal with mean 70 and SD 10. What percentage of students score above 85?", "SOLVED",
+         "normal_probability_above", R"({"x":85,"mu":70,"sigma":10})"},
+        // A stated share beside an asked chance is not the inverse.
+        {"Exam marks are normal with mean 70 and SD 10; 10% of students fail. What is the probability a student "
+         "scores above 85?",
+         nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
