@@ -838,6 +838,27 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
     }
 }
 
+// "What is the probability that a class's average score is above 67?": the
+// asked value is an average of several, whose chance is not that of one
+// normal value; without the number averaged it is not read as one value's.
+void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kSide[] = {"above", "below", "over",    "under",   "exceed", "exceeds",
+                                                 "more",  "less",  "greater", "smaller", "higher", "lower"};
+    const auto [begin, end] = question_verb_span(tokens);
+    bool asked = false;
+    for (std::size_t i = begin; i < end && !asked; ++i) {
+        if (!is_word(tokens[i]) || (tokens[i].lower != "average" && tokens[i].lower != "mean")) continue;
+        for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
+            asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
+    }
+    if (!asked) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && lower_text(p->name).starts_with("normal probability"))
+            r.doubts.push_back("the question asks about an average, not one value");
+    }
+}
+
 void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     const auto [side, word] = stated_side(tokens);
     if (side == 0) return;
@@ -2208,6 +2229,7 @@ json::Value answer_question(const Model& model, std::string_view question) {
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     doubt_the_other_tail(model, tokens, readings);
     doubt_counts_for_an_exponential_time(model, tokens, readings);
+    doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);

@@ -316,10 +316,10 @@ TEST(AskDistributions, AChanceOfASampleMeanIsItsProbability) {
          "SOLVED", "sample_mean_probability_above", R"({"x":7.2,"mu":6.8,"sigma":1.5,"n":40})"},
         {"p xbar < 9.6 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_below", nullptr},
         {"p xbar > 10.5 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_above", nullptr},
-        // Without a sample size it is not solved: one bag's weight could be meant too.
+        // Without a sample size it is not solved.
         {"A coffee firm says its bags average 500 g with an SD of 10 g. What's the chance the sample mean comes out "
          "under 496 g?",
-         "AMBIGUOUS", "sample_mean_probability_below", nullptr},
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -343,6 +343,24 @@ TEST(AskDistributions, AValueForAShareIsTheInverseNormal) {
         {"Exam marks are normal with mean 70 and SD 10; 10% of students fail. What is the probability a student "
          "scores above 85?",
          nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The chance that an average of several values passes a bound is not the
+// chance of one value: without the number averaged it is not solved as one.
+TEST(AskDistributions, AnAverageIsNotReadAsOneValue) {
+    const ReplyCase cases[] = {
+        {"Exam scores have a population mean of 70 and SD 10. What is the probability that a school's average score "
+         "is above 73?",
+         "NEEDS_INPUT", "sample_mean_probability_above", nullptr},
+        {"What is the probability that the mean of a sample of 25 scores is above 73 if scores have mean 70 and SD "
+         "10?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":73,"mu":70,"sigma":10,"n":25})"},
+        // One value asked about, with the mean stated after it.
+        {"Bulb life is normal with SD 100 hours. What is the probability a bulb lasts more than 1200 hours if the "
+         "mean is 1000 hours?",
+         "SOLVED", "normal_probability_above", R"({"x":1200,"mu":1000,"sigma":100})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
