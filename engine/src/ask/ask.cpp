@@ -821,14 +821,30 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
         "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later"});
     static const WordSet* below_than = normalized_set(std::array<std::string_view, 11>{
         "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner"});
-    static const WordSet* above_alone =
-        normalized_set(std::array<std::string_view, 6>{"above", "over", "exceed", "exceeds", "exceeding", "beyond"});
-    static const WordSet* below_alone = normalized_set(std::array<std::string_view, 3>{"below", "under", "within"});
-    // A number follows within two tokens ("than $53,000", "under 60").
+    static const WordSet* above_alone = normalized_set(std::array<std::string_view, 9>{
+        "above", "over", "exceed", "exceeds", "exceeding", "beyond", "outlast", "outlasts", "outlive"});
+    static const WordSet* below_alone = normalized_set(std::array<std::string_view, 4>{"below", "under", "within", "before"});
+    // A number spelled out ("over eighty five", "under two point five").
+    static constexpr std::string_view kSpelled[] = {
+        "one",   "two",    "three",   "four",   "five",   "six",   "seven",  "eight",   "nine",   "ten",
+        "eleven", "twelve", "fifteen", "twenty", "thirty", "forty", "fifty",  "sixty",   "seventy", "eighty",
+        "ninety", "hundred", "point"};
+    auto is_number = [&](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number ||
+               (is_word(t) && std::find(std::begin(kSpelled), std::end(kSpelled), t.lower) != std::end(kSpelled));
+    };
+    // A number follows within two tokens ("than $53,000", "under 60"); after
+    // "within", also past "the first" ("within the first 500 hours"), while
+    // "over the next 14 days" stays a span of time, not a side.
     auto number_after = [&](std::size_t i) {
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2; ++k)
-            if (tokens[k].kind == QuestionTokenKind::Number) return true;
-        return false;
+            if (is_number(tokens[k])) return true;
+        return tokens[i].lower == "within" && i + 3 < tokens.size() && tokens[i + 1].lower == "the" &&
+               tokens[i + 2].lower == "first" && tokens[i + 3].kind == QuestionTokenKind::Number;
+    };
+    // "less then 12.5", "greater then 26": a common slip for "than".
+    auto than_at = [&](std::size_t i) {
+        return i < tokens.size() && (tokens[i].lower == "than" || tokens[i].lower == "then");
     };
     int side = 0;
     std::string word;
@@ -837,10 +853,19 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
         else if (side == 0) { side = s; word = w; }
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "xbar < 4.8", "X > 26": a comparison sign before a value, though
+        // not "p < 0.05", a significance level.
+        if (tokens[i].kind == QuestionTokenKind::Symbol && i + 1 < tokens.size() &&
+            tokens[i + 1].kind == QuestionTokenKind::Number && i > 0 && is_word(tokens[i - 1]) &&
+            tokens[i - 1].lower != "p" && tokens[i - 1].lower != "alpha" && tokens[i - 1].lower != "\u03b1") {
+            const std::string& t = tokens[i].text;
+            if (t == "<" || t == "\u2264" || t == "<=") say(-1, t);
+            else if (t == ">" || t == "\u2265" || t == ">=") say(1, t);
+        }
         if (!is_word(tokens[i])) continue;
         const std::string n = normalize_word(tokens[i].lower);
         const bool negated = i > 0 && (tokens[i - 1].lower == "no" || tokens[i - 1].lower == "not");
-        if (i + 1 < tokens.size() && tokens[i + 1].lower == "than" && number_after(i + 1)) {
+        if (than_at(i + 1) && number_after(i + 1)) {
             if (above_than->contains(n)) say(negated ? -1 : 1, tokens[i].lower + " than");
             else if (below_than->contains(n)) say(negated ? 1 : -1, tokens[i].lower + " than");
         } else if (number_after(i)) {
@@ -908,6 +933,78 @@ bool names_an_event_and_its_failure(Tokens tokens) {
     return false;
 }
 
+// When no reading is complete, the first one is shown: a tail the words say
+// ("survives beyond 450") goes before its sibling of the other tail, which
+// read the same numbers but not the side, when their scores are close.
+void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>& readings) {
+    const std::string above = normalize_word("above");
+    const std::string below = normalize_word("below");
+    auto tail_of = [&](const Reading& r) -> std::pair<int, std::vector<std::string>> {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return {0, {}};
+        std::vector<std::string> name = content_words(p->name);
+        const bool a = std::find(name.begin(), name.end(), above) != name.end();
+        const bool b = std::find(name.begin(), name.end(), below) != name.end();
+        if (a == b) return {0, {}};
+        std::erase_if(name, [&](const std::string& w) { return w == above || w == below; });
+        return {a ? 1 : -1, name};
+    };
+    for (std::size_t i = 0; i < readings.size() && i < 4; ++i) {
+        const auto [own, rest] = tail_of(readings[i]);
+        if (own == 0 || own == side) continue;
+        for (std::size_t j = i + 1; j < readings.size(); ++j) {
+            const auto [other, other_rest] = tail_of(readings[j]);
+            if (other != side || other_rest != rest) continue;
+            if (readings[j].score * 1.5f > readings[i].score) {
+                Reading moved = std::move(readings[j]);
+                readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(j));
+                readings.insert(readings.begin() + static_cast<std::ptrdiff_t>(i), std::move(moved));
+            }
+            break;
+        }
+    }
+}
+
+// "the time to failure is exponential ... lasts more than 2,500 hours": a
+// question that names an exponential time and no Poisson count asks how long,
+// not how many events happen.
+void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool exponential = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        const std::string& w = t.lower;
+        if (w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion") || w == "po") return;
+        if (w.starts_with("expon") || w == "exp") exponential = true;
+    }
+    if (!exponential) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && lower_text(p->name).find("poisson") != std::string::npos)
+            r.doubts.push_back("the question names an exponential time, not a Poisson count");
+    }
+}
+
+// "What is the probability that a class's average score is above 67?": the
+// asked value is an average of several, whose chance is not that of one
+// normal value; without the number averaged it is not read as one value's.
+void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kSide[] = {"above", "below", "over",    "under",   "exceed", "exceeds",
+                                                 "more",  "less",  "greater", "smaller", "higher", "lower"};
+    const auto [begin, end] = question_verb_span(tokens);
+    bool asked = false;
+    for (std::size_t i = begin; i < end && !asked; ++i) {
+        if (!is_word(tokens[i]) || (tokens[i].lower != "average" && tokens[i].lower != "mean")) continue;
+        for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
+            asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
+    }
+    if (!asked) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && lower_text(p->name).starts_with("normal probability"))
+            r.doubts.push_back("the question asks about an average, not one value");
+    }
+}
+
 void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     const auto [side, word] = stated_side(tokens);
     if (side == 0) return;
@@ -920,6 +1017,7 @@ void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading
         if ((side > 0 && below && !above) || (side < 0 && above && !below))
             r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
     }
+    put_the_said_tail_first(model, side, readings);
     doubt_the_other_bound(model, tokens, readings);
 }
 
@@ -2280,6 +2378,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     doubt_the_other_tail(model, tokens, readings);
+    doubt_counts_for_an_exponential_time(model, tokens, readings);
+    doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);

@@ -8722,6 +8722,30 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
     return false;
 }
 
+// "fails within 6 months", "comes before 0.1 s", "lasts more than 2,500
+// hours": for a capability of the tail above or below a value, the number
+// right after the words of a side is that value, whatever result words the
+// sentence says before it.
+bool bounds_a_tail(const ReadState& s, std::size_t i) {
+    const std::vector<std::string> name = content_words(s.procedure.name);
+    if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
+        std::find(name.begin(), name.end(), normalize_word("below")) == name.end())
+        return false;
+    std::size_t k = i;
+    if (k > 0 && is_currency_sign(s.tokens[k - 1].text)) --k;
+    if (k == 0 || !is_word(s.tokens[k - 1])) return false;
+    static constexpr std::string_view kSide[] = {"within", "before", "under", "over",   "below",   "above",
+                                                 "exceed", "exceeds", "beyond", "outlast", "outlasts", "than", "then"};
+    const std::string& w = s.tokens[k - 1].lower;
+    if (std::find(std::begin(kSide), std::end(kSide), w) == std::end(kSide)) return false;
+    // "is the probability less than 0.05": a bound on the asked chance itself.
+    if ((w == "than" || w == "then") && k >= 3 && is_word(s.tokens[k - 3])) {
+        const std::string& before = s.tokens[k - 3].lower;
+        if (before == "probability" || before == "chance" || before == "odds" || before == "risk") return false;
+    }
+    return true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -9023,6 +9047,7 @@ void read_free_numbers(ReadState& s) {
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
+        if (bounds_a_tail(s, f.index)) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
@@ -11543,6 +11568,10 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;
+    // "the chance the average of 16 is below 2.8": everyday words for a probability.
+    if (w == normalize_word("probability"))
+        for (std::string_view x : {"chance", "odds", "likelihood"})
+            if (q.words.contains(normalize_word(x))) return true;
     // "σ = ?", "find σ²": the asked Greek letter names the standard deviation or the variance.
     if (w == "deviation" || w == "standard" || w == "variance") {
         const std::string_view letter = w == "variance" ? "\u03c3\u00b2" : "sigma";
@@ -11936,6 +11965,27 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "The top 10% get a prize. What is the minimum mark?", "what value cuts off
+// the bottom 20 percent": a share of the distribution stated and a value
+// asked for (not a chance or a share) tell the value with a given cumulative
+// probability from the sibling that gives the probability of a value.
+bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const bool takes_share = std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+        return s.placed.contains(in.symbol) && meaning_has(in, {"cumulative probability"});
+    });
+    if (!takes_share || lower_text(sib.name).find("probability") == std::string::npos) return false;
+    bool share = false;
+    for (std::size_t i = 0; i < s.n && !share; ++i)
+        share = s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
+    if (!share) return false;
+    const WordSet asked = asked_head_words(s.tokens);
+    if (asked.empty()) return false;
+    for (std::string_view w : {"probability", "chance", "proportion", "percentage", "percent", "fraction", "share", "odds",
+                               "likelihood", "likely", "many", "much", "risk"})
+        if (asked.contains(normalize_word(w))) return false;
+    return true;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -12016,7 +12066,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
+            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
+            asks_a_value_for_a_share(s, p, *sib);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -12473,6 +12524,10 @@ void read_asked_phrase(ReadState& s) {
             add_words(target_set, o.meaning);
             target_set.insert(normalize_word(lower_text(o.symbol)));
         }
+        // "the chance the sample mean comes out under 372": the everyday
+        // words for a probability name it as well as the word itself.
+        if (target_set.contains(normalize_word("probability")))
+            for (std::string_view w : {"chance", "odds", "likelihood"}) target_set.insert(normalize_word(w));
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
         // Words that name the capability ("a 20% trimmed mean", "McNemar's test

@@ -244,5 +244,126 @@ TEST(AskDistributions, AMoneyAmountIsReadThroughItsSign) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The side of a value said in loose words ("fails before 400 hours", "outlasts
+// 1000 hours", "less then 8.5", "over seventy five") picks the tail, and the
+// number after those words is the value whatever result words come before.
+TEST(AskDistributions, LooseWordsOfASideChooseTheTail) {
+    const ReplyCase cases[] = {
+        {"A pump has a constant failure rate of 0.004 per hour, so its lifetime is exponential. What is the "
+         "probability that it fails within the first 300 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":300,"rate":0.004})"},
+        {"A counter clicks at rate 4 per second (exponential waiting). What is the probability the next click comes "
+         "before 0.1 second?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.1,"rate":4})"},
+        {"HR: time until a new hire quits is roughly exponential with rate 0.04 per month. What's the probability "
+         "someone quits within 5 months?",
+         "SOLVED", "exponential_probability_below", R"({"x":5,"rate":0.04})"},
+        {"Battery life is exponential with a mean of 800 hours. What's the probability a battery outlasts 1000 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":1000,"mean":800})"},
+        {"probability less then 8.5 when mean is 10 and standard deviation 2, normal", "SOLVED",
+         "normal_probability_below", R"({"x":8.5,"mu":10,"sigma":2})"},
+        {"if exam marks follow a bell curve with mean sixty and standard deviation eight whats the chance a student "
+         "scores over seventy five",
+         "SOLVED", "normal_probability_above", R"({"x":75,"mu":60,"sigma":8})"},
+        {"Car tyre lifetimes are normally distributed with mean 50,000 km and standard deviation 5,000 km. What "
+         "percentage wear out before 42,000 km?",
+         "SOLVED", "normal_probability_below", R"({"x":42000,"mu":50000,"sigma":5000})"},
+        // A side with no value read yet still shows the tail it says.
+        {"exponential distribution mean 300 hours, probability a lamp survives beyond 450 hours", nullptr,
+         "exponential_probability_above", nullptr},
+        // "over the next 3 minutes" is a span of time, not a side: two values
+        // could be the one asked about.
+        {"Waiting times are exponential with mean 6 minutes. Over the next 3 minutes, what is the probability of "
+         "waiting more than 4 minutes?",
+         "NEEDS_INPUT", "exponential_probability_above", nullptr},
+        // Plain sides as before.
+        {"Heights are normal with mean 170 and sd 8. What proportion are shorter than 160?", "SOLVED",
+         "normal_probability_below", R"({"x":160,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A question that names an exponential time and no Poisson count asks how
+// long something lasts; one that names a Poisson count keeps that reading.
+TEST(AskDistributions, AnExponentialTimeIsNotAPoissonCount) {
+    const ReplyCase cases[] = {
+        {"A pump's time to failure is exponential with a mean life of 3,000 hours. What is the chance it lasts more "
+         "than 3,500 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":3500,"mean":3000})"},
+        {"Breakdowns follow a Poisson distribution with mean 3 per month. What is the probability of more than 5 "
+         "breakdowns next month?",
+         "SOLVED", "poisson_at_least", R"({"lam":3,"k":6})"},
+        {"Our shop gets on average 4 customers per hour. What's the probability of at most 2 customers in the next "
+         "hour?",
+         "SOLVED", "poisson_at_most", R"({"lam":4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What's the chance the sample mean comes out under 496 g": the everyday
+// words for a probability ask for it as the word itself does, and a
+// comparison sign after the sample mean's symbol says the tail.
+TEST(AskDistributions, AChanceOfASampleMeanIsItsProbability) {
+    const ReplyCase cases[] = {
+        {"A coffee firm says its bags average 500 g with an SD of 10 g. An inspector weighs 25 bags. If the firm is "
+         "right, what's the chance the sample mean comes out under 496 g?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":496,"mu":500,"sigma":10,"n":25})"},
+        {"whats the chance the average of 16 parcel weights is less than 2.8 kg if population mean 3.0 kg and sd 0.6 "
+         "kg",
+         "SOLVED", "sample_mean_probability_below", R"({"x":2.8,"mu":3.0,"sigma":0.6,"n":16})"},
+        {"Average sleep for students is 6.8 hrs with sd 1.5 hrs. In a random sample of 40 students, what are the odds "
+         "the sample mean is above 7.2 hrs?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":7.2,"mu":6.8,"sigma":1.5,"n":40})"},
+        {"p xbar < 9.6 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_below", nullptr},
+        {"p xbar > 10.5 mu 10 sd 1.2 n 36", nullptr, "sample_mean_probability_above", nullptr},
+        // Without a sample size it is not solved.
+        {"A coffee firm says its bags average 500 g with an SD of 10 g. What's the chance the sample mean comes out "
+         "under 496 g?",
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A share of the distribution stated ("the top 10%", "the bottom 5 percent")
+// and a value asked for ("what value", "what life") ask for the value
+// with that cumulative probability; a share or a chance asked for does not.
+TEST(AskDistributions, AValueForAShareIsTheInverseNormal) {
+    const ReplyCase cases[] = {
+        {"Exam marks are normally distributed with mean 70 and SD 10. The top 10% get a prize. What is the minimum "
+         "mark for a prize?",
+         nullptr, "inverse_normal", nullptr},
+        {"Battery life is normal with mean 400 hours and SD 30 hours. What life marks the bottom 5 percent?",
+         "SOLVED", "inverse_normal", R"({"p":0.05,"mu":400,"sigma":30})"},
+        {"what value cuts off the bottom 20 percent of a normal distribution with mean 300 and standard deviation 50",
+         "SOLVED", "inverse_normal", R"({"p":0.2,"mu":300,"sigma":50})"},
+        // A share asked for is a probability of a value.
+        {"Exam marks are normal with mean 70 and SD 10. What percentage of students score above 85?", "SOLVED",
+         "normal_probability_above", R"({"x":85,"mu":70,"sigma":10})"},
+        // A stated share beside an asked chance is not the inverse.
+        {"Exam marks are normal with mean 70 and SD 10; 10% of students fail. What is the probability a student "
+         "scores above 85?",
+         nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The chance that an average of several values passes a bound is not the
+// chance of one value: without the number averaged it is not solved as one.
+TEST(AskDistributions, AnAverageIsNotReadAsOneValue) {
+    const ReplyCase cases[] = {
+        {"Exam scores have a population mean of 70 and SD 10. What is the probability that a school's average score "
+         "is above 73?",
+         "NEEDS_INPUT", "sample_mean_probability_above", nullptr},
+        {"What is the probability that the mean of a sample of 25 scores is above 73 if scores have mean 70 and SD "
+         "10?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":73,"mu":70,"sigma":10,"n":25})"},
+        // One value asked about, with the mean stated after it.
+        {"Bulb life is normal with SD 100 hours. What is the probability a bulb lasts more than 1200 hours if the "
+         "mean is 1000 hours?",
+         "SOLVED", "normal_probability_above", R"({"x":1200,"mu":1000,"sigma":100})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
