@@ -1324,6 +1324,63 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     return way.value_or(TableWay::Unclear);
 }
 
+// "on 5 websites (websites are the blocks)", "three shifts (the blocks)",
+// "five weekdays (blocks)", "5 age groups ... with the age groups as blocks":
+// the units the question calls the blocks, counted where they are named,
+// tell whether the rows or the columns are the blocks when the table's
+// sides differ in length. A count of some other thing says nothing.
+TableWay way_by_named_blocks(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    auto noun = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower) ? normalize_word(s.tokens[k].lower)
+                                                                                     : std::string();
+    };
+    auto blocks_at = [&](std::size_t k) { return word_at(s, k, "blocks") || word_at(s, k, "block"); };
+    // The words marked as the blocks.
+    std::vector<std::string> marked;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!blocks_at(i)) continue;
+        std::size_t b = i;
+        if (word_at(s, b - 1, "the")) --b;
+        if (b == 0) continue;
+        // "weekdays (blocks)", "shifts (the blocks)"
+        if (s.tokens[b - 1].text == "(" && i + 1 < s.n && s.tokens[i + 1].text == ")" && b >= 2) {
+            marked.push_back(noun(b - 2));
+            continue;
+        }
+        // "websites are the blocks", "the age groups as blocks", "sites used as blocks"
+        if (b >= 2 && (word_at(s, b - 1, "are") || word_at(s, b - 1, "as") || word_at(s, b - 1, "were")))
+            marked.push_back(noun(b - 2));
+        else if (b >= 3 && word_at(s, b - 1, "as") && (word_at(s, b - 2, "used") || word_at(s, b - 2, "treated")))
+            marked.push_back(noun(b - 3));
+    }
+    std::erase(marked, std::string());
+    if (marked.empty()) return TableWay::Unclear;
+    auto counted = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    std::optional<TableWay> way;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const std::string w = noun(i);
+        if (w.empty() || std::find(marked.begin(), marked.end(), w) == marked.end()) continue;
+        // "5 websites", "5 age groups": the count just before the noun, or one word before it.
+        std::optional<std::size_t> at;
+        if (counted(i - 1)) at = i - 1;
+        else if (i >= 2 && is_word(s.tokens[i - 1]) && counted(i - 2)) at = i - 2;
+        if (!at) continue;
+        const double count = s.tokens[*at].value;
+        TableWay w2 = TableWay::Unclear;
+        if (count == rows) w2 = TableWay::AsWritten;
+        else if (count == cols) w2 = TableWay::Turned;
+        if (w2 == TableWay::Unclear) continue;
+        way = way && *way != w2 ? TableWay::Unclear : w2;
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
 void read_tables(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -1399,6 +1456,7 @@ void read_tables(ReadState& s) {
     if (read_response_and_predictor_rows(s, *table, *matrix)) return;
     TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
+    if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;

@@ -261,5 +261,43 @@ TEST(NpcatAsk, ComparativesOfOneMeasureNameTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The units a question calls the blocks ("three days (the blocks)", "5
+// websites ... websites are the blocks") are counted where they are named:
+// that count tells whether the rows or the columns of a block table are its
+// blocks. Without such words, or with a count that fits neither side, the
+// table stays open.
+TEST(NpcatAsk, UnitsCalledTheBlocksTellWhichWayTheTableRuns) {
+    const ReplyCase cases[] = {
+        {"Three browsers were timed on 5 websites (websites are the blocks). Site 1: 1.3, 1.6, 1.4; Site 2: 2.0, 2.5, "
+         "2.2; Site 3: 0.8, 1.2, 1.0; Site 4: 1.7, 2.1, 1.9; Site 5: 1.4, 1.8, 1.6. Two-way ANOVA without "
+         "replication: do the browsers differ?",
+         "SOLVED", "randomized_block_anova",
+         R"({"data":[[1.3,1.6,1.4],[2.0,2.5,2.2],[0.8,1.2,1.0],[1.7,2.1,1.9],[1.4,1.8,1.6]]})"},
+        {"We ran four oven settings on three days (the blocks): Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,15,14,11],[10,14,13,9],[13,17,15,12]]})"},
+        // The rows are the treatments here: the five breeds are the columns.
+        {"I compared three diets on 5 breeds (blocks). Diet 1 gains by breed: 10, 12, 9, 11, 13. Diet 2: 14, 15, 12, "
+         "13, 16. Diet 3: 9, 11, 8, 10, 12. Randomized block ANOVA for the diets.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[10,14,9],[12,15,11],[9,12,8],[11,13,10],[13,16,12]]})"},
+        {"Friedman test with the mill shifts as blocks: over 4 mill shifts we scored three blends. Early 6, 8, 5; "
+         "late 7, 9, 6; night 5, 7, 6; weekend 6, 8, 4",
+         "SOLVED", "friedman_test", R"({"data":[[6,8,5],[7,9,6],[5,7,6],[6,8,4]]})"},
+        // Nothing says which side the days are.
+        {"We ran four oven settings on three days: Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; Wednesday 13, 17, "
+         "15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+        // The blocks are counted, but the count fits neither side.
+        {"We ran four oven settings on six days (the blocks): Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+        // The treatments counted, not the blocks: no side is told.
+        {"We ran four oven settings (the treatments) on three days: Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
