@@ -3118,15 +3118,21 @@ void read_total_first_rows(ReadState& s) {
         if (!whole_number_at(s, j) || !(s.tokens[j].value > 0)) continue;
         Phrase p{j, 0, std::nullopt, {}, false, 0};
         std::size_t k = j + 1, words = 0;
+        // "of the 10 who didn't attend, 4 passed": a negation in the clause
+        // that says who the group is names the group, not the outcome counted.
+        bool describing = false;
         for (; k < s.n && words <= 9; ++k) {
             const QuestionToken& t = s.tokens[k];
             if (t.kind == QuestionTokenKind::Number || s.used[k] || word_at(s, k, "and")) break;
             if (is_word(t)) {
                 ++words;
-                p.negated = p.negated || negation(t.lower);
+                if (t.lower == "who" || t.lower == "that" || t.lower == "which" || t.lower == "whose") describing = true;
+                p.negated = p.negated || (negation(t.lower) && !describing);
                 if (!is_stop_word(t.lower)) p.words.push_back(normalize_word(t.lower));
             } else if (t.text != "," && t.text != "-") {
                 break;
+            } else if (t.text == ",") {
+                describing = false;
             }
         }
         if (words == 0 || words > 9 || !whole_number_at(s, k) || s.tokens[k].value > s.tokens[j].value) continue;

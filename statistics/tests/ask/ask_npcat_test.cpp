@@ -299,5 +299,28 @@ TEST(NpcatAsk, UnitsCalledTheBlocksTellWhichWayTheTableRuns) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Of the 18 who did not train, 7 finished": a negation in the clause that
+// says who a group is names that group; each total's count is still of the
+// one outcome. A negation of the outcome in one row only still stops the
+// reading, as rows of different outcomes make no table.
+TEST(NpcatAsk, ANegationThatSaysWhoTheGroupIsNamesTheGroup) {
+    const ReplyCase cases[] = {
+        {"Of the 20 members who trained, 15 finished the race; of the 18 who did not train, 7 finished. Fisher's "
+         "exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[15,5],[7,11]]})"},
+        {"Of the 12 plots that weren't sprayed, 9 had blight; of the 13 plots that were sprayed, 2 had blight. "
+         "Fisher's exact test please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,3],[2,11]]})"},
+        {"Of 20 members who trained, 15 finished the race; of 18 members who skipped training, 7 finished. Fisher's "
+         "exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[15,5],[7,11]]})"},
+        // One row counts those who finished, the other those who did not.
+        {"Of the 20 members who trained, 15 finished the race; of the 18 who trained, 7 did not finish. Fisher's "
+         "exact test.",
+         "NEEDS_INPUT", "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
