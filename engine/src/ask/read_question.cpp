@@ -1381,7 +1381,70 @@ TableWay way_by_named_blocks(const ReadState& s, const WordTable& table, std::st
     return way.value_or(TableWay::Unclear);
 }
 
+// "scores for respondents 1 to 5 are ...", "apps 1-4", "litters 1–4": a
+// range from 1 after a noun numbers the units along one side of a table. The
+// first and last tokens of each such range, and its last number.
+struct UnitRange {
+    std::size_t from, to;
+    double last;
+};
+std::vector<UnitRange> unit_ranges(const ReadState& s) {
+    std::vector<UnitRange> out;
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    for (std::size_t i = 1; i + 1 < s.n && out.size() < 8; ++i) {
+        if (!number(i) || s.used[i] || s.tokens[i].value != 1.0 || s.tokens[i].text != "1") continue;
+        if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower) || word_at(s, i - 1, "from") ||
+            word_at(s, i - 1, "between"))
+            continue;
+        std::size_t last = i + 1;
+        const std::string& sep = s.tokens[i + 1].text;
+        if (word_at(s, i + 1, "to") || sep == "-" || sep == "\u2013" || sep == "\u2014") last = i + 2;
+        if (!number(last) || s.used[last]) continue;
+        // "1-4" may be read as 1 and -4.
+        const double n = last == i + 1 ? -s.tokens[last].value : s.tokens[last].value;
+        if (last == i + 1 && !s.tokens[last].text.starts_with("-")) continue;
+        if (n < 2 || n > 50 || n != std::floor(n)) continue;
+        if (number(last + 1)) continue;
+        out.push_back({i, last, n});
+    }
+    return out;
+}
+
+void read_tables_as_written(ReadState& s);
+
+// A range that numbers the units of the table's rows or columns is set aside
+// while the table is read, and kept aside only when its count is a side of
+// the table read; otherwise it stays a stated value.
 void read_tables(ReadState& s) {
+    std::vector<std::size_t> masked;
+    std::vector<UnitRange> ranges;
+    const bool takes_matrix = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return in.type == "matrix" && !s.placed.contains(in.symbol);
+    });
+    if (takes_matrix) ranges = unit_ranges(s);
+    for (const UnitRange& r : ranges)
+        for (std::size_t k = r.from; k <= r.to; ++k)
+            if (!s.used[k]) { s.used[k] = true; masked.push_back(k); }
+    read_tables_as_written(s);
+    if (masked.empty()) return;
+    std::size_t rows = 0, cols = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix") continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) continue;
+        const json::Array* a = it->second.as_json().if_array();
+        if (!a || a->empty() || !(*a)[0].if_array()) continue;
+        rows = a->size();
+        cols = (*a)[0].if_array()->size();
+    }
+    for (const UnitRange& r : ranges) {
+        if (rows > 0 && (r.last == static_cast<double>(rows) || r.last == static_cast<double>(cols))) continue;
+        for (std::size_t k = r.from; k <= r.to; ++k)
+            if (std::find(masked.begin(), masked.end(), k) != masked.end()) s.used[k] = false;
+    }
+}
+
+void read_tables_as_written(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (in.type == "matrix" && !s.placed.contains(in.symbol)) { matrix = &in; break; }

@@ -322,5 +322,27 @@ TEST(NpcatAsk, ANegationThatSaysWhoTheGroupIsNamesTheGroup) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Scores for students 1 to 4", "feeds 1-4": a range from 1 after a noun
+// numbers the units along a side of the table, so it is no value; a range
+// whose count is no side of the table is still one.
+TEST(NpcatAsk, ARangeNumberingTheUnitsOfATableIsALabel) {
+    const ReplyCase cases[] = {
+        {"Cronbach's alpha for my scale. By item: item 1 scores for students 1 to 4 are 2, 5, 3, 4; item 2: 3, 5, 2, "
+         "4; item 3: 2, 4, 3, 5.",
+         "SOLVED", "cronbach_alpha", R"({"data":[[2,3,2],[5,5,4],[3,2,3],[4,4,5]]})"},
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1-4: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1–4: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+        // Six feeds numbered, four columns given: the range is no label of this table.
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1-6: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "NEEDS_INPUT", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
