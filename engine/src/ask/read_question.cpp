@@ -2656,6 +2656,8 @@ bool level_after_values(const ReadState& s, std::size_t k) {
     });
 }
 
+void read_outcome_word_rows(ReadState& s);
+
 void read_lists(ReadState& s) {
     read_numbered_single_values(s);
     mark_numbered_list_labels(s);
@@ -2665,6 +2667,7 @@ void read_lists(ReadState& s) {
     read_times_with_status_words(s);
     read_censored_runs(s);
     read_total_first_rows(s);
+    read_outcome_word_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
@@ -3252,6 +3255,65 @@ void read_total_first_rows(ReadState& s) {
             for (std::size_t k = p.total; k < p.end; ++k) taken.push_back(k);
     std::sort(taken.begin(), taken.end());
     taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
+}
+
+// "version A clicked 2, didn't click 10; version B clicked 9, didn't click
+// 3", "lefties won 4 lost 1, righties won 3 lost 9": each group's two counts
+// told by the outcome word before each, the same two words in both groups,
+// are the rows of a 2 x 2 table. Only when the question states exactly these
+// four numbers.
+void read_outcome_word_rows(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"2 x 2 table of counts"})) table = &in;
+    if (!table) return;
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (!whole_number_at(s, i) || s.tokens[i].value < 0 || s.tokens[i].value > 1e9) return;
+        counts.push_back(i);
+        if (counts.size() > 4) return;
+    }
+    if (counts.size() != 4) return;
+    auto negation = [](const std::string& w) {
+        const std::string b = without_apostrophes(w);
+        return b == "no" || b == "not" || b == "never" || b == "didnt" || b == "dont" || b == "doesnt" ||
+               b == "wasnt" || b == "werent";
+    };
+    // The outcome a count is told by: the word right before it, with a negation before that word.
+    auto outcome = [&](std::size_t k) -> std::string {
+        if (k == 0 || !is_word(s.tokens[k - 1]) || s.used[k - 1]) return {};
+        const std::string& w = s.tokens[k - 1].lower;
+        if (is_stop_word(w) || negation(w) || char_count(w) < 2) return {};
+        if (k >= 2 && is_word(s.tokens[k - 2]) && negation(s.tokens[k - 2].lower)) return "not " + normalize_word(w);
+        return normalize_word(w);
+    };
+    std::string o[4];
+    for (int r = 0; r < 4; ++r) {
+        o[r] = outcome(counts[r]);
+        if (o[r].empty()) return;
+    }
+    if (o[0] != o[2] || o[1] != o[3] || o[0] == o[1]) return;
+    // A group's two counts stand together: only a comma, "and" or the second outcome ("did not pass") between them.
+    for (int r = 0; r < 4; r += 2) {
+        for (std::size_t k = counts[r] + 1; k < counts[r + 1]; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            if (t.text == "," || word_at(s, k, "and")) continue;
+            if (is_word(t) && k + 3 >= counts[r + 1]) continue;
+            return;
+        }
+    }
+    json::Value value = json::Value::array();
+    for (int r = 0; r < 4; r += 2) {
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(s.tokens[counts[r]].value)));
+        row.push_back(json::Value(static_cast<int>(s.tokens[counts[r + 1]].value)));
+        value.push_back(std::move(row));
+    }
+    std::vector<std::size_t> taken(counts.begin(), counts.end());
+    for (std::size_t k : taken) s.used[k] = true;
     s.reading.table_tokens = taken;
     s.place(table->symbol, InputValue::of_json(std::move(value)));
 }

@@ -344,5 +344,25 @@ TEST(NpcatAsk, ARangeNumberingTheUnitsOfATableIsALabel) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Home team won 6 lost 2, away team won 3 lost 9": each group's two counts
+// told by the outcome word before each, the same two words in the same order
+// for both groups, are the rows of a 2 x 2 table. Words in another order, a
+// third outcome or a fifth number make no such table.
+TEST(NpcatAsk, CountsToldByTheirOutcomeWordsAreTheRowsOfATable) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 lost 9", "SOLVED", "fisher_exact_test",
+         R"({"table":[[6,2],[3,9]]})"},
+        {"fisher exact test, morning shift passed 12, did not pass 3; night shift passed 5, did not pass 9",
+         "SOLVED", "fisher_exact_test", R"({"table":[[12,3],[5,9]]})"},
+        {"Fisher's exact test: home team won 6 lost 2, away team lost 3 won 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 drew 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2 drew 1, away team won 3 lost 9", "NEEDS_INPUT",
+         "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
