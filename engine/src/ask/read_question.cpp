@@ -1324,7 +1324,127 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     return way.value_or(TableWay::Unclear);
 }
 
+// "on 5 websites (websites are the blocks)", "three shifts (the blocks)",
+// "five weekdays (blocks)", "5 age groups ... with the age groups as blocks":
+// the units the question calls the blocks, counted where they are named,
+// tell whether the rows or the columns are the blocks when the table's
+// sides differ in length. A count of some other thing says nothing.
+TableWay way_by_named_blocks(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    auto noun = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower) ? normalize_word(s.tokens[k].lower)
+                                                                                     : std::string();
+    };
+    auto blocks_at = [&](std::size_t k) { return word_at(s, k, "blocks") || word_at(s, k, "block"); };
+    // The words marked as the blocks.
+    std::vector<std::string> marked;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!blocks_at(i)) continue;
+        std::size_t b = i;
+        if (word_at(s, b - 1, "the")) --b;
+        if (b == 0) continue;
+        // "weekdays (blocks)", "shifts (the blocks)"
+        if (s.tokens[b - 1].text == "(" && i + 1 < s.n && s.tokens[i + 1].text == ")" && b >= 2) {
+            marked.push_back(noun(b - 2));
+            continue;
+        }
+        // "websites are the blocks", "the age groups as blocks", "sites used as blocks"
+        if (b >= 2 && (word_at(s, b - 1, "are") || word_at(s, b - 1, "as") || word_at(s, b - 1, "were")))
+            marked.push_back(noun(b - 2));
+        else if (b >= 3 && word_at(s, b - 1, "as") && (word_at(s, b - 2, "used") || word_at(s, b - 2, "treated")))
+            marked.push_back(noun(b - 3));
+    }
+    std::erase(marked, std::string());
+    if (marked.empty()) return TableWay::Unclear;
+    auto counted = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    std::optional<TableWay> way;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const std::string w = noun(i);
+        if (w.empty() || std::find(marked.begin(), marked.end(), w) == marked.end()) continue;
+        // "5 websites", "5 age groups": the count just before the noun, or one word before it.
+        std::optional<std::size_t> at;
+        if (counted(i - 1)) at = i - 1;
+        else if (i >= 2 && is_word(s.tokens[i - 1]) && counted(i - 2)) at = i - 2;
+        if (!at) continue;
+        const double count = s.tokens[*at].value;
+        TableWay w2 = TableWay::Unclear;
+        if (count == rows) w2 = TableWay::AsWritten;
+        else if (count == cols) w2 = TableWay::Turned;
+        if (w2 == TableWay::Unclear) continue;
+        way = way && *way != w2 ? TableWay::Unclear : w2;
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
+// "scores for respondents 1 to 5 are ...", "apps 1-4", "litters 1–4": a
+// range from 1 after a noun numbers the units along one side of a table. The
+// first and last tokens of each such range, and its last number.
+struct UnitRange {
+    std::size_t from, to;
+    double last;
+};
+std::vector<UnitRange> unit_ranges(const ReadState& s) {
+    std::vector<UnitRange> out;
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    for (std::size_t i = 1; i + 1 < s.n && out.size() < 8; ++i) {
+        if (!number(i) || s.used[i] || s.tokens[i].value != 1.0 || s.tokens[i].text != "1") continue;
+        if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower) || word_at(s, i - 1, "from") ||
+            word_at(s, i - 1, "between"))
+            continue;
+        std::size_t last = i + 1;
+        const std::string& sep = s.tokens[i + 1].text;
+        if (word_at(s, i + 1, "to") || sep == "-" || sep == "\u2013" || sep == "\u2014") last = i + 2;
+        if (!number(last) || s.used[last]) continue;
+        // "1-4" may be read as 1 and -4.
+        const double n = last == i + 1 ? -s.tokens[last].value : s.tokens[last].value;
+        if (last == i + 1 && !s.tokens[last].text.starts_with("-")) continue;
+        if (n < 2 || n > 50 || n != std::floor(n)) continue;
+        if (number(last + 1)) continue;
+        out.push_back({i, last, n});
+    }
+    return out;
+}
+
+void read_tables_as_written(ReadState& s);
+
+// A range that numbers the units of the table's rows or columns is set aside
+// while the table is read, and kept aside only when its count is a side of
+// the table read; otherwise it stays a stated value.
 void read_tables(ReadState& s) {
+    std::vector<std::size_t> masked;
+    std::vector<UnitRange> ranges;
+    const bool takes_matrix = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return in.type == "matrix" && !s.placed.contains(in.symbol);
+    });
+    if (takes_matrix) ranges = unit_ranges(s);
+    for (const UnitRange& r : ranges)
+        for (std::size_t k = r.from; k <= r.to; ++k)
+            if (!s.used[k]) { s.used[k] = true; masked.push_back(k); }
+    read_tables_as_written(s);
+    if (masked.empty()) return;
+    std::size_t rows = 0, cols = 0;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix") continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) continue;
+        const json::Array* a = it->second.as_json().if_array();
+        if (!a || a->empty() || !(*a)[0].if_array()) continue;
+        rows = a->size();
+        cols = (*a)[0].if_array()->size();
+    }
+    for (const UnitRange& r : ranges) {
+        if (rows > 0 && (r.last == static_cast<double>(rows) || r.last == static_cast<double>(cols))) continue;
+        for (std::size_t k = r.from; k <= r.to; ++k)
+            if (std::find(masked.begin(), masked.end(), k) != masked.end()) s.used[k] = false;
+    }
+}
+
+void read_tables_as_written(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (in.type == "matrix" && !s.placed.contains(in.symbol)) { matrix = &in; break; }
@@ -1399,6 +1519,7 @@ void read_tables(ReadState& s) {
     if (read_response_and_predictor_rows(s, *table, *matrix)) return;
     TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
+    if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;
@@ -2701,6 +2822,8 @@ bool level_after_values(const ReadState& s, std::size_t k) {
     });
 }
 
+void read_outcome_word_rows(ReadState& s);
+
 void read_lists(ReadState& s) {
     read_numbered_single_values(s);
     mark_numbered_list_labels(s);
@@ -2711,6 +2834,7 @@ void read_lists(ReadState& s) {
     read_censored_runs(s);
     read_group_censoring_words(s);
     read_total_first_rows(s);
+    read_outcome_word_rows(s);
     read_tables(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
@@ -3227,15 +3351,21 @@ void read_total_first_rows(ReadState& s) {
         if (!whole_number_at(s, j) || !(s.tokens[j].value > 0)) continue;
         Phrase p{j, 0, std::nullopt, {}, false, 0};
         std::size_t k = j + 1, words = 0;
+        // "of the 10 who didn't attend, 4 passed": a negation in the clause
+        // that says who the group is names the group, not the outcome counted.
+        bool describing = false;
         for (; k < s.n && words <= 9; ++k) {
             const QuestionToken& t = s.tokens[k];
             if (t.kind == QuestionTokenKind::Number || s.used[k] || word_at(s, k, "and")) break;
             if (is_word(t)) {
                 ++words;
-                p.negated = p.negated || negation(t.lower);
+                if (t.lower == "who" || t.lower == "that" || t.lower == "which" || t.lower == "whose") describing = true;
+                p.negated = p.negated || (negation(t.lower) && !describing);
                 if (!is_stop_word(t.lower)) p.words.push_back(normalize_word(t.lower));
             } else if (t.text != "," && t.text != "-") {
                 break;
+            } else if (t.text == ",") {
+                describing = false;
             }
         }
         if (words == 0 || words > 9 || !whole_number_at(s, k) || s.tokens[k].value > s.tokens[j].value) continue;
@@ -3292,6 +3422,65 @@ void read_total_first_rows(ReadState& s) {
             for (std::size_t k = p.total; k < p.end; ++k) taken.push_back(k);
     std::sort(taken.begin(), taken.end());
     taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    s.reading.table_tokens = taken;
+    s.place(table->symbol, InputValue::of_json(std::move(value)));
+}
+
+// "version A clicked 2, didn't click 10; version B clicked 9, didn't click
+// 3", "lefties won 4 lost 1, righties won 3 lost 9": each group's two counts
+// told by the outcome word before each, the same two words in both groups,
+// are the rows of a 2 x 2 table. Only when the question states exactly these
+// four numbers.
+void read_outcome_word_rows(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && !s.placed.contains(in.symbol) && meaning_has(in, {"2 x 2 table of counts"})) table = &in;
+    if (!table) return;
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (!whole_number_at(s, i) || s.tokens[i].value < 0 || s.tokens[i].value > 1e9) return;
+        counts.push_back(i);
+        if (counts.size() > 4) return;
+    }
+    if (counts.size() != 4) return;
+    auto negation = [](const std::string& w) {
+        const std::string b = without_apostrophes(w);
+        return b == "no" || b == "not" || b == "never" || b == "didnt" || b == "dont" || b == "doesnt" ||
+               b == "wasnt" || b == "werent";
+    };
+    // The outcome a count is told by: the word right before it, with a negation before that word.
+    auto outcome = [&](std::size_t k) -> std::string {
+        if (k == 0 || !is_word(s.tokens[k - 1]) || s.used[k - 1]) return {};
+        const std::string& w = s.tokens[k - 1].lower;
+        if (is_stop_word(w) || negation(w) || char_count(w) < 2) return {};
+        if (k >= 2 && is_word(s.tokens[k - 2]) && negation(s.tokens[k - 2].lower)) return "not " + normalize_word(w);
+        return normalize_word(w);
+    };
+    std::string o[4];
+    for (int r = 0; r < 4; ++r) {
+        o[r] = outcome(counts[r]);
+        if (o[r].empty()) return;
+    }
+    if (o[0] != o[2] || o[1] != o[3] || o[0] == o[1]) return;
+    // A group's two counts stand together: only a comma, "and" or the second outcome ("did not pass") between them.
+    for (int r = 0; r < 4; r += 2) {
+        for (std::size_t k = counts[r] + 1; k < counts[r + 1]; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            if (t.text == "," || word_at(s, k, "and")) continue;
+            if (is_word(t) && k + 3 >= counts[r + 1]) continue;
+            return;
+        }
+    }
+    json::Value value = json::Value::array();
+    for (int r = 0; r < 4; r += 2) {
+        json::Value row = json::Value::array();
+        row.push_back(json::Value(static_cast<int>(s.tokens[counts[r]].value)));
+        row.push_back(json::Value(static_cast<int>(s.tokens[counts[r + 1]].value)));
+        value.push_back(std::move(row));
+    }
+    std::vector<std::size_t> taken(counts.begin(), counts.end());
+    for (std::size_t k : taken) s.used[k] = true;
     s.reading.table_tokens = taken;
     s.place(table->symbol, InputValue::of_json(std::move(value)));
 }

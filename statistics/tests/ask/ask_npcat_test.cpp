@@ -261,5 +261,108 @@ TEST(NpcatAsk, ComparativesOfOneMeasureNameTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The units a question calls the blocks ("three days (the blocks)", "5
+// websites ... websites are the blocks") are counted where they are named:
+// that count tells whether the rows or the columns of a block table are its
+// blocks. Without such words, or with a count that fits neither side, the
+// table stays open.
+TEST(NpcatAsk, UnitsCalledTheBlocksTellWhichWayTheTableRuns) {
+    const ReplyCase cases[] = {
+        {"Three browsers were timed on 5 websites (websites are the blocks). Site 1: 1.3, 1.6, 1.4; Site 2: 2.0, 2.5, "
+         "2.2; Site 3: 0.8, 1.2, 1.0; Site 4: 1.7, 2.1, 1.9; Site 5: 1.4, 1.8, 1.6. Two-way ANOVA without "
+         "replication: do the browsers differ?",
+         "SOLVED", "randomized_block_anova",
+         R"({"data":[[1.3,1.6,1.4],[2.0,2.5,2.2],[0.8,1.2,1.0],[1.7,2.1,1.9],[1.4,1.8,1.6]]})"},
+        {"We ran four oven settings on three days (the blocks): Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "SOLVED", "randomized_block_anova", R"({"data":[[12,15,14,11],[10,14,13,9],[13,17,15,12]]})"},
+        // The rows are the treatments here: the five breeds are the columns.
+        {"I compared three diets on 5 breeds (blocks). Diet 1 gains by breed: 10, 12, 9, 11, 13. Diet 2: 14, 15, 12, "
+         "13, 16. Diet 3: 9, 11, 8, 10, 12. Randomized block ANOVA for the diets.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[10,14,9],[12,15,11],[9,12,8],[11,13,10],[13,16,12]]})"},
+        {"Friedman test with the mill shifts as blocks: over 4 mill shifts we scored three blends. Early 6, 8, 5; "
+         "late 7, 9, 6; night 5, 7, 6; weekend 6, 8, 4",
+         "SOLVED", "friedman_test", R"({"data":[[6,8,5],[7,9,6],[5,7,6],[6,8,4]]})"},
+        // Nothing says which side the days are.
+        {"We ran four oven settings on three days: Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; Wednesday 13, 17, "
+         "15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+        // The blocks are counted, but the count fits neither side.
+        {"We ran four oven settings on six days (the blocks): Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+        // The treatments counted, not the blocks: no side is told.
+        {"We ran four oven settings (the treatments) on three days: Monday 12, 15, 14, 11; Tuesday 10, 14, 13, 9; "
+         "Wednesday 13, 17, 15, 12. Randomized block ANOVA: does the setting matter?",
+         "NEEDS_INPUT", "randomized_block_anova", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Of the 18 who did not train, 7 finished": a negation in the clause that
+// says who a group is names that group; each total's count is still of the
+// one outcome. A negation of the outcome in one row only still stops the
+// reading, as rows of different outcomes make no table.
+TEST(NpcatAsk, ANegationThatSaysWhoTheGroupIsNamesTheGroup) {
+    const ReplyCase cases[] = {
+        {"Of the 20 members who trained, 15 finished the race; of the 18 who did not train, 7 finished. Fisher's "
+         "exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[15,5],[7,11]]})"},
+        {"Of the 12 plots that weren't sprayed, 9 had blight; of the 13 plots that were sprayed, 2 had blight. "
+         "Fisher's exact test please.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,3],[2,11]]})"},
+        {"Of 20 members who trained, 15 finished the race; of 18 members who skipped training, 7 finished. Fisher's "
+         "exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[15,5],[7,11]]})"},
+        // One row counts those who finished, the other those who did not.
+        {"Of the 20 members who trained, 15 finished the race; of the 18 who trained, 7 did not finish. Fisher's "
+         "exact test.",
+         "NEEDS_INPUT", "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Scores for students 1 to 4", "feeds 1-4": a range from 1 after a noun
+// numbers the units along a side of the table, so it is no value; a range
+// whose count is no side of the table is still one.
+TEST(NpcatAsk, ARangeNumberingTheUnitsOfATableIsALabel) {
+    const ReplyCase cases[] = {
+        {"Cronbach's alpha for my scale. By item: item 1 scores for students 1 to 4 are 2, 5, 3, 4; item 2: 3, 5, 2, "
+         "4; item 3: 2, 4, 3, 5.",
+         "SOLVED", "cronbach_alpha", R"({"data":[[2,3,2],[5,5,4],[3,2,3],[4,4,5]]})"},
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1-4: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1–4: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+        // Six feeds numbered, four columns given: the range is no label of this table.
+        {"Each of 3 farms (the blocks) tried all four feeds; mean gains for feeds 1-6: farm North 7, 5, 8, 9; farm "
+         "East 4, 7, 6, 2; farm West 7, 8, 3, 4. Randomized block ANOVA please.",
+         "NEEDS_INPUT", "randomized_block_anova", R"({"data":[[7,5,8,9],[4,7,6,2],[7,8,3,4]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Home team won 6 lost 2, away team won 3 lost 9": each group's two counts
+// told by the outcome word before each, the same two words in the same order
+// for both groups, are the rows of a 2 x 2 table. Words in another order, a
+// third outcome or a fifth number make no such table.
+TEST(NpcatAsk, CountsToldByTheirOutcomeWordsAreTheRowsOfATable) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 lost 9", "SOLVED", "fisher_exact_test",
+         R"({"table":[[6,2],[3,9]]})"},
+        {"fisher exact test, morning shift passed 12, did not pass 3; night shift passed 5, did not pass 9",
+         "SOLVED", "fisher_exact_test", R"({"table":[[12,3],[5,9]]})"},
+        {"Fisher's exact test: home team won 6 lost 2, away team lost 3 won 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 drew 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2 drew 1, away team won 3 lost 9", "NEEDS_INPUT",
+         "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
