@@ -11650,6 +11650,48 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "Is the mean weight below 500 g?" tests a mean; "is the SD different from
+// 0.5 mm?" tests a spread. The quantity said just before the value it is held
+// to tells a test of a mean from a sibling of the same inputs that tests a
+// spread, and back. A value inside a list of data is no such value.
+bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
+    auto about_spread = [&](const Procedure& c) {
+        return !has(c.name, "t-test") && (has(c.name, "variance") || has(c.name, "standard deviation"));
+    };
+    auto about_mean = [&](const Procedure& c) {
+        if (about_spread(c)) return false;
+        if (has(c.name, "t-test") || has(c.name, "z-test")) return true;
+        return std::any_of(c.inputs.begin(), c.inputs.end(), [&](const ProcedureInput& in) { return has(in.meaning, "mean"); });
+    };
+    const bool mean_test = about_mean(p) && about_spread(sib) && !about_mean(sib);
+    const bool spread_test = about_spread(p) && about_mean(sib) && !about_spread(sib);
+    if (!mean_test && !spread_test) return false;
+    // The value the test holds the quantity to, as placed.
+    const ProcedureInput* null_input = nullptr;
+    for (const ProcedureInput& in : p.inputs)
+        if (is_scalar_type(in.type) && has(in.meaning, "hypothesised") && s.placed.contains(in.symbol)) null_input = &in;
+    if (!null_input) return false;
+    const json::Value v = input_value_to_json(s.placed.at(null_input->symbol));
+    if (!v.is_number()) return false;
+    const double held = v.if_number()->to_double();
+    auto quantity_at = [&](std::size_t k) {
+        const std::string& w = s.tokens[k].lower;
+        if (mean_test) return w == "mean" || w == "average";
+        return w == "sd" || w == "variance" || w == "variability" || (w == "standard" && word_at(s, k + 1, "deviation"));
+    };
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || std::abs(t.value - held) > 1e-12) continue;
+        if (s.tokens[i - 1].text == "," || (i + 1 < s.n && s.tokens[i + 1].text == ",")) continue;
+        for (std::size_t k = i; k-- > 0 && k + 8 >= i;) {
+            if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
+            if (is_word(s.tokens[k]) && quantity_at(k) && !(k > 0 && word_at(s, k - 1, "sample"))) return true;
+        }
+    }
+    return false;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -11730,7 +11772,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
-            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib));
+            (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
+            (!says_theirs && tested_quantity_tells(s, p, *sib));
         if (!told && !says_theirs && names_this && !asked_names(*sib, asked)) continue;
         if (!told && !says_theirs && lists_own && listed_outputs(listed, *sib).empty()) continue;
         if (!told && !says_theirs && sibling_needs_its_condition(p, *sib, own, s.qn)) continue;

@@ -246,5 +246,31 @@ TEST(HypothesisAsk, RatiosRatesAndComparedMeans) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The quantity said just before the value it is held to ("the mean fill is
+// less than 250 ml", "the standard deviation is different from 0.2 mm") tells
+// a test of a mean from a test of a spread. A value taken out of the data
+// list is no such value: the reading still asks.
+TEST(HypothesisAsk, QuantityBeforeTheHeldValueTellsMeanFromSpread) {
+    const ReplyCase cases[] = {
+        {"Jars are filled to a nominal 250 ml. A sample of eight jars held 248, 251, 246, 249, 247, 250, 245, 248 ml. "
+         "Test whether the mean fill is less than 250 ml.",
+         "SOLVED", "t_test_one_sample", R"({"x":[248,251,246,249,247,250,245,248],"mu0":250,"alternative":"less"})"},
+        {"Our bolts are sold as 40 mm long. Measured lengths: 40.3, 39.8, 40.6, 40.1, 40.4, 39.9, 40.5. I want to test "
+         "if the mean length is different from 40 mm.",
+         "SOLVED", "t_test_one_sample", R"({"x":[40.3,39.8,40.6,40.1,40.4,39.9,40.5],"mu0":40,"alternative":"two-sided"})"},
+        {"A lathe should cut rods with a standard deviation of 0.2 mm. Ten rods measured 15.1, 14.8, 15.3, 14.7, 15.4, "
+         "14.9, 15.2, 14.6, 15.5, 15.0 mm. Test whether the standard deviation is different from 0.2 mm.",
+         "SOLVED", "chi_square_variance_test",
+         R"({"x":[15.1,14.8,15.3,14.7,15.4,14.9,15.2,14.6,15.5,15.0],"sigma0":0.2,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Test whether the standard deviation of these fill weights differs from the target: 12, 15, 11, 14, "
+                          "13, 16 g.",
+                          "Test whether the mean of these fill weights differs from the target: 12, 15, 11, 14, 13, 16 g."}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
