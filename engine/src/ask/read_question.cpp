@@ -11650,6 +11650,32 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// Two samples and no value held to: "is the mean at X greater?", "do the
+// average times differ?" compares means, when spread is said, if at all,
+// only as an assumption ("don't assume equal variances", "pooled variance").
+bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
+    int samples = 0;
+    for (const ProcedureInput& in : p.inputs) samples += in.type == "vector" && in.required ? 1 : 0;
+    if (samples != 2) return false;
+    bool mean = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "mean" || w == "means" || w == "average" || w == "averages") mean = true;
+        const bool sd = w == "standard" && word_at(s, i + 1, "deviation");
+        if (!(sd || w == "sd" || w == "sds" || w == "variance" || w == "variances" || w == "variability" ||
+              w == "spread" || w == "spreads" || w == "consistency" || w == "consistent"))
+            continue;
+        bool assumed = false;
+        for (std::size_t k = i > 3 ? i - 3 : 0; k < i; ++k)
+            if (word_at(s, k, "equal") || word_at(s, k, "unequal") || word_at(s, k, "pooled") || word_at(s, k, "pool") ||
+                word_at(s, k, "homogeneity") || word_at(s, k, "same"))
+                assumed = true;
+        if (!assumed) return false;
+    }
+    return mean;
+}
+
 // "Is the mean weight below 500 g?" tests a mean; "is the SD different from
 // 0.5 mm?" tests a spread. The quantity said just before the value it is held
 // to tells a test of a mean from a sibling of the same inputs that tests a
@@ -11671,7 +11697,7 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
     const ProcedureInput* null_input = nullptr;
     for (const ProcedureInput& in : p.inputs)
         if (is_scalar_type(in.type) && has(in.meaning, "hypothesised") && s.placed.contains(in.symbol)) null_input = &in;
-    if (!null_input) return false;
+    if (!null_input) return mean_test && compares_means_not_spreads(s, p);
     const json::Value v = input_value_to_json(s.placed.at(null_input->symbol));
     if (!v.is_number()) return false;
     const double held = v.if_number()->to_double();

@@ -272,5 +272,22 @@ TEST(HypothesisAsk, QuantityBeforeTheHeldValueTellsMeanFromSpread) {
     }
 }
 
+// Two samples whose means are asked about, with equal variances said only as
+// the test's assumption, are no comparison of spreads. Asking about the
+// spread, or about both, leaves the test to be chosen.
+TEST(HypothesisAsk, MeansComparedWithSpreadOnlyAssumed) {
+    const char* data = "Two diets were tried on separate groups. Diet A weight loss (kg): 3.1, 4.2, 2.8, 3.9, 3.5, 4.0; "
+                       "diet B: 2.2, 2.9, 1.8, 3.0, 2.5. ";
+    const std::string pooled = std::string(data) + "Assuming equal variances, test whether the mean losses differ.";
+    expect_reply(pooled.c_str(), "SOLVED", "t_test_two_sample_pooled",
+                 R"({"x":[3.1,4.2,2.8,3.9,3.5,4.0],"y":[2.2,2.9,1.8,3.0,2.5],"alternative":"two-sided"})");
+    for (const char* tail : {"Test whether the spread of the losses differs.",
+                             "Assuming equal variances, do the means or the variability differ?"}) {
+        const std::string q = std::string(data) + tail;
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
