@@ -8860,6 +8860,22 @@ bool other_form_placed(const ReadState& s, const ProcedureInput& in) {
     });
 }
 
+// "equal expected", "equal proportions": the question asks for the value an
+// optional input takes when left out, where its meaning says that is equal
+// shares, so its words describe no missing value.
+bool says_equal_default(const ReadState& s, const ProcedureInput& in) {
+    if (lower_text(in.meaning).find("(equal if omitted)") == std::string::npos) return false;
+    const std::vector<std::string> meaning = content_words(in.meaning);
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "equal") && !word_at(s, i, "equally")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2; ++k)
+            if (is_word(s.tokens[k]) &&
+                std::find(meaning.begin(), meaning.end(), normalize_word(s.tokens[k].lower)) != meaning.end())
+                return true;
+    }
+    return false;
+}
+
 // Inputs into the reading in declaration order; needs; optional inputs the
 // question mentions without a value.
 void collect(ReadState& s) {
@@ -8875,6 +8891,7 @@ void collect(ReadState& s) {
         }
         if (in.type == "choice") continue;
         if (other_form_placed(s, in)) continue;
+        if (says_equal_default(s, in)) continue;
         // "18 pairs, and the differences are ...": with the list read called
         // the pairs' differences, their second values are no missing input.
         if (in.type == "vector" && meaning_has(in, {"second measurements"}) &&

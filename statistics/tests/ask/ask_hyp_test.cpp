@@ -289,5 +289,20 @@ TEST(HypothesisAsk, MeansComparedWithSpreadOnlyAssumed) {
     }
 }
 
+// "Equal expected frequencies" asks for the shares the test takes when none
+// are given; expected proportions said to come from elsewhere are still asked for.
+TEST(HypothesisAsk, EqualExpectedSharesAreTheDefault) {
+    const ReplyCase cases[] = {
+        {"Chi-square goodness of fit on the counts 40, 35, 52, 33 with equal expected frequencies.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[40,35,52,33]})"},
+        {"chi square gof: observed 61 48 55 36, equal proportions", "SOLVED", "chi_square_goodness_of_fit",
+         R"({"observed":[61,48,55,36]})"},
+        {"Chi-square goodness of fit on the counts 40, 35, 52, 33; the expected proportions come from last year's "
+         "survey.",
+         "NEEDS_INPUT", "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
