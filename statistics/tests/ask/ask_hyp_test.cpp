@@ -304,5 +304,22 @@ TEST(HypothesisAsk, EqualExpectedSharesAreTheDefault) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Consistency" of groups is their spread, for a test of equal variances;
+// the internal consistency of a scale's items stays Cronbach's alpha.
+TEST(HypothesisAsk, ConsistencyOfGroupsIsTheirSpread) {
+    const ReplyCase cases[] = {
+        {"Two baristas pulled espresso shots (seconds): Ana 27, 29, 28, 30, 28, 27; Ben 22, 34, 25, 31, 36, 24. Use "
+         "Levene's test with the median as centre to check whether their consistency differs.",
+         "SOLVED", "levene_test", R"({"g1":[27,29,28,30,28,27],"g2":[22,34,25,31,36,24],"center":"median"})"},
+        {"Bartlett's test on the consistency of three presses: press 1: 10.1, 10.3, 9.9, 10.2; press 2: 9.5, 10.8, "
+         "9.2, 10.9; press 3: 10.0, 10.1, 10.2, 9.9.",
+         "SOLVED", "bartlett_test", R"({"g1":[10.1,10.3,9.9,10.2],"g2":[9.5,10.8,9.2,10.9],"g3":[10.0,10.1,10.2,9.9]})"},
+        {"Internal consistency of a 3-item scale: item 1: 4, 5, 3, 4, 5; item 2: 4, 4, 3, 5, 5; item 3: 5, 5, 2, 4, "
+         "4. Cronbach's alpha?",
+         "SOLVED", "cronbach_alpha", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
