@@ -5549,6 +5549,15 @@ void read_reference_fraction_word(ReadState& s) {
     s.used[word] = true;
 }
 
+// "In a survey of 800 readers, 437 prefer print ... greater than half": the
+// count and the size may be read only from the free numbers, after the
+// fraction word was first looked at; it is read again once they are.
+void read_reference_fraction_word_after_counts(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"hypothesised proportion", "hypothesized proportion"}) && s.placed.contains(in.symbol)) return;
+    read_reference_fraction_word(s);
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -13642,6 +13651,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
+    read_reference_fraction_word_after_counts(s);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

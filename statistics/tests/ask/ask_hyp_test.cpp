@@ -321,5 +321,23 @@ TEST(HypothesisAsk, ConsistencyOfGroupsIsTheirSpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Greater than one half" is the proportion tested also when the count and
+// the sample size are read only as free numbers; a claimed value not stated
+// is still asked for.
+TEST(HypothesisAsk, FractionWordIsTheTestedShareAfterFreeCounts) {
+    const ReplyCase cases[] = {
+        {"In a survey of 800 readers, 437 prefer print. Test whether the share who prefer print is greater than one "
+         "half.",
+         "SOLVED", "proportion_z_test", R"({"x":437,"n":800,"p0":0.5,"alternative":"greater"})"},
+        {"proportion test: 270 of 500 customers renewed, is it different from half?", "SOLVED", "proportion_z_test",
+         R"({"x":270,"n":500,"p0":0.5,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* unstated = "In a survey of 800 readers, 437 prefer print. Test whether the share who prefer print is "
+                           "greater than the claimed value.";
+    const json::Value r = answer_question(statistics_model(), unstated);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
