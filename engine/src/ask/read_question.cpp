@@ -5937,6 +5937,15 @@ void read_reference_fraction_word(ReadState& s) {
     s.used[word] = true;
 }
 
+// "In a survey of 800 readers, 437 prefer print ... greater than half": the
+// count and the size may be read only from the free numbers, after the
+// fraction word was first looked at; it is read again once they are.
+void read_reference_fraction_word_after_counts(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"hypothesised proportion", "hypothesized proportion"}) && s.placed.contains(in.symbol)) return;
+    read_reference_fraction_word(s);
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -9341,6 +9350,22 @@ bool other_form_placed(const ReadState& s, const ProcedureInput& in) {
     });
 }
 
+// "equal expected", "equal proportions": the question asks for the value an
+// optional input takes when left out, where its meaning says that is equal
+// shares, so its words describe no missing value.
+bool says_equal_default(const ReadState& s, const ProcedureInput& in) {
+    if (lower_text(in.meaning).find("(equal if omitted)") == std::string::npos) return false;
+    const std::vector<std::string> meaning = content_words(in.meaning);
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "equal") && !word_at(s, i, "equally")) continue;
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2; ++k)
+            if (is_word(s.tokens[k]) &&
+                std::find(meaning.begin(), meaning.end(), normalize_word(s.tokens[k].lower)) != meaning.end())
+                return true;
+    }
+    return false;
+}
+
 // Inputs into the reading in declaration order; needs; optional inputs the
 // question mentions without a value.
 void collect(ReadState& s) {
@@ -9356,6 +9381,7 @@ void collect(ReadState& s) {
         }
         if (in.type == "choice") continue;
         if (other_form_placed(s, in)) continue;
+        if (says_equal_default(s, in)) continue;
         // "18 pairs, and the differences are ...": with the list read called
         // the pairs' differences, their second values are no missing input.
         if (in.type == "vector" && meaning_has(in, {"second measurements"}) &&
@@ -12175,6 +12201,74 @@ bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Proc
     return true;
 }
 
+// Two samples and no value held to: "is the mean at X greater?", "do the
+// average times differ?" compares means, when spread is said, if at all,
+// only as an assumption ("don't assume equal variances", "pooled variance").
+bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
+    int samples = 0;
+    for (const ProcedureInput& in : p.inputs) samples += in.type == "vector" && in.required ? 1 : 0;
+    if (samples != 2) return false;
+    bool mean = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "mean" || w == "means" || w == "average" || w == "averages") mean = true;
+        const bool sd = w == "standard" && word_at(s, i + 1, "deviation");
+        if (!(sd || w == "sd" || w == "sds" || w == "variance" || w == "variances" || w == "variability" ||
+              w == "spread" || w == "spreads" || w == "consistency" || w == "consistent"))
+            continue;
+        bool assumed = false;
+        for (std::size_t k = i > 3 ? i - 3 : 0; k < i; ++k)
+            if (word_at(s, k, "equal") || word_at(s, k, "unequal") || word_at(s, k, "pooled") || word_at(s, k, "pool") ||
+                word_at(s, k, "homogeneity") || word_at(s, k, "same"))
+                assumed = true;
+        if (!assumed) return false;
+    }
+    return mean;
+}
+
+// "Is the mean weight below 500 g?" tests a mean; "is the SD different from
+// 0.5 mm?" tests a spread. The quantity said just before the value it is held
+// to tells a test of a mean from a sibling of the same inputs that tests a
+// spread, and back. A value inside a list of data is no such value.
+bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
+    auto about_spread = [&](const Procedure& c) {
+        return !has(c.name, "t-test") && (has(c.name, "variance") || has(c.name, "standard deviation"));
+    };
+    auto about_mean = [&](const Procedure& c) {
+        if (about_spread(c)) return false;
+        if (has(c.name, "t-test") || has(c.name, "z-test")) return true;
+        return std::any_of(c.inputs.begin(), c.inputs.end(), [&](const ProcedureInput& in) { return has(in.meaning, "mean"); });
+    };
+    const bool mean_test = about_mean(p) && about_spread(sib) && !about_mean(sib);
+    const bool spread_test = about_spread(p) && about_mean(sib) && !about_spread(sib);
+    if (!mean_test && !spread_test) return false;
+    // The value the test holds the quantity to, as placed.
+    const ProcedureInput* null_input = nullptr;
+    for (const ProcedureInput& in : p.inputs)
+        if (is_scalar_type(in.type) && has(in.meaning, "hypothesised") && s.placed.contains(in.symbol)) null_input = &in;
+    if (!null_input) return mean_test && compares_means_not_spreads(s, p);
+    const json::Value v = input_value_to_json(s.placed.at(null_input->symbol));
+    if (!v.is_number()) return false;
+    const double held = v.if_number()->to_double();
+    auto quantity_at = [&](std::size_t k) {
+        const std::string& w = s.tokens[k].lower;
+        if (mean_test) return w == "mean" || w == "average";
+        return w == "sd" || w == "variance" || w == "variability" || (w == "standard" && word_at(s, k + 1, "deviation"));
+    };
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || std::abs(t.value - held) > 1e-12) continue;
+        if (s.tokens[i - 1].text == "," || (i + 1 < s.n && s.tokens[i + 1].text == ",")) continue;
+        for (std::size_t k = i; k-- > 0 && k + 8 >= i;) {
+            if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
+            if (is_word(s.tokens[k]) && quantity_at(k) && !(k > 0 && word_at(s, k - 1, "sample"))) return true;
+        }
+    }
+    return false;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -12256,7 +12350,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
-            asks_a_value_for_a_share(s, p, *sib);
+            asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -14099,6 +14193,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
+    read_reference_fraction_word_after_counts(s);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);

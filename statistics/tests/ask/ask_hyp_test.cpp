@@ -246,5 +246,98 @@ TEST(HypothesisAsk, RatiosRatesAndComparedMeans) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The quantity said just before the value it is held to ("the mean fill is
+// less than 250 ml", "the standard deviation is different from 0.2 mm") tells
+// a test of a mean from a test of a spread. A value taken out of the data
+// list is no such value: the reading still asks.
+TEST(HypothesisAsk, QuantityBeforeTheHeldValueTellsMeanFromSpread) {
+    const ReplyCase cases[] = {
+        {"Jars are filled to a nominal 250 ml. A sample of eight jars held 248, 251, 246, 249, 247, 250, 245, 248 ml. "
+         "Test whether the mean fill is less than 250 ml.",
+         "SOLVED", "t_test_one_sample", R"({"x":[248,251,246,249,247,250,245,248],"mu0":250,"alternative":"less"})"},
+        {"Our bolts are sold as 40 mm long. Measured lengths: 40.3, 39.8, 40.6, 40.1, 40.4, 39.9, 40.5. I want to test "
+         "if the mean length is different from 40 mm.",
+         "SOLVED", "t_test_one_sample", R"({"x":[40.3,39.8,40.6,40.1,40.4,39.9,40.5],"mu0":40,"alternative":"two-sided"})"},
+        {"A lathe should cut rods with a standard deviation of 0.2 mm. Ten rods measured 15.1, 14.8, 15.3, 14.7, 15.4, "
+         "14.9, 15.2, 14.6, 15.5, 15.0 mm. Test whether the standard deviation is different from 0.2 mm.",
+         "SOLVED", "chi_square_variance_test",
+         R"({"x":[15.1,14.8,15.3,14.7,15.4,14.9,15.2,14.6,15.5,15.0],"sigma0":0.2,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Test whether the standard deviation of these fill weights differs from the target: 12, 15, 11, 14, "
+                          "13, 16 g.",
+                          "Test whether the mean of these fill weights differs from the target: 12, 15, 11, 14, 13, 16 g."}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+}
+
+// Two samples whose means are asked about, with equal variances said only as
+// the test's assumption, are no comparison of spreads. Asking about the
+// spread, or about both, leaves the test to be chosen.
+TEST(HypothesisAsk, MeansComparedWithSpreadOnlyAssumed) {
+    const char* data = "Two diets were tried on separate groups. Diet A weight loss (kg): 3.1, 4.2, 2.8, 3.9, 3.5, 4.0; "
+                       "diet B: 2.2, 2.9, 1.8, 3.0, 2.5. ";
+    const std::string pooled = std::string(data) + "Assuming equal variances, test whether the mean losses differ.";
+    expect_reply(pooled.c_str(), "SOLVED", "t_test_two_sample_pooled",
+                 R"({"x":[3.1,4.2,2.8,3.9,3.5,4.0],"y":[2.2,2.9,1.8,3.0,2.5],"alternative":"two-sided"})");
+    for (const char* tail : {"Test whether the spread of the losses differs.",
+                             "Assuming equal variances, do the means or the variability differ?"}) {
+        const std::string q = std::string(data) + tail;
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    }
+}
+
+// "Equal expected frequencies" asks for the shares the test takes when none
+// are given; expected proportions said to come from elsewhere are still asked for.
+TEST(HypothesisAsk, EqualExpectedSharesAreTheDefault) {
+    const ReplyCase cases[] = {
+        {"Chi-square goodness of fit on the counts 40, 35, 52, 33 with equal expected frequencies.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[40,35,52,33]})"},
+        {"chi square gof: observed 61 48 55 36, equal proportions", "SOLVED", "chi_square_goodness_of_fit",
+         R"({"observed":[61,48,55,36]})"},
+        {"Chi-square goodness of fit on the counts 40, 35, 52, 33; the expected proportions come from last year's "
+         "survey.",
+         "NEEDS_INPUT", "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Consistency" of groups is their spread, for a test of equal variances;
+// the internal consistency of a scale's items stays Cronbach's alpha.
+TEST(HypothesisAsk, ConsistencyOfGroupsIsTheirSpread) {
+    const ReplyCase cases[] = {
+        {"Two baristas pulled espresso shots (seconds): Ana 27, 29, 28, 30, 28, 27; Ben 22, 34, 25, 31, 36, 24. Use "
+         "Levene's test with the median as centre to check whether their consistency differs.",
+         "SOLVED", "levene_test", R"({"g1":[27,29,28,30,28,27],"g2":[22,34,25,31,36,24],"center":"median"})"},
+        {"Bartlett's test on the consistency of three presses: press 1: 10.1, 10.3, 9.9, 10.2; press 2: 9.5, 10.8, "
+         "9.2, 10.9; press 3: 10.0, 10.1, 10.2, 9.9.",
+         "SOLVED", "bartlett_test", R"({"g1":[10.1,10.3,9.9,10.2],"g2":[9.5,10.8,9.2,10.9],"g3":[10.0,10.1,10.2,9.9]})"},
+        {"Internal consistency of a 3-item scale: item 1: 4, 5, 3, 4, 5; item 2: 4, 4, 3, 5, 5; item 3: 5, 5, 2, 4, "
+         "4. Cronbach's alpha?",
+         "SOLVED", "cronbach_alpha", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Greater than one half" is the proportion tested also when the count and
+// the sample size are read only as free numbers; a claimed value not stated
+// is still asked for.
+TEST(HypothesisAsk, FractionWordIsTheTestedShareAfterFreeCounts) {
+    const ReplyCase cases[] = {
+        {"In a survey of 800 readers, 437 prefer print. Test whether the share who prefer print is greater than one "
+         "half.",
+         "SOLVED", "proportion_z_test", R"({"x":437,"n":800,"p0":0.5,"alternative":"greater"})"},
+        {"proportion test: 270 of 500 customers renewed, is it different from half?", "SOLVED", "proportion_z_test",
+         R"({"x":270,"n":500,"p0":0.5,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* unstated = "In a survey of 800 readers, 437 prefer print. Test whether the share who prefer print is "
+                           "greater than the claimed value.";
+    const json::Value r = answer_question(statistics_model(), unstated);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
