@@ -325,5 +325,18 @@ TEST(RegPowAsk, BareLevelBesidePower) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "estimate the percent who ...": a percentage of a population is a
+// proportion to estimate; an interval for a percent already counted is not a size.
+TEST(RegPowAsk, PercentOfAPopulationToEstimate) {
+    const ReplyCase cases[] = {
+        {"How many voters should we poll to estimate the percent who back the plan within 3% at 95% confidence? "
+         "A guess is 40%.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.4})"},
+        {"A poll of 500 voters found 230 back the plan. Give a 95% confidence interval for the percent who back it.",
+         nullptr, "ci_proportion", R"({"x":230,"n":500,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
