@@ -5175,7 +5175,9 @@ void read_per_group_sizes(ReadState& s) {
         const bool to_each_group = j > i + 1 && word_at(s, j, "to") && word_at(s, j + 1, "each") &&
                                    (word_at(s, j + 2, "arm") || word_at(s, j + 2, "group") ||
                                     word_at(s, j + 2, "treatment") || word_at(s, j + 2, "condition"));
-        if (per || in_each || closing_each || from_each || to_each_group) found.push_back(i);
+        // "two equal arms of 60 patients": the size of each of the groups named before it.
+        const bool arms_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "arms") || word_at(s, i - 2, "groups"));
+        if (per || in_each || closing_each || from_each || to_each_group || arms_of) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);

@@ -266,6 +266,9 @@ TEST(RegPowAsk, SizeSharedOutToEachGroup) {
         {"A farm trial assigns 24 plots to each treatment. Find the power of a two-sample z-test with effect size "
          "0.7 and alpha 0.1.",
          "SOLVED", "power_two_sample_z", R"({"d":0.7,"n":24,"alpha":0.1})"},
+        {"Our trial has two equal arms of 75 volunteers. Find the power of a two-sample z-test for d = 0.35 at "
+         "alpha 0.05.",
+         "SOLVED", "power_two_sample_z", R"({"d":0.35,"n":75,"alpha":0.05})"},
         // A number given to each patient is no size per group.
         {"What is the power of a two-sample z-test for d = 0.4 at alpha = 0.05 if we give 3 tablets to each patient?",
          "NEEDS_INPUT", "power_two_sample_z", nullptr},
