@@ -341,5 +341,19 @@ TEST(RegPowAsk, PercentOfAPopulationToEstimate) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "τ_b = ?", "r_s = ?": the usual symbols of the rank correlations name them;
+// a bare "r" stays Pearson's.
+TEST(RegPowAsk, RankCorrelationSymbols) {
+    const ReplyCase cases[] = {
+        {"τ_b for x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3)?", "SOLVED", "kendall_tau",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+        {"r_s for x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3)?", "SOLVED", "spearman_correlation",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+        {"x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3): r = ?", nullptr, "pearson_correlation",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
