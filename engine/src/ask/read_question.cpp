@@ -5500,6 +5500,44 @@ void read_time_phrases(ReadState& s) {
     for (std::size_t i : at) s.used[i] = true;
 }
 
+// "80% power at 5%", "90% power with a two-sided 5% z test": where the power
+// is already read, the one small percentage left after "at" or before "test"
+// is the significance level, the only other percentage such a plan states.
+void read_bare_level_beside_power(ReadState& s) {
+    const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) { return is_level_input(in); });
+    const bool power_read = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return lower_text(in.symbol) == "power" && s.placed.contains(in.symbol);
+    });
+    if (!level || s.placed.contains(level->symbol) || !power_read) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t mark = percent_mark(s, i);
+        if (mark == 0 || s.tokens[i].value <= 0 || s.tokens[i].value > 10) continue;
+        std::size_t before = i;
+        while (before > 0 && (word_at(s, before - 1, "two-sided") || word_at(s, before - 1, "one-sided") ||
+                              word_at(s, before - 1, "two-tailed") || word_at(s, before - 1, "one-tailed") ||
+                              word_at(s, before - 1, "a") || word_at(s, before - 1, "the")))
+            --before;
+        const bool after_at = before > 0 && word_at(s, before - 1, "at");
+        std::size_t k = i + mark + 1;
+        while (k < s.n && (word_at(s, k, "two-sided") || word_at(s, k, "one-sided") || word_at(s, k, "z") ||
+                           word_at(s, k, "two-tailed") || word_at(s, k, "one-tailed")))
+            ++k;
+        const bool before_test = word_at(s, k, "test") || word_at(s, k, "z-test");
+        // "at 5% power" or "5% power" names the power, not the level.
+        if (word_at(s, i + mark + 1, "power")) continue;
+        if (!after_at && !before_test) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *level, *at, s.tokens[*at].value / 100.0, false);
+    for (std::size_t k = *at; k <= *at + percent_mark(s, *at); ++k) s.used[k] = true;
+    // Run after the free numbers, which counted it unread.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "35 students per method", "60 per arm", "120 people in each of two groups":
 // the number the group word is shared out by is the size of each group, even
 // when the groups are also counted ("two diets with 40 people per diet").
@@ -5521,7 +5559,13 @@ void read_per_group_sizes(ReadState& s) {
         const bool closing_each = j > i + 1 && word_at(s, j, "each") && (j + 1 == s.n || !is_word(s.tokens[j + 1]));
         const bool from_each = j > i + 1 && (word_at(s, j, "from") || word_at(s, j, "on") || word_at(s, j, "for")) &&
                                word_at(s, j + 1, "each");
-        if (per || in_each || closing_each || from_each) found.push_back(i);
+        // "randomise 50 patients to each arm": the number shared out to each group of a trial.
+        const bool to_each_group = j > i + 1 && word_at(s, j, "to") && word_at(s, j + 1, "each") &&
+                                   (word_at(s, j + 2, "arm") || word_at(s, j + 2, "group") ||
+                                    word_at(s, j + 2, "treatment") || word_at(s, j + 2, "condition"));
+        // "two equal arms of 60 patients": the size of each of the groups named before it.
+        const bool arms_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "arms") || word_at(s, i - 2, "groups"));
+        if (per || in_each || closing_each || from_each || to_each_group || arms_of) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);
@@ -9820,6 +9864,14 @@ bool asks_main_size(const ReadState& s) {
     return false;
 }
 
+// A capability whose main result is a required sample size, asked for.
+bool asks_main_size_result(const ReadState& s) {
+    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
+    if (!o || s.reading.target != s.procedure.primary) return false;
+    const std::vector<std::string> m = phrase_words(lower_text(o->meaning));
+    return std::find(m.begin(), m.end(), "size") != m.end() && std::find(m.begin(), m.end(), "required") != m.end();
+}
+
 // "n = ?", "n per group = ?", "Required n?", "n for a proportion: ...",
 // "find the minimum n": the main result's symbol (or its head, n of
 // n_per_group) written as the unknown asks for that result.
@@ -12995,6 +13047,8 @@ void read_asked_phrase(ReadState& s) {
                 if (std::all_of(parts.begin(), parts.end(), passes)) continue;
             }
             if (users_own(nn) || owners.contains(nn)) continue;
+            // "the minimum sample size", "the smallest n": a required size is the least that serves.
+            if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
             if (coefficient_of_named_measure(p, nn, before_h)) continue;
             if (names_expected_value(s, nn)) continue;
@@ -13293,6 +13347,43 @@ void check_one_sample_named(ReadState& s) {
                           i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample"));
         if (one) {
             s.doubt("the question names a one-sample design, which this two-sample capability is not");
+            return;
+        }
+    }
+}
+
+// "a one-sided two-sample z test" read by a one-sample capability: the
+// question names the other design ("one" of "one-sided" says nothing of it).
+void check_two_sample_named(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    if (name.find("one-sample") == std::string::npos) return;
+    auto said = [&](auto&& is) {
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && is(i, s.tokens[i].lower)) return true;
+        return false;
+    };
+    const bool one = said([&](std::size_t i, const std::string& w) {
+        return w == "one-sample" || w == "1-sample" || w == "single-sample" ||
+               ((w == "one" || w == "single") && word_at(s, i + 1, "sample"));
+    });
+    if (one) return;
+    const bool two = said([&](std::size_t i, const std::string& w) {
+        return w == "two-sample" || w == "2-sample" || (w == "two" && word_at(s, i + 1, "sample")) ||
+               (w == "two" && i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample"));
+    });
+    if (two) s.doubt("the question names a two-sample design, which this one-sample capability is not");
+}
+
+// A sample size is a whole count: "80%" or "0.8" read into one ("how many per
+// group for 80% power") was another quantity's value.
+void check_whole_sample_sizes(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "number" || !(meaning_has(in, {"sample size", "number of pairs"}))) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !it->second.is_float()) continue;
+        const double x = it->second.as_float();
+        if (x != std::trunc(x) || x < 1) {
+            s.doubt(fill("{} is a sample size, which a whole number of one or more gives", in.symbol));
             return;
         }
     }
@@ -14194,6 +14285,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_ordinal_before_misspelt_input(s);
     read_free_numbers(s);
     read_reference_fraction_word_after_counts(s);
+    read_bare_level_beside_power(s);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
@@ -14219,6 +14311,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_whole_population_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
+    check_two_sample_named(s);
+    check_whole_sample_sizes(s);
     check_two_groups_of_several(s);
     check_chance_at_most_one(s);
     check_count_as_condition_of_whole(s);

@@ -240,5 +240,120 @@ TEST(RegPowAsk, ClosingLetterOfTheAskedResult) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question that says "two-sample" asks no one-sample power, even when
+// "one-sided" puts the word "one" in it.
+TEST(RegPowAsk, TwoSampleDesignNamedBesideOneSided) {
+    const ReplyCase cases[] = {
+        {"What is the power of a one-sided two-sample z-test (treatment greater) with 80 per group, d = 0.25, "
+         "alpha = 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.25,"n":80,"alpha":0.05,"alternative":"greater"})"},
+        {"Power of a one-tailed 2-sample z test, new mean greater, 40 per group, effect size 0.5, alpha 0.01?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":40,"alpha":0.01,"alternative":"greater"})"},
+        // The one-sample design named outright stays with the one-sample capability.
+        {"What is the power of a one-sided one-sample z-test (mean greater) with n = 80, d = 0.25, alpha = 0.05?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":80,"alpha":0.05,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "randomise 60 patients to each arm": the number shared out to each group
+// is the size per group.
+TEST(RegPowAsk, SizeSharedOutToEachGroup) {
+    const ReplyCase cases[] = {
+        {"We will randomise 60 patients to each arm. What is the power of a two-sample z-test for d = 0.4 at "
+         "alpha = 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":60,"alpha":0.05})"},
+        {"A farm trial assigns 24 plots to each treatment. Find the power of a two-sample z-test with effect size "
+         "0.7 and alpha 0.1.",
+         "SOLVED", "power_two_sample_z", R"({"d":0.7,"n":24,"alpha":0.1})"},
+        {"Our trial has two equal arms of 75 volunteers. Find the power of a two-sample z-test for d = 0.35 at "
+         "alpha 0.05.",
+         "SOLVED", "power_two_sample_z", R"({"d":0.35,"n":75,"alpha":0.05})"},
+        // A number given to each patient is no size per group.
+        {"What is the power of a two-sample z-test for d = 0.4 at alpha = 0.05 if we give 3 tablets to each patient?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A percentage is never a sample size: "how many per group for 80% power"
+// asks the size, it does not state it.
+TEST(RegPowAsk, PercentIsNoSampleSize) {
+    const ReplyCase cases[] = {
+        {"How many per group for 80% power at 5% two sided to detect d = 0.5?", "SOLVED", "sample_size_two_means",
+         R"({"d":0.5,"alpha":0.05,"power":0.8,"alternative":"two-sided"})"},
+        {"How many per group for 80% power at the 5% significance level to detect d = 0.5?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+        // A whole size per group is still read.
+        {"What is the power of a two-sample z-test with 35 per group, d = 0.5 and alpha = 0.05?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.5,"n":35,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What is the minimum sample size?": a required size is the least one that
+// serves, so "minimum" names it.
+TEST(RegPowAsk, MinimumSampleSizeAsked) {
+    const ReplyCase cases[] = {
+        {"A dietitian wants the mean salt intake within 0.4 g at 95% confidence. Take sigma = 2 g. What is the "
+         "minimum sample size?",
+         "SOLVED", "sample_size_mean", R"({"sigma":2,"margin":0.4,"confidence":0.95})"},
+        {"We expect about 40% to agree and want the share within 3 percentage points at 90% confidence. What is "
+         "the smallest sample size that will do?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.9,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A minimum of something else asks no sample size.
+    const char* other = "A dietitian wants the mean salt intake within 0.4 g at 95% confidence, with sigma = 2 g. "
+                        "What is the minimum daily intake?";
+    const json::Value r = answer_question(statistics_model(), other);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << other << "\n" << json::write(r);
+}
+
+// "80% power at 5%", "90% power with a two-sided 5% z test": beside a power
+// already read, the small percentage after "at" or before "test" is the level.
+TEST(RegPowAsk, BareLevelBesidePower) {
+    const ReplyCase cases[] = {
+        {"How many volunteers per group to detect an effect size of 0.45 with 85% power at 1% two sided?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.45,"alpha":0.01,"power":0.85,"alternative":"two-sided"})"},
+        {"Per group sample size for d = 0.3 and 90% power with a one-sided 5% z test (new group greater)?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.3,"alpha":0.05,"power":0.9,"alternative":"greater"})"},
+        // No level said: none is guessed.
+        {"How many per group for 80% power to detect d = 0.5?", "NEEDS_INPUT", "sample_size_two_means",
+         R"({"d":0.5,"power":0.8})"},
+        // A second small percentage leaves the level open.
+        {"How many per group for 80% power at 5% to detect d = 0.5 if 3% drop out?", "NEEDS_INPUT",
+         "sample_size_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "estimate the percent who ...": a percentage of a population is a
+// proportion to estimate; an interval for a percent already counted is not a size.
+TEST(RegPowAsk, PercentOfAPopulationToEstimate) {
+    const ReplyCase cases[] = {
+        {"How many voters should we poll to estimate the percent who back the plan within 3% at 95% confidence? "
+         "A guess is 40%.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.4})"},
+        {"A poll of 500 voters found 230 back the plan. Give a 95% confidence interval for the percent who back it.",
+         nullptr, "ci_proportion", R"({"x":230,"n":500,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "τ_b = ?", "r_s = ?": the usual symbols of the rank correlations name them;
+// a bare "r" stays Pearson's.
+TEST(RegPowAsk, RankCorrelationSymbols) {
+    const ReplyCase cases[] = {
+        {"τ_b for x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3)?", "SOLVED", "kendall_tau",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+        {"r_s for x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3)?", "SOLVED", "spearman_correlation",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+        {"x = (7, 2, 9, 4, 5, 1), y = (15, 8, 20, 11, 9, 3): r = ?", nullptr, "pearson_correlation",
+         R"({"x":[7,2,9,4,5,1],"y":[15,8,20,11,9,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
