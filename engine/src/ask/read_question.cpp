@@ -2424,6 +2424,47 @@ void read_fraction_runs(ReadState& s) {
     }
 }
 
+bool misspelling_of(std::string_view w, std::string_view u);
+
+// "values 10 20 30 40 freqs 3 7 6 4", "x-values: ...; frequencies: ...": the
+// word right before each of two lists names one list input and not the
+// other, each a different one; that settles which is which, whatever other
+// words stand further back ("frequency table values ..."). A short form
+// ("freq") or a misspelling of an input's word names it too.
+std::optional<std::vector<std::size_t>> lists_told_by_labels(const ReadState& s,
+                                                             const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    // Two plain lists only: a table input is told by its own readers.
+    if (lists[0]->type != "vector" || lists[1]->type != "vector") return std::nullopt;
+    std::vector<WordSet> words;
+    for (const ProcedureInput* in : lists) words.push_back(input_words(*in));
+    auto names = [&](const std::string& nn, std::size_t c) {
+        if (words[c].contains(nn)) return true;
+        // "values" is a generic word, kept out of an input's words, but it
+        // names the list whose meaning is values.
+        if (nn == "value") return lower_text(lists[c]->meaning).find("value") != std::string::npos;
+        for (const std::string& m : words[c]) {
+            if (char_count(m) < 5) continue;
+            if (char_count(nn) >= 4 && m.size() > nn.size() && m.compare(0, nn.size(), nn) == 0) return true;
+            if (misspelling_of(nn, m)) return true;
+        }
+        return false;
+    };
+    std::vector<std::size_t> told;
+    for (std::size_t r = 0; r < 2; ++r) {
+        std::size_t k = s.found[r].first;
+        if (k > 0 && (s.tokens[k - 1].text == ":" || s.tokens[k - 1].text == "=" || is_currency_sign(s.tokens[k - 1].text))) --k;
+        if (k == 0 || !is_word(s.tokens[k - 1])) return std::nullopt;
+        std::string nn = normalize_word(s.tokens[k - 1].lower);
+        if (nn.size() > 4 && nn.back() == 's') nn.pop_back();  // "freqs"
+        const bool a = names(nn, 0), b = names(nn, 1);
+        if (a == b) return std::nullopt;
+        told.push_back(a ? 0 : 1);
+    }
+    if (told[0] == told[1]) return std::nullopt;
+    return told;
+}
+
 // Which of two lists holds the weights (or counts) and which the values,
 // from how the question names them: "weighted by units sold" names the
 // weights' list, "the mean price" names the values' list (the average is of
@@ -2735,6 +2776,12 @@ void read_lists(ReadState& s) {
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
             for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        if (const auto told = lists_told_by_labels(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
@@ -4437,6 +4484,60 @@ void set_aside_code_numbers(ReadState& s) {
                                         [&](const ProcedureInput& in) { return in.symbol == code.text; });
         if (!symbol && percent_mark(s, i) == 0) s.used[i] = true;
     }
+}
+
+// "(£000)", "in $000s", "('000)": three zeros after a currency sign or an
+// apostrophe, or in brackets of their own, say the values are in thousands;
+// they are no value. A zero inside a run of values ("4, 000, 7") stays.
+void set_aside_thousands_notes(ReadState& s, Tokens written) {
+    auto sign = [](const QuestionToken& t) { return is_currency_sign(t.text) || t.text == "'" || t.text == "\u2019"; };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        if (num.kind != QuestionTokenKind::Number || s.used[i] || num.value != 0) continue;
+        if (!num.text.starts_with("000") || num.text.find_first_not_of("0s") != std::string::npos) continue;
+        const bool bracketed = i > 0 && i + 1 < s.n && s.tokens[i - 1].text == "(" &&
+                               (s.tokens[i + 1].text == ")" || (s.tokens[i + 1].lower == "s" && i + 2 < s.n && s.tokens[i + 2].text == ")"));
+        bool after_sign = i > 0 && sign(s.tokens[i - 1]) && !num.space_before;
+        // A currency sign the money reading took away stands before it as written.
+        for (std::size_t k = 1; !after_sign && k < written.size(); ++k)
+            after_sign = sign(written[k - 1]) && written[k].kind == QuestionTokenKind::Number && written[k].text == num.text &&
+                         !written[k].space_before;
+        if (bracketed || after_sign) s.used[i] = true;
+    }
+}
+
+// "the 10% trimmed mean, trimming 10% from each end", "95% of tickets ...
+// the 95th percentile": a percentage left over that says again the value a
+// placed input already holds, as a share or in percent, is that input said
+// twice, not a value of its own.
+// After the free numbers are placed, one they left unread is taken off the
+// count.
+void set_aside_restated_percent(ReadState& s, bool counted_unread) {
+    std::vector<double> held;
+    for (const auto& [symbol, value] : s.placed) {
+        if (value.is_int()) held.push_back(static_cast<double>(value.as_int()));
+        else if (value.is_float()) held.push_back(value.as_float());
+    }
+    if (held.empty()) return;
+    std::vector<std::size_t> restated;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double v = s.tokens[i].value;
+        const bool same = !s.spelled[i] && std::any_of(held.begin(), held.end(), [&](double x) {
+            return std::fabs(x - v) < 1e-9 * std::max(1.0, std::fabs(v)) || (pm > 0 && std::fabs(x - v / 100.0) < 1e-12);
+        });
+        if (same && pm > 0) restated.push_back(i);
+        else if (same) continue;  // the number the input was read from ("the 90th")
+        // Once counted, which free number was left unread is not known: only
+        // when every one left says a held value again are they set aside.
+        else if (counted_unread) return;
+    }
+    for (std::size_t i : restated) {
+        s.used[i] = true;
+        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
+    }
+    if (counted_unread) s.reading.unread -= std::min(s.reading.unread, restated.size());
 }
 
 // "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
@@ -9907,6 +10008,11 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
     std::string initials;
     for (const std::string& p : parts)
         if (!p.empty()) initials += p.substr(0, 1);
+    // "sd" of sample_standard_deviation: the initials of the last two words,
+    // the quantity without its variant.
+    std::string tail_initials;
+    if (parts.size() >= 3 && !parts[parts.size() - 2].empty() && !parts.back().empty())
+        tail_initials = parts[parts.size() - 2].substr(0, 1) + parts.back().substr(0, 1);
     bool any = false;
     for (const std::string& w : item.words) {
         if ((is_stop_word(w) && !set.contains(w)) || is_generic_data_word(w)) continue;
@@ -9914,6 +10020,7 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
         if (statistic_noun_after_symbol(item, w, o)) continue;
         const bool named =
             set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
+            (!tail_initials.empty() && w == tail_initials) ||
             (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
                  return m.size() > w.size() && m.compare(0, w.size(), w) == 0;
              })) ||
@@ -13457,6 +13564,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_thousands_notes(s, tokens);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_claimed_numbers(s);
@@ -13555,7 +13663,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_inputs_of_critical_value(s);
     set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
+    set_aside_restated_percent(s, false);
     read_free_numbers(s);
+    set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
