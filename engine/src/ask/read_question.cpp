@@ -11757,6 +11757,64 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "Weights (g): 402, 398, ...", "baby weights in kg": with one list stated,
+// the weights open and no word of weighting ("weighted", "weighting"),
+// "weight" says what the values measure; it asks for no weighted result.
+void check_weight_as_measure(ReadState& s) {
+    const ProcedureInput* weights = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.required && meaning_has(in, {"weight"})) weights = &in;
+    if (!weights || s.placed.contains(weights->symbol)) return;
+    bool says_weight = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w.starts_with("weighted") || w.starts_with("weighting") || w == "weigh" || w == "weighed") return;
+        // "with weights", "by weight", "their weights": weights to weigh by.
+        const bool weighs = i > 0 && is_word(s.tokens[i - 1]) &&
+                            (s.tokens[i - 1].lower == "with" || s.tokens[i - 1].lower == "by" || s.tokens[i - 1].lower == "their" ||
+                             s.tokens[i - 1].lower == "its" || s.tokens[i - 1].lower == "using" || s.tokens[i - 1].lower == "and");
+        if (w == "weight" || w == "weights") {
+            if (weighs) return;
+            says_weight = true;
+        }
+    }
+    if (!says_weight) return;
+    s.doubt("the word 'weight' says what the values measure, and no weights are stated");
+    // Only the word "weight" brought this capability up: it ranks below a
+    // reading that takes the values as they are.
+    s.reading.own_score -= 6.0f;
+}
+
+// "the MAD (mean absolute deviation) of ...": a short name spelled out in
+// brackets right after it says which capability is meant. When the words in
+// brackets are the whole name of another capability, and not of this one,
+// this reading is doubted.
+void check_bracketed_name(ReadState& s) {
+    auto content = [](std::string_view phrase) {
+        WordSet out;
+        for (std::string& w : normalized_phrase_words(phrase))
+            if (!is_stop_word(w)) out.insert(std::move(w));
+        return out;
+    };
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (s.tokens[i].text != "(" || !is_acronym(s.tokens[i - 1], true)) continue;
+        WordSet inside;
+        std::size_t k = i + 1;
+        for (; k < s.n && k <= i + 7 && is_word(s.tokens[k]); ++k) {
+            const std::string nn = normalize_word(s.tokens[k].lower);
+            if (!is_stop_word(nn)) inside.insert(nn);
+        }
+        if (k >= s.n || s.tokens[k].text != ")" || inside.size() < 2) continue;
+        if (content(s.procedure.name) == inside) return;
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key || content(o.name) != inside) continue;
+            s.doubt(fill2("the words in brackets after '{}' name {}", s.tokens[i - 1].text, o.name));
+            return;
+        }
+    }
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -13685,6 +13743,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_bracketed_name(s);
     check_chart_letter(s);
     check_blocks_said(s);
     check_design_size(s);
@@ -13696,6 +13755,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);
+    check_weight_as_measure(s);
     mark_complement_negations(s);
     return std::move(s.reading);
 }

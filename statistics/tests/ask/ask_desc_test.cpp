@@ -281,5 +281,33 @@ TEST(DescriptiveAsk, SdInATerseRequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A short name with its words spelled out in brackets ("MAD (mean absolute
+// deviation)") is the capability those words name; the short name alone
+// keeps its usual reading.
+TEST(DescriptiveAsk, ShortNameSpelledOutInBrackets) {
+    const ReplyCase cases[] = {
+        {"our worksheet wants the MAD (mean absolute deviation) of 3, 9, 11, 14, 6", "SOLVED", "mean_absolute_deviation",
+         R"({"x":[3,9,11,14,6]})"},
+        {"our worksheet wants the MAD (median absolute deviation) of 3, 9, 11, 14, 6", "SOLVED",
+         "median_absolute_deviation", R"({"x":[3,9,11,14,6]})"},
+        {"What is the MAD of 3, 9, 11, 14, 6?", "SOLVED", "median_absolute_deviation", R"({"x":[3,9,11,14,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Weights of the parcels in kg: ..." names what was measured: with one list
+// and no word of weighting, the mean is the plain mean. Weights said with
+// "with" or "weighted" still ask for a weighted mean.
+TEST(DescriptiveAsk, WeightsThatAreTheValues) {
+    const ReplyCase cases[] = {
+        {"Weights of the parcels in kg: 2.4, 3.1, 1.8, 2.9. Mean?", "SOLVED", "mean", R"({"x":[2.4,3.1,1.8,2.9]})"},
+        {"Puppy weights in grams: 410, 455, 390, 470. What is the average weight?", "SOLVED", "mean",
+         R"({"x":[410,455,390,470]})"},
+        {"What is the weighted mean of 2.4, 3.1, 1.8, 2.9?", "NEEDS_INPUT", "weighted_mean", nullptr},
+        {"average of 60, 75, 90 with weights 3, 2, 1", "SOLVED", "weighted_mean", R"({"x":[60,75,90],"w":[3,2,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
