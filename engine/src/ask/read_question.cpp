@@ -2711,6 +2711,47 @@ void read_fraction_runs(ReadState& s) {
     }
 }
 
+bool misspelling_of(std::string_view w, std::string_view u);
+
+// "values 10 20 30 40 freqs 3 7 6 4", "x-values: ...; frequencies: ...": the
+// word right before each of two lists names one list input and not the
+// other, each a different one; that settles which is which, whatever other
+// words stand further back ("frequency table values ..."). A short form
+// ("freq") or a misspelling of an input's word names it too.
+std::optional<std::vector<std::size_t>> lists_told_by_labels(const ReadState& s,
+                                                             const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    // Two plain lists only: a table input is told by its own readers.
+    if (lists[0]->type != "vector" || lists[1]->type != "vector") return std::nullopt;
+    std::vector<WordSet> words;
+    for (const ProcedureInput* in : lists) words.push_back(input_words(*in));
+    auto names = [&](const std::string& nn, std::size_t c) {
+        if (words[c].contains(nn)) return true;
+        // "values" is a generic word, kept out of an input's words, but it
+        // names the list whose meaning is values.
+        if (nn == "value") return lower_text(lists[c]->meaning).find("value") != std::string::npos;
+        for (const std::string& m : words[c]) {
+            if (char_count(m) < 5) continue;
+            if (char_count(nn) >= 4 && m.size() > nn.size() && m.compare(0, nn.size(), nn) == 0) return true;
+            if (misspelling_of(nn, m)) return true;
+        }
+        return false;
+    };
+    std::vector<std::size_t> told;
+    for (std::size_t r = 0; r < 2; ++r) {
+        std::size_t k = s.found[r].first;
+        if (k > 0 && (s.tokens[k - 1].text == ":" || s.tokens[k - 1].text == "=" || is_currency_sign(s.tokens[k - 1].text))) --k;
+        if (k == 0 || !is_word(s.tokens[k - 1])) return std::nullopt;
+        std::string nn = normalize_word(s.tokens[k - 1].lower);
+        if (nn.size() > 4 && nn.back() == 's') nn.pop_back();  // "freqs"
+        const bool a = names(nn, 0), b = names(nn, 1);
+        if (a == b) return std::nullopt;
+        told.push_back(a ? 0 : 1);
+    }
+    if (told[0] == told[1]) return std::nullopt;
+    return told;
+}
+
 // Which of two lists holds the weights (or counts) and which the values,
 // from how the question names them: "weighted by units sold" names the
 // weights' list, "the mean price" names the values' list (the average is of
@@ -3026,6 +3067,12 @@ void read_lists(ReadState& s) {
         const Alignment al = align_words(m, 1.25f);
         if (al.pairs.size() == found.size()) {
             for (auto [r, c] : al.pairs) s.place(lists[c]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        if (const auto told = lists_told_by_labels(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();
             return;
         }
@@ -4795,19 +4842,6 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
-// "(£000)", "in $000s", "US$'000": three zeros written after a currency sign
-// or as a heading name the unit, thousands of it, and are never a value.
-void set_aside_thousands_units(ReadState& s) {
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].text != "000") continue;
-        const std::string before = i > 0 ? s.tokens[i - 1].text : std::string();
-        const std::string after = i + 1 < s.n ? s.tokens[i + 1].lower : std::string();
-        if (before == "$" || before == "\u00a3" || before == "\u20ac" || before == "(" || before == "'" ||
-            after == ")" || after == "s")
-            s.used[i] = true;
-    }
-}
-
 // "plant #3", "ticket #8812", "p. 17", "Ch. 14", "the 4G backup": a number
 // glued to "#", after the stop of a page or chapter mark, or naming a mobile
 // network, labels a thing and is never a value.
@@ -4825,6 +4859,60 @@ void set_aside_marked_labels(ReadState& s) {
                              t.value >= 2 && t.value <= 5;
         if (hash || (mark && t.value >= 1) || network) s.used[i] = true;
     }
+}
+
+// "(£000)", "in $000s", "('000)": three zeros after a currency sign or an
+// apostrophe, or in brackets of their own, say the values are in thousands;
+// they are no value. A zero inside a run of values ("4, 000, 7") stays.
+void set_aside_thousands_notes(ReadState& s, Tokens written) {
+    auto sign = [](const QuestionToken& t) { return is_currency_sign(t.text) || t.text == "'" || t.text == "\u2019"; };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& num = s.tokens[i];
+        if (num.kind != QuestionTokenKind::Number || s.used[i] || num.value != 0) continue;
+        if (!num.text.starts_with("000") || num.text.find_first_not_of("0s") != std::string::npos) continue;
+        const bool bracketed = i > 0 && i + 1 < s.n && s.tokens[i - 1].text == "(" &&
+                               (s.tokens[i + 1].text == ")" || (s.tokens[i + 1].lower == "s" && i + 2 < s.n && s.tokens[i + 2].text == ")"));
+        bool after_sign = i > 0 && sign(s.tokens[i - 1]) && !num.space_before;
+        // A currency sign the money reading took away stands before it as written.
+        for (std::size_t k = 1; !after_sign && k < written.size(); ++k)
+            after_sign = sign(written[k - 1]) && written[k].kind == QuestionTokenKind::Number && written[k].text == num.text &&
+                         !written[k].space_before;
+        if (bracketed || after_sign) s.used[i] = true;
+    }
+}
+
+// "the 10% trimmed mean, trimming 10% from each end", "95% of tickets ...
+// the 95th percentile": a percentage left over that says again the value a
+// placed input already holds, as a share or in percent, is that input said
+// twice, not a value of its own.
+// After the free numbers are placed, one they left unread is taken off the
+// count.
+void set_aside_restated_percent(ReadState& s, bool counted_unread) {
+    std::vector<double> held;
+    for (const auto& [symbol, value] : s.placed) {
+        if (value.is_int()) held.push_back(static_cast<double>(value.as_int()));
+        else if (value.is_float()) held.push_back(value.as_float());
+    }
+    if (held.empty()) return;
+    std::vector<std::size_t> restated;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const double v = s.tokens[i].value;
+        const bool same = !s.spelled[i] && std::any_of(held.begin(), held.end(), [&](double x) {
+            return std::fabs(x - v) < 1e-9 * std::max(1.0, std::fabs(v)) || (pm > 0 && std::fabs(x - v / 100.0) < 1e-12);
+        });
+        if (same && pm > 0) restated.push_back(i);
+        else if (same) continue;  // the number the input was read from ("the 90th")
+        // Once counted, which free number was left unread is not known: only
+        // when every one left says a held value again are they set aside.
+        else if (counted_unread) return;
+    }
+    for (std::size_t i : restated) {
+        s.used[i] = true;
+        for (std::size_t k = 1, pm = percent_mark(s, i); k <= pm; ++k) s.used[i + k] = true;
+    }
+    if (counted_unread) s.reading.unread -= std::min(s.reading.unread, restated.size());
 }
 
 // "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
@@ -10466,6 +10554,11 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
     std::string initials;
     for (const std::string& p : parts)
         if (!p.empty()) initials += p.substr(0, 1);
+    // "sd" of sample_standard_deviation: the initials of the last two words,
+    // the quantity without its variant.
+    std::string tail_initials;
+    if (parts.size() >= 3 && !parts[parts.size() - 2].empty() && !parts.back().empty())
+        tail_initials = parts[parts.size() - 2].substr(0, 1) + parts.back().substr(0, 1);
     bool any = false;
     for (const std::string& w : item.words) {
         if ((is_stop_word(w) && !set.contains(w)) || is_generic_data_word(w)) continue;
@@ -10473,6 +10566,7 @@ bool item_names_output(const AskedItem& item, const ProcedureOutput& o) {
         if (statistic_noun_after_symbol(item, w, o)) continue;
         const bool named =
             set.contains(w) || (char_count(w) >= 2 && parts.size() >= 2 && w == initials) ||
+            (!tail_initials.empty() && w == tail_initials) ||
             (char_count(w) >= 3 && std::any_of(set.begin(), set.end(), [&](const std::string& m) {
                  return m.size() > w.size() && m.compare(0, w.size(), w) == 0;
              })) ||
@@ -12319,6 +12413,64 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
         }
     }
     return false;
+}
+
+// "Weights (g): 402, 398, ...", "baby weights in kg": with one list stated,
+// the weights open and no word of weighting ("weighted", "weighting"),
+// "weight" says what the values measure; it asks for no weighted result.
+void check_weight_as_measure(ReadState& s) {
+    const ProcedureInput* weights = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.required && meaning_has(in, {"weight"})) weights = &in;
+    if (!weights || s.placed.contains(weights->symbol)) return;
+    bool says_weight = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w.starts_with("weighted") || w.starts_with("weighting") || w == "weigh" || w == "weighed") return;
+        // "with weights", "by weight", "their weights": weights to weigh by.
+        const bool weighs = i > 0 && is_word(s.tokens[i - 1]) &&
+                            (s.tokens[i - 1].lower == "with" || s.tokens[i - 1].lower == "by" || s.tokens[i - 1].lower == "their" ||
+                             s.tokens[i - 1].lower == "its" || s.tokens[i - 1].lower == "using" || s.tokens[i - 1].lower == "and");
+        if (w == "weight" || w == "weights") {
+            if (weighs) return;
+            says_weight = true;
+        }
+    }
+    if (!says_weight) return;
+    s.doubt("the word 'weight' says what the values measure, and no weights are stated");
+    // Only the word "weight" brought this capability up: it ranks below a
+    // reading that takes the values as they are.
+    s.reading.own_score -= 6.0f;
+}
+
+// "the MAD (mean absolute deviation) of ...": a short name spelled out in
+// brackets right after it says which capability is meant. When the words in
+// brackets are the whole name of another capability, and not of this one,
+// this reading is doubted.
+void check_bracketed_name(ReadState& s) {
+    auto content = [](std::string_view phrase) {
+        WordSet out;
+        for (std::string& w : normalized_phrase_words(phrase))
+            if (!is_stop_word(w)) out.insert(std::move(w));
+        return out;
+    };
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (s.tokens[i].text != "(" || !is_acronym(s.tokens[i - 1], true)) continue;
+        WordSet inside;
+        std::size_t k = i + 1;
+        for (; k < s.n && k <= i + 7 && is_word(s.tokens[k]); ++k) {
+            const std::string nn = normalize_word(s.tokens[k].lower);
+            if (!is_stop_word(nn)) inside.insert(nn);
+        }
+        if (k >= s.n || s.tokens[k].text != ")" || inside.size() < 2) continue;
+        if (content(s.procedure.name) == inside) return;
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == s.procedure.key || content(o.name) != inside) continue;
+            s.doubt(fill2("the words in brackets after '{}' name {}", s.tokens[i - 1].text, o.name));
+            return;
+        }
+    }
 }
 
 void check_siblings(ReadState& s) {
@@ -14182,7 +14334,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
-    set_aside_thousands_units(s);
+    set_aside_thousands_notes(s, tokens);
     set_aside_marked_labels(s);
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
@@ -14283,9 +14435,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_inputs_of_critical_value(s);
     set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
+    set_aside_restated_percent(s, false);
     read_free_numbers(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);
+    set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
@@ -14305,6 +14459,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_bracketed_name(s);
     check_chart_letter(s);
     check_blocks_said(s);
     check_design_size(s);
@@ -14318,6 +14473,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);
+    check_weight_as_measure(s);
     mark_complement_negations(s);
     return std::move(s.reading);
 }

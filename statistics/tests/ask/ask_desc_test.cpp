@@ -219,5 +219,95 @@ TEST(DescriptiveAsk, MarksOfATestAreTheData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "(£000)", "in $000s": three zeros after a currency sign or in brackets of
+// their own say the values are in thousands; they are no value. A money
+// amount written with its sign is still a value.
+TEST(DescriptiveAsk, ThousandsNoteIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Weekly takings (£000): 4.2, 3.8, 5.1, 4.6, 3.9. What is the mean?", "SOLVED", "mean",
+         R"({"x":[4.2,3.8,5.1,4.6,3.9]})"},
+        {"House prices in $000s were 310, 285, 402, 298 and 355. Find the median.", "SOLVED", "median",
+         R"({"x":[310,285,402,298,355]})"},
+        {"Six 000 forms were filed: 12, 15, 11, 14, 13, 16. What is the range?", "NEEDS_INPUT", "range", nullptr},
+        {"Claims of £120, £95, £210 and £180: what is the median?", "SOLVED", "median", R"({"x":[120,95,210,180]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A percentage said again with the value an input already holds ("the 20%
+// trimmed mean, cutting 20% from each end") is that input twice; a different
+// percentage is still a value of its own that no input takes.
+TEST(DescriptiveAsk, PercentSaidTwice) {
+    const ReplyCase cases[] = {
+        {"Find the 20% trimmed mean, cutting 20% from each end: 3, 5, 6, 7, 8, 9, 10, 12, 14, 40", "SOLVED",
+         "trimmed_mean", R"({"x":[3,5,6,7,8,9,10,12,14,40],"proportion":0.2})"},
+        {"Roughly 80% of calls end quickly. Call lengths: 4, 6, 3, 9, 7, 5, 11, 8. What is the 80th percentile?",
+         "SOLVED", "percentile", R"({"x":[4,6,3,9,7,5,11,8],"p":80})"},
+        {"Find the 20% trimmed mean, cutting 10% from each end: 3, 5, 6, 7, 8, 9, 10, 12, 14, 40", "NEEDS_INPUT",
+         "trimmed_mean", nullptr},
+        {"Roughly 70% of calls end quickly. Call lengths: 4, 6, 3, 9, 7, 5, 11, 8. What is the 80th percentile?",
+         "NEEDS_INPUT", "percentile", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The word right before each of two lists says which is which ("values ...
+// freqs ...", "frequencies ... for values ..."), whatever words stand further
+// back; two lists with no such word, or the same word twice, stay open.
+TEST(DescriptiveAsk, ListsToldByTheWordBeforeThem) {
+    const ReplyCase cases[] = {
+        {"frequency table values 5 10 15 20 freqs 4 6 7 3: mean and standard deviation", "SOLVED",
+         "frequency_table_statistics", R"({"x":[5,10,15,20],"f":[4,6,7,3]})"},
+        {"frequency table: frequencies 4 6 7 3 for values 5 10 15 20, mean and standard deviation", "SOLVED",
+         "frequency_table_statistics", R"({"x":[5,10,15,20],"f":[4,6,7,3]})"},
+        {"weighted mean, values 3.5 4.0 2.5 weights 2 5 3", "SOLVED", "weighted_mean",
+         R"({"x":[3.5,4.0,2.5],"w":[2,5,3]})"},
+        {"frequency table 5 10 15 20 and 4 6 7 3, mean and standard deviation", "NEEDS_INPUT",
+         "frequency_table_statistics", nullptr},
+        {"frequency table values 5 10 15 20 values 4 6 7 3, mean and standard deviation", "NEEDS_INPUT",
+         "frequency_table_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A terse request after a colon may say "sd" for the standard deviation.
+TEST(DescriptiveAsk, SdInATerseRequest) {
+    const ReplyCase cases[] = {
+        {"values 1 2 3 4, frequencies 6 9 3 2: mean and sd", "SOLVED", "frequency_table_statistics",
+         R"({"x":[1,2,3,4],"f":[6,9,3,2]})"},
+        {"values 1 2 3 4, frequencies 6 9 3 2: mean, sd", "SOLVED", "frequency_table_statistics",
+         R"({"x":[1,2,3,4],"f":[6,9,3,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A short name with its words spelled out in brackets ("MAD (mean absolute
+// deviation)") is the capability those words name; the short name alone
+// keeps its usual reading.
+TEST(DescriptiveAsk, ShortNameSpelledOutInBrackets) {
+    const ReplyCase cases[] = {
+        {"our worksheet wants the MAD (mean absolute deviation) of 3, 9, 11, 14, 6", "SOLVED", "mean_absolute_deviation",
+         R"({"x":[3,9,11,14,6]})"},
+        {"our worksheet wants the MAD (median absolute deviation) of 3, 9, 11, 14, 6", "SOLVED",
+         "median_absolute_deviation", R"({"x":[3,9,11,14,6]})"},
+        {"What is the MAD of 3, 9, 11, 14, 6?", "SOLVED", "median_absolute_deviation", R"({"x":[3,9,11,14,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Weights of the parcels in kg: ..." names what was measured: with one list
+// and no word of weighting, the mean is the plain mean. Weights said with
+// "with" or "weighted" still ask for a weighted mean.
+TEST(DescriptiveAsk, WeightsThatAreTheValues) {
+    const ReplyCase cases[] = {
+        {"Weights of the parcels in kg: 2.4, 3.1, 1.8, 2.9. Mean?", "SOLVED", "mean", R"({"x":[2.4,3.1,1.8,2.9]})"},
+        {"Puppy weights in grams: 410, 455, 390, 470. What is the average weight?", "SOLVED", "mean",
+         R"({"x":[410,455,390,470]})"},
+        {"What is the weighted mean of 2.4, 3.1, 1.8, 2.9?", "NEEDS_INPUT", "weighted_mean", nullptr},
+        {"average of 60, 75, 90 with weights 3, 2, 1", "SOLVED", "weighted_mean", R"({"x":[60,75,90],"w":[3,2,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
