@@ -12580,6 +12580,32 @@ void check_siblings(ReadState& s) {
 // "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
 // beside "chart" or after "x-bar and" names which of the paired charts is
 // meant; a capability named by the other letter is not the one asked for.
+// "Test at α = 0.05", "alpha of 0.01": an alpha said with a small value is the
+// significance level, and names no capability called by "alpha" (Cronbach's
+// alpha) unless the question says more of that name.
+void check_alpha_as_level(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    if (name.find("alpha") == std::string::npos) return;
+    bool level = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "alpha" && w != "\u03b1")) continue;
+        std::size_t k = i + 1;
+        while (k < s.n && k <= i + 3 && s.tokens[k].kind != QuestionTokenKind::Number) ++k;
+        const bool small = k < s.n && k <= i + 3 && s.tokens[k].kind == QuestionTokenKind::Number &&
+                           s.tokens[k].value > 0 && s.tokens[k].value <= 0.2;
+        if (!small) return;  // an alpha not said as a level may name the capability
+        level = true;
+    }
+    if (!level) return;
+    for (const std::string& w : content_words(s.procedure.name))
+        if (w != "alpha" && s.qn.contains(w)) return;
+    for (const std::string& k : s.procedure.keywords)
+        for (const std::string& w : content_words(k))
+            if (w != "alpha" && w.size() > 3 && s.qn.contains(w)) return;
+    s.doubt("the alpha said is a significance level, not this capability's result");
+}
+
 void check_chart_letter(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     const std::size_t at = name.find("x-bar and ");
@@ -14461,6 +14487,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_siblings(s);
     check_bracketed_name(s);
     check_chart_letter(s);
+    check_alpha_as_level(s);
     check_blocks_said(s);
     check_design_size(s);
     check_whole_population_said(s);

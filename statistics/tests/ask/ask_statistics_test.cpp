@@ -5606,5 +5606,25 @@ TEST(StatisticsAsk, ValuesNumberedAsItems) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// An alpha said with a small value is the test's level, not Cronbach's
+// alpha; "Cronbach" or "internal consistency" still names it. A "linear
+// correlation" asked of two lists is Pearson's.
+TEST(StatisticsAsk, AlphaAsALevelAndLinearCorrelation) {
+    expect_reply("Cronbach's alpha for items (rows): [4, 5, 4], [2, 3, 2], [5, 5, 4], [3, 3, 3]", "SOLVED",
+                 "cronbach_alpha", R"({"data":[[4,5,4],[2,3,2],[5,5,4],[3,3,3]]})");
+    // Neither is answered as the capability the words do not ask for.
+    const std::pair<const char*, const char*> not_solved_as[] = {
+        {"Eight runners' resting pulse before training: 72, 68, 75, 80, 66, 71, 77, 74. After: 70, 66, 72, 78, 65, "
+         "70, 74, 71. Test at alpha = 0.05 whether training lowers the pulse.",
+         "cronbach_alpha"},
+        {"What is the linear correlation between hours studied 2, 4, 5, 7, 9 and marks 51, 60, 58, 71, 80?",
+         "simple_linear_regression"},
+    };
+    for (const auto& [question, capability] : not_solved_as) {
+        const json::Value r = answer_question(statistics_model(), question);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == capability)
+            << json::write(r);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
