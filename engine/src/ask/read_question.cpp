@@ -12473,6 +12473,14 @@ void check_bracketed_name(ReadState& s) {
     }
 }
 
+// "the linear correlation", "how linearly related": a linear association is
+// the product-moment coefficient's; a rank correlation measures any monotone one.
+bool linear_tells_product_moment(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (lower_text(p.name).find("pearson") == std::string::npos || lower_text(sib.name).find("rank") == std::string::npos)
+        return false;
+    return s.q.contains("linear") || s.q.contains("linearly");
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -12554,7 +12562,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
-            asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib));
+            asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
+            (!says_theirs && linear_tells_product_moment(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
