@@ -171,6 +171,14 @@ void drop_item_numbers(std::vector<QuestionToken>& tokens) {
     tokens = std::move(kept);
 }
 
+// "Are X and Y correlated?": the verb asks for their correlation, and is
+// read as the noun the capabilities are named by.
+void read_correlate_as_correlation(std::vector<QuestionToken>& tokens) {
+    for (QuestionToken& t : tokens)
+        if (t.kind == QuestionTokenKind::Word && (t.lower == "correlated" || t.lower == "correlate" || t.lower == "correlates"))
+            t.lower = "correlation";
+}
+
 // "to 2 d.p.", "rounded to 3 decimal places", "(4 sf)": how the user wants the
 // answer shown. The count of places is no value of the question, and the
 // words are no quantity asked; they are read as if not written.
@@ -1840,6 +1848,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     drop_rounding_instructions(by_rows);
     drop_item_numbers(all);
     drop_item_numbers(by_rows);
+    read_correlate_as_correlation(all);
+    read_correlate_as_correlation(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
 

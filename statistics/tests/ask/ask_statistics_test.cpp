@@ -5626,5 +5626,17 @@ TEST(StatisticsAsk, AlphaAsALevelAndLinearCorrelation) {
             << json::write(r);
     }
 }
+// "Are X and Y correlated?" asks for their correlation: the verb is read as
+// the noun, so two stated lists are Pearson's, not out of scope.
+TEST(StatisticsAsk, CorrelatedAsTheVerbOfCorrelation) {
+    for (const char* q : {"Are hours 2, 4, 5, 7, 9 and marks 51, 60, 58, 71, 80 correlated?",
+                          "Do hours 2, 4, 5, 7, 9 and marks 51, 60, 58, 71, 80 correlate?"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_EQ(r.get("capability").as_string(), "pearson_correlation") << json::write(r);
+        EXPECT_EQ(json::write(r.get("inputs")), R"({"x":[2,4,5,7,9],"y":[51,60,58,71,80]})") << q;
+    }
+    expect_reply("Test whether price and sales are negatively correlated: r = -0.61, n = 22.", "SOLVED",
+                 "correlation_t_test", R"({"r":-0.61,"n":22,"alternative":"less"})");
+}
 }  // namespace
 }  // namespace qv::stats
