@@ -141,6 +141,15 @@ std::string join_keys(const std::vector<std::string>& keys, std::string_view sep
     return out;
 }
 
+// Takes out the tokens marked to drop, read as if not written.
+void drop_marked(std::vector<QuestionToken>& tokens, const std::vector<bool>& drop) {
+    if (std::none_of(drop.begin(), drop.end(), [](bool d) { return d; })) return;
+    std::vector<QuestionToken> kept;
+    for (std::size_t j = 0; j < tokens.size(); ++j)
+        if (!drop[j]) kept.push_back(std::move(tokens[j]));
+    tokens = std::move(kept);
+}
+
 // "1. 138  2. 142  3. 135", "1) 4.2 2) 3.9 3) 5.1": values numbered in order
 // as items. The item numbers count the values and are no values themselves;
 // they are read as if not written. Three items or more, numbered from 1.
@@ -164,11 +173,7 @@ void drop_item_numbers(std::vector<QuestionToken>& tokens) {
         for (std::size_t c = 0; c < items; ++c) drop[i + 3 * c] = drop[i + 3 * c + 1] = true;
         i = k - 1;
     }
-    if (std::none_of(drop.begin(), drop.end(), [](bool d) { return d; })) return;
-    std::vector<QuestionToken> kept;
-    for (std::size_t j = 0; j < n; ++j)
-        if (!drop[j]) kept.push_back(std::move(tokens[j]));
-    tokens = std::move(kept);
+    drop_marked(tokens, drop);
 }
 
 // "Are X and Y correlated?": the verb asks for their correlation, and is
@@ -218,11 +223,7 @@ void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
         for (std::size_t j = start; j < end; ++j) drop[j] = true;
         i = end - 1;
     }
-    if (std::none_of(drop.begin(), drop.end(), [](bool d) { return d; })) return;
-    std::vector<QuestionToken> kept;
-    for (std::size_t j = 0; j < n; ++j)
-        if (!drop[j]) kept.push_back(std::move(tokens[j]));
-    tokens = std::move(kept);
+    drop_marked(tokens, drop);
 }
 
 // "F_{0.10}(2, 30)", "t_{0.01, 7}", "z_0.025", "χ²_{0.05}(4)": a critical value

@@ -1766,6 +1766,22 @@ bool mark_censored_within(ReadState& s, const std::vector<CensoredRun>& runs, co
     return true;
 }
 
+// The positions of a run of numbers from `i`, parted by commas or "and"
+// ("12, 15 and 18"), each one that `is_number` takes.
+template <class IsNumber>
+std::vector<std::size_t> run_of_numbers(const ReadState& s, std::size_t i, IsNumber is_number) {
+    std::vector<std::size_t> at{i};
+    for (std::size_t j = i;;) {
+        std::size_t k = j + 1;
+        if (k < s.n && s.tokens[k].text == ",") ++k;
+        if (word_at(s, k, "and")) ++k;
+        if (k == j + 1 || !is_number(k)) break;
+        at.push_back(k);
+        j = k;
+    }
+    return at;
+}
+
 void read_censored_runs(ReadState& s) {
     const ProcedureInput* times = nullptr;
     const ProcedureInput* events = nullptr;
@@ -1797,16 +1813,8 @@ void read_censored_runs(ReadState& s) {
     std::size_t after_last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!number_at(i)) continue;
-        std::vector<std::size_t> at{i};
-        std::size_t j = i;
-        while (true) {
-            std::size_t k = j + 1;
-            if (k < s.n && s.tokens[k].text == ",") ++k;
-            if (word_at(s, k, "and")) ++k;
-            if (k == j + 1 || !number_at(k)) break;
-            at.push_back(k);
-            j = k;
-        }
+        std::vector<std::size_t> at = run_of_numbers(s, i, number_at);
+        std::size_t j = at.back();
         bool censored = false, event = false;
         for (std::size_t b = i; b-- > after_last && b + 12 > i;) {
             if (sentence_end(s.tokens[b])) break;
@@ -1894,17 +1902,8 @@ void read_group_censoring_words(ReadState& s) {
     std::vector<std::vector<std::size_t>> runs;
     for (std::size_t i = 0; i < s.n && runs.size() < 16; ++i) {
         if (!free_number(i)) continue;
-        std::vector<std::size_t> at{i};
-        std::size_t j = i;
-        while (at.size() < 2000) {
-            std::size_t k = j + 1;
-            if (k < s.n && s.tokens[k].text == ",") ++k;
-            if (word_at(s, k, "and")) ++k;
-            if (k == j + 1 || !free_number(k)) break;
-            at.push_back(k);
-            j = k;
-        }
-        i = j;
+        std::vector<std::size_t> at = run_of_numbers(s, i, free_number);
+        i = at.back();
         if (at.size() >= 3) runs.push_back(std::move(at));
     }
     auto statuses_run = [&](const std::vector<std::size_t>& r) {
