@@ -2463,7 +2463,17 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         rec.set("message", "This question can be read by several capabilities (" + join_keys(all_keys) + "): choose one.");
         return rec;
     }
-    if (top.key == best.key || best.score * 1.5f > top.score)
+    // Both read the same values; the question names the result of the
+    // complete one, and neither the result nor the name of the other ("the
+    // correlation" beside a covariance page whose example shares the
+    // question's subject).
+    auto doubted = [&](std::string_view prefix) {
+        return std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.starts_with(prefix); });
+    };
+    const bool names_only_best = best.target && !top.target && top.needs.empty() && top.unread == 0 &&
+                                 doubted("the question does not name a result this capability gives") &&
+                                 doubted("the question does not say '");
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best)
         return answer_record(model, best, "reader", json::Value::array());
     json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
     rec.set("outcome", kAmbiguous);

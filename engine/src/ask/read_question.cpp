@@ -12472,12 +12472,20 @@ void check_bracketed_name(ReadState& s) {
     }
 }
 
-// "the linear correlation", "how linearly related": a linear association is
-// the product-moment coefficient's; a rank correlation measures any monotone one.
+// "the linear correlation", "are they correlated?": a linear association, or
+// a correlation asked with no word of ranks, is the product-moment
+// coefficient's, the default of statistics; a rank correlation is asked by
+// its name or by ranks, ordinal data or a monotone relation.
 bool linear_tells_product_moment(const ReadState& s, const Procedure& p, const Procedure& sib) {
     if (lower_text(p.name).find("pearson") == std::string::npos || lower_text(sib.name).find("rank") == std::string::npos)
         return false;
-    return s.q.contains("linear") || s.q.contains("linearly");
+    if (s.q.contains("linear") || s.q.contains("linearly")) return true;
+    static constexpr std::string_view kRanks[] = {"rank", "ranks", "ranked", "ranking", "rankings", "kendall",
+                                                  "spearman", "tau", "rho", "ordinal", "monotonic", "monotone",
+                                                  "concordant", "ties", "tied"};
+    for (std::string_view w : kRanks)
+        if (s.q.contains(std::string(w))) return false;
+    return s.q.contains("correlation") || s.q.contains("correlated");
 }
 
 void check_siblings(ReadState& s) {

@@ -5637,6 +5637,16 @@ TEST(StatisticsAsk, CorrelatedAsTheVerbOfCorrelation) {
     }
     expect_reply("Test whether price and sales are negatively correlated: r = -0.61, n = 22.", "SOLVED",
                  "correlation_t_test", R"({"r":-0.61,"n":22,"alternative":"less"})");
+    // A correlation asked of a subject another page's example shares (ice
+    // cream sales) is still Pearson's; the covariance asked is the covariance.
+    const ReplyCase cases[] = {
+        {"Calculate the correlation between temperature 12, 15, 19, 22, 25 and ice cream sales 30, 41, 55, 62, 70.",
+         "SOLVED", "pearson_correlation", R"({"x":[12,15,19,22,25],"y":[30,41,55,62,70]})"},
+        {"Calculate the sample covariance between temperature 12, 15, 19, 22, 25 and ice cream sales 30, 41, 55, 62, "
+         "70.",
+         "SOLVED", "covariance", R"({"x":[12,15,19,22,25],"y":[30,41,55,62,70]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 }  // namespace
 }  // namespace qv::stats
