@@ -231,6 +231,13 @@ void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
 // 30)" the reader knows. "z_α" and "z_{α/2}" name the critical value itself,
 // the halved area a two-tailed one. Anything else after the mark is left as
 // written. One pass over the text, so the work is bounded by its length.
+// Where `c` stands in the `reach` characters after `from`, or npos: a
+// subscript or bracket closes near where it opens, so no search runs on.
+std::size_t find_within(std::string_view q, char c, std::size_t from, std::size_t reach) {
+    const std::size_t at = q.substr(from, reach + 1).find(c);
+    return at == std::string_view::npos ? at : from + at;
+}
+
 std::string plain_critical_subscripts(std::string_view q) {
     if (q.find('_') == std::string_view::npos) return std::string(q);
     static constexpr std::pair<std::string_view, std::string_view> kFamilies[] = {
@@ -272,8 +279,8 @@ std::string plain_critical_subscripts(std::string_view q) {
                 std::size_t end = std::string_view::npos;
                 bool named = false, halved = false;
                 if (j < q.size() && q[j] == '{') {
-                    const std::size_t close = q.find('}', j);
-                    if (close == std::string_view::npos || close - j > 40) break;
+                    const std::size_t close = find_within(q, '}', j, 40);
+                    if (close == std::string_view::npos) break;
                     const std::string_view body = q.substr(j + 1, close - j - 1);
                     if (numbers_of(body, nums)) end = close + 1;
                     else if (body == alpha) end = close + 1, named = true;
@@ -299,9 +306,9 @@ std::string plain_critical_subscripts(std::string_view q) {
                     out += " critical value";
                 } else {
                     if (end < q.size() && q[end] == '(') {
-                        const std::size_t close = q.find(')', end);
+                        const std::size_t close = find_within(q, ')', end, 40);
                         std::vector<std::string> more;
-                        if (close != std::string_view::npos && close - end <= 40 &&
+                        if (close != std::string_view::npos &&
                             numbers_of(q.substr(end + 1, close - end - 1), more)) {
                             nums.insert(nums.end(), more.begin(), more.end());
                             end = close + 1;
@@ -660,13 +667,6 @@ bool asks_matrix_algebra(Tokens tokens) {
     return algebra || (on_matrix && matrix);
 }
 
-// Whether a word reads as a plural noun ("times", "heights", "readings"):
-// not "process", "bus", "basis" or "physics".
-bool looks_plural(std::string_view w) {
-    if (w.size() < 4 || w.back() != 's') return false;
-    return !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is") && !w.ends_with("ics");
-}
-
 // Where the thing after "<a word of the name> of <determiners>" begins,
 // with the name word at i ("the range of my ..."); 0 when the words there
 // are not so, or no determiner stands after "of".
@@ -834,13 +834,9 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
         "above", "over", "exceed", "exceeds", "exceeding", "beyond", "outlast", "outlasts", "outlive"});
     static const WordSet* below_alone = normalized_set(std::array<std::string_view, 4>{"below", "under", "within", "before"});
     // A number spelled out ("over eighty five", "under two point five").
-    static constexpr std::string_view kSpelled[] = {
-        "one",   "two",    "three",   "four",   "five",   "six",   "seven",  "eight",   "nine",   "ten",
-        "eleven", "twelve", "fifteen", "twenty", "thirty", "forty", "fifty",  "sixty",   "seventy", "eighty",
-        "ninety", "hundred", "point"};
     auto is_number = [&](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number ||
-               (is_word(t) && std::find(std::begin(kSpelled), std::end(kSpelled), t.lower) != std::end(kSpelled));
+               (is_word(t) && (number_word_value(t.lower).has_value() || t.lower == "hundred" || t.lower == "point"));
     };
     // A number follows within two tokens ("than $53,000", "under 60"); after
     // "within", also past "the first" ("within the first 500 hours"), while

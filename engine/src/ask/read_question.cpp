@@ -2362,7 +2362,6 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
 // "group 1 12 15 11, group 2 18 9 22", "sample one 45 52 ..., sample two 55
 // 66 ...": a small whole number after a word that the question numbers 1, 2,
 // ... (in digits or words) names the run of values that follows it.
-std::optional<double> number_word_value(std::string_view w);
 
 bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     const double x = s.tokens[i].value;
@@ -3770,7 +3769,8 @@ void read_size_phrases(ReadState& s) {
     }
 }
 
-// A small whole number written as a word: "two", "seventy", "seventy-five".
+}  // namespace
+
 std::optional<double> number_word_value(std::string_view w) {
     static constexpr std::string_view kUnits[] = {"zero",    "one",     "two",       "three",    "four",
                                                   "five",    "six",     "seven",     "eight",    "nine",
@@ -3796,6 +3796,8 @@ std::optional<double> number_word_value(std::string_view w) {
     if (t && u && *u >= 1 && *u <= 9) return *t + *u;
     return std::nullopt;
 }
+
+namespace {
 
 // "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
 // number is the count the probability is about. A strict bound becomes the
@@ -13522,6 +13524,25 @@ void check_whole_population_said(ReadState& s) {
     }
 }
 
+// Whether the question names a design of `samples` samples (1 or 2):
+// "one-sample", "1-sample", "single sample", "two-sample", "2 - sample".
+bool names_sample_design(const ReadState& s, int samples) {
+    const std::string_view word = samples == 1 ? "one" : "two", digit = samples == 1 ? "1" : "2";
+    const std::string joined = std::string(word) + "-sample", joined_digit = std::string(digit) + "-sample";
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        const std::string& w = t.lower;
+        const bool digit_joined = t.kind == QuestionTokenKind::Number && t.text == digit && i + 2 < s.n &&
+                                  s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample");
+        if (digit_joined) return true;
+        if (!is_word(t)) continue;
+        if (w == joined || w == joined_digit || (samples == 1 && w == "single-sample")) return true;
+        if ((w == word || (samples == 1 && w == "single")) && word_at(s, i + 1, "sample")) return true;
+        if (w == word && i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample")) return true;
+    }
+    return false;
+}
+
 // "power of a one-sample z test" read by a two-sample capability: the
 // question names the other design, so this reading stays in doubt.
 void check_one_sample_named(ReadState& s) {
@@ -13532,18 +13553,8 @@ void check_one_sample_named(ReadState& s) {
         const std::string& w = s.tokens[i].lower;
         if (w == "another" || w == "other" || w == "second" || w == "both" || w == "two-sample") return;
     }
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (!is_word(s.tokens[i])) continue;
-        const std::string& w = s.tokens[i].lower;
-        const bool one = w == "one-sample" || w == "1-sample" || w == "single-sample" ||
-                         ((w == "one" || w == "single") && word_at(s, i + 1, "sample")) ||
-                         (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].text == "1" &&
-                          i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample"));
-        if (one) {
-            s.doubt("the question names a one-sample design, which this two-sample capability is not");
-            return;
-        }
-    }
+    if (names_sample_design(s, 1))
+        s.doubt("the question names a one-sample design, which this two-sample capability is not");
 }
 
 // "a one-sided two-sample z test" read by a one-sample capability: the
@@ -13551,21 +13562,8 @@ void check_one_sample_named(ReadState& s) {
 void check_two_sample_named(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     if (name.find("one-sample") == std::string::npos) return;
-    auto said = [&](auto&& is) {
-        for (std::size_t i = 0; i < s.n; ++i)
-            if (is_word(s.tokens[i]) && is(i, s.tokens[i].lower)) return true;
-        return false;
-    };
-    const bool one = said([&](std::size_t i, const std::string& w) {
-        return w == "one-sample" || w == "1-sample" || w == "single-sample" ||
-               ((w == "one" || w == "single") && word_at(s, i + 1, "sample"));
-    });
-    if (one) return;
-    const bool two = said([&](std::size_t i, const std::string& w) {
-        return w == "two-sample" || w == "2-sample" || (w == "two" && word_at(s, i + 1, "sample")) ||
-               (w == "two" && i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "sample"));
-    });
-    if (two) s.doubt("the question names a two-sample design, which this one-sample capability is not");
+    if (!names_sample_design(s, 1) && names_sample_design(s, 2))
+        s.doubt("the question names a two-sample design, which this one-sample capability is not");
 }
 
 // A sample size is a whole count: "80%" or "0.8" read into one ("how many per

@@ -124,10 +124,14 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
 
 }  // namespace
 
+bool looks_plural(std::string_view w) {
+    if (w.size() < 4 || w.back() != 's') return false;
+    return !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is") && !w.ends_with("ics");
+}
+
 bool counts_five_things(Tokens range, std::size_t i) {
     if (range[i].lower != "five" || i + 1 >= range.size() || !is_word(range[i + 1])) return false;
-    const std::string& next = range[i + 1].lower;
-    return next.size() > 3 && next.back() == 's' && next[next.size() - 2] != 's' && next != "numbers";
+    return looks_plural(range[i + 1].lower) && range[i + 1].lower != "numbers";
 }
 
 std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {

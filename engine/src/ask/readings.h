@@ -46,6 +46,11 @@ void move_to_front(std::vector<Reading>& readings, std::size_t i);
 // "differs from", "significant") rather than a summary of its data.
 bool asks_for_a_test_or_interval(Tokens tokens);
 void sort_strings(std::vector<std::string>& texts);
+// Whether a word reads as a plural noun ("times", "heights", "readings"):
+// not "process", "bus", "basis" or "physics".
+bool looks_plural(std::string_view w);
+// A small whole number written as a word: "two", "seventy", "seventy-five".
+std::optional<double> number_word_value(std::string_view w);
 // "five planks", "five patients": "five" before a plural counts things and
 // does not name the five-number summary ("five numbers" still does).
 bool counts_five_things(Tokens range, std::size_t i);
