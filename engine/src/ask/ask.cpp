@@ -790,14 +790,19 @@ bool asks_to_write_prose(Tokens tokens) {
 // use or leaves every stated number unplaced, is not about this model
 // ("How many cups of flour go into a loaf?", "What is 17 times 23?", "the
 // range of a plane with 853 seats"): it is not read as a capability.
+bool writes_a_list(Tokens tokens);
+
 bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
     if (asks_matrix_algebra(tokens)) return true;
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return true;
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return true;
     const Reading& top = readings.front();
-    if (states_no_value(tokens) && asks_statistic_of_plural_things(model, tokens, top)) return false;
-    if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true)) return true;
+    if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return false;
+    // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
+    if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
+        !writes_a_list(tokens))
+        return true;
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;

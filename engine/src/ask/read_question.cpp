@@ -11001,6 +11001,29 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
     return false;
 }
 
+// "IQ", "API", "CPU", "GPA", "GB", "LED": a capital word that names none of
+// the capabilities, their results or keywords is the user's subject or unit.
+// The statistics terms this program does not compute stay doubts, so a
+// question about them is not answered as if it were another one.
+bool subject_acronym(const ReadState& s, std::size_t i) {
+    static const WordSet kStatisticsTerms = {
+        "aic",   "bic",   "auc",     "roc",    "vif",   "icc",    "nnt",   "nnh",  "rr",    "or",    "hr",
+        "pca",   "lda",   "qda",     "glm",    "glmm",  "lmm",    "ancova", "manova", "mancova", "arima",
+        "arma",  "garch", "mle",     "map",    "em",    "ks",     "mse",   "rmse", "mae",   "mape",  "cdf",
+        "pdf",   "pmf",   "mgf",     "lsd",    "hsd",   "fdr",    "fwer",  "ewma", "cusum", "qq",    "kde",
+        "svm",   "knn",   "ppv",     "npv",    "lr",    "sem",    "efa",   "cfa",  "irt",   "ci",    "sd",
+        "se",    "df",    "ss",      "ms",     "sse",   "ssr",    "sst",   "msw",  "msb",   "dpmo",  "ppm",
+        "ucl",   "lcl",   "mtbf",    "mttf",   "mttr",  "iqr",    "mad",   "cv",   "rsd",   "anova", "ols",
+        "wls",   "gls",   "ar",      "ma",     "acf",   "pacf",   "dw",    "km",   "vs"};
+    const QuestionToken& t = s.tokens[i];
+    if (!is_acronym(t, true) || char_count(t.lower) > 6) return false;
+    if (std::any_of(t.lower.begin(), t.lower.end(), [](char c) { return is_ascii_digit(c); })) return false;
+    const std::string w = normalize_word(t.lower);
+    if (kStatisticsTerms.contains(t.lower) || kStatisticsTerms.contains(w)) return false;
+    if (std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) return false;
+    return !keyword_words(s.model.pack).contains(w);
+}
+
 WordSet value_labels(const ReadState& s);
 
 // The words the capabilities' names and keywords use only as a person's
@@ -11591,7 +11614,7 @@ void check_unmentioned(ReadState& s) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || !is_acronym(t, true)) continue;
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
-        if (s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
+        if (i + 2 < s.n && s.tokens[i + 1].text == "=" && (s.used[i] || number_went_to_input(s, i + 2))) continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
         // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
         if (within_calculator_call(s.tokens, i)) continue;
@@ -11716,6 +11739,9 @@ void check_unmentioned(ReadState& s) {
                 // "the mean IQ", "the mean API latency", "IQ scores": a capital
                 // word right after this capability's result, or before a
                 // plural noun, names the user's subject.
+                if (acronym && subject_acronym(s, i)) continue;
+                // "R1 = 0.85": a symbol whose value went to an input names that input.
+                if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) continue;
                 if (acronym &&
                     !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), normalize_word(p)) &&
                     ((i > 0 && is_word(s.tokens[i - 1]) &&

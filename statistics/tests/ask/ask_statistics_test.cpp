@@ -5648,5 +5648,40 @@ TEST(StatisticsAsk, CorrelatedAsTheVerbOfCorrelation) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A capital word no capability uses ("GB", "NAS") is the user's subject or
+// unit; a statistics term this program does not compute stays a doubt.
+TEST(StatisticsAsk, CapitalWordsThatNameNoCapability) {
+    const ReplyCase cases[] = {
+        {"A sample of 40 downloads averaged 3.6 GB with a standard deviation of 0.9 GB. Find a 95% confidence "
+         "interval for the mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":3.6,"s":0.9,"n":40,"confidence":0.95})"},
+        {"Find the median time our NAS took for each backup: 41, 38, 45, 52, 40 minutes.", "SOLVED", "median",
+         R"({"x":[41,38,45,52,40]})"},
+        // A symbol whose value went to an input names that input.
+        {"R_sys for series: R1 = 0.85, R2 = 0.78", "SOLVED", "series_system_reliability", R"({"r":[0.85,0.78]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Compute the AUC of the scores 0.2, 0.4, 0.7, 0.9, 0.6",
+                          "Compute the ICC for ratings 4, 5, 3, 4, 5, 4"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    }
+}
+// Values listed after one thing are data ("the median of the daily water
+// use: 310; 285; ..."), and a measure over a group whose size alone is
+// stated asks for data it lacks; one thing with its own figures is no data.
+TEST(StatisticsAsk, ValuesListedForOneThingAreData) {
+    const ReplyCase cases[] = {
+        {"Please find the median of the daily water use (litres) of our house: 310; 285; 342; 298; 305", "SOLVED",
+         "median", R"({"x":[310,285,342,298,305]})"},
+        {"What is the average of my quiz scores this term? I took 9 quizzes.", "NEEDS_INPUT", "mean", "{}"},
+        {"What's the median rent in my street? There are 14 houses.", "NEEDS_INPUT", "median", "{}"},
+        {"The range of my electric car is 420 km. Can I drive from Berlin to Munich (585 km) without charging?",
+         "OUT_OF_SCOPE", nullptr, "{}"},
+        {"The mean distance of the Moon from the Earth is 384400 km. How long does light take to cover it?",
+         "OUT_OF_SCOPE", nullptr, "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
