@@ -5652,9 +5652,8 @@ TEST(StatisticsAsk, CorrelatedAsTheVerbOfCorrelation) {
 // unit; a statistics term this program does not compute stays a doubt.
 TEST(StatisticsAsk, CapitalWordsThatNameNoCapability) {
     const ReplyCase cases[] = {
-        {"A sample of 40 downloads averaged 3.6 GB with a standard deviation of 0.9 GB. Find a 95% confidence "
-         "interval for the mean.",
-         "SOLVED", "ci_mean_t_summary", R"({"xbar":3.6,"s":0.9,"n":40,"confidence":0.95})"},
+        {"What is the coefficient of variation of the FTP upload time: 12, 15, 11, 14, 13 seconds?", "SOLVED",
+         "coefficient_of_variation", R"({"x":[12,15,11,14,13]})"},
         {"Find the median time our NAS took for each backup: 41, 38, 45, 52, 40 minutes.", "SOLVED", "median",
          R"({"x":[41,38,45,52,40]})"},
         // A symbol whose value went to an input names that input.
