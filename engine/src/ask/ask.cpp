@@ -532,6 +532,16 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             for (const std::string& w : words)
                 if (said.contains(w) && counts(w, words) && keyword_word_counts(model, w, words, strict ? said : all)) return true;
         }
+    // "confidnce intervall", "significanse": a word the model does not know,
+    // one edit after the same first letters from a long naming word that
+    // everyday speech does not use.
+    for (const std::string& w : said) {
+        if (char_count(w) < 6 || index.idf.contains(w)) continue;
+        for (const WordMatch& m : expand_word(index.naming_words, w, false))
+            if (m.weight == kOneEditWeight && char_count(m.term) >= 6 && m.term.compare(0, 2, w, 0, 2) == 0 &&
+                !is_everyday_word(m.term) && !is_companion_word(m.term))
+                return true;
+    }
     return false;
 }
 
