@@ -535,11 +535,17 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // "confidnce intervall", "significanse": a word the model does not know,
     // one edit after the same first letters from a long naming word that
     // everyday speech does not use.
+    // An ending of English words ("multiplied" and "multiplier") makes another word, no slip.
+    auto inflected_apart = [](std::string_view w, std::string_view term) {
+        for (std::string_view end : {"ed", "ing", "ly", "es"})
+            if (w.ends_with(end) != term.ends_with(end)) return true;
+        return false;
+    };
     for (const std::string& w : said) {
         if (char_count(w) < 6 || index.idf.contains(w)) continue;
         for (const WordMatch& m : expand_word(index.naming_words, w, false))
             if (m.weight == kOneEditWeight && char_count(m.term) >= 6 && m.term.compare(0, 2, w, 0, 2) == 0 &&
-                !is_everyday_word(m.term) && !is_companion_word(m.term))
+                !inflected_apart(w, m.term) && !is_everyday_word(m.term) && !is_companion_word(m.term))
                 return true;
     }
     return false;
