@@ -4916,6 +4916,59 @@ void set_aside_restated_percent(ReadState& s, bool counted_unread) {
     if (counted_unread) s.reading.unread -= std::min(s.reading.unread, restated.size());
 }
 
+// "(built 1974)", "(open Saturdays 10-2, 6 volunteers)", "(page 48, £3.99 a
+// packet)": numbers inside a short aside in brackets, beside words of three
+// letters or more that none of this capability's inputs or names use and no
+// capability writes as a symbol, describe the setting. An aside that holds
+// a value already placed, a run of values, a formula or the sign of a stated
+// input ("(n = 12)", "(5%)", "(1/n)", "(so sd 5)") is not one.
+bool number_went_to_input(const ReadState& s, std::size_t k);
+bool writes_a_unit(Tokens tokens, std::size_t i);
+void set_aside_bracketed_asides(ReadState& s) {
+    WordSet own = name_and_keyword_words(s.procedure);
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        add_words(own, in.meaning);
+        own.insert(normalize_word(lower_text(in.symbol)));
+    }
+    static constexpr std::string_view kMarks[] = {",", ".", "-", "\u2013", "$", "\u00a3", "\u20ac", "'", "\u2019"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].text != "(") continue;
+        std::size_t j = i + 1;
+        while (j < s.n && j <= i + 16 && s.tokens[j].text != ")" && s.tokens[j].text != "(") ++j;
+        if (j >= s.n || s.tokens[j].text != ")") continue;
+        bool aside = true, said = false;
+        std::vector<std::size_t> numbers;
+        std::size_t run = 0;
+        for (std::size_t k = i + 1; k < j && aside; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            if (t.kind == QuestionTokenKind::Number) {
+                if (++run >= 3 || number_went_to_input(s, k) || percent_mark(s, k) > 0) aside = false;
+                else if (!s.used[k]) numbers.push_back(k);
+                continue;
+            }
+            if (t.text != "," && t.lower != "and") run = 0;
+            if (!is_word(t)) {
+                if (std::find(std::begin(kMarks), std::end(kMarks), t.text) == std::end(kMarks) &&
+                    !writes_a_unit(s.tokens, k))
+                    aside = false;
+                continue;
+            }
+            const std::string w = normalize_word(t.lower);
+            if (is_stop_word(w)) continue;
+            // "22 km", "km/h": a short word is a unit only right after a number or a unit's slash.
+            const bool unit = k > i + 1 && (s.tokens[k - 1].kind == QuestionTokenKind::Number ||
+                                            (s.tokens[k - 1].text == "/" && !t.space_before));
+            if ((char_count(t.lower) < 3 && !unit) || own.contains(w) || s.index.input_symbols.contains(t.lower))
+                aside = false;
+            // "(0.5 h)" says a value again in its unit; an aside says something of its own.
+            if (!unit) said = true;
+        }
+        if (!aside || !said) continue;
+        for (std::size_t k : numbers) s.used[k] = true;
+        i = j;
+    }
+}
+
 // "so I can see whether 20 is inside it", "does it sit below 0.05?", "to see
 // if 98% is believable": for an interval, which takes no hypothesised value,
 // the value it is to be checked against is no input; nor is the same value
@@ -14502,6 +14555,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_assigned_size_of_critical_value(s);
     read_ordinal_before_misspelt_input(s);
     set_aside_restated_percent(s, false);
+    set_aside_bracketed_asides(s);
     read_free_numbers(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);

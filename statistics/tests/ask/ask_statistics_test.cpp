@@ -5692,5 +5692,27 @@ TEST(StatisticsAsk, MisspeltStatisticsWordIsNoEverydayWord) {
                  "OUT_OF_SCOPE", nullptr, "{}");
     expect_reply("what are 6, 9 and 11 multiplied together", "OUT_OF_SCOPE", nullptr, "{}");
 }
+// Numbers in a short aside in brackets about the setting ("(open 7-3, 5
+// staff)", "(speed limit 60 km/h, 22 km long)") are no values; an aside
+// that says a value again, writes an input's sign or a formula still counts.
+TEST(StatisticsAsk, NumbersOfAnAsideAboutTheSetting) {
+    const ReplyCase cases[] = {
+        {"The cafe (open 7-3, 5 staff) served 112 of 140 customers within ten minutes. Give a 95% Wilson interval for "
+         "the share served in time.",
+         "SOLVED", "wilson_interval", R"({"x":112,"n":140,"confidence":0.95})"},
+        {"The B7 road (speed limit 60 km/h, 22 km long) averages 2.1 accidents per month at random. What is the "
+         "probability of exactly 3 accidents next month?",
+         "SOLVED", "poisson_exactly", R"({"lam":2.1,"k":3})"},
+        {"A sample (n = 12) has mean 5.1 and sd 0.4; find a 95% confidence interval for the mean.", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":5.1,"s":0.4,"n":12,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* q : {"Test whether the population variance exceeds 25 (so sd 5) with a chi-square test: 62, 71, 55, "
+                          "80, 68, 59, 74, 66",
+                          "Compute (1/n) Σ |xi − xbar| for x = 5, 9, 12, 4, 10"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
