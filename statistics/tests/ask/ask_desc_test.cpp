@@ -309,5 +309,47 @@ TEST(DescriptiveAsk, WeightsThatAreTheValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A summary's textbook formula written as the request is read as the
+// summary's name: "max(y) - min(y)", "(1/n) Σ|xi - x̄|", "(∏xi)^(1/n)",
+// "n / Σ(1/xi)", "Σwx/Σw", "s/√n". The same signs inside a larger formula,
+// or a sum with no division by n, are not read so.
+TEST(DescriptiveAsk, FormulaWrittenAsTheRequest) {
+    const ReplyCase cases[] = {
+        {"Data y = {3, 8, 5, 12}. What is max(y) - min(y)?", "SOLVED", "range", R"({"x":[3,8,5,12]})"},
+        {"For the list 6, 2, 9, 4 find (1/n) Σ|xi - x̄|", "SOLVED", "mean_absolute_deviation", R"({"x":[6,2,9,4]})"},
+        {"For the list 6, 2, 9, 4 find Σ|xi - mean| / n", "SOLVED", "mean_absolute_deviation", R"({"x":[6,2,9,4]})"},
+        {"MAD = (1/n) Σ |xi − x̄| for x = {3, -2, 5, 1}", "SOLVED", "mean_absolute_deviation", R"({"x":[3,-2,5,1]})"},
+        {"Compute (Πxi)^(1/n) for 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"G = (x1·x2·…·xn)^(1/n) for x = 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"y = (4, 7, 1); G = (∏xᵢ)^(1/n) = ?", "SOLVED", "geometric_mean", R"({"x":[4,7,1]})"},
+        {"n / Σ(1/xi) for speeds 40, 60, 30", "SOLVED", "harmonic_mean", R"({"x":[40,60,30]})"},
+        {"x = {5, 10, 20}; H = n / Σ(1/xᵢ) = ?", "SOLVED", "harmonic_mean", R"({"x":[5,10,20]})"},
+        {"values 3, 9, 4 with weights 2, 1, 5: find Σwx / Σw", "SOLVED", "weighted_mean",
+         R"({"x":[3,9,4],"w":[2,1,5]})"},
+        {"values 3, 9, 4 with weights 2, 1, 5: find sum(w*x)/sum(w)", "SOLVED", "weighted_mean",
+         R"({"x":[3,9,4],"w":[2,1,5]})"},
+        {"x: 1 2 3 4 f: 3 6 2 1. Find Σfx/Σf and s.", "SOLVED", "frequency_table_statistics",
+         R"({"x":[1,2,3,4],"f":[3,6,2,1]})"},
+        {"For the sample 10, 12, 9, 14, 11 compute s/√n", "SOLVED", "standard_error_of_mean",
+         R"({"x":[10,12,9,14,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Not these summaries' formulas: two sets' extremes, a t statistic.
+    const struct {
+        const char* question;
+        const char* not_capability;
+    } near[] = {
+        {"What is max(x) - min(y) for x = 3, 8 and y = 5, 12?", "range"},
+        {"t = (xbar - mu0)/(s/√n) with xbar 52, mu0 50, s 4, n 16", "standard_error_of_mean"},
+        {"For the list 6, 2, 9, 4 find Σ|xi - x̄|", "mean_absolute_deviation"},
+    };
+    for (const auto& c : near) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").is_string() &&
+                     r.get("capability").as_string() == c.not_capability)
+            << c.question << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
