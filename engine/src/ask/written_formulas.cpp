@@ -240,6 +240,43 @@ std::size_t named_from(const Toks& t, std::size_t from, std::initializer_list<st
     return from;
 }
 
+// "s = ?", "s^2 = ?", "Mo = ?": a summary's symbol set equal to a question
+// mark asks for that summary. The end of the symbol, or 0.
+std::size_t asked_symbol_end(const Toks& t, std::size_t i, std::size_t symbol_end) {
+    if (i > 0 && (text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, "*") || text_at(t, i - 1, "="))) return 0;
+    if (text_at(t, symbol_end, "=") && text_at(t, symbol_end + 1, "?")) return symbol_end;
+    return 0;
+}
+
+// The length of a squared letter at i: "s^2", "s²", "σ²", "σ^2"; 0 when none.
+std::size_t squared_letter_at(const Toks& t, std::size_t i, std::string_view letter) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return 0;
+    if (t[i].lower == std::string(letter) + "²") return 1;
+    if (t[i].lower == letter && text_at(t, i + 1, "^") && number_at(t, i + 2, 2)) return 3;
+    return 0;
+}
+
+// Whether the question writes a test's or a sample mean's letters, where a
+// "z = ?" asks for a test statistic rather than a value's z-score.
+bool writes_test_letters(const Toks& t) {
+    for (const QuestionToken& q : t)
+        if (q.kind == QuestionTokenKind::Word &&
+            (q.lower == "n" || q.lower == "xbar" || q.lower == "mu0" || q.lower == "μ0" || q.lower == "μ₀" ||
+             q.lower == "p0" || q.lower == "phat" || q.lower == "h0"))
+            return true;
+    return false;
+}
+
+// "Find x̄ and s": the two summaries a sample is described by, asked by
+// their letters (not given: no value follows the s).
+bool mean_and_sd_asked_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"xbar"}) || !(word_at(t, i + 1, {"and"}) || text_at(t, i + 1, ",")) || !word_at(t, i + 2, {"s"}))
+        return false;
+    if (i > 0 && (text_at(t, i - 1, "=") || text_at(t, i - 1, "("))) return false;
+    const std::size_t k = i + 3;
+    return !(text_at(t, k, "=") || text_at(t, k, ":") || (k < t.size() && t[k].kind == QuestionTokenKind::Number));
+}
+
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& tokens) {
@@ -261,6 +298,17 @@ bool read_written_formulas(std::vector<QuestionToken>& tokens) {
             else replace(tokens, named_from(tokens, from, {"xbar"}), to, {"mean"});
         } else if ((to = standard_error_at(tokens, i)))
             replace(tokens, named_from(tokens, from, {"se", "sem"}), to, {"standard", "error", "of", "the", "mean"});
+        else if (std::size_t q = squared_letter_at(tokens, i, "s"); q && asked_symbol_end(tokens, i, i + q))
+            replace(tokens, i, i + q, {"sample", "variance"});
+        else if (std::size_t q2 = squared_letter_at(tokens, i, "σ"); q2 && asked_symbol_end(tokens, i, i + q2))
+            replace(tokens, i, i + q2, {"population", "variance"});
+        else if (word_at(tokens, i, {"s", "sd"}) && asked_symbol_end(tokens, i, i + 1))
+            replace(tokens, i, i + 1, {"sample", "standard", "deviation"});
+        else if (word_at(tokens, i, {"mo"}) && asked_symbol_end(tokens, i, i + 1)) replace(tokens, i, i + 1, {"mode"});
+        else if (word_at(tokens, i, {"z"}) && (asked_symbol_end(tokens, i, i + 1) || (text_at(tokens, i + 1, "?") && i + 2 == tokens.size())) &&
+                 !writes_test_letters(tokens))
+            replace(tokens, i, i + 1, {"z-score"});
+        else if (mean_and_sd_asked_at(tokens, i)) replace(tokens, i, i + 3, {"mean", "and", "standard", "deviation"});
         else
             continue;
         replaced = true;

@@ -351,5 +351,27 @@ TEST(DescriptiveAsk, FormulaWrittenAsTheRequest) {
     }
 }
 
+// A summary's letter set equal to a question mark asks for that summary
+// ("s = ?", "s^2 = ?", "σ² = ?", "Mo = ?", "z = ?"), and "x̄ and s" asked
+// together are the mean and the standard deviation. A letter given a value,
+// or a "z = ?" beside a test's letters, is not read so.
+TEST(DescriptiveAsk, SummaryAskedByItsLetter) {
+    const ReplyCase cases[] = {
+        {"x = (2.4, 3.1, 2.8), s = ? (use n-1)", "SOLVED", "sample_standard_deviation", R"({"x":[2.4,3.1,2.8]})"},
+        {"x = (45.2, 47.8, 44.1, 49.3); s^2 = ?", "SOLVED", "sample_variance", R"({"x":[45.2,47.8,44.1,49.3]})"},
+        {"x = (45.2, 47.8, 44.1, 49.3); s² = ?", "SOLVED", "sample_variance", R"({"x":[45.2,47.8,44.1,49.3]})"},
+        {"σ² = ? for the population 1.8, 2.4, 2.1, 3.0", "SOLVED", "population_variance", R"({"x":[1.8,2.4,2.1,3.0]})"},
+        {"x = (1.5, 2.0, 2.0, 3.5); Mo = ?", "SOLVED", "mode", R"({"x":[1.5,2.0,2.0,3.5]})"},
+        {"x = 0.342, μ = 0.318, σ = 0.011, z = ?", "SOLVED", "z_score", R"({"x":0.342,"mu":0.318,"sigma":0.011})"},
+        {"X = 1340, μ = 1500, σ = 120 → z?", "SOLVED", "z_score", R"({"x":1340,"mu":1500,"sigma":120})"},
+        {"x: 10, 20, 30, 40; f: 5, 12, 8, 3. Find x̄ and s for this frequency distribution.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[10,20,30,40],"f":[5,12,8,3]})"},
+        {"xbar = 52, μ0 = 50, σ = 4, n = 16, z = ?", "SOLVED", "z_test_mean",
+         R"({"xbar":52,"mu0":50,"sigma":4,"n":16})"},
+        {"Given x̄ and s = 4.2 for n = 10 find the standard error", "NEEDS_INPUT", "standard_error_of_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
