@@ -13524,6 +13524,32 @@ void check_whole_population_said(ReadState& s) {
     }
 }
 
+// "standart deviaton of a sample", "sample varience pls", "treating these as
+// a sample": the values said to be a sample are read by the sample's
+// capability, not its population sibling, even when the name's words are
+// misspelt or loose. A question that says "population" too, or that the
+// values are "not a sample", keeps both.
+void check_sample_said(ReadState& s) {
+    const std::string& name = s.procedure.name;
+    if (!name.starts_with("Population ")) return;
+    const std::string sibling = "Sample " + name.substr(11);
+    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
+                     [&](const Procedure& p) { return p.name == sibling; }))
+        return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    bool sample = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (word(i, {"population", "populations", "whole", "entire", "every", "census"})) return;
+        if (!word(i, {"sample", "sampled"})) continue;
+        const bool negated = (i >= 1 && word(i - 1, {"not", "no", "nor"})) || (i >= 2 && word(i - 2, {"not", "no", "nor"}));
+        if (negated) return;
+        sample = true;
+    }
+    if (sample) s.doubt("the question says its values are a sample");
+}
+
 // Whether the question names a design of `samples` samples (1 or 2):
 // "one-sample", "1-sample", "single sample", "two-sample", "2 - sample".
 bool names_sample_design(const ReadState& s, int samples) {
@@ -14505,6 +14531,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_blocks_said(s);
     check_design_size(s);
     check_whole_population_said(s);
+    check_sample_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
     check_two_sample_named(s);

@@ -373,5 +373,22 @@ TEST(DescriptiveAsk, SummaryAskedByItsLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Values said to be a sample ("of a sample", "sample varience") are read by
+// the sample's capability even when its name is misspelt; "not a sample" or
+// a question that says "population" keeps the population's reading.
+TEST(DescriptiveAsk, SampleSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"standart deviaton of a sample: pulse 64 70 73 81 66 69 bpm", "SOLVED", "sample_standard_deviation",
+         R"({"x":[64,70,73,81,66,69]})"},
+        {"sample varience please, cups sold per hour: 4, 7, 5, 9, 6", "SOLVED", "sample_variance",
+         R"({"x":[4,7,5,9,6]})"},
+        {"All 5 of our shops, not a sample: 42, 38, 51, 45, 47. Give the population standard deviation.", "SOLVED",
+         "population_standard_deviation", R"({"x":[42,38,51,45,47]})"},
+        {"population standard deviation of the sample 4, 8, 6, 5", "SOLVED", "population_standard_deviation",
+         R"({"x":[4,8,6,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
