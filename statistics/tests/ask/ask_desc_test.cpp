@@ -390,5 +390,19 @@ TEST(DescriptiveAsk, SampleSaidLoosely) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A unit letter in brackets after the plural noun of what was measured
+// ("weights (g)") is no capability's letter; "Hedges (g)" and an effect
+// size's "(d)" still name theirs.
+TEST(DescriptiveAsk, UnitLetterInBracketsAfterTheMeasure) {
+    const ReplyCase cases[] = {
+        {"Find the mean of the apple weights (g) 152, 160, 148, 171", "SOLVED", "mean", R"({"x":[152,160,148,171]})"},
+        {"Chick weights (g): 41, 48, 45, 52. Mean?", "SOLVED", "mean", R"({"x":[41,48,45,52]})"},
+        {"Hedges (g) for 3, 5, 4, 6 versus 7, 8, 6, 9", "SOLVED", "cohens_d", R"({"x":[3,5,4,6],"y":[7,8,6,9]})"},
+        {"effect size (d): group A 3, 5, 4, 6 and group B 7, 8, 6, 9", "SOLVED", "cohens_d",
+         R"({"x":[3,5,4,6],"y":[7,8,6,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
