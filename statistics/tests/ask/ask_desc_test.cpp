@@ -404,5 +404,21 @@ TEST(DescriptiveAsk, UnitLetterInBracketsAfterTheMeasure) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Once the mean and the standard deviation are read, the one number left,
+// right after "of", "for" or a word of weighing or scoring, is the value whose
+// z-score is asked. A number left elsewhere ("Lane 6") is not.
+TEST(DescriptiveAsk, ValueLeftForAZScore) {
+    const ReplyCase cases[] = {
+        {"standard score of 41, mean 35, sd 3.5", "SOLVED", "z_score", R"({"x":41,"mu":35,"sigma":3.5})"},
+        {"standard score for 23 when the mean is 30 and the sd is 5", "SOLVED", "z_score", R"({"x":23,"mu":30,"sigma":5})"},
+        {"z score of a parcel weighing 2.9 kg when mean weight is 3.4 kg and standard deviation 0.45 kg", "SOLVED",
+         "z_score", R"({"x":2.9,"mu":3.4,"sigma":0.45})"},
+        {"z score for a monthly gas bill of $148 when the average is $120 and the standard deviation $16", "SOLVED",
+         "z_score", nullptr},
+        {"Lane 6: the mean time is 63.4 s with standard deviation 2.5 s. z score?", "NEEDS_INPUT", "z_score", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
