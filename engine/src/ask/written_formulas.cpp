@@ -138,16 +138,22 @@ bool geometric_mean_at(const Toks& t, std::size_t i, std::size_t& to) {
     if (!text_at(t, i, "(")) return false;
     std::size_t close = 0;
     bool product = false;
+    // A product sign glued to the letter: "∏xᵢ", "Πxi".
+    auto glued_product = [&](const QuestionToken& q) {
+        for (std::string_view sign : {"∏", "Π"})
+            if (q.text.starts_with(sign)) return bare_letters(std::string_view(q.text).substr(sign.size())) == "x";
+        return false;
+    };
     for (std::size_t k = i + 1; k < t.size() && k <= i + 12; ++k) {
-        if (text_at(t, k, ")")) { close = k; break; }
-        if (text_at(t, k, "∏") || text_at(t, k, "Π")) product = true;
-        else if (k == i + 1 && t[k].kind == QuestionTokenKind::Word &&
-                 (t[k].text.starts_with("∏") || t[k].text.starts_with("Π")) && text_at(t, k + 1, ")"))
-            product = bare_letters(std::string_view(t[k].lower).substr(std::string_view("π").size())) == "x" ||
-                      bare_letters(std::string_view(t[k].lower).substr(std::string_view("∏").size())) == "x";
-        else if (text_at(t, k, "*") || text_at(t, k, "·") || text_at(t, k, "…") || text_at(t, k, "...")) {
-            if (text_at(t, k, "*") || text_at(t, k, "·")) product = product || k > i + 1;
-        } else if (t[k].kind != QuestionTokenKind::Word || t[k].lower.empty() || t[k].lower[0] != 'x')
+        const QuestionToken& q = t[k];
+        if (q.text == ")") {
+            close = k;
+            break;
+        }
+        if (q.text == "∏" || q.text == "Π" || q.text == "*" || q.text == "·") product = true;
+        else if (q.text == "…" || q.text == "...") continue;
+        else if (q.kind == QuestionTokenKind::Word && glued_product(q)) product = true;
+        else if (q.kind != QuestionTokenKind::Word || q.lower.empty() || q.lower[0] != 'x')
             return false;
     }
     if (!close || !product || !text_at(t, close + 1, "^")) return false;
