@@ -13,6 +13,7 @@
 #include "ask/form_guided.h"
 #include "ask/form_match.h"
 #include "ask/pasted_tables.h"
+#include "ask/written_formulas.h"
 #include "ask/read_question.h"
 #include "ask/readings.h"
 #include "ask/values.h"
@@ -1868,6 +1869,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     drop_item_numbers(by_rows);
     read_correlate_as_correlation(all);
     read_correlate_as_correlation(by_rows);
+    // A documented form may be a formula itself: forms are matched on the
+    // question as written, the reader reads a formula as its summary's name.
+    std::vector<QuestionToken> as_written = all;
+    const bool formula_read = read_written_formulas(all);
+    read_written_formulas(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
 
@@ -1880,14 +1886,16 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     // 4.-7. Documented forms first.
     std::vector<MatchEntry> matches;
     const std::shared_ptr<const std::vector<DocumentedForm>> forms = forms_for_model(model);
+    const Tokens form_tokens = formula_read ? Tokens(as_written) : tokens;
+    const Tokens form_stripped = formula_read ? token_span(form_tokens, strip_request_words(form_tokens)) : stripped;
     for (const DocumentedForm& f : *forms) {
-        if (f.tokens.size() != stripped.size()) continue;
-        if (auto read = match_form(f, stripped)) {
-            matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, stripped)});
+        if (f.tokens.size() != form_stripped.size()) continue;
+        if (auto read = match_form(f, form_stripped)) {
+            matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, form_stripped)});
             if (matches.size() >= kMaxFormMatches) break;
         }
     }
-    if (!matches.empty()) return answer_form(model, tokens, matches);
+    if (!matches.empty()) return answer_form(model, form_tokens, matches);
 
     // 8.-9. Content words.
     const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));

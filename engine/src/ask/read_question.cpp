@@ -8489,6 +8489,38 @@ void read_sample_mean_beside_size(ReadState& s) {
     }
 }
 
+// "standard score of 41, mean 35, sd 3.5", "z score for 23 when the mean is
+// 30", "z score of a parcel weighing 2.9 kg": once the mean and the standard
+// deviation are read, the one number left, written right after "of", "for"
+// or a word of weighing or scoring, is the value whose z-score is asked.
+void read_value_left_for_z_score(ReadState& s) {
+    if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!value || !value->required || s.reading.unread != 1) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != value && in.required && !s.placed.contains(in.symbol)) return;
+    // Run after the free numbers: a number a placed value equals is read.
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.kind() == InputValue::Kind::Float) placed.push_back(v.as_float());
+        else if (v.kind() == InputValue::Kind::Int) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::optional<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || std::find(placed.begin(), placed.end(), s.tokens[i].value) != placed.end()) continue;
+        if (left) return;
+        left = i;
+    }
+    if (!left || *left == 0 || percent_mark(s, *left) > 0 || is_ordinal_suffix(s.tokens, *left + 1)) return;
+    static constexpr std::array<std::string_view, 10> kBefore = {"of", "for", "is", "weighing", "weighs", "weighed",
+                                                                  "scored", "scores", "scoring", "got"};
+    const QuestionToken& before = s.tokens[*left - 1];
+    if (!is_word(before) || std::find(kBefore.begin(), kBefore.end(), before.lower) == kBefore.end()) return;
+    place_number(s, *value, *left, s.tokens[*left].value, true);
+    s.used[*left] = true;
+    s.reading.unread -= 1;
+}
+
 // "if the true mean is 0.4 standard deviations away", "an effect of half a
 // standard deviation": a number counted in standard deviations is already the
 // standardized effect. Not when the spread word labels a number after it
@@ -13603,6 +13635,32 @@ void check_whole_population_said(ReadState& s) {
     }
 }
 
+// "standart deviaton of a sample", "sample varience pls", "treating these as
+// a sample": the values said to be a sample are read by the sample's
+// capability, not its population sibling, even when the name's words are
+// misspelt or loose. A question that says "population" too, or that the
+// values are "not a sample", keeps both.
+void check_sample_said(ReadState& s) {
+    const std::string& name = s.procedure.name;
+    if (!name.starts_with("Population ")) return;
+    const std::string sibling = "Sample " + name.substr(11);
+    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
+                     [&](const Procedure& p) { return p.name == sibling; }))
+        return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    };
+    bool sample = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (word(i, {"population", "populations", "whole", "entire", "every", "census"})) return;
+        if (!word(i, {"sample", "sampled"})) continue;
+        const bool negated = (i >= 1 && word(i - 1, {"not", "no", "nor"})) || (i >= 2 && word(i - 2, {"not", "no", "nor"}));
+        if (negated) return;
+        sample = true;
+    }
+    if (sample) s.doubt("the question says its values are a sample");
+}
+
 // Whether the question names a design of `samples` samples (1 or 2):
 // "one-sample", "1-sample", "single sample", "two-sample", "2 - sample".
 bool names_sample_design(const ReadState& s, int samples) {
@@ -14562,6 +14620,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
+    read_value_left_for_z_score(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_stated_group_count(s);
@@ -14585,6 +14644,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_blocks_said(s);
     check_design_size(s);
     check_whole_population_said(s);
+    check_sample_said(s);
     check_other_ordinal_of_keyword(s);
     check_one_sample_named(s);
     check_two_sample_named(s);

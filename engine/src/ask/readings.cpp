@@ -119,7 +119,14 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
     // "5k" is thousands and "2 x 2" a layout, not units.
     if (t.lower == "k" || t.lower == "x") return false;
     if (i + 1 < range.size() && (range[i + 1].text == "=" || range[i + 1].text == ":")) return false;
-    return i > 0 && range[i - 1].kind == QuestionTokenKind::Number;
+    if (i > 0 && range[i - 1].kind == QuestionTokenKind::Number) return true;
+    // "apple weights (g) 152, 160", "masses (g): 12.1, ...": a letter in
+    // brackets after the plural noun of what was measured, before its values.
+    if (i < 2 || i + 2 >= range.size() || range[i - 1].text != "(" || range[i + 1].text != ")") return false;
+    const QuestionToken& noun = range[i - 2];
+    const QuestionToken& next = range[i + 2];
+    return is_word(noun) && looks_plural(noun.lower) && noun.lower != "hedges" && noun.lower != "cohens" &&
+           (next.text == ":" || next.kind == QuestionTokenKind::Number || next.kind == QuestionTokenKind::List);
 }
 
 }  // namespace

@@ -309,5 +309,116 @@ TEST(DescriptiveAsk, WeightsThatAreTheValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A summary's textbook formula written as the request is read as the
+// summary's name: "max(y) - min(y)", "(1/n) Σ|xi - x̄|", "(∏xi)^(1/n)",
+// "n / Σ(1/xi)", "Σwx/Σw", "s/√n". The same signs inside a larger formula,
+// or a sum with no division by n, are not read so.
+TEST(DescriptiveAsk, FormulaWrittenAsTheRequest) {
+    const ReplyCase cases[] = {
+        {"Data y = {3, 8, 5, 12}. What is max(y) - min(y)?", "SOLVED", "range", R"({"x":[3,8,5,12]})"},
+        {"For the list 6, 2, 9, 4 find (1/n) Σ|xi - x̄|", "SOLVED", "mean_absolute_deviation", R"({"x":[6,2,9,4]})"},
+        {"For the list 6, 2, 9, 4 find Σ|xi - mean| / n", "SOLVED", "mean_absolute_deviation", R"({"x":[6,2,9,4]})"},
+        {"MAD = (1/n) Σ |xi − x̄| for x = {3, -2, 5, 1}", "SOLVED", "mean_absolute_deviation", R"({"x":[3,-2,5,1]})"},
+        {"Compute (Πxi)^(1/n) for 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"G = (x1·x2·…·xn)^(1/n) for x = 2, 8, 4", "SOLVED", "geometric_mean", R"({"x":[2,8,4]})"},
+        {"y = (4, 7, 1); G = (∏xᵢ)^(1/n) = ?", "SOLVED", "geometric_mean", R"({"x":[4,7,1]})"},
+        {"n / Σ(1/xi) for speeds 40, 60, 30", "SOLVED", "harmonic_mean", R"({"x":[40,60,30]})"},
+        {"x = {5, 10, 20}; H = n / Σ(1/xᵢ) = ?", "SOLVED", "harmonic_mean", R"({"x":[5,10,20]})"},
+        {"values 3, 9, 4 with weights 2, 1, 5: find Σwx / Σw", "SOLVED", "weighted_mean",
+         R"({"x":[3,9,4],"w":[2,1,5]})"},
+        {"values 3, 9, 4 with weights 2, 1, 5: find sum(w*x)/sum(w)", "SOLVED", "weighted_mean",
+         R"({"x":[3,9,4],"w":[2,1,5]})"},
+        {"x: 1 2 3 4 f: 3 6 2 1. Find Σfx/Σf and s.", "SOLVED", "frequency_table_statistics",
+         R"({"x":[1,2,3,4],"f":[3,6,2,1]})"},
+        {"For the sample 10, 12, 9, 14, 11 compute s/√n", "SOLVED", "standard_error_of_mean",
+         R"({"x":[10,12,9,14,11]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Not these summaries' formulas: two sets' extremes, a t statistic.
+    const struct {
+        const char* question;
+        const char* not_capability;
+    } near[] = {
+        {"What is max(x) - min(y) for x = 3, 8 and y = 5, 12?", "range"},
+        {"t = (xbar - mu0)/(s/√n) with xbar 52, mu0 50, s 4, n 16", "standard_error_of_mean"},
+        {"For the list 6, 2, 9, 4 find Σ|xi - x̄|", "mean_absolute_deviation"},
+    };
+    for (const auto& c : near) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").is_string() &&
+                     r.get("capability").as_string() == c.not_capability)
+            << c.question << "\n" << json::write(r);
+    }
+}
+
+// A summary's letter set equal to a question mark asks for that summary
+// ("s = ?", "s^2 = ?", "σ² = ?", "Mo = ?", "z = ?"), and "x̄ and s" asked
+// together are the mean and the standard deviation. A letter given a value,
+// or a "z = ?" beside a test's letters, is not read so.
+TEST(DescriptiveAsk, SummaryAskedByItsLetter) {
+    const ReplyCase cases[] = {
+        {"x = (2.4, 3.1, 2.8), s = ? (use n-1)", "SOLVED", "sample_standard_deviation", R"({"x":[2.4,3.1,2.8]})"},
+        {"x = (45.2, 47.8, 44.1, 49.3); s^2 = ?", "SOLVED", "sample_variance", R"({"x":[45.2,47.8,44.1,49.3]})"},
+        {"x = (45.2, 47.8, 44.1, 49.3); s² = ?", "SOLVED", "sample_variance", R"({"x":[45.2,47.8,44.1,49.3]})"},
+        {"σ² = ? for the population 1.8, 2.4, 2.1, 3.0", "SOLVED", "population_variance", R"({"x":[1.8,2.4,2.1,3.0]})"},
+        {"x = (1.5, 2.0, 2.0, 3.5); Mo = ?", "SOLVED", "mode", R"({"x":[1.5,2.0,2.0,3.5]})"},
+        {"x = 0.342, μ = 0.318, σ = 0.011, z = ?", "SOLVED", "z_score", R"({"x":0.342,"mu":0.318,"sigma":0.011})"},
+        {"X = 1340, μ = 1500, σ = 120 → z?", "SOLVED", "z_score", R"({"x":1340,"mu":1500,"sigma":120})"},
+        {"x: 10, 20, 30, 40; f: 5, 12, 8, 3. Find x̄ and s for this frequency distribution.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[10,20,30,40],"f":[5,12,8,3]})"},
+        {"xbar = 52, μ0 = 50, σ = 4, n = 16, z = ?", "SOLVED", "z_test_mean",
+         R"({"xbar":52,"mu0":50,"sigma":4,"n":16})"},
+        {"Given x̄ and s = 4.2 for n = 10 find the standard error", "NEEDS_INPUT", "standard_error_of_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values said to be a sample ("of a sample", "sample varience") are read by
+// the sample's capability even when its name is misspelt; "not a sample" or
+// a question that says "population" keeps the population's reading.
+TEST(DescriptiveAsk, SampleSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"standart deviaton of a sample: pulse 64 70 73 81 66 69 bpm", "SOLVED", "sample_standard_deviation",
+         R"({"x":[64,70,73,81,66,69]})"},
+        {"sample varience please, cups sold per hour: 4, 7, 5, 9, 6", "SOLVED", "sample_variance",
+         R"({"x":[4,7,5,9,6]})"},
+        {"All 5 of our shops, not a sample: 42, 38, 51, 45, 47. Give the population standard deviation.", "SOLVED",
+         "population_standard_deviation", R"({"x":[42,38,51,45,47]})"},
+        {"population standard deviation of the sample 4, 8, 6, 5", "SOLVED", "population_standard_deviation",
+         R"({"x":[4,8,6,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A unit letter in brackets after the plural noun of what was measured
+// ("weights (g)") is no capability's letter; "Hedges (g)" and an effect
+// size's "(d)" still name theirs.
+TEST(DescriptiveAsk, UnitLetterInBracketsAfterTheMeasure) {
+    const ReplyCase cases[] = {
+        {"Find the mean of the apple weights (g) 152, 160, 148, 171", "SOLVED", "mean", R"({"x":[152,160,148,171]})"},
+        {"Chick weights (g): 41, 48, 45, 52. Mean?", "SOLVED", "mean", R"({"x":[41,48,45,52]})"},
+        {"Hedges (g) for 3, 5, 4, 6 versus 7, 8, 6, 9", "SOLVED", "cohens_d", R"({"x":[3,5,4,6],"y":[7,8,6,9]})"},
+        {"effect size (d): group A 3, 5, 4, 6 and group B 7, 8, 6, 9", "SOLVED", "cohens_d",
+         R"({"x":[3,5,4,6],"y":[7,8,6,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Once the mean and the standard deviation are read, the one number left,
+// right after "of", "for" or a word of weighing or scoring, is the value whose
+// z-score is asked. A number left elsewhere ("Lane 6") is not.
+TEST(DescriptiveAsk, ValueLeftForAZScore) {
+    const ReplyCase cases[] = {
+        {"standard score of 41, mean 35, sd 3.5", "SOLVED", "z_score", R"({"x":41,"mu":35,"sigma":3.5})"},
+        {"standard score for 23 when the mean is 30 and the sd is 5", "SOLVED", "z_score", R"({"x":23,"mu":30,"sigma":5})"},
+        {"z score of a parcel weighing 2.9 kg when mean weight is 3.4 kg and standard deviation 0.45 kg", "SOLVED",
+         "z_score", R"({"x":2.9,"mu":3.4,"sigma":0.45})"},
+        {"z score for a monthly gas bill of $148 when the average is $120 and the standard deviation $16", "SOLVED",
+         "z_score", nullptr},
+        {"Lane 6: the mean time is 63.4 s with standard deviation 2.5 s. z score?", "NEEDS_INPUT", "z_score", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

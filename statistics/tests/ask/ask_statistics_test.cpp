@@ -4115,7 +4115,7 @@ TEST(StatisticsAsk, AWishToKnowOpensTheRequest) {
 // variables, not the rows of one table.
 TEST(StatisticsAsk, ListsLabelledByInputSymbols) {
     const ReplyCase cases[] = {
-        {"x: 3, 4, 5, 6; f: 1, 8, 6, 2. Give x̄ and s.", "NEEDS_INPUT", "frequency_table_statistics",
+        {"x: 3, 4, 5, 6; f: 1, 8, 6, 2. Give x̄ and s.", "SOLVED", "frequency_table_statistics",
          R"({"x":[3,4,5,6],"f":[1,8,6,2]})"},
         {"x: 2, 4, 6, 8; f: 3, 5, 9, 4. Mean and standard deviation?", "SOLVED", "frequency_table_statistics",
          R"({"x":[2,4,6,8],"f":[3,5,9,4]})"},

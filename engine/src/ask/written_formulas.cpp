@@ -1,0 +1,325 @@
+#include "ask/written_formulas.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace qv {
+namespace {
+
+using Toks = std::vector<QuestionToken>;
+
+bool text_at(const Toks& t, std::size_t k, std::string_view s) { return k < t.size() && t[k].text == s; }
+
+bool word_at(const Toks& t, std::size_t k, std::initializer_list<std::string_view> ws) {
+    if (k >= t.size() || t[k].kind != QuestionTokenKind::Word) return false;
+    for (std::string_view w : ws)
+        if (t[k].lower == w) return true;
+    return false;
+}
+
+bool number_at(const Toks& t, std::size_t k, double v) {
+    return k < t.size() && t[k].kind == QuestionTokenKind::Number && t[k].value == v;
+}
+
+bool minus_at(const Toks& t, std::size_t k) { return text_at(t, k, "-") || text_at(t, k, "−"); }
+
+// A summation sign, or the word "sum" before a bracket.
+bool sum_at(const Toks& t, std::size_t k) {
+    return text_at(t, k, "Σ") || text_at(t, k, "∑") || (word_at(t, k, {"sum"}) && text_at(t, k + 1, "("));
+}
+
+// The letters of a word with its index marks left out ("x_i", "xᵢ", "wᵢxᵢ"
+// give "x", "x", "wx"); empty when it holds anything else.
+std::string bare_letters(std::string_view w) {
+    std::string out;
+    for (std::size_t k = 0; k < w.size();) {
+        if (w.substr(k).starts_with("ᵢ")) { k += std::string_view("ᵢ").size(); continue; }
+        const char c = w[k++];
+        if (c == '_') continue;
+        if (c < 'a' || c > 'z') return {};
+        out += c;
+    }
+    std::string letters;
+    for (char c : out)
+        if (c != 'i' && c != 'j') letters += c;
+    return letters;
+}
+
+// A data value's letter: "x", "xi", "x_i", "xᵢ".
+bool data_letter_at(const Toks& t, std::size_t k) {
+    return k < t.size() && t[k].kind == QuestionTokenKind::Word && bare_letters(t[k].lower) == "x";
+}
+
+// A data set's one-letter name: "x", "y", "xᵢ".
+bool set_letter_at(const Toks& t, std::size_t k) {
+    return k < t.size() && t[k].kind == QuestionTokenKind::Word && bare_letters(t[k].lower).size() == 1;
+}
+
+// The mean a deviation is taken from: "x̄" (read as "xbar"), "mean", "μ".
+bool mean_letter_at(const Toks& t, std::size_t k) {
+    return word_at(t, k, {"xbar", "mean", "μ", "mu", "m"});
+}
+
+// "1/n" or "(1/n)" starting at k: its end, or 0.
+std::size_t one_over_n(const Toks& t, std::size_t k) {
+    const bool open = text_at(t, k, "(");
+    const std::size_t a = open ? k + 1 : k;
+    if (!number_at(t, a, 1) || !text_at(t, a + 1, "/") || !word_at(t, a + 2, {"n"})) return 0;
+    if (open) return text_at(t, a + 3, ")") ? a + 4 : 0;
+    return a + 3;
+}
+
+QuestionToken word_token(std::string_view w, bool space_before) {
+    QuestionToken out;
+    out.text = std::string(w);
+    out.lower = std::string(w);
+    out.value = std::nan("");
+    out.space_before = space_before;
+    out.kind = QuestionTokenKind::Word;
+    return out;
+}
+
+void replace(Toks& t, std::size_t from, std::size_t to, std::initializer_list<std::string_view> words) {
+    const bool space = t[from].space_before;
+    Toks out;
+    out.reserve(t.size());
+    for (std::size_t k = 0; k < from; ++k) out.push_back(std::move(t[k]));
+    bool first = true;
+    for (std::string_view w : words) {
+        out.push_back(word_token(w, first ? space : true));
+        first = false;
+    }
+    for (std::size_t k = to; k < t.size(); ++k) out.push_back(std::move(t[k]));
+    if (to < out.size() && !out.empty()) {
+        const std::size_t next = from + words.size();
+        if (next < out.size() && out[next].kind == QuestionTokenKind::Word) out[next].space_before = true;
+    }
+    t = std::move(out);
+}
+
+// "max(x) - min(x)": the range.
+std::size_t range_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"max"}) || !text_at(t, i + 1, "(") || !set_letter_at(t, i + 2) || !text_at(t, i + 3, ")") ||
+        !minus_at(t, i + 4) || !word_at(t, i + 5, {"min"}) || !text_at(t, i + 6, "(") || !set_letter_at(t, i + 7) ||
+        t[i + 7].lower != t[i + 2].lower || !text_at(t, i + 8, ")"))
+        return 0;
+    return i + 9;
+}
+
+// "(1/n) Σ|xi - x̄|" or "Σ|xi - x̄| / n": the mean absolute deviation. The
+// sum alone, with no division by n, is not it.
+bool mean_absolute_deviation_at(const Toks& t, std::size_t i, std::size_t& from, std::size_t& to) {
+    std::size_t k = i;
+    const std::size_t lead = one_over_n(t, k);
+    if (lead) k = lead;
+    if (!sum_at(t, k)) return false;
+    std::size_t j = k + 1;
+    const bool open = text_at(t, j, "(");
+    if (open) ++j;
+    if (!text_at(t, j, "|") || !data_letter_at(t, j + 1) || !minus_at(t, j + 2) || !mean_letter_at(t, j + 3) ||
+        !text_at(t, j + 4, "|"))
+        return false;
+    j += 5;
+    if (open) {
+        if (!text_at(t, j, ")")) return false;
+        ++j;
+    }
+    const bool over_n = text_at(t, j, "/") && word_at(t, j + 1, {"n"});
+    if (!lead && !over_n) return false;
+    from = i;
+    to = over_n ? j + 2 : j;
+    return true;
+}
+
+// "(∏xᵢ)^(1/n)", "(x1·x2·…·xn)^(1/n)": the geometric mean.
+bool geometric_mean_at(const Toks& t, std::size_t i, std::size_t& to) {
+    if (!text_at(t, i, "(")) return false;
+    std::size_t close = 0;
+    bool product = false;
+    // A product sign glued to the letter: "∏xᵢ", "Πxi".
+    auto glued_product = [&](const QuestionToken& q) {
+        for (std::string_view sign : {"∏", "Π"})
+            if (q.text.starts_with(sign)) return bare_letters(std::string_view(q.text).substr(sign.size())) == "x";
+        return false;
+    };
+    for (std::size_t k = i + 1; k < t.size() && k <= i + 12; ++k) {
+        const QuestionToken& q = t[k];
+        if (q.text == ")") {
+            close = k;
+            break;
+        }
+        if (q.text == "∏" || q.text == "Π" || q.text == "*" || q.text == "·") product = true;
+        else if (q.text == "…" || q.text == "...") continue;
+        else if (q.kind == QuestionTokenKind::Word && glued_product(q)) product = true;
+        else if (q.kind != QuestionTokenKind::Word || q.lower.empty() || q.lower[0] != 'x')
+            return false;
+    }
+    if (!close || !product || !text_at(t, close + 1, "^")) return false;
+    const std::size_t end = one_over_n(t, close + 2);
+    if (!end || !text_at(t, close + 2, "(")) return false;
+    to = end;
+    return true;
+}
+
+// "n / Σ(1/xi)", "n / Σ 1/xᵢ": the harmonic mean.
+std::size_t harmonic_mean_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"n"}) || !text_at(t, i + 1, "/") || !sum_at(t, i + 2)) return 0;
+    std::size_t k = i + 3;
+    const bool open = text_at(t, k, "(");
+    if (open) ++k;
+    if (!number_at(t, k, 1) || !text_at(t, k + 1, "/") || !data_letter_at(t, k + 2)) return 0;
+    k += 3;
+    if (open) {
+        if (!text_at(t, k, ")")) return 0;
+        ++k;
+    }
+    return k;
+}
+
+// The letters a summation at k adds up, to the first "/" within a few tokens:
+// "Σwx", "Σ wᵢxᵢ", "Σ(w*x)", "sum(w*x)" give "wx". Empty when it holds more.
+std::string summed_letters(const Toks& t, std::size_t k, std::size_t most, std::size_t& end) {
+    std::string letters;
+    std::size_t j = k;
+    if (text_at(t, j, "Σ") || text_at(t, j, "∑") || word_at(t, j, {"sum"})) ++j;
+    else if (t[k].kind == QuestionTokenKind::Word && (t[k].text.starts_with("Σ") || t[k].text.starts_with("∑"))) {
+        const std::string_view rest = std::string_view(t[k].lower).substr(t[k].text.starts_with("Σ") ? std::string_view("σ").size() : std::string_view("∑").size());
+        letters = bare_letters(rest);
+        if (letters.empty() || letters.size() > most) return {};
+        end = k + 1;
+        return letters;
+    } else
+        return {};
+    int depth = 0;
+    for (; j < t.size() && j <= k + 8; ++j) {
+        if (depth == 0 && letters.size() >= most) break;
+        if (text_at(t, j, "(")) ++depth;
+        else if (text_at(t, j, ")")) {
+            if (--depth < 0) return {};
+        } else if (text_at(t, j, "*") || text_at(t, j, "·")) continue;
+        else if (t[j].kind == QuestionTokenKind::Word) {
+            const std::string b = bare_letters(t[j].lower);
+            if (b.empty()) return {};
+            letters += b;
+        } else
+            break;
+    }
+    if (depth != 0) return {};
+    end = j;
+    return letters;
+}
+
+// "Σwx/Σw", "Σ wᵢxᵢ / Σ wᵢ", "sum(w*x)/sum(w)": a weighted mean; with f for
+// the weights, the mean of a frequency table.
+bool weighted_mean_at(const Toks& t, std::size_t i, std::size_t& to, char& weight) {
+    std::size_t num_end = 0;
+    const std::string num = summed_letters(t, i, 2, num_end);
+    if (num.size() != 2 || !text_at(t, num_end, "/")) return false;
+    std::size_t den_end = 0;
+    const std::string den = summed_letters(t, num_end + 1, 1, den_end);
+    if (den.size() != 1 || (den != "w" && den != "f")) return false;
+    if (num != den + "x" && num != "x" + den) return false;
+    weight = den[0];
+    to = den_end;
+    return true;
+}
+
+// "s/√n", "s/sqrt(n)": the standard error of the mean, when it stands on its
+// own rather than inside a larger formula.
+std::size_t standard_error_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"s", "sd"}) || !text_at(t, i + 1, "/")) return 0;
+    if (i > 0 && (text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, "*"))) return 0;
+    std::size_t end = 0;
+    if (text_at(t, i + 2, "√") && word_at(t, i + 3, {"n"})) end = i + 4;
+    else if (word_at(t, i + 2, {"sqrt"}) && text_at(t, i + 3, "(") && word_at(t, i + 4, {"n"}) && text_at(t, i + 5, ")"))
+        end = i + 6;
+    if (!end || text_at(t, end, ")") || text_at(t, end, "*")) return 0;
+    return end;
+}
+
+// "G = (∏xᵢ)^(1/n)": the letter a book names the summary by, set equal to
+// its formula, is part of the formula; its start, or from.
+std::size_t named_from(const Toks& t, std::size_t from, std::initializer_list<std::string_view> names) {
+    if (from >= 2 && text_at(t, from - 1, "=") && word_at(t, from - 2, names)) return from - 2;
+    return from;
+}
+
+// "s = ?", "s^2 = ?", "Mo = ?": a summary's symbol set equal to a question
+// mark asks for that summary. The end of the symbol, or 0.
+std::size_t asked_symbol_end(const Toks& t, std::size_t i, std::size_t symbol_end) {
+    if (i > 0 && (text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, "*") || text_at(t, i - 1, "="))) return 0;
+    if (text_at(t, symbol_end, "=") && text_at(t, symbol_end + 1, "?")) return symbol_end;
+    return 0;
+}
+
+// The length of a squared letter at i: "s^2", "s²", "σ²", "σ^2"; 0 when none.
+std::size_t squared_letter_at(const Toks& t, std::size_t i, std::string_view letter) {
+    if (i >= t.size() || t[i].kind != QuestionTokenKind::Word) return 0;
+    if (t[i].lower == std::string(letter) + "²") return 1;
+    if (t[i].lower == letter && text_at(t, i + 1, "^") && number_at(t, i + 2, 2)) return 3;
+    return 0;
+}
+
+// Whether the question writes a test's or a sample mean's letters, where a
+// "z = ?" asks for a test statistic rather than a value's z-score.
+bool writes_test_letters(const Toks& t) {
+    for (const QuestionToken& q : t)
+        if (q.kind == QuestionTokenKind::Word &&
+            (q.lower == "n" || q.lower == "xbar" || q.lower == "mu0" || q.lower == "μ0" || q.lower == "μ₀" ||
+             q.lower == "p0" || q.lower == "phat" || q.lower == "h0"))
+            return true;
+    return false;
+}
+
+// "Find x̄ and s": the two summaries a sample is described by, asked by
+// their letters (not given: no value follows the s).
+bool mean_and_sd_asked_at(const Toks& t, std::size_t i) {
+    if (!word_at(t, i, {"xbar"}) || !(word_at(t, i + 1, {"and"}) || text_at(t, i + 1, ",")) || !word_at(t, i + 2, {"s"}))
+        return false;
+    if (i > 0 && (text_at(t, i - 1, "=") || text_at(t, i - 1, "("))) return false;
+    const std::size_t k = i + 3;
+    return !(text_at(t, k, "=") || text_at(t, k, ":") || (k < t.size() && t[k].kind == QuestionTokenKind::Number));
+}
+
+}  // namespace
+
+bool read_written_formulas(std::vector<QuestionToken>& tokens) {
+    const std::size_t before = tokens.size();
+    bool replaced = false;
+    // Each formula is rewritten once at most; the tokens only shrink.
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        std::size_t from = i, to = 0;
+        char weight = 0;
+        if ((to = range_at(tokens, i))) replace(tokens, named_from(tokens, from, {"r"}), to, {"range"});
+        else if (mean_absolute_deviation_at(tokens, i, from, to))
+            replace(tokens, named_from(tokens, from, {"mad", "md"}), to, {"mean", "absolute", "deviation"});
+        else if (geometric_mean_at(tokens, i, to))
+            replace(tokens, named_from(tokens, from, {"g", "gm"}), to, {"geometric", "mean"});
+        else if ((to = harmonic_mean_at(tokens, i)))
+            replace(tokens, named_from(tokens, from, {"h", "hm"}), to, {"harmonic", "mean"});
+        else if (weighted_mean_at(tokens, i, to, weight)) {
+            if (weight == 'w') replace(tokens, named_from(tokens, from, {"xbar", "xw"}), to, {"weighted", "mean"});
+            else replace(tokens, named_from(tokens, from, {"xbar"}), to, {"mean"});
+        } else if ((to = standard_error_at(tokens, i)))
+            replace(tokens, named_from(tokens, from, {"se", "sem"}), to, {"standard", "error", "of", "the", "mean"});
+        else if (std::size_t q = squared_letter_at(tokens, i, "s"); q && asked_symbol_end(tokens, i, i + q))
+            replace(tokens, i, i + q, {"sample", "variance"});
+        else if (std::size_t q2 = squared_letter_at(tokens, i, "σ"); q2 && asked_symbol_end(tokens, i, i + q2))
+            replace(tokens, i, i + q2, {"population", "variance"});
+        else if (word_at(tokens, i, {"s", "sd"}) && asked_symbol_end(tokens, i, i + 1))
+            replace(tokens, i, i + 1, {"sample", "standard", "deviation"});
+        else if (word_at(tokens, i, {"mo"}) && asked_symbol_end(tokens, i, i + 1)) replace(tokens, i, i + 1, {"mode"});
+        else if (word_at(tokens, i, {"z"}) && (asked_symbol_end(tokens, i, i + 1) || (text_at(tokens, i + 1, "?") && i + 2 == tokens.size())) &&
+                 !writes_test_letters(tokens))
+            replace(tokens, i, i + 1, {"z-score"});
+        else if (mean_and_sd_asked_at(tokens, i)) replace(tokens, i, i + 3, {"mean", "and", "standard", "deviation"});
+        else
+            continue;
+        replaced = true;
+    }
+    return replaced || tokens.size() != before;
+}
+
+}  // namespace qv
