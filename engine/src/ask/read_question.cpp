@@ -5397,6 +5397,13 @@ void read_two_group_summaries(ReadState& s) {
         if (!(s.tokens[i].value > 0)) return;
     if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
     std::vector<std::size_t> numbered = labels;
+    // "... Is the mean of group 1 greater?": a label said again after both
+    // groups' values names a group in the request; it numbers nothing. Only
+    // when the first group is named first there: a side said of the second
+    // ("is group 2 lower?") is turned round, which is not read here.
+    const std::size_t last_value = std::max({means[1], sds[1], sizes[1]});
+    const auto trailing = std::find_if(numbered.begin(), numbered.end(), [&](std::size_t at) { return at > last_value; });
+    if (trailing != numbered.end() && s.tokens[*trailing].value == 1.0) numbered.erase(trailing, numbered.end());
     if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
         numbered.erase(numbered.begin());
     // "group one ..., group 2 ...": a label written in words may not read as a
@@ -6079,6 +6086,28 @@ void read_reference_fraction_word_after_counts(ReadState& s) {
     read_reference_fraction_word(s);
 }
 
+// "Before: 31, 28, ...; after: 36, 30, ...": with the first list labelled
+// only as the earlier measurement and the second only as the later, a verb
+// of change goes from the first list to the second, so it is said of the
+// second (-1); the other way round, of the first (1). Labels of both times
+// on one list, or none, leave it open (0).
+int change_between_timed_lists(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    auto says = [](const std::vector<std::string>& ws, std::initializer_list<std::string_view> set) {
+        return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) {
+            return std::find(set.begin(), set.end(), w) != set.end();
+        });
+    };
+    const std::initializer_list<std::string_view> earlier = {"before", "pre", "baseline"};
+    const std::initializer_list<std::string_view> later = {"after", "post"};
+    const bool first_earlier = says(first, earlier) && !says(first, later);
+    const bool first_later = says(first, later) && !says(first, earlier);
+    const bool second_earlier = says(second, earlier) && !says(second, later);
+    const bool second_later = says(second, later) && !says(second, earlier);
+    if (first_earlier && second_later) return -1;
+    if (first_later && second_earlier) return 1;
+    return 0;
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -6141,9 +6170,11 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // what was measured, which names no sample ("did weight drop?").
     if (verb) {
         static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
+        bool timed = false;
         for (const auto& ws : labels)
             for (const std::string& w : ws)
-                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) return 0;
+                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) timed = true;
+        if (timed) return change_between_timed_lists(labels[0], labels[1]);
     }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
@@ -6491,7 +6522,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         // "Did the new drug lower it?" with the lists labelled old and new:
         // the sample the verb is said of sets the side.
         const int order = compared_sample_order(s, change_at, true);
-        if (order != 1 && order != -1) {
+        // "did the physio improve pain?": of a measure better low, an
+        // improvement is a fall, which the verb alone does not say.
+        const bool improves_low = low_is_good && s.tokens[change_at].lower.starts_with("impro");
+        if ((order != 1 && order != -1) || improves_low) {
             s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
             return;
         }

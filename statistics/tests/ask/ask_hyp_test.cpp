@@ -339,5 +339,76 @@ TEST(HypothesisAsk, FractionWordIsTheTestedShareAfterFreeCounts) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// Equal variances negated ("do not assume", "don't want to assume", "the
+// variances are not assumed equal") choose the test with separate
+// variances; said plainly they still choose the pooled test, and a test with
+// a choice of variance takes the negated choice's other value.
+TEST(HypothesisAsk, NegatedEqualVariancesChooseWelch) {
+    const ReplyCase cases[] = {
+        {"Two-sample t-test, do not assume equal variances. Line 1: 12, 14, 13, 15, 12; line 2: 10, 18, 9, 19, 11. "
+         "Do the means differ?",
+         "SOLVED", "welch_t_test", R"({"x":[12,14,13,15,12],"y":[10,18,9,19,11],"alternative":"two-sided"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? Don't assume "
+         "equal variances.",
+         "SOLVED", "welch_t_test", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? I don't want "
+         "to assume equal variances.",
+         "SOLVED", "welch_t_test", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? Two-sample "
+         "t-test, assume equal variances.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Two-sample t-test with equal variances assumed: plot A 3.1, 3.4, 2.9, 3.3; plot B 3.8, 3.6, 4.0, 3.9. "
+         "Two-sided.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[3.1,3.4,2.9,3.3],"y":[3.8,3.6,4.0,3.9],"alternative":"two-sided"})"},
+        {"Group 1 had mean 52 (SD 6, n = 30) and group 2 mean 49 (SD 9, n = 35). Is the mean of group 1 greater? "
+         "Don't assume equal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":52,"s1":6,"n1":30,"m2":49,"s2":9,"n2":35,"variance":"welch","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Before: ...; after: ..." and a verb of change: the change runs from the
+// earlier list to the later, so a fall is first greater than second and a
+// rise is first less. Lists given later first turn it round; "improve" of a
+// measure better low (pain) leaves the side to be asked.
+TEST(HypothesisAsk, ChangeVerbReadsFromTimedLists) {
+    const ReplyCase cases[] = {
+        {"Resting pulse of 7 runners before and after a training block. Before: 72, 68, 75, 70, 74, 69, 71. After: "
+         "68, 66, 71, 69, 70, 65, 69. Did the training reduce the pulse? Paired t-test.",
+         "SOLVED", "paired_t_test",
+         R"({"x":[72,68,75,70,74,69,71],"y":[68,66,71,69,70,65,69],"alternative":"greater"})"},
+        {"Reading scores before and after a summer course. Before: 55, 61, 48, 66, 59, 52. After: 60, 63, 55, 70, "
+         "58, 57. Did the course improve the scores? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[55,61,48,66,59,52],"y":[60,63,55,70,58,57],"alternative":"less"})"},
+        {"Reading scores after and before a summer course. After: 60, 63, 55, 70, 58, 57. Before: 55, 61, 48, 66, 59, "
+         "52. Did the scores increase? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[60,63,55,70,58,57],"y":[55,61,48,66,59,52],"alternative":"greater"})"},
+        {"Pain scores before and after a stretching plan. Before: 7, 6, 8, 5, 7, 6. After: 5, 5, 6, 4, 6, 5. Did the "
+         "plan improve pain? Paired t-test.",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"Two values for each of 6 people: 80, 92, 75, 88, 101, 70 and 78, 90, 75, 85, 97, 69. Did the weight drop? "
+         "Paired t-test.",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two groups' summaries with the first group named again in the request
+// ("is the mean of group 1 greater?") are still read; the second group named
+// there first, whose side would turn round, leaves them unplaced.
+TEST(HypothesisAsk, GroupLabelSaidAgainInTheRequest) {
+    const ReplyCase cases[] = {
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Is the mean of group 1 higher? "
+         "Welch t-test.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":14.2,"s1":2.1,"n1":20,"m2":12.9,"s2":3.4,"n2":24,"variance":"welch","alternative":"greater"})"},
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Is group 2 lower than group 1? "
+         "Welch t-test.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
