@@ -6206,7 +6206,20 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // between the comparative and its "than".
     // "shifted to the right of y" compares as "than" does.
     bool than = s.tokens[at].kind == QuestionTokenKind::Symbol || word_at(s, at + 1, "of");
-    for (std::size_t i = at + 1; i < std::min(to, at + 4) && !than; ++i) than = word_at(s, i, "than");
+    // "more uniform yields (smaller variance) than the old one": words in
+    // brackets stand aside from the comparison.
+    for (std::size_t i = at + 1, seen = 0; i < to && seen < 3 && !than; ++i) {
+        if (s.tokens[i].text == "(") {
+            std::size_t k = i + 1;
+            while (k < to && k <= i + 6 && s.tokens[k].text != ")") ++k;
+            if (k < to && s.tokens[k].text == ")") {
+                i = k;
+                continue;
+            }
+        }
+        than = word_at(s, i, "than");
+        ++seen;
+    }
     if (!verb)
         for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
     if (then != 0) before = then;
@@ -6275,7 +6288,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     // everyday words are a letter from them ("farmer", "order", "folder").
     static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker"};
     static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
-                                                          "thinner", "narrower", "shallower"};
+                                                          "thinner", "narrower", "shallower", "lighter"};
+    // "more consistent", "less precise": of a spread, steadiness is its
+    // opposite side; of a mean it names no side at all.
+    static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",
+                                                   "predictable", "reliable", "repeatable", "homogeneous"};
+    const std::string own_name = lower_text(s.procedure.name);
+    const bool tests_spread = own_name.find("t-test") == std::string::npos &&
+                              (own_name.find("variance") != std::string::npos ||
+                               own_name.find("standard deviation") != std::string::npos);
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     // "Did the diet reduce weight?": a change from the first measurement to
     // the second is the opposite side of first minus second, and which list
@@ -6374,6 +6395,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     continue;
                 }
                 const bool was = up || down;
+                if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                    std::find(std::begin(kSteady), std::end(kSteady), s.tokens[i + 1].lower) != std::end(kSteady)) {
+                    if (!tests_spread) vague = true;
+                    else {
+                        if (!was) side_at = i;
+                        ((w == "more") ? down : up) = true;
+                    }
+                    continue;
+                }
                 if (w == "better" || w.starts_with("outperform")) vague = true;
                 if (wins(w) || surpasses(w)) {
                     if (low_is_good && !surpasses(w)) vague = true;

@@ -410,5 +410,36 @@ TEST(HypothesisAsk, GroupLabelSaidAgainInTheRequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "More consistent", "less precise": of a spread tested, steadiness is the
+// lower side and imprecision the upper; of means it names no side. "Lighter"
+// is the lower side as "heavier" is the upper, and words in brackets before
+// "than" do not hide which sample the comparison is of.
+TEST(HypothesisAsk, SteadinessAndLightnessNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Is oven 1 more consistent than oven 2? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"less"})"},
+        {"Is oven 2 less precise than oven 1? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"less"})"},
+        {"Is oven 1 more variable than oven 2? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"greater"})"},
+        {"The new line gives more uniform fills (a smaller variance) than the old one, I think. New: 500, 501, 499, "
+         "500, 501. Old: 497, 504, 495, 503, 498. One-sided F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[500,501,499,500,501],"y":[497,504,495,503,498],"alternative":"less"})"},
+        {"Are the scores of class A more consistent? A: 5, 6, 5, 6, 5; B: 3, 8, 2, 9, 4. Welch t-test.", "NEEDS_INPUT",
+         "welch_t_test", nullptr},
+        {"The pack says 250 g. Six packs weighed 247, 249, 246, 248, 250, 245 g. Are the packs lighter than stated? "
+         "One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[247,249,246,248,250,245],"mu0":250,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
