@@ -6308,7 +6308,12 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                    "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
     int samples = 0;
     for (const ProcedureInput& p : s.procedure.inputs) samples += p.type == "vector" ? 1 : 0;
-    const bool two_samples = samples >= 2;
+    // Two groups' counts or summaries ("successes in sample 2", "mean of
+    // group 2") compare two samples as two lists do.
+    const bool second_group = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& p) {
+        return is_scalar_type(p.type) && (meaning_has(p, {"sample 2"}) || meaning_has(p, {"group 2"}));
+    });
+    const bool two_samples = samples >= 2 || second_group;
     bool change = false;
     bool up = false, down = false, two = false;
     std::size_t side_at = s.n;  // where the word or sign naming the side stands
@@ -6405,6 +6410,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     continue;
                 }
                 if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
+                if (w == "worse" && low_is_good) {
+                    vague = true;
+                    continue;
+                }
                 if (wins(w) || surpasses(w)) {
                     if (low_is_good && !surpasses(w)) vague = true;
                     else {

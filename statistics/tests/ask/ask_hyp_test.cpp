@@ -441,5 +441,29 @@ TEST(HypothesisAsk, SteadinessAndLightnessNameTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two groups' counts or summaries are two samples as two lists are: a verb
+// of change said of neither group by name leaves the side to be asked, and
+// a side said outright still sets it. "Worse" of a measure better low (an
+// error rate) is no side either; of one better high it is the lower side.
+TEST(HypothesisAsk, ChangeOfTwoGroupsCountsAndWorseOfALowMeasure) {
+    const ReplyCase cases[] = {
+        {"Has the scrap rate been reduced? Line A: 28 scrapped out of 450; line B: 15 scrapped out of 470. "
+         "Two-proportion z-test.",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Did the coaching reduce the mean? "
+         "Welch t-test.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+        {"Scrap: line A had 28 scrapped out of 450, line B had 15 out of 470. Is line A's scrap rate higher than "
+         "line B's? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":28,"n1":450,"x2":15,"n2":470,"alternative":"greater"})"},
+        {"Is our error rate worse than the 4% target? 31 of 500 forms had errors. One-proportion z-test.",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"The class average used to be 70. This year's marks: 64, 68, 71, 62, 66, 69, 65. Are the marks worse than "
+         "before? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[64,68,71,62,66,69,65],"mu0":70,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
