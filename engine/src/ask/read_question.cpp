@@ -5363,6 +5363,7 @@ void read_two_group_summaries(ReadState& s) {
         return false;
     };
     std::vector<std::size_t> means, sds, sizes, labels;
+    std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
     bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -5382,9 +5383,24 @@ void read_two_group_summaries(ReadState& s) {
             labels.push_back(i);
             continue;
         }
-        const std::string w = word_before(i);
+        std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
+        // "means 5.8 and 5.1, standard deviations 0.9 and 0.4 and sample sizes
+        // 15 and 18": plural names, and the second number of a pair joined by
+        // "and" is of the kind of the first.
+        const bool plural = w == "means" || w == "averages" || w == "deviations" || w == "sds" || w == "sizes";
+        if (plural) plural_named.push_back(i);
+        if (w == "means" || w == "averages") w = "mean";
+        if (w == "deviations" || w == "sds") w = "sd";
+        if (w == "sizes") w = "size";
+        auto paired_with = [&](const std::vector<std::size_t>& v) {
+            return i >= 2 && !v.empty() && v.back() == i - 2 &&
+                   std::find(plural_named.begin(), plural_named.end(), i - 2) != plural_named.end();
+        };
+        const bool second_of_pair = right == "and";
         if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
+        else if (second_of_pair && paired_with(sds)) sds.push_back(i);
+        else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
         else if (w == "n" || w == "size" || counts_things(i)) sizes.push_back(i);
@@ -5395,7 +5411,11 @@ void read_two_group_summaries(ReadState& s) {
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
     for (std::size_t i : sds)
         if (!(s.tokens[i].value > 0)) return;
-    if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
+    // Each kind said for both groups at once ("means 5.8 and 5.1"): the
+    // first of each pair is the first group's.
+    auto pair = [&](const std::vector<std::size_t>& v) { return v[1] == v[0] + 2 && word_at(s, v[0] + 1, "and"); };
+    const bool pairs = pair(means) && pair(sds) && pair(sizes);
+    if (!pairs && std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
     std::vector<std::size_t> numbered = labels;
     // "... Is the mean of group 1 greater?": a label said again after both
     // groups' values names a group in the request; it numbers nothing. Only

@@ -465,5 +465,23 @@ TEST(HypothesisAsk, ChangeOfTwoGroupsCountsAndWorseOfALowMeasure) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Means 41.2 and 38.5, standard deviations 3.1 and 4.0, and sample sizes 12
+// and 14": each kind named in the plural for both groups at once, the first
+// of each pair the first group's. A singular name before "and" and a count
+// ("SD 0.6 and 12 people") still reads the count as the size.
+TEST(HypothesisAsk, SummariesGivenInPairsOfEachKind) {
+    const ReplyCase cases[] = {
+        {"Test whether two bean strains differ in mean height, assuming equal variances. The strains had means 41.2 "
+         "and 38.5 cm, standard deviations 3.1 and 4.0, and sample sizes 12 and 14 respectively.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":41.2,"s1":3.1,"n1":12,"m2":38.5,"s2":4.0,"n2":14,"variance":"pooled","alternative":"two-sided"})"},
+        {"Group one has mean 3.4, standard deviation 0.6 and 12 people; group two has mean 3.1, standard deviation "
+         "0.5 and 14 people. Pooled t-test, do the means differ?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":3.4,"s1":0.6,"n1":12,"m2":3.1,"s2":0.5,"n2":14,"variance":"pooled","alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
