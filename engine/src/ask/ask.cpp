@@ -1579,6 +1579,74 @@ int says_population_or_sample(Tokens tokens, bool& by_negation) {
     return population == sample ? 0 : population ? 1 : -1;
 }
 
+// "do not assume equal variances", "without assuming the variances are
+// equal", "I shouldn't pool": a negation before a verb of assuming or pooling
+// said of equal spreads rules out a pooled variance. The test with separate
+// variances reads that negation, and a pooled test meets a doubt. A test
+// with a choice of variance reads the negated choice itself.
+std::optional<std::size_t> negates_equal_variances(Tokens tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || !is_negation(without_apostrophes(tokens[i].lower))) continue;
+        bool verb = false, equal = false, spread = false;
+        // "the variances are not assumed equal": the spread may come first.
+        for (std::size_t k = i >= 3 ? i - 3 : 0; k < i; ++k)
+            if (is_word(tokens[k]) && (tokens[k].lower.starts_with("varian") || tokens[k].lower == "spreads")) spread = true;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 7; ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == ":") break;
+            if (!is_word(t)) continue;
+            const std::string& w = t.lower;
+            // "don't want to assume": the verb may wait a few words.
+            if (w.starts_with("assum") && k <= i + 4) verb = true;
+            if (w.starts_with("pool") && k <= i + 2) return i;
+            if (w == "equal" || w == "same" || w == "identical") equal = true;
+            if (w.starts_with("varian") || w.starts_with("varein") || w == "spread" || w == "spreads" || w == "sds" ||
+                w.starts_with("deviation"))
+                spread = true;
+        }
+        if (verb && equal && spread) return i;
+    }
+    return std::nullopt;
+}
+
+void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const std::optional<std::size_t> at = negates_equal_variances(tokens);
+    if (!at) return;
+    const std::string negation = without_apostrophes(tokens[*at].lower);
+    const std::string read_doubt = "the word '" + negation + "' changes the meaning in a way this reader does not read";
+    // "Don't assume equal variances." opening the request is the setting, not the asked quantity.
+    const std::string asked_doubt = "the asked '" + negation + "' is not a word of this capability";
+    std::optional<std::size_t> separate;
+    for (std::size_t r = 0; r < readings.size(); ++r) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[r].key);
+        if (!p) continue;
+        const ProcedureInput* choice = nullptr;
+        for (const ProcedureInput& in : p->inputs)
+            if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), "pooled") != in.choices.end())
+                choice = &in;
+        if (choice) {
+            const bool separate_read = std::any_of(readings[r].inputs.begin(), readings[r].inputs.end(), [&](const NamedInput& v) {
+                return v.symbol == choice->symbol && v.value.is_text() && v.value.as_text() != "pooled";
+            });
+            if (separate_read) std::erase(readings[r].doubts, asked_doubt);
+            continue;
+        }
+        const std::string name = lower_text(p->name);
+        if (name.find("unequal variances") != std::string::npos) {
+            std::erase_if(readings[r].doubts, [&](const std::string& d) {
+                return d == read_doubt || d == asked_doubt || d.starts_with("the question does not say 'unequal'");
+            });
+            if (!separate) separate = r;
+        } else if (name.find("pooled variances") != std::string::npos) {
+            readings[r].doubts.push_back("the question says the variances are not assumed equal");
+        }
+    }
+    if (separate && readings[*separate].complete() &&
+        std::none_of(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(*separate),
+                     [](const Reading& x) { return x.complete(); }))
+        move_to_front(readings, *separate);
+}
+
 // When the words settle population against sample, the sibling doubts of the
 // side they name are settled, and the other side meets a doubt: "variance
 // using divisor n ... the whole squad" is the population variance, however the
@@ -2413,6 +2481,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     }
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
+    settle_negated_equal_variances(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
     doubt_counts_for_an_exponential_time(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);

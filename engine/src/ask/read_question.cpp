@@ -5416,6 +5416,7 @@ void read_two_group_summaries(ReadState& s) {
         return false;
     };
     std::vector<std::size_t> means, sds, sizes, labels;
+    std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
     bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -5435,9 +5436,24 @@ void read_two_group_summaries(ReadState& s) {
             labels.push_back(i);
             continue;
         }
-        const std::string w = word_before(i);
+        std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
+        // "means 5.8 and 5.1, standard deviations 0.9 and 0.4 and sample sizes
+        // 15 and 18": plural names, and the second number of a pair joined by
+        // "and" is of the kind of the first.
+        const bool plural = w == "means" || w == "averages" || w == "deviations" || w == "sds" || w == "sizes";
+        if (plural) plural_named.push_back(i);
+        if (w == "means" || w == "averages") w = "mean";
+        if (w == "deviations" || w == "sds") w = "sd";
+        if (w == "sizes") w = "size";
+        auto paired_with = [&](const std::vector<std::size_t>& v) {
+            return i >= 2 && !v.empty() && v.back() == i - 2 &&
+                   std::find(plural_named.begin(), plural_named.end(), i - 2) != plural_named.end();
+        };
+        const bool second_of_pair = right == "and";
         if ((right == "group" || right == "sample" || numbers_a_pair_of_labels(i)) && (x == 1.0 || x == 2.0)) labels.push_back(i);
+        else if (second_of_pair && paired_with(sds)) sds.push_back(i);
+        else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
         else if (w == "n" || w == "size" || counts_things(i)) sizes.push_back(i);
@@ -5448,8 +5464,19 @@ void read_two_group_summaries(ReadState& s) {
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
     for (std::size_t i : sds)
         if (!(s.tokens[i].value > 0)) return;
-    if (std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
+    // Each kind said for both groups at once ("means 5.8 and 5.1"): the
+    // first of each pair is the first group's.
+    auto pair = [&](const std::vector<std::size_t>& v) { return v[1] == v[0] + 2 && word_at(s, v[0] + 1, "and"); };
+    const bool pairs = pair(means) && pair(sds) && pair(sizes);
+    if (!pairs && std::max({means[0], sds[0], sizes[0]}) > std::min({means[1], sds[1], sizes[1]})) return;
     std::vector<std::size_t> numbered = labels;
+    // "... Is the mean of group 1 greater?": a label said again after both
+    // groups' values names a group in the request; it numbers nothing. Only
+    // when the first group is named first there: a side said of the second
+    // ("is group 2 lower?") is turned round, which is not read here.
+    const std::size_t last_value = std::max({means[1], sds[1], sizes[1]});
+    const auto trailing = std::find_if(numbered.begin(), numbered.end(), [&](std::size_t at) { return at > last_value; });
+    if (trailing != numbered.end() && s.tokens[*trailing].value == 1.0) numbered.erase(trailing, numbered.end());
     if (!numbered.empty() && s.tokens[numbered[0]].value == 2.0 && i_before_values(numbered[0], means, sds, sizes))
         numbered.erase(numbered.begin());
     // "group one ..., group 2 ...": a label written in words may not read as a
@@ -6132,6 +6159,28 @@ void read_reference_fraction_word_after_counts(ReadState& s) {
     read_reference_fraction_word(s);
 }
 
+// "Before: 31, 28, ...; after: 36, 30, ...": with the first list labelled
+// only as the earlier measurement and the second only as the later, a verb
+// of change goes from the first list to the second, so it is said of the
+// second (-1); the other way round, of the first (1). Labels of both times
+// on one list, or none, leave it open (0).
+int change_between_timed_lists(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+    auto says = [](const std::vector<std::string>& ws, std::initializer_list<std::string_view> set) {
+        return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) {
+            return std::find(set.begin(), set.end(), w) != set.end();
+        });
+    };
+    const std::initializer_list<std::string_view> earlier = {"before", "pre", "baseline"};
+    const std::initializer_list<std::string_view> later = {"after", "post"};
+    const bool first_earlier = says(first, earlier) && !says(first, later);
+    const bool first_later = says(first, later) && !says(first, earlier);
+    const bool second_earlier = says(second, earlier) && !says(second, later);
+    const bool second_later = says(second, later) && !says(second, earlier);
+    if (first_earlier && second_later) return -1;
+    if (first_later && second_earlier) return 1;
+    return 0;
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -6194,9 +6243,11 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // what was measured, which names no sample ("did weight drop?").
     if (verb) {
         static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
+        bool timed = false;
         for (const auto& ws : labels)
             for (const std::string& w : ws)
-                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) return 0;
+                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) timed = true;
+        if (timed) return change_between_timed_lists(labels[0], labels[1]);
     }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
@@ -6228,7 +6279,20 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // between the comparative and its "than".
     // "shifted to the right of y" compares as "than" does.
     bool than = s.tokens[at].kind == QuestionTokenKind::Symbol || word_at(s, at + 1, "of");
-    for (std::size_t i = at + 1; i < std::min(to, at + 4) && !than; ++i) than = word_at(s, i, "than");
+    // "more uniform yields (smaller variance) than the old one": words in
+    // brackets stand aside from the comparison.
+    for (std::size_t i = at + 1, seen = 0; i < to && seen < 3 && !than; ++i) {
+        if (s.tokens[i].text == "(") {
+            std::size_t k = i + 1;
+            while (k < to && k <= i + 6 && s.tokens[k].text != ")") ++k;
+            if (k < to && s.tokens[k].text == ")") {
+                i = k;
+                continue;
+            }
+        }
+        than = word_at(s, i, "than");
+        ++seen;
+    }
     if (!verb)
         for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
     if (then != 0) before = then;
@@ -6297,7 +6361,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     // everyday words are a letter from them ("farmer", "order", "folder").
     static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker"};
     static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
-                                                          "thinner", "narrower", "shallower"};
+                                                          "thinner", "narrower", "shallower", "lighter"};
+    // "more consistent", "less precise": of a spread, steadiness is its
+    // opposite side; of a mean it names no side at all.
+    static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",
+                                                   "predictable", "reliable", "repeatable", "homogeneous"};
+    const std::string own_name = lower_text(s.procedure.name);
+    const bool tests_spread = own_name.find("t-test") == std::string::npos &&
+                              (own_name.find("variance") != std::string::npos ||
+                               own_name.find("standard deviation") != std::string::npos);
     static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
     // "Did the diet reduce weight?": a change from the first measurement to
     // the second is the opposite side of first minus second, and which list
@@ -6309,7 +6381,12 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                    "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
     int samples = 0;
     for (const ProcedureInput& p : s.procedure.inputs) samples += p.type == "vector" ? 1 : 0;
-    const bool two_samples = samples >= 2;
+    // Two groups' counts or summaries ("successes in sample 2", "mean of
+    // group 2") compare two samples as two lists do.
+    const bool second_group = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& p) {
+        return is_scalar_type(p.type) && (meaning_has(p, {"sample 2"}) || meaning_has(p, {"group 2"}));
+    });
+    const bool two_samples = samples >= 2 || second_group;
     bool change = false;
     bool up = false, down = false, two = false;
     std::size_t side_at = s.n;  // where the word or sign naming the side stands
@@ -6396,7 +6473,21 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     continue;
                 }
                 const bool was = up || down;
+                if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                    std::find(std::begin(kSteady), std::end(kSteady), s.tokens[i + 1].lower) != std::end(kSteady)) {
+                    if (!tests_spread) vague = true;
+                    else {
+                        if (!was) side_at = i;
+                        ((w == "more") ? down : up) = true;
+                    }
+                    continue;
+                }
                 if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
+                if (w == "worse" && low_is_good) {
+                    vague = true;
+                    continue;
+                }
                 if (wins(w) || surpasses(w)) {
                     if (low_is_good && !surpasses(w)) vague = true;
                     else {
@@ -6544,7 +6635,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         // "Did the new drug lower it?" with the lists labelled old and new:
         // the sample the verb is said of sets the side.
         const int order = compared_sample_order(s, change_at, true);
-        if (order != 1 && order != -1) {
+        // "did the physio improve pain?": of a measure better low, an
+        // improvement is a fall, which the verb alone does not say.
+        const bool improves_low = low_is_good && s.tokens[change_at].lower.starts_with("impro");
+        if ((order != 1 && order != -1) || improves_low) {
             s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
             return;
         }

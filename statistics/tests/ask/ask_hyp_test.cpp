@@ -339,5 +339,149 @@ TEST(HypothesisAsk, FractionWordIsTheTestedShareAfterFreeCounts) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// Equal variances negated ("do not assume", "don't want to assume", "the
+// variances are not assumed equal") choose the test with separate
+// variances; said plainly they still choose the pooled test, and a test with
+// a choice of variance takes the negated choice's other value.
+TEST(HypothesisAsk, NegatedEqualVariancesChooseWelch) {
+    const ReplyCase cases[] = {
+        {"Two-sample t-test, do not assume equal variances. Line 1: 12, 14, 13, 15, 12; line 2: 10, 18, 9, 19, 11. "
+         "Do the means differ?",
+         "SOLVED", "welch_t_test", R"({"x":[12,14,13,15,12],"y":[10,18,9,19,11],"alternative":"two-sided"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? Don't assume "
+         "equal variances.",
+         "SOLVED", "welch_t_test", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? I don't want "
+         "to assume equal variances.",
+         "SOLVED", "welch_t_test", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Shop A waits 6, 8, 5, 7, 9, 6; shop B waits 4, 11, 3, 12, 5. Is the mean at shop A greater? Two-sample "
+         "t-test, assume equal variances.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[6,8,5,7,9,6],"y":[4,11,3,12,5],"alternative":"greater"})"},
+        {"Two-sample t-test with equal variances assumed: plot A 3.1, 3.4, 2.9, 3.3; plot B 3.8, 3.6, 4.0, 3.9. "
+         "Two-sided.",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[3.1,3.4,2.9,3.3],"y":[3.8,3.6,4.0,3.9],"alternative":"two-sided"})"},
+        {"Group 1 had mean 52 (SD 6, n = 30) and group 2 mean 49 (SD 9, n = 35). Is the mean of group 1 greater? "
+         "Don't assume equal variances.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":52,"s1":6,"n1":30,"m2":49,"s2":9,"n2":35,"variance":"welch","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Before: ...; after: ..." and a verb of change: the change runs from the
+// earlier list to the later, so a fall is first greater than second and a
+// rise is first less. Lists given later first turn it round; "improve" of a
+// measure better low (pain) leaves the side to be asked.
+TEST(HypothesisAsk, ChangeVerbReadsFromTimedLists) {
+    const ReplyCase cases[] = {
+        {"Resting pulse of 7 runners before and after a training block. Before: 72, 68, 75, 70, 74, 69, 71. After: "
+         "68, 66, 71, 69, 70, 65, 69. Did the training reduce the pulse? Paired t-test.",
+         "SOLVED", "paired_t_test",
+         R"({"x":[72,68,75,70,74,69,71],"y":[68,66,71,69,70,65,69],"alternative":"greater"})"},
+        {"Reading scores before and after a summer course. Before: 55, 61, 48, 66, 59, 52. After: 60, 63, 55, 70, "
+         "58, 57. Did the course improve the scores? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[55,61,48,66,59,52],"y":[60,63,55,70,58,57],"alternative":"less"})"},
+        {"Reading scores after and before a summer course. After: 60, 63, 55, 70, 58, 57. Before: 55, 61, 48, 66, 59, "
+         "52. Did the scores increase? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[60,63,55,70,58,57],"y":[55,61,48,66,59,52],"alternative":"greater"})"},
+        {"Pain scores before and after a stretching plan. Before: 7, 6, 8, 5, 7, 6. After: 5, 5, 6, 4, 6, 5. Did the "
+         "plan improve pain? Paired t-test.",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+        {"Two values for each of 6 people: 80, 92, 75, 88, 101, 70 and 78, 90, 75, 85, 97, 69. Did the weight drop? "
+         "Paired t-test.",
+         "NEEDS_INPUT", "paired_t_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two groups' summaries with the first group named again in the request
+// ("is the mean of group 1 greater?") are still read; the second group named
+// there first, whose side would turn round, leaves them unplaced.
+TEST(HypothesisAsk, GroupLabelSaidAgainInTheRequest) {
+    const ReplyCase cases[] = {
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Is the mean of group 1 higher? "
+         "Welch t-test.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":14.2,"s1":2.1,"n1":20,"m2":12.9,"s2":3.4,"n2":24,"variance":"welch","alternative":"greater"})"},
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Is group 2 lower than group 1? "
+         "Welch t-test.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "More consistent", "less precise": of a spread tested, steadiness is the
+// lower side and imprecision the upper; of means it names no side. "Lighter"
+// is the lower side as "heavier" is the upper, and words in brackets before
+// "than" do not hide which sample the comparison is of.
+TEST(HypothesisAsk, SteadinessAndLightnessNameTheSide) {
+    const ReplyCase cases[] = {
+        {"Is oven 1 more consistent than oven 2? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"less"})"},
+        {"Is oven 2 less precise than oven 1? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"less"})"},
+        {"Is oven 1 more variable than oven 2? Oven 1: 180, 182, 179, 181, 180; oven 2: 175, 188, 178, 186, 173. "
+         "F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[180,182,179,181,180],"y":[175,188,178,186,173],"alternative":"greater"})"},
+        {"The new line gives more uniform fills (a smaller variance) than the old one, I think. New: 500, 501, 499, "
+         "500, 501. Old: 497, 504, 495, 503, 498. One-sided F-test.",
+         "SOLVED", "f_test_variances",
+         R"({"x":[500,501,499,500,501],"y":[497,504,495,503,498],"alternative":"less"})"},
+        {"Are the scores of class A more consistent? A: 5, 6, 5, 6, 5; B: 3, 8, 2, 9, 4. Welch t-test.", "NEEDS_INPUT",
+         "welch_t_test", nullptr},
+        {"The pack says 250 g. Six packs weighed 247, 249, 246, 248, 250, 245 g. Are the packs lighter than stated? "
+         "One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[247,249,246,248,250,245],"mu0":250,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two groups' counts or summaries are two samples as two lists are: a verb
+// of change said of neither group by name leaves the side to be asked, and
+// a side said outright still sets it. "Worse" of a measure better low (an
+// error rate) is no side either; of one better high it is the lower side.
+TEST(HypothesisAsk, ChangeOfTwoGroupsCountsAndWorseOfALowMeasure) {
+    const ReplyCase cases[] = {
+        {"Has the scrap rate been reduced? Line A: 28 scrapped out of 450; line B: 15 scrapped out of 470. "
+         "Two-proportion z-test.",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+        {"Group 1: mean 14.2, SD 2.1, n = 20. Group 2: mean 12.9, SD 3.4, n = 24. Did the coaching reduce the mean? "
+         "Welch t-test.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+        {"Scrap: line A had 28 scrapped out of 450, line B had 15 out of 470. Is line A's scrap rate higher than "
+         "line B's? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":28,"n1":450,"x2":15,"n2":470,"alternative":"greater"})"},
+        {"Is our error rate worse than the 4% target? 31 of 500 forms had errors. One-proportion z-test.",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"The class average used to be 70. This year's marks: 64, 68, 71, 62, 66, 69, 65. Are the marks worse than "
+         "before? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[64,68,71,62,66,69,65],"mu0":70,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Means 41.2 and 38.5, standard deviations 3.1 and 4.0, and sample sizes 12
+// and 14": each kind named in the plural for both groups at once, the first
+// of each pair the first group's. A singular name before "and" and a count
+// ("SD 0.6 and 12 people") still reads the count as the size.
+TEST(HypothesisAsk, SummariesGivenInPairsOfEachKind) {
+    const ReplyCase cases[] = {
+        {"Test whether two bean strains differ in mean height, assuming equal variances. The strains had means 41.2 "
+         "and 38.5 cm, standard deviations 3.1 and 4.0, and sample sizes 12 and 14 respectively.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":41.2,"s1":3.1,"n1":12,"m2":38.5,"s2":4.0,"n2":14,"variance":"pooled","alternative":"two-sided"})"},
+        {"Group one has mean 3.4, standard deviation 0.6 and 12 people; group two has mean 3.1, standard deviation "
+         "0.5 and 14 people. Pooled t-test, do the means differ?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":3.4,"s1":0.6,"n1":12,"m2":3.1,"s2":0.5,"n2":14,"variance":"pooled","alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -134,15 +134,15 @@ TEST(NpcatAsk, RowLabelsTellWhichWayABlockTableRuns) {
 
 // "Did weight go down?", "did it drop?" are verbs of change as "decrease" is:
 // beside lists told apart only by when they were measured ("before",
-// "after"), the side is asked for rather than guessed; lists named by what
-// they are ("old method", "new method") still set it, and a side stated
-// outright still stands.
-TEST(NpcatAsk, ChangeBetweenBeforeAndAfterLeavesTheSideOpen) {
+// "after"), the change runs from the earlier list to the later; lists named
+// by what they are ("old method", "new method") still set it, and a side
+// stated outright still stands.
+TEST(NpcatAsk, ChangeBetweenBeforeAndAfterRunsFromTheEarlierList) {
     const ReplyCase cases[] = {
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight drop?",
-         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight decrease?",
-         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test: old method 80, 84, 91, 77, 86, 90; new method 78, 83, 88, 77, 85, 86. Did the new method lower "
          "the times?",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
