@@ -10038,6 +10038,13 @@ std::vector<std::string> initials_words(const Procedure& p, std::string_view w) 
 // about ("a CI for μ", "a CI for σ²"): its usual meaning in statistics.
 std::string parameter_letter_word(const std::string& w) {
     if (w == "μ") return "mean";
+    // "μ1 − μ2", "μx − μy", "μ₁", "μA": the mean of one named group.
+    if (w.starts_with("μ") && w.size() > std::string_view("μ").size()) {
+        const std::string_view rest = std::string_view(w).substr(std::string_view("μ").size());
+        const bool one_ascii = rest.size() == 1 && rest[0] != '0' && std::isalnum(static_cast<unsigned char>(rest[0]));
+        const bool subscript = rest == "₁" || rest == "₂" || rest == "₃";
+        if (one_ascii || subscript) return "mean";
+    }
     if (w == "σ²" || w == "σ^2") return "variance";
     if (w == "ρ") return "correlation";
     return w;
@@ -10676,6 +10683,26 @@ bool asks_for_own_interval(const ReadState& s) {
     return false;
 }
 
+// "What range is the true mean likely in, at 95% confidence?", "a 90%
+// confidence range for the mean": with a level of confidence read, the range
+// asked is an interval's pair of limits, not the data's spread. A range
+// asked beside another result ("the range and a 95% CI") keeps its doubt.
+bool asks_range_at_confidence(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
+    if (!s.placed.contains("confidence")) return false;
+    bool range = false, level = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "confidence" || w == "confident" || w == "sure" || w == "certain") level = true;
+        if (w != "range") continue;
+        if (i > 0 && (word_at(s, i - 1, "interquartile") || word_at(s, i - 1, "and"))) return false;
+        if (i + 1 < s.n && (word_at(s, i + 1, "and") || s.tokens[i + 1].text == ",")) return false;
+        range = true;
+    }
+    return range && level;
+}
+
 // Whether the question, with every value this capability needs, writes one
 // of its names that other capabilities share ("Mann-Whitney" of the exact and
 // the large-sample test, "rejection cutoff" of every critical value), and
@@ -10910,6 +10937,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_own_interval(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_range_at_confidence(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -11753,6 +11784,7 @@ void check_unmentioned(ReadState& s) {
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
+                       !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
@@ -11869,6 +11901,14 @@ SaidWords said_words(const ReadState& s) {
                 out.sequence.push_back(is_digits(part) ? "#" : normalize_word(part));
                 out.past_percents.push_back(out.sequence.back());
             }
+    }
+    // "95% confident", "90 percent sure": a level of confidence said loosely.
+    for (std::size_t i = 2; i < s.tokens.size(); ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "confident" && w != "sure" && w != "certain")) continue;
+        const QuestionToken& mark = s.tokens[i - 1];
+        if ((mark.text == "%" || mark.lower == "percent") && s.tokens[i - 2].kind == QuestionTokenKind::Number)
+            out.words.insert("confidence");
     }
     // "five planks" counts planks; only a "five" that may name the summary is said.
     bool names_five = false;
@@ -13090,7 +13130,9 @@ void read_asked_phrase(ReadState& s) {
             if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
                 asks_test_for_difference(s))
                 continue;
-            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
+            // "a range for the true mean at 90% confidence": the range is the interval asked.
+            const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
+            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -13262,6 +13304,7 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            if (nn == "range" && asks_range_at_confidence(s)) continue;
             // "the overall reliability", "the combined reliability": of the whole system.
             if (p.primary == "reliability" && s.reading.target == p.primary &&
                 (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))

@@ -376,5 +376,58 @@ TEST(StatisticsAskIntervals, TheSampleMeanWrittenXHyphenBar) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "CI for μ1 − μ2", "μx − μy", "μA − μB": a mean's letter with its group's
+// mark after it names that group's mean, as "mu1" does; "μ0" stays the
+// hypothesised mean.
+TEST(StatisticsAskIntervals, TheGroupMeanLetterWithItsMark) {
+    const ReplyCase cases[] = {
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (3.2, 3.6, 3.1, 3.4, 3.5). 95% CI for μ1 − μ2, Welch.", "SOLVED",
+         "ci_two_means", R"({"x":[4.1,3.9,4.4,4.0],"y":[3.2,3.6,3.1,3.4,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"group A: 22, 25, 21, 24, 23; group B: 19, 18, 21, 17, 20, 18. 90% CI for μA − μB assuming equal variances",
+         "SOLVED", "ci_two_means",
+         R"({"x":[22,25,21,24,23],"y":[19,18,21,17,20,18],"confidence":0.9,"variance":"pooled"})"},
+        // Unchanged: the letters written out.
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (3.2, 3.6, 3.1, 3.4, 3.5). 95% CI for mu1 - mu2, Welch.", "SOLVED",
+         "ci_two_means", R"({"x":[4.1,3.9,4.4,4.0],"y":[3.2,3.6,3.1,3.4,3.5],"confidence":0.95,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What range is the true mean likely in, at 95% confidence?": with a level
+// of confidence, the range asked is the interval; "the range" alone is still
+// the data's spread, and a range asked beside an interval keeps its doubt.
+TEST(StatisticsAskIntervals, ARangeAskedAtALevelOfConfidence) {
+    const ReplyCase cases[] = {
+        {"What range would contain the true mean fill? 36 bottles were sampled, mean 501.2 ml; the population "
+         "standard deviation sigma = 3 ml is known. Use 90% confidence.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":501.2,"sigma":3,"n":36,"confidence":0.9})"},
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. What range is my true average lap probably in, at 95% "
+         "confidence?",
+         "SOLVED", "ci_mean_t", R"({"x":[61,64,59,66,62,63],"confidence":0.95})"},
+        {"What range of cure rates is plausible at 95% confidence? 37 of 40 plants recovered. Use the Wilson method.",
+         "SOLVED", "wilson_interval", R"({"x":37,"n":40,"confidence":0.95})"},
+        // Unchanged: the range of the data.
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. What is the range?", "SOLVED", "range",
+         R"({"x":[61,64,59,66,62,63]})"},
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. Find the range and the 95% confidence interval for the mean.",
+         "NEEDS_INPUT", "ci_mean_t", R"({"x":[61,64,59,66,62,63],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "I want to be 90% confident", "that I can be 95% sure of": a level of
+// confidence said loosely tells an interval from its siblings as "confidence" does.
+TEST(StatisticsAskIntervals, ALevelOfConfidenceSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"A sample of 25 loaves had mean weight 802 g with a sample standard deviation of 9 g. Give a range for the "
+         "true mean that I can be 95% sure about.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":802,"s":9,"n":25,"confidence":0.95})"},
+        {"A sample of 25 loaves had mean weight 802 g with a sample standard deviation of 9 g. What range for the "
+         "true mean? I want to be 99% confident.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":802,"s":9,"n":25,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
