@@ -419,6 +419,7 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
 }
 
 bool gives_critical_value(const Procedure& p);
+bool names_critical_value_in_other_words(const ReadState& s);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
@@ -10974,6 +10975,7 @@ void read_target(ReadState& s) {
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             if (says_misspelt(s, *w)) continue;
             if (name_word_settled(s, *w, o->meaning)) continue;
+            if (*w == "critical" && names_critical_value_in_other_words(s)) continue;
             if (!cached_named_words(s.procedure.name).contains(*w) && !tells_sibling_output(s, *o, *w)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
@@ -11849,6 +11851,21 @@ struct SaidWords {
     std::vector<std::string> asked_letters;  // "sigma" of "σ = ?", "σ²" of "find σ²"
 };
 
+// "the F cut-off", "the t I need to beat", "the rejection value": a
+// critical value's everyday names, for a capability whose result is one.
+bool names_critical_value_in_other_words(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "critical_value") return false;
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "cutoff" || w == "cut-off" || w == "cutoffs" || w == "cut-offs" || w == "rejection" ||
+            w == "reject" || w == "rejecting" || w == "exceed" || w == "beat" ||
+            (w == "cut" && i + 1 < s.tokens.size() && s.tokens[i + 1].lower == "off"))
+            return true;
+    }
+    return false;
+}
+
 SaidWords said_words(const ReadState& s) {
     SaidWords out;
     out.words = s.qn;
@@ -11910,6 +11927,7 @@ SaidWords said_words(const ReadState& s) {
         if ((mark.text == "%" || mark.lower == "percent") && s.tokens[i - 2].kind == QuestionTokenKind::Number)
             out.words.insert("confidence");
     }
+    if (names_critical_value_in_other_words(s)) out.words.insert("critical");
     // "five planks" counts planks; only a "five" that may name the summary is said.
     bool names_five = false;
     for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)

@@ -429,5 +429,26 @@ TEST(StatisticsAskIntervals, ALevelOfConfidenceSaidLoosely) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the F cut-off", "the F I need to exceed", "the rejection cut-off": a
+// critical value's everyday names tell it from the capabilities its values
+// could also feed, as "critical" does.
+TEST(StatisticsAskIntervals, ACriticalValueByItsEverydayNames) {
+    const ReplyCase cases[] = {
+        {"I'm comparing two ovens' variances, so numerator df 7 and denominator df 12. What's the F cut-off at "
+         "alpha = 0.01 (upper tail)?",
+         "SOLVED", "f_critical_value", R"({"df1":7,"df2":12,"alpha":0.01})"},
+        {"With numerator df 5 and denominator df 16, what F value would my statistic have to exceed at the 5% "
+         "level?",
+         "SOLVED", "f_critical_value", R"({"df1":5,"df2":16,"alpha":0.05})"},
+        {"For the F test of equal variances (upper tail) with 6 and 10 degrees of freedom at the 5% level, what is "
+         "the rejection cut-off?",
+         "SOLVED", "f_critical_value", R"({"df1":6,"df2":10,"alpha":0.05})"},
+        // Unchanged: said with the word itself.
+        {"What is the critical F value with 6 and 10 degrees of freedom at the 5% level?", "SOLVED",
+         "f_critical_value", R"({"df1":6,"df2":10,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
