@@ -8315,6 +8315,52 @@ void read_freedom_from_layout(ReadState& s) {
     s.used[*groups] = s.used[*total] = true;
 }
 
+// "4 diets with 8 rats on each diet", "3 treatments, 5 replicates each",
+// "5 groups with 6 subjects per group": a balanced one-way layout of k groups of m gives
+// the numerator degrees of freedom k - 1 and the denominator ones k(m - 1),
+// when the question states no other number. Two groups compared by their
+// variances ("two machines, 10 parts each") are a variance ratio, not a
+// layout, so it takes three groups or more.
+void read_freedom_from_balanced_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
+    for (std::string_view w : {"df", "degrees", "degree", "total", "altogether", "overall", "variances"})
+        if (s.qn.contains(std::string(w))) return;
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        // A share ("0.05", "5% level") is the tail area; any other number is no layout.
+        if (x > 0 && x < 1) continue;
+        if (x != std::trunc(x) || x < 2 || counts.size() == 2) return;
+        counts.push_back(i);
+    }
+    if (counts.size() != 2) return;
+    const std::size_t a = counts[0], b = counts[1];
+    // "4 diets", "4 teaching methods": the groups are a plural noun.
+    if (b > a + 8 || a + 2 >= s.n || !(plural_noun(s.tokens[a + 1]) || (is_word(s.tokens[a + 1]) && plural_noun(s.tokens[a + 2]))))
+        return;
+    for (std::size_t k = a + 1; k < b; ++k)
+        if (sentence_end(s.tokens[k])) return;
+    // The size of each group, said to be each one's: "8 rats on each diet",
+    // "5 replicates each", "5 per group"; "3 groups of 6" may be 6 in all.
+    bool each = false;
+    if (b + 1 < s.n) {
+        std::size_t k = b + 1;
+        if (plural_noun(s.tokens[k])) ++k;
+        if (k < s.n && (word_at(s, k, "on") || word_at(s, k, "in") || word_at(s, k, "for"))) ++k;
+        each = k < s.n && (word_at(s, k, "each") || word_at(s, k, "per") || word_at(s, k, "apiece"));
+    }
+    if (!each) return;
+    const double k = s.tokens[a].value, m = s.tokens[b].value;
+    if (k < 3) return;
+    s.place(df1->symbol, integer_value(k - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(k - 1))));
+    s.place(df2->symbol, integer_value(k * (m - 1)),
+            json::Value::from_number_text(std::to_string(static_cast<long long>(k * (m - 1)))));
+    s.used[a] = s.used[b] = true;
+}
+
 // "a fair six-sided die", "a fair 8-sided die", "a fair die": the faces 1 to
 // N, each with chance 1/N, are the values and probabilities of a random
 // variable whose two lists the question does not write out.
@@ -14527,6 +14573,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_effect_from_difference(s);
     read_effect_from_two_means(s);
     read_freedom_from_layout(s);
+    read_freedom_from_balanced_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);

@@ -450,5 +450,25 @@ TEST(StatisticsAskIntervals, ACriticalValueByItsEverydayNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "5 fertilisers with 6 plots on each", "3 groups of 10": a balanced one-way
+// layout gives the F critical value's degrees of freedom k - 1 and k(m - 1).
+// Two groups of a size are a variance ratio's, not a layout's.
+TEST(StatisticsAskIntervals, DegreesOfFreedomOfABalancedLayout) {
+    const ReplyCase cases[] = {
+        {"An ANOVA compares 5 feeds with 6 pigs on each feed. What is the critical F value at alpha = 0.05?", "SOLVED",
+         "f_critical_value", R"({"df1":4,"df2":25,"alpha":0.05})"},
+        {"Critical F value for 3 groups of 10 subjects each at the 1% level", "SOLVED", "f_critical_value",
+         R"({"df1":2,"df2":27,"alpha":0.01})"},
+        {"Critical F value for 4 teaching methods, 7 pupils per method, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.05})"},
+        // Unchanged: two groups, and degrees of freedom said outright.
+        {"Two machines, 10 parts each: critical F value at alpha 0.05", "NEEDS_INPUT", "f_critical_value",
+         R"({"alpha":0.05})"},
+        {"Critical F value with 3 and 24 degrees of freedom at alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
