@@ -12694,6 +12694,60 @@ void check_siblings(ReadState& s) {
     }
 }
 
+// "a confidence interval for the rate ... Use the Wilson interval": a method
+// named after its author, said with a capital anywhere in the question, is
+// the method of the capability so named; another one taking the same inputs
+// and never named so is not the one asked for, whatever words the two share.
+void check_method_named_for_sibling(ReadState& s) {
+    const Procedure& p = s.procedure;
+    const WordSet own = name_and_keyword_phrase_words(p);
+    std::vector<std::string> mine;
+    for (const ProcedureInput& in : p.inputs) mine.push_back(lower_text(in.symbol));
+    std::sort(mine.begin(), mine.end());
+    // A capitalised word of a phrase after its first word, or a keyword that is
+    // that word alone: "Wilson", "Welch".
+    auto author_words = [](const Procedure& o) {
+        WordSet out;
+        auto add = [&](std::string_view phrase, bool first_too) {
+            std::vector<std::string> words;
+            for (const QuestionToken& t : tokenize_question(phrase))
+                if (is_word(t)) words.push_back(t.text);
+            for (std::size_t k = first_too ? 0 : 1; k < words.size(); ++k) {
+                std::string w = words[k];
+                if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
+                if (w.size() >= 4 && std::isupper(static_cast<unsigned char>(w[0])) &&
+                    std::all_of(w.begin() + 1, w.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
+                    out.insert(normalize_word(lower_text(w)));
+            }
+        };
+        add(o.name, false);
+        for (const std::string& k : o.keywords) add(k, phrase_words(k).size() == 1);
+        return out;
+    };
+    // "the Wald interval fails here, so use Wilson's": both named, the words
+    // around them tell which (check_siblings).
+    for (const std::string& w : author_words(p))
+        if (s.qn.contains(w)) return;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || t.text.size() < 4 || !std::isupper(static_cast<unsigned char>(t.text[0]))) continue;
+        if (sentence_end(s.tokens[i - 1]) || s.tokens[i - 1].text == ":") continue;
+        std::string w = t.lower;
+        if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
+        w = normalize_word(w);
+        if (own.contains(w)) continue;
+        for (const Procedure& o : s.model.pack.procedures) {
+            if (o.key == p.key || o.inputs.size() != p.inputs.size()) continue;
+            std::vector<std::string> theirs;
+            for (const ProcedureInput& in : o.inputs) theirs.push_back(lower_text(in.symbol));
+            std::sort(theirs.begin(), theirs.end());
+            if (theirs != mine || !author_words(o).contains(w)) continue;
+            s.doubt(fill2("the question names '{}', the method of {}", w, o.name));
+            return;
+        }
+    }
+}
+
 // A table of responses read as blocks by treatments, where the question says
 // nothing of blocks ("anova: 10 12 11 | 15 14 16 | 9 8 10"), is as likely to be
 // groups compared one way: a blocked analysis needs its blocks said, by name
@@ -14607,6 +14661,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_method_named_for_sibling(s);
     check_bracketed_name(s);
     check_chart_letter(s);
     check_alpha_as_level(s);

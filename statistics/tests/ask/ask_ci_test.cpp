@@ -470,5 +470,24 @@ TEST(StatisticsAskIntervals, DegreesOfFreedomOfABalancedLayout) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a confidence interval for the hatch rate ... Use the Wilson interval": a
+// method named after its author anywhere in the question leaves out the
+// capability taking the same values that is never so named; with both
+// named, the words around them still tell which.
+TEST(StatisticsAskIntervals, AMethodNamedForItsAuthor) {
+    const ReplyCase cases[] = {
+        {"For the club newsletter I need a confidence interval for the success rate of our penalty takers: 17 of 21 "
+         "penalties were scored. Please use the Wilson interval at 95%.",
+         "SOLVED", "wilson_interval", R"({"x":17,"n":21,"confidence":0.95})"},
+        {"2 of 25 sensors failed. The Wald interval is poor for so few failures, so give the 95% Wilson interval "
+         "for the failure rate.",
+         "SOLVED", "wilson_interval", R"({"x":2,"n":25,"confidence":0.95})"},
+        // Unchanged: no method named is the large-sample interval.
+        {"Find the 90% confidence interval for a proportion with 17 successes out of 21 trials.", "SOLVED",
+         "ci_proportion", R"({"x":17,"n":21,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
