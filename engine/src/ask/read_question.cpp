@@ -420,6 +420,7 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
 
 bool gives_critical_value(const Procedure& p);
 bool names_critical_value_in_other_words(const ReadState& s);
+bool writes_own_critical_symbol(const ReadState& s);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
@@ -10730,6 +10731,28 @@ bool asks_for_own_interval(const ReadState& s) {
     return false;
 }
 
+// "t* = ?", "t_crit = ?", "z* for 90%": the family's letter starred or
+// marked "crit" writes the critical value of a capability that names itself
+// "<letter> crit".
+bool writes_own_critical_symbol(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "critical_value") return false;
+    std::string letter;
+    for (const std::string& k : s.procedure.keywords) {
+        const std::string l = lower_text(k);
+        if (l.size() == 6 && l.ends_with(" crit")) letter = l.substr(0, 1);
+    }
+    if (letter.empty()) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == letter + "_crit" || w == letter + "crit" || w == letter + "-crit") return true;
+        if (w == letter && i + 1 < s.n && s.tokens[i + 1].text == "*" && !s.tokens[i + 1].space_before &&
+            !(i + 2 < s.n && !s.tokens[i + 2].space_before && is_word(s.tokens[i + 2])))
+            return true;
+    }
+    return false;
+}
+
 // "What range is the true mean likely in, at 95% confidence?", "a 90%
 // confidence range for the mean": with a level of confidence read, the range
 // asked is an interval's pair of limits, not the data's spread. A range
@@ -10984,6 +11007,10 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && asks_for_own_interval(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && writes_own_critical_symbol(s)) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -13198,7 +13225,8 @@ void read_asked_phrase(ReadState& s) {
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
-        !(s.reading.target == s.procedure.primary && states_bare_event(s)))
+        !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
+        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

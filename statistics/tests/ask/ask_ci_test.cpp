@@ -489,5 +489,22 @@ TEST(StatisticsAskIntervals, AMethodNamedForItsAuthor) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "t* = ?", "t_crit = ?": the family's letter starred or marked "crit" writes
+// the critical value itself, as "t crit" in words does.
+TEST(StatisticsAskIntervals, ACriticalValueWrittenAsItsStarredLetter) {
+    const ReplyCase cases[] = {
+        {"t* = ? for df = 11, 90% confidence", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"two-tailed"})"},
+        {"df = 18, α = 0.01 two-sided, t_crit = ?", "SOLVED", "t_critical_value",
+         R"({"df":18,"alpha":0.01,"tails":"two-tailed"})"},
+        // Unchanged: the letter in words, and a statistic given, not asked.
+        {"t crit for df = 18, alpha 0.01, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":18,"alpha":0.01,"tails":"two-tailed"})"},
+        {"mean 7.8, sd 1.3, n 12, 99% confidence interval for the mean", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":7.8,"s":1.3,"n":12,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
