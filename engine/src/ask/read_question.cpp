@@ -12753,6 +12753,15 @@ void check_method_named_for_sibling(ReadState& s) {
     };
     // "the Wald interval fails here, so use Wilson's": both named, the words
     // around them tell which (check_siblings).
+    std::vector<const Procedure*> siblings;
+    for (const Procedure& o : s.model.pack.procedures) {
+        if (o.key == p.key || o.inputs.size() != p.inputs.size()) continue;
+        std::vector<std::string> theirs;
+        for (const ProcedureInput& in : o.inputs) theirs.push_back(lower_text(in.symbol));
+        std::sort(theirs.begin(), theirs.end());
+        if (theirs == mine) siblings.push_back(&o);
+    }
+    if (siblings.empty()) return;
     for (const std::string& w : author_words(p))
         if (s.qn.contains(w)) return;
     for (std::size_t i = 1; i < s.n; ++i) {
@@ -12763,13 +12772,9 @@ void check_method_named_for_sibling(ReadState& s) {
         if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
         w = normalize_word(w);
         if (own.contains(w)) continue;
-        for (const Procedure& o : s.model.pack.procedures) {
-            if (o.key == p.key || o.inputs.size() != p.inputs.size()) continue;
-            std::vector<std::string> theirs;
-            for (const ProcedureInput& in : o.inputs) theirs.push_back(lower_text(in.symbol));
-            std::sort(theirs.begin(), theirs.end());
-            if (theirs != mine || !author_words(o).contains(w)) continue;
-            s.doubt(fill2("the question names '{}', the method of {}", w, o.name));
+        for (const Procedure* o : siblings) {
+            if (!author_words(*o).contains(w)) continue;
+            s.doubt(fill2("the question names '{}', the method of {}", w, o->name));
             return;
         }
     }
