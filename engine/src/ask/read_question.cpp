@@ -419,6 +419,8 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
 }
 
 bool gives_critical_value(const Procedure& p);
+bool names_critical_value_in_other_words(const ReadState& s);
+bool writes_own_critical_symbol(const ReadState& s);
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 
 // "2 by 2", "2 by 2 by 2", "2 squared", "2 cubed", "a 2 level design",
@@ -8461,6 +8463,52 @@ void read_freedom_from_layout(ReadState& s) {
     s.used[*groups] = s.used[*total] = true;
 }
 
+// "4 diets with 8 rats on each diet", "3 treatments, 5 replicates each",
+// "5 groups with 6 subjects per group": a balanced one-way layout of k groups of m gives
+// the numerator degrees of freedom k - 1 and the denominator ones k(m - 1),
+// when the question states no other number. Two groups compared by their
+// variances ("two machines, 10 parts each") are a variance ratio, not a
+// layout, so it takes three groups or more.
+void read_freedom_from_balanced_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
+    for (std::string_view w : {"df", "degrees", "degree", "total", "altogether", "overall", "variances"})
+        if (s.qn.contains(std::string(w))) return;
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        // A share ("0.05", "5% level") is the tail area; any other number is no layout.
+        if (x > 0 && x < 1) continue;
+        if (x != std::trunc(x) || x < 2 || counts.size() == 2) return;
+        counts.push_back(i);
+    }
+    if (counts.size() != 2) return;
+    const std::size_t a = counts[0], b = counts[1];
+    // "4 diets", "4 teaching methods": the groups are a plural noun.
+    if (b > a + 8 || a + 2 >= s.n || !(plural_noun(s.tokens[a + 1]) || (is_word(s.tokens[a + 1]) && plural_noun(s.tokens[a + 2]))))
+        return;
+    for (std::size_t k = a + 1; k < b; ++k)
+        if (sentence_end(s.tokens[k])) return;
+    // The size of each group, said to be each one's: "8 rats on each diet",
+    // "5 replicates each", "5 per group"; "3 groups of 6" may be 6 in all.
+    bool each = false;
+    if (b + 1 < s.n) {
+        std::size_t k = b + 1;
+        if (plural_noun(s.tokens[k])) ++k;
+        if (k < s.n && (word_at(s, k, "on") || word_at(s, k, "in") || word_at(s, k, "for"))) ++k;
+        each = k < s.n && (word_at(s, k, "each") || word_at(s, k, "per") || word_at(s, k, "apiece"));
+    }
+    if (!each) return;
+    const double k = s.tokens[a].value, m = s.tokens[b].value;
+    if (k < 3) return;
+    s.place(df1->symbol, integer_value(k - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(k - 1))));
+    s.place(df2->symbol, integer_value(k * (m - 1)),
+            json::Value::from_number_text(std::to_string(static_cast<long long>(k * (m - 1)))));
+    s.used[a] = s.used[b] = true;
+}
+
 // "a fair six-sided die", "a fair 8-sided die", "a fair die": the faces 1 to
 // N, each with chance 1/N, are the values and probabilities of a random
 // variable whose two lists the question does not write out.
@@ -10217,6 +10265,13 @@ std::vector<std::string> initials_words(const Procedure& p, std::string_view w) 
 // about ("a CI for μ", "a CI for σ²"): its usual meaning in statistics.
 std::string parameter_letter_word(const std::string& w) {
     if (w == "μ") return "mean";
+    // "μ1 − μ2", "μx − μy", "μ₁", "μA": the mean of one named group.
+    if (w.starts_with("μ") && w.size() > std::string_view("μ").size()) {
+        const std::string_view rest = std::string_view(w).substr(std::string_view("μ").size());
+        const bool one_ascii = rest.size() == 1 && rest[0] != '0' && std::isalnum(static_cast<unsigned char>(rest[0]));
+        const bool subscript = rest == "₁" || rest == "₂" || rest == "₃";
+        if (one_ascii || subscript) return "mean";
+    }
     if (w == "σ²" || w == "σ^2") return "variance";
     if (w == "ρ") return "correlation";
     return w;
@@ -10855,6 +10910,48 @@ bool asks_for_own_interval(const ReadState& s) {
     return false;
 }
 
+// "t* = ?", "t_crit = ?", "z* for 90%": the family's letter starred or
+// marked "crit" writes the critical value of a capability that names itself
+// "<letter> crit".
+bool writes_own_critical_symbol(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "critical_value") return false;
+    std::string letter;
+    for (const std::string& k : s.procedure.keywords) {
+        const std::string l = lower_text(k);
+        if (l.size() == 6 && l.ends_with(" crit")) letter = l.substr(0, 1);
+    }
+    if (letter.empty()) return false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == letter + "_crit" || w == letter + "crit" || w == letter + "-crit") return true;
+        if (w == letter && i + 1 < s.n && s.tokens[i + 1].text == "*" && !s.tokens[i + 1].space_before &&
+            !(i + 2 < s.n && !s.tokens[i + 2].space_before && is_word(s.tokens[i + 2])))
+            return true;
+    }
+    return false;
+}
+
+// "What range is the true mean likely in, at 95% confidence?", "a 90%
+// confidence range for the mean": with a level of confidence read, the range
+// asked is an interval's pair of limits, not the data's spread. A range
+// asked beside another result ("the range and a 95% CI") keeps its doubt.
+bool asks_range_at_confidence(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
+    if (!s.placed.contains("confidence")) return false;
+    bool range = false, level = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "confidence" || w == "confident" || w == "sure" || w == "certain") level = true;
+        if (w != "range") continue;
+        if (i > 0 && (word_at(s, i - 1, "interquartile") || word_at(s, i - 1, "and"))) return false;
+        if (i + 1 < s.n && (word_at(s, i + 1, "and") || s.tokens[i + 1].text == ",")) return false;
+        range = true;
+    }
+    return range && level;
+}
+
 // Whether the question, with every value this capability needs, writes one
 // of its names that other capabilities share ("Mann-Whitney" of the exact and
 // the large-sample test, "rejection cutoff" of every critical value), and
@@ -11092,6 +11189,14 @@ void read_target(ReadState& s) {
             s.reading.target = s.procedure.primary;
             return;
         }
+        if (complete && writes_own_critical_symbol(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
+        if (complete && asks_range_at_confidence(s)) {
+            s.reading.target = s.procedure.primary;
+            return;
+        }
         if (says_name_of_shared_result(s)) {
             s.reading.target = s.procedure.primary;
             return;
@@ -11122,6 +11227,7 @@ void read_target(ReadState& s) {
         if (auto w = next_distinctive_word(parts, pos, s.qn)) {
             if (says_misspelt(s, *w)) continue;
             if (name_word_settled(s, *w, o->meaning)) continue;
+            if (*w == "critical" && names_critical_value_in_other_words(s)) continue;
             if (!cached_named_words(s.procedure.name).contains(*w) && !tells_sibling_output(s, *o, *w)) continue;
             s.doubt(fill("the result is the '{}' one, which the question does not say", *w));
             return;
@@ -11958,6 +12064,7 @@ void check_unmentioned(ReadState& s) {
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
+                       !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
@@ -12022,6 +12129,21 @@ struct SaidWords {
     std::vector<std::string> asked_letters;  // "sigma" of "σ = ?", "σ²" of "find σ²"
 };
 
+// "the F cut-off", "the t I need to beat", "the rejection value": a
+// critical value's everyday names, for a capability whose result is one.
+bool names_critical_value_in_other_words(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "critical_value") return false;
+    for (std::size_t i = 0; i < s.tokens.size(); ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "cutoff" || w == "cut-off" || w == "cutoffs" || w == "cut-offs" || w == "rejection" ||
+            w == "reject" || w == "rejecting" || w == "exceed" || w == "beat" ||
+            (w == "cut" && i + 1 < s.tokens.size() && s.tokens[i + 1].lower == "off"))
+            return true;
+    }
+    return false;
+}
+
 SaidWords said_words(const ReadState& s) {
     SaidWords out;
     out.words = s.qn;
@@ -12075,6 +12197,15 @@ SaidWords said_words(const ReadState& s) {
                 out.past_percents.push_back(out.sequence.back());
             }
     }
+    // "95% confident", "90 percent sure": a level of confidence said loosely.
+    for (std::size_t i = 2; i < s.tokens.size(); ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (!is_word(s.tokens[i]) || (w != "confident" && w != "sure" && w != "certain")) continue;
+        const QuestionToken& mark = s.tokens[i - 1];
+        if ((mark.text == "%" || mark.lower == "percent") && s.tokens[i - 2].kind == QuestionTokenKind::Number)
+            out.words.insert("confidence");
+    }
+    if (names_critical_value_in_other_words(s)) out.words.insert("critical");
     // "five planks" counts planks; only a "five" that may name the summary is said.
     bool names_five = false;
     for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)
@@ -12795,6 +12926,65 @@ void check_siblings(ReadState& s) {
     }
 }
 
+// "a confidence interval for the rate ... Use the Wilson interval": a method
+// named after its author, said with a capital anywhere in the question, is
+// the method of the capability so named; another one taking the same inputs
+// and never named so is not the one asked for, whatever words the two share.
+void check_method_named_for_sibling(ReadState& s) {
+    const Procedure& p = s.procedure;
+    const WordSet own = name_and_keyword_phrase_words(p);
+    std::vector<std::string> mine;
+    for (const ProcedureInput& in : p.inputs) mine.push_back(lower_text(in.symbol));
+    std::sort(mine.begin(), mine.end());
+    // A capitalised word of a phrase after its first word, or a keyword that is
+    // that word alone: "Wilson", "Welch".
+    auto author_words = [](const Procedure& o) {
+        WordSet out;
+        auto add = [&](std::string_view phrase, bool first_too) {
+            std::vector<std::string> words;
+            for (const QuestionToken& t : tokenize_question(phrase))
+                if (is_word(t)) words.push_back(t.text);
+            for (std::size_t k = first_too ? 0 : 1; k < words.size(); ++k) {
+                std::string w = words[k];
+                if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
+                if (w.size() >= 4 && std::isupper(static_cast<unsigned char>(w[0])) &&
+                    std::all_of(w.begin() + 1, w.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; }))
+                    out.insert(normalize_word(lower_text(w)));
+            }
+        };
+        add(o.name, false);
+        for (const std::string& k : o.keywords) add(k, phrase_words(k).size() == 1);
+        return out;
+    };
+    // "the Wald interval fails here, so use Wilson's": both named, the words
+    // around them tell which (check_siblings).
+    std::vector<const Procedure*> siblings;
+    for (const Procedure& o : s.model.pack.procedures) {
+        if (o.key == p.key || o.inputs.size() != p.inputs.size()) continue;
+        std::vector<std::string> theirs;
+        for (const ProcedureInput& in : o.inputs) theirs.push_back(lower_text(in.symbol));
+        std::sort(theirs.begin(), theirs.end());
+        if (theirs == mine) siblings.push_back(&o);
+    }
+    if (siblings.empty()) return;
+    for (const std::string& w : author_words(p))
+        if (s.qn.contains(w)) return;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t) || t.text.size() < 4 || !std::isupper(static_cast<unsigned char>(t.text[0]))) continue;
+        if (sentence_end(s.tokens[i - 1]) || s.tokens[i - 1].text == ":") continue;
+        std::string w = t.lower;
+        if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
+        w = normalize_word(w);
+        if (own.contains(w)) continue;
+        for (const Procedure* o : siblings) {
+            if (!author_words(*o).contains(w)) continue;
+            s.doubt(fill2("the question names '{}', the method of {}", w, o->name));
+            return;
+        }
+    }
+}
+
 // A table of responses read as blocks by treatments, where the question says
 // nothing of blocks ("anova: 10 12 11 | 15 14 16 | 9 8 10"), is as likely to be
 // groups compared one way: a blocked analysis needs its blocks said, by name
@@ -13245,7 +13435,8 @@ void read_asked_phrase(ReadState& s) {
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
-        !(s.reading.target == s.procedure.primary && states_bare_event(s)))
+        !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
+        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -13295,7 +13486,9 @@ void read_asked_phrase(ReadState& s) {
             if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
                 asks_test_for_difference(s))
                 continue;
-            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
+            // "a range for the true mean at 90% confidence": the range is the interval asked.
+            const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
+            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -13467,6 +13660,7 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            if (nn == "range" && asks_range_at_confidence(s)) continue;
             // "the overall reliability", "the combined reliability": of the whole system.
             if (p.primary == "reliability" && s.reading.target == p.primary &&
                 (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
@@ -14697,6 +14891,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_effect_from_difference(s);
     read_effect_from_two_means(s);
     read_freedom_from_layout(s);
+    read_freedom_from_balanced_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
     read_interval_tails(s);
@@ -14732,6 +14927,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_method_named_for_sibling(s);
     check_bracketed_name(s);
     check_chart_letter(s);
     check_alpha_as_level(s);

@@ -376,5 +376,135 @@ TEST(StatisticsAskIntervals, TheSampleMeanWrittenXHyphenBar) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "CI for μ1 − μ2", "μx − μy", "μA − μB": a mean's letter with its group's
+// mark after it names that group's mean, as "mu1" does; "μ0" stays the
+// hypothesised mean.
+TEST(StatisticsAskIntervals, TheGroupMeanLetterWithItsMark) {
+    const ReplyCase cases[] = {
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (3.2, 3.6, 3.1, 3.4, 3.5). 95% CI for μ1 − μ2, Welch.", "SOLVED",
+         "ci_two_means", R"({"x":[4.1,3.9,4.4,4.0],"y":[3.2,3.6,3.1,3.4,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"group A: 22, 25, 21, 24, 23; group B: 19, 18, 21, 17, 20, 18. 90% CI for μA − μB assuming equal variances",
+         "SOLVED", "ci_two_means",
+         R"({"x":[22,25,21,24,23],"y":[19,18,21,17,20,18],"confidence":0.9,"variance":"pooled"})"},
+        // Unchanged: the letters written out.
+        {"x = (4.1, 3.9, 4.4, 4.0), y = (3.2, 3.6, 3.1, 3.4, 3.5). 95% CI for mu1 - mu2, Welch.", "SOLVED",
+         "ci_two_means", R"({"x":[4.1,3.9,4.4,4.0],"y":[3.2,3.6,3.1,3.4,3.5],"confidence":0.95,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What range is the true mean likely in, at 95% confidence?": with a level
+// of confidence, the range asked is the interval; "the range" alone is still
+// the data's spread, and a range asked beside an interval keeps its doubt.
+TEST(StatisticsAskIntervals, ARangeAskedAtALevelOfConfidence) {
+    const ReplyCase cases[] = {
+        {"What range would contain the true mean fill? 36 bottles were sampled, mean 501.2 ml; the population "
+         "standard deviation sigma = 3 ml is known. Use 90% confidence.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":501.2,"sigma":3,"n":36,"confidence":0.9})"},
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. What range is my true average lap probably in, at 95% "
+         "confidence?",
+         "SOLVED", "ci_mean_t", R"({"x":[61,64,59,66,62,63],"confidence":0.95})"},
+        {"What range of cure rates is plausible at 95% confidence? 37 of 40 plants recovered. Use the Wilson method.",
+         "SOLVED", "wilson_interval", R"({"x":37,"n":40,"confidence":0.95})"},
+        // Unchanged: the range of the data.
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. What is the range?", "SOLVED", "range",
+         R"({"x":[61,64,59,66,62,63]})"},
+        {"Lap times in seconds: 61, 64, 59, 66, 62, 63. Find the range and the 95% confidence interval for the mean.",
+         "NEEDS_INPUT", "ci_mean_t", R"({"x":[61,64,59,66,62,63],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "I want to be 90% confident", "that I can be 95% sure of": a level of
+// confidence said loosely tells an interval from its siblings as "confidence" does.
+TEST(StatisticsAskIntervals, ALevelOfConfidenceSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"A sample of 25 loaves had mean weight 802 g with a sample standard deviation of 9 g. Give a range for the "
+         "true mean that I can be 95% sure about.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":802,"s":9,"n":25,"confidence":0.95})"},
+        {"A sample of 25 loaves had mean weight 802 g with a sample standard deviation of 9 g. What range for the "
+         "true mean? I want to be 99% confident.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":802,"s":9,"n":25,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the F cut-off", "the F I need to exceed", "the rejection cut-off": a
+// critical value's everyday names tell it from the capabilities its values
+// could also feed, as "critical" does.
+TEST(StatisticsAskIntervals, ACriticalValueByItsEverydayNames) {
+    const ReplyCase cases[] = {
+        {"I'm comparing two ovens' variances, so numerator df 7 and denominator df 12. What's the F cut-off at "
+         "alpha = 0.01 (upper tail)?",
+         "SOLVED", "f_critical_value", R"({"df1":7,"df2":12,"alpha":0.01})"},
+        {"With numerator df 5 and denominator df 16, what F value would my statistic have to exceed at the 5% "
+         "level?",
+         "SOLVED", "f_critical_value", R"({"df1":5,"df2":16,"alpha":0.05})"},
+        {"For the F test of equal variances (upper tail) with 6 and 10 degrees of freedom at the 5% level, what is "
+         "the rejection cut-off?",
+         "SOLVED", "f_critical_value", R"({"df1":6,"df2":10,"alpha":0.05})"},
+        // Unchanged: said with the word itself.
+        {"What is the critical F value with 6 and 10 degrees of freedom at the 5% level?", "SOLVED",
+         "f_critical_value", R"({"df1":6,"df2":10,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 fertilisers with 6 plots on each", "3 groups of 10": a balanced one-way
+// layout gives the F critical value's degrees of freedom k - 1 and k(m - 1).
+// Two groups of a size are a variance ratio's, not a layout's.
+TEST(StatisticsAskIntervals, DegreesOfFreedomOfABalancedLayout) {
+    const ReplyCase cases[] = {
+        {"An ANOVA compares 5 feeds with 6 pigs on each feed. What is the critical F value at alpha = 0.05?", "SOLVED",
+         "f_critical_value", R"({"df1":4,"df2":25,"alpha":0.05})"},
+        {"Critical F value for 3 groups of 10 subjects each at the 1% level", "SOLVED", "f_critical_value",
+         R"({"df1":2,"df2":27,"alpha":0.01})"},
+        {"Critical F value for 4 teaching methods, 7 pupils per method, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.05})"},
+        // Unchanged: two groups, and degrees of freedom said outright.
+        {"Two machines, 10 parts each: critical F value at alpha 0.05", "NEEDS_INPUT", "f_critical_value",
+         R"({"alpha":0.05})"},
+        {"Critical F value with 3 and 24 degrees of freedom at alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":24,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a confidence interval for the hatch rate ... Use the Wilson interval": a
+// method named after its author anywhere in the question leaves out the
+// capability taking the same values that is never so named; with both
+// named, the words around them still tell which.
+TEST(StatisticsAskIntervals, AMethodNamedForItsAuthor) {
+    const ReplyCase cases[] = {
+        {"For the club newsletter I need a confidence interval for the success rate of our penalty takers: 17 of 21 "
+         "penalties were scored. Please use the Wilson interval at 95%.",
+         "SOLVED", "wilson_interval", R"({"x":17,"n":21,"confidence":0.95})"},
+        {"2 of 25 sensors failed. The Wald interval is poor for so few failures, so give the 95% Wilson interval "
+         "for the failure rate.",
+         "SOLVED", "wilson_interval", R"({"x":2,"n":25,"confidence":0.95})"},
+        // Unchanged: no method named is the large-sample interval.
+        {"Find the 90% confidence interval for a proportion with 17 successes out of 21 trials.", "SOLVED",
+         "ci_proportion", R"({"x":17,"n":21,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "t* = ?", "t_crit = ?": the family's letter starred or marked "crit" writes
+// the critical value itself, as "t crit" in words does.
+TEST(StatisticsAskIntervals, ACriticalValueWrittenAsItsStarredLetter) {
+    const ReplyCase cases[] = {
+        {"t* = ? for df = 11, 90% confidence", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"two-tailed"})"},
+        {"df = 18, α = 0.01 two-sided, t_crit = ?", "SOLVED", "t_critical_value",
+         R"({"df":18,"alpha":0.01,"tails":"two-tailed"})"},
+        // Unchanged: the letter in words, and a statistic given, not asked.
+        {"t crit for df = 18, alpha 0.01, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":18,"alpha":0.01,"tails":"two-tailed"})"},
+        {"mean 7.8, sd 1.3, n 12, 99% confidence interval for the mean", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":7.8,"s":1.3,"n":12,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
