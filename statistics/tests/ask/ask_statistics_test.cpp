@@ -5708,12 +5708,13 @@ TEST(StatisticsAsk, NumbersOfAnAsideAboutTheSetting) {
          "ci_mean_t_summary", R"({"xbar":5.1,"s":0.4,"n":12,"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
-    for (const char* q : {"Test whether the population variance exceeds 25 (so sd 5) with a chi-square test: 62, 71, 55, "
-                          "80, 68, 59, 74, 66",
-                          "Compute (1/n) Σ |xi − xbar| for x = 5, 9, 12, 4, 10"}) {
-        const json::Value r = answer_question(statistics_model(), q);
-        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
-    }
+    const json::Value r = answer_question(statistics_model(),
+                                          "Test whether the population variance exceeds 25 (so sd 5) with a chi-square "
+                                          "test: 62, 71, 55, 80, 68, 59, 74, 66");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    // The formula's "(1/n)" is no aside: the 1 is not dropped to leave a plain mean.
+    expect_reply("Compute (1/n) Σ |xi − xbar| for x = 5, 9, 12, 4, 10", "SOLVED", "mean_absolute_deviation",
+                 R"({"x":[5,9,12,4,10]})");
 }
 }  // namespace
 }  // namespace qv::stats
