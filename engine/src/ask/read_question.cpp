@@ -3799,6 +3799,13 @@ std::optional<double> number_word_value(std::string_view w) {
 
 namespace {
 
+std::optional<double> times_word_value(std::string_view w) {
+    if (w == "once") return 1.0;
+    if (w == "twice") return 2.0;
+    if (w == "thrice") return 3.0;
+    return std::nullopt;
+}
+
 // "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
 // number is the count the probability is about. A strict bound becomes the
 // capability's own bound ("more than 2" is "at least 3") only when its name
@@ -3813,7 +3820,10 @@ void read_bound_phrases(ReadState& s) {
             x = s.tokens[i].value;
         } else {
             if (s.used[i] || !is_word(s.tokens[i])) continue;
-            const auto w = number_word_value(s.tokens[i].lower);
+            std::optional<double> w = number_word_value(s.tokens[i].lower);
+            // "at most twice", "exactly once": a count of times said in one word.
+            // "At least once" is the chance of at least one occurrence, read on its own.
+            if (!w && !(i > 0 && word_at(s, i - 1, "least"))) w = times_word_value(s.tokens[i].lower);
             if (!w) continue;
             x = *w;
         }
@@ -3836,6 +3846,13 @@ void read_bound_phrases(ReadState& s) {
         else if (const int strict = strict_bound_before(s, i); strict != 0)
             k = shifted_to_own_bound(s.procedure, strict, x);
         if (!k) continue;
+        // "at least one defective in 20 items", "one or more sixes": said in
+        // words over a number of trials, this is the chance of at least one
+        // occurrence, which its own capability reads; a binomial bound is not
+        // filled with it.
+        if (pass == 1 && x == 1 && (before("at", "least") || after("or", "more")) &&
+            only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"number of trials"}); }))
+            continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         if (!count) return;
         const bool same = *k == x && pass == 0;
@@ -4819,6 +4836,30 @@ void set_aside_digit_name_words(ReadState& s) {
             return false;
         });
         if (named) s.used[i] = true;
+    }
+}
+
+// "roll a fair die until a 6 appears", "the chance I get a 1 at most 3
+// times": with a die in the question, a face from 1 to 6 after "a" or
+// "first" names the outcome counted, not a value ("the first 6 rolls" is a
+// count of rolls and stays).
+void set_aside_die_faces(ReadState& s) {
+    bool die = false;
+    for (std::size_t i = 0; i < s.n && !die; ++i) die = word_at(s, i, "die") || word_at(s, i, "dice");
+    if (!die) return;
+    static constexpr std::string_view kCounted[] = {"times", "time", "rolls", "roll", "throws", "throw", "tosses",
+                                                    "trials", "tries", "dice", "die", "sided", "faces", "of", "or",
+                                                    "and", "to", "-", "%", "per", "out"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 1 && x <= 6) || x != std::trunc(x)) continue;
+        if (!word_at(s, i - 1, "a") && !word_at(s, i - 1, "first")) continue;
+        if (i + 1 < s.n && std::any_of(std::begin(kCounted), std::end(kCounted),
+                                       [&](std::string_view w) { return s.tokens[i + 1].lower == w; }))
+            continue;
+        if (i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) continue;
+        s.used[i] = true;
     }
 }
 
@@ -11696,6 +11737,10 @@ void check_unmentioned(ReadState& s) {
         if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) continue;
         // "more than half": a share written as a word that went to an input is a value too.
         if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
+        // "at most twice": a count of times said in one word that went to an input.
+        if (s.used[i] && times_word_value(t.lower)) continue;
+        // "roll it 4 times": the number before "times" went to an input as a count of trials.
+        if (t.lower == "times" && i > 0 && s.used[i - 1] && is_number(i - 1) && !is_number(i + 1)) continue;
         // "X-bar and s charts, not range based": the user turns away from what these words name.
         if (excluded_by_contrast(s.tokens, i)) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
@@ -14374,6 +14419,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_die_faces(s);
     set_aside_thousands_notes(s, tokens);
     set_aside_marked_labels(s);
     set_aside_value_an_interval_is_checked_against(s);

@@ -365,5 +365,65 @@ TEST(AskDistributions, AnAverageIsNotReadAsOneValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// With a die in the question, "a 5" or "the first 3" is the face counted,
+// not a value; a count of rolls after "first" stays a count.
+TEST(AskDistributions, ADieFaceNamesTheOutcomeCounted) {
+    const ReplyCase cases[] = {
+        {"I roll a fair die 30 times. What is the probability that I get a 5 at most 4 times?", "SOLVED",
+         "binomial_at_most", R"({"n":30,"k":4,"p":0.16666666666666666})"},
+        {"A fair die is thrown repeatedly until a 3 turns up. What is the probability that the first 3 comes on the "
+         "5th throw?",
+         "SOLVED", "geometric_probability", R"({"p":0.16666666666666666,"k":5})"},
+        // "the first 6 rolls" counts rolls: no face, and the 2 is the bound.
+        {"What is the probability of at most 2 sixes in the first 6 rolls of a fair die?", "SOLVED",
+         "binomial_at_most", R"({"n":6,"k":2,"p":0.16666666666666666})"},
+        // Without a die a number after "a" is still a value.
+        {"Each call closes a sale with probability 0.2. What is the probability of at most 3 sales in a 15 call "
+         "shift?",
+         "SOLVED", "binomial_at_most", R"({"n":15,"k":3,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at most twice", "exactly once", "no more than twice": a count of times
+// said in one word bounds the count; "at least once" stays the chance of at
+// least one occurrence.
+TEST(AskDistributions, OnceAndTwiceAreCounts) {
+    const ReplyCase cases[] = {
+        {"I toss a fair coin 9 times. What is the probability of getting tails at most twice?", "SOLVED",
+         "binomial_at_most", R"({"n":9,"k":2,"p":0.5})"},
+        {"A striker scores 30% of her shots. In 8 shots, what is the probability she scores exactly once?", "SOLVED",
+         "binomial_exactly", R"({"n":8,"k":1,"p":0.3})"},
+        {"A bus is late with probability 0.1 each day. What is the probability it is late at least once in 5 days?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "atleast", "atmost" run together and "lamda" for lambda are common slips.
+TEST(AskDistributions, RunTogetherBoundsAndLamdaAreRead) {
+    const ReplyCase cases[] = {
+        {"poisson with lamda 3.5, probability of atleast 6 events", "SOLVED", "poisson_at_least",
+         R"({"lam":3.5,"k":6})"},
+        {"poisson mean 2, probability of atmost 1 event", "SOLVED", "poisson_at_most", R"({"lam":2,"k":1})"},
+        {"exponential with lamda 0.25 per hour, probability of waiting more than 6 hours", "SOLVED",
+         "exponential_probability_above", R"({"x":6,"rate":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "At least one" said in words over a number of trials is the chance of at
+// least one occurrence, never a binomial bound of 1; written as a digit it
+// may be a binomial bound.
+TEST(AskDistributions, AtLeastOneInWordsIsNotABinomialBound) {
+    const ReplyCase cases[] = {
+        {"each part is faulty with probability 0.02, I check 50 parts, probability of at least one faulty part?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":50})"},
+        {"A player makes 60% of free throws. In 10 attempts, what is the probability she makes at least 1?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":1,"p":0.6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
