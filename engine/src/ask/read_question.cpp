@@ -4740,6 +4740,56 @@ void read_percentile_ordinals(ReadState& s) {
     }
 }
 
+// A share of a distribution said to lie beyond a value the question asks
+// for: "the top 5%", "the smallest 15%" (read_tail_shares' words), "a life
+// that 99% of batteries exceed", "the mark exceeded by only 1%", "what time
+// will 95% of orders come in under?". Gives the token of the share and the
+// cumulative probability to the left of the value; none when a number
+// follows the verb ("95% of orders take under 5 days" bounds a stated value).
+struct TailShare {
+    std::size_t at;
+    std::size_t mark;
+    double p;
+};
+std::optional<TailShare> tail_share(const ReadState& s) {
+    static constexpr std::string_view kTop[] = {"top",     "highest", "upper",   "largest", "biggest",
+                                                "heaviest", "tallest", "longest", "most"};
+    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower", "smallest",
+                                                   "lightest", "shortest", "least"};
+    static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
+                                                   "outlasts", "beat", "beats", "outlive", "outlives"};
+    static constexpr std::string_view kUnder[] = {"under", "below", "beneath"};
+    auto one_of = [](const QuestionToken& t, const auto& words) {
+        return std::find(std::begin(words), std::end(words), t.lower) != std::end(words);
+    };
+    for (std::size_t v = 1; v + 1 < s.n; ++v) {
+        if (s.tokens[v].kind != QuestionTokenKind::Number) continue;
+        const std::size_t mark = percent_mark(s, v);
+        const double share = s.tokens[v].value;
+        if (mark == 0 || !(share > 0 && share < 100)) continue;
+        const QuestionToken& before = s.tokens[v - 1];
+        if (is_word(before) && (one_of(before, kTop) || one_of(before, kBottom)))
+            return TailShare{v, mark, one_of(before, kTop) ? 1.0 - share / 100.0 : share / 100.0};
+        // "exceeded by (only) 1%"
+        std::size_t b = v - 1;
+        if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
+        if (b > 0 && word_at(s, b, "by") && (word_at(s, b - 1, "exceeded") || word_at(s, b - 1, "surpassed")))
+            return TailShare{v, mark, 1.0 - share / 100.0};
+        // "99% of batteries exceed", "95% of our orders come in under ?"
+        for (std::size_t j = v + mark + 1; j < s.n && j <= v + mark + 7; ++j) {
+            const QuestionToken& t = s.tokens[j];
+            if (t.kind == QuestionTokenKind::Number || sentence_end(t) || t.text == ",") break;
+            if (!is_word(t)) continue;
+            const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder);
+            if (!exceed && !under) continue;
+            // The value is the one asked for: nothing stated after the verb.
+            if (j + 1 < s.n && !sentence_end(s.tokens[j + 1])) break;
+            return TailShare{v, mark, exceed ? 1.0 - share / 100.0 : share / 100.0};
+        }
+    }
+    return std::nullopt;
+}
+
 // "the top 2%", "the lowest 10 percent", "the heaviest 5%": a share at one
 // end of a distribution fixes the cumulative probability to the left of its
 // cut-off, the share itself at the bottom and one minus it at the top.
@@ -4766,6 +4816,11 @@ void read_tail_shares(ReadState& s) {
         s.place(p->symbol, InputValue::real(top ? 1.0 - share / 100.0 : share / 100.0));
         for (std::size_t k = v; k <= v + mark; ++k) s.used[k] = true;
         return;
+    }
+    // "a life that 99% of batteries exceed", "the mark exceeded by only 1%".
+    if (const std::optional<TailShare> t = tail_share(s); t && free_number_at(s, t->at)) {
+        s.place(p->symbol, InputValue::real(to_twelve_places(t->p)));
+        for (std::size_t k = t->at; k <= t->at + t->mark; ++k) s.used[k] = true;
     }
 }
 
@@ -10844,6 +10899,40 @@ bool asks_expected_value(const ReadState& s) {
     return false;
 }
 
+
+// "The top 5% get a distinction. What is the minimum mark?": a share at one
+// end read as the cumulative probability asks for the value that cuts it off.
+bool asks_value_beyond_tail_share(const ReadState& s) {
+    const std::optional<TailShare> t = tail_share(s);
+    if (!t) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        if (!meaning_has(in, {"cumulative probability to the left"})) return false;
+        auto it = s.placed.find(in.symbol);
+        return it != s.placed.end() && it->second.is_float() && std::abs(it->second.as_float() - t->p) < 1e-9;
+    });
+}
+
+// "Below what length do the smallest 15% fall?": the share at one end is no
+// value of the variable; read as one, the capability answers another question.
+void check_tail_share_as_value(ReadState& s) {
+    if (s.procedure.primary != "probability" ||
+        std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"cumulative probability"}); }))
+        return;
+    const std::optional<TailShare> t = tail_share(s);
+    if (!t) return;
+    const double share = s.tokens[t->at].value;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        if (std::abs(x - share / 100.0) < 1e-9 || std::abs(x - share) < 1e-9) {
+            s.doubt("the question states a share at one end of the distribution, whose cut-off value it asks for");
+            return;
+        }
+    }
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -10960,6 +11049,10 @@ void read_target(ReadState& s) {
         }
         if (complete && asks_expected_value(s)) {
             s.reading.target = "expected_value";
+            return;
+        }
+        if (complete && asks_value_beyond_tail_share(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
             return;
         }
         s.doubt("the question does not name a result this capability gives");
@@ -13307,6 +13400,9 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            // "the top 5% get a distinction: what is the minimum mark?", "what
+            // cut-off": the asked words name the value that cuts the share off.
+            if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) continue;
             // "the overall reliability", "the combined reliability": of the whole system.
             if (p.primary == "reliability" && s.reading.target == p.primary &&
                 (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
@@ -14539,6 +14635,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     collect(s);
     check_counted_event(s);
     read_target(s);
+    check_tail_share_as_value(s);
     read_failure_asked(s);
     check_outside_asked(s);
     check_other_outcome_asked(s);

@@ -425,5 +425,30 @@ TEST(AskDistributions, AtLeastOneInWordsIsNotABinomialBound) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A share at one end of a normal distribution ("the top 8%", "the lightest
+// 4%", "a time that 90% of trips come in under", "exceeded by only 2%") asks
+// for the value that cuts it off, whatever the asked value is called.
+TEST(AskDistributions, AShareAtOneEndAsksForItsCutOff) {
+    const ReplyCase cases[] = {
+        {"Test scores are normal with mean 480 and SD 90. The top 8% win a scholarship. What is the lowest score "
+         "that wins one?",
+         "SOLVED", "inverse_normal", R"({"p":0.92,"mu":480,"sigma":90})"},
+        {"Apple weights are normal with mean 150 g and SD 12 g. Under what weight do the lightest 4% fall?", "SOLVED",
+         "inverse_normal", R"({"p":0.04,"mu":150,"sigma":12})"},
+        {"Trip times are normal with mean 40 minutes and SD 5 minutes. What time will 90% of trips come in under?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":40,"sigma":5})"},
+        {"Tyre life is normal with mean 60000 km and SD 4000 km. Find the life exceeded by only 2% of tyres.", "SOLVED",
+         "inverse_normal", R"({"p":0.98,"mu":60000,"sigma":4000})"},
+        // A value stated after the verb is the value asked about.
+        {"Trip times are normal with mean 40 minutes and SD 5 minutes. What share of trips come in under 45 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":45,"mu":40,"sigma":5})"},
+        // A share beside a stated value with an asked chance is no cut-off asked.
+        {"Exam marks are normal with mean 60 and SD 12; the top 10% get a prize. What is the probability a student "
+         "scores above 80?",
+         nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
