@@ -8454,6 +8454,50 @@ void read_fair_die_faces(ReadState& s) {
     if (count_at) s.used[*count_at] = true;
 }
 
+// "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
+// of 40 months": with every other input of a sample mean's chance read, the
+// one number left that a word of mean or average stands beside is the
+// population's mean.
+void read_population_mean_left(ReadState& s) {
+    const ProcedureInput* mu = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "population mean"; });
+    if (!mu || unfilled_number_inputs(s.procedure.inputs, s.placed).size() != 1) return;
+    if (!std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [](const ProcedureInput& in) { return lower_text(in.meaning) == "sample size"; }))
+        return;
+    // Run after the free numbers: the numbers left are those no placed value equals.
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.is_float()) placed.push_back(v.as_float());
+        else if (v.is_int()) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::optional<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const double x = s.tokens[i].value;
+        if (std::any_of(placed.begin(), placed.end(), [&](double y) { return std::abs(x - y) < 1e-12; })) continue;
+        if (left) return;
+        left = i;
+    }
+    if (!left || percent_mark(s, *left) > 0) return;
+    const std::size_t i = *left;
+    auto mean_word = [&](std::size_t k) {
+        for (std::string_view w : {"mean", "average", "averages", "averaged", "avg", "mu", "μ"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    bool said = false;
+    for (std::size_t k = i; k-- > 0 && k + 10 > i && !said;) {
+        if (sentence_end(s.tokens[k])) break;
+        said = mean_word(k);
+    }
+    for (std::size_t k = i + 1; k < s.n && k <= i + 3 && !said; ++k) said = mean_word(k);
+    if (!said) return;
+    place_number(s, *mu, i, s.tokens[i].value, true);
+    s.used[i] = true;
+    // Run after the free numbers, which counted it unread.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "A sample of 40 staff averaged 10.6 days" beside "the company-wide average is
 // 9.5": the mean said in the sentence of the sample size is the sample's own
 // mean; a second mean said elsewhere is the one it is compared with. Read only
@@ -14624,6 +14668,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
+    read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_stated_group_count(s);

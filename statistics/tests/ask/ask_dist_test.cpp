@@ -450,5 +450,24 @@ TEST(AskDistributions, AShareAtOneEndAsksForItsCutOff) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "The mean commute is 34 minutes with SD 8 ... the mean of a sample of 25
+// commutes": with the sample's size, spread and bound read, the one number
+// left beside a word of mean or average is the population mean.
+TEST(AskDistributions, TheNumberLeftBesideAMeanIsThePopulationMean) {
+    const ReplyCase cases[] = {
+        {"The mean weekly spend of shoppers is 64 pounds with standard deviation 15 pounds. Find the probability that "
+         "the mean of a random sample of 36 shoppers is more than 68 pounds.",
+         "SOLVED", "sample_mean_probability_above", R"({"x":68,"mu":64,"sigma":15,"n":36})"},
+        {"Average sleep for students is 6.8 hours with sd 1.2 hours. In a random sample of 40 students, what is the "
+         "probability the sample mean is below 6.5 hours?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":6.5,"mu":6.8,"sigma":1.2,"n":40})"},
+        // No word of mean beside the number left: not taken as the mean.
+        {"Bags have standard deviation 15 g and 500 g is printed on them. What is the probability that the mean of a "
+         "sample of 36 bags is below 495 g?",
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
