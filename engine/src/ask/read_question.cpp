@@ -8454,6 +8454,25 @@ void read_fair_die_faces(ReadState& s) {
     if (count_at) s.used[*count_at] = true;
 }
 
+// "calls come in at an average rate of 3 per hour", "requests at 3 per
+// second": a number of events per unit of time is an exponential wait's
+// rate, though "average" stands beside it; said once only.
+void read_rate_per_unit(ReadState& s) {
+    const ProcedureInput* rate = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"rate lambda"}); });
+    if (!rate) return;
+    static const WordSet kTime{"second", "minute", "hour", "day", "week", "month", "year", "sec", "min", "hr"};
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i + 1, "per") || !is_word(s.tokens[i + 2])) continue;
+        if (!kTime.contains(normalize_word(s.tokens[i + 2].lower)) || !(s.tokens[i].value > 0)) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *rate, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
 // "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
 // of 40 months": with every other input of a sample mean's chance read, the
 // one number left that a word of mean or average stands beside is the
@@ -14641,6 +14660,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_per_group_sizes(s);
     read_counted_things(s);
     read_rate_over_stretch(s);
+    read_rate_per_unit(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess_beside_hint(s);

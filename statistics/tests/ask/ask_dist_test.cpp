@@ -469,5 +469,23 @@ TEST(AskDistributions, TheNumberLeftBesideAMeanIsThePopulationMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Arrive at an average rate of 4 per hour": a count of events per unit of
+// time is an exponential wait's rate, even beside "average".
+TEST(AskDistributions, EventsPerUnitOfTimeAreTheRate) {
+    const ReplyCase cases[] = {
+        {"Buses arrive at an average rate of 4 per hour, with exponential gaps. What is the probability I wait more "
+         "than 0.25 hours for the next bus?",
+         "SOLVED", "exponential_probability_above", R"({"x":0.25,"rate":4})"},
+        {"Texts arrive at 2 per minute, the gaps exponential. What's the probability that the next text comes within "
+         "0.5 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.5,"rate":2})"},
+        // A mean wait is no rate.
+        {"The wait for a bus is exponential with mean 10 minutes. What is the probability that the wait is more than "
+         "15 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":15,"mean":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
