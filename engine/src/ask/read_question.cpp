@@ -3801,6 +3801,13 @@ std::optional<double> number_word_value(std::string_view w) {
 
 namespace {
 
+std::optional<double> times_word_value(std::string_view w) {
+    if (w == "once") return 1.0;
+    if (w == "twice") return 2.0;
+    if (w == "thrice") return 3.0;
+    return std::nullopt;
+}
+
 // "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
 // number is the count the probability is about. A strict bound becomes the
 // capability's own bound ("more than 2" is "at least 3") only when its name
@@ -3815,7 +3822,10 @@ void read_bound_phrases(ReadState& s) {
             x = s.tokens[i].value;
         } else {
             if (s.used[i] || !is_word(s.tokens[i])) continue;
-            const auto w = number_word_value(s.tokens[i].lower);
+            std::optional<double> w = number_word_value(s.tokens[i].lower);
+            // "at most twice", "exactly once": a count of times said in one word.
+            // "At least once" is the chance of at least one occurrence, read on its own.
+            if (!w && !(i > 0 && word_at(s, i - 1, "least"))) w = times_word_value(s.tokens[i].lower);
             if (!w) continue;
             x = *w;
         }
@@ -3838,6 +3848,16 @@ void read_bound_phrases(ReadState& s) {
         else if (const int strict = strict_bound_before(s, i); strict != 0)
             k = shifted_to_own_bound(s.procedure, strict, x);
         if (!k) continue;
+        // "at least one defective in 20 items", "one or more sixes": said in
+        // words over a number of trials, this is the chance of at least one
+        // occurrence, which its own capability reads; a binomial bound is not
+        // filled with it, nor with another number in its stead.
+        if (pass == 1 && x == 1 && (before("at", "least") || after("or", "more")) &&
+            only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"number of trials"}); })) {
+            s.used[i] = true;
+            s.doubt("the question asks for the chance of at least one occurrence, which another capability gives");
+            return;
+        }
         const ProcedureInput* count = only_input(s, is_count_input);
         if (!count) return;
         const bool same = *k == x && pass == 0;
@@ -4725,6 +4745,56 @@ void read_percentile_ordinals(ReadState& s) {
     }
 }
 
+// A share of a distribution said to lie beyond a value the question asks
+// for: "the top 5%", "the smallest 15%" (read_tail_shares' words), "a life
+// that 99% of batteries exceed", "the mark exceeded by only 1%", "what time
+// will 95% of orders come in under?". Gives the token of the share and the
+// cumulative probability to the left of the value; none when a number
+// follows the verb ("95% of orders take under 5 days" bounds a stated value).
+struct TailShare {
+    std::size_t at;
+    std::size_t mark;
+    double p;
+};
+std::optional<TailShare> tail_share(const ReadState& s) {
+    static constexpr std::string_view kTop[] = {"top",     "highest", "upper",   "largest", "biggest",
+                                                "heaviest", "tallest", "longest", "most"};
+    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower", "smallest",
+                                                   "lightest", "shortest", "least"};
+    static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
+                                                   "outlasts", "beat", "beats", "outlive", "outlives"};
+    static constexpr std::string_view kUnder[] = {"under", "below", "beneath"};
+    auto one_of = [](const QuestionToken& t, const auto& words) {
+        return std::find(std::begin(words), std::end(words), t.lower) != std::end(words);
+    };
+    for (std::size_t v = 1; v + 1 < s.n; ++v) {
+        if (s.tokens[v].kind != QuestionTokenKind::Number) continue;
+        const std::size_t mark = percent_mark(s, v);
+        const double share = s.tokens[v].value;
+        if (mark == 0 || !(share > 0 && share < 100)) continue;
+        const QuestionToken& before = s.tokens[v - 1];
+        if (is_word(before) && (one_of(before, kTop) || one_of(before, kBottom)))
+            return TailShare{v, mark, one_of(before, kTop) ? 1.0 - share / 100.0 : share / 100.0};
+        // "exceeded by (only) 1%"
+        std::size_t b = v - 1;
+        if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
+        if (b > 0 && word_at(s, b, "by") && (word_at(s, b - 1, "exceeded") || word_at(s, b - 1, "surpassed")))
+            return TailShare{v, mark, 1.0 - share / 100.0};
+        // "99% of batteries exceed", "95% of our orders come in under ?"
+        for (std::size_t j = v + mark + 1; j < s.n && j <= v + mark + 7; ++j) {
+            const QuestionToken& t = s.tokens[j];
+            if (t.kind == QuestionTokenKind::Number || sentence_end(t) || t.text == ",") break;
+            if (!is_word(t)) continue;
+            const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder);
+            if (!exceed && !under) continue;
+            // The value is the one asked for: nothing stated after the verb.
+            if (j + 1 < s.n && !sentence_end(s.tokens[j + 1])) break;
+            return TailShare{v, mark, exceed ? 1.0 - share / 100.0 : share / 100.0};
+        }
+    }
+    return std::nullopt;
+}
+
 // "the top 2%", "the lowest 10 percent", "the heaviest 5%": a share at one
 // end of a distribution fixes the cumulative probability to the left of its
 // cut-off, the share itself at the bottom and one minus it at the top.
@@ -4751,6 +4821,11 @@ void read_tail_shares(ReadState& s) {
         s.place(p->symbol, InputValue::real(top ? 1.0 - share / 100.0 : share / 100.0));
         for (std::size_t k = v; k <= v + mark; ++k) s.used[k] = true;
         return;
+    }
+    // "a life that 99% of batteries exceed", "the mark exceeded by only 1%".
+    if (const std::optional<TailShare> t = tail_share(s); t && free_number_at(s, t->at)) {
+        s.place(p->symbol, InputValue::real(to_twelve_places(t->p)));
+        for (std::size_t k = t->at; k <= t->at + t->mark; ++k) s.used[k] = true;
     }
 }
 
@@ -4821,6 +4896,30 @@ void set_aside_digit_name_words(ReadState& s) {
             return false;
         });
         if (named) s.used[i] = true;
+    }
+}
+
+// "roll a fair die until a 6 appears", "the chance I get a 1 at most 3
+// times": with a die in the question, a face from 1 to 6 after "a" or
+// "first" names the outcome counted, not a value ("the first 6 rolls" is a
+// count of rolls and stays).
+void set_aside_die_faces(ReadState& s) {
+    bool die = false;
+    for (std::size_t i = 0; i < s.n && !die; ++i) die = word_at(s, i, "die") || word_at(s, i, "dice");
+    if (!die) return;
+    static constexpr std::string_view kCounted[] = {"times", "time", "rolls", "roll", "throws", "throw", "tosses",
+                                                    "trials", "tries", "dice", "die", "sided", "faces", "of", "or",
+                                                    "and", "to", "-", "%", "per", "out"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const double x = s.tokens[i].value;
+        if (!(x >= 1 && x <= 6) || x != std::trunc(x)) continue;
+        if (!word_at(s, i - 1, "a") && !word_at(s, i - 1, "first")) continue;
+        if (i + 1 < s.n && std::any_of(std::begin(kCounted), std::end(kCounted),
+                                       [&](std::string_view w) { return s.tokens[i + 1].lower == w; }))
+            continue;
+        if (i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) continue;
+        s.used[i] = true;
     }
 }
 
@@ -8553,6 +8652,69 @@ void read_fair_die_faces(ReadState& s) {
     if (count_at) s.used[*count_at] = true;
 }
 
+// "calls come in at an average rate of 3 per hour", "requests at 3 per
+// second": a number of events per unit of time is an exponential wait's
+// rate, though "average" stands beside it; said once only.
+void read_rate_per_unit(ReadState& s) {
+    const ProcedureInput* rate = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"rate lambda"}); });
+    if (!rate) return;
+    static const WordSet kTime{"second", "minute", "hour", "day", "week", "month", "year", "sec", "min", "hr"};
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i + 1, "per") || !is_word(s.tokens[i + 2])) continue;
+        if (!kTime.contains(normalize_word(s.tokens[i + 2].lower)) || !(s.tokens[i].value > 0)) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *rate, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
+// "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
+// of 40 months": with every other input of a sample mean's chance read, the
+// one number left that a word of mean or average stands beside is the
+// population's mean.
+void read_population_mean_left(ReadState& s) {
+    const ProcedureInput* mu = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "population mean"; });
+    if (!mu || unfilled_number_inputs(s.procedure.inputs, s.placed).size() != 1) return;
+    if (!std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [](const ProcedureInput& in) { return lower_text(in.meaning) == "sample size"; }))
+        return;
+    // Run after the free numbers: the numbers left are those no placed value equals.
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.is_float()) placed.push_back(v.as_float());
+        else if (v.is_int()) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::optional<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const double x = s.tokens[i].value;
+        if (std::any_of(placed.begin(), placed.end(), [&](double y) { return std::abs(x - y) < 1e-12; })) continue;
+        if (left) return;
+        left = i;
+    }
+    if (!left || percent_mark(s, *left) > 0) return;
+    const std::size_t i = *left;
+    auto mean_word = [&](std::size_t k) {
+        for (std::string_view w : {"mean", "average", "averages", "averaged", "avg", "mu", "μ"})
+            if (word_at(s, k, w)) return true;
+        return false;
+    };
+    bool said = false;
+    for (std::size_t k = i; k-- > 0 && k + 10 > i && !said;) {
+        if (sentence_end(s.tokens[k])) break;
+        said = mean_word(k);
+    }
+    for (std::size_t k = i + 1; k < s.n && k <= i + 3 && !said; ++k) said = mean_word(k);
+    if (!said) return;
+    place_number(s, *mu, i, s.tokens[i].value, true);
+    s.used[i] = true;
+    // Run after the free numbers, which counted it unread.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "A sample of 40 staff averaged 10.6 days" beside "the company-wide average is
 // 9.5": the mean said in the sentence of the sample size is the sample's own
 // mean; a second mean said elsewhere is the one it is compared with. Read only
@@ -11079,6 +11241,40 @@ bool asks_expected_value(const ReadState& s) {
     return false;
 }
 
+
+// "The top 5% get a distinction. What is the minimum mark?": a share at one
+// end read as the cumulative probability asks for the value that cuts it off.
+bool asks_value_beyond_tail_share(const ReadState& s) {
+    const std::optional<TailShare> t = tail_share(s);
+    if (!t) return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        if (!meaning_has(in, {"cumulative probability to the left"})) return false;
+        auto it = s.placed.find(in.symbol);
+        return it != s.placed.end() && it->second.is_float() && std::abs(it->second.as_float() - t->p) < 1e-9;
+    });
+}
+
+// "Below what length do the smallest 15% fall?": the share at one end is no
+// value of the variable; read as one, the capability answers another question.
+void check_tail_share_as_value(ReadState& s) {
+    if (s.procedure.primary != "probability" ||
+        std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"cumulative probability"}); }))
+        return;
+    const std::optional<TailShare> t = tail_share(s);
+    if (!t) return;
+    const double share = s.tokens[t->at].value;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        if (std::abs(x - share / 100.0) < 1e-9 || std::abs(x - share) < 1e-9) {
+            s.doubt("the question states a share at one end of the distribution, whose cut-off value it asks for");
+            return;
+        }
+    }
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -11203,6 +11399,10 @@ void read_target(ReadState& s) {
         }
         if (complete && asks_expected_value(s)) {
             s.reading.target = "expected_value";
+            return;
+        }
+        if (complete && asks_value_beyond_tail_share(s) && output_of(s.procedure, s.procedure.primary)) {
+            s.reading.target = s.procedure.primary;
             return;
         }
         s.doubt("the question does not name a result this capability gives");
@@ -12004,6 +12204,10 @@ void check_unmentioned(ReadState& s) {
         if (number_word_value(t.lower) && i + 1 < s.n && word_at(s, i + 1, "percent")) continue;
         // "more than half": a share written as a word that went to an input is a value too.
         if (s.used[i] && (t.lower == "half" || t.lower == "third" || t.lower == "quarter")) continue;
+        // "at most twice": a count of times said in one word that went to an input.
+        if (s.used[i] && times_word_value(t.lower)) continue;
+        // "roll it 4 times": the number before "times" went to an input as a count of trials.
+        if (t.lower == "times" && i > 0 && s.used[i - 1] && is_number(i - 1) && !is_number(i + 1)) continue;
         // "X-bar and s charts, not range based": the user turns away from what these words name.
         if (excluded_by_contrast(s.tokens, i)) continue;
         // The verb that opens the request ("Estimate the regression line.") asks
@@ -13661,6 +13865,9 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
             if (nn == "range" && asks_range_at_confidence(s)) continue;
+            // "the top 5% get a distinction: what is the minimum mark?", "what
+            // cut-off": the asked words name the value that cuts the share off.
+            if (s.reading.target == p.primary && asks_value_beyond_tail_share(s)) continue;
             // "the overall reliability", "the combined reliability": of the whole system.
             if (p.primary == "reliability" && s.reading.target == p.primary &&
                 (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
@@ -14799,6 +15006,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_die_faces(s);
     set_aside_thousands_notes(s, tokens);
     set_aside_marked_labels(s);
     set_aside_value_an_interval_is_checked_against(s);
@@ -14880,6 +15088,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_per_group_sizes(s);
     read_counted_things(s);
     read_rate_over_stretch(s);
+    read_rate_per_unit(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess_beside_hint(s);
@@ -14910,6 +15119,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
+    read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_stated_group_count(s);
@@ -14921,6 +15131,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     collect(s);
     check_counted_event(s);
     read_target(s);
+    check_tail_share_as_value(s);
     read_failure_asked(s);
     check_outside_asked(s);
     check_other_outcome_asked(s);

@@ -400,6 +400,15 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
                 if (d == '.' && is_ascii_digit(s[j - 1]) && j + 1 < n && is_ascii_digit(s[j + 1])) { ++j; continue; }
                 break;
             }
+            // "atleast", "atmost": the two words of a bound run together are read apart.
+            if (const std::string w = lower_cps(std::vector<char32_t>(s.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                      s.begin() + static_cast<std::ptrdiff_t>(j)));
+                w == "atleast" || w == "atmost") {
+                push_range(i, i + 2, nan, QuestionTokenKind::Word);
+                push_range(i + 2, j, nan, QuestionTokenKind::Word);
+                i = j;
+                continue;
+            }
             push_range(i, j, nan, QuestionTokenKind::Word);
             i = j;
             continue;
@@ -422,7 +431,7 @@ std::string normalize_word(std::string_view word) {
         }
     if (word == "σ") return "sigma";
     if (word == "μ" || word == "µ") return "mu";
-    if (word == "λ") return "lambda";
+    if (word == "λ" || word == "lamda") return "lambda";
     if (word == "α") return "alpha";
     if (word == "β") return "beta";
     if (word == "η") return "eta";

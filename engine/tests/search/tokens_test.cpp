@@ -243,5 +243,20 @@ TEST(NormalizeWord, SubscriptZero) {
     for (auto [in, out] : cases) EXPECT_EQ(normalize_word(in), out) << in;
 }
 
+// "atleast", "atmost": a bound's two words run together are read apart, as
+// written; other words beginning so stay whole.
+TEST(TokenizeQuestion, RunTogetherBoundsAreTwoWords) {
+    auto lowers = [](std::string_view text) {
+        std::string out;
+        for (const QuestionToken& t : tokenize_question(text)) out += t.lower + "|";
+        return out;
+    };
+    EXPECT_EQ(lowers("atleast 3"), "at|least|3|");
+    EXPECT_EQ(lowers("AtMost 2"), "at|most|2|");
+    EXPECT_EQ(lowers("atlas atom"), "atlas|atom|");
+    EXPECT_EQ(normalize_word("lamda"), "lambda");
+    EXPECT_EQ(normalize_word("lambda"), "lambda");
+}
+
 }  // namespace
 }  // namespace qv

@@ -365,5 +365,127 @@ TEST(AskDistributions, AnAverageIsNotReadAsOneValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// With a die in the question, "a 5" or "the first 3" is the face counted,
+// not a value; a count of rolls after "first" stays a count.
+TEST(AskDistributions, ADieFaceNamesTheOutcomeCounted) {
+    const ReplyCase cases[] = {
+        {"I roll a fair die 30 times. What is the probability that I get a 5 at most 4 times?", "SOLVED",
+         "binomial_at_most", R"({"n":30,"k":4,"p":0.16666666666666666})"},
+        {"A fair die is thrown repeatedly until a 3 turns up. What is the probability that the first 3 comes on the "
+         "5th throw?",
+         "SOLVED", "geometric_probability", R"({"p":0.16666666666666666,"k":5})"},
+        // "the first 6 rolls" counts rolls: no face, and the 2 is the bound.
+        {"What is the probability of at most 2 sixes in the first 6 rolls of a fair die?", "SOLVED",
+         "binomial_at_most", R"({"n":6,"k":2,"p":0.16666666666666666})"},
+        // Without a die a number after "a" is still a value.
+        {"Each call closes a sale with probability 0.2. What is the probability of at most 3 sales in a 15 call "
+         "shift?",
+         "SOLVED", "binomial_at_most", R"({"n":15,"k":3,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at most twice", "exactly once", "no more than twice": a count of times
+// said in one word bounds the count; "at least once" stays the chance of at
+// least one occurrence.
+TEST(AskDistributions, OnceAndTwiceAreCounts) {
+    const ReplyCase cases[] = {
+        {"I toss a fair coin 9 times. What is the probability of getting tails at most twice?", "SOLVED",
+         "binomial_at_most", R"({"n":9,"k":2,"p":0.5})"},
+        {"A striker scores 30% of her shots. In 8 shots, what is the probability she scores exactly once?", "SOLVED",
+         "binomial_exactly", R"({"n":8,"k":1,"p":0.3})"},
+        {"A bus is late with probability 0.1 each day. What is the probability it is late at least once in 5 days?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "atleast", "atmost" run together and "lamda" for lambda are common slips.
+TEST(AskDistributions, RunTogetherBoundsAndLamdaAreRead) {
+    const ReplyCase cases[] = {
+        {"poisson with lamda 3.5, probability of atleast 6 events", "SOLVED", "poisson_at_least",
+         R"({"lam":3.5,"k":6})"},
+        {"poisson mean 2, probability of atmost 1 event", "SOLVED", "poisson_at_most", R"({"lam":2,"k":1})"},
+        {"exponential with lamda 0.25 per hour, probability of waiting more than 6 hours", "SOLVED",
+         "exponential_probability_above", R"({"x":6,"rate":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "At least one" said in words over a number of trials is the chance of at
+// least one occurrence, never a binomial bound of 1; written as a digit it
+// may be a binomial bound.
+TEST(AskDistributions, AtLeastOneInWordsIsNotABinomialBound) {
+    const ReplyCase cases[] = {
+        {"each part is faulty with probability 0.02, I check 50 parts, probability of at least one faulty part?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":50})"},
+        {"A player makes 60% of free throws. In 10 attempts, what is the probability she makes at least 1?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":1,"p":0.6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A share at one end of a normal distribution ("the top 8%", "the lightest
+// 4%", "a time that 90% of trips come in under", "exceeded by only 2%") asks
+// for the value that cuts it off, whatever the asked value is called.
+TEST(AskDistributions, AShareAtOneEndAsksForItsCutOff) {
+    const ReplyCase cases[] = {
+        {"Test scores are normal with mean 480 and SD 90. The top 8% win a scholarship. What is the lowest score "
+         "that wins one?",
+         "SOLVED", "inverse_normal", R"({"p":0.92,"mu":480,"sigma":90})"},
+        {"Apple weights are normal with mean 150 g and SD 12 g. Under what weight do the lightest 4% fall?", "SOLVED",
+         "inverse_normal", R"({"p":0.04,"mu":150,"sigma":12})"},
+        {"Trip times are normal with mean 40 minutes and SD 5 minutes. What time will 90% of trips come in under?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":40,"sigma":5})"},
+        {"Tyre life is normal with mean 60000 km and SD 4000 km. Find the life exceeded by only 2% of tyres.", "SOLVED",
+         "inverse_normal", R"({"p":0.98,"mu":60000,"sigma":4000})"},
+        // A value stated after the verb is the value asked about.
+        {"Trip times are normal with mean 40 minutes and SD 5 minutes. What share of trips come in under 45 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":45,"mu":40,"sigma":5})"},
+        // A share beside a stated value with an asked chance is no cut-off asked.
+        {"Exam marks are normal with mean 60 and SD 12; the top 10% get a prize. What is the probability a student "
+         "scores above 80?",
+         nullptr, "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The mean commute is 34 minutes with SD 8 ... the mean of a sample of 25
+// commutes": with the sample's size, spread and bound read, the one number
+// left beside a word of mean or average is the population mean.
+TEST(AskDistributions, TheNumberLeftBesideAMeanIsThePopulationMean) {
+    const ReplyCase cases[] = {
+        {"The mean weekly spend of shoppers is 64 pounds with standard deviation 15 pounds. Find the probability that "
+         "the mean of a random sample of 36 shoppers is more than 68 pounds.",
+         "SOLVED", "sample_mean_probability_above", R"({"x":68,"mu":64,"sigma":15,"n":36})"},
+        {"Average sleep for students is 6.8 hours with sd 1.2 hours. In a random sample of 40 students, what is the "
+         "probability the sample mean is below 6.5 hours?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":6.5,"mu":6.8,"sigma":1.2,"n":40})"},
+        // No word of mean beside the number left: not taken as the mean.
+        {"Bags have standard deviation 15 g and 500 g is printed on them. What is the probability that the mean of a "
+         "sample of 36 bags is below 495 g?",
+         "NEEDS_INPUT", "sample_mean_probability_below", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Arrive at an average rate of 4 per hour": a count of events per unit of
+// time is an exponential wait's rate, even beside "average".
+TEST(AskDistributions, EventsPerUnitOfTimeAreTheRate) {
+    const ReplyCase cases[] = {
+        {"Buses arrive at an average rate of 4 per hour, with exponential gaps. What is the probability I wait more "
+         "than 0.25 hours for the next bus?",
+         "SOLVED", "exponential_probability_above", R"({"x":0.25,"rate":4})"},
+        {"Texts arrive at 2 per minute, the gaps exponential. What's the probability that the next text comes within "
+         "0.5 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":0.5,"rate":2})"},
+        // A mean wait is no rate.
+        {"The wait for a bus is exponential with mean 10 minutes. What is the probability that the wait is more than "
+         "15 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":15,"mean":10})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -5716,5 +5716,15 @@ TEST(StatisticsAsk, NumbersOfAnAsideAboutTheSetting) {
     expect_reply("Compute (1/n) Σ |xi − xbar| for x = 5, 9, 12, 4, 10", "SOLVED", "mean_absolute_deviation",
                  R"({"x":[5,9,12,4,10]})");
 }
+// "at least one" said in words over trials is the chance of at least one
+// occurrence: the binomial bound is filled with no other number instead.
+TEST(StatisticsAsk, AtLeastOneInWordsFillsNoOtherBound) {
+    const json::Value r = answer_question(statistics_model(),
+                                          "We run 7 depots and this week shipped 15 pallets. Each pallet independently "
+                                          "has a 3.5% chance of arriving damaged. What is the probability that at least "
+                                          "one pallet arrives damaged?");
+    EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == "binomial_at_least")
+        << json::write(r);
+}
 }  // namespace
 }  // namespace qv::stats
