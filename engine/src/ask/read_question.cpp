@@ -820,6 +820,21 @@ const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::st
     }
     return found;
 }
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+
+// "d = [4, -2, 6, ...]": a list written to "d" is the paired differences,
+// for a test whose one list input is of differences; "d" as one number is
+// an effect size, read elsewhere.
+const ProcedureInput* differences_named_d(const ReadState& s, const std::string& w) {
+    if (w != "d" && w != "diff" && w != "diffs" && w != "differences") return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || !meaning_has(in, {"differences"})) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found && !s.placed.contains(found->symbol) ? found : nullptr;
+}
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 
 void read_assignments(ReadState& s) {
@@ -844,6 +859,7 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
@@ -6079,6 +6095,19 @@ void read_reference_fraction_word_after_counts(ReadState& s) {
     read_reference_fraction_word(s);
 }
 
+// When a list's label says it was measured: 1 for the earlier ("before",
+// "pre", "baseline", "last month"), 2 for the later ("after", "post", "this
+// month"), 0 for neither. "befor" and "aftr" are read as written wrongly.
+int time_of_label(std::string_view w) {
+    static constexpr std::string_view kEarlier[] = {"before", "pre", "baseline", "last", "previous", "earlier"};
+    static constexpr std::string_view kLater[] = {"after", "post", "this", "later", "afterwards", "followup"};
+    for (std::string_view e : kEarlier)
+        if (w == e || (e.size() >= 5 && misspelling_of(w, e))) return 1;
+    for (std::string_view l : kLater)
+        if (w == l || (l.size() >= 5 && misspelling_of(w, l))) return 2;
+    return 0;
+}
+
 // Which sample a comparison names first, for a two-sample test whose side
 // is first minus second: "Is 'after' higher than 'before'?" after "before
 // ...: 31, 28, ...; after ...: 36, 30, ..." names the second sample first, so
@@ -6087,7 +6116,7 @@ void read_reference_fraction_word_after_counts(ReadState& s) {
 // both lists have; for a verb of change (`verb`), only the words before it
 // name a sample. 1: the side is the first sample's; -1: the second's;
 // 0: unknown; 2: the words name both samples on one side.
-int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false) {
+int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false, bool by_time = false) {
     // The first two runs of numbers: bracketed lists or numbers joined by commas, "and" or blanks.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = 0; i < s.n && runs.size() < 2; ++i) {
@@ -6137,13 +6166,25 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
         }
     }
     // "weights before ... and after ...": lists told apart by when they were
-    // measured change from the first to the second, and the verb is said of
-    // what was measured, which names no sample ("did weight drop?").
+    // measured change from the earlier to the later, and the verb is said of
+    // what was measured ("did weight drop?"): what goes up is the later list.
+    // Times on both lists, or on one only, leave the side open, and so does
+    // a verb of no direction (`by_time` false: "improved the times").
     if (verb) {
-        static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
-        for (const auto& ws : labels)
-            for (const std::string& w : ws)
-                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) return 0;
+        const int when = [&] {
+            int sides[2] = {0, 0};  // 1: earlier, 2: later, 3: both
+            for (int k = 0; k < 2; ++k)
+                for (const std::string& w : labels[k]) {
+                    const int t = time_of_label(w);
+                    if (t != 0) sides[k] = sides[k] == 0 || sides[k] == t ? t : 3;
+                }
+            if (sides[0] == 0 && sides[1] == 0) return 0;
+            if (sides[0] == 1 && sides[1] == 2) return -1;
+            if (sides[0] == 2 && sides[1] == 1) return 1;
+            return 2;
+        }();
+        if (when == 2 || (when != 0 && !by_time)) return 0;
+        if (when != 0) return when;
     }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
@@ -6175,9 +6216,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // between the comparative and its "than".
     // "shifted to the right of y" compares as "than" does.
     bool than = s.tokens[at].kind == QuestionTokenKind::Symbol || word_at(s, at + 1, "of");
-    for (std::size_t i = at + 1; i < std::min(to, at + 4) && !than; ++i) than = word_at(s, i, "than");
+    std::size_t than_at = at;
+    for (std::size_t i = at + 1; i < std::min(to, at + 4) && !than; ++i)
+        if ((than = word_at(s, i, "than"))) than_at = i;
+    // "spend more on Saturdays than on Wednesdays": a sample named between
+    // the comparative and its "than" is the one the side is of.
     if (!verb)
-        for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
+        for (std::size_t i = at + 1; i < to; ++i) note(than ? (i < than_at ? before : after) : then, i);
     if (then != 0) before = then;
     if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
     if (before == 1 || after == 2) return 1;
@@ -6217,6 +6262,35 @@ bool names_a_tail(const ReadState& s, std::size_t i) {
     std::size_t k = i + 1;
     if (k < s.n && s.tokens[k].text == "-") ++k;
     return k < s.n && is_word(s.tokens[k]) && tail_word(s.tokens[k].lower);
+}
+
+// "differences (after minus before)", "before − after": one list of
+// differences whose order in time is written beside it. A rise is a positive
+// later-minus-earlier difference (1) and a negative earlier-minus-later one
+// (-1); 0 when no such difference is written, or the second sample of the
+// pairs is given too.
+int difference_time_order(const ReadState& s) {
+    int vectors = 0;
+    for (const ProcedureInput& p : s.procedure.inputs) {
+        if (p.type != "vector") continue;
+        if (++vectors == 2 && s.placed.contains(p.symbol)) return 0;
+    }
+    int order = 0;
+    auto note = [&](std::string_view first, std::string_view second) {
+        const int a = time_of_label(first), b = time_of_label(second);
+        if (a == 0 || b == 0 || a == b) return;
+        const int o = a == 2 ? 1 : -1;
+        order = order == 0 || order == o ? o : 2;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (is_word(t) && parts.size() == 3 && parts[1] == "minus") note(parts[0], parts[2]);
+        const bool minus = word_at(s, i, "minus") || t.text == "−" || t.text == "-" || t.text == "–";
+        if (!minus || i == 0 || i + 1 >= s.n || !is_word(s.tokens[i - 1]) || !is_word(s.tokens[i + 1])) continue;
+        note(s.tokens[i - 1].lower, s.tokens[i + 1].lower);
+    }
+    return order == 2 ? 0 : order;
 }
 
 // The direction of a test written in words or signs ("bigger than 3",
@@ -6280,6 +6354,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     };
     std::size_t change_at = s.n;
     bool change_up = false;
+    bool change_vague = false;
     // "Are they doing better than average?": better is higher for scores and
     // lower for times or errors, so such a word alone leaves the side open.
     bool vague = false;
@@ -6335,6 +6410,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                     lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
                         change_at = i;
+                        // "improved the times": better, which is lower for times.
+                        change_vague = w.starts_with("impro");
                         change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
                                     w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
                                     word_at(s, i + 1, "up");
@@ -6490,7 +6567,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     if (change && !up && !down) {
         // "Did the new drug lower it?" with the lists labelled old and new:
         // the sample the verb is said of sets the side.
-        const int order = compared_sample_order(s, change_at, true);
+        int order = compared_sample_order(s, change_at, true, !change_vague);
+        if (order == 0 && !change_vague) order = difference_time_order(s);
         if (order != 1 && order != -1) {
             s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
             return;

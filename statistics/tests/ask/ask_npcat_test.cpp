@@ -132,22 +132,33 @@ TEST(NpcatAsk, RowLabelsTellWhichWayABlockTableRuns) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// "Did weight go down?", "did it drop?" are verbs of change as "decrease" is:
-// beside lists told apart only by when they were measured ("before",
-// "after"), the side is asked for rather than guessed; lists named by what
-// they are ("old method", "new method") still set it, and a side stated
-// outright still stands.
-TEST(NpcatAsk, ChangeBetweenBeforeAndAfterLeavesTheSideOpen) {
+// "Did weight go down?", "did it drop?" are verbs of change as "decrease" is.
+// Beside lists told apart by when they were measured ("before", "after",
+// "last month", "this month") the change runs from the earlier list to the
+// later, whichever is written first; lists named by what they are ("old
+// method", "new method") set the side by the sample the verb is said of, and
+// a side stated outright still stands.
+TEST(NpcatAsk, ChangeBetweenBeforeAndAfterSetsTheSide) {
     const ReplyCase cases[] = {
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight drop?",
-         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight decrease?",
-         "NEEDS_INPUT", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86]})"},
+         "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+        // The later list first: a drop is the first list lower.
+        {"Sign test on weights after 78, 83, 88, 77, 85, 86 and before 80, 84, 91, 77, 86, 90. Did weight drop?",
+         "SOLVED", "sign_test", R"({"x":[78,83,88,77,85,86],"y":[80,84,91,77,86,90],"alternative":"less"})"},
+        {"Sign test. Last week: 41, 50, 40, 55, 44, 53; this week: 45, 52, 38, 61, 49, 55. Did the counts rise?",
+         "SOLVED", "sign_test", R"({"x":[41,50,40,55,44,53],"y":[45,52,38,61,49,55],"alternative":"less"})"},
+        {"Sign test, pre 12, 15, 11, 18, 14, 16 and post 14, 17, 11, 21, 15, 19: did the scores go up?", "SOLVED",
+         "sign_test", R"({"x":[12,15,11,18,14,16],"y":[14,17,11,21,15,19],"alternative":"less"})"},
         {"Sign test: old method 80, 84, 91, 77, 86, 90; new method 78, 83, 88, 77, 85, 86. Did the new method lower "
          "the times?",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86, right-tailed.",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+        // Lists named by no time, and no sample named with the verb: still open.
+        {"Sign test. Shop A: 41, 50, 40, 55, 44, 53; shop B: 45, 52, 38, 61, 49, 55. Did the counts rise?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[41,50,40,55,44,53],"y":[45,52,38,61,49,55]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -360,6 +371,56 @@ TEST(NpcatAsk, CountsToldByTheirOutcomeWordsAreTheRowsOfATable) {
          "{}"},
         {"Fisher's exact test: home team won 6 lost 2 drew 1, away team won 3 lost 9", "NEEDS_INPUT",
          "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One list of differences with its order in time written beside it ("after
+// minus before", "before - after", "pre-minus-post"): a verb of change sets
+// the side through that order. Without the order, the side stays open.
+TEST(NpcatAsk, OrderOfTheDifferencesTurnsAVerbOfChange) {
+    const ReplyCase cases[] = {
+        {"Sign test on the differences (after minus before): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores rise?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"greater"})"},
+        {"Sign test on the differences (before - after): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the readings drop?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"greater"})"},
+        // "Improve" says no direction: better times are lower.
+        {"Sign test on the differences (after minus before): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the times improve?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3]})"},
+        {"Sign test on the differences (before - after): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores increase?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"less"})"},
+        {"Sign test on the differences 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores increase?", "NEEDS_INPUT",
+         "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "d = [...]" is the list of paired differences for a test of differences,
+// bracketed or not; "d" for one number is still no list.
+TEST(NpcatAsk, BracketedListNamedDIsTheDifferences) {
+    const ReplyCase cases[] = {
+        {"d = [2, -1, 3, 4, -2, 5, 1, 3], sign test, H1: median of d > 0", "SOLVED", "sign_test",
+         R"({"x":[2,-1,3,4,-2,5,1,3],"alternative":"greater"})"},
+        {"exact Wilcoxon signed-rank test, d = [1.5, -0.5, 2.5, 3.0, 0.8, -1.1, 2.2]", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[1.5,-0.5,2.5,3.0,0.8,-1.1,2.2]})"},
+        {"sign test with d = 0.4", "NEEDS_INPUT", "sign_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "more on Fridays than on Mondays": a sample named between the comparative
+// and "than" is the one the side is of, as one named before the comparative.
+TEST(NpcatAsk, SampleBetweenComparativeAndThanSetsTheSide) {
+    const ReplyCase cases[] = {
+        {"Sign test: do they sell more on Fridays than on Mondays? Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, "
+         "30, 39, 22, 28.",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"greater"})"},
+        {"Sign test: do they sell more on Mondays than on Fridays? Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, "
+         "30, 39, 22, 28.",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"less"})"},
+        {"Sign test. Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, 30, 39, 22, 28. Are Monday sales lower than "
+         "Friday sales?",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"greater"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

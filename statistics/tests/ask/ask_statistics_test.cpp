@@ -16,13 +16,14 @@ namespace qv::stats {
 namespace {
 
 // A verb of change ("reduce", "improved") comparing two samples says a side
-// only with the order of the lists, which the reader guesses: the side is
-// asked for instead of chosen. A side stated outright still sets it, and a
-// verb of change about one sample still does.
+// only with the order of the lists: lists labelled before and after give it,
+// unless the verb says no direction ("improved" times are lower); otherwise
+// the side is asked for instead of chosen. A side stated outright still sets
+// it, and a verb of change about one sample still does.
 TEST(StatisticsAsk, ChangeVerbsLeaveATwoSampleSideOpen) {
     const ReplyCase cases[] = {
         {"Weights before 80, 82, 90, 77 and after 78, 80, 86, 77. Did the diet reduce weight? Use a paired t-test.",
-         "NEEDS_INPUT", "paired_t_test", R"({"x":[80,82,90,77],"y":[78,80,86,77]})"},
+         "SOLVED", "paired_t_test", R"({"x":[80,82,90,77],"y":[78,80,86,77],"alternative":"greater"})"},
         {"Using a paired t-test, check whether training improved the times: before 12.1, 11.8, 12.6, 12.0; after "
          "11.7, 11.9, 12.1, 11.6.",
          "NEEDS_INPUT", "paired_t_test", nullptr},
@@ -2193,7 +2194,7 @@ TEST(StatisticsAsk, TheSampleAComparisonNamesSetsTheSide) {
          "greater"},
         {"Did the drug lower blood pressure? Before: 150, 142, 160, 155, 148; after: 141, 139, 150, 149, 140. "
          "Paired t-test.",
-         nullptr},
+         "greater"},
         {"Is the average exceeding 50? One-sample t-test on 52, 55, 49, 58, 53.", "greater"},
         {"One-sample t-test, upper-tailed, of 52, 55, 49, 58, 53 against mu0 = 50.", "greater"},
         {"One-sample t-test with an upper tail: 52, 55, 49, 58, 53 against mu0 = 50.", "greater"},
