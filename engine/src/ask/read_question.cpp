@@ -736,6 +736,229 @@ void read_level_words_around_values(ReadState& s) {
     s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
 }
 
+// "caching (A) and compression (B) ... neither: 62; caching only: 71; ...",
+// "oven temperature (factor A: low/high) ... low temp & short time: 42",
+// "Sugar is factor A ... low sugar & high oven temp 5.8": the runs of a
+// two-level design named by their factors' names or levels, where the
+// question ties each name and each pair of levels to the factor's letter. A
+// factor a label leaves out is low; "no" or "without" before a name is low,
+// "neither", "none" or "nothing" every factor low, "both" or "all" every
+// factor high. Every run must be named exactly once, or nothing is read.
+void read_named_level_cells(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    struct Factor {
+        std::vector<std::string> names;
+        std::vector<std::string> levels[2];
+    };
+    std::vector<Factor> factors(static_cast<std::size_t>(k));
+    std::vector<std::size_t> level_pairs;  // "no/yes": words of the design, not negations
+    // A capital letter alone is a factor's letter; "a" may be the article.
+    auto letter_at = [&](std::size_t i) -> int {
+        if (i >= s.n || !is_word(s.tokens[i]) || s.tokens[i].text.size() != 1) return -1;
+        const char c = s.tokens[i].text[0];
+        return c >= 'A' && c < 'A' + k ? c - 'A' : -1;
+    };
+    auto stop = [&](std::size_t i) {
+        if (i >= s.n || !is_word(s.tokens[i])) return true;
+        static constexpr std::string_view kNot[] = {"factor", "factors", "two", "level", "levels", "each", "and",
+                                                    "is", "are", "with", "of", "the", "a", "an", "at"};
+        return letter_at(i) >= 0 || std::find(std::begin(kNot), std::end(kNot), s.tokens[i].lower) != std::end(kNot);
+    };
+    auto add_name = [&](int f, std::size_t i) {
+        if (char_count(s.tokens[i].lower) >= 3) factors[static_cast<std::size_t>(f)].names.push_back(s.tokens[i].lower);
+    };
+    // "low/high", "(off/on)": a pair of levels, low first.
+    auto levels_at = [&](std::size_t i, int f) {
+        if (i + 2 < s.n && is_word(s.tokens[i]) && s.tokens[i + 1].text == "/" && is_word(s.tokens[i + 2])) {
+            factors[static_cast<std::size_t>(f)].levels[0].push_back(s.tokens[i].lower);
+            factors[static_cast<std::size_t>(f)].levels[1].push_back(s.tokens[i + 2].lower);
+            level_pairs.insert(level_pairs.end(), {i, i + 2});
+            return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const int f = letter_at(i);
+        if (f < 0) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && (s.tokens[j].text == ":" || s.tokens[j].text == "=")) ++j;
+        // After the letter: its name and levels ("A = caching (off/on)", "A fertiliser (no/yes)", "A: low/high").
+        if (!levels_at(j, f))
+            for (std::size_t m = j; m < s.n && m < j + 3 && !stop(m); ++m) {
+                add_name(f, m);
+                if (levels_at(m + 1, f) || (m + 1 < s.n && s.tokens[m + 1].text == "(" && levels_at(m + 2, f))) break;
+            }
+        // Before it: "caching (A)", "two oven temperatures (factor A: ...)", "Sugar is factor A".
+        std::size_t b = i;
+        if (b > 0 && word_at(s, b - 1, "factor")) --b;
+        if (b > 0 && (s.tokens[b - 1].text == "(" || word_at(s, b - 1, "is") || word_at(s, b - 1, "="))) {
+            --b;
+            if (s.tokens[b].text == "(") levels_at(i + 2, f);
+            for (std::size_t m = b, steps = 0; m > 0 && steps < 3 && !stop(m - 1); --m, ++steps) add_name(f, m - 1);
+        }
+    }
+    // "each off/on": levels said once for every factor.
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "each") || word_at(s, i, "both") || word_at(s, i, "all")) {
+            std::size_t j = i + 1;
+            if (word_at(s, j, "at")) ++j;
+            for (int f = 0; f < k; ++f)
+                if (factors[static_cast<std::size_t>(f)].levels[0].empty()) levels_at(j, f);
+        }
+    for (const Factor& f : factors)
+        if (f.names.empty() && f.levels[0].empty()) return;
+    auto same_word = [](const std::string& a, const std::string& b) {
+        if (a == b) return true;
+        const std::size_t n = std::min(a.size(), b.size());
+        return n >= 4 && a.compare(0, n, b, 0, n) == 0;
+    };
+    auto name_of = [&](const std::string& w) -> int {
+        int found = -1;
+        for (int f = 0; f < k; ++f)
+            for (const std::string& n : factors[static_cast<std::size_t>(f)].names)
+                if (same_word(w, n)) {
+                    if (found >= 0 && found != f) return -2;
+                    found = f;
+                }
+        return found;
+    };
+    // A level said for one factor only: its factor and level.
+    auto stated_level = [&](const std::string& w) -> std::pair<int, int> {
+        std::pair<int, int> found{-1, -1};
+        for (int f = 0; f < k; ++f)
+            for (int v = 0; v < 2; ++v)
+                for (const std::string& l : factors[static_cast<std::size_t>(f)].levels[v])
+                    if (w == l) {
+                        if (found.first >= 0 && found.first != f) return {-2, -1};
+                        found = {f, v};
+                    }
+        return found;
+    };
+    auto generic_level = [](const std::string& w) {
+        if (w == "low" || w == "off" || w == "short" || w == "small") return 0;
+        if (w == "high" || w == "on" || w == "long" || w == "large") return 1;
+        return -1;
+    };
+    auto separator = [](const QuestionToken& t) {
+        return t.text == "," || t.text == ";" || t.text == "." || t.text == ":" || t.text == "(" || t.text == ")" ||
+               t.text == "?" || t.text == "=";
+    };
+    // The run a label names: -1 when it names none.
+    auto run_of = [&](std::size_t from, std::size_t to) -> long {
+        std::vector<std::string> words;
+        for (std::size_t j = from; j < to; ++j)
+            if (is_word(s.tokens[j]))
+                for (const std::string& w : split_at(s.tokens[j].lower, '-'))
+                    if (!w.empty()) words.push_back(w);
+        std::vector<int> level(static_cast<std::size_t>(k), -1);
+        bool none = false, every = false, conflict = false, any = false;
+        int every_level = 1, pending = -1, last_named = -1;
+        auto set = [&](int f, int v) {
+            int& l = level[static_cast<std::size_t>(f)];
+            if (l >= 0 && l != v) conflict = true;
+            l = v;
+            any = true;
+        };
+        for (std::size_t j = 0; j < words.size(); ++j) {
+            const std::string& w = words[j];
+            const std::string next = j + 1 < words.size() ? words[j + 1] : std::string();
+            const int named = name_of(w);
+            if (named == -2) return -1;
+            // "(B: none/drip) ... low-none": a level said for a factor is that factor's.
+            if (const auto [f, v] = stated_level(w); f >= 0 && named < 0) {
+                set(f, v);
+                last_named = -1;
+                pending = -1;
+                continue;
+            }
+            if (w == "neither" || w == "none" || w == "nothing") {
+                none = true;
+                continue;
+            }
+            if (w == "both" || w == "all") {
+                every = true;
+                continue;
+            }
+            if ((w == "no" || w == "without" || w == "non") && name_of(next) >= 0) continue;
+            if (named >= 0) {
+                const bool negated = j > 0 && (words[j - 1] == "no" || words[j - 1] == "without" || words[j - 1] == "non");
+                if (negated) set(named, 0);
+                else if (pending >= 0) set(named, pending);
+                else if (level[static_cast<std::size_t>(named)] < 0) set(named, 1);
+                pending = -1;
+                last_named = named;
+                continue;
+            }
+            const auto [f, v] = stated_level(w);
+            if (f >= 0) {
+                set(f, v);
+                last_named = -1;
+                pending = -1;
+                continue;
+            }
+            const int g = generic_level(w);
+            if (g >= 0 || f == -2) {
+                const int gv = g >= 0 ? g : (w == "off" || w == "no" ? 0 : 1);
+                if (name_of(next) >= 0) pending = gv;
+                else if (last_named >= 0) {
+                    level[static_cast<std::size_t>(last_named)] = gv;
+                    last_named = -1;
+                } else if (every) every_level = gv;
+                continue;
+            }
+            last_named = -1;
+        }
+        if (conflict) return -1;
+        if (none) return any || every ? -1 : 0;
+        if (every) return any ? -1 : every_level == 1 ? static_cast<long>((std::size_t{1} << k) - 1) : 0;
+        if (!any) return -1;
+        std::size_t run = 0;
+        for (int f = 0; f < k; ++f)
+            if (level[static_cast<std::size_t>(f)] == 1) run |= std::size_t{1} << f;
+        return static_cast<long>(run);
+    };
+    // "all three 67": the count of factors after "all" is part of the label.
+    auto all_count = [&](std::size_t i) {
+        return i > 0 && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == k &&
+               word_at(s, i - 1, "all");
+    };
+    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || all_count(i)) continue;
+        std::size_t to = i;
+        if (s.tokens[to - 1].text == ":" || s.tokens[to - 1].text == "=") --to;
+        std::size_t from = to;
+        while (from > 0 && from + 8 > to && !separator(s.tokens[from - 1]) &&
+               (s.tokens[from - 1].kind != QuestionTokenKind::Number || all_count(from - 1)))
+            --from;
+        if (from == to) continue;
+        const long run = run_of(from, to);
+        if (run < 0) continue;
+        if (value_of[static_cast<std::size_t>(run)]) return;
+        value_of[static_cast<std::size_t>(run)] = i;
+        for (std::size_t j = from; j < to; ++j) labels.push_back(j);
+    }
+    if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+        s.used[*at] = true;
+    }
+    for (std::size_t j : labels)
+        if (all_count(j)) s.used[j] = true;
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), level_pairs.begin(), level_pairs.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 
@@ -14468,6 +14691,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_design_notation(s);
     read_level_cells(s);
     read_level_words_around_values(s);
+    read_named_level_cells(s);
     read_value_pairs(s);
     read_ratio_notation(s);
     read_percent_shares(s);

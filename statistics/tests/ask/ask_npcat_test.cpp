@@ -425,5 +425,43 @@ TEST(NpcatAsk, SampleBetweenComparativeAndThanSetsTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The runs of a two-level design named by their factors' names or levels,
+// where the question ties them to the letters: "caching (A)", "factor B:
+// short/long", "Salt is factor A". The runs may come in any order; a run
+// named twice or left out reads nothing.
+TEST(NpcatAsk, RunsNamedByTheirFactorsNamesOrLevels) {
+    const ReplyCase cases[] = {
+        {"2^2 design with heating (A) and stirring (B), each off/on. Neither: 12; heating only: 19; stirring only: 14; "
+         "both: 25. What are the main effects and the interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12,19,14,25]})"},
+        {"Two pressures (factor A: low/high) and two speeds (factor B: slow/fast). Low pressure & slow speed: 40; high "
+         "pressure & slow speed: 51; low pressure & fast speed: 45; high pressure & fast speed: 60. Estimate the main "
+         "effects and the AB interaction of the 2^2 design.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[40,51,45,60]})"},
+        // The letters turn the order round.
+        {"2^2 design, taste score: low salt & low heat 5.1, high salt & low heat 6.4, low salt & high heat 4.8, high "
+         "salt & high heat 7.9. Heat is factor A, salt is factor B. What are the A, B and AB effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[5.1,4.8,6.4,7.9]})"},
+        {"2^2 design with lights (A) and music (B): both 31, neither 20, music only 22, lights only 25. Main effects "
+         "and interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[20,25,22,31]})"},
+        {"2^2 factorial with nitrogen (A: none/added) and water (B: no/yes) on 4 plots. Yields: no nitrogen and no "
+         "water 3.0; nitrogen only 4.1; water only 3.6; both 5.5. Calculate both main effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[3.0,4.1,3.6,5.5]})"},
+        {"2^3 design: A fertiliser (no/yes), B watering (low/high), C cut (short/tall). Scores: nothing changed 30; "
+         "fertiliser only 41; high watering only 36; fertiliser + high water 47; tall cut only 33; fertiliser + tall "
+         "44; high water + tall 39; all three 55. What are the effects?",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[30,41,36,47,33,44,39,55]})"},
+        // A run left out, or one named twice: nothing is read.
+        {"2^2 design with lights (A) and music (B): neither 20, music only 22, lights only 25. Main effects and "
+         "interaction?",
+         "NEEDS_INPUT", "factorial_2x2_effects", "{}"},
+        {"2^2 design with lights (A) and music (B): neither 20, music only 22, lights only 25, music only 27. Main "
+         "effects and interaction?",
+         "NEEDS_INPUT", "factorial_2x2_effects", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
