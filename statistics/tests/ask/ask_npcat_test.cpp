@@ -463,5 +463,20 @@ TEST(NpcatAsk, RunsNamedByTheirFactorsNamesOrLevels) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "man whitney", "normal aproximation": the usual misspellings of the rank
+// tests' names and of the approximation that tells the large-sample variant.
+TEST(NpcatAsk, MisspeltRankTestNamesAndApproximation) {
+    const ReplyCase cases[] = {
+        {"man whitney u test, normal aproximation: a 34 41 29 38 45 36 40 33 39 42, b 28 25 31 22 27 35 24 30 26 23",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[34,41,29,38,45,36,40,33,39,42],"y":[28,25,31,22,27,35,24,30,26,23]})"},
+        {"wilcoxon signed rank test, z aproximation, on the differences 12 -5 18 7 -3 22 15 9 -8 11 14 6 19 -2", "SOLVED",
+         "wilcoxon_signed_rank", R"({"x":[12,-5,18,7,-3,22,15,9,-8,11,14,6,19,-2]})"},
+        // A man in a story is no rank test.
+        {"A man walks 3 km at 5 km/h. How long does the walk take?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
