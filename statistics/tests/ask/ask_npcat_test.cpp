@@ -478,5 +478,22 @@ TEST(NpcatAsk, MisspeltRankTestNamesAndApproximation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "makes no difference", "has no effect": the null claimed in words is what
+// the test weighs, not a negation that turns the question round. A question
+// asked with the negation is still doubted.
+TEST(NpcatAsk, TheNullSaidInWords) {
+    const ReplyCase cases[] = {
+        {"The shop says the new layout made no difference. Same 90 shoppers on two visits: used the kiosk both times "
+         "20, first visit only 15, second visit only 31, neither time 24. McNemar test p-value please.",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,15],[31,24]]})"},
+        {"A seller claims its coating makes no difference: 2 of 15 coated seeds failed versus 8 of 16 uncoated seeds. "
+         "Fisher exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[2,13],[8,8]]})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6. Is there no association?", "NEEDS_INPUT",
+         "fisher_exact_test", R"({"table":[[3,12],[8,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
