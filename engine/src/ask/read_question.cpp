@@ -1555,9 +1555,13 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     // "tried the same three diets" names the treatments; only the units a
     // measure was taken on, by or at are the blocks.
     static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across"};
+    // "timed the same 4 people", "weighed the same six pigs": what a verb of
+    // measuring is said of is measured again, so it is the blocks too.
+    static constexpr std::string_view kMeasured[] = {"timed", "measured", "weighed", "tested", "surveyed", "monitored"};
     for (std::size_t i = 2; i + 1 < s.n; ++i) {
         if (!word_at(s, i, "same") || !count_at(i + 1) || !word_at(s, i - 1, "the")) continue;
-        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }))
+        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }) ||
+            std::any_of(std::begin(kMeasured), std::end(kMeasured), [&](std::string_view w) { return word_at(s, i - 2, w); }))
             note(s.tokens[i + 1].value);
     }
     return way.value_or(TableWay::Unclear);

@@ -495,5 +495,23 @@ TEST(NpcatAsk, TheNullSaidInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "timed the same 4 runners": what a verb of measuring is said of is measured
+// under every treatment, so its count tells the blocks' side of the table;
+// "tried the same 3 diets" names the treatments and tells nothing.
+TEST(NpcatAsk, UnitsMeasuredAgainAreTheBlocks) {
+    const ReplyCase cases[] = {
+        {"I timed the same 4 runners on three tracks. Track A: 42, 38, 45, 40; track B: 39, 35, 41, 37; track C: "
+         "44, 41, 47, 43. Friedman test?",
+         "SOLVED", "friedman_test", R"({"data":[[42,39,44],[38,35,41],[45,41,47],[40,37,43]]})"},
+        {"We weighed the same 4 pigs on three feeds. Feed A: 20, 22, 19, 21; feed B: 23, 25, 22, 24; feed C: 18, 21, "
+         "17, 19. Randomized block ANOVA.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[20,23,18],[22,25,21],[19,22,17],[21,24,19]]})"},
+        {"I tried the same 3 diets on four pigs. Diet A: 42, 38, 45, 40; diet B: 39, 35, 41, 37; diet C: 44, 41, "
+         "47, 43. Friedman test?",
+         "NEEDS_INPUT", "friedman_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
