@@ -2373,6 +2373,17 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         }
         return false;
     };
+    // "the coating makes no difference", "the drug has no effect": a claim of
+    // the null, which the test weighs; it turns nothing round. A question put
+    // with the negation ("is there no association?") is still doubted.
+    auto says_the_null_in_words = [&](std::size_t i) {
+        if (tokens[i].lower != "no" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        static constexpr std::string_view kNull[] = {"difference", "association", "effect", "relationship", "change"};
+        if (std::find(std::begin(kNull), std::end(kNull), tokens[i + 1].lower) == std::end(kNull)) return false;
+        static constexpr std::string_view kSay[] = {"made", "makes", "make", "has", "have", "had", "shows", "show"};
+        return i > 0 && is_word(tokens[i - 1]) &&
+               std::find(std::begin(kSay), std::end(kSay), without_apostrophes(tokens[i - 1].lower)) != std::end(kSay);
+    };
     // "a confidence interval, not just r", "not only the mean": what follows
     // is wanted besides, nothing is taken away.
     auto adds_not_removes = [&](std::size_t i) {
@@ -2465,6 +2476,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
+            if (says_the_null_in_words(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
             if (negates_known_spread(r, i)) continue;

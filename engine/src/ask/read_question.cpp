@@ -738,6 +738,229 @@ void read_level_words_around_values(ReadState& s) {
     s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
 }
 
+// "caching (A) and compression (B) ... neither: 62; caching only: 71; ...",
+// "oven temperature (factor A: low/high) ... low temp & short time: 42",
+// "Sugar is factor A ... low sugar & high oven temp 5.8": the runs of a
+// two-level design named by their factors' names or levels, where the
+// question ties each name and each pair of levels to the factor's letter. A
+// factor a label leaves out is low; "no" or "without" before a name is low,
+// "neither", "none" or "nothing" every factor low, "both" or "all" every
+// factor high. Every run must be named exactly once, or nothing is read.
+void read_named_level_cells(ReadState& s) {
+    const int k = design_factors(s.procedure);
+    if (k < 2 || k > 3) return;
+    const ProcedureInput* y = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && in.min_length && *in.min_length == (1u << k)) y = &in;
+    if (!y || s.placed.contains(y->symbol)) return;
+    struct Factor {
+        std::vector<std::string> names;
+        std::vector<std::string> levels[2];
+    };
+    std::vector<Factor> factors(static_cast<std::size_t>(k));
+    std::vector<std::size_t> level_pairs;  // "no/yes": words of the design, not negations
+    // A capital letter alone is a factor's letter; "a" may be the article.
+    auto letter_at = [&](std::size_t i) -> int {
+        if (i >= s.n || !is_word(s.tokens[i]) || s.tokens[i].text.size() != 1) return -1;
+        const char c = s.tokens[i].text[0];
+        return c >= 'A' && c < 'A' + k ? c - 'A' : -1;
+    };
+    auto stop = [&](std::size_t i) {
+        if (i >= s.n || !is_word(s.tokens[i])) return true;
+        static constexpr std::string_view kNot[] = {"factor", "factors", "two", "level", "levels", "each", "and",
+                                                    "is", "are", "with", "of", "the", "a", "an", "at"};
+        return letter_at(i) >= 0 || std::find(std::begin(kNot), std::end(kNot), s.tokens[i].lower) != std::end(kNot);
+    };
+    auto add_name = [&](int f, std::size_t i) {
+        if (char_count(s.tokens[i].lower) >= 3) factors[static_cast<std::size_t>(f)].names.push_back(s.tokens[i].lower);
+    };
+    // "low/high", "(off/on)": a pair of levels, low first.
+    auto levels_at = [&](std::size_t i, int f) {
+        if (i + 2 < s.n && is_word(s.tokens[i]) && s.tokens[i + 1].text == "/" && is_word(s.tokens[i + 2])) {
+            factors[static_cast<std::size_t>(f)].levels[0].push_back(s.tokens[i].lower);
+            factors[static_cast<std::size_t>(f)].levels[1].push_back(s.tokens[i + 2].lower);
+            level_pairs.insert(level_pairs.end(), {i, i + 2});
+            return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const int f = letter_at(i);
+        if (f < 0) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && (s.tokens[j].text == ":" || s.tokens[j].text == "=")) ++j;
+        // After the letter: its name and levels ("A = caching (off/on)", "A fertiliser (no/yes)", "A: low/high").
+        if (!levels_at(j, f))
+            for (std::size_t m = j; m < s.n && m < j + 3 && !stop(m); ++m) {
+                add_name(f, m);
+                if (levels_at(m + 1, f) || (m + 1 < s.n && s.tokens[m + 1].text == "(" && levels_at(m + 2, f))) break;
+            }
+        // Before it: "caching (A)", "two oven temperatures (factor A: ...)", "Sugar is factor A".
+        std::size_t b = i;
+        if (b > 0 && word_at(s, b - 1, "factor")) --b;
+        if (b > 0 && (s.tokens[b - 1].text == "(" || word_at(s, b - 1, "is") || word_at(s, b - 1, "="))) {
+            --b;
+            if (s.tokens[b].text == "(") levels_at(i + 2, f);
+            for (std::size_t m = b, steps = 0; m > 0 && steps < 3 && !stop(m - 1); --m, ++steps) add_name(f, m - 1);
+        }
+    }
+    // "each off/on": levels said once for every factor.
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "each") || word_at(s, i, "both") || word_at(s, i, "all")) {
+            std::size_t j = i + 1;
+            if (word_at(s, j, "at")) ++j;
+            for (int f = 0; f < k; ++f)
+                if (factors[static_cast<std::size_t>(f)].levels[0].empty()) levels_at(j, f);
+        }
+    for (const Factor& f : factors)
+        if (f.names.empty() && f.levels[0].empty()) return;
+    auto same_word = [](const std::string& a, const std::string& b) {
+        if (a == b) return true;
+        const std::size_t n = std::min(a.size(), b.size());
+        return n >= 4 && a.compare(0, n, b, 0, n) == 0;
+    };
+    auto name_of = [&](const std::string& w) -> int {
+        int found = -1;
+        for (int f = 0; f < k; ++f)
+            for (const std::string& n : factors[static_cast<std::size_t>(f)].names)
+                if (same_word(w, n)) {
+                    if (found >= 0 && found != f) return -2;
+                    found = f;
+                }
+        return found;
+    };
+    // A level said for one factor only: its factor and level.
+    auto stated_level = [&](const std::string& w) -> std::pair<int, int> {
+        std::pair<int, int> found{-1, -1};
+        for (int f = 0; f < k; ++f)
+            for (int v = 0; v < 2; ++v)
+                for (const std::string& l : factors[static_cast<std::size_t>(f)].levels[v])
+                    if (w == l) {
+                        if (found.first >= 0 && found.first != f) return {-2, -1};
+                        found = {f, v};
+                    }
+        return found;
+    };
+    auto generic_level = [](const std::string& w) {
+        if (w == "low" || w == "off" || w == "short" || w == "small") return 0;
+        if (w == "high" || w == "on" || w == "long" || w == "large") return 1;
+        return -1;
+    };
+    auto separator = [](const QuestionToken& t) {
+        return t.text == "," || t.text == ";" || t.text == "." || t.text == ":" || t.text == "(" || t.text == ")" ||
+               t.text == "?" || t.text == "=";
+    };
+    // The run a label names: -1 when it names none.
+    auto run_of = [&](std::size_t from, std::size_t to) -> long {
+        std::vector<std::string> words;
+        for (std::size_t j = from; j < to; ++j)
+            if (is_word(s.tokens[j]))
+                for (const std::string& w : split_at(s.tokens[j].lower, '-'))
+                    if (!w.empty()) words.push_back(w);
+        std::vector<int> level(static_cast<std::size_t>(k), -1);
+        bool none = false, every = false, conflict = false, any = false;
+        int every_level = 1, pending = -1, last_named = -1;
+        auto set = [&](int f, int v) {
+            int& l = level[static_cast<std::size_t>(f)];
+            if (l >= 0 && l != v) conflict = true;
+            l = v;
+            any = true;
+        };
+        for (std::size_t j = 0; j < words.size(); ++j) {
+            const std::string& w = words[j];
+            const std::string next = j + 1 < words.size() ? words[j + 1] : std::string();
+            const int named = name_of(w);
+            if (named == -2) return -1;
+            // "(B: none/drip) ... low-none": a level said for a factor is that factor's.
+            if (const auto [f, v] = stated_level(w); f >= 0 && named < 0) {
+                set(f, v);
+                last_named = -1;
+                pending = -1;
+                continue;
+            }
+            if (w == "neither" || w == "none" || w == "nothing") {
+                none = true;
+                continue;
+            }
+            if (w == "both" || w == "all") {
+                every = true;
+                continue;
+            }
+            if ((w == "no" || w == "without" || w == "non") && name_of(next) >= 0) continue;
+            if (named >= 0) {
+                const bool negated = j > 0 && (words[j - 1] == "no" || words[j - 1] == "without" || words[j - 1] == "non");
+                if (negated) set(named, 0);
+                else if (pending >= 0) set(named, pending);
+                else if (level[static_cast<std::size_t>(named)] < 0) set(named, 1);
+                pending = -1;
+                last_named = named;
+                continue;
+            }
+            const auto [f, v] = stated_level(w);
+            if (f >= 0) {
+                set(f, v);
+                last_named = -1;
+                pending = -1;
+                continue;
+            }
+            const int g = generic_level(w);
+            if (g >= 0 || f == -2) {
+                const int gv = g >= 0 ? g : (w == "off" || w == "no" ? 0 : 1);
+                if (name_of(next) >= 0) pending = gv;
+                else if (last_named >= 0) {
+                    level[static_cast<std::size_t>(last_named)] = gv;
+                    last_named = -1;
+                } else if (every) every_level = gv;
+                continue;
+            }
+            last_named = -1;
+        }
+        if (conflict) return -1;
+        if (none) return any || every ? -1 : 0;
+        if (every) return any ? -1 : every_level == 1 ? static_cast<long>((std::size_t{1} << k) - 1) : 0;
+        if (!any) return -1;
+        std::size_t run = 0;
+        for (int f = 0; f < k; ++f)
+            if (level[static_cast<std::size_t>(f)] == 1) run |= std::size_t{1} << f;
+        return static_cast<long>(run);
+    };
+    // "all three 67": the count of factors after "all" is part of the label.
+    auto all_count = [&](std::size_t i) {
+        return i > 0 && s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == k &&
+               word_at(s, i - 1, "all");
+    };
+    std::vector<std::optional<std::size_t>> value_of(std::size_t{1} << k);
+    std::vector<std::size_t> labels;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || all_count(i)) continue;
+        std::size_t to = i;
+        if (s.tokens[to - 1].text == ":" || s.tokens[to - 1].text == "=") --to;
+        std::size_t from = to;
+        while (from > 0 && from + 8 > to && !separator(s.tokens[from - 1]) &&
+               (s.tokens[from - 1].kind != QuestionTokenKind::Number || all_count(from - 1)))
+            --from;
+        if (from == to) continue;
+        const long run = run_of(from, to);
+        if (run < 0) continue;
+        if (value_of[static_cast<std::size_t>(run)]) return;
+        value_of[static_cast<std::size_t>(run)] = i;
+        for (std::size_t j = from; j < to; ++j) labels.push_back(j);
+    }
+    if (!std::all_of(value_of.begin(), value_of.end(), [](const auto& v) { return v.has_value(); })) return;
+    json::Value value = json::Value::array(), written = json::Value::array();
+    for (const auto& at : value_of) {
+        value.push_back(json::Value(s.tokens[*at].value));
+        written.push_back(written_number(s.tokens[*at]));
+        s.used[*at] = true;
+    }
+    for (std::size_t j : labels)
+        if (all_count(j)) s.used[j] = true;
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), labels.begin(), labels.end());
+    s.reading.table_tokens.insert(s.reading.table_tokens.end(), level_pairs.begin(), level_pairs.end());
+    std::sort(s.reading.table_tokens.begin(), s.reading.table_tokens.end());
+    s.place(y->symbol, InputValue::of_json(std::move(value)), std::move(written));
+}
+
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 
@@ -822,6 +1045,21 @@ const ProcedureInput* input_by_misspelt_symbol(const ReadState& s, const std::st
     }
     return found;
 }
+bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts);
+
+// "d = [4, -2, 6, ...]": a list written to "d" is the paired differences,
+// for a test whose one list input is of differences; "d" as one number is
+// an effect size, read elsewhere.
+const ProcedureInput* differences_named_d(const ReadState& s, const std::string& w) {
+    if (w != "d" && w != "diff" && w != "diffs" && w != "differences") return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || !meaning_has(in, {"differences"})) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found && !s.placed.contains(found->symbol) ? found : nullptr;
+}
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 
 void read_assignments(ReadState& s) {
@@ -846,6 +1084,7 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
@@ -1318,9 +1557,13 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     // "tried the same three diets" names the treatments; only the units a
     // measure was taken on, by or at are the blocks.
     static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across"};
+    // "timed the same 4 people", "weighed the same six pigs": what a verb of
+    // measuring is said of is measured again, so it is the blocks too.
+    static constexpr std::string_view kMeasured[] = {"timed", "measured", "weighed", "tested", "surveyed", "monitored"};
     for (std::size_t i = 2; i + 1 < s.n; ++i) {
         if (!word_at(s, i, "same") || !count_at(i + 1) || !word_at(s, i - 1, "the")) continue;
-        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }))
+        if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }) ||
+            std::any_of(std::begin(kMeasured), std::end(kMeasured), [&](std::string_view w) { return word_at(s, i - 2, w); }))
             note(s.tokens[i + 1].value);
     }
     return way.value_or(TableWay::Unclear);
@@ -6260,25 +6503,16 @@ void read_reference_fraction_word_after_counts(ReadState& s) {
     read_reference_fraction_word(s);
 }
 
-// "Before: 31, 28, ...; after: 36, 30, ...": with the first list labelled
-// only as the earlier measurement and the second only as the later, a verb
-// of change goes from the first list to the second, so it is said of the
-// second (-1); the other way round, of the first (1). Labels of both times
-// on one list, or none, leave it open (0).
-int change_between_timed_lists(const std::vector<std::string>& first, const std::vector<std::string>& second) {
-    auto says = [](const std::vector<std::string>& ws, std::initializer_list<std::string_view> set) {
-        return std::any_of(ws.begin(), ws.end(), [&](const std::string& w) {
-            return std::find(set.begin(), set.end(), w) != set.end();
-        });
-    };
-    const std::initializer_list<std::string_view> earlier = {"before", "pre", "baseline"};
-    const std::initializer_list<std::string_view> later = {"after", "post"};
-    const bool first_earlier = says(first, earlier) && !says(first, later);
-    const bool first_later = says(first, later) && !says(first, earlier);
-    const bool second_earlier = says(second, earlier) && !says(second, later);
-    const bool second_later = says(second, later) && !says(second, earlier);
-    if (first_earlier && second_later) return -1;
-    if (first_later && second_earlier) return 1;
+// When a list's label says it was measured: 1 for the earlier ("before",
+// "pre", "baseline", "last month"), 2 for the later ("after", "post", "this
+// month"), 0 for neither. "befor" and "aftr" are read as written wrongly.
+int time_of_label(std::string_view w) {
+    static constexpr std::string_view kEarlier[] = {"before", "pre", "baseline", "last", "previous", "earlier"};
+    static constexpr std::string_view kLater[] = {"after", "post", "this", "later", "afterwards", "followup"};
+    for (std::string_view e : kEarlier)
+        if (w == e || (e.size() >= 5 && misspelling_of(w, e))) return 1;
+    for (std::string_view l : kLater)
+        if (w == l || (l.size() >= 5 && misspelling_of(w, l))) return 2;
     return 0;
 }
 
@@ -6290,7 +6524,7 @@ int change_between_timed_lists(const std::vector<std::string>& first, const std:
 // both lists have; for a verb of change (`verb`), only the words before it
 // name a sample. 1: the side is the first sample's; -1: the second's;
 // 0: unknown; 2: the words name both samples on one side.
-int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false) {
+int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false, bool by_time = false) {
     // The first two runs of numbers: bracketed lists or numbers joined by commas, "and" or blanks.
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     for (std::size_t i = 0; i < s.n && runs.size() < 2; ++i) {
@@ -6340,15 +6574,25 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
         }
     }
     // "weights before ... and after ...": lists told apart by when they were
-    // measured change from the first to the second, and the verb is said of
-    // what was measured, which names no sample ("did weight drop?").
+    // measured change from the earlier to the later, and the verb is said of
+    // what was measured ("did weight drop?"): what goes up is the later list.
+    // Times on both lists, or on one only, leave the side open, and so does
+    // a verb of no direction (`by_time` false: "improved the times").
     if (verb) {
-        static constexpr std::string_view kWhen[] = {"before", "after", "pre", "post", "baseline"};
-        bool timed = false;
-        for (const auto& ws : labels)
-            for (const std::string& w : ws)
-                if (std::find(std::begin(kWhen), std::end(kWhen), w) != std::end(kWhen)) timed = true;
-        if (timed) return change_between_timed_lists(labels[0], labels[1]);
+        const int when = [&] {
+            int sides[2] = {0, 0};  // 1: earlier, 2: later, 3: both
+            for (int k = 0; k < 2; ++k)
+                for (const std::string& w : labels[k]) {
+                    const int t = time_of_label(w);
+                    if (t != 0) sides[k] = sides[k] == 0 || sides[k] == t ? t : 3;
+                }
+            if (sides[0] == 0 && sides[1] == 0) return 0;
+            if (sides[0] == 1 && sides[1] == 2) return -1;
+            if (sides[0] == 2 && sides[1] == 1) return 1;
+            return 2;
+        }();
+        if (when == 2 || (when != 0 && !by_time)) return 0;
+        if (when != 0) return when;
     }
     auto sample_of = [&](const std::string& w) {
         const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
@@ -6380,6 +6624,7 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
     // between the comparative and its "than".
     // "shifted to the right of y" compares as "than" does.
     bool than = s.tokens[at].kind == QuestionTokenKind::Symbol || word_at(s, at + 1, "of");
+    std::size_t than_at = at;
     // "more uniform yields (smaller variance) than the old one": words in
     // brackets stand aside from the comparison.
     for (std::size_t i = at + 1, seen = 0; i < to && seen < 3 && !than; ++i) {
@@ -6391,11 +6636,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false)
                 continue;
             }
         }
-        than = word_at(s, i, "than");
+        if ((than = word_at(s, i, "than"))) than_at = i;
         ++seen;
     }
+    // "spend more on Saturdays than on Wednesdays": a sample named between
+    // the comparative and its "than" is the one the side is of.
     if (!verb)
-        for (std::size_t i = at + 1; i < to; ++i) note(than ? after : then, i);
+        for (std::size_t i = at + 1; i < to; ++i) note(than ? (i < than_at ? before : after) : then, i);
     if (then != 0) before = then;
     if (before == 3 || after == 3 || (before != 0 && before == after)) return 2;
     if (before == 1 || after == 2) return 1;
@@ -6435,6 +6682,35 @@ bool names_a_tail(const ReadState& s, std::size_t i) {
     std::size_t k = i + 1;
     if (k < s.n && s.tokens[k].text == "-") ++k;
     return k < s.n && is_word(s.tokens[k]) && tail_word(s.tokens[k].lower);
+}
+
+// "differences (after minus before)", "before − after": one list of
+// differences whose order in time is written beside it. A rise is a positive
+// later-minus-earlier difference (1) and a negative earlier-minus-later one
+// (-1); 0 when no such difference is written, or the second sample of the
+// pairs is given too.
+int difference_time_order(const ReadState& s) {
+    int vectors = 0;
+    for (const ProcedureInput& p : s.procedure.inputs) {
+        if (p.type != "vector") continue;
+        if (++vectors == 2 && s.placed.contains(p.symbol)) return 0;
+    }
+    int order = 0;
+    auto note = [&](std::string_view first, std::string_view second) {
+        const int a = time_of_label(first), b = time_of_label(second);
+        if (a == 0 || b == 0 || a == b) return;
+        const int o = a == 2 ? 1 : -1;
+        order = order == 0 || order == o ? o : 2;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (is_word(t) && parts.size() == 3 && parts[1] == "minus") note(parts[0], parts[2]);
+        const bool minus = word_at(s, i, "minus") || t.text == "−" || t.text == "-" || t.text == "–";
+        if (!minus || i == 0 || i + 1 >= s.n || !is_word(s.tokens[i - 1]) || !is_word(s.tokens[i + 1])) continue;
+        note(s.tokens[i - 1].lower, s.tokens[i + 1].lower);
+    }
+    return order == 2 ? 0 : order;
 }
 
 // The direction of a test written in words or signs ("bigger than 3",
@@ -6511,6 +6787,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     };
     std::size_t change_at = s.n;
     bool change_up = false;
+    bool change_vague = false;
     // "Are they doing better than average?": better is higher for scores and
     // lower for times or errors, so such a word alone leaves the side open.
     bool vague = false;
@@ -6566,6 +6843,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                     lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
                         change_at = i;
+                        // "improved the times": better, which is lower for times.
+                        change_vague = w.starts_with("impro") && low_is_good;
                         change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
                                     w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
                                     word_at(s, i + 1, "up");
@@ -6735,7 +7014,8 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
     if (change && !up && !down) {
         // "Did the new drug lower it?" with the lists labelled old and new:
         // the sample the verb is said of sets the side.
-        const int order = compared_sample_order(s, change_at, true);
+        int order = compared_sample_order(s, change_at, true, !change_vague);
+        if (order == 0 && !change_vague) order = difference_time_order(s);
         // "did the physio improve pain?": of a measure better low, an
         // improvement is a fall, which the verb alone does not say.
         const bool improves_low = low_is_good && s.tokens[change_at].lower.starts_with("impro");
@@ -15023,6 +15303,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_design_notation(s);
     read_level_cells(s);
     read_level_words_around_values(s);
+    read_named_level_cells(s);
     read_value_pairs(s);
     read_ratio_notation(s);
     read_percent_shares(s);

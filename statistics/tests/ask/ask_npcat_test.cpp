@@ -132,22 +132,33 @@ TEST(NpcatAsk, RowLabelsTellWhichWayABlockTableRuns) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// "Did weight go down?", "did it drop?" are verbs of change as "decrease" is:
-// beside lists told apart only by when they were measured ("before",
-// "after"), the change runs from the earlier list to the later; lists named
-// by what they are ("old method", "new method") still set it, and a side
-// stated outright still stands.
-TEST(NpcatAsk, ChangeBetweenBeforeAndAfterRunsFromTheEarlierList) {
+// "Did weight go down?", "did it drop?" are verbs of change as "decrease" is.
+// Beside lists told apart by when they were measured ("before", "after",
+// "last month", "this month") the change runs from the earlier list to the
+// later, whichever is written first; lists named by what they are ("old
+// method", "new method") set the side by the sample the verb is said of, and
+// a side stated outright still stands.
+TEST(NpcatAsk, ChangeBetweenBeforeAndAfterSetsTheSide) {
     const ReplyCase cases[] = {
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight drop?",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86. Did weight decrease?",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+        // The later list first: a drop is the first list lower.
+        {"Sign test on weights after 78, 83, 88, 77, 85, 86 and before 80, 84, 91, 77, 86, 90. Did weight drop?",
+         "SOLVED", "sign_test", R"({"x":[78,83,88,77,85,86],"y":[80,84,91,77,86,90],"alternative":"less"})"},
+        {"Sign test. Last week: 41, 50, 40, 55, 44, 53; this week: 45, 52, 38, 61, 49, 55. Did the counts rise?",
+         "SOLVED", "sign_test", R"({"x":[41,50,40,55,44,53],"y":[45,52,38,61,49,55],"alternative":"less"})"},
+        {"Sign test, pre 12, 15, 11, 18, 14, 16 and post 14, 17, 11, 21, 15, 19: did the scores go up?", "SOLVED",
+         "sign_test", R"({"x":[12,15,11,18,14,16],"y":[14,17,11,21,15,19],"alternative":"less"})"},
         {"Sign test: old method 80, 84, 91, 77, 86, 90; new method 78, 83, 88, 77, 85, 86. Did the new method lower "
          "the times?",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
         {"Sign test on weights before 80, 84, 91, 77, 86, 90 and after 78, 83, 88, 77, 85, 86, right-tailed.",
          "SOLVED", "sign_test", R"({"x":[80,84,91,77,86,90],"y":[78,83,88,77,85,86],"alternative":"greater"})"},
+        // Lists named by no time, and no sample named with the verb: still open.
+        {"Sign test. Shop A: 41, 50, 40, 55, 44, 53; shop B: 45, 52, 38, 61, 49, 55. Did the counts rise?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[41,50,40,55,44,53],"y":[45,52,38,61,49,55]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -360,6 +371,144 @@ TEST(NpcatAsk, CountsToldByTheirOutcomeWordsAreTheRowsOfATable) {
          "{}"},
         {"Fisher's exact test: home team won 6 lost 2 drew 1, away team won 3 lost 9", "NEEDS_INPUT",
          "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// One list of differences with its order in time written beside it ("after
+// minus before", "before - after", "pre-minus-post"): a verb of change sets
+// the side through that order. Without the order, the side stays open.
+TEST(NpcatAsk, OrderOfTheDifferencesTurnsAVerbOfChange) {
+    const ReplyCase cases[] = {
+        {"Sign test on the differences (after minus before): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores rise?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"greater"})"},
+        {"Sign test on the differences (before - after): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the readings drop?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"greater"})"},
+        // "Improve" says no direction: better times are lower.
+        {"Sign test on the differences (after minus before): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the times improve?",
+         "NEEDS_INPUT", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3]})"},
+        {"Sign test on the differences (before - after): 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores increase?",
+         "SOLVED", "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3],"alternative":"less"})"},
+        {"Sign test on the differences 3, 5, -1, 4, 6, 2, 7, -2, 3. Did the scores increase?", "NEEDS_INPUT",
+         "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "d = [...]" is the list of paired differences for a test of differences,
+// bracketed or not; "d" for one number is still no list.
+TEST(NpcatAsk, BracketedListNamedDIsTheDifferences) {
+    const ReplyCase cases[] = {
+        {"d = [2, -1, 3, 4, -2, 5, 1, 3], sign test, H1: median of d > 0", "SOLVED", "sign_test",
+         R"({"x":[2,-1,3,4,-2,5,1,3],"alternative":"greater"})"},
+        {"exact Wilcoxon signed-rank test, d = [1.5, -0.5, 2.5, 3.0, 0.8, -1.1, 2.2]", "SOLVED",
+         "wilcoxon_signed_rank_exact", R"({"x":[1.5,-0.5,2.5,3.0,0.8,-1.1,2.2]})"},
+        {"sign test with d = 0.4", "NEEDS_INPUT", "sign_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "more on Fridays than on Mondays": a sample named between the comparative
+// and "than" is the one the side is of, as one named before the comparative.
+TEST(NpcatAsk, SampleBetweenComparativeAndThanSetsTheSide) {
+    const ReplyCase cases[] = {
+        {"Sign test: do they sell more on Fridays than on Mondays? Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, "
+         "30, 39, 22, 28.",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"greater"})"},
+        {"Sign test: do they sell more on Mondays than on Fridays? Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, "
+         "30, 39, 22, 28.",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"less"})"},
+        {"Sign test. Friday: 34, 29, 41, 38, 30, 36; Monday: 21, 25, 30, 39, 22, 28. Are Monday sales lower than "
+         "Friday sales?",
+         "SOLVED", "sign_test", R"({"x":[34,29,41,38,30,36],"y":[21,25,30,39,22,28],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The runs of a two-level design named by their factors' names or levels,
+// where the question ties them to the letters: "caching (A)", "factor B:
+// short/long", "Salt is factor A". The runs may come in any order; a run
+// named twice or left out reads nothing.
+TEST(NpcatAsk, RunsNamedByTheirFactorsNamesOrLevels) {
+    const ReplyCase cases[] = {
+        {"2^2 design with heating (A) and stirring (B), each off/on. Neither: 12; heating only: 19; stirring only: 14; "
+         "both: 25. What are the main effects and the interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12,19,14,25]})"},
+        {"Two pressures (factor A: low/high) and two speeds (factor B: slow/fast). Low pressure & slow speed: 40; high "
+         "pressure & slow speed: 51; low pressure & fast speed: 45; high pressure & fast speed: 60. Estimate the main "
+         "effects and the AB interaction of the 2^2 design.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[40,51,45,60]})"},
+        // The letters turn the order round.
+        {"2^2 design, taste score: low salt & low heat 5.1, high salt & low heat 6.4, low salt & high heat 4.8, high "
+         "salt & high heat 7.9. Heat is factor A, salt is factor B. What are the A, B and AB effects?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[5.1,4.8,6.4,7.9]})"},
+        {"2^2 design with lights (A) and music (B): both 31, neither 20, music only 22, lights only 25. Main effects "
+         "and interaction?",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[20,25,22,31]})"},
+        {"2^2 factorial with nitrogen (A: none/added) and water (B: no/yes) on 4 plots. Yields: no nitrogen and no "
+         "water 3.0; nitrogen only 4.1; water only 3.6; both 5.5. Calculate both main effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[3.0,4.1,3.6,5.5]})"},
+        {"2^3 design: A fertiliser (no/yes), B watering (low/high), C cut (short/tall). Scores: nothing changed 30; "
+         "fertiliser only 41; high watering only 36; fertiliser + high water 47; tall cut only 33; fertiliser + tall "
+         "44; high water + tall 39; all three 55. What are the effects?",
+         "SOLVED", "factorial_2x2x2_effects", R"({"y":[30,41,36,47,33,44,39,55]})"},
+        // A run left out, or one named twice: nothing is read.
+        {"2^2 design with lights (A) and music (B): neither 20, music only 22, lights only 25. Main effects and "
+         "interaction?",
+         "NEEDS_INPUT", "factorial_2x2_effects", "{}"},
+        {"2^2 design with lights (A) and music (B): neither 20, music only 22, lights only 25, music only 27. Main "
+         "effects and interaction?",
+         "NEEDS_INPUT", "factorial_2x2_effects", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "man whitney", "normal aproximation": the usual misspellings of the rank
+// tests' names and of the approximation that tells the large-sample variant.
+TEST(NpcatAsk, MisspeltRankTestNamesAndApproximation) {
+    const ReplyCase cases[] = {
+        {"man whitney u test, normal aproximation: a 34 41 29 38 45 36 40 33 39 42, b 28 25 31 22 27 35 24 30 26 23",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[34,41,29,38,45,36,40,33,39,42],"y":[28,25,31,22,27,35,24,30,26,23]})"},
+        {"wilcoxon signed rank test, z aproximation, on the differences 12 -5 18 7 -3 22 15 9 -8 11 14 6 19 -2", "SOLVED",
+         "wilcoxon_signed_rank", R"({"x":[12,-5,18,7,-3,22,15,9,-8,11,14,6,19,-2]})"},
+        // A man in a story is no rank test.
+        {"A man walks 3 km at 5 km/h. How long does the walk take?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "makes no difference", "has no effect": the null claimed in words is what
+// the test weighs, not a negation that turns the question round. A question
+// asked with the negation is still doubted.
+TEST(NpcatAsk, TheNullSaidInWords) {
+    const ReplyCase cases[] = {
+        {"The shop says the new layout made no difference. Same 90 shoppers on two visits: used the kiosk both times "
+         "20, first visit only 15, second visit only 31, neither time 24. McNemar test p-value please.",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,15],[31,24]]})"},
+        {"A seller claims its coating makes no difference: 2 of 15 coated seeds failed versus 8 of 16 uncoated seeds. "
+         "Fisher exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[2,13],[8,8]]})"},
+        {"Fisher exact test on the 2x2 table row1: 3, 12; row2: 8, 6. Is there no association?", "NEEDS_INPUT",
+         "fisher_exact_test", R"({"table":[[3,12],[8,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "timed the same 4 runners": what a verb of measuring is said of is measured
+// under every treatment, so its count tells the blocks' side of the table;
+// "tried the same 3 diets" names the treatments and tells nothing.
+TEST(NpcatAsk, UnitsMeasuredAgainAreTheBlocks) {
+    const ReplyCase cases[] = {
+        {"I timed the same 4 runners on three tracks. Track A: 42, 38, 45, 40; track B: 39, 35, 41, 37; track C: "
+         "44, 41, 47, 43. Friedman test?",
+         "SOLVED", "friedman_test", R"({"data":[[42,39,44],[38,35,41],[45,41,47],[40,37,43]]})"},
+        {"We weighed the same 4 pigs on three feeds. Feed A: 20, 22, 19, 21; feed B: 23, 25, 22, 24; feed C: 18, 21, "
+         "17, 19. Randomized block ANOVA.",
+         "SOLVED", "randomized_block_anova", R"({"data":[[20,23,18],[22,25,21],[19,22,17],[21,24,19]]})"},
+        {"I tried the same 3 diets on four pigs. Diet A: 42, 38, 45, 40; diet B: 39, 35, 41, 37; diet C: 44, 41, "
+         "47, 43. Friedman test?",
+         "NEEDS_INPUT", "friedman_test", "{}"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

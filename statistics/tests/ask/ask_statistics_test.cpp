@@ -16,10 +16,11 @@ namespace qv::stats {
 namespace {
 
 // A verb of change ("reduce", "improved") comparing two samples says a side
-// only with the order of the lists, which the reader guesses: the side is
-// asked for instead of chosen, unless the lists are the earlier and the later
-// ("before", "after") and the measure is not one better low. A side stated
-// outright still sets it, and a verb of change about one sample still does.
+// only with the order of the lists: lists labelled before and after give it,
+// unless the verb says no direction ("improved" times are lower) or the
+// measure is one better low; otherwise the side is asked for instead of
+// chosen. A side stated outright still sets it, and a verb of change about
+// one sample still does.
 TEST(StatisticsAsk, ChangeVerbsLeaveATwoSampleSideOpen) {
     const ReplyCase cases[] = {
         {"Weights before 80, 82, 90, 77 and after 78, 80, 86, 77. Did the diet reduce weight? Use a paired t-test.",
