@@ -9077,6 +9077,36 @@ bool bounds_a_tail(const ReadState& s, std::size_t i) {
     return true;
 }
 
+// "efect size 0.6", "signficance 0.10", "confidense 98%": a word the model
+// does not know beside a number, of five letters or more, that misspells a
+// word of one input's meaning by a letter or two letters swapped, counts as
+// that word. Words of two or more inputs so misspelt stay as written.
+std::vector<WeightedWord> context_with_misspelt_words(const ReadState& s, const std::vector<WeightedWord>& context,
+                                                      const WordSet& own, const std::vector<WordSet>& all) {
+    std::vector<WeightedWord> out = context;
+    auto swapped_once = [](const std::string& w, const std::string& u) {
+        if (w.size() != u.size()) return false;
+        for (std::size_t k = 0; k + 1 < u.size(); ++k)
+            if (w[k] != u[k]) return w[k] == u[k + 1] && w[k + 1] == u[k] && w.compare(k + 2, std::string::npos, u, k + 2) == 0;
+        return false;
+    };
+    auto near = [&](const std::string& w, const std::string& u) {
+        return char_count(u) >= 5 && w[0] == u[0] && (one_edit_apart(w, u) || swapped_once(w, u));
+    };
+    for (WeightedWord& c : out) {
+        if (char_count(c.word) < 5 || s.index.idf.contains(c.word) || own.contains(c.word)) continue;
+        std::optional<std::string> hit;
+        for (const std::string& u : own)
+            if (near(c.word, u)) { hit = u; break; }
+        if (!hit) continue;
+        const std::size_t owners = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const WordSet& ws) {
+            return std::any_of(ws.begin(), ws.end(), [&](const std::string& u) { return near(c.word, u); });
+        }));
+        if (owners == 1) c.word = *hit;
+    }
+    return out;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -9130,7 +9160,8 @@ void read_free_numbers(ReadState& s) {
             if (in.type == "integer" && free[r].not_a_count) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
-            m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
+            m[r][c] = context_score(context_with_misspelt_words(s, free[r].context, scalar_words[c], scalar_words),
+                                    scalar_words[c], s.index.idf);
         }
     }
     // A count of the entries of a placed list is that list's size, whatever input its words fit.
@@ -10005,11 +10036,20 @@ bool clause_asks_probability(const ReadState& s) {
 // The word of the capability's name that a word one letter off stands for
 // ("populaton", "varience", "standrad"), unless the word is itself another
 // capability's name word.
+bool swapped_letters(std::string_view a, std::string_view b);
 std::optional<std::string> misspelt_name_word(const ReadState& s, const WordSet& own_name, const std::string& w) {
-    if (own_name.contains(w) || char_count(w) < 5 || names_some_capability(s.index, w)) return std::nullopt;
+    if (own_name.contains(w) || char_count(w) < 4 || names_some_capability(s.index, w)) return std::nullopt;
     std::optional<std::string> hit;
     for (const std::string& n : own_name)
-        if (char_count(n) >= 6 && one_edit_apart(w, n) && (!hit || bytes_before(n, *hit))) hit = n;
+        if (char_count(w) >= 5 && char_count(n) >= 6 && one_edit_apart(w, n) && (!hit || bytes_before(n, *hit))) hit = n;
+    // "powre", "powar", "powr": a name word of five letters with two letters
+    // swapped or one letter changed, added or dropped after the first, when
+    // the model knows no such word.
+    if (!hit && !s.index.idf.contains(w))
+        for (const std::string& n : own_name)
+            if (char_count(n) == 5 && w[0] == n[0] && (swapped_letters(w, n) || one_edit_apart(w, n)) &&
+                (!hit || bytes_before(n, *hit)))
+                hit = n;
     return hit;
 }
 
@@ -12327,6 +12367,30 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "power of a z test: d = 0.3, n = 50", "I will measure 36 bottles ... the
+// power of my z test": with no word of a second group, sample or arm the
+// test is of one sample, the default of a design that names none.
+bool no_second_group_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const std::string own = lower_text(p.name), theirs = lower_text(sib.name);
+    if (own.find("one-sample") == std::string::npos || theirs.find("two-sample") == std::string::npos) return false;
+    static constexpr std::string_view kTwo[] = {
+        "two",       "2",          "second",    "both",       "group",     "groups",   "arm",       "arms",
+        "each",      "per",        "compare",   "compared",   "comparing", "comparison", "between", "versus",
+        "vs",        "n1",         "n2",        "pair",       "paired",    "treatment", "control",  "other",
+        "two-sample", "2-sample",  "two-group", "classes",    "method",    "methods",   "designs",  "a/b",
+        "variant",   "variants",   "condition", "conditions", "samples"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        // "two sided", "2 tailed": the alternative, not a second group.
+        if ((w == "two" || w == "2") && i + 1 < s.n &&
+            (s.tokens[i + 1].lower.starts_with("side") || s.tokens[i + 1].lower.starts_with("tail")))
+            continue;
+        for (std::string_view t : kTwo)
+            if (w == t) return false;
+    }
+    return true;
+}
+
 // "The top 10% get a prize. What is the minimum mark?", "what value cuts off
 // the bottom 20 percent": a share of the distribution stated and a value
 // asked for (not a chance or a share) tell the value with a given cumulative
@@ -12559,6 +12623,12 @@ void check_siblings(ReadState& s) {
             continue;
         }
         sort_text_refs(d);
+        // A design with no word of a second group is the one-sample sibling's,
+        // however "two" is said ("two sided").
+        if (no_second_group_tells(s, *sib, p) && !s.q.contains("two-sample")) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            return;
+        }
         const bool says_theirs = says_telling_keyword(s, q, *sib, p, 2);
         // A phrase of this one's keywords the sibling never says ("or fewer"
         // beside "at least") tells them apart as a name word would.
@@ -12571,6 +12641,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
+            (!says_theirs && no_second_group_tells(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.

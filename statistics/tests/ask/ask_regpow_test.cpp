@@ -355,5 +355,55 @@ TEST(RegPowAsk, RankCorrelationSymbols) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A word beside a number that misspells a word of one input's meaning by a
+// letter ("efect size", "signficance") labels that input; a known word that
+// happens to be near stays as it is.
+TEST(RegPowAsk, MisspeltLabelBesideANumber) {
+    const ReplyCase cases[] = {
+        {"power of a two sample z test, efect size 0.4, 50 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":50,"alpha":0.05})"},
+        {"sample size per group to compare two means, effect size 0.5, signficance 0.01, power 90%", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.01,"power":0.9})"},
+        {"confidense 95%, margin of error 3%, how many people to poll for a proportion, guess 20%", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.2})"},
+        // Spelled right: unchanged.
+        {"power of a two sample z test, effect size 0.4, 50 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":50,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "powre", "powar", "powr": the name word of five letters misspelt by a
+// swapped, changed, added or dropped letter still names the asked result.
+TEST(RegPowAsk, MisspeltShortNameWordOfTheResult) {
+    const ReplyCase cases[] = {
+        {"powre of a two sample z test, d = 0.5, 40 in each group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":40,"alpha":0.05})"},
+        {"two sample z test powr: d 0.3, 80 per group, alpha 0.01", "SOLVED", "power_two_sample_z",
+         R"({"d":0.3,"n":80,"alpha":0.01})"},
+        {"powar of a one sample z test, d 0.6, n 20, alpha 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.6,"n":20,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A power question that names no second group, sample or arm is of one
+// sample, "two sided" or not; a second group said keeps the two-sample test.
+TEST(RegPowAsk, PowerWithNoSecondGroupIsOneSample) {
+    const ReplyCase cases[] = {
+        {"power of a z test: d = 0.4, n = 60, alpha = 0.05, H1: mu > mu0", "SOLVED", "power_one_sample_z",
+         R"({"d":0.4,"n":60,"alpha":0.05,"alternative":"greater"})"},
+        {"I will weigh 30 parcels. The standardized effect is 0.5. At alpha 0.05 two sided, what is the power of "
+         "my z test?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        // A second group said: the two-sample test.
+        {"power of a z test comparing two groups of 30, d = 0.5, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":30,"alpha":0.05})"},
+        {"power of a two-sample z test with n = 25, d = 0.5, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":25,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
