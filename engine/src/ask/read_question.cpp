@@ -8571,6 +8571,23 @@ void check_variance_as_spread(ReadState& s) {
 
 // "3 calls per hour ... under 15 minutes": a rate per one unit of time and a
 // time in another are not on one scale; which to convert is left to the user.
+// "to within 2 cm": a margin of error in the units of a measurement is no
+// margin "as a proportion", which is below one.
+void check_margin_as_proportion(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"margin of error"}) || !meaning_has(in, {"as a proportion"})) continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        const InputValue& v = it->second;
+        const double x = v.is_int() ? static_cast<double>(v.as_int()) : v.is_float() ? v.as_float() : 0.0;
+        if (x < 1.0) continue;
+        s.doubt("a margin of error of one or more is no proportion");
+        // The reading holds a value it cannot take: it ranks below one that can.
+        s.reading.own_score -= 6.0f;
+        return;
+    }
+}
+
 void check_rate_and_time_units(ReadState& s) {
     auto time_unit = [&](std::size_t k) -> std::string {
         if (k >= s.n || !is_word(s.tokens[k])) return {};
@@ -12391,6 +12408,46 @@ bool no_second_group_tells(const ReadState& s, const Procedure& p, const Procedu
     return true;
 }
 
+// "pin down the mean life to within 40 hours": a margin of error placed, in
+// a question that says no power, asks for the size that estimates to that
+// margin, not for the size that detects a difference.
+bool margin_tells_estimate(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
+    const bool placed = std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+        return margin(in) && s.placed.contains(in.symbol);
+    });
+    if (!placed || std::any_of(sib.inputs.begin(), sib.inputs.end(), margin)) return false;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (s.tokens[i].lower == "power" || s.tokens[i].lower == "detect" || s.tokens[i].lower == "detecting") return false;
+    return true;
+}
+
+// "within ±4%", "to within 3 percentage points": a margin of error written
+// as a percentage, with no standard deviation said, is a margin of a
+// proportion, not of a mean in its units.
+bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
+    auto of_proportion = [](const ProcedureInput& in) { return meaning_has(in, {"as a proportion"}); };
+    const ProcedureInput* own = nullptr;
+    for (const ProcedureInput& in : p.inputs)
+        if (margin(in) && of_proportion(in) && s.placed.contains(in.symbol)) own = &in;
+    if (!own) return false;
+    if (!std::any_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& in) { return margin(in) && !of_proportion(in); }))
+        return false;
+    const InputValue& v = s.placed.at(own->symbol);
+    if (!v.is_float()) return false;
+    bool percent = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (w == "sd" || w == "sigma" || w == "σ" || w == "variance" || (w == "standard" && word_at(s, i + 1, "deviation")))
+            return false;
+        if (s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
+            std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12)
+            percent = true;
+    }
+    return percent;
+}
+
 // "The top 10% get a prize. What is the minimum mark?", "what value cuts off
 // the bottom 20 percent": a share of the distribution stated and a value
 // asked for (not a chance or a share) tell the value with a given cumulative
@@ -12641,7 +12698,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
-            (!says_theirs && no_second_group_tells(s, p, *sib)) ||
+            (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
+            (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
@@ -14555,6 +14613,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_sample_mean_beside_size(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
+    check_margin_as_proportion(s);
     check_stated_group_count(s);
     read_lone_after_list(s);
     check_lone_list_as_differences(s);

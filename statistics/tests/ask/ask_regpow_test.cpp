@@ -405,5 +405,49 @@ TEST(RegPowAsk, PowerWithNoSecondGroupIsOneSample) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A margin of error placed ("to within 30 hours") in a question that says no
+// power asks for the size that estimates a mean, not the size per group that
+// detects a difference; with power said the doubt stays.
+TEST(RegPowAsk, MarginToWithinAsksForAnEstimatesSize) {
+    const ReplyCase cases[] = {
+        {"How many tyres should we test to pin down the mean tread life to within 500 km with 95% confidence, if "
+         "the SD is about 3000 km?",
+         "SOLVED", "sample_size_mean", R"({"sigma":3000,"margin":500,"confidence":0.95})"},
+        {"How many per group to detect a 0.5 SD difference with power 0.8 at alpha 0.05?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A margin in the units of a measurement ("within 3 cm") is no margin of a
+// proportion; a margin in percentage points still is.
+TEST(RegPowAsk, MarginInUnitsIsNoProportionsMargin) {
+    const ReplyCase cases[] = {
+        {"How many seedlings do I need to measure to get the average height to within 3 cm with 90% confidence? "
+         "Earlier work says the SD is about 12 cm.",
+         "SOLVED", "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.9})"},
+        {"How many shoppers should we ask to estimate the share who use coupons to within 4 percentage points at 95% "
+         "confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A margin written as a percentage, with no standard deviation said, is a
+// proportion's margin; a standard deviation said keeps the mean in play.
+TEST(RegPowAsk, PercentMarginWithNoSpreadIsAProportions) {
+    const ReplyCase cases[] = {
+        {"how many customers to survey for +/-3% at 95% confidence?", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.03,"confidence":0.95})"},
+        {"How many households should we ask to estimate the share that recycle to within 5 percentage points at "
+         "90% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.9})"},
+        // A standard deviation said: the mean's size, as before.
+        {"How many bolts to measure to estimate the mean length to within 0.5 mm at 95% confidence, SD 2 mm?",
+         "SOLVED", "sample_size_mean", R"({"sigma":2,"margin":0.5,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
