@@ -3216,6 +3216,9 @@ void read_count_phrases(ReadState& s) {
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
+        // "2,600 streetlights in 40 districts": a count larger than the number
+        // after "in" is spread over those, no count of a total.
+        if (in_form && !percent && s.tokens[i].value > s.tokens[j].value) continue;
         if (in_form && std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_count_input)) {
             // "7 successes in 40 trials" states a count this capability has no input for.
             s.doubt(fill2("'{} of {}' is a count of a total, which this capability does not read", s.tokens[i].text,
@@ -9124,6 +9127,41 @@ std::vector<WeightedWord> context_with_misspelt_words(const ReadState& s, const 
     return out;
 }
 
+const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::string>& symbol);
+// A capability that plans a study: its main result is a required size or a power.
+bool plans_a_study(const Procedure& p) {
+    if (p.primary == "power") return true;
+    const ProcedureOutput* o = output_of(p, p.primary);
+    if (!o) return false;
+    const std::vector<std::string> m = phrase_words(lower_text(o->meaning));
+    return std::find(m.begin(), m.end(), "size") != m.end() && std::find(m.begin(), m.end(), "required") != m.end();
+}
+
+// The sentence around a number says nothing of any value the capability
+// takes: no sign, no other number placed, no word of an input's meaning, no
+// percentage.
+bool sentence_of_setting(const ReadState& s, std::size_t i, const std::vector<WordSet>& input_word_sets) {
+    auto ends = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";" || t == ":";
+    };
+    std::size_t a = i, b = i;
+    while (a > 0 && !ends(a - 1)) --a;
+    while (b + 1 < s.n && !ends(b + 1)) ++b;
+    if (b - a > 40) return false;
+    for (std::size_t k = a; k <= b; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.text == "=" || t.text == "%" || t.text == "<" || t.text == ">") return false;
+        if (t.kind == QuestionTokenKind::Number && k != i && (s.used[k] || percent_mark(s, k) > 0)) return false;
+        if (!is_word(t)) continue;
+        const std::string w = normalize_word(t.lower);
+        if (w == "percent" || w == "per" || w == "each") return false;
+        for (const WordSet& ws : input_word_sets)
+            if (ws.contains(w)) return false;
+    }
+    return true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -9224,6 +9262,20 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[al.open_rows[k]];
         if (!f.percent && !s.spelled[f.index] && names_a_date_or_label(s, f.index))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // "The transit authority runs 3,400 buses on 85 routes.", "Our school has
+    // 1,200 pupils": in planning a study, once every needed value is placed,
+    // whole numbers in a sentence that says nothing of them describe the setting.
+    if (plans_a_study(s.procedure) &&
+        std::none_of(al.open_columns.begin(), al.open_columns.end(), [&](std::size_t c) { return scalars[c]->required; })) {
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            const double x = s.tokens[f.index].value;
+            if (f.percent || s.spelled[f.index] || x < 2 || x != std::trunc(x)) continue;
+            if (sentence_of_setting(s, f.index, scalar_words) || describes_the_setting(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
     }
 
     // Numbers that describe how the data came about, once the lists took every input.

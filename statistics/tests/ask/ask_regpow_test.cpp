@@ -449,5 +449,22 @@ TEST(RegPowAsk, PercentMarginWithNoSpreadIsAProportions) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// In planning a study, once every value it needs is placed, whole numbers in
+// a sentence that says nothing of those values describe the setting; a
+// number beside an input's word is still read.
+TEST(RegPowAsk, SettingNumbersBesideAPlannedStudy) {
+    const ReplyCase cases[] = {
+        {"The council maintains 2,600 streetlights in 40 districts. It wants to estimate the mean lamp life to "
+         "within 50 hours with 95% confidence; a pilot gave a standard deviation of 400 hours. How many lamps "
+         "should be tested?",
+         "SOLVED", "sample_size_mean", R"({"sigma":400,"margin":50,"confidence":0.95})"},
+        // The count stands beside the margin's own words: it is still read, and the reading is not complete.
+        {"How many lamps to test to estimate the mean life within 50 hours, margin 2,600, with 95% confidence and "
+         "a standard deviation of 400 hours?",
+         "NEEDS_INPUT", "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
