@@ -466,5 +466,23 @@ TEST(RegPowAsk, SettingNumbersBesideAPlannedStudy) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the power of our design", "the power of our study": the study whose power
+// is asked, no other result; a design question without power is not read as one.
+TEST(RegPowAsk, PowerOfAStudyDesign) {
+    const ReplyCase cases[] = {
+        {"The reviewers want the power of our design: one-sample z test, 64 subjects, standardized effect 0.3, "
+         "alpha 0.05 two-sided.",
+         "SOLVED", "power_one_sample_z", R"({"d":0.3,"n":64,"alpha":0.05,"alternative":"two-sided"})"},
+        {"What is the power of our study, a two-sample z test with 40 per group, d = 0.6, alpha 0.01?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.6,"n":40,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(),
+                                          "A completely randomized design has 4 treatments with 5 replicates each. "
+                                          "How many experimental units are needed?");
+    EXPECT_NE(r.get("capability").as_string(), "power_one_sample_z");
+    EXPECT_NE(r.get("capability").as_string(), "power_two_sample_z");
+}
+
 }  // namespace
 }  // namespace qv::stats
