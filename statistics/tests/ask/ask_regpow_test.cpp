@@ -484,5 +484,17 @@ TEST(RegPowAsk, PowerOfAStudyDesign) {
     EXPECT_NE(r.get("capability").as_string(), "power_two_sample_z");
 }
 
+// "n for a 95% CI of the mean" with its margin and spread asks for the size;
+// a CI asked of a stated sample stays the interval.
+TEST(RegPowAsk, SizeForACIOfAMean) {
+    const ReplyCase cases[] = {
+        {"sigma = 6, E = 1.5, 95% CI for mu: minimum n?", "SOLVED", "sample_size_mean",
+         R"({"sigma":6,"margin":1.5,"confidence":0.95})"},
+        {"A sample of 30 has mean 8.4 and SD 2.1. Find the 90% confidence interval for the population mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":8.4,"s":2.1,"n":30,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
