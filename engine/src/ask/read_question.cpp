@@ -9473,7 +9473,8 @@ void read_free_numbers(ReadState& s) {
     for (auto [r, c] : al.pairs) {
         const Free& f = free[r];
         const ProcedureInput& in = *scalars[c];
-        const float own = context_score(f.context, scalar_words[c], s.index.idf);
+        const float own = context_score(context_with_misspelt_words(s, f.context, scalar_words[c], scalar_words),
+                                        scalar_words[c], s.index.idf);
         // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         // A percentage is the level of a critical value, never the value itself.

@@ -369,6 +369,9 @@ TEST(RegPowAsk, MisspeltLabelBesideANumber) {
         // Spelled right: unchanged.
         {"power of a two sample z test, effect size 0.4, 50 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
          R"({"d":0.4,"n":50,"alpha":0.05})"},
+        // The misspelt label counts for the check of result words as well.
+        {"critcal value of t for a two tailed test at 5% signficance, 14 degrees of freedom", "SOLVED",
+         "t_critical_value", R"({"df":14,"alpha":0.05,"tails":"two-tailed"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
