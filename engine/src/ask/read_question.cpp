@@ -3461,6 +3461,9 @@ void read_count_phrases(ReadState& s) {
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
+        // "2,600 streetlights in 40 districts": a count larger than the number
+        // after "in" is spread over those, no count of a total.
+        if (in_form && !percent && s.tokens[i].value > s.tokens[j].value) continue;
         if (in_form && std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), is_count_input)) {
             // "7 successes in 40 trials" states a count this capability has no input for.
             s.doubt(fill2("'{} of {}' is a count of a total, which this capability does not read", s.tokens[i].text,
@@ -9240,6 +9243,23 @@ void check_variance_as_spread(ReadState& s) {
 
 // "3 calls per hour ... under 15 minutes": a rate per one unit of time and a
 // time in another are not on one scale; which to convert is left to the user.
+// "to within 2 cm": a margin of error in the units of a measurement is no
+// margin "as a proportion", which is below one.
+void check_margin_as_proportion(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"margin of error"}) || !meaning_has(in, {"as a proportion"})) continue;
+        auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        const InputValue& v = it->second;
+        const double x = v.is_int() ? static_cast<double>(v.as_int()) : v.is_float() ? v.as_float() : 0.0;
+        if (x < 1.0) continue;
+        s.doubt("a margin of error of one or more is no proportion");
+        // The reading holds a value it cannot take: it ranks below one that can.
+        s.reading.own_score -= 6.0f;
+        return;
+    }
+}
+
 void check_rate_and_time_units(ReadState& s) {
     auto time_unit = [&](std::size_t k) -> std::string {
         if (k >= s.n || !is_word(s.tokens[k])) return {};
@@ -9746,6 +9766,71 @@ bool bounds_a_tail(const ReadState& s, std::size_t i) {
     return true;
 }
 
+// "efect size 0.6", "signficance 0.10", "confidense 98%": a word the model
+// does not know beside a number, of five letters or more, that misspells a
+// word of one input's meaning by a letter or two letters swapped, counts as
+// that word. Words of two or more inputs so misspelt stay as written.
+std::vector<WeightedWord> context_with_misspelt_words(const ReadState& s, const std::vector<WeightedWord>& context,
+                                                      const WordSet& own, const std::vector<WordSet>& all) {
+    std::vector<WeightedWord> out = context;
+    auto swapped_once = [](const std::string& w, const std::string& u) {
+        if (w.size() != u.size()) return false;
+        for (std::size_t k = 0; k + 1 < u.size(); ++k)
+            if (w[k] != u[k]) return w[k] == u[k + 1] && w[k + 1] == u[k] && w.compare(k + 2, std::string::npos, u, k + 2) == 0;
+        return false;
+    };
+    auto near = [&](const std::string& w, const std::string& u) {
+        return char_count(u) >= 5 && w[0] == u[0] && (one_edit_apart(w, u) || swapped_once(w, u));
+    };
+    for (WeightedWord& c : out) {
+        if (char_count(c.word) < 5 || s.index.idf.contains(c.word) || own.contains(c.word)) continue;
+        std::optional<std::string> hit;
+        for (const std::string& u : own)
+            if (near(c.word, u)) { hit = u; break; }
+        if (!hit) continue;
+        const std::size_t owners = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const WordSet& ws) {
+            return std::any_of(ws.begin(), ws.end(), [&](const std::string& u) { return near(c.word, u); });
+        }));
+        if (owners == 1) c.word = *hit;
+    }
+    return out;
+}
+
+const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::string>& symbol);
+// A capability that plans a study: its main result is a required size or a power.
+bool plans_a_study(const Procedure& p) {
+    if (p.primary == "power") return true;
+    const ProcedureOutput* o = output_of(p, p.primary);
+    if (!o) return false;
+    const std::vector<std::string> m = phrase_words(lower_text(o->meaning));
+    return std::find(m.begin(), m.end(), "size") != m.end() && std::find(m.begin(), m.end(), "required") != m.end();
+}
+
+// The sentence around a number says nothing of any value the capability
+// takes: no sign, no other number placed, no word of an input's meaning, no
+// percentage.
+bool sentence_of_setting(const ReadState& s, std::size_t i, const std::vector<WordSet>& input_word_sets) {
+    auto ends = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";" || t == ":";
+    };
+    std::size_t a = i, b = i;
+    while (a > 0 && !ends(a - 1)) --a;
+    while (b + 1 < s.n && !ends(b + 1)) ++b;
+    if (b - a > 40) return false;
+    for (std::size_t k = a; k <= b; ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.text == "=" || t.text == "%" || t.text == "<" || t.text == ">") return false;
+        if (t.kind == QuestionTokenKind::Number && k != i && (s.used[k] || percent_mark(s, k) > 0)) return false;
+        if (!is_word(t)) continue;
+        const std::string w = normalize_word(t.lower);
+        if (w == "percent" || w == "per" || w == "each") return false;
+        for (const WordSet& ws : input_word_sets)
+            if (ws.contains(w)) return false;
+    }
+    return true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -9799,7 +9884,8 @@ void read_free_numbers(ReadState& s) {
             if (in.type == "integer" && free[r].not_a_count) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
-            m[r][c] = context_score(free[r].context, scalar_words[c], s.index.idf);
+            m[r][c] = context_score(context_with_misspelt_words(s, free[r].context, scalar_words[c], scalar_words),
+                                    scalar_words[c], s.index.idf);
         }
     }
     // A count of the entries of a placed list is that list's size, whatever input its words fit.
@@ -9845,6 +9931,20 @@ void read_free_numbers(ReadState& s) {
         const Free& f = free[al.open_rows[k]];
         if (!f.percent && !s.spelled[f.index] && names_a_date_or_label(s, f.index))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // "The transit authority runs 3,400 buses on 85 routes.", "Our school has
+    // 1,200 pupils": in planning a study, once every needed value is placed,
+    // whole numbers in a sentence that says nothing of them describe the setting.
+    if (plans_a_study(s.procedure) &&
+        std::none_of(al.open_columns.begin(), al.open_columns.end(), [&](std::size_t c) { return scalars[c]->required; })) {
+        for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+            const Free& f = free[al.open_rows[k]];
+            const double x = s.tokens[f.index].value;
+            if (f.percent || s.spelled[f.index] || x < 2 || x != std::trunc(x)) continue;
+            if (sentence_of_setting(s, f.index, scalar_words) || describes_the_setting(s, f.index))
+                al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+        }
     }
 
     // Numbers that describe how the data came about, once the lists took every input.
@@ -10042,7 +10142,8 @@ void read_free_numbers(ReadState& s) {
     for (auto [r, c] : al.pairs) {
         const Free& f = free[r];
         const ProcedureInput& in = *scalars[c];
-        const float own = context_score(f.context, scalar_words[c], s.index.idf);
+        const float own = context_score(context_with_misspelt_words(s, f.context, scalar_words[c], scalar_words),
+                                        scalar_words[c], s.index.idf);
         // "the 90th percentile": an ordinal names which result is asked, by the result's own words.
         if (own > 0.0f && is_ordinal_suffix(s.tokens, f.index + 1)) continue;
         // A percentage is the level of a critical value, never the value itself.
@@ -10674,11 +10775,20 @@ bool clause_asks_probability(const ReadState& s) {
 // The word of the capability's name that a word one letter off stands for
 // ("populaton", "varience", "standrad"), unless the word is itself another
 // capability's name word.
+bool swapped_letters(std::string_view a, std::string_view b);
 std::optional<std::string> misspelt_name_word(const ReadState& s, const WordSet& own_name, const std::string& w) {
-    if (own_name.contains(w) || char_count(w) < 5 || names_some_capability(s.index, w)) return std::nullopt;
+    if (own_name.contains(w) || char_count(w) < 4 || names_some_capability(s.index, w)) return std::nullopt;
     std::optional<std::string> hit;
     for (const std::string& n : own_name)
-        if (char_count(n) >= 6 && one_edit_apart(w, n) && (!hit || bytes_before(n, *hit))) hit = n;
+        if (char_count(w) >= 5 && char_count(n) >= 6 && one_edit_apart(w, n) && (!hit || bytes_before(n, *hit))) hit = n;
+    // "powre", "powar", "powr": a name word of five letters with two letters
+    // swapped or one letter changed, added or dropped after the first, when
+    // the model knows no such word.
+    if (!hit && !s.index.idf.contains(w))
+        for (const std::string& n : own_name)
+            if (char_count(n) == 5 && w[0] == n[0] && (swapped_letters(w, n) || one_edit_apart(w, n)) &&
+                (!hit || bytes_before(n, *hit)))
+                hit = n;
     return hit;
 }
 
@@ -13147,6 +13257,70 @@ bool one_mean_effect_tells(const ReadState& s, const Procedure& p, const Procedu
     return own.find("one-sample") != std::string::npos && theirs.find("two-sample") != std::string::npos;
 }
 
+// "power of a z test: d = 0.3, n = 50", "I will measure 36 bottles ... the
+// power of my z test": with no word of a second group, sample or arm the
+// test is of one sample, the default of a design that names none.
+bool no_second_group_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const std::string own = lower_text(p.name), theirs = lower_text(sib.name);
+    if (own.find("one-sample") == std::string::npos || theirs.find("two-sample") == std::string::npos) return false;
+    static constexpr std::string_view kTwo[] = {
+        "two",       "2",          "second",    "both",       "group",     "groups",   "arm",       "arms",
+        "each",      "per",        "compare",   "compared",   "comparing", "comparison", "between", "versus",
+        "vs",        "n1",         "n2",        "pair",       "paired",    "treatment", "control",  "other",
+        "two-sample", "2-sample",  "two-group", "classes",    "method",    "methods",   "designs",  "a/b",
+        "variant",   "variants",   "condition", "conditions", "samples"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        // "two sided", "2 tailed": the alternative, not a second group.
+        if ((w == "two" || w == "2") && i + 1 < s.n &&
+            (s.tokens[i + 1].lower.starts_with("side") || s.tokens[i + 1].lower.starts_with("tail")))
+            continue;
+        for (std::string_view t : kTwo)
+            if (w == t) return false;
+    }
+    return true;
+}
+
+// "pin down the mean life to within 40 hours": a margin of error placed, in
+// a question that says no power, asks for the size that estimates to that
+// margin, not for the size that detects a difference.
+bool margin_tells_estimate(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
+    const bool placed = std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+        return margin(in) && s.placed.contains(in.symbol);
+    });
+    if (!placed || std::any_of(sib.inputs.begin(), sib.inputs.end(), margin)) return false;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (s.tokens[i].lower == "power" || s.tokens[i].lower == "detect" || s.tokens[i].lower == "detecting") return false;
+    return true;
+}
+
+// "within ±4%", "to within 3 percentage points": a margin of error written
+// as a percentage, with no standard deviation said, is a margin of a
+// proportion, not of a mean in its units.
+bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
+    auto of_proportion = [](const ProcedureInput& in) { return meaning_has(in, {"as a proportion"}); };
+    const ProcedureInput* own = nullptr;
+    for (const ProcedureInput& in : p.inputs)
+        if (margin(in) && of_proportion(in) && s.placed.contains(in.symbol)) own = &in;
+    if (!own) return false;
+    if (!std::any_of(sib.inputs.begin(), sib.inputs.end(), [&](const ProcedureInput& in) { return margin(in) && !of_proportion(in); }))
+        return false;
+    const InputValue& v = s.placed.at(own->symbol);
+    if (!v.is_float()) return false;
+    bool percent = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        if (w == "sd" || w == "sigma" || w == "σ" || w == "variance" || (w == "standard" && word_at(s, i + 1, "deviation")))
+            return false;
+        if (s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
+            std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12)
+            percent = true;
+    }
+    return percent;
+}
+
 // "The top 10% get a prize. What is the minimum mark?", "what value cuts off
 // the bottom 20 percent": a share of the distribution stated and a value
 // asked for (not a chance or a share) tell the value with a given cumulative
@@ -13379,6 +13553,12 @@ void check_siblings(ReadState& s) {
             continue;
         }
         sort_text_refs(d);
+        // A design with no word of a second group is the one-sample sibling's,
+        // however "two" is said ("two sided").
+        if (no_second_group_tells(s, *sib, p) && !s.q.contains("two-sample")) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
+            return;
+        }
         const bool says_theirs = says_telling_keyword(s, q, *sib, p, 2);
         // A phrase of this one's keywords the sibling never says ("or fewer"
         // beside "at least") tells them apart as a name word would.
@@ -13391,6 +13571,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
+            (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
+            (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
@@ -15403,6 +15585,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
+    check_margin_as_proportion(s);
     check_stated_group_count(s);
     read_lone_after_list(s);
     check_lone_list_as_differences(s);

@@ -355,5 +355,149 @@ TEST(RegPowAsk, RankCorrelationSymbols) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A word beside a number that misspells a word of one input's meaning by a
+// letter ("efect size", "signficance") labels that input; a known word that
+// happens to be near stays as it is.
+TEST(RegPowAsk, MisspeltLabelBesideANumber) {
+    const ReplyCase cases[] = {
+        {"power of a two sample z test, efect size 0.4, 50 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":50,"alpha":0.05})"},
+        {"sample size per group to compare two means, effect size 0.5, signficance 0.01, power 90%", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.01,"power":0.9})"},
+        {"confidense 95%, margin of error 3%, how many people to poll for a proportion, guess 20%", "SOLVED",
+         "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.2})"},
+        // Spelled right: unchanged.
+        {"power of a two sample z test, effect size 0.4, 50 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.4,"n":50,"alpha":0.05})"},
+        // The misspelt label counts for the check of result words as well.
+        {"critcal value of t for a two tailed test at 5% signficance, 14 degrees of freedom", "SOLVED",
+         "t_critical_value", R"({"df":14,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "powre", "powar", "powr": the name word of five letters misspelt by a
+// swapped, changed, added or dropped letter still names the asked result.
+TEST(RegPowAsk, MisspeltShortNameWordOfTheResult) {
+    const ReplyCase cases[] = {
+        {"powre of a two sample z test, d = 0.5, 40 in each group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":40,"alpha":0.05})"},
+        {"two sample z test powr: d 0.3, 80 per group, alpha 0.01", "SOLVED", "power_two_sample_z",
+         R"({"d":0.3,"n":80,"alpha":0.01})"},
+        {"powar of a one sample z test, d 0.6, n 20, alpha 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.6,"n":20,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A power question that names no second group, sample or arm is of one
+// sample, "two sided" or not; a second group said keeps the two-sample test.
+TEST(RegPowAsk, PowerWithNoSecondGroupIsOneSample) {
+    const ReplyCase cases[] = {
+        {"power of a z test: d = 0.4, n = 60, alpha = 0.05, H1: mu > mu0", "SOLVED", "power_one_sample_z",
+         R"({"d":0.4,"n":60,"alpha":0.05,"alternative":"greater"})"},
+        {"I will weigh 30 parcels. The standardized effect is 0.5. At alpha 0.05 two sided, what is the power of "
+         "my z test?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.5,"n":30,"alpha":0.05,"alternative":"two-sided"})"},
+        // A second group said: the two-sample test.
+        {"power of a z test comparing two groups of 30, d = 0.5, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":30,"alpha":0.05})"},
+        {"power of a two-sample z test with n = 25, d = 0.5, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":25,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A margin of error placed ("to within 30 hours") in a question that says no
+// power asks for the size that estimates a mean, not the size per group that
+// detects a difference; with power said the doubt stays.
+TEST(RegPowAsk, MarginToWithinAsksForAnEstimatesSize) {
+    const ReplyCase cases[] = {
+        {"How many tyres should we test to pin down the mean tread life to within 500 km with 95% confidence, if "
+         "the SD is about 3000 km?",
+         "SOLVED", "sample_size_mean", R"({"sigma":3000,"margin":500,"confidence":0.95})"},
+        {"How many per group to detect a 0.5 SD difference with power 0.8 at alpha 0.05?", "SOLVED",
+         "sample_size_two_means", R"({"d":0.5,"alpha":0.05,"power":0.8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A margin in the units of a measurement ("within 3 cm") is no margin of a
+// proportion; a margin in percentage points still is.
+TEST(RegPowAsk, MarginInUnitsIsNoProportionsMargin) {
+    const ReplyCase cases[] = {
+        {"How many seedlings do I need to measure to get the average height to within 3 cm with 90% confidence? "
+         "Earlier work says the SD is about 12 cm.",
+         "SOLVED", "sample_size_mean", R"({"sigma":12,"margin":3,"confidence":0.9})"},
+        {"How many shoppers should we ask to estimate the share who use coupons to within 4 percentage points at 95% "
+         "confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A margin written as a percentage, with no standard deviation said, is a
+// proportion's margin; a standard deviation said keeps the mean in play.
+TEST(RegPowAsk, PercentMarginWithNoSpreadIsAProportions) {
+    const ReplyCase cases[] = {
+        {"how many customers to survey for +/-3% at 95% confidence?", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.03,"confidence":0.95})"},
+        {"How many households should we ask to estimate the share that recycle to within 5 percentage points at "
+         "90% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.9})"},
+        // A standard deviation said: the mean's size, as before.
+        {"How many bolts to measure to estimate the mean length to within 0.5 mm at 95% confidence, SD 2 mm?",
+         "SOLVED", "sample_size_mean", R"({"sigma":2,"margin":0.5,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// In planning a study, once every value it needs is placed, whole numbers in
+// a sentence that says nothing of those values describe the setting; a
+// number beside an input's word is still read.
+TEST(RegPowAsk, SettingNumbersBesideAPlannedStudy) {
+    const ReplyCase cases[] = {
+        {"The council maintains 2,600 streetlights in 40 districts. It wants to estimate the mean lamp life to "
+         "within 50 hours with 95% confidence; a pilot gave a standard deviation of 400 hours. How many lamps "
+         "should be tested?",
+         "SOLVED", "sample_size_mean", R"({"sigma":400,"margin":50,"confidence":0.95})"},
+        // The count stands beside the margin's own words: it is still read, and the reading is not complete.
+        {"How many lamps to test to estimate the mean life within 50 hours, margin 2,600, with 95% confidence and "
+         "a standard deviation of 400 hours?",
+         "NEEDS_INPUT", "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the power of our design", "the power of our study": the study whose power
+// is asked, no other result; a design question without power is not read as one.
+TEST(RegPowAsk, PowerOfAStudyDesign) {
+    const ReplyCase cases[] = {
+        {"The reviewers want the power of our design: one-sample z test, 64 subjects, standardized effect 0.3, "
+         "alpha 0.05 two-sided.",
+         "SOLVED", "power_one_sample_z", R"({"d":0.3,"n":64,"alpha":0.05,"alternative":"two-sided"})"},
+        {"What is the power of our study, a two-sample z test with 40 per group, d = 0.6, alpha 0.01?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.6,"n":40,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(),
+                                          "A completely randomized design has 4 treatments with 5 replicates each. "
+                                          "How many experimental units are needed?");
+    EXPECT_NE(r.get("capability").as_string(), "power_one_sample_z");
+    EXPECT_NE(r.get("capability").as_string(), "power_two_sample_z");
+}
+
+// "n for a 95% CI of the mean" with its margin and spread asks for the size;
+// a CI asked of a stated sample stays the interval.
+TEST(RegPowAsk, SizeForACIOfAMean) {
+    const ReplyCase cases[] = {
+        {"sigma = 6, E = 1.5, 95% CI for mu: minimum n?", "SOLVED", "sample_size_mean",
+         R"({"sigma":6,"margin":1.5,"confidence":0.95})"},
+        {"A sample of 30 has mean 8.4 and SD 2.1. Find the 90% confidence interval for the population mean.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":8.4,"s":2.1,"n":30,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
