@@ -345,7 +345,14 @@ void read_numbered_values(ReadState& s) {
         // The value stands alone: a separator or the end follows it, no unit, per cent or list.
         if (i + 3 >= s.n) return true;
         const QuestionToken& next = s.tokens[i + 3];
-        return next.text == "," || next.text == ";" || next.text == "." || next.text == ":" || next.lower == "and";
+        if (next.text == "," || next.text == ";" || next.text == "." || next.text == ":" || next.lower == "and")
+            return true;
+        // "R3 = 0.58 in parallel", "p3 = 0.2 are independent": a word that goes on
+        // the sentence about all of them, not a unit ("in" then a word, not "in.").
+        static constexpr std::string_view kGoesOn[] = {"in", "are", "all", "connected", "respectively", "each"};
+        return is_word(next) &&
+               std::find(std::begin(kGoesOn), std::end(kGoesOn), next.lower) != std::end(kGoesOn) &&
+               i + 4 < s.n && is_word(s.tokens[i + 4]);
     };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
@@ -9985,6 +9992,33 @@ bool asks_main_result_by_symbol(const ReadState& s) {
     return false;
 }
 
+// "R_sys = ?", "R_sys for series: R1 = 0.85, ...", "find R_system": the
+// letter R with the system as its subscript is how people write a whole
+// system's reliability, the main result of a system of parts.
+bool writes_system_reliability(std::string_view w) {
+    return w == "r_sys" || w == "rsys" || w == "r_system" || w == "r_s" || w == "r-sys" || w == "r_sy";
+}
+
+bool asks_system_reliability_by_symbol(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "reliability" ||
+        lower_text(s.procedure.name).find("system") == std::string::npos)
+        return false;
+    static constexpr std::string_view kAsking[] = {"find", "compute", "calculate", "what", "determine", "get"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !writes_system_reliability(s.tokens[i].lower)) continue;
+        const std::size_t j = i + 1;
+        // "R_sys = ?", "R_sys = ___", "R_sys?"
+        const bool unknown = j >= s.n || s.tokens[j].text == "?" ||
+                             (s.tokens[j].text == "=" && (j + 1 >= s.n || s.tokens[j + 1].text == "?" ||
+                                                          s.tokens[j + 1].text.find_first_not_of('_') == std::string::npos));
+        const bool opens = (i == 0 || sentence_end(s.tokens[i - 1])) && word_at(s, j, "for");
+        const bool asked = i > 0 && is_word(s.tokens[i - 1]) &&
+                           std::find(std::begin(kAsking), std::end(kAsking), s.tokens[i - 1].lower) != std::end(kAsking);
+        if (unknown || opens || asked) return true;
+    }
+    return false;
+}
+
 // Whether a clause after the setting opens with a probability and its event
 // ("exponential with mean 12, probability that X > 20") and this
 // capability's main result is that probability.
@@ -10871,7 +10905,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
-                         asks_main_result_by_symbol(s))) {
+                         asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -11712,6 +11746,9 @@ void check_unmentioned(ReadState& s) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
+                // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
+                // went to an input names that input, here as before the request.
+                if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
                 if (numbers_an_exercise(s.tokens, i)) continue;
                 // "the mean IQ", "the mean API latency", "IQ scores": a capital
                 // word right after this capability's result, or before a
@@ -13040,7 +13077,8 @@ void read_asked_phrase(ReadState& s) {
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
-        !(s.reading.target == s.procedure.primary && states_bare_event(s)))
+        !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
+        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -13091,6 +13129,7 @@ void read_asked_phrase(ReadState& s) {
                 asks_test_for_difference(s))
                 continue;
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
+                !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -13226,6 +13265,9 @@ void read_asked_phrase(ReadState& s) {
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (says_a_setting(p, h)) continue;
+            if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
+                asks_system_reliability_by_symbol(s))
+                continue;
             // "Assuming equal variances, is there ...": the verb opens a stated
             // setting of a capability that has one, not the asked quantity.
             if ((h == "assuming" || h == "assume" || h == "assumed") &&

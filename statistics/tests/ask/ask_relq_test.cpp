@@ -374,5 +374,25 @@ TEST(RelqAsk, EveryPartUpIsASeriesSystem) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The system's reliability written as R with the system as its subscript
+// ("R_sys = ?", "R_sys for series: R1 = ...") asks for it, and numbered
+// reliabilities followed by the words that join them ("R3 = 0.9 in
+// parallel") are all parts. Without a word of how they are joined nothing
+// is read.
+TEST(RelqAsk, SystemReliabilityWrittenAsASymbol) {
+    const ReplyCase cases[] = {
+        {"R_sys for a series arrangement: R1 = 0.97, R2 = 0.93, R3 = 0.99", "SOLVED", "series_system_reliability",
+         R"({"r":[0.97,0.93,0.99]})"},
+        {"R1 = 0.8, R2 = 0.75, R3 = 0.9 in parallel; R_sys = ?", "SOLVED", "parallel_system_reliability",
+         R"({"r":[0.8,0.75,0.9]})"},
+        {"n = 5 identical fans, k = 3 must run, R = 0.85 each. R_sys = ?", "SOLVED", "k_out_of_n_reliability",
+         R"({"n":5,"k":3,"r":0.85})"},
+        {"Rsys = ? for R1 = 0.9 and R2 = 0.95 in series", "SOLVED", "series_system_reliability", R"({"r":[0.9,0.95]})"},
+        // No arrangement said.
+        {"R1 = 0.8, R2 = 0.75, R3 = 0.9. R_sys = ?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
