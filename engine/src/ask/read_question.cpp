@@ -13049,6 +13049,23 @@ bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t en
     return false;
 }
 
+// "centre lines and UCL/LCL please", "Find: X chart centre, UCL, LCL", "the
+// 3-sigma limits for the fraction failing": a control chart's results named
+// by their short names, with the chart or its limits said and every value
+// read, ask for the chart; no asked phrase is needed around them.
+bool asks_chart_result_tersely(const ReadState& s) {
+    if (!s.reading.target || !s.reading.needs.empty() || s.reading.unread > 0) return false;
+    if (!output_of(s.procedure, s.reading.target) || !asks_for_control_chart(s)) return false;
+    static constexpr std::string_view kResults[] = {"ucl", "lcl", "limit", "limits", "centre", "center", "centerline",
+                                                    "centreline"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        for (const std::string& part : split_at(s.tokens[i].lower, '/'))
+            if (std::find(std::begin(kResults), std::end(kResults), part) != std::end(kResults)) return true;
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -13078,7 +13095,8 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
-        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)))
+        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
+        !asks_chart_result_tersely(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;

@@ -394,5 +394,28 @@ TEST(RelqAsk, SystemReliabilityWrittenAsASymbol) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A chart's results asked by their short names alone ("centre lines and
+// UCL/LCL", "Find: X chart centre, UCL, LCL", "the 3-sigma limits for the
+// fraction bad") ask for the chart, once it or its limits are said and every
+// value is read. Which of two charts is meant must still be said.
+TEST(RelqAsk, ChartResultsAskedByTheirShortNames) {
+    const ReplyCase cases[] = {
+        {"Three readings a day: day 1: 7.1, 7.3, 7.2; day 2: 7.0, 7.4, 7.3; day 3: 7.2, 7.1, 7.5. X-bar chart with "
+         "an R chart, centre lines and UCL/LCL.",
+         "SOLVED", "xbar_r_chart", R"({"data":[[7.1,7.3,7.2],[7.0,7.4,7.3],[7.2,7.1,7.5]]})"},
+        {"We test 150 welds per shift and count bad ones: 5, 8, 3, 6, 9, 4. What are the 3-sigma limits for the "
+         "fraction bad?",
+         "SOLVED", "p_chart", R"({"defectives":[5,8,3,6,9,4],"n":150})"},
+        {"Given (in order): 12.1, 11.8, 12.4, 12.0, 11.9, 12.3 mm. Find: X chart centre, UCL and LCL, and MR chart "
+         "UCL.",
+         "SOLVED", "individuals_moving_range_chart", R"({"x":[12.1,11.8,12.4,12.0,11.9,12.3]})"},
+        // Neither the range nor the standard deviation chart said.
+        {"Three readings a day: day 1: 7.1, 7.3, 7.2; day 2: 7.0, 7.4, 7.3; day 3: 7.2, 7.1, 7.5. Control chart "
+         "centre lines and UCL/LCL.",
+         "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
