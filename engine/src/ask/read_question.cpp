@@ -13066,6 +13066,22 @@ bool asks_chart_result_tersely(const ReadState& s) {
     return false;
 }
 
+// A life called exponential makes the chance of lasting a time the
+// exponential distribution's above it, which is asked so.
+bool says_exponential(const ReadState& s) {
+    return std::any_of(s.tokens.begin(), s.tokens.end(),
+                       [](const QuestionToken& t) { return is_word(t) && t.lower.starts_with("exponential"); });
+}
+
+// "the chance a motor survives a 2-year service interval": the everyday
+// chance of a reliability says the time to survive as its event; the time,
+// read, is no quantity asked.
+bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in) {
+    return lower_text(s.procedure.primary) == "reliability" && s.reading.target &&
+           *s.reading.target == s.procedure.primary && in.type == "number" && s.placed.contains(in.symbol) &&
+           !says_exponential(s) && asks_main_probability(s);
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -13147,6 +13163,7 @@ void read_asked_phrase(ReadState& s) {
                 asks_test_for_difference(s))
                 continue;
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name &&
+                !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));

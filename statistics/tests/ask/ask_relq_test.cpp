@@ -417,5 +417,27 @@ TEST(RelqAsk, ChartResultsAskedByTheirShortNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The everyday chance of surviving a time names that time as its event, not
+// as the quantity asked. A life called exponential keeps the exponential
+// distribution's chance above the time, and the chance of failing is still
+// not answered with the reliability.
+TEST(RelqAsk, EverydayChanceOfSurvivingATime) {
+    const ReplyCase cases[] = {
+        {"Our fans fail at a constant rate of 0.5 failures per year. What's the chance a fan survives a 3-year "
+         "warranty?",
+         "SOLVED", "exponential_reliability", R"({"t":3,"rate":0.5})"},
+        {"A pump's failure rate is constant at 0.2 per year. What is the probability that a pump survives a 4-year "
+         "contract?",
+         "SOLVED", "exponential_reliability", R"({"t":4,"rate":0.2})"},
+        {"A component's life is exponential with a failure rate of 0.002 per hour. What is the probability that it "
+         "fails within 200 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":200,"rate":0.002})"},
+        {"Our bearings follow a Weibull life with shape 1.4 and characteristic life 30,000 hours. What fraction of "
+         "them fail before 8,000 hours?",
+         "NEEDS_INPUT", "weibull_reliability", R"({"beta":1.4,"eta":30000,"t":8000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
