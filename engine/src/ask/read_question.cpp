@@ -14299,6 +14299,20 @@ void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
 
 }  // namespace
 
+// Whether a verb of working follows within the clause at i ("8 of the 10
+// lamps work", "3 of them are running").
+bool parts_said_to_work(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kWork[] = {"work", "works", "working", "function", "functions", "functioning",
+                                                 "operate", "operates", "operating", "operational", "running", "run"};
+    for (std::size_t k = i; k < s.n && k <= i + 8; ++k) {
+        if (sentence_end(s.tokens[k]) || s.tokens[k].text == ",") return false;
+        if (is_word(s.tokens[k]) &&
+            std::find(std::begin(kWork), std::end(kWork), s.tokens[k].lower) != std::end(kWork))
+            return true;
+    }
+    return false;
+}
+
 // "stays up while at least 4 of them are alive", "safe as long as at least
 // 7 hold": a count of parts set as the condition for a whole to keep
 // working tells a k-out-of-n system, not a count of successes asked about.
@@ -14315,6 +14329,10 @@ void check_count_as_condition_of_whole(ReadState& s) {
         for (std::string_view w : {"while", "provided", "needs", "need", "requires", "require"})
             if (word_at(s, i - 1, w)) cue = std::string(w);
         if (as_long_as) cue = "as long as";
+        // "lit if at least 8 of the 10 lamps work": "if" sets a condition of
+        // the whole only when the parts counted are said to work.
+        if (cue.empty() && (word_at(s, i - 1, "if") || word_at(s, i - 1, "when")) && parts_said_to_work(s, i + 2))
+            cue = s.tokens[i - 1].lower;
         if (cue.empty()) continue;
         s.doubt(fill("the count after '{}' is the condition for a whole system to work, as in a k-out-of-n system", cue));
         return;

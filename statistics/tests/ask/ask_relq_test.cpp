@@ -439,5 +439,27 @@ TEST(RelqAsk, EverydayChanceOfSurvivingATime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A count of parts set as the condition for the whole ("safe as long as at
+// least 5 hold", "meets demand if at least 3 of the 5 pumps work") is a
+// k-out-of-n system, never answered as a count of successes. "if" with no
+// parts said to work, or a count of successes asked, stays binomial.
+TEST(RelqAsk, CountOfWorkingPartsAsConditionOfTheWhole) {
+    const ReplyCase cases[] = {
+        {"A crane's load hangs from 6 cables and is safe as long as at least 4 hold; each cable holds through the "
+         "lift with probability 0.95. What is the probability the load is safe?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":6,"k":4,"r":0.95})"},
+        // With no word of a system, asked back rather than answered as successes.
+        {"A plant has 5 pumps and meets demand if at least 3 of the 5 pumps work; each pump works with probability "
+         "0.9. What is the chance demand is met?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"If at least 3 of 10 patients respond, the drug goes on; each responds with probability 0.4. What is the "
+         "probability it goes on?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":3,"p":0.4})"},
+        {"Each of 12 seeds sprouts with probability 0.7. What is the probability that at least 9 sprout?", "SOLVED",
+         "binomial_at_least", R"({"n":12,"k":9,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
