@@ -7725,6 +7725,8 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         };
         auto numbered_label = [&]() {
             if (i == 0 || tokens[i - 1].kind != QuestionTokenKind::Word) return false;
+            // "two four one three ... four two": a number word is a value, no label.
+            if (number_word_value(tokens[i - 1].lower)) return false;
             for (std::size_t k = i + 1; k + 1 < tokens.size(); ++k)
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == "two") return true;
             return false;

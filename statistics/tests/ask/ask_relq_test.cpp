@@ -461,5 +461,21 @@ TEST(RelqAsk, CountOfWorkingPartsAsConditionOfTheWhole) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "one" inside a run of counts said as words is a count, even when a later
+// pair of the same words ("four two") looks like a numbered label; "group
+// one ... group two" are still labels.
+TEST(RelqAsk, OneInsideSpokenCountsIsACount) {
+    const ReplyCase cases[] = {
+        {"we inspect forty boxes a shift and the bad ones were three four one two five three zero four three give "
+         "me the p chart limits",
+         "SOLVED", "p_chart", R"({"defectives":[3,4,1,2,5,3,0,4,3],"n":40})"},
+        {"c chart please scratches per panel were two four one three two four two", "SOLVED", "c_chart",
+         R"({"counts":[2,4,1,3,2,4,2]})"},
+        {"group one: 5, 7, 6, 8 and group two: 8, 9, 7, 10. Welch t test", nullptr, "welch_t_test",
+         R"({"x":[5,7,6,8],"y":[8,9,7,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
