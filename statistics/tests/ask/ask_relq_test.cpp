@@ -477,5 +477,21 @@ TEST(RelqAsk, OneInsideSpokenCountsIsACount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "trial control limits" are a chart's first limits, as textbooks ask them;
+// a clinical trial stays a trial.
+TEST(RelqAsk, TrialControlLimitsAreAChartsLimits) {
+    const ReplyCase cases[] = {
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. Set up trial control limits "
+         "for the number of blemishes per panel on a c chart.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4,5,2,3,4]})"},
+        {"Subgroups of three: 10, 12, 11; 9, 13, 12; 11, 10, 12; 12, 11, 13. (a) Compute trial control limits for "
+         "the x-bar and R charts.",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10,12,11],[9,13,12],[11,10,12],[12,11,13]]})"},
+        {"In a clinical trial 14 of 40 patients improved. Find the 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":14,"n":40,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
