@@ -13084,6 +13084,17 @@ bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& i
            !says_exponential(s) && asks_main_probability(s);
 }
 
+// "(b) Set up the control limits", "... 6, 4. (c) Use the log-rank test": a
+// letter in brackets opening a sentence labels the part of an exercise.
+bool labels_a_part(const ReadState& s, const std::string& nn) {
+    if (nn.size() != 1 || nn[0] < 'a' || nn[0] > 'h') return false;
+    for (std::size_t i = 1; i + 1 < s.n; ++i)
+        if (s.tokens[i - 1].text == "(" && s.tokens[i].lower == nn && s.tokens[i + 1].text == ")" &&
+            (i == 1 || sentence_end(s.tokens[i - 2])))
+            return true;
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -13296,6 +13307,7 @@ void read_asked_phrase(ReadState& s) {
             if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
+                if (labels_a_part(s, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;

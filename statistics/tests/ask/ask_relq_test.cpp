@@ -493,5 +493,19 @@ TEST(RelqAsk, TrialControlLimitsAreAChartsLimits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A letter in brackets opening a sentence ("(b) Set up ...") labels the part
+// of an exercise; a letter asked for is still a symbol.
+TEST(RelqAsk, BracketedLetterLabelsAPart) {
+    const ReplyCase cases[] = {
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. (b) Set up control limits for "
+         "a c chart.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4,5,2,3,4]})"},
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. Set up control limits for a c "
+         "chart, and what is b?",
+         "NEEDS_INPUT", "c_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
