@@ -345,7 +345,14 @@ void read_numbered_values(ReadState& s) {
         // The value stands alone: a separator or the end follows it, no unit, per cent or list.
         if (i + 3 >= s.n) return true;
         const QuestionToken& next = s.tokens[i + 3];
-        return next.text == "," || next.text == ";" || next.text == "." || next.text == ":" || next.lower == "and";
+        if (next.text == "," || next.text == ";" || next.text == "." || next.text == ":" || next.lower == "and")
+            return true;
+        // "R3 = 0.58 in parallel", "p3 = 0.2 are independent": a word that goes on
+        // the sentence about all of them, not a unit ("in" then a word, not "in.").
+        static constexpr std::string_view kGoesOn[] = {"in", "are", "all", "connected", "respectively", "each"};
+        return is_word(next) &&
+               std::find(std::begin(kGoesOn), std::end(kGoesOn), next.lower) != std::end(kGoesOn) &&
+               i + 4 < s.n && is_word(s.tokens[i + 4]);
     };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
@@ -8249,6 +8256,8 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
         };
         auto numbered_label = [&]() {
             if (i == 0 || tokens[i - 1].kind != QuestionTokenKind::Word) return false;
+            // "two four one three ... four two": a number word is a value, no label.
+            if (number_word_value(tokens[i - 1].lower)) return false;
             for (std::size_t k = i + 1; k + 1 < tokens.size(); ++k)
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == "two") return true;
             return false;
@@ -10755,6 +10764,33 @@ bool asks_main_result_by_symbol(const ReadState& s) {
     return false;
 }
 
+// "R_sys = ?", "R_sys for series: R1 = 0.85, ...", "find R_system": the
+// letter R with the system as its subscript is how people write a whole
+// system's reliability, the main result of a system of parts.
+bool writes_system_reliability(std::string_view w) {
+    return w == "r_sys" || w == "rsys" || w == "r_system" || w == "r_s" || w == "r-sys" || w == "r_sy";
+}
+
+bool asks_system_reliability_by_symbol(const ReadState& s) {
+    if (lower_text(s.procedure.primary) != "reliability" ||
+        lower_text(s.procedure.name).find("system") == std::string::npos)
+        return false;
+    static constexpr std::string_view kAsking[] = {"find", "compute", "calculate", "what", "determine", "get"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || !writes_system_reliability(s.tokens[i].lower)) continue;
+        const std::size_t j = i + 1;
+        // "R_sys = ?", "R_sys = ___", "R_sys?"
+        const bool unknown = j >= s.n || s.tokens[j].text == "?" ||
+                             (s.tokens[j].text == "=" && (j + 1 >= s.n || s.tokens[j + 1].text == "?" ||
+                                                          s.tokens[j + 1].text.find_first_not_of('_') == std::string::npos));
+        const bool opens = (i == 0 || sentence_end(s.tokens[i - 1])) && word_at(s, j, "for");
+        const bool asked = i > 0 && is_word(s.tokens[i - 1]) &&
+                           std::find(std::begin(kAsking), std::end(kAsking), s.tokens[i - 1].lower) != std::end(kAsking);
+        if (unknown || opens || asked) return true;
+    }
+    return false;
+}
+
 // Whether a clause after the setting opens with a probability and its event
 // ("exponential with mean 12, probability that X > 20") and this
 // capability's main result is that probability.
@@ -11733,7 +11769,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
-                         asks_main_result_by_symbol(s))) {
+                         asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -12614,6 +12650,9 @@ void check_unmentioned(ReadState& s) {
             if (char_count(p) < 2) continue;
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
+                // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
+                // went to an input names that input, here as before the request.
+                if (acronym && s.used[i] && i + 1 < s.n && s.tokens[i + 1].text == "=") continue;
                 if (numbers_an_exercise(s.tokens, i)) continue;
                 // "the mean IQ", "the mean API latency", "IQ scores": a capital
                 // word right after this capability's result, or before a
@@ -14073,6 +14112,50 @@ bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t en
     return false;
 }
 
+// "centre lines and UCL/LCL please", "Find: X chart centre, UCL, LCL", "the
+// 3-sigma limits for the fraction failing": a control chart's results named
+// by their short names, with the chart or its limits said and every value
+// read, ask for the chart; no asked phrase is needed around them.
+bool asks_chart_result_tersely(const ReadState& s) {
+    if (!s.reading.target || !s.reading.needs.empty() || s.reading.unread > 0) return false;
+    if (!output_of(s.procedure, s.reading.target) || !asks_for_control_chart(s)) return false;
+    static constexpr std::string_view kResults[] = {"ucl", "lcl", "limit", "limits", "centre", "center", "centerline",
+                                                    "centreline"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        for (const std::string& part : split_at(s.tokens[i].lower, '/'))
+            if (std::find(std::begin(kResults), std::end(kResults), part) != std::end(kResults)) return true;
+    }
+    return false;
+}
+
+// A life called exponential makes the chance of lasting a time the
+// exponential distribution's above it, which is asked so.
+bool says_exponential(const ReadState& s) {
+    return std::any_of(s.tokens.begin(), s.tokens.end(),
+                       [](const QuestionToken& t) { return is_word(t) && t.lower.starts_with("exponential"); });
+}
+
+// "the chance a motor survives a 2-year service interval": the everyday
+// chance of a reliability says the time to survive as its event; the time,
+// read, is no quantity asked.
+bool asks_chance_of_lasting_the_time(const ReadState& s, const ProcedureInput& in) {
+    return lower_text(s.procedure.primary) == "reliability" && s.reading.target &&
+           *s.reading.target == s.procedure.primary && in.type == "number" && s.placed.contains(in.symbol) &&
+           !says_exponential(s) && asks_main_probability(s);
+}
+
+// "(b) Set up the control limits", "... 6, 4. (c) Use the log-rank test": a
+// letter in brackets opening a sentence labels the part of an exercise.
+bool labels_a_part(const ReadState& s, const std::string& nn) {
+    if (nn.size() != 1 || nn[0] < 'a' || nn[0] > 'h') return false;
+    for (std::size_t i = 1; i + 1 < s.n; ++i)
+        if (s.tokens[i - 1].text == "(" && s.tokens[i].lower == nn && s.tokens[i + 1].text == ")" &&
+            (i == 1 || sentence_end(s.tokens[i - 2])))
+            return true;
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -14102,7 +14185,9 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
-        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)))
+        !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
+        !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
+        !asks_chart_result_tersely(s))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -14155,6 +14240,8 @@ void read_asked_phrase(ReadState& s) {
             // "a range for the true mean at 90% confidence": the range is the interval asked.
             const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
+                !asks_chance_of_lasting_the_time(s, in) &&
+                !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -14284,12 +14371,16 @@ void read_asked_phrase(ReadState& s) {
             if (moment_of_variable(s, *begin, end, nn, v)) continue;
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
+                if (labels_a_part(s, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
             if (says_a_setting(p, h)) continue;
+            if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
+                asks_system_reliability_by_symbol(s))
+                continue;
             // "Assuming equal variances, is there ...": the verb opens a stated
             // setting of a capability that has one, not the asked quantity.
             if ((h == "assuming" || h == "assume" || h == "assumed") &&
@@ -15316,6 +15407,20 @@ void to_written_places(ReadState& s, const std::vector<std::size_t>& origin) {
 
 }  // namespace
 
+// Whether a verb of working follows within the clause at i ("8 of the 10
+// lamps work", "3 of them are running").
+bool parts_said_to_work(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kWork[] = {"work", "works", "working", "function", "functions", "functioning",
+                                                 "operate", "operates", "operating", "operational", "running", "run"};
+    for (std::size_t k = i; k < s.n && k <= i + 8; ++k) {
+        if (sentence_end(s.tokens[k]) || s.tokens[k].text == ",") return false;
+        if (is_word(s.tokens[k]) &&
+            std::find(std::begin(kWork), std::end(kWork), s.tokens[k].lower) != std::end(kWork))
+            return true;
+    }
+    return false;
+}
+
 // "stays up while at least 4 of them are alive", "safe as long as at least
 // 7 hold": a count of parts set as the condition for a whole to keep
 // working tells a k-out-of-n system, not a count of successes asked about.
@@ -15332,6 +15437,10 @@ void check_count_as_condition_of_whole(ReadState& s) {
         for (std::string_view w : {"while", "provided", "needs", "need", "requires", "require"})
             if (word_at(s, i - 1, w)) cue = std::string(w);
         if (as_long_as) cue = "as long as";
+        // "lit if at least 8 of the 10 lamps work": "if" sets a condition of
+        // the whole only when the parts counted are said to work.
+        if (cue.empty() && (word_at(s, i - 1, "if") || word_at(s, i - 1, "when")) && parts_said_to_work(s, i + 2))
+            cue = s.tokens[i - 1].lower;
         if (cue.empty()) continue;
         s.doubt(fill("the count after '{}' is the condition for a whole system to work, as in a k-out-of-n system", cue));
         return;

@@ -374,5 +374,138 @@ TEST(RelqAsk, EveryPartUpIsASeriesSystem) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The system's reliability written as R with the system as its subscript
+// ("R_sys = ?", "R_sys for series: R1 = ...") asks for it, and numbered
+// reliabilities followed by the words that join them ("R3 = 0.9 in
+// parallel") are all parts. Without a word of how they are joined nothing
+// is read.
+TEST(RelqAsk, SystemReliabilityWrittenAsASymbol) {
+    const ReplyCase cases[] = {
+        {"R_sys for a series arrangement: R1 = 0.97, R2 = 0.93, R3 = 0.99", "SOLVED", "series_system_reliability",
+         R"({"r":[0.97,0.93,0.99]})"},
+        {"R1 = 0.8, R2 = 0.75, R3 = 0.9 in parallel; R_sys = ?", "SOLVED", "parallel_system_reliability",
+         R"({"r":[0.8,0.75,0.9]})"},
+        {"n = 5 identical fans, k = 3 must run, R = 0.85 each. R_sys = ?", "SOLVED", "k_out_of_n_reliability",
+         R"({"n":5,"k":3,"r":0.85})"},
+        {"Rsys = ? for R1 = 0.9 and R2 = 0.95 in series", "SOLVED", "series_system_reliability", R"({"r":[0.9,0.95]})"},
+        // No arrangement said.
+        {"R1 = 0.8, R2 = 0.75, R3 = 0.9. R_sys = ?", nullptr, nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A chart's results asked by their short names alone ("centre lines and
+// UCL/LCL", "Find: X chart centre, UCL, LCL", "the 3-sigma limits for the
+// fraction bad") ask for the chart, once it or its limits are said and every
+// value is read. Which of two charts is meant must still be said.
+TEST(RelqAsk, ChartResultsAskedByTheirShortNames) {
+    const ReplyCase cases[] = {
+        {"Three readings a day: day 1: 7.1, 7.3, 7.2; day 2: 7.0, 7.4, 7.3; day 3: 7.2, 7.1, 7.5. X-bar chart with "
+         "an R chart, centre lines and UCL/LCL.",
+         "SOLVED", "xbar_r_chart", R"({"data":[[7.1,7.3,7.2],[7.0,7.4,7.3],[7.2,7.1,7.5]]})"},
+        {"We test 150 welds per shift and count bad ones: 5, 8, 3, 6, 9, 4. What are the 3-sigma limits for the "
+         "fraction bad?",
+         "SOLVED", "p_chart", R"({"defectives":[5,8,3,6,9,4],"n":150})"},
+        {"Given (in order): 12.1, 11.8, 12.4, 12.0, 11.9, 12.3 mm. Find: X chart centre, UCL and LCL, and MR chart "
+         "UCL.",
+         "SOLVED", "individuals_moving_range_chart", R"({"x":[12.1,11.8,12.4,12.0,11.9,12.3]})"},
+        // Neither the range nor the standard deviation chart said.
+        {"Three readings a day: day 1: 7.1, 7.3, 7.2; day 2: 7.0, 7.4, 7.3; day 3: 7.2, 7.1, 7.5. Control chart "
+         "centre lines and UCL/LCL.",
+         "AMBIGUOUS", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The everyday chance of surviving a time names that time as its event, not
+// as the quantity asked. A life called exponential keeps the exponential
+// distribution's chance above the time, and the chance of failing is still
+// not answered with the reliability.
+TEST(RelqAsk, EverydayChanceOfSurvivingATime) {
+    const ReplyCase cases[] = {
+        {"Our fans fail at a constant rate of 0.5 failures per year. What's the chance a fan survives a 3-year "
+         "warranty?",
+         "SOLVED", "exponential_reliability", R"({"t":3,"rate":0.5})"},
+        {"A pump's failure rate is constant at 0.2 per year. What is the probability that a pump survives a 4-year "
+         "contract?",
+         "SOLVED", "exponential_reliability", R"({"t":4,"rate":0.2})"},
+        {"A component's life is exponential with a failure rate of 0.002 per hour. What is the probability that it "
+         "fails within 200 hours?",
+         "SOLVED", "exponential_probability_below", R"({"x":200,"rate":0.002})"},
+        {"Our bearings follow a Weibull life with shape 1.4 and characteristic life 30,000 hours. What fraction of "
+         "them fail before 8,000 hours?",
+         "NEEDS_INPUT", "weibull_reliability", R"({"beta":1.4,"eta":30000,"t":8000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A count of parts set as the condition for the whole ("safe as long as at
+// least 5 hold", "meets demand if at least 3 of the 5 pumps work") is a
+// k-out-of-n system, never answered as a count of successes. "if" with no
+// parts said to work, or a count of successes asked, stays binomial.
+TEST(RelqAsk, CountOfWorkingPartsAsConditionOfTheWhole) {
+    const ReplyCase cases[] = {
+        {"A crane's load hangs from 6 cables and is safe as long as at least 4 hold; each cable holds through the "
+         "lift with probability 0.95. What is the probability the load is safe?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":6,"k":4,"r":0.95})"},
+        // With no word of a system, asked back rather than answered as successes.
+        {"A plant has 5 pumps and meets demand if at least 3 of the 5 pumps work; each pump works with probability "
+         "0.9. What is the chance demand is met?",
+         "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"If at least 3 of 10 patients respond, the drug goes on; each responds with probability 0.4. What is the "
+         "probability it goes on?",
+         "SOLVED", "binomial_at_least", R"({"n":10,"k":3,"p":0.4})"},
+        {"Each of 12 seeds sprouts with probability 0.7. What is the probability that at least 9 sprout?", "SOLVED",
+         "binomial_at_least", R"({"n":12,"k":9,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "one" inside a run of counts said as words is a count, even when a later
+// pair of the same words ("four two") looks like a numbered label; "group
+// one ... group two" are still labels.
+TEST(RelqAsk, OneInsideSpokenCountsIsACount) {
+    const ReplyCase cases[] = {
+        {"we inspect forty boxes a shift and the bad ones were three four one two five three zero four three give "
+         "me the p chart limits",
+         "SOLVED", "p_chart", R"({"defectives":[3,4,1,2,5,3,0,4,3],"n":40})"},
+        {"c chart please scratches per panel were two four one three two four two", "SOLVED", "c_chart",
+         R"({"counts":[2,4,1,3,2,4,2]})"},
+        {"group one: 5, 7, 6, 8 and group two: 8, 9, 7, 10. Welch t test", nullptr, "welch_t_test",
+         R"({"x":[5,7,6,8],"y":[8,9,7,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "trial control limits" are a chart's first limits, as textbooks ask them;
+// a clinical trial stays a trial.
+TEST(RelqAsk, TrialControlLimitsAreAChartsLimits) {
+    const ReplyCase cases[] = {
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. Set up trial control limits "
+         "for the number of blemishes per panel on a c chart.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4,5,2,3,4]})"},
+        {"Subgroups of three: 10, 12, 11; 9, 13, 12; 11, 10, 12; 12, 11, 13. (a) Compute trial control limits for "
+         "the x-bar and R charts.",
+         "SOLVED", "xbar_r_chart", R"({"data":[[10,12,11],[9,13,12],[11,10,12],[12,11,13]]})"},
+        {"In a clinical trial 14 of 40 patients improved. Find the 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":14,"n":40,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A letter in brackets opening a sentence ("(b) Set up ...") labels the part
+// of an exercise; a letter asked for is still a symbol.
+TEST(RelqAsk, BracketedLetterLabelsAPart) {
+    const ReplyCase cases[] = {
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. (b) Set up control limits for "
+         "a c chart.",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4,5,2,3,4]})"},
+        {"Blemishes counted on each of 12 panels: 3, 5, 2, 4, 6, 3, 1, 4, 5, 2, 3, 4. Set up control limits for a c "
+         "chart, and what is b?",
+         "NEEDS_INPUT", "c_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

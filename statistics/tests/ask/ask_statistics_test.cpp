@@ -4490,7 +4490,7 @@ TEST(StatisticsAsk, ACountThatKeepsAWholeWorking) {
     const ReplyCase cases[] = {
         {"A tower is held by 8 guy wires and stands as long as at least 5 of them hold. Each wire holds with "
          "probability 0.9. What is the chance the tower stands?",
-         "NEEDS_INPUT", "binomial_at_least", nullptr},
+         "SOLVED", "k_out_of_n_reliability", R"({"n":8,"k":5,"r":0.9})"},
         {"Our cluster has 5 servers and keeps running while at least 3 are up. Each server is up 95% of the time. "
          "What is the chance the cluster is running?",
          "NEEDS_INPUT", "binomial_at_least", nullptr},
