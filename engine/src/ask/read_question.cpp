@@ -11935,6 +11935,19 @@ bool subject_acronym(const ReadState& s, std::size_t i) {
     return !keyword_words(s.model.pack).contains(w);
 }
 
+// "our CI server", "the CI job", "if CI runs it": a capital word right
+// before a word that names no capability, its results or keywords is the
+// name of the user's thing, whatever else the letters may stand for.
+bool modifies_a_plain_noun(const ReadState& s, std::size_t i) {
+    if (!is_acronym(s.tokens[i], true) || i + 1 >= s.n || !is_word(s.tokens[i + 1]) || !s.tokens[i + 1].space_before)
+        return false;
+    const QuestionToken& next = s.tokens[i + 1];
+    const std::string n = normalize_word(next.lower);
+    if (char_count(next.lower) < 3 || is_stop_word(n) || is_acronym(next, true)) return false;
+    return s.index.idf.contains(n) ? !std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), n)
+                                   : true;
+}
+
 WordSet value_labels(const ReadState& s);
 
 // The words the capabilities' names and keywords use only as a person's
@@ -12535,6 +12548,7 @@ void check_unmentioned(ReadState& s) {
         // subject, and "SD" is this capability's when it names a deviation.
         if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
         if (spells_out_own_words(w, mentioned)) continue;
+        if (modifies_a_plain_noun(s, i)) continue;
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
             s.doubt(fill(tmpl, w));

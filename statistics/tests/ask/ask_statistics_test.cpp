@@ -5662,6 +5662,12 @@ TEST(StatisticsAsk, CapitalWordsThatNameNoCapability) {
         {"R_sys for series: R1 = 0.85, R2 = 0.78", "SOLVED", "series_system_reliability", R"({"r":[0.85,0.78]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A capital word before a plain noun names the user's thing ("our CI
+    // server"); before a word of statistics ("its CI limits") it is still asked about.
+    expect_reply("Our CI server logged these nightly build times in minutes, in order: 14.2, 15.1, 13.8, 14.6, 16.0, "
+                 "14.9, 15.3, 14.4. Give the individuals chart limits.",
+                 "SOLVED", "individuals_moving_range_chart", R"({"x":[14.2,15.1,13.8,14.6,16.0,14.9,15.3,14.4]})");
+    expect_reply("Find the median and its CI limits for 3, 5, 7, 9, 11", "NEEDS_INPUT", "median", nullptr);
     for (const char* q : {"Compute the AUC of the scores 0.2, 0.4, 0.7, 0.9, 0.6",
                           "Compute the ICC for ratings 4, 5, 3, 4, 5, 4"}) {
         const json::Value r = answer_question(statistics_model(), q);
