@@ -443,6 +443,8 @@ std::string normalize_word(std::string_view word) {
     if (word == "τ") return "tau";
     if (word == "χ") return "chi";
     if (word == "times") return "times";
+    // "1-prop z test", "2-prop z-interval": the usual short form of proportion.
+    if (word == "prop" || word == "props") return "proportion";
     const std::size_t c = char_count(word);
     if (c >= 5 && word.ends_with("ies")) {
         std::string out(word.substr(0, word.size() - 3));

@@ -256,6 +256,9 @@ TEST(TokenizeQuestion, RunTogetherBoundsAreTwoWords) {
     EXPECT_EQ(lowers("atlas atom"), "atlas|atom|");
     EXPECT_EQ(normalize_word("lamda"), "lambda");
     EXPECT_EQ(normalize_word("lambda"), "lambda");
+    EXPECT_EQ(normalize_word("prop"), "proportion");
+    EXPECT_EQ(normalize_word("props"), "proportion");
+    EXPECT_EQ(normalize_word("proper"), "proper");
 }
 
 }  // namespace

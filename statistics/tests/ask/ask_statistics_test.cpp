@@ -5733,5 +5733,12 @@ TEST(StatisticsAsk, AtLeastOneInWordsFillsNoOtherBound) {
     EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && r.get("capability").as_string() == "binomial_at_least")
         << json::write(r);
 }
+// "2-prop z test" is the usual short name of the two-proportion test: it is
+// read as that capability, not out of scope.
+TEST(StatisticsAsk, PropIsShortForProportion) {
+    const json::Value r = answer_question(statistics_model(), "2-prop z test: 45/120 vs 30/115");
+    EXPECT_EQ(r.get("capability").as_string(), "two_proportion_z_test") << json::write(r);
+    EXPECT_EQ(json::write(r.get("inputs")), R"({"x1":45,"n1":120,"x2":30,"n2":115})");
+}
 }  // namespace
 }  // namespace qv::stats
