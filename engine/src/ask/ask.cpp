@@ -1828,6 +1828,32 @@ void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::ve
     }
 }
 
+// A reading that places four or more stated values, needs nothing, leaves
+// none unplaced and names the asked result goes before one above it, within
+// twice its score, that needs inputs and leaves three or more values
+// unplaced ("line 1: 58 defective of 2,000; line 2: 31 of 1,800" beside a
+// defects chart): so many values fitting its inputs tell it better than the
+// setting's words, which the other reads with none of its inputs. Not when
+// it meets a word doubt the other does not.
+void reading_taking_many_values_before_one_taking_few(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (top.needs.empty() || top.unread < 3) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!r.needs.empty() || r.unread != 0 || r.inputs.size() < 4 || !r.target || r.inputs.size() <= top.inputs.size())
+            continue;
+        // Not when the question says a word it does not know that the other does ("friedman").
+        if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return is_word_doubt(d) && std::find(top.doubts.begin(), top.doubts.end(), d) == top.doubts.end();
+            }))
+            return;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that takes every stated value, needs nothing, meets no doubt and
 // names the asked result goes before one above it, within twice its score,
 // that names no result, needs inputs and leaves values unplaced ("35% of
@@ -2123,6 +2149,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
+    reading_taking_many_values_before_one_taking_few(readings);
     reading_of_a_named_keyword_first(model, tokens, readings);
     complete_reading_before_one_naming_nothing(readings);
     poisson_before_untimed_exponential(model, tokens, readings);

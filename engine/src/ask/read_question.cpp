@@ -10413,10 +10413,30 @@ bool says_own_abbreviation(const ReadState& s) {
     return false;
 }
 
+// The question's words, with a name's number word written as a digit joined
+// by a hyphen ("2-prop z test", "1-sample") said as that word ("two", "prop").
+std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
+    static constexpr std::string_view kWords[] = {"one", "two", "three"};
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == QuestionTokenKind::Number && i + 2 < tokens.size() && tokens[i + 1].text == "-" &&
+            !tokens[i + 1].space_before && !tokens[i + 2].space_before && is_word(tokens[i + 2]) &&
+            (t.text == "1" || t.text == "2" || t.text == "3")) {
+            out.emplace_back(kWords[static_cast<std::size_t>(t.text[0] - '1')]);
+            continue;
+        }
+        if (!is_word(t)) continue;
+        const std::vector<std::string> one = question_words(tokens.subspan(i, 1));
+        out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+}
+
 bool says_its_name(const ReadState& s) {
     // Only a question that states every value it needs: "the range of a car" names no data.
     if (!s.reading.needs.empty() || s.reading.unread > 0) return false;
-    std::vector<std::string> qw = question_words(s.tokens);
+    std::vector<std::string> qw = question_words_with_digit_names(s.tokens);
     for (std::string& w : qw) w = normalize_word(w);
     auto words_of = [](std::string_view phrase) { return normalized_phrase_words(phrase); };
     // A keyword another capability shares ("least squares") names neither.

@@ -483,5 +483,36 @@ TEST(HypothesisAsk, SummariesGivenInPairsOfEachKind) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "2-prop z test", "1-prop z test": the name's number written as a digit
+// joined by a hyphen says the name, which asks for the test's result.
+TEST(HypothesisAsk, NameNumberWrittenAsDigit) {
+    const ReplyCase cases[] = {
+        {"2-prop z test: 33/140 vs 21/150", "SOLVED", "two_proportion_z_test",
+         R"({"x1":33,"n1":140,"x2":21,"n2":150})"},
+        {"2-prop z test on 33 of 140 against 21 of 150, right-tailed", "SOLVED", "two_proportion_z_test",
+         R"({"x1":33,"n1":140,"x2":21,"n2":150,"alternative":"greater"})"},
+        {"1-prop z test: x = 52, n = 130, p0 = 0.35", "SOLVED", "proportion_z_test", R"({"x":52,"n":130,"p0":0.35})"},
+        // The number of groups in a name it does not have stays unread.
+        {"2-way ANOVA", "NEEDS_INPUT", "one_way_anova", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two counts of totals fill the two-proportion test's four inputs: a reading
+// that takes them all goes before a chart's that takes none of them.
+TEST(HypothesisAsk, TwoCountsOfTotalsBeforeChartWords) {
+    const ReplyCase cases[] = {
+        {"Plant A had 12 defective in 300 parts; plant B had 25 defective in 310 parts. Is plant A's defect rate "
+         "lower?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":12,"n1":300,"x2":25,"n2":310,"alternative":"less"})"},
+        // Counts per board are the chart's own data.
+        {"Defects found per board on 6 boards: 4, 7, 3, 5, 6, 2. Find the c chart limits.", "SOLVED", "c_chart",
+         R"({"counts":[4,7,3,5,6,2]})"},
+        // One count of a total is no two-proportion test.
+        {"Plant A had 12 defective in 300 parts. Find the p chart limits.", "NEEDS_INPUT", "p_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
