@@ -13523,6 +13523,33 @@ bool linear_tells_product_moment(const ReadState& s, const Procedure& p, const P
     return s.q.contains("correlation") || s.q.contains("correlated");
 }
 
+// "98% CI for μ", "an interval for σ": the parameter's letter after "for" or
+// "of" names the quantity estimated, the population mean or its spread, as
+// the words would; "σ unknown", "σ = 2" state a setting and name nothing.
+bool parameter_letter_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
+    auto about_spread = [&](const Procedure& c) { return has(c.name, "variance") || has(c.name, "standard deviation"); };
+    auto about_mean = [&](const Procedure& c) { return has(c.name, "mean") && !about_spread(c); };
+    const bool mean_side = about_mean(p) && about_spread(sib) && !has(sib.name, "mean");
+    const bool spread_side = about_spread(p) && about_mean(sib);
+    if (!mean_side && !spread_side) return false;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        const bool mean_letter = w == "μ" || w == "µ" || w == "mu";
+        const bool spread_letter = w == "σ" || w == "sigma" || w == "σ²";
+        if (!(mean_side ? mean_letter : spread_letter)) continue;
+        if (!(word_at(s, i - 1, "for") || word_at(s, i - 1, "of"))) continue;
+        if (i + 1 < s.n) {
+            const QuestionToken& next = s.tokens[i + 1];
+            if (next.kind == QuestionTokenKind::Number || next.text == "=" || next.text == "_" || next.text == "²" ||
+                next.lower == "known" || next.lower == "unknown" || next.lower == "is" || next.lower == "=")
+                continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -13613,7 +13640,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
-            (!says_theirs && linear_tells_product_moment(s, p, *sib));
+            (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
+            (!says_theirs && parameter_letter_tells(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));

@@ -506,5 +506,23 @@ TEST(StatisticsAskIntervals, ACriticalValueWrittenAsItsStarredLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "98% CI for μ", "interval for σ": the parameter's letter after "for" names
+// what the interval estimates, the mean or the spread; "σ unknown" and
+// "σ = 4" state a setting and name nothing.
+TEST(StatisticsAskIntervals, TheParameterLetterNamesWhatIsEstimated) {
+    const ReplyCase cases[] = {
+        {"x = (14.2, 13.8, 15.1, 14.6, 14.0), sigma unknown; 90% CI for μ", "SOLVED", "ci_mean_t",
+         R"({"x":[14.2,13.8,15.1,14.6,14.0],"confidence":0.9})"},
+        {"x = {7.1, 6.8, 7.4, 7.0, 6.9}: give the 95% confidence interval for mu", "SOLVED", "ci_mean_t",
+         R"({"x":[7.1,6.8,7.4,7.0,6.9],"confidence":0.95})"},
+        {"weights x = (50.2, 49.8, 50.5, 49.6, 50.1, 50.3); a 99% CI for σ", "SOLVED", "ci_variance",
+         R"({"x":[50.2,49.8,50.5,49.6,50.1,50.3],"confidence":0.99})"},
+        // Unchanged: sigma stated as a setting, beside a mean and a size.
+        {"σ = 4, a sample of 25 has mean 60; 95% CI for μ", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":60,"sigma":4,"n":25,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
