@@ -3363,6 +3363,37 @@ WordSet output_set_with_symbol_parts(const ProcedureOutput& o) {
 // sd) or a generic data word ("score") tells nothing; nor, once the number's
 // own words name its input ("with mean 72"), does a word of the capability's
 // name ("normal", "interval"), which describes the whole setting.
+// "Give me the upper and lower limits: mean 212.5, SD 31.4": a colon after
+// words that already label the value ends its context; the words before the
+// colon ask for the results and describe no stated value. A colon right
+// after the number's own label ("sample mean: 25") keeps that label.
+std::vector<WeightedWord> context_after_heading(const ReadState& s, std::size_t index,
+                                                const std::vector<WeightedWord>& context) {
+    bool label = false;
+    for (std::size_t j = index; j > 0 && j + 8 > index;) {
+        --j;
+        const QuestionToken& t = s.tokens[j];
+        if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) break;
+        if (t.text == ":") {
+            if (!label) break;
+            WordSet beyond;
+            for (const WeightedWord& w : context_words(s.tokens, index + 1, index, 0)) beyond.insert(w.word);
+            for (const WeightedWord& w : context_words(s.tokens.subspan(j + 1), index - j, index - j - 1, 0))
+                beyond.erase(w.word);
+            std::vector<WeightedWord> out;
+            for (const WeightedWord& w : context)
+                if (!beyond.contains(w.word)) out.push_back(w);
+            return out;
+        }
+        if (t.kind == QuestionTokenKind::Symbol) {
+            if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",") break;
+            continue;
+        }
+        label = true;
+    }
+    return context;
+}
+
 WordSet result_evidence(const Procedure& p, const ProcedureOutput& o, bool input_named) {
     WordSet set = output_set_with_symbol_parts(o);
     WordSet plain;
@@ -10158,8 +10189,9 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         if (bounds_a_tail(s, f.index)) continue;
+        const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
-            if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
+            if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
                 break;
             }
