@@ -3363,6 +3363,37 @@ WordSet output_set_with_symbol_parts(const ProcedureOutput& o) {
 // sd) or a generic data word ("score") tells nothing; nor, once the number's
 // own words name its input ("with mean 72"), does a word of the capability's
 // name ("normal", "interval"), which describes the whole setting.
+// "Give me the upper and lower limits: mean 212.5, SD 31.4": a colon after
+// words that already label the value ends its context; the words before the
+// colon ask for the results and describe no stated value. A colon right
+// after the number's own label ("sample mean: 25") keeps that label.
+std::vector<WeightedWord> context_after_heading(const ReadState& s, std::size_t index,
+                                                const std::vector<WeightedWord>& context) {
+    bool label = false;
+    for (std::size_t j = index; j > 0 && j + 8 > index;) {
+        --j;
+        const QuestionToken& t = s.tokens[j];
+        if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) break;
+        if (t.text == ":") {
+            if (!label) break;
+            WordSet beyond;
+            for (const WeightedWord& w : context_words(s.tokens, index + 1, index, 0)) beyond.insert(w.word);
+            for (const WeightedWord& w : context_words(s.tokens.subspan(j + 1), index - j, index - j - 1, 0))
+                beyond.erase(w.word);
+            std::vector<WeightedWord> out;
+            for (const WeightedWord& w : context)
+                if (!beyond.contains(w.word)) out.push_back(w);
+            return out;
+        }
+        if (t.kind == QuestionTokenKind::Symbol) {
+            if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";" || t.text == ",") break;
+            continue;
+        }
+        label = true;
+    }
+    return context;
+}
+
 WordSet result_evidence(const Procedure& p, const ProcedureOutput& o, bool input_named) {
     WordSet set = output_set_with_symbol_parts(o);
     WordSet plain;
@@ -10158,8 +10189,9 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         if (bounds_a_tail(s, f.index)) continue;
+        const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
-            if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
+            if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));
                 break;
             }
@@ -13557,6 +13589,33 @@ bool linear_tells_product_moment(const ReadState& s, const Procedure& p, const P
     return s.q.contains("correlation") || s.q.contains("correlated");
 }
 
+// "98% CI for μ", "an interval for σ": the parameter's letter after "for" or
+// "of" names the quantity estimated, the population mean or its spread, as
+// the words would; "σ unknown", "σ = 2" state a setting and name nothing.
+bool parameter_letter_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
+    auto about_spread = [&](const Procedure& c) { return has(c.name, "variance") || has(c.name, "standard deviation"); };
+    auto about_mean = [&](const Procedure& c) { return has(c.name, "mean") && !about_spread(c); };
+    const bool mean_side = about_mean(p) && about_spread(sib) && !has(sib.name, "mean");
+    const bool spread_side = about_spread(p) && about_mean(sib);
+    if (!mean_side && !spread_side) return false;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        const bool mean_letter = w == "μ" || w == "µ" || w == "mu";
+        const bool spread_letter = w == "σ" || w == "sigma" || w == "σ²";
+        if (!(mean_side ? mean_letter : spread_letter)) continue;
+        if (!(word_at(s, i - 1, "for") || word_at(s, i - 1, "of"))) continue;
+        if (i + 1 < s.n) {
+            const QuestionToken& next = s.tokens[i + 1];
+            if (next.kind == QuestionTokenKind::Number || next.text == "=" || next.text == "_" || next.text == "²" ||
+                next.lower == "known" || next.lower == "unknown" || next.lower == "is" || next.lower == "=")
+                continue;
+        }
+        return true;
+    }
+    return false;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -13647,7 +13706,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
-            (!says_theirs && linear_tells_product_moment(s, p, *sib));
+            (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
+            (!says_theirs && parameter_letter_tells(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));

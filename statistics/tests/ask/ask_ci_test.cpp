@@ -506,5 +506,49 @@ TEST(StatisticsAskIntervals, ACriticalValueWrittenAsItsStarredLetter) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "98% CI for μ", "interval for σ": the parameter's letter after "for" names
+// what the interval estimates, the mean or the spread; "σ unknown" and
+// "σ = 4" state a setting and name nothing.
+TEST(StatisticsAskIntervals, TheParameterLetterNamesWhatIsEstimated) {
+    const ReplyCase cases[] = {
+        {"x = (14.2, 13.8, 15.1, 14.6, 14.0), sigma unknown; 90% CI for μ", "SOLVED", "ci_mean_t",
+         R"({"x":[14.2,13.8,15.1,14.6,14.0],"confidence":0.9})"},
+        {"x = {7.1, 6.8, 7.4, 7.0, 6.9}: give the 95% confidence interval for mu", "SOLVED", "ci_mean_t",
+         R"({"x":[7.1,6.8,7.4,7.0,6.9],"confidence":0.95})"},
+        {"weights x = (50.2, 49.8, 50.5, 49.6, 50.1, 50.3); a 99% CI for σ", "SOLVED", "ci_variance",
+         R"({"x":[50.2,49.8,50.5,49.6,50.1,50.3],"confidence":0.99})"},
+        // Unchanged: sigma stated as a setting, beside a mean and a size.
+        {"σ = 4, a sample of 25 has mean 60; 95% CI for μ", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":60,"sigma":4,"n":25,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the upper and lower limits please: mean 48.2, SD 6.1": a colon after the
+// words of the request ends the context of the value labelled after it; a
+// result named right before the colon still labels it.
+TEST(StatisticsAskIntervals, ARequestBeforeAColonLabelsNoValue) {
+    const ReplyCase cases[] = {
+        {"I only need the lower and upper limits: mean resting pulse 68.4 bpm, SD 7.2, n = 30 adults, 90% confidence, "
+         "t-interval",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":68.4,"s":7.2,"n":30,"confidence":0.9})"},
+        {"what I need is the 95% confidence interval: average 12.5, SD 2, 25 readings, t-interval", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":12.5,"s":2,"n":25,"confidence":0.95})"},
+        // Unchanged: the value right after "lower limit:" is a result, not the mean.
+        {"95% t-interval, lower limit: 66.1, SD 7.2, n = 30", "NEEDS_INPUT", "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "pooled SD", "a pooled standard deviation": the equal-variance way of the
+// interval for a difference of means, said by its short name.
+TEST(StatisticsAskIntervals, APooledSdIsTheEqualVarianceInterval) {
+    const ReplyCase cases[] = {
+        {"99% CI for the difference in means using a pooled SD; group 1: 31, 28, 35, 30, 33; group 2: 26, 29, 24, 27, 25",
+         "SOLVED", "ci_two_means", R"({"x":[31,28,35,30,33],"y":[26,29,24,27,25],"confidence":0.99,"variance":"pooled"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
