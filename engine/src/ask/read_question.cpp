@@ -1198,6 +1198,29 @@ bool fits(const json::Value& list, const ProcedureInput& in) {
     return (in.type == "matrix" || in.type == "edges") && depth == 2;
 }
 
+// "[10 12 11 13]": numbers apart by spaces alone in square brackets, two or
+// more, nothing else inside.
+std::optional<json::Value> spaced_bracket_row(std::string_view text) {
+    const std::string_view t = trim_white_space(text);
+    if (t.size() < 5 || t.front() != '[' || t.back() != ']') return std::nullopt;
+    const std::string_view inner = t.substr(1, t.size() - 2);
+    json::Value row = json::Value::array();
+    std::size_t i = 0;
+    while (i < inner.size()) {
+        while (i < inner.size() && (inner[i] == ' ' || inner[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < inner.size() && inner[i] != ' ' && inner[i] != '\t') ++i;
+        if (i == start) break;
+        const std::string_view piece = inner.substr(start, i - start);
+        const auto x = parse_float_text(piece);
+        if (!x || !std::isfinite(*x) || row.size() >= 2000) return std::nullopt;
+        auto written = json::Value::from_number_text(std::string(piece));
+        row.push_back(written ? std::move(*written) : json::Value::from_double(*x));
+    }
+    if (row.size() < 2) return std::nullopt;
+    return row;
+}
+
 // Rows written one bracket group each ("[10,12,11],[11,13,12]", "(5.2, 5.4);
 // (5.3, 5.5)", "{102, 98}, {99, 100}"), each after its label or not ("J1 (80,
 // 85), J2 (90, 93)", "day 1: [3, 4]; day 2: [5, 2]"): the groups of the longest
@@ -1212,6 +1235,8 @@ std::optional<json::Value> bracket_rows(ReadState& s) {
         if (j >= s.n || s.used[j]) return std::nullopt;
         if (s.tokens[j].kind == QuestionTokenKind::List) {
             auto v = list_value(s.tokens[j].text);
+            // "[10 12 11 13]": a row's numbers apart by spaces alone.
+            if (!v && whole_table) v = spaced_bracket_row(s.tokens[j].text);
             if (!v || array_depth(*v) != 1 || v->size() < 2) return std::nullopt;
             return std::pair{std::move(*v), j};
         }
