@@ -538,5 +538,24 @@ TEST(RelqAsk, SpacedBracketRows) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A number compared with the capability's own result right after its name
+// ("meet a Cpk of 1.33", "Cpk >= 1.33") is the mark the answer is checked
+// against. A result stated with no comparison stays an unplaced value, and a
+// chance "over 2000 hours" keeps its time.
+TEST(RelqAsk, MarkTheResultIsCheckedAgainst) {
+    const ReplyCase cases[] = {
+        {"Pin lengths must lie within 19.8 to 20.2 mm; the mean is 20.05 mm and the SD 0.04 mm. Does the process "
+         "meet a Cpk of 1.33?",
+         "SOLVED", "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"Pin lengths: LSL 19.8 mm, USL 20.2 mm, mean 20.05 mm, SD 0.04 mm. Is Cpk >= 1.33 so the process is capable?",
+         "SOLVED", "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"Pin lengths: LSL 19.8 mm, USL 20.2 mm, mean 20.05 mm, SD 0.04 mm, Cpk 1.33. What is Cp?", "NEEDS_INPUT",
+         "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"A relay has a constant failure rate of 0.0002 per hour. What is its reliability over 1500 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1500,"rate":0.0002})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
