@@ -1198,6 +1198,29 @@ bool fits(const json::Value& list, const ProcedureInput& in) {
     return (in.type == "matrix" || in.type == "edges") && depth == 2;
 }
 
+// "[10 12 11 13]": numbers apart by spaces alone in square brackets, two or
+// more, nothing else inside.
+std::optional<json::Value> spaced_bracket_row(std::string_view text) {
+    const std::string_view t = trim_white_space(text);
+    if (t.size() < 5 || t.front() != '[' || t.back() != ']') return std::nullopt;
+    const std::string_view inner = t.substr(1, t.size() - 2);
+    json::Value row = json::Value::array();
+    std::size_t i = 0;
+    while (i < inner.size()) {
+        while (i < inner.size() && (inner[i] == ' ' || inner[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < inner.size() && inner[i] != ' ' && inner[i] != '\t') ++i;
+        if (i == start) break;
+        const std::string_view piece = inner.substr(start, i - start);
+        const auto x = parse_float_text(piece);
+        if (!x || !std::isfinite(*x) || row.size() >= 2000) return std::nullopt;
+        auto written = json::Value::from_number_text(std::string(piece));
+        row.push_back(written ? std::move(*written) : json::Value::from_double(*x));
+    }
+    if (row.size() < 2) return std::nullopt;
+    return row;
+}
+
 // Rows written one bracket group each ("[10,12,11],[11,13,12]", "(5.2, 5.4);
 // (5.3, 5.5)", "{102, 98}, {99, 100}"), each after its label or not ("J1 (80,
 // 85), J2 (90, 93)", "day 1: [3, 4]; day 2: [5, 2]"): the groups of the longest
@@ -1212,6 +1235,8 @@ std::optional<json::Value> bracket_rows(ReadState& s) {
         if (j >= s.n || s.used[j]) return std::nullopt;
         if (s.tokens[j].kind == QuestionTokenKind::List) {
             auto v = list_value(s.tokens[j].text);
+            // "[10 12 11 13]": a row's numbers apart by spaces alone.
+            if (!v && whole_table) v = spaced_bracket_row(s.tokens[j].text);
             if (!v || array_depth(*v) != 1 || v->size() < 2) return std::nullopt;
             return std::pair{std::move(*v), j};
         }
@@ -5533,6 +5558,56 @@ void set_aside_claimed_numbers(ReadState& s) {
             if (s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i]) s.used[i] = true;
         a = b + 1;
     }
+}
+
+// "meets Cpk >= 1.33", "a Cpk above 1.33", "target Cpk of 1.33": a number
+// compared with a result this capability gives, written right after the
+// result's name, is the mark the answer is checked against, not a value.
+// The number's place when the word at i names such a result.
+bool is_probability_result(std::string_view symbol);
+
+std::optional<std::size_t> benchmark_of_result_at(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kSigns[] = {">", "≥", ">=", "<", "≤", "<="};
+    static constexpr std::string_view kWords[] = {"above", "exceeds", "exceed", "exceeding", "below"};
+    static constexpr std::string_view kGoal[] = {"meet", "meets", "achieve", "achieves", "reach", "reaches", "target",
+                                                 "required", "require", "requires", "minimum", "least"};
+    auto is_in = [](std::string_view w, auto const& set) { return std::find(std::begin(set), std::end(set), w) != std::end(set); };
+    if (i + 2 >= s.n || !is_word(s.tokens[i]) || char_count(s.tokens[i].lower) < 2) return std::nullopt;
+    const std::string& w = s.tokens[i].lower;
+    // "the reliability over 2000 hours": a chance is asked over a time, not compared.
+    if (is_probability_result(w)) return std::nullopt;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [&](const ProcedureInput& in) { return lower_text(in.symbol) == w; }))
+        return std::nullopt;
+    if (std::none_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const ProcedureOutput& o) {
+            return lower_text(o.symbol) == w && o.symbol.find('_') == std::string::npos;
+        }))
+        return std::nullopt;
+    std::size_t k = i + 1;
+    const bool sign = is_in(s.tokens[k].text, kSigns) || (is_word(s.tokens[k]) && is_in(s.tokens[k].lower, kWords));
+    // "Cpk of 1.33" after a goal word: "meet a Cpk of 1.33", "a minimum Cpk of 1.33".
+    bool goal = false;
+    for (std::size_t b = i; b-- > 0 && i - b <= 2;)
+        if (is_word(s.tokens[b]) && is_in(s.tokens[b].lower, kGoal)) goal = true;
+    if (!sign && !(goal && word_at(s, k, "of"))) return std::nullopt;
+    ++k;
+    if (k < s.n && s.tokens[k].text == "=" && s.tokens[k - 1].text != "=") ++k;
+    if (k + 1 < s.n && word_at(s, k, "at") && (word_at(s, k + 1, "least") || word_at(s, k + 1, "most"))) k += 2;
+    if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) return std::nullopt;
+    return k;
+}
+
+void set_aside_benchmark_of_result(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (const auto k = benchmark_of_result_at(s, i); k && !s.used[*k]) s.used[*k] = true;
+}
+
+// "Does the process meet Cpk of 1.33?": the main result compared with a mark is asked.
+bool compares_main_result_with_mark(const ReadState& s) {
+    const std::string primary = lower_text(s.procedure.primary);
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (s.tokens[i].lower == primary && benchmark_of_result_at(s, i)) return true;
+    return false;
 }
 
 // "10th percentil", "the 40th percentle": an ordinal before a misspelling
@@ -14281,7 +14356,8 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
         !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
         !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
-        !asks_chart_result_tersely(s))
+        !asks_chart_result_tersely(s) &&
+        !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
 
     WordSet asked;
@@ -15677,6 +15753,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_value_an_interval_is_checked_against(s);
     set_aside_formula_and_setting_numbers(s);
     set_aside_claimed_numbers(s);
+    set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);

@@ -229,6 +229,27 @@ bool totals_lead(Tokens tokens, const std::vector<Row>& rows) {
     });
 }
 
+// "hour 1 5.1 5.3; hour 2 5.0 5.2; hour 3 ...": rows from "hour 2" on are
+// the rest of the table numbered from 1, not a table of their own whose
+// first column holds 2, 3, 4.
+bool continues_numbered_rows(Tokens tokens, std::size_t start, const std::vector<Row>& rows) {
+    if (rows.size() < 2 || start < 3 || tokens[start - 1].kind != TK::Word) return false;
+    for (const Row& r : rows)
+        if (!r.id_glued || r.cells.empty()) return false;
+    const double first = rows[0].cells[0].value;
+    if (!(first >= 2.0) || first != std::trunc(first)) return false;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (rows[r].cells[0].value != first + static_cast<double>(r)) return false;
+    // The same label word with the number before, in the row just before.
+    const std::string& label = tokens[start - 1].lower;
+    for (std::size_t k = start - 1; k-- > 0 && start - k < 40;) {
+        if (tokens[k].kind == TK::Word && tokens[k].lower == label && tokens[k + 1].kind == TK::Number &&
+            tokens[k + 1].value == first - 1.0)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>& used) {
@@ -285,6 +306,7 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             rows.push_back(std::move(row));
             j = end;
         }
+        if (continues_numbered_rows(tokens, start, rows)) continue;
         if (!settle(rows)) continue;
         if (totals_lead(tokens, rows)) continue;
         // Words before the first row name it only when the other rows are named too;

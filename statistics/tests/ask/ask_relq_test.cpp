@@ -507,5 +507,55 @@ TEST(RelqAsk, BracketedLetterLabelsAPart) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Subgroups labelled "hour 1 ...; hour 2 ..." are numbered from 1: the
+// numbers after the label are no values, whatever the subgroup's width.
+// Rows numbered from 2 on are read as written.
+TEST(RelqAsk, NumberedSubgroupsOfTwo) {
+    const ReplyCase cases[] = {
+        {"X-bar and R chart for jar weights, 2 jars each hour: hour 1 5.1 5.3; hour 2 5.0 5.2; hour 3 4.8 5.0; "
+         "hour 4 5.1 5.0",
+         "SOLVED", "xbar_r_chart", R"({"data":[[5.1,5.3],[5.0,5.2],[4.8,5.0],[5.1,5.0]]})"},
+        {"xbar and range chart, shift 1 0.51 0.49; shift 2 0.50 0.52; shift 3 0.48 0.47", "SOLVED", "xbar_r_chart",
+         R"({"data":[[0.51,0.49],[0.50,0.52],[0.48,0.47]]})"},
+        {"X-bar and R chart: hour 1 5.1 5.3 4.9; hour 2 5.0 5.2 5.1; hour 3 4.8 5.0 5.2", "SOLVED", "xbar_r_chart",
+         R"({"data":[[5.1,5.3,4.9],[5.0,5.2,5.1],[4.8,5.0,5.2]]})"},
+        {"X-bar and R chart: machine A 2 5 7; machine B 3 6 8; machine C 4 5 9", "SOLVED", "xbar_r_chart",
+         R"({"data":[[2,5,7],[3,6,8],[4,5,9]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "[10 12 11 13], [9 13 12 11]": square brackets around numbers apart by
+// spaces are one subgroup each; a lone such bracket stays unread.
+TEST(RelqAsk, SpacedBracketRows) {
+    const ReplyCase cases[] = {
+        {"x-bar and s chart for these subgroups: [20 22 21 23], [19 23 22 21], [21 20 22 24]", "SOLVED",
+         "xbar_s_chart", R"({"data":[[20,22,21,23],[19,23,22,21],[21,20,22,24]]})"},
+        {"Xbar R limits please [4.1 4.3 4.2] [4.4 4.0 4.2] [4.3 4.1 4.5] [4.2 4.2 4.0]", "SOLVED", "xbar_r_chart",
+         R"({"data":[[4.1,4.3,4.2],[4.4,4.0,4.2],[4.3,4.1,4.5],[4.2,4.2,4.0]]})"},
+        {"X-bar and R chart limits for subgroups [20 22 21 23]", "NEEDS_INPUT", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A number compared with the capability's own result right after its name
+// ("meet a Cpk of 1.33", "Cpk >= 1.33") is the mark the answer is checked
+// against. A result stated with no comparison stays an unplaced value, and a
+// chance "over 2000 hours" keeps its time.
+TEST(RelqAsk, MarkTheResultIsCheckedAgainst) {
+    const ReplyCase cases[] = {
+        {"Pin lengths must lie within 19.8 to 20.2 mm; the mean is 20.05 mm and the SD 0.04 mm. Does the process "
+         "meet a Cpk of 1.33?",
+         "SOLVED", "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"Pin lengths: LSL 19.8 mm, USL 20.2 mm, mean 20.05 mm, SD 0.04 mm. Is Cpk >= 1.33 so the process is capable?",
+         "SOLVED", "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"Pin lengths: LSL 19.8 mm, USL 20.2 mm, mean 20.05 mm, SD 0.04 mm, Cpk 1.33. What is Cp?", "NEEDS_INPUT",
+         "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
+        {"A relay has a constant failure rate of 0.0002 per hour. What is its reliability over 1500 hours?", "SOLVED",
+         "exponential_reliability", R"({"t":1500,"rate":0.0002})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
