@@ -11179,6 +11179,10 @@ bool asks_to_test_whether(const ReadState& s) {
 // "Test for a systematic difference between the gauges", "check for
 // differences among the brands": a test asked for a difference or an
 // association, with every value it needs, asks for that test's result.
+// "Compare these samples with a Mann-Whitney test", "do the plots give
+// different weights? Kruskal-Wallis": defined with the said words below.
+bool compares_by_named_rank_test(const ReadState& s);
+
 bool asks_test_for_difference(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
@@ -11786,7 +11790,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
-            asks_test_for_difference(s) ||
+            asks_test_for_difference(s) || compares_by_named_rank_test(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -12914,6 +12918,26 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
             !names_some_capability(s.index, normalize_word(x)))
             return true;
     }
+    return false;
+}
+
+// A rank test named by its own words ("with a Mann-Whitney U test", "by
+// Kruskal-Wallis") and asked to compare or to find a difference ("compare
+// the two wards", "different weights"): comparing the samples is what the
+// test does, so its result is asked. Only with every value stated; a question
+// that names no test keeps its doubt, as the groups might be compared by
+// their means.
+bool compares_by_named_rank_test(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    if (s.procedure.topic.find("nonparametric") == std::string::npos) return false;
+    bool compares = false;
+    for (const std::string& w : s.q)
+        if (w.starts_with("compar") || w == "differ" || w == "different" || w == "differs" || w == "differently")
+            compares = true;
+    if (!compares) return false;
+    const SaidWords q = said_words(s);
+    for (const std::string& w : distinctive_word_set(s.procedure.name))
+        if (char_count(w) >= 5 && w != "large" && w != "sample" && w != "exact" && says_name_word(s, q, w)) return true;
     return false;
 }
 
@@ -14401,6 +14425,8 @@ void read_asked_phrase(ReadState& s) {
             // "the minimum sample size", "the smallest n": a required size is the least that serves.
             if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
+            // What follows the verb ("compare basket values") names the compared data.
+            if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) break;
             if (coefficient_of_named_measure(p, nn, before_h)) continue;
             if (names_expected_value(s, nn)) continue;
             // "the F statistic", "the test statistic": a test with a p-value

@@ -513,5 +513,31 @@ TEST(NpcatAsk, UnitsMeasuredAgainAreTheBlocks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "compare the clinics with a Mann-Whitney test", "different yields?
+// Kruskal-Wallis": a rank test named by its own words and asked to compare
+// gives its result; without the test's name the comparison keeps its doubt.
+TEST(NpcatAsk, ComparingByANamedRankTest) {
+    const ReplyCase cases[] = {
+        {"I'd like to compare the waiting times at two clinics using the Mann-Whitney test (normal approximation). "
+         "Clinic A: 14, 22, 18, 30, 25, 19, 27, 16, 21, 24, 17, 29. Clinic B: 11, 15, 13, 20, 12, 18, 10, 14, 16, 9, "
+         "19, 13.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[14,22,18,30,25,19,27,16,21,24,17,29],"y":[11,15,13,20,12,18,10,14,16,9,19,13]})"},
+        {"Compare these two independent groups with a Mann-Whitney U test: 8, 11, 9, 14, 10 and 5, 7, 6, 9.5, 4",
+         "SOLVED", "mann_whitney_u", R"({"x":[8,11,9,14,10],"y":[5,7,6,9.5,4]})"},
+        {"Do the three fertilisers give different yields? Kruskal-Wallis please. F1: 12, 15, 11, 14, 13; F2: 18, 17, "
+         "20, 16, 19; F3: 10, 9, 12, 11, 8.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14,13],"g2":[18,17,20,16,19],"g3":[10,9,12,11,8]})"},
+        // No test named: the groups might be compared by their means.
+        {"Compare the waiting times at two clinics. Clinic A: 14, 22, 18, 30, 25, 19, 27, 16. Clinic B: 11, 15, 13, "
+         "20, 12, 18, 10, 14.",
+         "NEEDS_INPUT", "kruskal_wallis", R"({"g1":[14,22,18,30,25,19,27,16],"g2":[11,15,13,20,12,18,10,14]})"},
+        // A value missing: still asked.
+        {"Compare the two machines with a Mann-Whitney test. Machine A: 5, 7, 6, 9. Machine B", "NEEDS_INPUT",
+         "mann_whitney_u", R"({"x":[5,7,6,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
