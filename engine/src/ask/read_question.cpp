@@ -13223,6 +13223,32 @@ int told_arrangement(const ReadState& s) {
     return one == all ? 0 : one ? 1 : -1;
 }
 
+// "a nonparametric test for these related samples", "a non-parametric test
+// of the independent groups": a rank test asked for without its name, with the
+// design said that only it of its siblings takes (related samples for a table
+// of blocks, independent groups for lists), tells it from a sibling that
+// assumes normal data. Either half alone keeps the doubt: related samples fit
+// a block ANOVA, independent groups a one-way ANOVA.
+bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
+    if (!nonparametric(p)) return false;
+    if (nonparametric(sib)) {
+        // More groups placed than the sibling takes lists: a test of two samples cannot read three.
+        std::size_t placed = 0, theirs = 0;
+        for (const ProcedureInput& in : p.inputs)
+            if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
+        for (const ProcedureInput& in : sib.inputs)
+            if (in.type == "vector") ++theirs;
+        return theirs > 0 && placed > theirs;
+    }
+    const bool said = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
+                      s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
+    if (!said) return false;
+    const bool table = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "matrix"; });
+    if (table) return s.q.contains("related") || s.q.contains("repeated") || s.q.contains("matched");
+    return s.q.contains("independent");
+}
+
 // A system's arrangement told in words tells a parallel system from a series one.
 bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
@@ -13633,6 +13659,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
@@ -14206,6 +14233,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
+        !(s.reading.target == s.procedure.primary && asks_test_for_difference(s)) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&

@@ -539,17 +539,24 @@ TEST(NpcatAsk, ComparingByANamedRankTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// "a nonparametric test for related samples": treatments measured on the same
-// units, which tells the Friedman test from the other tests of a table; a
-// nonparametric test of groups said without their design keeps its doubt.
-TEST(NpcatAsk, RelatedSamplesNameTheFriedmanTest) {
+// "a nonparametric test for these related samples", "a non-parametric test of
+// the independent groups": the design said beside "nonparametric" tells the
+// Friedman and the Kruskal-Wallis tests from the tests that assume normal data.
+// Either half alone keeps the doubt (related samples fit a block ANOVA too).
+TEST(NpcatAsk, NonparametricTestOfASaidDesign) {
     const ReplyCase cases[] = {
         {"Eight volunteers each tried four mattresses and scored comfort. V1: 6, 8, 5, 7; V2: 5, 7, 4, 6; V3: 7, 9, "
          "6, 8; V4: 4, 6, 5, 5. Do the mattresses differ? Please use a nonparametric test for related samples.",
          "SOLVED", "friedman_test", R"({"data":[[6,8,5,7],[5,7,4,6],[7,9,6,8],[4,6,5,5]]})"},
+        {"Scores for three teaching methods: M1 55, 61, 48, 70, 66; M2 72, 68, 75, 80, 77; M3 50, 45, 58, 52, 49. I "
+         "need a non-parametric test for a difference among these independent groups.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[55,61,48,70,66],"g2":[72,68,75,80,77],"g3":[50,45,58,52,49]})"},
         {"The same five judges scored three wines: J1 7, 5, 6; J2 8, 6, 7; J3 6, 4, 5; J4 9, 7, 8; J5 7, 6, 6. Are "
          "the wines rated differently? These are related samples.",
-         "SOLVED", "friedman_test", R"({"data":[[7,5,6],[8,6,7],[6,4,5],[9,7,8],[7,6,6]]})"},
+         "NEEDS_INPUT", "friedman_test", R"({"data":[[7,5,6],[8,6,7],[6,4,5],[9,7,8],[7,6,6]]})"},
+        {"Scores for three teaching methods: M1 55, 61, 48, 70, 66; M2 72, 68, 75, 80, 77; M3 50, 45, 58, 52, 49. I "
+         "need a test for a difference among these independent groups.",
+         "NEEDS_INPUT", "kruskal_wallis", R"({"g1":[55,61,48,70,66],"g2":[72,68,75,80,77],"g3":[50,45,58,52,49]})"},
         // Normality not assumed says no design: rows of units are not groups.
         {"Weights of four pigs on three feeds: pig 1: 20, 23, 18; pig 2: 22, 25, 21; pig 3: 19, 22, 17; pig 4: 21, "
          "24, 19. Without assuming normality, do the feeds differ?",
