@@ -13232,6 +13232,9 @@ int told_arrangement(const ReadState& s) {
 bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
     if (!nonparametric(p)) return false;
+    const bool said = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
+                      s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
+    if (!said) return false;
     if (nonparametric(sib)) {
         // More groups placed than the sibling takes lists: a test of two samples cannot read three.
         std::size_t placed = 0, theirs = 0;
@@ -13241,9 +13244,6 @@ bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Pr
             if (in.type == "vector") ++theirs;
         return theirs > 0 && placed > theirs;
     }
-    const bool said = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
-                      s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
-    if (!said) return false;
     const bool table = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "matrix"; });
     if (table) return s.q.contains("related") || s.q.contains("repeated") || s.q.contains("matched");
     return s.q.contains("independent");
