@@ -11306,6 +11306,10 @@ bool asks_to_test_whether(const ReadState& s) {
 // "Test for a systematic difference between the gauges", "check for
 // differences among the brands": a test asked for a difference or an
 // association, with every value it needs, asks for that test's result.
+// "Compare these samples with a Mann-Whitney test", "do the plots give
+// different weights? Kruskal-Wallis": defined with the said words below.
+bool compares_by_named_rank_test(const ReadState& s);
+
 bool asks_test_for_difference(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
@@ -11913,7 +11917,7 @@ void read_target(ReadState& s) {
             return;
         }
         if (asks_directional_claim(s) || asks_to_test_whether(s) || asks_whether_effect_exists(s) ||
-            asks_test_for_difference(s) ||
+            asks_test_for_difference(s) || compares_by_named_rank_test(s) ||
             (complete && asks_by_equals_mark(s) && output_of(s.procedure, s.procedure.primary))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -13058,6 +13062,26 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     return false;
 }
 
+// A rank test named by its own words ("with a Mann-Whitney U test", "by
+// Kruskal-Wallis") and asked to compare or to find a difference ("compare
+// the two wards", "different weights"): comparing the samples is what the
+// test does, so its result is asked. Only with every value stated; a question
+// that names no test keeps its doubt, as the groups might be compared by
+// their means.
+bool compares_by_named_rank_test(const ReadState& s) {
+    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    if (s.procedure.topic.find("nonparametric") == std::string::npos) return false;
+    bool compares = false;
+    for (const std::string& w : s.q)
+        if (w.starts_with("compar") || w == "differ" || w == "different" || w == "differs" || w == "differently")
+            compares = true;
+    if (!compares) return false;
+    const SaidWords q = said_words(s);
+    for (const std::string& w : distinctive_word_set(s.procedure.name))
+        if (char_count(w) >= 5 && w != "large" && w != "sample" && w != "exact" && says_name_word(s, q, w)) return true;
+    return false;
+}
+
 // A capability's keywords as normalised word sequences; every reading
 // compares them against its siblings, so they are made once per capability.
 const std::vector<std::vector<std::string>>& keyword_phrases(const Procedure& p) {
@@ -13338,6 +13362,32 @@ int told_arrangement(const ReadState& s) {
         }
     }
     return one == all ? 0 : one ? 1 : -1;
+}
+
+// "a nonparametric test for these related samples", "a non-parametric test
+// of the independent groups": a rank test asked for without its name, with the
+// design said that only it of its siblings takes (related samples for a table
+// of blocks, independent groups for lists), tells it from a sibling that
+// assumes normal data. Either half alone keeps the doubt: related samples fit
+// a block ANOVA, independent groups a one-way ANOVA.
+bool nonparametric_design_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto nonparametric = [](const Procedure& c) { return c.topic.find("nonparametric") != std::string::npos; };
+    if (!nonparametric(p)) return false;
+    const bool said = s.q.contains("nonparametric") || s.q.contains("non-parametric") ||
+                      s.q.contains("distribution-free") || (s.q.contains("non") && s.q.contains("parametric"));
+    if (!said) return false;
+    if (nonparametric(sib)) {
+        // More groups placed than the sibling takes lists: a test of two samples cannot read three.
+        std::size_t placed = 0, theirs = 0;
+        for (const ProcedureInput& in : p.inputs)
+            if (in.type == "vector" && s.placed.contains(in.symbol)) ++placed;
+        for (const ProcedureInput& in : sib.inputs)
+            if (in.type == "vector") ++theirs;
+        return theirs > 0 && placed > theirs;
+    }
+    const bool table = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "matrix"; });
+    if (table) return s.q.contains("related") || s.q.contains("repeated") || s.q.contains("matched");
+    return s.q.contains("independent");
 }
 
 // A system's arrangement told in words tells a parallel system from a series one.
@@ -13777,6 +13827,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
@@ -14351,6 +14402,7 @@ void read_asked_phrase(ReadState& s) {
     const bool hypothesis = states_alternative_hypothesis(s.tokens) && has_alternative_input(p);
     if (phrase.head.empty() && !(s.reading.target == s.procedure.primary && says_its_name(s)) && !stated && !hypothesis &&
         !asks_directional_claim(s) && !asks_to_test_whether(s) && !asks_whether_effect_exists(s) &&
+        !(s.reading.target == s.procedure.primary && asks_test_for_difference(s)) &&
         !(s.reading.target && asks_by_equals_mark(s)) && !asks_letter && !own_results &&
         !(s.reading.target == s.procedure.primary && (asks_for_own_interval(s) || says_name_of_shared_result(s))) &&
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
@@ -14571,6 +14623,8 @@ void read_asked_phrase(ReadState& s) {
             // "the minimum sample size", "the smallest n": a required size is the least that serves.
             if ((nn == "minimum" || nn == "smallest" || nn == "minimal" || nn == "least") && asks_main_size_result(s)) continue;
             if (difference_of_compared_groups(p, nn) || median_of_rank_test(p, nn)) continue;
+            // What follows the verb ("compare basket values") names the compared data.
+            if ((nn.starts_with("compar") || nn.starts_with("differ")) && compares_by_named_rank_test(s)) break;
             if (coefficient_of_named_measure(p, nn, before_h)) continue;
             if (names_expected_value(s, nn)) continue;
             // "the F statistic", "the test statistic": a test with a p-value

@@ -513,5 +513,57 @@ TEST(NpcatAsk, UnitsMeasuredAgainAreTheBlocks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "compare the clinics with a Mann-Whitney test", "different yields?
+// Kruskal-Wallis": a rank test named by its own words and asked to compare
+// gives its result; without the test's name the comparison keeps its doubt.
+TEST(NpcatAsk, ComparingByANamedRankTest) {
+    const ReplyCase cases[] = {
+        {"I'd like to compare the waiting times at two clinics using the Mann-Whitney test (normal approximation). "
+         "Clinic A: 14, 22, 18, 30, 25, 19, 27, 16, 21, 24, 17, 29. Clinic B: 11, 15, 13, 20, 12, 18, 10, 14, 16, 9, "
+         "19, 13.",
+         "SOLVED", "mann_whitney_u",
+         R"({"x":[14,22,18,30,25,19,27,16,21,24,17,29],"y":[11,15,13,20,12,18,10,14,16,9,19,13]})"},
+        {"Compare these two independent groups with a Mann-Whitney U test: 8, 11, 9, 14, 10 and 5, 7, 6, 9.5, 4",
+         "SOLVED", "mann_whitney_u", R"({"x":[8,11,9,14,10],"y":[5,7,6,9.5,4]})"},
+        {"Do the three fertilisers give different yields? Kruskal-Wallis please. F1: 12, 15, 11, 14, 13; F2: 18, 17, "
+         "20, 16, 19; F3: 10, 9, 12, 11, 8.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[12,15,11,14,13],"g2":[18,17,20,16,19],"g3":[10,9,12,11,8]})"},
+        // No test named: the groups might be compared by their means.
+        {"Compare the waiting times at two clinics. Clinic A: 14, 22, 18, 30, 25, 19, 27, 16. Clinic B: 11, 15, 13, "
+         "20, 12, 18, 10, 14.",
+         "NEEDS_INPUT", "kruskal_wallis", R"({"g1":[14,22,18,30,25,19,27,16],"g2":[11,15,13,20,12,18,10,14]})"},
+        // A value missing: still asked.
+        {"Compare the two machines with a Mann-Whitney test. Machine A: 5, 7, 6, 9. Machine B", "NEEDS_INPUT",
+         "mann_whitney_u", R"({"x":[5,7,6,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a nonparametric test for these related samples", "a non-parametric test of
+// the independent groups": the design said beside "nonparametric" tells the
+// Friedman and the Kruskal-Wallis tests from the tests that assume normal data.
+// Either half alone keeps the doubt (related samples fit a block ANOVA too).
+TEST(NpcatAsk, NonparametricTestOfASaidDesign) {
+    const ReplyCase cases[] = {
+        {"Eight volunteers each tried four mattresses and scored comfort. V1: 6, 8, 5, 7; V2: 5, 7, 4, 6; V3: 7, 9, "
+         "6, 8; V4: 4, 6, 5, 5. Do the mattresses differ? Please use a nonparametric test for related samples.",
+         "SOLVED", "friedman_test", R"({"data":[[6,8,5,7],[5,7,4,6],[7,9,6,8],[4,6,5,5]]})"},
+        {"Scores for three teaching methods: M1 55, 61, 48, 70, 66; M2 72, 68, 75, 80, 77; M3 50, 45, 58, 52, 49. I "
+         "need a non-parametric test for a difference among these independent groups.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[55,61,48,70,66],"g2":[72,68,75,80,77],"g3":[50,45,58,52,49]})"},
+        {"The same five judges scored three wines: J1 7, 5, 6; J2 8, 6, 7; J3 6, 4, 5; J4 9, 7, 8; J5 7, 6, 6. Are "
+         "the wines rated differently? These are related samples.",
+         "NEEDS_INPUT", "friedman_test", R"({"data":[[7,5,6],[8,6,7],[6,4,5],[9,7,8],[7,6,6]]})"},
+        {"Scores for three teaching methods: M1 55, 61, 48, 70, 66; M2 72, 68, 75, 80, 77; M3 50, 45, 58, 52, 49. I "
+         "need a test for a difference among these independent groups.",
+         "NEEDS_INPUT", "kruskal_wallis", R"({"g1":[55,61,48,70,66],"g2":[72,68,75,80,77],"g3":[50,45,58,52,49]})"},
+        // Normality not assumed says no design: rows of units are not groups.
+        {"Weights of four pigs on three feeds: pig 1: 20, 23, 18; pig 2: 22, 25, 21; pig 3: 19, 22, 17; pig 4: 21, "
+         "24, 19. Without assuming normality, do the feeds differ?",
+         "NEEDS_INPUT", "kruskal_wallis", R"({"g1":[20,23,18],"g2":[22,25,21],"g3":[19,22,17],"g4":[21,24,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
