@@ -11723,6 +11723,8 @@ bool says_name_of_shared_result(const ReadState& s) {
 // "how much sales can I expect", "what pain score should we expect": with
 // every input read, a verb of predicting asks for the main result of a
 // capability whose main result is a predicted value.
+bool asks_value_at_number(const ReadState& s, std::size_t i);
+
 bool asks_for_predicted_primary(const ReadState& s) {
     const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
     if (!o || lower_text(o->meaning).find("predicted") == std::string::npos) return false;
@@ -11731,6 +11733,17 @@ bool asks_for_predicted_primary(const ReadState& s) {
         const std::string& w = s.tokens[i].lower;
         if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
             return true;
+    }
+    // "What score for 5 hours?": the point to predict at read from a question
+    // of what or how much.
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"value to predict at"})) continue;
+        const auto at = s.placed.find(in.symbol);
+        if (at == s.placed.end() || !at->second.is_float()) continue;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.used[i] && s.tokens[i].kind == QuestionTokenKind::Number &&
+                s.tokens[i].value == at->second.as_float() && asks_value_at_number(s, i))
+                return true;
     }
     return false;
 }
@@ -14641,6 +14654,9 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            // "what price for a car aged 6?": a question for the line's value
+            // at a point names the case it is asked for.
+            if (s.reading.target == p.primary && asks_for_predicted_primary(s)) continue;
             if (nn == "range" && asks_range_at_confidence(s)) continue;
             // "the top 5% get a distinction: what is the minimum mark?", "what
             // cut-off": the asked words name the value that cuts the share off.
@@ -15458,6 +15474,29 @@ bool counts_the_pairs(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "What score for 5 hours?", "how many would I sell at 30 degrees going by
+// the line?", "estimate the price of a 7-year-old car": a question of what or
+// how much, or a verb of predicting, before the one number left asks for the
+// line's value there, unless the sentence names the line's own results.
+bool asks_value_at_number(const ReadState& s, std::size_t i) {
+    std::size_t begin = i, end = i;
+    while (begin > 0 && !sentence_end(s.tokens[begin - 1])) --begin;
+    while (end < s.n && !sentence_end(s.tokens[end])) ++end;
+    const bool question = end < s.n && s.tokens[end].text == "?";
+    bool asks = false;
+    for (std::size_t k = begin; k < end; ++k) {
+        if (!is_word(s.tokens[k])) continue;
+        const std::string& w = s.tokens[k].lower;
+        if (w == "slope" || w == "intercept" || w == "correlation" || w == "coefficient" || w == "coefficients" ||
+            w == "equation" || w == "r" || w == "residual" || w == "residuals" || w == "significant")
+            return false;
+        if (k < i && question && (w == "what" || w == "how" || w == "whats")) asks = true;
+        // "use it to estimate the price of a 7-year-old car"
+        if (k < i && (w.starts_with("estimat") || w.starts_with("predict") || w.starts_with("forecast"))) asks = true;
+    }
+    return asks;
+}
+
 void read_prediction_point(ReadState& s) {
     const ProcedureInput* point = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"value to predict at"}); });
     if (!point) return;
@@ -15491,6 +15530,7 @@ void read_prediction_point(ReadState& s) {
         if (sentence_end(s.tokens[k])) break;
         asked = predicts(k);
     }
+    if (!asked) asked = asks_value_at_number(s, *found);
     if (!asked) return;
     place_number(s, *point, *found, s.tokens[*found].value, true);
     s.used[*found] = true;
@@ -15590,8 +15630,20 @@ void check_prediction_asked(ReadState& s) {
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i < s.n && !at; ++i)
         if (is_word(s.tokens[i]) && predicts(s.tokens[i].lower)) at = i;
+    // "What price for a 6-year-old car?": a question for the value at one
+    // number asks for a prediction too.
+    bool at_number = false;
+    std::size_t lists = 0;
+    for (const ProcedureInput& in : p.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol)) ++lists;
+    for (std::size_t i = 1; i < s.n && !at && lists >= 2; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i] || percent_mark(s, i) > 0)
+            continue;
+        if (s.tokens[i - 1].text == "/" || s.tokens[i - 1].text == "=" || counts_the_pairs(s, i)) continue;
+        if (asks_value_at_number(s, i)) at = i, at_number = true;
+    }
     if (!at) return;
-    for (std::size_t k = *at + 1; k < s.n && k <= *at + 5; ++k) {
+    for (std::size_t k = *at + 1; k < s.n && k <= *at + 5 && !at_number; ++k) {
         if (sentence_end(s.tokens[k])) break;
         if (word_at(s, k, "from") || word_at(s, k, "using")) return;
     }
@@ -15607,7 +15659,7 @@ void check_prediction_asked(ReadState& s) {
             });
         });
         if (!covers) continue;
-        s.doubt(fill2("the question asks for a prediction ('{}'), which {} gives", s.tokens[*at].lower, sib.name));
+        s.doubt(fill2("the question asks for a prediction ('{}'), which {} gives", s.tokens[*at].text, sib.name));
         return;
     }
 }

@@ -499,5 +499,30 @@ TEST(RegPowAsk, SizeForACIOfAMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A question of what or how much, or a verb of estimating, holding the one
+// number left beside two paired lists asks for the line's value at it; the
+// line's own results, or a count of the pairs, do not.
+TEST(RegpowAsk, PointAskedInAQuestionOfWhatOrHowMuch) {
+    const ReplyCase cases[] = {
+        {"Floor area 50, 65, 80, 95, 110 and rent 700, 820, 950, 1090, 1200. What rent does the regression line "
+         "give for a flat of 90?",
+         "SOLVED", "regression_prediction", R"({"x":[50,65,80,95,110],"y":[700,820,950,1090,1200],"x0":90})"},
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. What repair cost for a 4-year-old "
+         "machine from the least-squares line?",
+         "SOLVED", "regression_prediction", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300],"x0":4})"},
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. Fit a least-squares line and use it "
+         "to estimate the cost for a 7-year-old machine.",
+         "SOLVED", "regression_prediction", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300],"x0":7})"},
+        // The line's own results, or the number of pairs, are no point.
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. What is the slope of the "
+         "least-squares line for these 5 machines?",
+         "SOLVED", "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300]})"},
+        {"Machine ages 2, 3, 5, 6, 8 and repair costs 120, 150, 210, 230, 300. Estimate the least-squares line.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[120,150,210,230,300]})"},
+        {"What is the mean of 4, 8, 15, 16?", "SOLVED", "mean", R"({"x":[4,8,15,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

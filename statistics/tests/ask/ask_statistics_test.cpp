@@ -2717,7 +2717,7 @@ TEST(StatisticsAsk, NumbersThatTellHowTheDataCameAbout) {
         {"The 20 members of a club scored 72, 85, 90, 64, 77. What is the mean?", "NEEDS_INPUT", "mean", nullptr},
         {"Study hours 2, 4, 5, 7, 9 and exam scores 58, 64, 70, 79, 85. What does the least squares line give for 6 "
          "hours?",
-         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+         "SOLVED", "regression_prediction", R"({"x":[2,4,5,7,9],"y":[58,64,70,79,85],"x0":6})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
