@@ -534,5 +534,20 @@ TEST(AskDistributions, LoneFractionIsTheChanceOfATrial) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "at most 2 of the 7 chosen": without replacement from a stated population,
+// the hypergeometric reading gives P(X <= k) as well.
+TEST(AskDistributions, HypergeometricAtMost) {
+    const ReplyCase cases[] = {
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that at "
+         "most 1 is cracked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":50,"K":4,"n":6,"k":1})"},
+        // Independent trials with a chance: still the binomial.
+        {"Each egg is cracked with probability 0.08. In a box of 12 eggs, what is the probability that at most 1 is "
+         "cracked?",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.08})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
