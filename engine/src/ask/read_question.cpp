@@ -11741,6 +11741,26 @@ void check_tail_share_as_value(ReadState& s) {
     }
 }
 
+// "at most 1 defective", "on or before the 10th": a capability that gives
+// P(X <= k) beside P(X = k) is asked for the former.
+void cumulative_when_asked(ReadState& s) {
+    if (s.reading.target && *s.reading.target != s.procedure.primary) return;
+    const ProcedureOutput* cumulative = nullptr;
+    for (const ProcedureOutput& o : s.procedure.outputs)
+        if (o.meaning.starts_with("P(X <= k)")) cumulative = &o;
+    if (!cumulative) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const bool at_most = word_at(s, i, "at") && word_at(s, i + 1, "most");
+        const bool or_fewer = word_at(s, i, "or") && (word_at(s, i + 1, "fewer") || word_at(s, i + 1, "less"));
+        const bool no_more = word_at(s, i, "no") && word_at(s, i + 1, "more") && word_at(s, i + 2, "than");
+        const bool on_or_before = word_at(s, i, "on") && word_at(s, i + 1, "or") && word_at(s, i + 2, "before");
+        if (at_most || or_fewer || no_more || on_or_before) {
+            s.reading.target = cumulative->symbol;
+            return;
+        }
+    }
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -15744,6 +15764,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     collect(s);
     check_counted_event(s);
     read_target(s);
+    cumulative_when_asked(s);
     check_tail_share_as_value(s);
     read_failure_asked(s);
     check_outside_asked(s);

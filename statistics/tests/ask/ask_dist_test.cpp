@@ -549,5 +549,28 @@ TEST(AskDistributions, HypergeometricAtMost) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "at most 1", "on or before the 6th": the capability's P(X <= k) is the
+// result asked; "exactly" keeps P(X = k).
+TEST(AskDistributions, AtMostAsksTheCumulativeResult) {
+    const struct {
+        const char* question;
+        const char* target;
+    } cases[] = {
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that at "
+         "most 1 is cracked?",
+         "cumulative"},
+        {"Each print job fails with probability 0.1. What is the chance the first failure comes on or before job "
+         "number 6?",
+         "cumulative"},
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that "
+         "exactly 1 is cracked?",
+         "probability"},
+    };
+    for (const auto& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("target").as_string(), c.target) << c.question << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
