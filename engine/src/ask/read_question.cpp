@@ -4939,6 +4939,14 @@ std::optional<std::pair<double, std::size_t>> ordinal_at(const ReadState& s, std
     return std::nullopt;
 }
 
+// "the second yes comes from the 6th caller": "from" after a verb of
+// arriving says the trial as "on" does; "from the 5th to the 10th" is no trial.
+bool comes_from_trial(const ReadState& s, std::size_t i) {
+    if (i == 0 || !word_at(s, i, "from")) return false;
+    static constexpr std::string_view kArrive[] = {"comes", "come", "coming", "came", "arrives", "arrive", "is", "be"};
+    return std::any_of(std::begin(kArrive), std::end(kArrive), [&](std::string_view w) { return word_at(s, i - 1, w); });
+}
+
 void read_trial_ordinals(ReadState& s) {
     const ProcedureInput* trial = only_input_with(s, {"trial number"});
     if (!trial) return;
@@ -4947,8 +4955,10 @@ void read_trial_ordinals(ReadState& s) {
         const auto ordinal = ordinal_at(s, i);
         if (!ordinal || !(ordinal->first >= 1)) continue;
         // "at the 10th visit", "in the 7th trial" say the trial as "on the" does.
-        const bool on = word_at(s, i - 2, "on") || word_at(s, i - 2, "is") || word_at(s, i - 2, "be") ||
-                        word_at(s, i - 2, "at") || word_at(s, i - 2, "in");
+        // "on exactly the 7th flip": a word of stress between them says the same.
+        const std::size_t lead = i >= 3 && (word_at(s, i - 2, "exactly") || word_at(s, i - 2, "just")) ? i - 3 : i - 2;
+        const bool on = word_at(s, lead, "on") || word_at(s, lead, "is") || word_at(s, lead, "be") ||
+                        word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead);
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
         if (!on || !the) continue;
@@ -4986,9 +4996,16 @@ void read_trial_numbers(ReadState& s) {
     std::optional<std::size_t> found;
     for (std::size_t i = 2; i < s.n; ++i) {
         if (!whole_number_at(s, i) || !free_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
-        if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
+        // "on call number 20", "is exactly run number 5": any noun before
+        // "number" names the trial, and a word of stress may come before it.
+        std::size_t noun = i - 1;
+        const bool numbered = i >= 3 && word_at(s, i - 1, "number") && is_word(s.tokens[i - 2]);
+        if (numbered) noun = i - 2;
+        else if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
             continue;
-        if (!word_at(s, i - 2, "on") && !word_at(s, i - 2, "is") && !word_at(s, i - 2, "at")) continue;
+        std::size_t lead = noun - 1;
+        if (lead >= 1 && (word_at(s, lead, "exactly") || word_at(s, lead, "just"))) --lead;
+        if (!word_at(s, lead, "on") && !word_at(s, lead, "is") && !word_at(s, lead, "at")) continue;
         if (found) return;  // two trials: which one is asked about is not clear
         found = i;
     }
@@ -9946,6 +9963,17 @@ bool sentence_of_setting(const ReadState& s, std::size_t i, const std::vector<Wo
     return true;
 }
 
+// "on average 0.8 foxes per night", "a mean of 0.4 calls": a fraction said as
+// an average or a rate is no chance of one trial.
+bool said_as_a_rate(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kRate[] = {"average", "mean", "rate", "expected", "expect", "per", "every"};
+    const std::size_t from = i >= 3 ? i - 3 : 0;
+    for (std::size_t j = from; j < s.n && j <= i + 3; ++j)
+        if (j != i && std::any_of(std::begin(kRate), std::end(kRate), [&](std::string_view w) { return word_at(s, j, w); }))
+            return true;
+    return false;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -10160,7 +10188,19 @@ void read_free_numbers(ReadState& s) {
             if (scalars[c]->type != "integer" && meaning_has(*scalars[c], {"probability of", "proportion"}))
                 chances.push_back(c);
         const double x = s.tokens[f.index].value;
-        if (zero_row && f.percent && chances.size() == 1 && x > 0 && x < 100) {
+        // "The chance a seed sprouts is 0.3": a plain fraction below one, said
+        // as what something "is", reads the same way.
+        // "probabilty of sucess 0.4", "probablity 0.45": a chance word, however
+        // spelt, right before the number or before "of" and one word.
+        const auto chance_word = [&](std::size_t j) {
+            return is_word(s.tokens[j]) && (s.tokens[j].lower.starts_with("prob") || s.tokens[j].lower == "chance");
+        };
+        const std::size_t at = f.index;
+        const bool is_said = at > 0 && (word_at(s, at - 1, "is") || word_at(s, at - 1, "was") || chance_word(at - 1) ||
+                                        (at > 2 && word_at(s, at - 2, "of") && chance_word(at - 3)));
+        const bool fraction =
+            !f.percent && !f.unit && !f.ordinal && x > 0 && x < 1 && is_said && !said_as_a_rate(s, f.index);
+        if (zero_row && (f.percent ? x > 0 && x < 100 : fraction) && chances.size() == 1) {
             al.pairs.emplace_back(r, chances[0]);
             al.open_rows.clear();
         }
@@ -11840,6 +11880,26 @@ void check_tail_share_as_value(ReadState& s) {
         const double x = it->second.as_float();
         if (std::abs(x - share / 100.0) < 1e-9 || std::abs(x - share) < 1e-9) {
             s.doubt("the question states a share at one end of the distribution, whose cut-off value it asks for");
+            return;
+        }
+    }
+}
+
+// "at most 1 defective", "on or before the 10th": a capability that gives
+// P(X <= k) beside P(X = k) is asked for the former.
+void cumulative_when_asked(ReadState& s) {
+    if (s.reading.target && *s.reading.target != s.procedure.primary) return;
+    const ProcedureOutput* cumulative = nullptr;
+    for (const ProcedureOutput& o : s.procedure.outputs)
+        if (o.meaning.starts_with("P(X <= k)")) cumulative = &o;
+    if (!cumulative) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const bool at_most = word_at(s, i, "at") && word_at(s, i + 1, "most");
+        const bool or_fewer = word_at(s, i, "or") && (word_at(s, i + 1, "fewer") || word_at(s, i + 1, "less"));
+        const bool no_more = word_at(s, i, "no") && word_at(s, i + 1, "more") && word_at(s, i + 2, "than");
+        const bool on_or_before = word_at(s, i, "on") && word_at(s, i + 1, "or") && word_at(s, i + 2, "before");
+        if (at_most || or_fewer || no_more || on_or_before) {
+            s.reading.target = cumulative->symbol;
             return;
         }
     }
@@ -15981,6 +16041,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     collect(s);
     check_counted_event(s);
     read_target(s);
+    cumulative_when_asked(s);
     check_tail_share_as_value(s);
     read_failure_asked(s);
     check_outside_asked(s);

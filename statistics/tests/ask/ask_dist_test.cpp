@@ -487,5 +487,90 @@ TEST(AskDistributions, EventsPerUnitOfTimeAreTheRate) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "comes on exactly my 9th try", "from the 4th caller", "on call number 12":
+// the trial is read through a word of stress, after "comes from", and as a
+// noun numbered.
+TEST(AskDistributions, TrialSaidWithStressOrNumbered) {
+    const ReplyCase cases[] = {
+        {"I sink 70% of my penalties. What is the chance my 3rd goal comes on exactly my 6th penalty?",
+         "SOLVED", "negative_binomial_probability", R"({"r":3,"p":0.7,"n":6})"},
+        {"Tossing a fair coin, what is the probability the 2nd tail shows up on exactly the 5th toss?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.5,"n":5})"},
+        {"Roughly 30% of the people I phone agree to a survey. What is the chance the third agreement comes from the "
+         "8th person phoned?",
+         "SOLVED", "negative_binomial_probability", R"({"r":3,"p":0.3,"n":8})"},
+        {"A door-to-door seller makes a sale at 15% of houses. What is the probability her 2nd sale is at house "
+         "number 9?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.15,"n":9})"},
+        {"Each print job fails with probability 0.1. What is the chance the first failure is job number 6?",
+         "SOLVED", "geometric_probability", R"({"p":0.1,"k":6})"},
+        // A range "from the 5th to the 9th" is no single trial: not read as the trial.
+        {"I sink 70% of my penalties. What is the chance that my 3rd goal comes from the 5th to the 9th penalty?",
+         "NEEDS_INPUT", "negative_binomial_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The chance a light bulb fails is 0.2": a plain fraction below one that no
+// input's words fit is the chance of the one probability input left open,
+// as a lone percentage is; an average or a rate is not.
+TEST(AskDistributions, LoneFractionIsTheChanceOfATrial) {
+    const ReplyCase cases[] = {
+        {"The chance that a bulb from this batch is faulty is 0.15. What is the probability that the first faulty bulb "
+         "is the 5th one tested?",
+         "SOLVED", "geometric_probability", R"({"p":0.15,"k":5})"},
+        {"The probability that a patient responds is 0.35. What is the probability that the first responder is on the "
+         "3rd patient treated?",
+         "SOLVED", "geometric_probability", R"({"p":0.35,"k":3})"},
+        {"geometric, probabilty of sucess 0.3, first succes on trial 4",
+         "SOLVED", "geometric_probability", R"({"p":0.3,"k":4})"},
+        // A fraction after other words than "is" or a chance word: left for the question to place.
+        {"I know a chance of the event on each try of 0.2 and 5 tries. What is the chance of at least one?",
+         nullptr, "probability_at_least_one", nullptr},
+        // Said as an average per night, 0.6 is a Poisson mean, not a chance of one trial.
+        {"On average 0.6 owls visit the barn per night. What's the chance that one or more visit tonight?",
+         nullptr, "poisson_at_least", R"({"lam":0.6,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at most 2 of the 7 chosen": without replacement from a stated population,
+// the hypergeometric reading gives P(X <= k) as well.
+TEST(AskDistributions, HypergeometricAtMost) {
+    const ReplyCase cases[] = {
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that at "
+         "most 1 is cracked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":50,"K":4,"n":6,"k":1})"},
+        // Independent trials with a chance: still the binomial.
+        {"Each egg is cracked with probability 0.08. In a box of 12 eggs, what is the probability that at most 1 is "
+         "cracked?",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.08})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at most 1", "on or before the 6th": the capability's P(X <= k) is the
+// result asked; "exactly" keeps P(X = k).
+TEST(AskDistributions, AtMostAsksTheCumulativeResult) {
+    const struct {
+        const char* question;
+        const char* target;
+    } cases[] = {
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that at "
+         "most 1 is cracked?",
+         "cumulative"},
+        {"Each print job fails with probability 0.1. What is the chance the first failure comes on or before job "
+         "number 6?",
+         "cumulative"},
+        {"A crate of 50 eggs holds 4 cracked ones. I take 6 eggs without replacement. What is the probability that "
+         "exactly 1 is cracked?",
+         "probability"},
+    };
+    for (const auto& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_EQ(r.get("target").as_string(), c.target) << c.question << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
