@@ -3019,6 +3019,23 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
     std::vector<WordSet> ctx(2);
     for (std::size_t r = 0; r < 2; ++r)
         for (const WeightedWord& w : context_words(s.tokens, s.n, s.found[r].first, 0)) ctx[r].insert(w.word);
+    // "worth 4, 3 and 2 credit hours", "with 25, 30 and 20 students": the two
+    // words right after a list name what its numbers count.
+    for (std::size_t r = 0; r < 2; ++r) {
+        std::size_t k = s.found[r].first;
+        if (s.tokens[k].kind == QuestionTokenKind::List) {
+            ++k;
+        } else {
+            while (k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "," ||
+                               (word_at(s, k, "and") && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number)))
+                ++k;
+        }
+        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j)
+            for (const std::string& part : split_at(s.tokens[j].lower, '-')) {
+                const std::string nn = normalize_word(part);
+                if (!nn.empty() && !is_stop_word(nn) && !is_generic_data_word(nn)) ctx[r].insert(nn);
+            }
+    }
     // The one list whose words hold `w`, if exactly one does.
     auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
         const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
@@ -3044,6 +3061,24 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
                     if (auto nn = content_after(k)) weights_row = only_list_with(*nn);
                     break;
                 }
+        // "credit-weighted average", "area-weighted mean": the word before
+        // "-weighted" names the weights' list.
+        if (!weights_row && w.find('-') != std::string::npos) {
+            const std::vector<std::string> parts = split_at(w, '-');
+            if (parts.size() == 2 && parts[1].starts_with("weight")) {
+                const std::string nn = normalize_word(parts[0]);
+                if (!nn.empty() && !is_stop_word(nn)) weights_row = only_list_with(nn);
+            }
+        }
+        // "the weighted grade point average": without "by", the word after
+        // "weighted" names the values.
+        if (w == "weighted" && !values_row) {
+            bool by = false;
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k) by = by || s.tokens[k].lower == "by";
+            // "weighted mean of ..." names the capability, not a list.
+            if (auto nn = content_after(i); nn && !by && *nn != "mean" && *nn != "average" && *nn != "avg")
+                values_row = only_list_with(*nn);
+        }
         // "the mean price", "average yield per hectare".
         if ((w == "mean" || w == "average") && !values_row)
             if (auto nn = content_after(i)) values_row = only_list_with(*nn);
@@ -3212,6 +3247,17 @@ void read_lists(ReadState& s) {
                                                         s.tokens[k + 2].text == ","));
                 if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
                 ++k;
+                // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
+                // numbers parted by commas, the one after "and" ends the list
+                // even when a comma and words follow it.
+                const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
+                                             s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
+                                             s.tokens[k + 2].lower != "and";
+                if (ends_comma_list) {
+                    if (level_after_values(s, k)) break;
+                    run.push_back(k);
+                    break;
+                }
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
                 after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&

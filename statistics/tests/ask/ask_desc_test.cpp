@@ -420,5 +420,33 @@ TEST(DescriptiveAsk, ValueLeftForAZScore) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "72, 80 and 68, with ...": after numbers parted by commas, the one after
+// "and" ends the list though a comma and words follow. A number after that
+// comma ("3, 5 and 7, 9, 11") still leaves the run as it was.
+TEST(DescriptiveAsk, ListEndedByAndBeforeAComma) {
+    const ReplyCase cases[] = {
+        {"Four shops have mean daily sales of 410, 385 and 440, with 12, 9 and 15 staff respectively. Find the overall "
+         "mean, weighting each shop by its staff.",
+         "SOLVED", "weighted_mean", R"({"x":[410,385,440],"w":[12,9,15]})"},
+        {"The readings were 4.1, 3.8 and 4.4, as I noted. What is their median?", "SOLVED", "median",
+         R"({"x":[4.1,3.8,4.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Which list weighs which: the words right after a list ("2, 4 and 3 credit
+// hours") and "credit-weighted" name the weights' list; "the weighted grade"
+// names the values'. Without such a word it stays open.
+TEST(DescriptiveAsk, WeightsListNamedByWordsAfterIt) {
+    const ReplyCase cases[] = {
+        {"My grades were 2.3, 3.7 and 3.3 in units worth 2, 4 and 3 credit hours. What is my weighted grade average?",
+         "SOLVED", "weighted_mean", R"({"x":[2.3,3.7,3.3],"w":[2,4,3]})"},
+        {"She took units of 20, 10 and 30 credits and got 55, 68 and 61. What is her credit-weighted mean mark?",
+         "SOLVED", "weighted_mean", R"({"x":[55,68,61],"w":[20,10,30]})"},
+        {"Weighted mean of 20, 10 and 30 and 55, 68 and 61?", "NEEDS_INPUT", "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
