@@ -5044,6 +5044,76 @@ void read_percentile_ordinals(ReadState& s) {
     }
 }
 
+// The percentile of a data set written without its number in digits: "the
+// sixtieth percentile", "the ninety-fifth percentile", "P20 of ...", "the 3rd
+// quartile" (75), "the lower quartile" (25).
+std::optional<double> spelled_tens_ordinal(std::string_view w) {
+    static constexpr std::string_view kTens[] = {"tenth",    "twentieth", "thirtieth",  "fortieth", "fiftieth",
+                                                 "sixtieth", "seventieth", "eightieth", "ninetieth"};
+    static constexpr std::string_view kTensWords[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    static constexpr std::string_view kUnits[] = {"first", "second", "third", "fourth", "fifth",
+                                                  "sixth", "seventh", "eighth", "ninth"};
+    for (std::size_t k = 0; k < std::size(kTens); ++k)
+        if (w == kTens[k]) return 10.0 * static_cast<double>(k + 1);
+    const std::size_t dash = w.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view tens = w.substr(0, dash), unit = w.substr(dash + 1);
+    for (std::size_t t = 0; t < std::size(kTensWords); ++t) {
+        if (tens != kTensWords[t]) continue;
+        for (std::size_t u = 0; u < std::size(kUnits); ++u)
+            if (unit == kUnits[u]) return 10.0 * static_cast<double>(t + 2) + static_cast<double>(u + 1);
+    }
+    return std::nullopt;
+}
+
+void read_data_percentile_words(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return in.type == "number" && meaning_has(in, {"the percentile, 0 to 100"});
+    });
+    if (!p || s.placed.contains(p->symbol)) return;
+    std::optional<std::pair<std::size_t, double>> found;
+    auto take = [&](std::size_t at, double x) {
+        if (found && found->second != x) return false;  // two different ones: which is asked is not clear
+        found = std::make_pair(at, x);
+        return true;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.used[i]) continue;
+        const std::string& w = s.tokens[i].lower;
+        const bool next_percentile = i + 1 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("percentil");
+        const bool next_quartile = i + 1 < s.n && word_at(s, i + 1, "quartile");
+        if (next_percentile) {
+            if (const auto x = spelled_tens_ordinal(w); x && !take(i, *x)) return;
+        }
+        if (next_quartile) {
+            std::optional<double> x;
+            if (w == "first" || w == "lower") x = 25.0;
+            else if (w == "third" || w == "upper") x = 75.0;
+            if (x && !take(i, *x)) return;
+        }
+        // "P20 of 4.5 6.1 ...", "P95 of latencies ...": a percentile's short form.
+        if (w.size() >= 2 && w.size() <= 3 && w[0] == 'p' && std::isdigit(static_cast<unsigned char>(w[1])) &&
+            (w.size() == 2 || std::isdigit(static_cast<unsigned char>(w[2]))) && word_at(s, i + 1, "of")) {
+            const double x = std::stod(w.substr(1));
+            if (x >= 1 && x <= 99 && !take(i, x)) return;
+        }
+    }
+    // "the 3rd quartile", "1st quartile": an ordinal written with digits.
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !word_at(s, i + 2, "quartile")) continue;
+        const double v = s.tokens[i].value;
+        if (v == 1.0 || v == 3.0) {
+            if (!take(i, v * 25.0)) return;
+            s.used[i] = s.used[i + 1] = true;
+        }
+    }
+    if (!found) return;
+    const json::Value written = json::Value::from_number_text(std::to_string(static_cast<int>(found->second)))
+                                    .value_or(json::Value::from_double(found->second));
+    s.place(p->symbol, InputValue::real(found->second), written);
+    s.used[found->first] = true;
+}
+
 // A share of a distribution said to lie beyond a value the question asks
 // for: "the top 5%", "the smallest 15%" (read_tail_shares' words), "a life
 // that 99% of batteries exceed", "the mark exceeded by only 1%", "what time
@@ -15689,6 +15759,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_redundant_system_story(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);
+    read_data_percentile_words(s);
     read_tail_shares(s);
     read_times_phrases(s);
     read_trials_over_stretch(s);

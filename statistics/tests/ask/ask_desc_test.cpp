@@ -448,5 +448,19 @@ TEST(DescriptiveAsk, WeightsListNamedByWordsAfterIt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A data set's percentile written in words ("the seventieth percentile",
+// "the seventy-fifth percentile") or as "P40 of ..." is the percentile asked;
+// a plain ordinal of something else ("the sixth value") is not.
+TEST(DescriptiveAsk, PercentileWrittenInWords) {
+    const ReplyCase cases[] = {
+        {"Commute times in minutes: 22, 35, 18, 41, 27, 30, 25. What is the seventieth percentile?", "SOLVED",
+         "percentile", R"({"x":[22,35,18,41,27,30,25],"p":70})"},
+        {"Find the seventy-fifth percentile of 12, 15, 11, 19, 14, 17", "SOLVED", "percentile",
+         R"({"x":[12,15,11,19,14,17],"p":75})"},
+        {"Find the percentile of 12, 15, 11, 19, 14, 17", "NEEDS_INPUT", "percentile", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
