@@ -9871,6 +9871,26 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
 // hours": for a capability of the tail above or below a value, the number
 // right after the words of a side is that value, whatever result words the
 // sentence says before it.
+// "Find the z-score of a woman who is 175 cm tall", "what is the z value of
+// an IQ of 127": the asked result's words end at "of" and an article, and
+// the number comes later in that sentence: it belongs to what the result is
+// of, not to the result ("a z-score of 1.5" states one).
+bool number_of_asked_subject(const ReadState& s, std::size_t i) {
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin || *begin >= i) return false;
+    std::size_t k = *begin;
+    while (k < i && k < *begin + 8 && is_word(s.tokens[k]) && s.tokens[k].lower != "of") ++k;
+    if (k == *begin || k + 1 >= i || !word_at(s, k, "of")) return false;
+    static constexpr std::string_view kArticles[] = {"a", "an", "this", "that", "his", "her", "my", "our", "their", "each"};
+    if (std::none_of(std::begin(kArticles), std::end(kArticles), [&](std::string_view a) { return word_at(s, k + 1, a); }))
+        return false;
+    for (std::size_t j = k + 2; j < i; ++j)
+        if (sentence_end(s.tokens[j]) || s.tokens[j].kind == QuestionTokenKind::Number ||
+            s.tokens[j].kind == QuestionTokenKind::List)
+            return false;
+    return true;
+}
+
 bool bounds_a_tail(const ReadState& s, std::size_t i) {
     const std::vector<std::string> name = content_words(s.procedure.name);
     if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
@@ -10274,6 +10294,7 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         if (bounds_a_tail(s, f.index)) continue;
+        if (number_of_asked_subject(s, f.index)) continue;
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(f.context, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
                 s.doubt(fill2("the words before {} describe a result, not {}", s.tokens[f.index].text, in.symbol));

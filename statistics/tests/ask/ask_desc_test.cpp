@@ -462,5 +462,19 @@ TEST(DescriptiveAsk, PercentileWrittenInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the z-score of a runner who finished in 58.9 s": a number after the asked
+// result's "of" and an article belongs to what the result is of; "a z-score of
+// 1.5" still states a result.
+TEST(DescriptiveAsk, NumberOfWhatTheAskedResultIsOf) {
+    const ReplyCase cases[] = {
+        {"Parcels have mean weight 2.4 kg and standard deviation 0.3 kg. What is the z-score of a parcel that weighs "
+         "2.95 kg?",
+         "SOLVED", "z_score", R"({"x":2.95,"mu":2.4,"sigma":0.3})"},
+        {"Given a z-score of 2.5, a mean of 60 and a standard deviation of 8, what is the value?", "NEEDS_INPUT",
+         "z_score", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
