@@ -3252,7 +3252,7 @@ void read_lists(ReadState& s) {
                 // even when a comma and words follow it.
                 const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
                                              s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
-                                             s.tokens[k + 2].lower != "and";
+                                             s.tokens[k + 2].lower != "and" && s.tokens[k + 2].lower != "respectively";
                 if (ends_comma_list) {
                     if (level_after_values(s, k)) break;
                     run.push_back(k);
