@@ -3044,6 +3044,23 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
     std::vector<WordSet> ctx(2);
     for (std::size_t r = 0; r < 2; ++r)
         for (const WeightedWord& w : context_words(s.tokens, s.n, s.found[r].first, 0)) ctx[r].insert(w.word);
+    // "worth 4, 3 and 2 credit hours", "with 25, 30 and 20 students": the two
+    // words right after a list name what its numbers count.
+    for (std::size_t r = 0; r < 2; ++r) {
+        std::size_t k = s.found[r].first;
+        if (s.tokens[k].kind == QuestionTokenKind::List) {
+            ++k;
+        } else {
+            while (k < s.n && (s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "," ||
+                               (word_at(s, k, "and") && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number)))
+                ++k;
+        }
+        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j)
+            for (const std::string& part : split_at(s.tokens[j].lower, '-')) {
+                const std::string nn = normalize_word(part);
+                if (!nn.empty() && !is_stop_word(nn) && !is_generic_data_word(nn)) ctx[r].insert(nn);
+            }
+    }
     // The one list whose words hold `w`, if exactly one does.
     auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
         const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
@@ -3069,6 +3086,24 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
                     if (auto nn = content_after(k)) weights_row = only_list_with(*nn);
                     break;
                 }
+        // "credit-weighted average", "area-weighted mean": the word before
+        // "-weighted" names the weights' list.
+        if (!weights_row && w.find('-') != std::string::npos) {
+            const std::vector<std::string> parts = split_at(w, '-');
+            if (parts.size() == 2 && parts[1].starts_with("weight")) {
+                const std::string nn = normalize_word(parts[0]);
+                if (!nn.empty() && !is_stop_word(nn)) weights_row = only_list_with(nn);
+            }
+        }
+        // "the weighted grade point average": without "by", the word after
+        // "weighted" names the values.
+        if (w == "weighted" && !values_row) {
+            bool by = false;
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k) by = by || s.tokens[k].lower == "by";
+            // "weighted mean of ..." names the capability, not a list.
+            if (auto nn = content_after(i); nn && !by && *nn != "mean" && *nn != "average" && *nn != "avg")
+                values_row = only_list_with(*nn);
+        }
         // "the mean price", "average yield per hectare".
         if ((w == "mean" || w == "average") && !values_row)
             if (auto nn = content_after(i)) values_row = only_list_with(*nn);
@@ -3237,6 +3272,17 @@ void read_lists(ReadState& s) {
                                                         s.tokens[k + 2].text == ","));
                 if (blank_run && run.size() >= 2 && !and_chain && !last_one) break;
                 ++k;
+                // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
+                // numbers parted by commas, the one after "and" ends the list
+                // even when a comma and words follow it.
+                const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
+                                             s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
+                                             s.tokens[k + 2].lower != "and" && s.tokens[k + 2].lower != "respectively";
+                if (ends_comma_list) {
+                    if (level_after_values(s, k)) break;
+                    run.push_back(k);
+                    break;
+                }
                 if (k + 1 < s.n && s.tokens[k + 1].text == ",") break;
                 // "1.1 and 0.9 and -0.2 and 0.7": every number joined by "and" goes on.
                 after_and = !(and_chain && k + 2 < s.n && is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == "and" &&
@@ -5069,6 +5115,76 @@ void read_percentile_ordinals(ReadState& s) {
         s.used[i] = s.used[i + 1] = true;
         return;
     }
+}
+
+// The percentile of a data set written without its number in digits: "the
+// sixtieth percentile", "the ninety-fifth percentile", "P20 of ...", "the 3rd
+// quartile" (75), "the lower quartile" (25).
+std::optional<double> spelled_tens_ordinal(std::string_view w) {
+    static constexpr std::string_view kTens[] = {"tenth",    "twentieth", "thirtieth",  "fortieth", "fiftieth",
+                                                 "sixtieth", "seventieth", "eightieth", "ninetieth"};
+    static constexpr std::string_view kTensWords[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    static constexpr std::string_view kUnits[] = {"first", "second", "third", "fourth", "fifth",
+                                                  "sixth", "seventh", "eighth", "ninth"};
+    for (std::size_t k = 0; k < std::size(kTens); ++k)
+        if (w == kTens[k]) return 10.0 * static_cast<double>(k + 1);
+    const std::size_t dash = w.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const std::string_view tens = w.substr(0, dash), unit = w.substr(dash + 1);
+    for (std::size_t t = 0; t < std::size(kTensWords); ++t) {
+        if (tens != kTensWords[t]) continue;
+        for (std::size_t u = 0; u < std::size(kUnits); ++u)
+            if (unit == kUnits[u]) return 10.0 * static_cast<double>(t + 2) + static_cast<double>(u + 1);
+    }
+    return std::nullopt;
+}
+
+void read_data_percentile_words(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return in.type == "number" && meaning_has(in, {"the percentile, 0 to 100"});
+    });
+    if (!p || s.placed.contains(p->symbol)) return;
+    std::optional<std::pair<std::size_t, double>> found;
+    auto take = [&](std::size_t at, double x) {
+        if (found && found->second != x) return false;  // two different ones: which is asked is not clear
+        found = std::make_pair(at, x);
+        return true;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.used[i]) continue;
+        const std::string& w = s.tokens[i].lower;
+        const bool next_percentile = i + 1 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("percentil");
+        const bool next_quartile = i + 1 < s.n && word_at(s, i + 1, "quartile");
+        if (next_percentile) {
+            if (const auto x = spelled_tens_ordinal(w); x && !take(i, *x)) return;
+        }
+        if (next_quartile) {
+            std::optional<double> x;
+            if (w == "first" || w == "lower") x = 25.0;
+            else if (w == "third" || w == "upper") x = 75.0;
+            if (x && !take(i, *x)) return;
+        }
+        // "P20 of 4.5 6.1 ...", "P95 of latencies ...": a percentile's short form.
+        if (w.size() >= 2 && w.size() <= 3 && w[0] == 'p' && std::isdigit(static_cast<unsigned char>(w[1])) &&
+            (w.size() == 2 || std::isdigit(static_cast<unsigned char>(w[2]))) && word_at(s, i + 1, "of")) {
+            const double x = std::stod(w.substr(1));
+            if (x >= 1 && x <= 99 && !take(i, x)) return;
+        }
+    }
+    // "the 3rd quartile", "1st quartile": an ordinal written with digits.
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || !is_ordinal_suffix(s.tokens, i + 1) || !word_at(s, i + 2, "quartile")) continue;
+        const double v = s.tokens[i].value;
+        if (v == 1.0 || v == 3.0) {
+            if (!take(i, v * 25.0)) return;
+            s.used[i] = s.used[i + 1] = true;
+        }
+    }
+    if (!found) return;
+    const json::Value written = json::Value::from_number_text(std::to_string(static_cast<int>(found->second)))
+                                    .value_or(json::Value::from_double(found->second));
+    s.place(p->symbol, InputValue::real(found->second), written);
+    s.used[found->first] = true;
 }
 
 // A share of a distribution said to lie beyond a value the question asks
@@ -9878,6 +9994,26 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
 // hours": for a capability of the tail above or below a value, the number
 // right after the words of a side is that value, whatever result words the
 // sentence says before it.
+// "Find the z-score of a woman who is 175 cm tall", "what is the z value of
+// an IQ of 127": the asked result's words end at "of" and an article, and
+// the number comes later in that sentence: it belongs to what the result is
+// of, not to the result ("a z-score of 1.5" states one).
+bool number_of_asked_subject(const ReadState& s, std::size_t i) {
+    const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
+    if (!begin || *begin >= i) return false;
+    std::size_t k = *begin;
+    while (k < i && k < *begin + 8 && is_word(s.tokens[k]) && s.tokens[k].lower != "of") ++k;
+    if (k == *begin || k + 1 >= i || !word_at(s, k, "of")) return false;
+    static constexpr std::string_view kArticles[] = {"a", "an", "this", "that", "his", "her", "my", "our", "their", "each"};
+    if (std::none_of(std::begin(kArticles), std::end(kArticles), [&](std::string_view a) { return word_at(s, k + 1, a); }))
+        return false;
+    for (std::size_t j = k + 2; j < i; ++j)
+        if (sentence_end(s.tokens[j]) || s.tokens[j].kind == QuestionTokenKind::Number ||
+            s.tokens[j].kind == QuestionTokenKind::List)
+            return false;
+    return true;
+}
+
 bool bounds_a_tail(const ReadState& s, std::size_t i) {
     const std::vector<std::string> name = content_words(s.procedure.name);
     if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
@@ -10304,6 +10440,7 @@ void read_free_numbers(ReadState& s) {
         // A percentage is the level of a critical value, never the value itself.
         if (level_row == r) continue;
         if (bounds_a_tail(s, f.index)) continue;
+        if (number_of_asked_subject(s, f.index)) continue;
         const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
@@ -15980,6 +16117,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_redundant_system_story(s);
     read_standardized_value(s);
     read_percentile_ordinals(s);
+    read_data_percentile_words(s);
     read_tail_shares(s);
     read_times_phrases(s);
     read_trials_over_stretch(s);

@@ -420,5 +420,61 @@ TEST(DescriptiveAsk, ValueLeftForAZScore) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "72, 80 and 68, with ...": after numbers parted by commas, the one after
+// "and" ends the list though a comma and words follow. A number after that
+// comma ("3, 5 and 7, 9, 11") still leaves the run as it was.
+TEST(DescriptiveAsk, ListEndedByAndBeforeAComma) {
+    const ReplyCase cases[] = {
+        {"Four shops have mean daily sales of 410, 385 and 440, with 12, 9 and 15 staff respectively. Find the overall "
+         "mean, weighting each shop by its staff.",
+         "SOLVED", "weighted_mean", R"({"x":[410,385,440],"w":[12,9,15]})"},
+        {"The readings were 4.1, 3.8 and 4.4, as I noted. What is their median?", "SOLVED", "median",
+         R"({"x":[4.1,3.8,4.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Which list weighs which: the words right after a list ("2, 4 and 3 credit
+// hours") and "credit-weighted" name the weights' list; "the weighted grade"
+// names the values'. Without such a word it stays open.
+TEST(DescriptiveAsk, WeightsListNamedByWordsAfterIt) {
+    const ReplyCase cases[] = {
+        {"My grades were 2.3, 3.7 and 3.3 in units worth 2, 4 and 3 credit hours. What is my weighted grade average?",
+         "SOLVED", "weighted_mean", R"({"x":[2.3,3.7,3.3],"w":[2,4,3]})"},
+        {"She took units of 20, 10 and 30 credits and got 55, 68 and 61. What is her credit-weighted mean mark?",
+         "SOLVED", "weighted_mean", R"({"x":[55,68,61],"w":[20,10,30]})"},
+        {"Weighted mean of 20, 10 and 30 and 55, 68 and 61?", "NEEDS_INPUT", "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A data set's percentile written in words ("the seventieth percentile",
+// "the seventy-fifth percentile") or as "P40 of ..." is the percentile asked;
+// a plain ordinal of something else ("the sixth value") is not.
+TEST(DescriptiveAsk, PercentileWrittenInWords) {
+    const ReplyCase cases[] = {
+        {"Commute times in minutes: 22, 35, 18, 41, 27, 30, 25. What is the seventieth percentile?", "SOLVED",
+         "percentile", R"({"x":[22,35,18,41,27,30,25],"p":70})"},
+        {"Find the seventy-fifth percentile of 12, 15, 11, 19, 14, 17", "SOLVED", "percentile",
+         R"({"x":[12,15,11,19,14,17],"p":75})"},
+        {"Find the percentile of 12, 15, 11, 19, 14, 17", "NEEDS_INPUT", "percentile", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the z-score of a runner who finished in 58.9 s": a number after the asked
+// result's "of" and an article belongs to what the result is of; "a z-score of
+// 1.5" still states a result.
+TEST(DescriptiveAsk, NumberOfWhatTheAskedResultIsOf) {
+    const ReplyCase cases[] = {
+        {"Parcels have mean weight 2.4 kg and standard deviation 0.3 kg. What is the z-score of a parcel that weighs "
+         "2.95 kg?",
+         "SOLVED", "z_score", R"({"x":2.95,"mu":2.4,"sigma":0.3})"},
+        {"Given a z-score of 2.5, a mean of 60 and a standard deviation of 8, what is the value?", "NEEDS_INPUT",
+         "z_score", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
