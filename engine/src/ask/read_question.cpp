@@ -5706,6 +5706,11 @@ std::optional<std::size_t> benchmark_of_result_at(const ReadState& s, std::size_
                                                  "required", "require", "requires", "minimum", "least"};
     auto is_in = [](std::string_view w, auto const& set) { return std::find(std::begin(set), std::end(set), w) != std::end(set); };
     if (i + 2 >= s.n || !is_word(s.tokens[i]) || char_count(s.tokens[i].lower) < 2) return std::nullopt;
+    // "Is the mean above 5?" of a list of data asks for a test, not the mean
+    // with its mark: only a result worked from stated figures is so checked.
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return in.type == "vector" || in.type == "matrix"; }))
+        return std::nullopt;
     const std::string& w = s.tokens[i].lower;
     // "the reliability over 2000 hours": a chance is asked over a time, not compared.
     if (is_probability_result(w)) return std::nullopt;
