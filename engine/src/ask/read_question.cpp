@@ -15100,16 +15100,21 @@ void check_other_ordinal_of_keyword(ReadState& s) {
 // question says its data are the whole population, so a sample statistic
 // that has a population sibling ("Sample variance" and "Population
 // variance") is not the one asked for.
+// Whether the model has a capability of this name ("Population variance").
+bool has_capability_named(const ReadState& s, const std::string& name) {
+    return std::any_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
+                       [&](const Procedure& p) { return p.name == name; });
+}
+
+// Whether the word at k is one of ws, as written in lower case.
+bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws) {
+    return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+}
+
 void check_whole_population_said(ReadState& s) {
     const std::string& name = s.procedure.name;
-    if (!name.starts_with("Sample ")) return;
-    const std::string sibling = "Population " + name.substr(7);
-    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
-                     [&](const Procedure& p) { return p.name == sibling; }))
-        return;
-    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
-        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
-    };
+    if (!name.starts_with("Sample ") || !has_capability_named(s, "Population " + name.substr(7))) return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) { return word_among(s, k, ws); };
     for (std::size_t i = 0; i < s.n; ++i) {
         const bool whole = word(i, {"population"}) && i >= 1 &&
                            (word(i - 1, {"whole", "entire", "full"}) ||
@@ -15132,14 +15137,8 @@ void check_whole_population_said(ReadState& s) {
 // values are "not a sample", keeps both.
 void check_sample_said(ReadState& s) {
     const std::string& name = s.procedure.name;
-    if (!name.starts_with("Population ")) return;
-    const std::string sibling = "Sample " + name.substr(11);
-    if (std::none_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
-                     [&](const Procedure& p) { return p.name == sibling; }))
-        return;
-    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
-        return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
-    };
+    if (!name.starts_with("Population ") || !has_capability_named(s, "Sample " + name.substr(11))) return;
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) { return word_among(s, k, ws); };
     bool sample = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (word(i, {"population", "populations", "whole", "entire", "every", "census"})) return;
