@@ -14133,6 +14133,19 @@ void check_method_named_for_sibling(ReadState& s) {
 // "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
 // beside "chart" or after "x-bar and" names which of the paired charts is
 // meant; a capability named by the other letter is not the one asked for.
+// "the correlation at the 0.05 level": a confidence level below one half is
+// a significance level said where a confidence was read; nobody asks for a
+// 5% interval, so the reading is doubted rather than answered.
+void check_confidence_below_half(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"confidence level"})) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !(it->second.is_float() || it->second.is_int())) continue;
+        const double v = it->second.is_float() ? it->second.as_float() : static_cast<double>(it->second.as_int());
+        if (v > 0 && v < 0.5) s.doubt(fill("{} is read as a confidence level below one half", in.symbol));
+    }
+}
+
 // "Test at α = 0.05", "alpha of 0.01": an alpha said with a small value is the
 // significance level, and names no capability called by "alpha" (Cronbach's
 // alpha) unless the question says more of that name.
@@ -16195,6 +16208,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_bracketed_name(s);
     check_chart_letter(s);
     check_alpha_as_level(s);
+    check_confidence_below_half(s);
     check_blocks_said(s);
     check_design_size(s);
     check_whole_population_said(s);

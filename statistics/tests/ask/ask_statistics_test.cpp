@@ -5740,5 +5740,16 @@ TEST(StatisticsAsk, PropIsShortForProportion) {
     EXPECT_EQ(r.get("capability").as_string(), "two_proportion_z_test") << json::write(r);
     EXPECT_EQ(json::write(r.get("inputs")), R"({"x1":45,"n1":120,"x2":30,"n2":115})");
 }
+// A level below one half read as a confidence ("the correlation at the 0.05
+// level") is a significance level: the reading is doubted, not answered.
+TEST(StatisticsAsk, ConfidenceBelowOneHalfIsDoubted) {
+    const ReplyCase cases[] = {
+        {"x = 1, 2, 3, 4, 5, 6; y = 2, 4, 5, 4, 6, 7. What is the correlation at the 0.05 level?", "NEEDS_INPUT",
+         "correlation_confidence_interval", nullptr},
+        {"Give a 95% confidence interval for the correlation of x = 1, 2, 3, 4, 5, 6 and y = 2, 4, 5, 4, 6, 7",
+         "SOLVED", "correlation_confidence_interval", R"({"x":[1,2,3,4,5,6],"y":[2,4,5,4,6,7],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
