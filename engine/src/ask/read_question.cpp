@@ -160,6 +160,33 @@ std::vector<std::string> normalized_phrase_words(std::string_view phrase) {
     return pw;
 }
 
+// The normalised words of each capability's name (first) and keywords, in
+// the pack's order: which capabilities a phrase names is asked for every
+// reading, so the words are made once per pack and thread.
+const std::vector<std::vector<std::vector<std::string>>>& pack_phrase_words(const Pack& pack) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::size_t procedures = 0;
+        std::vector<std::vector<std::vector<std::string>>> words;
+    };
+    thread_local Cached cached;
+    if (cached.pack != &pack || cached.procedures != pack.procedures.size()) {
+        cached = Cached{&pack, pack.procedures.size(), {}};
+        for (const Procedure& p : pack.procedures) {
+            std::vector<std::vector<std::string>>& phrases = cached.words.emplace_back();
+            phrases.push_back(normalized_phrase_words(p.name));
+            for (const std::string& k : p.keywords) phrases.push_back(normalized_phrase_words(k));
+        }
+    }
+    return cached.words;
+}
+
+// Whether the pack's capability at `index` has a name or keyword of these words.
+bool named_by_phrase(const Pack& pack, std::size_t index, const std::vector<std::string>& pw) {
+    const std::vector<std::vector<std::string>>& phrases = pack_phrase_words(pack)[index];
+    return std::find(phrases.begin(), phrases.end(), pw) != phrases.end();
+}
+
 // The normalised words of a capability's name and keywords, with the parts
 // of hyphenated words apart ("mann", "whitney").
 WordSet name_and_keyword_phrase_words(const Procedure& p) {
@@ -10730,12 +10757,10 @@ bool says_its_name(const ReadState& s) {
     auto words_of = [](std::string_view phrase) { return normalized_phrase_words(phrase); };
     // A keyword another capability shares ("least squares") names neither.
     auto shared = [&](const std::vector<std::string>& pw) {
-        for (const Procedure& o : s.model.pack.procedures) {
-            if (o.key == s.procedure.key) continue;
-            bool named = words_of(o.name) == pw;
-            for (const std::string& k : o.keywords)
-                if (!named && words_of(k) == pw) named = true;
-            if (named && !cannot_take_stated_values(s, o)) return true;
+        const std::vector<Procedure>& all = s.model.pack.procedures;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].key == s.procedure.key) continue;
+            if (named_by_phrase(s.model.pack, i, pw) && !cannot_take_stated_values(s, all[i])) return true;
         }
         return false;
     };
@@ -11877,18 +11902,17 @@ bool says_name_of_shared_result(const ReadState& s) {
     auto words_of = [](std::string_view phrase) { return normalized_phrase_words(phrase); };
     const WordSet own = name_and_keyword_phrase_words(s.procedure);
     const WordSet said(qw.begin(), qw.end());
-    auto names = [&](const Procedure& p, const std::vector<std::string>& pw) {
-        if (words_of(p.name) == pw) return true;
-        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return words_of(k) == pw; });
-    };
     auto says = [&](std::string_view phrase) {
         const std::vector<std::string> pw = words_of(phrase);
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0]))) return false;
         if (std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) == qw.end()) return false;
         bool shared = false;
-        for (const Procedure& o : s.model.pack.procedures) {
-            if (o.key == s.procedure.key || !names(o, pw) || cannot_take_stated_values(s, o)) continue;
+        const std::vector<Procedure>& all = s.model.pack.procedures;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Procedure& o = all[i];
+            if (o.key == s.procedure.key || !named_by_phrase(s.model.pack, i, pw) || cannot_take_stated_values(s, o))
+                continue;
             if (lower_text(o.primary) != lower_text(s.procedure.primary)) return false;
             // Each sharer must be told apart by a word said of this one alone ("exact").
             const WordSet theirs = name_and_keyword_phrase_words(o);

@@ -252,7 +252,39 @@ bool wish_opens_clause(Tokens tokens, std::size_t i) {
 
 }  // namespace
 
+namespace {
+std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens);
+}  // namespace
+
+// The span is asked for by most checks of every reading of one question: the
+// last question's tokens and span are kept per thread, and a question whose
+// tokens are all the same gets it again without the scan.
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
+    struct Last {
+        std::vector<QuestionToken> tokens;
+        std::pair<std::size_t, std::size_t> span{0, 0};
+        bool set = false;
+    };
+    thread_local Last last;
+    auto same = [&] {
+        if (!last.set || last.tokens.size() != tokens.size()) return false;
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            const QuestionToken& a = last.tokens[i];
+            const QuestionToken& b = tokens[i];
+            if (a.kind != b.kind || a.space_before != b.space_before || a.text != b.text || a.lower != b.lower)
+                return false;
+        }
+        return true;
+    };
+    if (same()) return last.span;
+    last.span = find_question_verb_span(tokens);
+    last.tokens.assign(tokens.begin(), tokens.end());
+    last.set = true;
+    return last.span;
+}
+
+namespace {
+std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
     bool verb = false;
@@ -281,6 +313,7 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     }
     return {start, end};
 }
+}  // namespace
 
 namespace {
 
