@@ -400,10 +400,15 @@ std::vector<QuestionToken> tokenize_question(std::string_view text) {
                 if (d == '.' && is_ascii_digit(s[j - 1]) && j + 1 < n && is_ascii_digit(s[j + 1])) { ++j; continue; }
                 break;
             }
-            // "atleast", "atmost": the two words of a bound run together are read apart.
-            if (const std::string w = lower_cps(std::vector<char32_t>(s.begin() + static_cast<std::ptrdiff_t>(i),
-                                                                      s.begin() + static_cast<std::ptrdiff_t>(j)));
-                w == "atleast" || w == "atmost") {
+            // "atleast", "atmost": the two words of a bound run together are read
+            // apart. Only a word of that length is lowered to be compared.
+            const bool bound_length = j - i == 6 || j - i == 7;
+            if (bound_length && (s[i] == 'a' || s[i] == 'A') &&
+                [&] {
+                    const std::string w = lower_cps(std::vector<char32_t>(s.begin() + static_cast<std::ptrdiff_t>(i),
+                                                                          s.begin() + static_cast<std::ptrdiff_t>(j)));
+                    return w == "atleast" || w == "atmost";
+                }()) {
                 push_range(i, i + 2, nan, QuestionTokenKind::Word);
                 push_range(i + 2, j, nan, QuestionTokenKind::Word);
                 i = j;
