@@ -5346,19 +5346,28 @@ void read_name_numbers(ReadState& s) {
 // "1-sample z test", "2-sample": a digit joined by a hyphen to the word that
 // follows a number word in the capability's name or keywords ("one-sample",
 // "two-sample") writes that name word, not a value.
-void set_aside_digit_name_words(ReadState& s) {
+// The number word a digit from 1 to 3 stands for when joined by a hyphen,
+// with no space, to the word after it ("2-prop", "1-sample"), as names
+// spell it ("two-proportion", "one-sample").
+std::optional<std::string_view> digit_before_name_word(Tokens tokens, std::size_t i) {
     static constexpr std::string_view kWords[] = {"one", "two", "three"};
+    if (i + 2 >= tokens.size() || tokens[i].kind != QuestionTokenKind::Number || tokens[i + 1].text != "-" ||
+        tokens[i + 1].space_before || tokens[i + 2].space_before || !is_word(tokens[i + 2]))
+        return std::nullopt;
+    const double v = tokens[i].value;
+    if (!(v >= 1 && v <= 3 && v == std::trunc(v))) return std::nullopt;
+    return kWords[static_cast<std::size_t>(v) - 1];
+}
+
+void set_aside_digit_name_words(ReadState& s) {
     std::vector<std::string> names{lower_text(s.procedure.name)};
     for (const std::string& kw : s.procedure.keywords) names.push_back(lower_text(kw));
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
-        const QuestionToken& num = s.tokens[i];
-        const QuestionToken& dash = s.tokens[i + 1];
+        if (s.used[i]) continue;
+        const std::optional<std::string_view> digit = digit_before_name_word(s.tokens, i);
+        if (!digit) continue;
         const QuestionToken& word = s.tokens[i + 2];
-        if (num.kind != QuestionTokenKind::Number || s.used[i] || dash.text != "-" || dash.space_before ||
-            word.space_before || !is_word(word))
-            continue;
-        if (!(num.value >= 1 && num.value <= 3 && num.value == std::trunc(num.value))) continue;
-        const std::string_view spelled = kWords[static_cast<std::size_t>(num.value) - 1];
+        const std::string_view spelled = *digit;
         const bool named = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
             for (const char sep : {'-', ' '})
                 if (n.find(std::string(spelled) + sep + word.lower) != std::string::npos) return true;
@@ -10732,14 +10741,11 @@ bool says_own_abbreviation(const ReadState& s) {
 // The question's words, with a name's number word written as a digit joined
 // by a hyphen ("2-prop z test", "1-sample") said as that word ("two", "prop").
 std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
-    static constexpr std::string_view kWords[] = {"one", "two", "three"};
     std::vector<std::string> out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
-        if (t.kind == QuestionTokenKind::Number && i + 2 < tokens.size() && tokens[i + 1].text == "-" &&
-            !tokens[i + 1].space_before && !tokens[i + 2].space_before && is_word(tokens[i + 2]) &&
-            (t.text == "1" || t.text == "2" || t.text == "3")) {
-            out.emplace_back(kWords[static_cast<std::size_t>(t.text[0] - '1')]);
+        if (const std::optional<std::string_view> digit = digit_before_name_word(tokens, i)) {
+            out.emplace_back(*digit);
             continue;
         }
         if (!is_word(t)) continue;
@@ -12380,13 +12386,15 @@ bool slash_abbreviation_at(Tokens tokens, std::size_t begin, std::size_t end, st
     return false;
 }
 
+// Whether the token is a word, one of `words` as written in lower case.
+bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words) {
+    return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
+}
+
 // Whether the symbol at i is notation around the user's values rather than
 // an operation asked for: a "+" written onto a number ("4+", a censored time
 // or "or more") or explained as a mark ("+ = censored"), or bars "|...|"
 // around an expression, the absolute value, for a capability that speaks of one.
-bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words) {
-    return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
-}
 
 template <typename Mentioned>
 bool marks_a_value(Tokens tokens, std::size_t i, std::size_t start, std::size_t end, const Mentioned& mentioned) {
@@ -15144,8 +15152,9 @@ bool has_capability_named(const ReadState& s, const std::string& name) {
 }
 
 // Whether the word at k is one of ws, as written in lower case.
+bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words);
 bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws) {
-    return k < s.n && is_word(s.tokens[k]) && std::find(ws.begin(), ws.end(), s.tokens[k].lower) != ws.end();
+    return k < s.n && word_is_one_of(s.tokens[k], ws);
 }
 
 void check_whole_population_said(ReadState& s) {
