@@ -260,14 +260,14 @@ std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens);
 // last question's tokens and span are kept per thread, and a question whose
 // tokens are all the same gets it again without the scan.
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
+    // Starts as the empty question, whose span is {0, 0}.
     struct Last {
         std::vector<QuestionToken> tokens;
         std::pair<std::size_t, std::size_t> span{0, 0};
-        bool set = false;
     };
     thread_local Last last;
     auto same = [&] {
-        if (!last.set || last.tokens.size() != tokens.size()) return false;
+        if (last.tokens.size() != tokens.size()) return false;
         for (std::size_t i = 0; i < tokens.size(); ++i) {
             const QuestionToken& a = last.tokens[i];
             const QuestionToken& b = tokens[i];
@@ -279,7 +279,6 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
     if (same()) return last.span;
     last.span = find_question_verb_span(tokens);
     last.tokens.assign(tokens.begin(), tokens.end());
-    last.set = true;
     return last.span;
 }
 

@@ -286,7 +286,6 @@ bool mean_and_sd_asked_at(const Toks& t, std::size_t i) {
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& tokens) {
-    const std::size_t before = tokens.size();
     bool replaced = false;
     // Each formula is rewritten once at most; the tokens only shrink.
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -319,7 +318,7 @@ bool read_written_formulas(std::vector<QuestionToken>& tokens) {
             continue;
         replaced = true;
     }
-    return replaced || tokens.size() != before;
+    return replaced;
 }
 
 }  // namespace qv
