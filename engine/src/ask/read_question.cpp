@@ -5504,6 +5504,7 @@ void set_aside_restated_percent(ReadState& s, bool counted_unread) {
 bool number_went_to_input(const ReadState& s, std::size_t k);
 bool writes_a_unit(Tokens tokens, std::size_t i);
 void set_aside_bracketed_asides(ReadState& s) {
+    if (std::none_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) { return t.text == "("; })) return;
     WordSet own = name_and_keyword_words(s.procedure);
     for (const ProcedureInput& in : s.procedure.inputs) {
         add_words(own, in.meaning);
@@ -14098,20 +14099,21 @@ void check_siblings(ReadState& s) {
     }
 }
 
-// "a confidence interval for the rate ... Use the Wilson interval": a method
-// named after its author, said with a capital anywhere in the question, is
-// the method of the capability so named; another one taking the same inputs
-// and never named so is not the one asked for, whatever words the two share.
-void check_method_named_for_sibling(ReadState& s) {
-    const Procedure& p = s.procedure;
-    const WordSet own = name_and_keyword_phrase_words(p);
-    std::vector<std::string> mine;
-    for (const ProcedureInput& in : p.inputs) mine.push_back(lower_text(in.symbol));
-    std::sort(mine.begin(), mine.end());
-    // A capitalised word of a phrase after its first word, or a keyword that is
-    // that word alone: "Wilson", "Welch".
-    auto author_words = [](const Procedure& o) {
-        WordSet out;
+// The words each capability is named by after an author, in the pack's
+// order: a capitalised word of a name or keyword after its first word, or a
+// keyword that is that word alone ("Wilson", "Welch"). Made once per pack
+// and thread, as every reading asks.
+const std::vector<WordSet>& pack_author_words(const Pack& pack) {
+    struct Cached {
+        const Pack* pack = nullptr;
+        std::size_t procedures = 0;
+        std::vector<WordSet> words;
+    };
+    thread_local Cached cached;
+    if (cached.pack == &pack && cached.procedures == pack.procedures.size()) return cached.words;
+    cached = Cached{&pack, pack.procedures.size(), {}};
+    for (const Procedure& o : pack.procedures) {
+        WordSet& out = cached.words.emplace_back();
         auto add = [&](std::string_view phrase, bool first_too) {
             std::vector<std::string> words;
             for (const QuestionToken& t : tokenize_question(phrase))
@@ -14126,21 +14128,37 @@ void check_method_named_for_sibling(ReadState& s) {
         };
         add(o.name, false);
         for (const std::string& k : o.keywords) add(k, phrase_words(k).size() == 1);
+    }
+    return cached.words;
+}
+
+// "a confidence interval for the rate ... Use the Wilson interval": a method
+// named after its author, said with a capital anywhere in the question, is
+// the method of the capability so named; another one taking the same inputs
+// and never named so is not the one asked for, whatever words the two share.
+void check_method_named_for_sibling(ReadState& s) {
+    const Procedure& p = s.procedure;
+    const std::vector<Procedure>& all = s.model.pack.procedures;
+    auto symbols = [](const Procedure& o) {
+        std::vector<std::string> out;
+        for (const ProcedureInput& in : o.inputs) out.push_back(lower_text(in.symbol));
+        std::sort(out.begin(), out.end());
         return out;
     };
+    const std::vector<std::string> mine = symbols(p);
     // "the Wald interval fails here, so use Wilson's": both named, the words
     // around them tell which (check_siblings).
-    std::vector<const Procedure*> siblings;
-    for (const Procedure& o : s.model.pack.procedures) {
-        if (o.key == p.key || o.inputs.size() != p.inputs.size()) continue;
-        std::vector<std::string> theirs;
-        for (const ProcedureInput& in : o.inputs) theirs.push_back(lower_text(in.symbol));
-        std::sort(theirs.begin(), theirs.end());
-        if (theirs == mine) siblings.push_back(&o);
+    std::vector<std::size_t> siblings;
+    std::optional<std::size_t> self;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].key == p.key) self = i;
+        else if (all[i].inputs.size() == p.inputs.size() && symbols(all[i]) == mine) siblings.push_back(i);
     }
-    if (siblings.empty()) return;
-    for (const std::string& w : author_words(p))
+    if (siblings.empty() || !self) return;
+    const std::vector<WordSet>& authors = pack_author_words(s.model.pack);
+    for (const std::string& w : authors[*self])
         if (s.qn.contains(w)) return;
+    const WordSet own = name_and_keyword_phrase_words(p);
     for (std::size_t i = 1; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (!is_word(t) || t.text.size() < 4 || !std::isupper(static_cast<unsigned char>(t.text[0]))) continue;
@@ -14149,9 +14167,9 @@ void check_method_named_for_sibling(ReadState& s) {
         if (w.ends_with("'s")) w = w.substr(0, w.size() - 2);
         w = normalize_word(w);
         if (own.contains(w)) continue;
-        for (const Procedure* o : siblings) {
-            if (!author_words(*o).contains(w)) continue;
-            s.doubt(fill2("the question names '{}', the method of {}", w, o->name));
+        for (std::size_t o : siblings) {
+            if (!authors[o].contains(w)) continue;
+            s.doubt(fill2("the question names '{}', the method of {}", w, all[o].name));
             return;
         }
     }
