@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -533,6 +534,27 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             for (const std::string& w : words)
                 if (said.contains(w) && counts(w, words) && keyword_word_counts(model, w, words, strict ? said : all)) return true;
         }
+    // "z critical value", "a sign test": a companion word said right before
+    // the next word of its own name or keyword counts, though that word is
+    // too common to count alone; "connected in series" joins no such pair.
+    if (!strict && std::any_of(said.begin(), said.end(), [](const std::string& w) { return is_companion_word(w); })) {
+        std::set<std::pair<std::string, std::string>> pairs;
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+            if (is_word(tokens[i]) && is_word(tokens[i + 1]))
+                pairs.emplace(normalize_word(without_apostrophes(tokens[i].lower)),
+                              normalize_word(without_apostrophes(tokens[i + 1].lower)));
+        auto joined = [&](const std::string& text) {
+            const std::vector<std::string> words = phrase_words(text);
+            for (std::size_t j = 0; j + 1 < words.size(); ++j) {
+                const std::string a = normalize_word(words[j]), b = normalize_word(words[j + 1]);
+                if (a != b && is_companion_word(a) && said.contains(a) && char_count(b) >= 3 && pairs.contains({a, b}))
+                    return true;
+            }
+            return false;
+        };
+        for (const Procedure& p : model.pack.procedures)
+            if (joined(p.name) || std::any_of(p.keywords.begin(), p.keywords.end(), joined)) return true;
+    }
     // "confidnce intervall", "significanse": a word the model does not know,
     // one edit after the same first letters from a long naming word that
     // everyday speech does not use.
@@ -809,39 +831,102 @@ bool asks_to_write_prose(Tokens tokens) {
 // range of a plane with 853 seats"): it is not read as a capability.
 bool writes_a_list(Tokens tokens);
 
-bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
-    if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return true;
-    if (asks_matrix_algebra(tokens)) return true;
-    if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return true;
-    if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return true;
+// Whether the question says one of the capability's names of several words
+// as written ("z critical value", "standard error of the mean"), when the
+// name is no pair of everyday words ("standard error" is also a stream).
+bool says_name_phrase(const Model& model, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    WordSet own;
+    for (const std::string& w : phrase_words(p->name)) own.insert(normalize_word(w));
+    std::vector<std::string> said;
+    for (const QuestionToken& t : tokens)
+        if (is_word(t))
+            for (const std::string& part : split_at(without_apostrophes(t.lower), '-'))
+                if (!part.empty()) said.push_back(normalize_word(part));
+    auto says = [&](const std::string& text) {
+        std::vector<std::string> words;
+        for (const std::string& w : phrase_words(text)) words.push_back(normalize_word(w));
+        if (words.size() < 2) return false;
+        std::size_t content = 0;
+        bool uncommon = false;
+        static constexpr std::string_view kJoining[] = {"of", "the", "a", "an", "and", "or", "in", "for", "to", "on", "at", "by", "with"};
+        std::size_t of_name = 0;
+        for (const std::string& w : words) {
+            if (std::find(std::begin(kJoining), std::end(kJoining), w) != std::end(kJoining)) continue;
+            ++content;
+            if (own.contains(w)) ++of_name;
+            uncommon = uncommon || (char_count(w) >= 3 && !is_everyday_word(w) && !is_stop_word(w));
+        }
+        // Two words of the capability's own name at least: "most common" says no mode.
+        if (content < 2 || of_name < 2 || (!uncommon && content < 3)) return false;
+        return std::search(said.begin(), said.end(), words.begin(), words.end()) != said.end();
+    };
+    return says(p->name) || std::any_of(p->keywords.begin(), p->keywords.end(), says);
+}
+
+// "What fraction of test-takers score below 420?", "what's the chance I get
+// no comments": the asked words are an everyday name of a chance.
+bool asks_a_chance(Tokens tokens) {
+    for (const std::string& h : asked_quantity_words(tokens)) {
+        const std::string w = normalize_word(h);
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
+               w == "proportion" || w == "percentage" || w == "odds";
+    }
+    return false;
+}
+
+// The check that finds the question reads nothing, or nullptr; the name is
+// traced with the readings.
+const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
+                              const std::vector<Reading>& readings) {
+    if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
+    if (asks_matrix_algebra(tokens)) return "matrix algebra";
+    if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
+    if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     const Reading& top = readings.front();
-    if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return false;
+    if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
         !writes_a_list(tokens))
-        return true;
+        return "statistic of one thing";
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
-    if (!word_doubt && !numbers_unplaced) return !states_no_value(tokens) || !top.inputs.empty() ? false
-                                                   : names_only_inputs(model, index, tokens, top) ||
-                                                         names_no_capability_in_everyday_words(model, index, tokens, top);
+    if (!word_doubt && !numbers_unplaced) {
+        if (!states_no_value(tokens) || !top.inputs.empty()) return nullptr;
+        if (names_only_inputs(model, index, tokens, top)) return "names only inputs";
+        if (names_no_capability_in_everyday_words(model, index, tokens, top)) return "everyday words";
+        return nullptr;
+    }
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
         !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top))
-        return true;
-    if (states_data(tokens, readings)) return false;
-    if (!says_statistics_word(model, index, tokens)) return true;
+        return "beyond the capability";
+    if (states_data(tokens, readings)) return nullptr;
+    if (says_name_phrase(model, tokens, top)) return nullptr;
+    // A chance asked of a setting whose numbers fill two inputs or more
+    // ("normal with mean 500 ... below 420") is a probability question in
+    // everyday words; a chance beside one number is a forecast.
+    if (top.inputs.size() >= 2 && top.unread == 0 && asks_a_chance(tokens)) return nullptr;
+    if (!says_statistics_word(model, index, tokens)) return "no statistics word";
     // Without values, a word doubt and fewer than two words of the
     // capability's own name ("explain ... in simple terms") name nothing.
-    if (!word_doubt || !states_no_value(tokens)) return false;
+    if (!word_doubt || !states_no_value(tokens)) return nullptr;
     const Procedure* p = find_capability(model.pack.procedures, top.key);
-    if (!p) return false;
+    if (!p) return nullptr;
     WordSet said;
     for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
     std::size_t named = 0;
     for (const std::string& w : distinctive_word_set(p->name))
         if (said.contains(w)) ++named;
-    return named < 2;
+    return named < 2 ? "fewer than two name words" : nullptr;
+}
+
+bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
+    const char* why = why_reads_nothing(model, index, tokens, readings);
+    if (why && trace_on()) std::fprintf(stderr, "read as nothing: %s\n", why);
+    return why != nullptr;
 }
 
 // The side of a value the question's words ask about: "taller than 175",
@@ -1719,6 +1804,23 @@ void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Readi
     }
 }
 
+// "What's the average of my blood sugar readings from this week?": in a
+// question that states no value, a reading that names the asked result of a
+// set of things and meets no doubt goes before a top one that names no result and doubts the
+// asked word; the words that raised the top ("per week") were the setting's.
+void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || !states_no_value(tokens)) return;
+    const Reading& top = readings.front();
+    auto no_result = [](const std::string& d) { return d == "the question does not name a result this capability gives"; };
+    if (top.target || std::none_of(top.doubts.begin(), top.doubts.end(), no_result)) return;
+    for (std::size_t i = 1; i < readings.size() && i < 6; ++i) {
+        const Reading& r = readings[i];
+        if (!r.target || !r.doubts.empty() || r.unread > 0 || !asks_statistic_of_plural_things(model, tokens, r)) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // The critical value of the distribution whose letter the question writes
 // beside a word for a cutoff ("z*", "the t value used for", "critical
 // z-score", "a z-test's rejection cutoff") goes before a close reading above
@@ -2526,6 +2628,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
+    doubtless_reading_of_the_asked_result_first(model, tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);
     one_list_before_an_unstated_second(model, readings);
     // 14.

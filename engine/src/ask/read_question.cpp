@@ -10634,6 +10634,15 @@ void collect(ReadState& s) {
             }
         }
     }
+    // "rate", or "mean ..., if given instead": one of two optional inputs must
+    // be given; with neither read, the reading needs the first.
+    const std::vector<ProcedureInput>& ins = s.procedure.inputs;
+    for (std::size_t k = 1; k < ins.size(); ++k) {
+        if (ins[k].required || ins[k - 1].required || lower_text(ins[k].meaning).find("if given instead") == std::string::npos)
+            continue;
+        if (!s.placed.contains(ins[k].symbol) && !s.placed.contains(ins[k - 1].symbol))
+            s.reading.needs.push_back(ins[k - 1].symbol);
+    }
 }
 
 const ProcedureOutput* output_of(const Procedure& p, const std::optional<std::string>& symbol) {

@@ -254,6 +254,48 @@ bool wish_opens_clause(Tokens tokens, std::size_t i) {
 
 namespace {
 std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens);
+
+// "How do I report it?", "I need it for my report.", "What does that
+// mean for us?": a clause of pronouns that point back and words of doing
+// and telling names no quantity of its own.
+// Whether the clause ending before `end` (at its mark) is a question, holds
+// a question verb, opens with a request verb, or wishes for a thing ("I need the").
+bool asks_itself(Tokens tokens, std::size_t end) {
+    if (tokens[end - 1].text == "?") return true;
+    std::size_t from = end - 1;
+    while (from > 0 && !(tokens[from - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[from - 1].text))) --from;
+    for (std::size_t i = from; i + 1 < end; ++i) {
+        if (!is_word(tokens[i])) continue;
+        if (is_question_verb(tokens[i].lower) || (i == from && is_request_verb(tokens[i].lower))) return true;
+        if ((tokens[i].lower == "need" || tokens[i].lower == "want") && i + 1 < end &&
+            (tokens[i + 1].lower == "the" || tokens[i + 1].lower == "a" || tokens[i + 1].lower == "an"))
+            return true;
+    }
+    return false;
+}
+
+bool only_points_back(Tokens tokens, std::size_t start, std::size_t end) {
+    static constexpr auto kBack = std::to_array<std::string_view>({"it", "this", "that", "them", "these", "those", "they", "its"});
+    static constexpr auto kPlain = std::to_array<std::string_view>({
+        "how",  "what", "do",      "does",    "did",   "i",      "we",    "you",     "should",  "shall",  "would",
+        "could", "can", "will",    "need",    "want",  "for",    "my",    "our",     "the",     "a",      "an",
+        "to",   "report", "present", "write", "put",   "use",    "show",  "explain", "interpret", "calculate",
+        "compute", "work", "out",  "find",    "get",   "figure", "go",    "about",   "is",      "was",    "please",
+        "thanks", "thank", "me",   "us",      "in",    "up",     "so",    "and",     "then",    "just",   "doing",
+        "of",   "tell",    "say",   "with",   "next",  "now"});
+    bool back = false;
+    std::size_t words = 0;
+    for (std::size_t i = start; i < end && i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return false;
+        if (!is_word(t)) continue;
+        ++words;
+        const std::string w = without_apostrophes(t.lower);
+        if (in_table(kBack, w)) back = true;
+        else if (!in_table(kPlain, w)) return false;
+    }
+    return back && words <= 10;
+}
 }  // namespace
 
 // The span is asked for by most checks of every reading of one question: the
@@ -309,6 +351,17 @@ std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens) {
             end = i;
             break;
         }
+    }
+    // "... the range of the heights in my class? How do I report it?": a
+    // last clause that only points back at what was asked leaves the request
+    // to the clause before it.
+    if (start > 0 && only_points_back(tokens, start, end)) {
+        std::size_t before = start;
+        while (before > 0 && !(tokens[before - 1].kind == QuestionTokenKind::Symbol && is_clause_end(tokens[before - 1].text)))
+            --before;
+        // Only a clause that asks itself: a question, or a request or wish
+        // ("... needs a critical value. What is it?" keeps its last clause).
+        if (before > 0 && asks_itself(tokens, before)) return find_question_verb_span(tokens.first(before));
     }
     return {start, end};
 }

@@ -5751,5 +5751,50 @@ TEST(StatisticsAsk, ConfidenceBelowOneHalfIsDoubted) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A last clause that only points back ("How do I report it?", "I need it
+// for a report") leaves the request to the clause before it.
+TEST(StatisticsAsk, LastClauseThatPointsBackAsksNothingNew) {
+    const ReplyCase cases[] = {
+        {"Can you give me the median of the waiting times at our clinic? I need it for a report.", "NEEDS_INPUT",
+         "median", nullptr},
+        {"I need the range of the lap times from our club race, in seconds. How do I report it?", "NEEDS_INPUT", "range",
+         nullptr},
+        // The pointing clause asks for the statistic named in it.
+        {"Here are my marks: 4, 8, 6. What is the mean of them?", "SOLVED", "mean", R"({"x":[4,8,6]})"},
+        // A sentence that only tells the setting keeps the question after it.
+        {"Our chi-square test of independence for a 3 by 4 table needs a critical value at the 5% level. What is it?",
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// Questions with no values that still name a capability plainly: a name of
+// several words said as written, a statistic of a set of things, a chance
+// asked of a setting that fills two inputs. Everyday phrases stay off topic.
+TEST(StatisticsAsk, PlainlyNamedRequestsWithoutDataAreRead) {
+    const ReplyCase cases[] = {
+        {"What is the upper-tail z critical value for our audit?", "NEEDS_INPUT", "z_critical_value", nullptr},
+        {"Find the standard error of the mean of the 30 bulbs we tested.", "NEEDS_INPUT", "standard_error_of_mean",
+         nullptr},
+        {"What's the average of my blood sugar readings from this week?", "NEEDS_INPUT", "mean", nullptr},
+        {"Exam marks are normal with mean 64. What fraction of students score under 50?", "NEEDS_INPUT",
+         "normal_probability_below", R"({"x":50,"mu":64})"},
+        {"What is the most common mode of transport in Lisbon?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the average number of days in a month?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the average speed of a cheetah?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// The exponential takes its rate or its mean: a reading with neither needs
+// the rate, so a lone chance ("70% chance of rain") is no complete reading.
+TEST(StatisticsAsk, ExponentialNeedsRateOrMean) {
+    const ReplyCase cases[] = {
+        {"The chance of rain is 70%. What is the chance it stays dry?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Waiting times are exponential. What is the probability a wait exceeds 3 minutes?", "NEEDS_INPUT",
+         "exponential_probability_above", R"({"x":3})"},
+        {"Waiting times are exponential with mean 2 minutes. What is the probability a wait exceeds 3 minutes?",
+         "SOLVED", "exponential_probability_above", R"({"x":3,"mean":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
