@@ -4606,6 +4606,42 @@ void read_one_in_chances(ReadState& s) {
     s.used[*at] = s.used[*at + 2] = true;
 }
 
+// "p = 1/6", "with probability 1/4", "a 2/3 chance": a fraction of two whole
+// numbers written beside a word of chance is the chance of the event on one
+// trial. "45/120" without such a word stays a count of a total, and two
+// fractions are not guessed between.
+void read_fraction_chances(ReadState& s) {
+    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+    if (!p || s.placed.contains(p->symbol)) return;
+    static constexpr std::string_view kChance[] = {"p", "prob", "probability", "chance", "chances", "\u03c0"};
+    auto chance_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kChance), std::end(kChance), s.tokens[k].lower) != std::end(kChance);
+    };
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& slash = s.tokens[i + 1];
+        if (slash.text != "/" || slash.space_before || s.tokens[i + 2].space_before) continue;
+        if (!free_number_at(s, i) || !whole_number_at(s, i + 2) || s.used[i + 2] || !whole_number_at(s, i)) continue;
+        const double a = s.tokens[i].value, b = s.tokens[i + 2].value;
+        if (!(a > 0 && a < b && b <= 100)) continue;
+        // The word of chance before ("p = 1/6", "with probability 1/4") or after ("a 1/3 chance").
+        std::size_t k = i;
+        while (k > 0 && i - k < 3 && (s.tokens[k - 1].text == "=" || s.tokens[k - 1].text == ":" ||
+                                      word_at(s, k - 1, "is") || word_at(s, k - 1, "of")))
+            --k;
+        if (!(k > 0 && chance_word(k - 1)) && !chance_word(i + 3)) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    const double chance = s.tokens[*at].value / s.tokens[*at + 2].value;
+    s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
+    s.used[*at] = s.used[*at + 1] = s.used[*at + 2] = true;
+}
+
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
 // event on one trial, known without being stated.
 void read_fair_objects(ReadState& s) {
@@ -12998,8 +13034,9 @@ void check_unmentioned(ReadState& s) {
             if (unit_slash_at(s.tokens, i) || division_by_count_said(s.procedure, s.tokens, i)) continue;
             if (slash_between_placed_runs(s, i)) continue;
             if (separates_labelled_values(s, i)) continue;
-            // The bars of a table read as the user's values part its columns.
-            if (t.text == "|" && s.used[i]) continue;
+            // The bars of a table read as the user's values part its columns;
+            // the slash of a chance read as a fraction ("p = 1/6") writes that value.
+            if ((t.text == "|" || t.text == "/") && s.used[i]) continue;
             if (star_of_critical_value(s, i)) continue;
             // "a 3 × 4 table": the mark between a table's read rows and columns.
             if (t.text == "*" && gives_critical_value(s.procedure) && is_number(i - 1) && is_number(i + 1) &&
@@ -16161,6 +16198,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_confidence_percent_unsigned(s);
     set_aside_null_zero(s);
     set_aside_one_sided_null_zero(s);
+    read_fraction_chances(s);
     read_assignments(s);
     read_numbered_group_values(s);
     read_lists(s);

@@ -2421,7 +2421,8 @@ TEST(StatisticsAsk, OperatorsThatAreNotation) {
          R"({"df":12,"alpha":0.1,"tails":"two-tailed"})"},
         {"Find z* for a two-tailed test at alpha 0.04.", "SOLVED", "z_critical_value",
          R"({"alpha":0.04,"tails":"two-tailed"})"},
-        {"mean and sd of a binomial with n 12 and p 1/4", "NEEDS_INPUT", "binomial_mean_sd", nullptr},
+        // A fraction beside "p" is the chance itself, not the 1 over an unread 4.
+        {"mean and sd of a binomial with n 12 and p 1/4", "SOLVED", "binomial_mean_sd", R"({"n":12,"p":0.25})"},
         {"data 3, 5, 9, 4, 6: what is the median / 2?", "NEEDS_INPUT", "median", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
@@ -5793,6 +5794,18 @@ TEST(StatisticsAsk, ExponentialNeedsRateOrMean) {
          "exponential_probability_above", R"({"x":3})"},
         {"Waiting times are exponential with mean 2 minutes. What is the probability a wait exceeds 3 minutes?",
          "SOLVED", "exponential_probability_above", R"({"x":3,"mean":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// A chance written as a fraction beside a word of chance ("p = 1/6", "with
+// probability 1/4") is read as its value; "45/120" without one stays a count
+// of a total.
+TEST(StatisticsAsk, FractionBesideAWordOfChanceIsTheChance) {
+    const ReplyCase cases[] = {
+        {"mean and sd of a binomial with n = 36 and p = 1/6", "SOLVED", "binomial_mean_sd", R"({"n":36,"p":0.16666666666666666})"},
+        {"Each of 10 seeds sprouts with probability 1/4. What is the probability that exactly 3 sprout?", "SOLVED",
+         "binomial_exactly", R"({"n":10,"k":3,"p":0.25})"},
+        {"2-prop z test: 45/120 vs 30/115", "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":120,"x2":30,"n2":115})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
