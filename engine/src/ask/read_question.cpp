@@ -12334,6 +12334,10 @@ bool setting_acronym(const ReadState& s, const std::string& w) {
     return false;
 }
 
+// "IQ", "GPA": what is measured, a keyword because its questions mostly ask
+// one capability, never a sign that another one is asked.
+bool measured_subject_keyword(std::string_view w) { return w == "iq" || w == "gpa"; }
+
 // "IQ", "API", "CPU", "GPA", "GB", "LED": a capital word that names none of
 // the capabilities, their results or keywords is the user's subject or unit.
 // The statistics terms this program does not compute stay doubts, so a
@@ -12353,6 +12357,7 @@ bool subject_acronym(const ReadState& s, std::size_t i) {
     if (std::any_of(t.lower.begin(), t.lower.end(), [](char c) { return is_ascii_digit(c); })) return false;
     const std::string w = normalize_word(t.lower);
     if (kStatisticsTerms.contains(t.lower) || kStatisticsTerms.contains(w)) return false;
+    if (measured_subject_keyword(w)) return true;
     if (std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) return false;
     return !keyword_words(s.model.pack).contains(w);
 }
@@ -12973,6 +12978,7 @@ void check_unmentioned(ReadState& s) {
         if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
         if (spells_out_own_words(w, mentioned)) continue;
         if (modifies_a_plain_noun(s, i)) continue;
+        if (measured_subject_keyword(w)) continue;
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
             s.doubt(fill(tmpl, w));

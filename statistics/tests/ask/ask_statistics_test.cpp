@@ -719,9 +719,9 @@ TEST(StatisticsAsk, AskedResultsAsPeopleNameThem) {
          "SOLVED", "fisher_exact_test", R"({"table":[[7,3],[2,8]]})"},
         {"n per group for d = 0.5, alpha = 0.05, power = 0.8", "SOLVED", "sample_size_two_means",
          R"({"d":0.5,"alpha":0.05,"power":0.8})"},
-        // An acronym some capability is called by ("GPA" of a weighted mean) still asks about that capability.
+        // "GPA" names what was measured, though it is a weighted mean's keyword.
         {"My GPA over six terms was 3.1, 3.4, 2.9, 3.6, 3.3, 3.5. What is the sample standard deviation?",
-         "NEEDS_INPUT", "sample_standard_deviation", nullptr},
+         "SOLVED", "sample_standard_deviation", R"({"x":[3.1,3.4,2.9,3.6,3.3,3.5]})"},
     };
     for (const Case& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -5806,6 +5806,15 @@ TEST(StatisticsAsk, FractionBesideAWordOfChanceIsTheChance) {
         {"Each of 10 seeds sprouts with probability 1/4. What is the probability that exactly 3 sprout?", "SOLVED",
          "binomial_exactly", R"({"n":10,"k":3,"p":0.25})"},
         {"2-prop z test: 45/120 vs 30/115", "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":120,"x2":30,"n2":115})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "IQ" and "GPA" name what is measured: in a question of another capability
+// they raise no doubt that the other one is asked.
+TEST(StatisticsAsk, MeasuredSubjectKeywordsAreNoOtherCapability) {
+    const ReplyCase cases[] = {
+        {"IQ scores have a mean of 100 and a standard deviation of 15. What is the z-score of an IQ of 121?", "SOLVED",
+         "z_score", R"({"x":121,"mu":100,"sigma":15})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
