@@ -524,5 +524,47 @@ TEST(RegpowAsk, PointAskedInAQuestionOfWhatOrHowMuch) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Rows of three values for a multiple regression: the column of the
+// response is the one the question names as the response, by the names over
+// the rows or by naming it after (or before) every predictor; a response
+// named between the predictors leaves the rows whole.
+TEST(RegpowAsk, ResponseColumnOfRowsNamedByTheQuestion) {
+    const ReplyCase cases[] = {
+        {"For 6 shops I noted floor space, staff and monthly profit: (40, 3, 12), (55, 4, 15), (30, 2, 9), "
+         "(70, 5, 21), (45, 3, 13), (60, 6, 19). Run a multiple regression of profit on floor space and staff.",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[40,3],[55,4],[30,2],[70,5],[45,3],[60,6]],"y":[12,15,9,21,13,19]})"},
+        {"Multiple regression, predicting rent (in euros) from size and age. Flats as (rent, size, age): "
+         "(900, 60, 10), (1200, 85, 5), (700, 45, 30), (1000, 70, 20), (1400, 95, 2).",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[60,10],[85,5],[45,30],[70,20],[95,2]],"y":[900,1200,700,1000,1400]})"},
+        {"Multiple regression: the yield is predicted from water and light. Plot 1: 5, 20, 14; plot 2: 7, 25, 18; "
+         "plot 3: 4, 15, 11; plot 4: 8, 30, 21; plot 5: 6, 22, 16. Each plot gives yield, then water, then light.",
+         "NEEDS_INPUT", "multiple_linear_regression", "{}"},
+        // The order of the variables told only after the rows, or the response
+        // named between the predictors: no column is taken for it.
+        {"For 6 shops I noted floor space, monthly profit and staff: (40, 12, 3), (55, 15, 4), (30, 9, 2), "
+         "(70, 21, 5), (45, 13, 3), (60, 19, 6). Run a multiple regression of profit on floor space and staff.",
+         "NEEDS_INPUT", "multiple_linear_regression", R"({"X":[[40,12,3],[55,15,4],[30,9,2],[70,21,5],[45,13,3],[60,19,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Y is predicted from A and B", "Y ~ A + B": the response of lists named
+// one by one is the one the sentence names first.
+TEST(RegpowAsk, ResponseNamedByPassiveOrFormula) {
+    const ReplyCase cases[] = {
+        {"Multiple regression: crop height is predicted from water and light. Water 5, 7, 4, 8, 6; light 20, 25, "
+         "15, 30, 22; height 14, 18, 11, 21, 16.",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,20],[7,25],[4,15],[8,30],[6,22]],"y":[14,18,11,21,16]})"},
+        {"Water 5, 7, 4, 8, 6; height 14, 18, 11, 21, 16; light 20, 25, 15, 30, 22. Fit the multiple regression "
+         "height ~ water + light.",
+         nullptr, "multiple_linear_regression",
+         R"({"X":[[5,20],[7,25],[4,15],[8,30],[6,22]],"y":[14,18,11,21,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
