@@ -12113,6 +12113,11 @@ bool says_name_of_shared_result(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// A verb of predicting, or its common slip of the keys ("predcit", "perdict").
+bool says_predict(std::string_view w) {
+    return w.starts_with("predict") || w.starts_with("predcit") || w.starts_with("perdict");
+}
+
 // "how much sales can I expect", "what pain score should we expect": with
 // every input read, a verb of predicting asks for the main result of a
 // capability whose main result is a predicted value.
@@ -12124,7 +12129,7 @@ bool asks_for_predicted_primary(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
-        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
+        if (says_predict(w) || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
             return true;
     }
     // "What score for 5 hours?": the point to predict at read from a question
@@ -15937,7 +15942,7 @@ bool asks_value_at_number(const ReadState& s, std::size_t i) {
             return false;
         if (k < i && question && (w == "what" || w == "how" || w == "whats")) asks = true;
         // "use it to estimate the price of a 7-year-old car"
-        if (k < i && (w.starts_with("estimat") || w.starts_with("predict") || w.starts_with("forecast"))) asks = true;
+        if (k < i && (w.starts_with("estimat") || says_predict(w) || w.starts_with("forecast"))) asks = true;
     }
     return asks;
 }
@@ -15952,8 +15957,7 @@ void read_prediction_point(ReadState& s) {
     auto predicts = [&](std::size_t k) {
         if (!is_word(s.tokens[k])) return false;
         const std::string& w = s.tokens[k].lower;
-        return w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") ||
-               w.starts_with("estimat");
+        return says_predict(w) || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat");
     };
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < s.n; ++i) {

@@ -566,5 +566,21 @@ TEST(RegpowAsk, ResponseNamedByPassiveOrFormula) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "predcit", "perdict": the verb of predicting with two keys swapped still
+// asks for the line's value at the point; a misspelt line asked for its
+// slope is no prediction.
+TEST(RegpowAsk, MisspeltVerbOfPredicting) {
+    const ReplyCase cases[] = {
+        {"use the regresion line to predcit sales for a budget of 9. budgets 2, 4, 6, 8, 10; sales 12, 17, 22, 26, 31",
+         "SOLVED", "regression_prediction", R"({"x":[2,4,6,8,10],"y":[12,17,22,26,31],"x0":9})"},
+        {"perdict the weight of a 170 cm person from the least squares line: heights 150 160 165 175 180, weights 50 "
+         "57 60 70 74",
+         "SOLVED", "regression_prediction", R"({"x":[150,160,165,175,180],"y":[50,57,60,70,74],"x0":170})"},
+        {"find the slope of the regresion line: budgets 2, 4, 6, 8, 10; sales 12, 17, 22, 26, 31", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,4,6,8,10],"y":[12,17,22,26,31]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
