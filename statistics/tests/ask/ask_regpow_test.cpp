@@ -582,5 +582,23 @@ TEST(RegpowAsk, MisspeltVerbOfPredicting) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "MoE", "what n do I need", "how many must I measure": a sample size asked
+// for a mean's interval, not the interval of a summary; a summary that
+// states its n is still the interval.
+TEST(RegpowAsk, SampleSizeAskedWithShortWords) {
+    const ReplyCase cases[] = {
+        {"MoE 2 cm, SD about 9 cm, 95% CI for the mean height of the pupils - what n do I need?", "SOLVED",
+         "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+        {"How many bags must I measure to know the mean weight within 4 g at 99% confidence if the SD is 15 g?",
+         "SOLVED", "sample_size_mean", R"({"sigma":15,"margin":4,"confidence":0.99})"},
+        {"What n do I need for a 90% CI of a proportion with MoE 0.05?", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.05,"confidence":0.9})"},
+        // A summary with its n: the interval itself.
+        {"Sample mean 12.4, SD 3.2, n = 25: 90% CI for the mean weight?", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":3.2,"n":25,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
