@@ -6162,7 +6162,8 @@ void read_comparison_values(ReadState& s) {
 
 bool plural_noun(const QuestionToken& t) {
     if (!is_word(t) || is_stop_word(t.lower)) return false;
-    for (std::string_view w : {"people", "children", "men", "women", "mice", "persons"})
+    // "obs": the short form of observations.
+    for (std::string_view w : {"people", "children", "men", "women", "mice", "persons", "obs"})
         if (t.lower == w) return true;
     const std::string& w = t.lower;
     if (char_count(w) < 4 || !w.ends_with("s") || w.ends_with("ss") || w.ends_with("us") || w.ends_with("is")) return false;
@@ -7124,7 +7125,24 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
 // "is that correlation significantly positive?", "whether the population
 // correlation is negative": a sign said of a relation after "is" or
 // "significantly" names the side tested, as "a positive correlation" does.
+bool names_correlation(std::string_view w);
+
+// "r = 0.19 with 102 pairs, is it positive?", "is a correlation of 0.3 in 40
+// pairs significantly positive?": asked of a correlation the question
+// states, the sign is the side of the test however far back it was named.
+bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
+    const bool asked = i >= 2 && ((word_at(s, i - 1, "it") && (word_at(s, i - 2, "is") || word_at(s, i - 2, "was"))) ||
+                                  word_at(s, i - 1, "significantly"));
+    if (!asked) return false;
+    for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 24; ++steps) {
+        if (s.tokens[k].text == "." || s.tokens[k].text == "!") return false;
+        if (is_word(s.tokens[k]) && (names_correlation(s.tokens[k].lower) || s.tokens[k].lower == "r")) return true;
+    }
+    return false;
+}
+
 bool relation_said_signed(const ReadState& s, std::size_t i) {
+    if (sign_asked_of_stated_correlation(s, i)) return true;
     if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
                     word_at(s, i - 1, "are")))
         return false;
@@ -16013,6 +16031,15 @@ void check_lone_list_as_differences(ReadState& s) {
                  first->symbol));
 }
 
+// "correlation", its short "corr", and its common slips of the keys
+// ("corelation", "coefficent").
+bool names_correlation(std::string_view w) {
+    for (std::string_view x : {"correlation", "correlated", "coefficient", "corr", "corelation", "corellation",
+                               "correlaton", "corelated", "coefficent", "coeficient", "coefficeint"})
+        if (w == x) return true;
+    return false;
+}
+
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
 // is, was or equals is the sample correlation.
@@ -16034,7 +16061,7 @@ void read_stated_correlation(ReadState& s) {
             const std::string& w = s.tokens[k].lower;
             // "at a significance level of 0.05" is no correlation.
             if (w == "level" || w == "alpha" || w == "α" || w == "significance") break;
-            named = is_word(s.tokens[k]) && (w == "correlation" || w == "correlated" || w == "coefficient");
+            named = is_word(s.tokens[k]) && names_correlation(w);
         }
         if (!named) continue;
         if (found) return;

@@ -600,5 +600,35 @@ TEST(RegpowAsk, SampleSizeAskedWithShortWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A stated correlation named with a slip of the keys ("corelation",
+// "coefficent") or its short "corr" is still the sample correlation; "is it
+// positive?", "significantly negative" asked of it is the side of the test;
+// without such a question the test stays two-sided.
+TEST(RegpowAsk, StatedCorrelationMisspeltAndItsSignAsked) {
+    const ReplyCase cases[] = {
+        {"signifcance of a corelation of 0.55 with 20 paired observations?", "SOLVED", "correlation_t_test",
+         R"({"r":0.55,"n":20})"},
+        {"is a corr of 0.31 with 40 pairs significant?", "SOLVED", "correlation_t_test", R"({"r":0.31,"n":40})"},
+        {"a correlation coefficent of 0.28 from 90 pairs: is it positive?", "SOLVED", "correlation_t_test",
+         R"({"r":0.28,"n":90,"alternative":"greater"})"},
+        {"Is a correlation of -0.24 over 70 pairs significantly negative?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.24,"n":70,"alternative":"less"})"},
+        // No sign asked: two-sided, the default.
+        {"Is a correlation of -0.24 over 70 pairs significant?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.24,"n":70})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "12 obs": the short form of observations counts the sample.
+TEST(RegpowAsk, ShortObservationsCountTheSample) {
+    const ReplyCase cases[] = {
+        {"power of a one-sample z test, d = 0.6, 15 obs, alpha 0.05, two-sided", "SOLVED", "power_one_sample_z",
+         R"({"d":0.6,"n":15,"alpha":0.05,"alternative":"two-sided"})"},
+        {"What is the mean of 3, 5, 9 (3 obs)?", "SOLVED", "mean", R"({"x":[3,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
