@@ -4310,6 +4310,29 @@ void read_limit_ranges(ReadState& s) {
     }
 }
 
+// "a two-sided z test at 0.05", "tested at 0.01": a small fraction a test is
+// run at is its significance level.
+void read_level_a_test_is_run_at(ReadState& s) {
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); });
+    if (!alpha) return;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i - 1, "at") || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x <= 0.2)) continue;
+        // "a test at 0.2 standard deviations" is an effect, not a level.
+        if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !sentence_end(s.tokens[i + 1]) &&
+            (word_at(s, i + 1, "standard") || word_at(s, i + 1, "sd") || word_at(s, i + 1, "sigma") ||
+             word_at(s, i + 1, "sds")))
+            continue;
+        const std::string& w = s.tokens[i - 2].lower;
+        if (!is_word(s.tokens[i - 2]) || !(w == "test" || w == "tested" || w == "z-test" || w.ends_with("-test")))
+            continue;
+        place_number(s, *alpha, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
 // "a sample of 25", "a sample size of 40", "30 observations": the number is
 // the one sample size.
 void read_size_phrases(ReadState& s) {
@@ -16401,6 +16424,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_times_phrases(s);
     read_trials_over_stretch(s);
     read_level_phrases(s, false);
+    read_level_a_test_is_run_at(s);
     read_comparison_values(s);
     read_tested_value_compared(s);
     read_reference_share(s);

@@ -630,5 +630,19 @@ TEST(RegpowAsk, ShortObservationsCountTheSample) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a two-sided z test at 0.05": the small fraction a test is run at is its
+// level; an effect in standard deviations after "at" is not.
+TEST(RegpowAsk, LevelATestIsRunAt) {
+    const ReplyCase cases[] = {
+        {"Power of a one-sample z test at 0.01 with 40 subjects and d = 0.5, two-sided?", "SOLVED",
+         "power_one_sample_z", R"({"d":0.5,"n":40,"alpha":0.01,"alternative":"two-sided"})"},
+        {"What is the power of a two-sample z test at 0.05 with 30 per group and d = 0.6?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.6,"n":30,"alpha":0.05})"},
+        {"Power of a one-sample z test with 40 subjects, alpha 0.05, for a shift tested at 0.2 standard deviations?",
+         nullptr, "power_one_sample_z", R"({"d":0.2,"n":40,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
