@@ -2463,6 +2463,85 @@ std::vector<std::string> list_label_words(const ReadState& s, std::size_t at) {
     return out;
 }
 
+// A phrase that says which variable a regression explains: "regress R on A
+// and B", "the regression of R on A", "predict R from A", "R is predicted
+// from A and B", "R ~ A + B". Its tokens and the (normalised) words of the
+// response and of the predictors.
+struct RegressionPhrase {
+    std::size_t from = 0, to = 0;
+    WordSet response, predictors;
+};
+
+std::vector<RegressionPhrase> regression_phrases(const ReadState& s) {
+    std::vector<RegressionPhrase> out;
+    auto plain_word = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]) && !is_stop_word(s.tokens[k].lower); };
+    // The predictors' words after the phrase's "on"/"from", to the sentence's end.
+    auto predictors_from = [&](std::size_t k, RegressionPhrase& p) {
+        for (std::size_t steps = 0; k < s.n && steps < 12; ++k, ++steps) {
+            const QuestionToken& t = s.tokens[k];
+            if (sentence_end(t) || t.text == ":" || t.kind == QuestionTokenKind::Number ||
+                t.kind == QuestionTokenKind::List)
+                break;
+            if (plain_word(k)) p.predictors.insert(normalize_word(t.lower));
+        }
+        p.to = k;
+    };
+    // Up to three words right before `k` (over "the"), as the response's.
+    auto response_before = [&](std::size_t k, RegressionPhrase& p) {
+        while (k > 0 && p.response.size() < 3 && is_word(s.tokens[k - 1])) {
+            if (!is_stop_word(s.tokens[k - 1].lower)) p.response.insert(normalize_word(s.tokens[k - 1].lower));
+            else if (s.tokens[k - 1].lower != "the") break;
+            --k;
+        }
+        p.from = k;
+    };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        const std::string& w = s.tokens[i].lower;
+        RegressionPhrase p;
+        if (is_word(s.tokens[i]) && (w == "predicted" || w == "explained" || w == "modelled" || w == "modeled" ||
+                                     w == "regressed")) {
+            // "exam score is predicted from hours of revision"
+            if (i < 2 || !(word_at(s, i - 1, "is") || word_at(s, i - 1, "are") || word_at(s, i - 1, "was") ||
+                           word_at(s, i - 1, "were")))
+                continue;
+            if (!(word_at(s, i + 1, "from") || word_at(s, i + 1, "by") || word_at(s, i + 1, "on") ||
+                  word_at(s, i + 1, "using")))
+                continue;
+            response_before(i - 1, p);
+            predictors_from(i + 2, p);
+        } else if (s.tokens[i].text == "~") {
+            // "completed ~ committed + on leave"
+            response_before(i, p);
+            predictors_from(i + 1, p);
+        } else if (is_word(s.tokens[i]) && (w == "regress" || w == "predict" || w == "predicting" ||
+                                            (w == "regression" && word_at(s, i + 1, "of")))) {
+            std::size_t k = i + 1 + (w == "regression" ? 1 : 0);
+            bool closed = false;
+            for (std::size_t steps = 0; k < s.n && steps < 10; ++k, ++steps) {
+                if (word_at(s, k, "on") || word_at(s, k, "from") || word_at(s, k, "using")) { closed = true; break; }
+                // "predict employee salary (in $k) from": a unit in brackets is passed over.
+                if (s.tokens[k].text == "(") {
+                    std::size_t close = k + 1;
+                    while (close < s.n && close < k + 6 && s.tokens[close].text != ")") ++close;
+                    if (close >= s.n || s.tokens[close].text != ")") break;
+                    k = close;
+                    continue;
+                }
+                if (!is_word(s.tokens[k])) break;
+                if (plain_word(k)) p.response.insert(normalize_word(s.tokens[k].lower));
+            }
+            if (!closed) continue;
+            p.from = i;
+            predictors_from(k + 1, p);
+        } else {
+            continue;
+        }
+        for (const std::string& r : p.response) p.predictors.erase(r);
+        if (!p.response.empty() && !p.predictors.empty()) out.push_back(std::move(p));
+    }
+    return out;
+}
+
 // "regress yield on rainfall and fertilizer", "the regression of price on
 // area", "predict house price from size": the words that name the response.
 WordSet named_response_words(const ReadState& s) {
@@ -2482,6 +2561,7 @@ WordSet named_response_words(const ReadState& s) {
         }
         if (closed) out.insert(words.begin(), words.end());
     }
+    for (const RegressionPhrase& p : regression_phrases(s)) out.insert(p.response.begin(), p.response.end());
     return out;
 }
 
@@ -2582,6 +2662,105 @@ bool read_response_and_predictor_rows(ReadState& s, const WordTable& table, cons
     }
     s.place(response->symbol, InputValue::of_json(std::move(v)), std::move(w));
     return true;
+}
+
+// "(5, 60, 62), (8, 72, 74), ...", "row 1: 10, 7, 72; row 2: ...": rows of
+// three values or more read whole as the predictors while the response list
+// is open. The question says which column is the response: by the names
+// over the rows ("(exp, edu, salary): ...") or by the order it names the
+// variables before the rows ("hours of study, attendance and exam mark"
+// with "the regression of mark on hours and attendance"): named after every
+// predictor, the response is the last column; named before them, the first.
+void split_response_column(ReadState& s) {
+    const ProcedureInput* matrix = nullptr;
+    const ProcedureInput* response = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string m = lower_text(in.meaning);
+        if (in.type == "matrix" && m.find("predictor") != std::string::npos) matrix = &in;
+        else if (in.type == "vector" && m.find("response") != std::string::npos) response = &in;
+    }
+    if (!matrix || !response || s.placed.contains(response->symbol)) return;
+    const auto it = s.placed.find(matrix->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Array* rows = it->second.as_json().if_array();
+    if (!rows || rows->size() < 3 || !(*rows)[0].if_array()) return;
+    const std::size_t width = (*rows)[0].if_array()->size();
+    if (width < 3) return;
+    for (const json::Value& r : *rows)
+        if (!r.if_array() || r.if_array()->size() != width) return;
+    // The first row's first value: where the rows begin.
+    const json::Number* first_number = (*rows)[0].at(0).if_number();
+    if (!first_number) return;
+    const double first = first_number->to_double();
+    std::optional<std::size_t> start;
+    for (std::size_t k = 0; k < s.n && !start; ++k) {
+        if (!s.used[k]) continue;
+        if (s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value == first) start = k;
+        if (s.tokens[k].kind == QuestionTokenKind::List) {
+            const auto v = list_value(s.tokens[k].text);
+            if (v && array_depth(*v) == 1 && v->size() == width && v->at(0).if_number() &&
+                v->at(0).if_number()->to_double() == first)
+                start = k;
+        }
+    }
+    if (!start) return;
+    const std::vector<RegressionPhrase> phrases = regression_phrases(s);
+    std::optional<std::size_t> c;
+    // A row in brackets read as numbers: its names stand before its "(".
+    if (*start > 0 && s.tokens[*start].kind == QuestionTokenKind::Number && s.tokens[*start - 1].text == "(") --*start;
+    const std::vector<std::string> names = row_names(s, *start);
+    if (names.size() == width) {
+        const WordSet named = named_response_words(s);
+        for (std::size_t k = 0; k < width; ++k) {
+            if (names[k] != "y" && !named.contains(normalize_word(names[k]))) continue;
+            if (c) return;
+            c = k;
+        }
+    } else if (phrases.size() == 1) {
+        const RegressionPhrase& p = phrases[0];
+        std::optional<std::size_t> first_r, last_r, first_p, last_p;
+        const std::size_t from = *start > 80 ? *start - 80 : 0;
+        for (std::size_t k = from; k < *start; ++k) {
+            if ((k >= p.from && k < p.to) || !is_word(s.tokens[k])) continue;
+            const std::string w = normalize_word(s.tokens[k].lower);
+            if (p.response.contains(w)) {
+                if (!first_r) first_r = k;
+                last_r = k;
+            } else if (p.predictors.contains(w)) {
+                if (!first_p) first_p = k;
+                last_p = k;
+            }
+        }
+        if (!first_r || !first_p) return;
+        if (*last_p < *first_r) c = width - 1;
+        else if (*last_r < *first_p) c = 0;
+    }
+    if (!c) return;
+    const auto w_it = s.written.find(matrix->symbol);
+    const json::Array* written = w_it != s.written.end() ? w_it->second.if_array() : nullptr;
+    if (written && written->size() != rows->size()) written = nullptr;
+    json::Value x = json::Value::array(), xw = json::Value::array(), y = json::Value::array(),
+                yw = json::Value::array();
+    for (std::size_t r = 0; r < rows->size(); ++r) {
+        const json::Value& row = (*rows)[r];
+        const json::Value* row_w = written && (*written)[r].if_array() && (*written)[r].if_array()->size() == width
+                                       ? &(*written)[r]
+                                       : &row;
+        json::Value a = json::Value::array(), aw = json::Value::array();
+        for (std::size_t k = 0; k < width; ++k) {
+            if (k == *c) {
+                y.push_back(row.at(k));
+                yw.push_back(row_w->at(k));
+            } else {
+                a.push_back(row.at(k));
+                aw.push_back(row_w->at(k));
+            }
+        }
+        x.push_back(std::move(a));
+        xw.push_back(std::move(aw));
+    }
+    s.place(response->symbol, InputValue::of_json(std::move(y)), std::move(yw));
+    s.place(matrix->symbol, InputValue::of_json(std::move(x)), std::move(xw));
 }
 
 // The list input each found list takes in order: the next input it fits,
@@ -3214,6 +3393,7 @@ void read_lists(ReadState& s) {
     read_total_first_rows(s);
     read_outcome_word_rows(s);
     read_tables(s);
+    split_response_column(s);
     read_bracket_pairs(s);
     read_value_pair_runs(s);
     read_headed_pair_rows(s);
@@ -4126,6 +4306,29 @@ void read_limit_ranges(ReadState& s) {
         place_number(s, *lower, i, s.tokens[i].value, true);
         place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
         s.used[i] = s.used[j + 1] = true;
+        return;
+    }
+}
+
+// "a two-sided z test at 0.05", "tested at 0.01": a small fraction a test is
+// run at is its significance level.
+void read_level_a_test_is_run_at(ReadState& s) {
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); });
+    if (!alpha) return;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i - 1, "at") || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x <= 0.2)) continue;
+        // "a test at 0.2 standard deviations" is an effect, not a level.
+        if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !sentence_end(s.tokens[i + 1]) &&
+            (word_at(s, i + 1, "standard") || word_at(s, i + 1, "sd") || word_at(s, i + 1, "sigma") ||
+             word_at(s, i + 1, "sds")))
+            continue;
+        const std::string& w = s.tokens[i - 2].lower;
+        if (!is_word(s.tokens[i - 2]) || !(w == "test" || w == "tested" || w == "z-test" || w.ends_with("-test")))
+            continue;
+        place_number(s, *alpha, i, x, true);
+        s.used[i] = true;
         return;
     }
 }
@@ -6018,7 +6221,8 @@ void read_comparison_values(ReadState& s) {
 
 bool plural_noun(const QuestionToken& t) {
     if (!is_word(t) || is_stop_word(t.lower)) return false;
-    for (std::string_view w : {"people", "children", "men", "women", "mice", "persons"})
+    // "obs": the short form of observations.
+    for (std::string_view w : {"people", "children", "men", "women", "mice", "persons", "obs"})
         if (t.lower == w) return true;
     const std::string& w = t.lower;
     if (char_count(w) < 4 || !w.ends_with("s") || w.ends_with("ss") || w.ends_with("us") || w.ends_with("is")) return false;
@@ -6980,7 +7184,24 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
 // "is that correlation significantly positive?", "whether the population
 // correlation is negative": a sign said of a relation after "is" or
 // "significantly" names the side tested, as "a positive correlation" does.
+bool names_correlation(std::string_view w);
+
+// "r = 0.19 with 102 pairs, is it positive?", "is a correlation of 0.3 in 40
+// pairs significantly positive?": asked of a correlation the question
+// states, the sign is the side of the test however far back it was named.
+bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
+    const bool asked = i >= 2 && ((word_at(s, i - 1, "it") && (word_at(s, i - 2, "is") || word_at(s, i - 2, "was"))) ||
+                                  word_at(s, i - 1, "significantly"));
+    if (!asked) return false;
+    for (std::size_t k = i - 1, steps = 0; k-- > 0 && steps < 24; ++steps) {
+        if (s.tokens[k].text == "." || s.tokens[k].text == "!") return false;
+        if (is_word(s.tokens[k]) && (names_correlation(s.tokens[k].lower) || s.tokens[k].lower == "r")) return true;
+    }
+    return false;
+}
+
 bool relation_said_signed(const ReadState& s, std::size_t i) {
+    if (sign_asked_of_stated_correlation(s, i)) return true;
     if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
                     word_at(s, i - 1, "are")))
         return false;
@@ -11978,6 +12199,11 @@ bool says_name_of_shared_result(const ReadState& s) {
     return std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), says);
 }
 
+// A verb of predicting, or its common slip of the keys ("predcit", "perdict").
+bool says_predict(std::string_view w) {
+    return w.starts_with("predict") || w.starts_with("predcit") || w.starts_with("perdict");
+}
+
 // "how much sales can I expect", "what pain score should we expect": with
 // every input read, a verb of predicting asks for the main result of a
 // capability whose main result is a predicted value.
@@ -11989,7 +12215,7 @@ bool asks_for_predicted_primary(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
-        if (w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
+        if (says_predict(w) || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat"))
             return true;
     }
     // "What score for 5 hours?": the point to predict at read from a question
@@ -15809,7 +16035,7 @@ bool asks_value_at_number(const ReadState& s, std::size_t i) {
             return false;
         if (k < i && question && (w == "what" || w == "how" || w == "whats")) asks = true;
         // "use it to estimate the price of a 7-year-old car"
-        if (k < i && (w.starts_with("estimat") || w.starts_with("predict") || w.starts_with("forecast"))) asks = true;
+        if (k < i && (w.starts_with("estimat") || says_predict(w) || w.starts_with("forecast"))) asks = true;
     }
     return asks;
 }
@@ -15824,8 +16050,7 @@ void read_prediction_point(ReadState& s) {
     auto predicts = [&](std::size_t k) {
         if (!is_word(s.tokens[k])) return false;
         const std::string& w = s.tokens[k].lower;
-        return w.starts_with("predict") || w.starts_with("expect") || w.starts_with("forecast") ||
-               w.starts_with("estimat");
+        return says_predict(w) || w.starts_with("expect") || w.starts_with("forecast") || w.starts_with("estimat");
     };
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -15881,6 +16106,15 @@ void check_lone_list_as_differences(ReadState& s) {
                  first->symbol));
 }
 
+// "correlation", its short "corr", and its common slips of the keys
+// ("corelation", "coefficent").
+bool names_correlation(std::string_view w) {
+    for (std::string_view x : {"correlation", "correlated", "coefficient", "corr", "corelation", "corellation",
+                               "correlaton", "corelated", "coefficent", "coeficient", "coefficeint"})
+        if (w == x) return true;
+    return false;
+}
+
 // "r = 0.45 ... between two survey items", "the correlation between age and
 // recovery time was 0.29": a value from -1 to 1 stated as what a correlation
 // is, was or equals is the sample correlation.
@@ -15902,7 +16136,7 @@ void read_stated_correlation(ReadState& s) {
             const std::string& w = s.tokens[k].lower;
             // "at a significance level of 0.05" is no correlation.
             if (w == "level" || w == "alpha" || w == "α" || w == "significance") break;
-            named = is_word(s.tokens[k]) && (w == "correlation" || w == "correlated" || w == "coefficient");
+            named = is_word(s.tokens[k]) && names_correlation(w);
         }
         if (!named) continue;
         if (found) return;
@@ -16243,6 +16477,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_times_phrases(s);
     read_trials_over_stretch(s);
     read_level_phrases(s, false);
+    read_level_a_test_is_run_at(s);
     read_comparison_values(s);
     read_tested_value_compared(s);
     read_reference_share(s);

@@ -524,5 +524,125 @@ TEST(RegpowAsk, PointAskedInAQuestionOfWhatOrHowMuch) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Rows of three values for a multiple regression: the column of the
+// response is the one the question names as the response, by the names over
+// the rows or by naming it after (or before) every predictor; a response
+// named between the predictors leaves the rows whole.
+TEST(RegpowAsk, ResponseColumnOfRowsNamedByTheQuestion) {
+    const ReplyCase cases[] = {
+        {"For 6 shops I noted floor space, staff and monthly profit: (40, 3, 12), (55, 4, 15), (30, 2, 9), "
+         "(70, 5, 21), (45, 3, 13), (60, 6, 19). Run a multiple regression of profit on floor space and staff.",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[40,3],[55,4],[30,2],[70,5],[45,3],[60,6]],"y":[12,15,9,21,13,19]})"},
+        {"Multiple regression, predicting rent (in euros) from size and age. Flats as (rent, size, age): "
+         "(900, 60, 10), (1200, 85, 5), (700, 45, 30), (1000, 70, 20), (1400, 95, 2).",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[60,10],[85,5],[45,30],[70,20],[95,2]],"y":[900,1200,700,1000,1400]})"},
+        {"Multiple regression: the yield is predicted from water and light. Plot 1: 5, 20, 14; plot 2: 7, 25, 18; "
+         "plot 3: 4, 15, 11; plot 4: 8, 30, 21; plot 5: 6, 22, 16. Each plot gives yield, then water, then light.",
+         "NEEDS_INPUT", "multiple_linear_regression", "{}"},
+        // The order of the variables told only after the rows, or the response
+        // named between the predictors: no column is taken for it.
+        {"For 6 shops I noted floor space, monthly profit and staff: (40, 12, 3), (55, 15, 4), (30, 9, 2), "
+         "(70, 21, 5), (45, 13, 3), (60, 19, 6). Run a multiple regression of profit on floor space and staff.",
+         "NEEDS_INPUT", "multiple_linear_regression", R"({"X":[[40,12,3],[55,15,4],[30,9,2],[70,21,5],[45,13,3],[60,19,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Y is predicted from A and B", "Y ~ A + B": the response of lists named
+// one by one is the one the sentence names first.
+TEST(RegpowAsk, ResponseNamedByPassiveOrFormula) {
+    const ReplyCase cases[] = {
+        {"Multiple regression: crop height is predicted from water and light. Water 5, 7, 4, 8, 6; light 20, 25, "
+         "15, 30, 22; height 14, 18, 11, 21, 16.",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[5,20],[7,25],[4,15],[8,30],[6,22]],"y":[14,18,11,21,16]})"},
+        {"Water 5, 7, 4, 8, 6; height 14, 18, 11, 21, 16; light 20, 25, 15, 30, 22. Fit the multiple regression "
+         "height ~ water + light.",
+         nullptr, "multiple_linear_regression",
+         R"({"X":[[5,20],[7,25],[4,15],[8,30],[6,22]],"y":[14,18,11,21,16]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "predcit", "perdict": the verb of predicting with two keys swapped still
+// asks for the line's value at the point; a misspelt line asked for its
+// slope is no prediction.
+TEST(RegpowAsk, MisspeltVerbOfPredicting) {
+    const ReplyCase cases[] = {
+        {"use the regresion line to predcit sales for a budget of 9. budgets 2, 4, 6, 8, 10; sales 12, 17, 22, 26, 31",
+         "SOLVED", "regression_prediction", R"({"x":[2,4,6,8,10],"y":[12,17,22,26,31],"x0":9})"},
+        {"perdict the weight of a 170 cm person from the least squares line: heights 150 160 165 175 180, weights 50 "
+         "57 60 70 74",
+         "SOLVED", "regression_prediction", R"({"x":[150,160,165,175,180],"y":[50,57,60,70,74],"x0":170})"},
+        {"find the slope of the regresion line: budgets 2, 4, 6, 8, 10; sales 12, 17, 22, 26, 31", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,4,6,8,10],"y":[12,17,22,26,31]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "MoE", "what n do I need", "how many must I measure": a sample size asked
+// for a mean's interval, not the interval of a summary; a summary that
+// states its n is still the interval.
+TEST(RegpowAsk, SampleSizeAskedWithShortWords) {
+    const ReplyCase cases[] = {
+        {"MoE 2 cm, SD about 9 cm, 95% CI for the mean height of the pupils - what n do I need?", "SOLVED",
+         "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+        {"How many bags must I measure to know the mean weight within 4 g at 99% confidence if the SD is 15 g?",
+         "SOLVED", "sample_size_mean", R"({"sigma":15,"margin":4,"confidence":0.99})"},
+        {"What n do I need for a 90% CI of a proportion with MoE 0.05?", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.05,"confidence":0.9})"},
+        // A summary with its n: the interval itself.
+        {"Sample mean 12.4, SD 3.2, n = 25: 90% CI for the mean weight?", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":3.2,"n":25,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A stated correlation named with a slip of the keys ("corelation",
+// "coefficent") or its short "corr" is still the sample correlation; "is it
+// positive?", "significantly negative" asked of it is the side of the test;
+// without such a question the test stays two-sided.
+TEST(RegpowAsk, StatedCorrelationMisspeltAndItsSignAsked) {
+    const ReplyCase cases[] = {
+        {"signifcance of a corelation of 0.55 with 20 paired observations?", "SOLVED", "correlation_t_test",
+         R"({"r":0.55,"n":20})"},
+        {"is a corr of 0.31 with 40 pairs significant?", "SOLVED", "correlation_t_test", R"({"r":0.31,"n":40})"},
+        {"a correlation coefficent of 0.28 from 90 pairs: is it positive?", "SOLVED", "correlation_t_test",
+         R"({"r":0.28,"n":90,"alternative":"greater"})"},
+        {"Is a correlation of -0.24 over 70 pairs significantly negative?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.24,"n":70,"alternative":"less"})"},
+        // No sign asked: two-sided, the default.
+        {"Is a correlation of -0.24 over 70 pairs significant?", "SOLVED", "correlation_t_test",
+         R"({"r":-0.24,"n":70})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "12 obs": the short form of observations counts the sample.
+TEST(RegpowAsk, ShortObservationsCountTheSample) {
+    const ReplyCase cases[] = {
+        {"power of a one-sample z test, d = 0.6, 15 obs, alpha 0.05, two-sided", "SOLVED", "power_one_sample_z",
+         R"({"d":0.6,"n":15,"alpha":0.05,"alternative":"two-sided"})"},
+        {"What is the mean of 3, 5, 9 (3 obs)?", "SOLVED", "mean", R"({"x":[3,5,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a two-sided z test at 0.05": the small fraction a test is run at is its
+// level; an effect in standard deviations after "at" is not.
+TEST(RegpowAsk, LevelATestIsRunAt) {
+    const ReplyCase cases[] = {
+        {"Power of a one-sample z test at 0.01 with 40 subjects and d = 0.5, two-sided?", "SOLVED",
+         "power_one_sample_z", R"({"d":0.5,"n":40,"alpha":0.01,"alternative":"two-sided"})"},
+        {"What is the power of a two-sample z test at 0.05 with 30 per group and d = 0.6?", "SOLVED",
+         "power_two_sample_z", R"({"d":0.6,"n":30,"alpha":0.05})"},
+        {"Power of a one-sample z test with 40 subjects, alpha 0.05, for a shift tested at 0.2 standard deviations?",
+         nullptr, "power_one_sample_z", R"({"d":0.2,"n":40,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
