@@ -2684,8 +2684,11 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
             seen.push_back(static_cast<int>(*w));
         }
     }
+    // "... group 2 25 31 28, is group 1 smaller?": a label named again when
+    // the groups are compared is the same label.
     std::sort(seen.begin(), seen.end());
-    if (seen.size() < 2 || std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return false;
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    if (seen.size() < 2) return false;
     for (std::size_t k = 0; k < seen.size(); ++k)
         if (seen[k] != static_cast<int>(k) + 1) return false;
     return true;
@@ -6824,6 +6827,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
             continue;
         }
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        // "sample 1 3 5 4 6": the label's number is no value of the run.
+        if (numbers_a_labelled_run(s, i)) continue;
         std::size_t j = i, count = 1;
         for (;;) {
             std::size_t k = j + 1;
@@ -6844,6 +6849,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     auto words_of = [&](std::size_t i) {
         std::vector<std::string> out;
         const QuestionToken& t = s.tokens[i];
+        // "sample 2", "group 1": a small whole number after a word numbers
+        // that word, so "sample 2" names one list where "sample" names both.
+        if (t.kind == QuestionTokenKind::Number && i > 0 && is_word(s.tokens[i - 1]) && t.value >= 1 &&
+            t.value <= 9 && t.value == std::trunc(t.value)) {
+            out.push_back(normalize_word(s.tokens[i - 1].lower) + "#" + t.text);
+            return out;
+        }
         if (!is_word(t)) return out;
         if (char_count(t.text) == 1) {
             if (t.text != "a") out.push_back(t.text);
@@ -6871,12 +6883,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     // a verb of no direction (`by_time` false: "improved the times").
     if (verb) {
         const int when = [&] {
-            int sides[2] = {0, 0};  // 1: earlier, 2: later, 3: both
+            // "sign test before and after the diet, weights before 82 ...
+            // after 80 ...": the time word nearest a list labels it; the
+            // words of the test's setting stand further back.
+            int sides[2] = {0, 0};  // 1: earlier, 2: later
             for (int k = 0; k < 2; ++k)
-                for (const std::string& w : labels[k]) {
-                    const int t = time_of_label(w);
-                    if (t != 0) sides[k] = sides[k] == 0 || sides[k] == t ? t : 3;
-                }
+                for (const std::string& w : labels[k])
+                    if ((sides[k] = time_of_label(w)) != 0) break;
             if (sides[0] == 0 && sides[1] == 0) return 0;
             if (sides[0] == 1 && sides[1] == 2) return -1;
             if (sides[0] == 2 && sides[1] == 1) return 1;
@@ -6897,6 +6910,9 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     std::size_t from = at, to = at;
     while (from > 0 && !clause_end(from - 1)) --from;
     while (to < s.n && !clause_end(to)) ++to;
+    // "group1 15 22 19 group2 25 31 28 one sided group1 smaller": with no
+    // mark after the lists, the comparison's clause starts where they end.
+    if (at >= runs[1].second) from = std::max(from, runs[1].second);
     int before = 0, after = 0, then = 0;
     auto note = [&](int& side, std::size_t i) {
         // The lists' own numbers say nothing of which side they are on.
