@@ -119,6 +119,17 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
             continue;
         }
         if (is_quote(t)) { ++j; continue; }
+        // "row 1 (yes before) 12, 7": a few words in brackets after a row's
+        // number describe the row; they are passed over, not read as a cell's.
+        if (is_text(t, "(") && cell.words.empty()) {
+            std::size_t k = j + 1;
+            while (k < n && k <= j + 5 && !used[k] && tokens[k].kind == TK::Word) ++k;
+            if (k > j + 1 && k < n && !used[k] && is_text(tokens[k], ")") && k + 1 < n &&
+                tokens[k + 1].kind == TK::Number) {
+                j = k + 1;
+                break;
+            }
+        }
         break;
     }
     return j;
@@ -270,6 +281,34 @@ bool totals_lead(Tokens tokens, const std::vector<Row>& rows) {
     });
 }
 
+// "5 smokers have the disease and 4 smokers do not, 1 non-smoker has the
+// disease and 12 non-smokers do not": one run of cells parted by a comma
+// into groups of the same width, each cell of a later group saying again
+// what the first group's cell in its place says, is a table of those rows.
+void split_echoed_row(Tokens tokens, std::vector<Row>& rows) {
+    if (rows.size() != 1) return;
+    const Row whole = rows[0];
+    const std::size_t n = whole.cells.size();
+    for (std::size_t w = 2; w * 2 <= n; ++w) {
+        if (n % w != 0) continue;
+        std::vector<Row> parts(n / w);
+        for (std::size_t c = 0; c < n; ++c) parts[c / w].cells.push_back(whole.cells[c]);
+        bool echoed = true;
+        const auto first = distinct_cell_words(parts[0]);
+        for (std::size_t r = 1; r < parts.size() && echoed; ++r) {
+            const std::size_t at = parts[r].cells[0].at;
+            echoed = at > 0 && is_text(tokens[at - 1], ",");
+            const auto words = distinct_cell_words(parts[r]);
+            for (std::size_t c = 0; c < w && echoed; ++c) echoed = !first[c].empty() && share_word(first[c], words[c]);
+        }
+        if (!echoed) continue;
+        parts[0].label_tokens = whole.label_tokens;
+        parts[0].id_glued = whole.id_glued;
+        rows = std::move(parts);
+        return;
+    }
+}
+
 // "hour 1 5.1 5.3; hour 2 5.0 5.2; hour 3 ...": rows from "hour 2" on are
 // the rest of the table numbered from 1, not a table of their own whose
 // first column holds 2, 3, 4.
@@ -352,6 +391,7 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             rows.push_back(std::move(row));
             j = end;
         }
+        split_echoed_row(tokens, rows);
         drop_ids_after_worded_one(tokens, start, rows);
         if (continues_numbered_rows(tokens, start, rows)) continue;
         if (!settle(rows)) continue;

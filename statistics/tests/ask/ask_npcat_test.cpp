@@ -629,5 +629,35 @@ TEST(NpcatAsk, NearestTimeWordLabelsAList) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "5 smokers have the disease and 4 smokers do not, 1 non-smoker has the
+// disease and 12 non-smokers do not": a run of counts parted by a comma into
+// groups whose cells say again what the first group's cells say is a table
+// of those rows. Counts in another order, or of other things, are not.
+TEST(NpcatAsk, TableRowsToldInOneSentence) {
+    const ReplyCase cases[] = {
+        {"Fisher exact test: 7 vaccinated dogs got sick and 15 vaccinated dogs stayed well, 12 unvaccinated dogs "
+         "got sick and 6 unvaccinated dogs stayed well.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,15],[12,6]]})"},
+        {"Fisher exact test: 3 women passed and 9 women failed, 8 men passed and 2 men failed", "SOLVED",
+         "fisher_exact_test", R"({"table":[[3,9],[8,2]]})"},
+        // The second group names its cells in the other order.
+        {"Fisher exact test: 3 women passed and 9 women failed, 2 men failed and 8 men passed", "NEEDS_INPUT",
+         "fisher_exact_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "row 1 (yes before) 12, 7; row 2 (no before) 1, 20": a few words in
+// brackets after a row's number describe the row; the counts follow them.
+TEST(NpcatAsk, RowDescribedInBrackets) {
+    const ReplyCase cases[] = {
+        {"mcnemar test: row 1 (passed first exam) 30, 9; row 2 (failed first exam) 4, 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[30,9],[4,17]]})"},
+        {"Friedman test. Judge 1 (senior) 6, 4, 5; judge 2 (junior) 7, 5, 5; judge 3 (guest) 8, 4, 6.", "SOLVED",
+         "friedman_test", R"({"data":[[6,4,5],[7,5,5],[8,4,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
