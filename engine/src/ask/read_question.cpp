@@ -14005,6 +14005,45 @@ bool parameter_letter_tells(const ReadState& s, const Procedure& p, const Proced
     return false;
 }
 
+// "an exact Wilcoxon signed rank p value? ... I don't trust the normal
+// approximation": "exact" asks for the exact sibling of a large-sample
+// test wherever it stands, unless it is negated ("not exact") or the
+// approximation is asked for too, not turned away from.
+void check_exact_asked_of_large_sample(ReadState& s) {
+    if (lower_text(s.procedure.name).find("large-sample") == std::string::npos) return;
+    auto negated_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 5; --k, ++steps) {
+            if (sentence_end(s.tokens[k - 1])) return false;
+            const std::string w = without_apostrophes(s.tokens[k - 1].lower);
+            for (std::string_view n : {"not", "no", "dont", "doesnt", "without", "rather", "instead", "avoid", "never",
+                                       "isnt", "arent", "cant", "cannot"})
+                if (w == n) return true;
+        }
+        return false;
+    };
+    bool exact = false, approximation = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        for (const std::string& w : split_at(s.tokens[i].lower, '-')) {
+            if (w == "exact" && !negated_before(i)) exact = true;
+            if ((w == "approximation" || w == "approx" || w == "approximate" || w == "asymptotic" || w == "large" ||
+                 w == "big" || misspelling_of(w, "approximation")) &&
+                !negated_before(i))
+                approximation = true;
+        }
+    }
+    if (!exact || approximation) return;
+    std::string exact_name = s.procedure.name;
+    const std::size_t at = exact_name.find("(large-sample)");
+    if (at == std::string::npos) return;
+    exact_name.replace(at, 14, "(exact)");
+    for (const Procedure& sib : s.model.pack.procedures)
+        if (sib.name == exact_name) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", "large", sib.name));
+            return;
+        }
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -16271,6 +16310,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_exact_asked_of_large_sample(s);
     check_method_named_for_sibling(s);
     check_bracketed_name(s);
     check_chart_letter(s);

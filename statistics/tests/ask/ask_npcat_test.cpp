@@ -659,5 +659,24 @@ TEST(NpcatAsk, RowDescribedInBrackets) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "exact ... I don't trust the normal approximation": "exact" asks for the
+// exact rank test; the approximation turned away from does not ask for the
+// large-sample one. Both asked for outright, or "not the exact one", keep
+// the large-sample reading.
+TEST(NpcatAsk, ExactAskedBesideAnApproximationTurnedAway) {
+    const ReplyCase cases[] = {
+        {"I need the exact Wilcoxon signed rank p value for these differences: 3, -1, 4, 6, 2, 5. With so few "
+         "subjects I don't trust the normal approximation.",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[3,-1,4,6,2,5]})"},
+        {"Mann-Whitney exact p-value please, I don't trust the normal approximation with samples this small: 3, 5, "
+         "4, 6 and 8, 7, 9, 10, 11",
+         "SOLVED", "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11]})"},
+        {"Wilcoxon signed rank test with the normal approximation, not the exact one: -4, -7, 2, -5, -9, -3, -6, "
+         "-8, 1, -10, -11, -12.",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[-4,-7,2,-5,-9,-3,-6,-8,1,-10,-11,-12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
