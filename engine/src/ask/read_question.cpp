@@ -12935,6 +12935,8 @@ void check_unmentioned(ReadState& s) {
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (i + 2 < s.n && s.tokens[i + 1].text == "=" && (s.used[i] || number_went_to_input(s, i + 2))) continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
+        // "rather than ANOVA", "why ANOVA is unsuitable": a method turned away from.
+        if (excluded_by_contrast(s.tokens, i)) continue;
         // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
         if (within_calculator_call(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);

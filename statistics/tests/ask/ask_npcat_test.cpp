@@ -678,5 +678,21 @@ TEST(NpcatAsk, ExactAskedBesideAnApproximationTurnedAway) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "(a) Explain why a one-way ANOVA is unsuitable. (b) Use the Friedman
+// test": a method said to be the wrong one is turned away from, as "rather
+// than" turns it away; said plainly, it still asks about that method.
+TEST(NpcatAsk, MethodSaidUnsuitableIsTurnedAway) {
+    const ReplyCase cases[] = {
+        {"Five judges scored three desserts. Judge 1: 7, 5, 6; Judge 2: 8, 6, 6; Judge 3: 6, 4, 5; Judge 4: 9, 6, 8; "
+         "Judge 5: 7, 5, 5. A one-way ANOVA is unsuitable here, so use the Friedman test.",
+         "SOLVED", "friedman_test", R"({"data":[[7,5,6],[8,6,6],[6,4,5],[9,6,8],[7,5,5]]})"},
+        // Said to be the right one, the method is still asked for.
+        {"Scores of three classes: A 7, 5, 6, 8; B 8, 6, 6, 9; C 6, 4, 5, 5. A one-way ANOVA is suitable here; give "
+         "its F statistic.",
+         "SOLVED", "one_way_anova", R"({"g1":[7,5,6,8],"g2":[8,6,6,9],"g3":[6,4,5,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
