@@ -2863,8 +2863,11 @@ bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
             seen.push_back(static_cast<int>(*w));
         }
     }
+    // "... group 2 25 31 28, is group 1 smaller?": a label named again when
+    // the groups are compared is the same label.
     std::sort(seen.begin(), seen.end());
-    if (seen.size() < 2 || std::adjacent_find(seen.begin(), seen.end()) != seen.end()) return false;
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    if (seen.size() < 2) return false;
     for (std::size_t k = 0; k < seen.size(); ++k)
         if (seen[k] != static_cast<int>(k) + 1) return false;
     return true;
@@ -7064,6 +7067,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
             continue;
         }
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        // "sample 1 3 5 4 6": the label's number is no value of the run.
+        if (numbers_a_labelled_run(s, i)) continue;
         std::size_t j = i, count = 1;
         for (;;) {
             std::size_t k = j + 1;
@@ -7084,6 +7089,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     auto words_of = [&](std::size_t i) {
         std::vector<std::string> out;
         const QuestionToken& t = s.tokens[i];
+        // "sample 2", "group 1": a small whole number after a word numbers
+        // that word, so "sample 2" names one list where "sample" names both.
+        if (t.kind == QuestionTokenKind::Number && i > 0 && is_word(s.tokens[i - 1]) && t.value >= 1 &&
+            t.value <= 9 && t.value == std::trunc(t.value)) {
+            out.push_back(normalize_word(s.tokens[i - 1].lower) + "#" + t.text);
+            return out;
+        }
         if (!is_word(t)) return out;
         if (char_count(t.text) == 1) {
             if (t.text != "a") out.push_back(t.text);
@@ -7111,12 +7123,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     // a verb of no direction (`by_time` false: "improved the times").
     if (verb) {
         const int when = [&] {
-            int sides[2] = {0, 0};  // 1: earlier, 2: later, 3: both
+            // "sign test before and after the diet, weights before 82 ...
+            // after 80 ...": the time word nearest a list labels it; the
+            // words of the test's setting stand further back.
+            int sides[2] = {0, 0};  // 1: earlier, 2: later
             for (int k = 0; k < 2; ++k)
-                for (const std::string& w : labels[k]) {
-                    const int t = time_of_label(w);
-                    if (t != 0) sides[k] = sides[k] == 0 || sides[k] == t ? t : 3;
-                }
+                for (const std::string& w : labels[k])
+                    if ((sides[k] = time_of_label(w)) != 0) break;
             if (sides[0] == 0 && sides[1] == 0) return 0;
             if (sides[0] == 1 && sides[1] == 2) return -1;
             if (sides[0] == 2 && sides[1] == 1) return 1;
@@ -7137,6 +7150,9 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     std::size_t from = at, to = at;
     while (from > 0 && !clause_end(from - 1)) --from;
     while (to < s.n && !clause_end(to)) ++to;
+    // "group1 15 22 19 group2 25 31 28 one sided group1 smaller": with no
+    // mark after the lists, the comparison's clause starts where they end.
+    if (at >= runs[1].second) from = std::max(from, runs[1].second);
     int before = 0, after = 0, then = 0;
     auto note = [&](int& side, std::size_t i) {
         // The lists' own numbers say nothing of which side they are on.
@@ -13195,6 +13211,8 @@ void check_unmentioned(ReadState& s) {
         // A symbol whose value went to an input ("R1 = 0.99") names that input.
         if (i + 2 < s.n && s.tokens[i + 1].text == "=" && (s.used[i] || number_went_to_input(s, i + 2))) continue;
         if (unit_of_standardized_effect(s, i) || numbers_an_exercise(s.tokens, i)) continue;
+        // "rather than ANOVA", "why ANOVA is unsuitable": a method turned away from.
+        if (excluded_by_contrast(s.tokens, i)) continue;
         // "TRUE" in "NORM.DIST(68, 75, 6, TRUE)" is the function's flag.
         if (within_calculator_call(s.tokens, i)) continue;
         const std::string w = normalize_word(t.lower);
@@ -14265,6 +14283,45 @@ bool parameter_letter_tells(const ReadState& s, const Procedure& p, const Proced
         return true;
     }
     return false;
+}
+
+// "an exact Wilcoxon signed rank p value? ... I don't trust the normal
+// approximation": "exact" asks for the exact sibling of a large-sample
+// test wherever it stands, unless it is negated ("not exact") or the
+// approximation is asked for too, not turned away from.
+void check_exact_asked_of_large_sample(ReadState& s) {
+    if (lower_text(s.procedure.name).find("large-sample") == std::string::npos) return;
+    auto negated_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 5; --k, ++steps) {
+            if (sentence_end(s.tokens[k - 1])) return false;
+            const std::string w = without_apostrophes(s.tokens[k - 1].lower);
+            for (std::string_view n : {"not", "no", "dont", "doesnt", "without", "rather", "instead", "avoid", "never",
+                                       "isnt", "arent", "cant", "cannot"})
+                if (w == n) return true;
+        }
+        return false;
+    };
+    bool exact = false, approximation = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        for (const std::string& w : split_at(s.tokens[i].lower, '-')) {
+            if (w == "exact" && !negated_before(i)) exact = true;
+            if ((w == "approximation" || w == "approx" || w == "approximate" || w == "asymptotic" || w == "large" ||
+                 w == "big" || misspelling_of(w, "approximation")) &&
+                !negated_before(i))
+                approximation = true;
+        }
+    }
+    if (!exact || approximation) return;
+    std::string exact_name = s.procedure.name;
+    const std::size_t at = exact_name.find("(large-sample)");
+    if (at == std::string::npos) return;
+    exact_name.replace(at, 14, "(exact)");
+    for (const Procedure& sib : s.model.pack.procedures)
+        if (sib.name == exact_name) {
+            s.doubt(fill2("the question does not say '{}', which tells this capability from {}", "large", sib.name));
+            return;
+        }
 }
 
 void check_siblings(ReadState& s) {
@@ -16543,6 +16600,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_tested_parameter(s);
     check_unmentioned(s);
     check_siblings(s);
+    check_exact_asked_of_large_sample(s);
     check_method_named_for_sibling(s);
     check_bracketed_name(s);
     check_chart_letter(s);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "ask/readings.h"
 #include "search/tokens.h"
 
 namespace qv {
@@ -56,6 +57,45 @@ std::string head_of(Tokens tokens, const std::vector<std::size_t>& label) {
     return "";
 }
 
+// "judge 1 7 5 6 judge 2 8 6 7": a word and a whole number after it that
+// carry on a numbering said earlier in the question ("judge 1") label the
+// next row, even with no mark between the rows.
+bool numbers_next_row(Tokens tokens, std::size_t j) {
+    if (j + 2 >= tokens.size() || tokens[j].kind != TK::Word || tokens[j + 1].kind != TK::Number ||
+        tokens[j + 2].kind != TK::Number)
+        return false;
+    const double v = tokens[j + 1].value;
+    if (!(v >= 2.0 && v <= 99.0) || v != std::trunc(v)) return false;
+    // Every number from 1 up to this one after the same word before it.
+    double want = 1.0;
+    for (std::size_t k = 0; k + 1 < j && want < v; ++k) {
+        if (tokens[k].kind != TK::Word || tokens[k].lower != tokens[j].lower) continue;
+        // "judge one 7 5 6 judge 2 ...": the first label's number may stay a word.
+        const QuestionToken& id = tokens[k + 1];
+        if ((id.kind == TK::Number && id.value == want) ||
+            (want == 1.0 && id.kind == TK::Word && number_word_value(id.lower) == 1.0))
+            want += 1.0;
+    }
+    return want == v;
+}
+
+// "person one 3 4 3 person 2 5 5 4 ...": the first row's number said as a
+// word stays in its label, while the later rows' numbers start their cells;
+// those numbers go, so that every row keeps its values alone.
+void drop_ids_after_worded_one(Tokens tokens, std::size_t start, std::vector<Row>& rows) {
+    if (rows.size() < 2 || start < 2 || tokens[start - 1].kind != TK::Word || tokens[start - 2].kind != TK::Word ||
+        number_word_value(tokens[start - 1].lower) != 1.0)
+        return;
+    const std::size_t width = rows[0].cells.size();
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        if (!row.id_glued || row.cells.size() != width + 1 || row.cells[0].value != static_cast<double>(r + 1) ||
+            row.label_tokens.empty() || tokens[row.label_tokens.back()].lower != tokens[start - 2].lower)
+            return;
+    }
+    for (std::size_t r = 1; r < rows.size(); ++r) rows[r].cells.erase(rows[r].cells.begin());
+}
+
 // The cell that starts at number token i: the number and the words after it.
 std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t i, Cell& cell) {
     const std::size_t n = tokens.size();
@@ -73,11 +113,23 @@ std::size_t read_cell(Tokens tokens, const std::vector<bool>& used, std::size_t 
             if (j + 3 < n && tokens[j + 1].kind == TK::Number && is_text(tokens[j + 2], ":") &&
                 tokens[j + 3].kind == TK::Number)
                 break;
+            if (numbers_next_row(tokens, j)) break;
             cell.words.push_back(normalize_word(without_apostrophes(t.lower)));
             ++j;
             continue;
         }
         if (is_quote(t)) { ++j; continue; }
+        // "row 1 (yes before) 12, 7": a few words in brackets after a row's
+        // number describe the row; they are passed over, not read as a cell's.
+        if (is_text(t, "(") && cell.words.empty()) {
+            std::size_t k = j + 1;
+            while (k < n && k <= j + 5 && !used[k] && tokens[k].kind == TK::Word) ++k;
+            if (k > j + 1 && k < n && !used[k] && is_text(tokens[k], ")") && k + 1 < n &&
+                tokens[k + 1].kind == TK::Number) {
+                j = k + 1;
+                break;
+            }
+        }
         break;
     }
     return j;
@@ -229,6 +281,34 @@ bool totals_lead(Tokens tokens, const std::vector<Row>& rows) {
     });
 }
 
+// "5 smokers have the disease and 4 smokers do not, 1 non-smoker has the
+// disease and 12 non-smokers do not": one run of cells parted by a comma
+// into groups of the same width, each cell of a later group saying again
+// what the first group's cell in its place says, is a table of those rows.
+void split_echoed_row(Tokens tokens, std::vector<Row>& rows) {
+    if (rows.size() != 1) return;
+    const Row whole = rows[0];
+    const std::size_t n = whole.cells.size();
+    for (std::size_t w = 2; w * 2 <= n; ++w) {
+        if (n % w != 0) continue;
+        std::vector<Row> parts(n / w);
+        for (std::size_t c = 0; c < n; ++c) parts[c / w].cells.push_back(whole.cells[c]);
+        bool echoed = true;
+        const auto first = distinct_cell_words(parts[0]);
+        for (std::size_t r = 1; r < parts.size() && echoed; ++r) {
+            const std::size_t at = parts[r].cells[0].at;
+            echoed = at > 0 && is_text(tokens[at - 1], ",");
+            const auto words = distinct_cell_words(parts[r]);
+            for (std::size_t c = 0; c < w && echoed; ++c) echoed = !first[c].empty() && share_word(first[c], words[c]);
+        }
+        if (!echoed) continue;
+        parts[0].label_tokens = whole.label_tokens;
+        parts[0].id_glued = whole.id_glued;
+        rows = std::move(parts);
+        return;
+    }
+}
+
 // "hour 1 5.1 5.3; hour 2 5.0 5.2; hour 3 ...": rows from "hour 2" on are
 // the rest of the table numbered from 1, not a table of their own whose
 // first column holds 2, 3, 4.
@@ -243,8 +323,9 @@ bool continues_numbered_rows(Tokens tokens, std::size_t start, const std::vector
     // The same label word with the number before, in the row just before.
     const std::string& label = tokens[start - 1].lower;
     for (std::size_t k = start - 1; k-- > 0 && start - k < 40;) {
-        if (tokens[k].kind == TK::Word && tokens[k].lower == label && tokens[k + 1].kind == TK::Number &&
-            tokens[k + 1].value == first - 1.0)
+        if (tokens[k].kind == TK::Word && tokens[k].lower == label &&
+            ((tokens[k + 1].kind == TK::Number && tokens[k + 1].value == first - 1.0) ||
+             (first == 2.0 && tokens[k + 1].kind == TK::Word && number_word_value(tokens[k + 1].lower) == 1.0)))
             return true;
     }
     return false;
@@ -291,6 +372,10 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
                 hard = true;
             }
             // "row1: 4, 10 row2: 9, 3": a label and its colon open the next row without a mark.
+            if (!hard && numbers_next_row(tokens, j)) {
+                next = j;
+                hard = true;
+            }
             if (!hard && !is_text(sep, ",")) {
                 Row probe;
                 const auto at = read_label(tokens, used, j, probe);
@@ -306,6 +391,8 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
             rows.push_back(std::move(row));
             j = end;
         }
+        split_echoed_row(tokens, rows);
+        drop_ids_after_worded_one(tokens, start, rows);
         if (continues_numbered_rows(tokens, start, rows)) continue;
         if (!settle(rows)) continue;
         if (totals_lead(tokens, rows)) continue;

@@ -1001,7 +1001,28 @@ bool opens_contrast(Tokens tokens, std::size_t i) {
     return false;
 }
 
+// "Explain why a one-way ANOVA is unsuitable", "a t-test is not
+// appropriate here": the method just named is said to be the wrong one.
+bool said_unsuitable(Tokens tokens, std::size_t i) {
+    // The rest of the method's name ("one-way ANOVA") may stand before the verb.
+    bool verb = false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k) {
+        const std::string& w = tokens[k].lower;
+        if (w == "is" || w == "are" || w == "was" || w == "would" || w == "be" || w == "seems") {
+            verb = true;
+            continue;
+        }
+        if (w == "unsuitable" || w == "inappropriate" || w == "invalid" || w == "unsuited") return verb;
+        if (w == "not" && verb && k + 1 < tokens.size() && is_word(tokens[k + 1]))
+            for (std::string_view a : {"appropriate", "suitable", "valid", "right", "correct"})
+                if (tokens[k + 1].lower == a) return true;
+        if (verb || k > i + 2) return false;
+    }
+    return false;
+}
+
 bool excluded_by_contrast(Tokens tokens, std::size_t i) {
+    if (said_unsuitable(tokens, i)) return true;
     for (std::size_t k = i; k > 0 && i - k < 4; --k) {
         const std::size_t at = k - 1;
         if (!is_word(tokens[at])) return false;

@@ -565,5 +565,134 @@ TEST(NpcatAsk, NonparametricTestOfASaidDesign) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "judge 1 7 5 6 judge 2 8 6 7 ...": rows numbered by a repeated word open
+// one after another with no mark between them; the first number may be said
+// as a word ("person one ..."). A repeated word after a value that numbers
+// nothing from 1 is no row label, and a numbering with a gap is no table.
+TEST(NpcatAsk, RowsNumberedWithoutMarks) {
+    const ReplyCase cases[] = {
+        {"friedman test, five tasters scoring three sauces taster 1 6 8 7 taster 2 5 7 6 taster 3 7 9 8 taster 4 4 "
+         "6 5 taster 5 6 7 7",
+         "SOLVED", "friedman_test", R"({"data":[[6,8,7],[5,7,6],[7,9,8],[4,6,5],[6,7,7]]})"},
+        {"cronbach alpha three items answered by four students student one two three three student two four five "
+         "four student three one two two student four five four five",
+         "SOLVED", "cronbach_alpha", R"({"data":[[2,3,3],[4,5,4],[1,2,2],[5,4,5]]})"},
+        {"randomised block anova for four diets tried on three litters litter one thirty one twenty eight thirty "
+         "four twenty nine litter two thirty three thirty thirty six thirty two litter three twenty seven twenty "
+         "five thirty one twenty six",
+         "SOLVED", "randomized_block_anova", R"({"data":[[31,28,34,29],[33,30,36,32],[27,25,31,26]]})"},
+        // Punctuated rows keep their reading.
+        {"Friedman test. Judge 1 rated 6, 4, 5; judge 2 rated 7, 5, 5; judge 3 rated 8, 4, 6.", "SOLVED",
+         "friedman_test", R"({"data":[[6,4,5],[7,5,5],[8,4,6]]})"},
+        // "taster 3" does not follow "taster 1": no numbering, no table.
+        {"friedman test, tasters scoring three sauces taster 1 6 8 7 taster 3 5 7 6 taster 4 7 9 8", "NEEDS_INPUT",
+         "friedman_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "sample 1 3 5 4 6 sample 2 8 7 9 10 11 ... is sample 2 smaller": a label's
+// number names one sample where the label's word names both, the label
+// named again in the comparison is still a label, and a comparison after
+// the lists is read in its own words.
+TEST(NpcatAsk, SideOfANumberedSample) {
+    const ReplyCase cases[] = {
+        {"exact mann-whitney u test sample 1 3 5 4 6 sample 2 8 7 9 10 11 one-tailed sample 1 smaller", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11],"alternative":"less"})"},
+        {"exact mann-whitney u test sample 1 3 5 4 6 sample 2 8 7 9 10 11 one-tailed is sample 2 smaller", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11],"alternative":"greater"})"},
+        {"exact mann-whitney u test sample 1: 3, 5, 4, 6; sample 2: 8, 7, 9, 10, 11. Is sample 2 smaller?", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11],"alternative":"greater"})"},
+        {"exact mann whitney u group1 12 17 14 20 group2 22 25 19 27 30 one sided group2 larger", "SOLVED",
+         "mann_whitney_exact", R"({"x":[12,17,14,20],"y":[22,25,19,27,30],"alternative":"less"})"},
+        // No side named: both sides.
+        {"exact mann-whitney u test sample 1 3 5 4 6 sample 2 8 7 9 10 11, do they differ?", "SOLVED",
+         "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "sign test before and after the course, marks before 55 ... after 58 ...":
+// the time word nearest a list labels it, though the setting names both
+// times; lists with no time word of their own leave the side open.
+TEST(NpcatAsk, NearestTimeWordLabelsAList) {
+    const ReplyCase cases[] = {
+        {"sign test before and after the course, marks before 55 61 48 70 66 59 after 58 65 47 74 70 63 did marks "
+         "go up",
+         "SOLVED", "sign_test", R"({"x":[55,61,48,70,66,59],"y":[58,65,47,74,70,63],"alternative":"less"})"},
+        {"sign test before and after the course, marks after 55 61 48 70 66 59 before 58 65 47 74 70 63 did marks "
+         "go up",
+         "SOLVED", "sign_test", R"({"x":[55,61,48,70,66,59],"y":[58,65,47,74,70,63],"alternative":"greater"})"},
+        {"sign test before and after the course, marks 55 61 48 70 66 59 and 58 65 47 74 70 63 did marks go up",
+         "NEEDS_INPUT", "sign_test", R"({"x":[55,61,48,70,66,59],"y":[58,65,47,74,70,63]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 smokers have the disease and 4 smokers do not, 1 non-smoker has the
+// disease and 12 non-smokers do not": a run of counts parted by a comma into
+// groups whose cells say again what the first group's cells say is a table
+// of those rows. Counts in another order, or of other things, are not.
+TEST(NpcatAsk, TableRowsToldInOneSentence) {
+    const ReplyCase cases[] = {
+        {"Fisher exact test: 7 vaccinated dogs got sick and 15 vaccinated dogs stayed well, 12 unvaccinated dogs "
+         "got sick and 6 unvaccinated dogs stayed well.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,15],[12,6]]})"},
+        {"Fisher exact test: 3 women passed and 9 women failed, 8 men passed and 2 men failed", "SOLVED",
+         "fisher_exact_test", R"({"table":[[3,9],[8,2]]})"},
+        // The second group names its cells in the other order.
+        {"Fisher exact test: 3 women passed and 9 women failed, 2 men failed and 8 men passed", "NEEDS_INPUT",
+         "fisher_exact_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "row 1 (yes before) 12, 7; row 2 (no before) 1, 20": a few words in
+// brackets after a row's number describe the row; the counts follow them.
+TEST(NpcatAsk, RowDescribedInBrackets) {
+    const ReplyCase cases[] = {
+        {"mcnemar test: row 1 (passed first exam) 30, 9; row 2 (failed first exam) 4, 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[30,9],[4,17]]})"},
+        {"Friedman test. Judge 1 (senior) 6, 4, 5; judge 2 (junior) 7, 5, 5; judge 3 (guest) 8, 4, 6.", "SOLVED",
+         "friedman_test", R"({"data":[[6,4,5],[7,5,5],[8,4,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "exact ... I don't trust the normal approximation": "exact" asks for the
+// exact rank test; the approximation turned away from does not ask for the
+// large-sample one. Both asked for outright, or "not the exact one", keep
+// the large-sample reading.
+TEST(NpcatAsk, ExactAskedBesideAnApproximationTurnedAway) {
+    const ReplyCase cases[] = {
+        {"I need the exact Wilcoxon signed rank p value for these differences: 3, -1, 4, 6, 2, 5. With so few "
+         "subjects I don't trust the normal approximation.",
+         "SOLVED", "wilcoxon_signed_rank_exact", R"({"x":[3,-1,4,6,2,5]})"},
+        {"Mann-Whitney exact p-value please, I don't trust the normal approximation with samples this small: 3, 5, "
+         "4, 6 and 8, 7, 9, 10, 11",
+         "SOLVED", "mann_whitney_exact", R"({"x":[3,5,4,6],"y":[8,7,9,10,11]})"},
+        {"Wilcoxon signed rank test with the normal approximation, not the exact one: -4, -7, 2, -5, -9, -3, -6, "
+         "-8, 1, -10, -11, -12.",
+         "SOLVED", "wilcoxon_signed_rank", R"({"x":[-4,-7,2,-5,-9,-3,-6,-8,1,-10,-11,-12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "(a) Explain why a one-way ANOVA is unsuitable. (b) Use the Friedman
+// test": a method said to be the wrong one is turned away from, as "rather
+// than" turns it away; said plainly, it still asks about that method.
+TEST(NpcatAsk, MethodSaidUnsuitableIsTurnedAway) {
+    const ReplyCase cases[] = {
+        {"Five judges scored three desserts. Judge 1: 7, 5, 6; Judge 2: 8, 6, 6; Judge 3: 6, 4, 5; Judge 4: 9, 6, 8; "
+         "Judge 5: 7, 5, 5. A one-way ANOVA is unsuitable here, so use the Friedman test.",
+         "SOLVED", "friedman_test", R"({"data":[[7,5,6],[8,6,6],[6,4,5],[9,6,8],[7,5,5]]})"},
+        // Said to be the right one, the method is still asked for.
+        {"Scores of three classes: A 7, 5, 6, 8; B 8, 6, 6, 9; C 6, 4, 5, 5. A one-way ANOVA is suitable here; give "
+         "its F statistic.",
+         "SOLVED", "one_way_anova", R"({"g1":[7,5,6,8],"g2":[8,6,6,9],"g3":[6,4,5,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

@@ -5696,7 +5696,7 @@ TEST(StatisticsAsk, ValuesListedForOneThingAreData) {
 // "mission", "multiplied" and "multiplier") does not.
 TEST(StatisticsAsk, MisspeltStatisticsWordIsNoEverydayWord) {
     expect_reply("mcnemmar test on a before/after table: row 1 (yes before) 30, 9; row 2 (no before) 4, 41",
-                 "NEEDS_INPUT", "mcnemar_test", nullptr);
+                 "SOLVED", "mcnemar_test", nullptr);
     expect_reply("What is the mode of transport with the lowest carbon emissions for a 600 km trip from Paris to Lyon?",
                  "OUT_OF_SCOPE", nullptr, "{}");
     expect_reply("what are 6, 9 and 11 multiplied together", "OUT_OF_SCOPE", nullptr, "{}");
