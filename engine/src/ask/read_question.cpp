@@ -16031,6 +16031,29 @@ void check_chance_at_most_one(ReadState& s) {
     if (x > 1) s.doubt(p->symbol + " is a chance, but the number read for it is more than 1");
 }
 
+// "Before: 120, 131, 118 ... After: 112, 126, 119": two lists read as the
+// rows of a table whose meaning fixes its shape ("2 x 2 table of paired
+// counts") are no such table when their lengths differ from it.
+void check_fixed_table_shape(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix") continue;
+        const std::vector<QuestionToken> m = tokenize_question(in.meaning);
+        if (m.size() < 3 || m[0].kind != QuestionTokenKind::Number || m[2].kind != QuestionTokenKind::Number ||
+            (m[1].lower != "x" && m[1].text != "*"))
+            continue;
+        for (const NamedInput& placed : s.reading.inputs) {
+            if (placed.symbol != in.symbol) continue;
+            const json::Value v = input_value_to_json(placed.value);
+            const json::Array* rows = v.if_array();
+            if (!rows || rows->empty() || !rows->front().is_array()) continue;
+            const std::size_t cols = rows->front().if_array()->size();
+            if (static_cast<double>(rows->size()) != m[0].value || static_cast<double>(cols) != m[2].value)
+                s.doubt(in.symbol + " takes a " + shortest_text(m[0].value) + " x " + shortest_text(m[2].value) +
+                        " table, and the values read form another");
+        }
+    }
+}
+
 // "Upstream: ...; downstream: ... Is there a difference?": two lists are a
 // comparison of two samples, which a paired or a two-sample test answers as
 // well as a test of several groups. A test of several groups given two is
@@ -16077,6 +16100,21 @@ bool says_money_amount(Tokens t) {
     return any;
 }
 
+// Lists measured twice on the same units say "paired" without the word,
+// unless the question names another test of pairs ("sign test on the
+// weights before ... and after ..."): then the name tells which.
+bool says_pairs_unnamed(const ReadState& s, Tokens tokens) {
+    if (s.q.contains("paired") || !writes_paired_measurements(tokens)) return false;
+    const WordSet own = distinctive_word_set(s.procedure.name);
+    for (const Procedure& p : s.model.pack.procedures) {
+        if (p.key == s.procedure.key || std::find(p.keywords.begin(), p.keywords.end(), "paired") == p.keywords.end())
+            continue;
+        for (const std::string& w : distinctive_word_set(p.name))
+            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return false;
+    }
+    return true;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -16115,6 +16153,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+    if (says_pairs_unnamed(s, tokens)) s.q.insert("paired"), s.qn.insert(normalize_word("paired"));
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
@@ -16270,6 +16309,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_whole_sample_sizes(s);
     check_two_groups_of_several(s);
     check_chance_at_most_one(s);
+    check_fixed_table_shape(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);

@@ -129,7 +129,51 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
            (next.text == ":" || next.kind == QuestionTokenKind::Number || next.kind == QuestionTokenKind::List);
 }
 
+// Runs of three numbers or more ("120, 131, 118"), or bracketed lists.
+std::size_t number_runs(Tokens range) {
+    std::size_t runs = 0, run = 0;
+    for (const QuestionToken& t : range) {
+        if (t.kind == QuestionTokenKind::List) {
+            ++runs;
+            run = 0;
+        } else if (t.kind == QuestionTokenKind::Number) {
+            if (++run == 3) ++runs;
+        } else if (!(t.text == "," || t.text == ";" || t.lower == "and")) {
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+bool is_count_word(std::string_view w) {
+    static constexpr std::string_view kCounts[] = {"two",  "three", "four",   "five",   "six",     "seven", "eight",
+                                                   "nine", "ten",   "eleven", "twelve", "fifteen", "twenty"};
+    return std::find(std::begin(kCounts), std::end(kCounts), w) != std::end(kCounts);
+}
+
 }  // namespace
+
+// "Before: 120, 131, ... After: 112, 126, ...", "the same 7 athletes ran
+// in both": two lists measured twice on the same units are paired data,
+// said without the word. The search words drop "before" and "after", so
+// the question is heard as saying "paired". Not for one list, nor for
+// "the same variance" or "the same quiz": the units measured twice are
+// things counted in the plural, after their number.
+bool writes_paired_measurements(Tokens range) {
+    bool before = false, after = false, same_units = false;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        const QuestionToken& t = range[i];
+        if (!is_word(t)) continue;
+        if (t.lower == "before") before = true;
+        if (t.lower == "after" && before) after = true;
+        if (t.lower != "same") continue;
+        std::size_t j = i + 1;
+        if (j < range.size() && (range[j].kind == QuestionTokenKind::Number || is_count_word(range[j].lower))) ++j;
+        if (j < range.size() && j > i + 1 && is_word(range[j]) && looks_plural(range[j].lower)) same_units = true;
+    }
+    if (!(before && after) && !same_units) return false;
+    return number_runs(range) >= 2;
+}
 
 bool looks_plural(std::string_view w) {
     if (w.size() < 4 || w.back() != 's') return false;
@@ -168,6 +212,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         const bool subscripted = n.find('_') != std::string::npos;
         out.push_back({WordMatch{std::move(n), 1.0f}});
         if (subscripted) add_subscript_words(t.lower, seen, out);
+    }
+    if (out.size() < 60 && writes_paired_measurements(range)) {
+        std::string m = normalize_word("paired");
+        if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
     return out;
 }

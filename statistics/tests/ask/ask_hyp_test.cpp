@@ -514,5 +514,32 @@ TEST(HypothesisAsk, TwoCountsOfTotalsBeforeChartWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Two lists measured before and after, or on "the same 5 <units>", are
+// paired data said without the word. Different units measured once each,
+// or one list, are not.
+TEST(HypothesisAsk, BeforeAndAfterListsArePaired) {
+    const ReplyCase cases[] = {
+        {"Pulse of 5 swimmers before and after a training camp. Before: 64, 70, 58, 61, 67. After: 60, 66, 57, 59, "
+         "62. Did the camp lower the pulse?",
+         "SOLVED", "paired_t_test", R"({"x":[64,70,58,61,67],"y":[60,66,57,59,62],"alternative":"greater"})"},
+        {"The same 4 judges scored two wines. Wine A: 7.5, 8.0, 6.5, 7.0; wine B: 8.0, 8.0, 7.5, 7.5. Do the mean "
+         "scores differ?",
+         "SOLVED", "paired_t_test", R"({"x":[7.5,8.0,6.5,7.0],"y":[8.0,8.0,7.5,7.5],"alternative":"two-sided"})"},
+        // One list said with "before" is no pair.
+        {"Weights before the diet were 80, 82, 79, 85, 77. What is their mean?", "SOLVED", "mean",
+         R"({"x":[80,82,79,85,77]})"},
+        // A 2 x 2 table is still McNemar's.
+        {"McNemar test on the table [[25, 9], [4, 40]]", "SOLVED", "mcnemar_test", R"({"table":[[25,9],[4,40]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two classes that took "the same test" are two samples, not pairs.
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Two classes took the same test. Class A: 71, 65, 80, 77, 69; class B: 62, 70, 58, 66, 64. Do the means "
+        "differ?");
+    EXPECT_NE(r.get("capability").as_string(), "paired_t_test") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
