@@ -13850,6 +13850,19 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
 // 0.5 mm?" tests a spread. The quantity said just before the value it is held
 // to tells a test of a mean from a sibling of the same inputs that tests a
 // spread, and back. A value inside a list of data is no such value.
+// A number of a list of three or more ("8.1, 7.9, 8.4"), or a comma of one.
+bool in_number_run(const ReadState& s, std::size_t k) {
+    auto number = [&](std::size_t j) { return j < s.n && s.tokens[j].kind == QuestionTokenKind::Number; };
+    auto comma = [&](std::size_t j) { return j < s.n && s.tokens[j].text == ","; };
+    if (comma(k)) return number(k - 1) && number(k + 1);
+    if (!number(k)) return false;
+    // Two commas on the number's sides, or two numbers on one side.
+    const bool before = k >= 2 && comma(k - 1) && number(k - 2);
+    const bool after = comma(k + 1) && number(k + 2);
+    return (before && after) || (before && k >= 4 && comma(k - 3) && number(k - 4)) ||
+           (after && comma(k + 3) && number(k + 4));
+}
+
 bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
     auto about_spread = [&](const Procedure& c) {
@@ -13880,7 +13893,11 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
         const QuestionToken& t = s.tokens[i];
         if (t.kind != QuestionTokenKind::Number || std::abs(t.value - held) > 1e-12) continue;
         if (s.tokens[i - 1].text == "," || (i + 1 < s.n && s.tokens[i + 1].text == ",")) continue;
-        for (std::size_t k = i; k-- > 0 && k + 8 >= i;) {
+        // "the mean of 8.1, 7.9, 8.4 differs from 8": the data said between
+        // the quantity and the value count as one word.
+        std::size_t said = 0;
+        for (std::size_t k = i; k-- > 0 && ++said <= 8;) {
+            while (k > 0 && in_number_run(s, k)) --k;
             if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
             if (is_word(s.tokens[k]) && quantity_at(k) && !(k > 0 && word_at(s, k - 1, "sample"))) return true;
         }

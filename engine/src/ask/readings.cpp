@@ -175,6 +175,53 @@ bool writes_paired_measurements(Tokens range) {
     return number_runs(range) >= 2;
 }
 
+namespace {
+
+// "Is the mean of 5.2, 6.1, 4.8, 5.9 above 5?", "times 31, 28, 35, 30. Is my
+// average longer than 30?": the mean of one list of data held against a
+// value is a test of that mean, said without naming one. Not when a chance
+// is asked ("the probability that the mean is above 5"), nor an interval.
+bool asks_mean_of_data_against_value(Tokens range) {
+    if (number_runs(range) != 1) return false;
+    static constexpr std::string_view kCompare[] = {"above",  "below",   "exceed",    "exceeds", "greater", "less",
+                                                    "more",   "higher",  "lower",     "longer",  "shorter", "different",
+                                                    "differ", "differs", "bigger",    "smaller", "over",    "under"};
+    static constexpr std::string_view kChance[] = {"probability", "chance",   "likely", "likelihood", "percent",
+                                                   "proportion",  "interval", "confidence", "percentage"};
+    for (const QuestionToken& t : range)
+        if (is_word(t) && std::find(std::begin(kChance), std::end(kChance), t.lower) != std::end(kChance)) return false;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        if (!is_word(range[i]) || (range[i].lower != "mean" && range[i].lower != "average")) continue;
+        std::size_t words = 0;
+        bool compared = false, skipped_run = false;
+        for (std::size_t j = i + 1; j < range.size() && words < 6; ++j) {
+            const QuestionToken& t = range[j];
+            if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) {
+                const bool in_run = t.kind == QuestionTokenKind::List ||
+                                    (j + 1 < range.size() && range[j + 1].text == ",") ||
+                                    (j > 0 && range[j - 1].text == ",");
+                if (in_run && !compared && !skipped_run) {
+                    while (j + 1 < range.size() &&
+                           (range[j + 1].kind == QuestionTokenKind::Number || range[j + 1].text == "," ||
+                            range[j + 1].lower == "and"))
+                        ++j;
+                    skipped_run = true;
+                    continue;
+                }
+                if (compared && !in_run) return true;
+                break;
+            }
+            if (t.text == "?" || t.text == "." || t.text == ";") break;
+            if (!is_word(t)) continue;
+            ++words;
+            if (std::find(std::begin(kCompare), std::end(kCompare), t.lower) != std::end(kCompare)) compared = true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool looks_plural(std::string_view w) {
     if (w.size() < 4 || w.back() != 's') return false;
     return !w.ends_with("ss") && !w.ends_with("us") && !w.ends_with("is") && !w.ends_with("ics");
@@ -212,6 +259,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         const bool subscripted = n.find('_') != std::string::npos;
         out.push_back({WordMatch{std::move(n), 1.0f}});
         if (subscripted) add_subscript_words(t.lower, seen, out);
+    }
+    if (out.size() < 60 && asks_mean_of_data_against_value(range)) {
+        std::string m = normalize_word("t-test");
+        if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
     if (out.size() < 60 && writes_paired_measurements(range)) {
         std::string m = normalize_word("paired");

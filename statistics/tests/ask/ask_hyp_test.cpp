@@ -541,5 +541,23 @@ TEST(HypothesisAsk, BeforeAndAfterListsArePaired) {
     EXPECT_NE(r.get("capability").as_string(), "paired_t_test") << json::write(r);
 }
 
+// The mean of a list held against a value is a test of the mean, with the
+// list said between the two; the spread held against a value stays a test
+// of the spread, and a chance of a mean above a value stays a chance.
+TEST(HypothesisAsk, MeanOfAListHeldAgainstAValue) {
+    const ReplyCase cases[] = {
+        {"Test whether the mean of 4.2, 3.9, 4.5, 4.1, 4.4 differs from 4.", "SOLVED", "t_test_one_sample",
+         R"({"x":[4.2,3.9,4.5,4.1,4.4],"mu0":4,"alternative":"two-sided"})"},
+        {"Test whether the average of 12.5, 13.1, 12.2, 12.8, 13.4 is below 13.5.", "SOLVED", "t_test_one_sample",
+         R"({"x":[12.5,13.1,12.2,12.8,13.4],"mu0":13.5,"alternative":"less"})"},
+        {"Test whether the standard deviation of 4.2, 3.9, 4.5, 4.1, 4.4 differs from 0.2.", "SOLVED",
+         "chi_square_variance_test", R"({"x":[4.2,3.9,4.5,4.1,4.4],"sigma0":0.2,"alternative":"two-sided"})"},
+        {"What is the probability that the mean of 25 draws is above 5?", "NEEDS_INPUT",
+         "sample_mean_probability_above", nullptr},
+        {"What is the mean of 4.2, 3.9, 4.5, 4.1, 4.4?", "SOLVED", "mean", R"({"x":[4.2,3.9,4.5,4.1,4.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
