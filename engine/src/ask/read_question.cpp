@@ -11545,8 +11545,12 @@ bool asks_test_for_difference(const ReadState& s) {
 bool asks_whether_effect_exists(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    // "is plan choice independent of region?", "is the mean above 5?", "does
+    // it exceed 30?": whether two things go together, or a quantity lies
+    // beyond a value, is asked as well.
     static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
-                                 "significant"};
+                                 "significant", "independent", "independence", "above", "below", "exceed", "exceeds",
+                                 "greater", "higher", "lower", "longer", "shorter", "bigger", "smaller"};
     auto effect_word = [](const std::string& w) {
         // "difference", "differ", "different" and their hurried spellings ("diffrence").
         return effects.contains(w) || w.rfind("diff", 0) == 0;
@@ -13540,6 +13544,9 @@ bool says_variables_related(const ReadState& s, const Procedure& p, const Proced
     };
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const std::string& w = s.tokens[i].lower;
+        // "is preference independent of region?" asks the same of the two.
+        if (w == "independent" && word_at(s, i + 1, "of") && keyed(p, "independence") && !keyed(sib, "independence"))
+            return true;
         if (!is_word(s.tokens[i]) || (w != "related" && w != "associated") || !keyed(p, w) || keyed(sib, w)) continue;
         if (i + 1 == s.tokens.size() || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].lower == "to" ||
             s.tokens[i + 1].lower == "with")

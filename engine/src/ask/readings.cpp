@@ -243,6 +243,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
         if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
+        // "is preference independent of region?" asks about independence;
+        // "independent samples" does not.
+        if (t.lower == "independent" && i + 1 < range.size() && range[i + 1].lower == "of")
+            n = normalize_word("independence");
         if (everyday_test(range, i)) continue;
         if (writes_a_unit_letter(range, i) || counts_five_things(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or

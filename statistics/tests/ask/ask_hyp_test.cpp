@@ -559,5 +559,21 @@ TEST(HypothesisAsk, MeanOfAListHeldAgainstAValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Is X independent of Y?" asks for the test of independence of the counts
+// by row; "independent samples" of two lists is still a two-sample test.
+TEST(HypothesisAsk, IndependentOfAsksForTheTestOfIndependence) {
+    const ReplyCase cases[] = {
+        {"Favourite sport by year group. Year 7: 22 football, 15 tennis, 13 swimming; Year 8: 18 football, 20 "
+         "tennis, 12 swimming. Is favourite sport independent of year group?",
+         "SOLVED", "chi_square_independence", R"({"table":[[22,15,13],[18,20,12]]})"},
+        {"Ticket class (first, second, third) by port - Leeds: 30, 45, 60; York: 20, 50, 70; Hull: 25, 35, 80. Is "
+         "ticket class independent of port?",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,45,60],[20,50,70],[25,35,80]]})"},
+        {"Two independent samples: 21, 24, 19, 23 and 27, 25, 29, 26. Welch test.", "SOLVED", "welch_t_test",
+         R"({"x":[21,24,19,23],"y":[27,25,29,26]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
