@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 #include <array>
 #include <cctype>
@@ -5102,6 +5103,50 @@ void read_trial_numbers(ReadState& s) {
         for (std::size_t k = *before; k < *before + ordinal->second; ++k) s.used[k] = true;
         s.ordinal_trials = true;
     }
+}
+
+// "I tossed a coin 150 times and got 84 heads", "rolled it 300 times and a
+// six came up 62 times": the number of times a coin or die was thrown is
+// the sample, the count of one face the successes. Only one throw count and
+// one face count, no greater than it, are read so.
+void read_throws_and_face_count(ReadState& s) {
+    const ProcedureInput* x = only_input_with(s, {"number of successes"});
+    const ProcedureInput* n = only_input_with(s, {"sample size"});
+    if (!x || !n || s.placed.contains(x->symbol) || s.placed.contains(n->symbol)) return;
+    static constexpr std::string_view kThrows[] = {"tossed", "flipped", "rolled", "threw", "thrown", "spun",
+                                                   "toss",   "flip",    "roll",   "spin"};
+    static constexpr std::string_view kFaces[] = {"heads", "tails", "sixes", "ones", "twos", "threes", "fours", "fives"};
+    auto one_of = [&](std::size_t i, std::span<const std::string_view> ws) {
+        return i < s.n && is_word(s.tokens[i]) &&
+               std::find(ws.begin(), ws.end(), std::string_view(s.tokens[i].lower)) != ws.end();
+    };
+    std::optional<std::size_t> throws, faces;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!one_of(i, kThrows)) continue;
+        // "tossed a coin 150 times", "rolled it 300 times"
+        for (std::size_t j = i + 1; j < s.n && j <= i + 4; ++j) {
+            if (sentence_end(s.tokens[j])) break;
+            if (!free_number_at(s, j) || !whole_number_at(s, j) || !word_at(s, j + 1, "times")) continue;
+            if (throws && *throws != j) return;
+            throws = j;
+            break;
+        }
+    }
+    if (!throws) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == *throws || !free_number_at(s, i) || !whole_number_at(s, i)) continue;
+        // "84 heads"; "came up 62 times", "landed heads 84 times"
+        const bool face = one_of(i + 1, kFaces) ||
+                          (word_at(s, i + 1, "times") && i >= 1 &&
+                           (word_at(s, i - 1, "up") || one_of(i - 1, kFaces) || word_at(s, i - 1, "six")));
+        if (!face) continue;
+        if (faces) return;
+        faces = i;
+    }
+    if (!faces || !(s.tokens[*faces].value <= s.tokens[*throws].value)) return;
+    place_number(s, *n, *throws, s.tokens[*throws].value, true);
+    place_number(s, *x, *faces, s.tokens[*faces].value, true);
+    s.used[*throws] = s.used[*faces] = true;
 }
 
 // "P(X = 5)" where X counts the trials: for a capability of the trial on
@@ -16209,6 +16254,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_calculator_call(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
+    read_throws_and_face_count(s);
     read_claimed_values(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);

@@ -575,5 +575,23 @@ TEST(HypothesisAsk, IndependentOfAsksForTheTestOfIndependence) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// The times a coin or die was thrown are the sample and the count of one
+// face the successes; a face count above the throws is read as neither.
+TEST(HypothesisAsk, ThrowsAndFaceCountOfAProportionTest) {
+    const ReplyCase cases[] = {
+        {"A coin was flipped 250 times and gave 140 heads. Is it different from a fair coin? One-proportion z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":140,"n":250,"p0":0.5,"alternative":"two-sided"})"},
+        {"One-proportion z-test: a die was rolled 180 times and a six came up 41 times; is the chance of a six "
+         "above 0.2?",
+         "SOLVED", "proportion_z_test", R"({"x":41,"n":180,"p0":0.2,"alternative":"greater"})"},
+        {"A coin is tossed 12 times. Find the probability of exactly 5 heads.", "NEEDS_INPUT", "binomial_exactly",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r =
+        answer_question(statistics_model(), "One-proportion z-test: I tossed a coin 20 times and got 25 heads.");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
