@@ -6095,6 +6095,18 @@ void read_two_group_summaries(ReadState& s) {
                 return true;
         return false;
     };
+    // "30 patients on drug A had ... and 28 on drug B had ...": the second
+    // group's count says its things no more, only how it was treated.
+    auto elided_count = [&](std::size_t i, const std::vector<std::size_t>& counted) {
+        static constexpr std::string_view kHow[] = {"on", "in", "with", "using", "taking", "receiving", "given", "from"};
+        if (counted.size() != 1 || !counts_things(counted[0]) || i == 0 || i + 1 >= s.n) return false;
+        if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return false;
+        if (!word_at(s, i - 1, "and") && s.tokens[i - 1].text != "," && s.tokens[i - 1].text != ";" &&
+            !word_at(s, i - 1, "while") && !word_at(s, i - 1, "whereas"))
+            return false;
+        return std::any_of(std::begin(kHow), std::end(kHow), [&](std::string_view w) { return word_at(s, i + 1, w); }) &&
+               word_at(s, counted[0] + 2, s.tokens[i + 1].lower);
+    };
     std::vector<std::size_t> means, sds, sizes, labels;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
@@ -6107,7 +6119,11 @@ void read_two_group_summaries(ReadState& s) {
             if (s.used[i]) continue;
             if (!free_number_at(s, i)) return;
         }
-        if (percent_mark(s, i) > 0) return;
+        if (percent_mark(s, i) > 0) {
+            // "test at the 5% level": the level of the test is no group's value.
+            if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
+            return;
+        }
         const double x = s.tokens[i].value;
         // "my two classes: ...": a 2 before every value counts the groups themselves.
         // "a two-sample t test", "two group comparison": the 2 names the kind of test.
@@ -6136,7 +6152,7 @@ void read_two_group_summaries(ReadState& s) {
         else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
-        else if (w == "n" || w == "size" || counts_things(i)) sizes.push_back(i);
+        else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
         else means.push_back(i);
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
@@ -16169,19 +16185,31 @@ bool says_money_amount(Tokens t) {
     return any;
 }
 
-// Lists measured twice on the same units say "paired" without the word,
-// unless the question names another test of pairs ("sign test on the
-// weights before ... and after ..."): then the name tells which.
-bool says_pairs_unnamed(const ReadState& s, Tokens tokens) {
-    if (s.q.contains("paired") || !writes_paired_measurements(tokens)) return false;
+// Another test of pairs the question names ("sign test on the weights
+// before ... and after ..."), besides this one: its name tells which.
+const Procedure* other_test_of_pairs_named(const ReadState& s) {
     const WordSet own = distinctive_word_set(s.procedure.name);
     for (const Procedure& p : s.model.pack.procedures) {
         if (p.key == s.procedure.key || std::find(p.keywords.begin(), p.keywords.end(), "paired") == p.keywords.end())
             continue;
         for (const std::string& w : distinctive_word_set(p.name))
-            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return false;
+            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return &p;
     }
-    return true;
+    return nullptr;
+}
+
+// Lists measured twice on the same units say "paired" without the word,
+// unless the question names another test of pairs: a test of pairs named by
+// neither its name nor the word is then doubted.
+void read_pairs_unnamed(ReadState& s, Tokens tokens) {
+    if (s.q.contains("paired") || !writes_paired_measurements(tokens)) return;
+    if (const Procedure* other = other_test_of_pairs_named(s)) {
+        if (std::find(s.procedure.keywords.begin(), s.procedure.keywords.end(), "paired") != s.procedure.keywords.end())
+            s.doubt("the question names " + other->name + ", another test of pairs");
+        return;
+    }
+    s.q.insert("paired");
+    s.qn.insert(normalize_word("paired"));
 }
 
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
@@ -16222,7 +16250,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
-    if (says_pairs_unnamed(s, tokens)) s.q.insert("paired"), s.qn.insert(normalize_word("paired"));
+    read_pairs_unnamed(s, tokens);
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);

@@ -529,6 +529,10 @@ TEST(HypothesisAsk, BeforeAndAfterListsArePaired) {
         // One list said with "before" is no pair.
         {"Weights before the diet were 80, 82, 79, 85, 77. What is their mean?", "SOLVED", "mean",
          R"({"x":[80,82,79,85,77]})"},
+        // Another test of pairs named keeps its name.
+        {"Weights of 6 dieters before and after. Before: 90, 84, 101, 77, 88, 95. After: 87, 83, 97, 78, 85, 91. "
+         "Use the sign test: did weights drop?",
+         "SOLVED", "sign_test", R"({"x":[90,84,101,77,88,95],"y":[87,83,97,78,85,91],"alternative":"greater"})"},
         // A 2 x 2 table is still McNemar's.
         {"McNemar test on the table [[25, 9], [4, 40]]", "SOLVED", "mcnemar_test", R"({"table":[[25,9],[4,40]]})"},
     };
@@ -590,6 +594,25 @@ TEST(HypothesisAsk, ThrowsAndFaceCountOfAProportionTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     const json::Value r =
         answer_question(statistics_model(), "One-proportion z-test: I tossed a coin 20 times and got 25 heads.");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "30 patients on drug A had a mean of 5.1 (s = 1.2) and 28 on drug B had
+// 4.6 (s = 1.4)": the second count names its things no more; the level of
+// the test is no group's value.
+TEST(HypothesisAsk, SecondGroupCountWithoutItsNoun) {
+    const ReplyCase cases[] = {
+        {"32 mice on feed A gained a mean of 4.1 g (s = 0.9) and 30 on feed B gained 3.6 g (s = 1.1). Assuming "
+         "equal variances, test at the 5% level whether the mean gains differ.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":4.1,"s1":0.9,"n1":32,"m2":3.6,"s2":1.1,"n2":30,"variance":"pooled","alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A count not said as the first group was ("in the cage", not "on feed B") is no second size.
+    const json::Value r = answer_question(statistics_model(),
+                                          "32 mice on feed A gained a mean of 4.1 g (s = 0.9) and 30 in the cage "
+                                          "gained 3.6 g (s = 1.1). Assuming equal variances, test whether the mean "
+                                          "gains differ.");
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
