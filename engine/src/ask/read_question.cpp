@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 #include <array>
 #include <cctype>
@@ -5346,6 +5347,50 @@ void read_trial_numbers(ReadState& s) {
     }
 }
 
+// "I tossed a coin 150 times and got 84 heads", "rolled it 300 times and a
+// six came up 62 times": the number of times a coin or die was thrown is
+// the sample, the count of one face the successes. Only one throw count and
+// one face count, no greater than it, are read so.
+void read_throws_and_face_count(ReadState& s) {
+    const ProcedureInput* x = only_input_with(s, {"number of successes"});
+    const ProcedureInput* n = only_input_with(s, {"sample size"});
+    if (!x || !n || s.placed.contains(x->symbol) || s.placed.contains(n->symbol)) return;
+    static constexpr std::string_view kThrows[] = {"tossed", "flipped", "rolled", "threw", "thrown", "spun",
+                                                   "toss",   "flip",    "roll",   "spin"};
+    static constexpr std::string_view kFaces[] = {"heads", "tails", "sixes", "ones", "twos", "threes", "fours", "fives"};
+    auto one_of = [&](std::size_t i, std::span<const std::string_view> ws) {
+        return i < s.n && is_word(s.tokens[i]) &&
+               std::find(ws.begin(), ws.end(), std::string_view(s.tokens[i].lower)) != ws.end();
+    };
+    std::optional<std::size_t> throws, faces;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!one_of(i, kThrows)) continue;
+        // "tossed a coin 150 times", "rolled it 300 times"
+        for (std::size_t j = i + 1; j < s.n && j <= i + 4; ++j) {
+            if (sentence_end(s.tokens[j])) break;
+            if (!free_number_at(s, j) || !whole_number_at(s, j) || !word_at(s, j + 1, "times")) continue;
+            if (throws && *throws != j) return;
+            throws = j;
+            break;
+        }
+    }
+    if (!throws) return;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (i == *throws || !free_number_at(s, i) || !whole_number_at(s, i)) continue;
+        // "84 heads"; "came up 62 times", "landed heads 84 times"
+        const bool face = one_of(i + 1, kFaces) ||
+                          (word_at(s, i + 1, "times") && i >= 1 &&
+                           (word_at(s, i - 1, "up") || one_of(i - 1, kFaces) || word_at(s, i - 1, "six")));
+        if (!face) continue;
+        if (faces) return;
+        faces = i;
+    }
+    if (!faces || !(s.tokens[*faces].value <= s.tokens[*throws].value)) return;
+    place_number(s, *n, *throws, s.tokens[*throws].value, true);
+    place_number(s, *x, *faces, s.tokens[*faces].value, true);
+    s.used[*throws] = s.used[*faces] = true;
+}
+
 // "P(X = 5)" where X counts the trials: for a capability of the trial on
 // which a success comes, the one value so written is that trial.
 void read_trial_statement(ReadState& s) {
@@ -6293,6 +6338,18 @@ void read_two_group_summaries(ReadState& s) {
                 return true;
         return false;
     };
+    // "30 patients on drug A had ... and 28 on drug B had ...": the second
+    // group's count says its things no more, only how it was treated.
+    auto elided_count = [&](std::size_t i, const std::vector<std::size_t>& counted) {
+        static constexpr std::string_view kHow[] = {"on", "in", "with", "using", "taking", "receiving", "given", "from"};
+        if (counted.size() != 1 || !counts_things(counted[0]) || i == 0 || i + 1 >= s.n) return false;
+        if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return false;
+        if (!word_at(s, i - 1, "and") && s.tokens[i - 1].text != "," && s.tokens[i - 1].text != ";" &&
+            !word_at(s, i - 1, "while") && !word_at(s, i - 1, "whereas"))
+            return false;
+        return std::any_of(std::begin(kHow), std::end(kHow), [&](std::string_view w) { return word_at(s, i + 1, w); }) &&
+               word_at(s, counted[0] + 2, s.tokens[i + 1].lower);
+    };
     std::vector<std::size_t> means, sds, sizes, labels;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
@@ -6305,7 +6362,11 @@ void read_two_group_summaries(ReadState& s) {
             if (s.used[i]) continue;
             if (!free_number_at(s, i)) return;
         }
-        if (percent_mark(s, i) > 0) return;
+        if (percent_mark(s, i) > 0) {
+            // "test at the 5% level": the level of the test is no group's value.
+            if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
+            return;
+        }
         const double x = s.tokens[i].value;
         // "my two classes: ...": a 2 before every value counts the groups themselves.
         // "a two-sample t test", "two group comparison": the 2 names the kind of test.
@@ -6334,7 +6395,7 @@ void read_two_group_summaries(ReadState& s) {
         else if (second_of_pair && paired_with(sizes)) sizes.push_back(i);
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
-        else if (w == "n" || w == "size" || counts_things(i)) sizes.push_back(i);
+        else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
         else means.push_back(i);
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
@@ -11827,8 +11888,12 @@ bool asks_test_for_difference(const ReadState& s) {
 bool asks_whether_effect_exists(const ReadState& s) {
     if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
     static const WordSet openers{"is", "are", "was", "were", "does", "do", "did", "has", "have"};
+    // "is plan choice independent of region?", "is the mean above 5?", "does
+    // it exceed 30?": whether two things go together, or a quantity lies
+    // beyond a value, is asked as well.
     static const WordSet effects{"association", "associated", "relationship", "relation", "related", "effect", "link", "linked",
-                                 "significant"};
+                                 "significant", "independent", "independence", "above", "below", "exceed", "exceeds",
+                                 "greater", "higher", "lower", "longer", "shorter", "bigger", "smaller"};
     auto effect_word = [](const std::string& w) {
         // "difference", "differ", "different" and their hurried spellings ("diffrence").
         return effects.contains(w) || w.rfind("diff", 0) == 0;
@@ -13836,6 +13901,9 @@ bool says_variables_related(const ReadState& s, const Procedure& p, const Proced
     };
     for (std::size_t i = 0; i < s.tokens.size(); ++i) {
         const std::string& w = s.tokens[i].lower;
+        // "is preference independent of region?" asks the same of the two.
+        if (w == "independent" && word_at(s, i + 1, "of") && keyed(p, "independence") && !keyed(sib, "independence"))
+            return true;
         if (!is_word(s.tokens[i]) || (w != "related" && w != "associated") || !keyed(p, w) || keyed(sib, w)) continue;
         if (i + 1 == s.tokens.size() || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].lower == "to" ||
             s.tokens[i + 1].lower == "with")
@@ -14146,6 +14214,19 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
 // 0.5 mm?" tests a spread. The quantity said just before the value it is held
 // to tells a test of a mean from a sibling of the same inputs that tests a
 // spread, and back. A value inside a list of data is no such value.
+// A number of a list of three or more ("8.1, 7.9, 8.4"), or a comma of one.
+bool in_number_run(const ReadState& s, std::size_t k) {
+    auto number = [&](std::size_t j) { return j < s.n && s.tokens[j].kind == QuestionTokenKind::Number; };
+    auto comma = [&](std::size_t j) { return j < s.n && s.tokens[j].text == ","; };
+    if (comma(k)) return number(k - 1) && number(k + 1);
+    if (!number(k)) return false;
+    // Two commas on the number's sides, or two numbers on one side.
+    const bool before = k >= 2 && comma(k - 1) && number(k - 2);
+    const bool after = comma(k + 1) && number(k + 2);
+    return (before && after) || (before && k >= 4 && comma(k - 3) && number(k - 4)) ||
+           (after && comma(k + 3) && number(k + 4));
+}
+
 bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
     auto about_spread = [&](const Procedure& c) {
@@ -14176,7 +14257,11 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
         const QuestionToken& t = s.tokens[i];
         if (t.kind != QuestionTokenKind::Number || std::abs(t.value - held) > 1e-12) continue;
         if (s.tokens[i - 1].text == "," || (i + 1 < s.n && s.tokens[i + 1].text == ",")) continue;
-        for (std::size_t k = i; k-- > 0 && k + 8 >= i;) {
+        // "the mean of 8.1, 7.9, 8.4 differs from 8": the data said between
+        // the quantity and the value count as one word.
+        std::size_t said = 0;
+        for (std::size_t k = i; k-- > 0 && ++said <= 8;) {
+            while (k > 0 && in_number_run(s, k)) --k;
             if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) break;
             if (is_word(s.tokens[k]) && quantity_at(k) && !(k > 0 && word_at(s, k - 1, "sample"))) return true;
         }
@@ -16374,6 +16459,29 @@ void check_chance_at_most_one(ReadState& s) {
     if (x > 1) s.doubt(p->symbol + " is a chance, but the number read for it is more than 1");
 }
 
+// "Before: 120, 131, 118 ... After: 112, 126, 119": two lists read as the
+// rows of a table whose meaning fixes its shape ("2 x 2 table of paired
+// counts") are no such table when their lengths differ from it.
+void check_fixed_table_shape(ReadState& s) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "matrix") continue;
+        const std::vector<QuestionToken> m = tokenize_question(in.meaning);
+        if (m.size() < 3 || m[0].kind != QuestionTokenKind::Number || m[2].kind != QuestionTokenKind::Number ||
+            (m[1].lower != "x" && m[1].text != "*"))
+            continue;
+        for (const NamedInput& placed : s.reading.inputs) {
+            if (placed.symbol != in.symbol) continue;
+            const json::Value v = input_value_to_json(placed.value);
+            const json::Array* rows = v.if_array();
+            if (!rows || rows->empty() || !rows->front().is_array()) continue;
+            const std::size_t cols = rows->front().if_array()->size();
+            if (static_cast<double>(rows->size()) != m[0].value || static_cast<double>(cols) != m[2].value)
+                s.doubt(in.symbol + " takes a " + shortest_text(m[0].value) + " x " + shortest_text(m[2].value) +
+                        " table, and the values read form another");
+        }
+    }
+}
+
 // "Upstream: ...; downstream: ... Is there a difference?": two lists are a
 // comparison of two samples, which a paired or a two-sample test answers as
 // well as a test of several groups. A test of several groups given two is
@@ -16420,6 +16528,33 @@ bool says_money_amount(Tokens t) {
     return any;
 }
 
+// Another test of pairs the question names ("sign test on the weights
+// before ... and after ..."), besides this one: its name tells which.
+const Procedure* other_test_of_pairs_named(const ReadState& s) {
+    const WordSet own = distinctive_word_set(s.procedure.name);
+    for (const Procedure& p : s.model.pack.procedures) {
+        if (p.key == s.procedure.key || std::find(p.keywords.begin(), p.keywords.end(), "paired") == p.keywords.end())
+            continue;
+        for (const std::string& w : distinctive_word_set(p.name))
+            if (char_count(w) >= 4 && !own.contains(w) && (s.q.contains(w) || s.qn.contains(w))) return &p;
+    }
+    return nullptr;
+}
+
+// Lists measured twice on the same units say "paired" without the word,
+// unless the question names another test of pairs: a test of pairs named by
+// neither its name nor the word is then doubted.
+void read_pairs_unnamed(ReadState& s, Tokens tokens) {
+    if (s.q.contains("paired") || !writes_paired_measurements(tokens)) return;
+    if (const Procedure* other = other_test_of_pairs_named(s)) {
+        if (std::find(s.procedure.keywords.begin(), s.procedure.keywords.end(), "paired") != s.procedure.keywords.end())
+            s.doubt("the question names " + other->name + ", another test of pairs");
+        return;
+    }
+    s.q.insert("paired");
+    s.qn.insert(normalize_word("paired"));
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -16458,6 +16593,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+    read_pairs_unnamed(s, tokens);
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
@@ -16489,6 +16625,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_distribution_parameters(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_calculator_call(s.procedure, s.tokens, s.used, s.placed, s.written, s.reading.doubts, s.qn);
     read_trial_statement(s);
+    read_throws_and_face_count(s);
     read_claimed_values(s);
     read_one_minus_error_rates(s);
     set_aside_hatted_symbols(s);
@@ -16616,6 +16753,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_whole_sample_sizes(s);
     check_two_groups_of_several(s);
     check_chance_at_most_one(s);
+    check_fixed_table_shape(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
     read_asked_phrase(s);

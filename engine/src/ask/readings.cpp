@@ -129,6 +129,97 @@ bool writes_a_unit_letter(Tokens range, std::size_t i) {
            (next.text == ":" || next.kind == QuestionTokenKind::Number || next.kind == QuestionTokenKind::List);
 }
 
+// Runs of three numbers or more ("120, 131, 118"), or bracketed lists.
+std::size_t number_runs(Tokens range) {
+    std::size_t runs = 0, run = 0;
+    for (const QuestionToken& t : range) {
+        if (t.kind == QuestionTokenKind::List) {
+            ++runs;
+            run = 0;
+        } else if (t.kind == QuestionTokenKind::Number) {
+            if (++run == 3) ++runs;
+        } else if (!(t.text == "," || t.text == ";" || t.lower == "and")) {
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+bool is_count_word(std::string_view w) {
+    static constexpr std::string_view kCounts[] = {"two",  "three", "four",   "five",   "six",     "seven", "eight",
+                                                   "nine", "ten",   "eleven", "twelve", "fifteen", "twenty"};
+    return std::find(std::begin(kCounts), std::end(kCounts), w) != std::end(kCounts);
+}
+
+}  // namespace
+
+// "Before: 120, 131, ... After: 112, 126, ...", "the same 7 athletes ran
+// in both": two lists measured twice on the same units are paired data,
+// said without the word. The search words drop "before" and "after", so
+// the question is heard as saying "paired". Not for one list, nor for
+// "the same variance" or "the same quiz": the units measured twice are
+// things counted in the plural, after their number.
+bool writes_paired_measurements(Tokens range) {
+    bool before = false, after = false, same_units = false;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        const QuestionToken& t = range[i];
+        if (!is_word(t)) continue;
+        if (t.lower == "before") before = true;
+        if (t.lower == "after" && before) after = true;
+        if (t.lower != "same") continue;
+        std::size_t j = i + 1;
+        if (j < range.size() && (range[j].kind == QuestionTokenKind::Number || is_count_word(range[j].lower))) ++j;
+        if (j < range.size() && j > i + 1 && is_word(range[j]) && looks_plural(range[j].lower)) same_units = true;
+    }
+    if (!(before && after) && !same_units) return false;
+    return number_runs(range) >= 2;
+}
+
+namespace {
+
+// "Is the mean of 5.2, 6.1, 4.8, 5.9 above 5?", "times 31, 28, 35, 30. Is my
+// average longer than 30?": the mean of one list of data held against a
+// value is a test of that mean, said without naming one. Not when a chance
+// is asked ("the probability that the mean is above 5"), nor an interval.
+bool asks_mean_of_data_against_value(Tokens range) {
+    if (number_runs(range) != 1) return false;
+    static constexpr std::string_view kCompare[] = {"above",  "below",   "exceed",    "exceeds", "greater", "less",
+                                                    "more",   "higher",  "lower",     "longer",  "shorter", "different",
+                                                    "differ", "differs", "bigger",    "smaller", "over",    "under"};
+    static constexpr std::string_view kChance[] = {"probability", "chance",   "likely", "likelihood", "percent",
+                                                   "proportion",  "interval", "confidence", "percentage"};
+    for (const QuestionToken& t : range)
+        if (is_word(t) && std::find(std::begin(kChance), std::end(kChance), t.lower) != std::end(kChance)) return false;
+    for (std::size_t i = 0; i < range.size(); ++i) {
+        if (!is_word(range[i]) || (range[i].lower != "mean" && range[i].lower != "average")) continue;
+        std::size_t words = 0;
+        bool compared = false, skipped_run = false;
+        for (std::size_t j = i + 1; j < range.size() && words < 6; ++j) {
+            const QuestionToken& t = range[j];
+            if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) {
+                const bool in_run = t.kind == QuestionTokenKind::List ||
+                                    (j + 1 < range.size() && range[j + 1].text == ",") ||
+                                    (j > 0 && range[j - 1].text == ",");
+                if (in_run && !compared && !skipped_run) {
+                    while (j + 1 < range.size() &&
+                           (range[j + 1].kind == QuestionTokenKind::Number || range[j + 1].text == "," ||
+                            range[j + 1].lower == "and"))
+                        ++j;
+                    skipped_run = true;
+                    continue;
+                }
+                if (compared && !in_run) return true;
+                break;
+            }
+            if (t.text == "?" || t.text == "." || t.text == ";") break;
+            if (!is_word(t)) continue;
+            ++words;
+            if (std::find(std::begin(kCompare), std::end(kCompare), t.lower) != std::end(kCompare)) compared = true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool looks_plural(std::string_view w) {
@@ -152,6 +243,10 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         // "X ~ N(50, 6)": the letter names the normal distribution.
         if (writes_normal_letter(range, i)) n = normalize_word("normal");
         if (const std::string_view f = family_short_name(range, i); !f.empty()) n = normalize_word(f);
+        // "is preference independent of region?" asks about independence;
+        // "independent samples" does not.
+        if (t.lower == "independent" && i + 1 < range.size() && range[i + 1].lower == "of")
+            n = normalize_word("independence");
         if (everyday_test(range, i)) continue;
         if (writes_a_unit_letter(range, i) || counts_five_things(range, i)) continue;
         // "y ~ x1 + x2", "y = b0 + b1 x1 + b2 x2": a model of two predictors or
@@ -168,6 +263,14 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         const bool subscripted = n.find('_') != std::string::npos;
         out.push_back({WordMatch{std::move(n), 1.0f}});
         if (subscripted) add_subscript_words(t.lower, seen, out);
+    }
+    if (out.size() < 60 && asks_mean_of_data_against_value(range)) {
+        std::string m = normalize_word("t-test");
+        if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
+    }
+    if (out.size() < 60 && writes_paired_measurements(range)) {
+        std::string m = normalize_word("paired");
+        if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
     }
     return out;
 }

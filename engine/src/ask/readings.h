@@ -49,6 +49,9 @@ void sort_strings(std::vector<std::string>& texts);
 // Whether a word reads as a plural noun ("times", "heights", "readings"):
 // not "process", "bus", "basis" or "physics".
 bool looks_plural(std::string_view w);
+// Two lists measured twice on the same units ("before: ... after: ...",
+// "the same 7 athletes"), said without the word "paired".
+bool writes_paired_measurements(Tokens range);
 // A small whole number written as a word: "two", "seventy", "seventy-five".
 std::optional<double> number_word_value(std::string_view w);
 // "five planks", "five patients": "five" before a plural counts things and

@@ -514,5 +514,107 @@ TEST(HypothesisAsk, TwoCountsOfTotalsBeforeChartWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Two lists measured before and after, or on "the same 5 <units>", are
+// paired data said without the word. Different units measured once each,
+// or one list, are not.
+TEST(HypothesisAsk, BeforeAndAfterListsArePaired) {
+    const ReplyCase cases[] = {
+        {"Pulse of 5 swimmers before and after a training camp. Before: 64, 70, 58, 61, 67. After: 60, 66, 57, 59, "
+         "62. Did the camp lower the pulse?",
+         "SOLVED", "paired_t_test", R"({"x":[64,70,58,61,67],"y":[60,66,57,59,62],"alternative":"greater"})"},
+        {"The same 4 judges scored two wines. Wine A: 7.5, 8.0, 6.5, 7.0; wine B: 8.0, 8.0, 7.5, 7.5. Do the mean "
+         "scores differ?",
+         "SOLVED", "paired_t_test", R"({"x":[7.5,8.0,6.5,7.0],"y":[8.0,8.0,7.5,7.5],"alternative":"two-sided"})"},
+        // One list said with "before" is no pair.
+        {"Weights before the diet were 80, 82, 79, 85, 77. What is their mean?", "SOLVED", "mean",
+         R"({"x":[80,82,79,85,77]})"},
+        // Another test of pairs named keeps its name.
+        {"Weights of 6 dieters before and after. Before: 90, 84, 101, 77, 88, 95. After: 87, 83, 97, 78, 85, 91. "
+         "Use the sign test: did weights drop?",
+         "SOLVED", "sign_test", R"({"x":[90,84,101,77,88,95],"y":[87,83,97,78,85,91],"alternative":"greater"})"},
+        // A 2 x 2 table is still McNemar's.
+        {"McNemar test on the table [[25, 9], [4, 40]]", "SOLVED", "mcnemar_test", R"({"table":[[25,9],[4,40]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two classes that took "the same test" are two samples, not pairs.
+    const json::Value r = answer_question(
+        statistics_model(),
+        "Two classes took the same test. Class A: 71, 65, 80, 77, 69; class B: 62, 70, 58, 66, 64. Do the means "
+        "differ?");
+    EXPECT_NE(r.get("capability").as_string(), "paired_t_test") << json::write(r);
+}
+
+// The mean of a list held against a value is a test of the mean, with the
+// list said between the two; the spread held against a value stays a test
+// of the spread, and a chance of a mean above a value stays a chance.
+TEST(HypothesisAsk, MeanOfAListHeldAgainstAValue) {
+    const ReplyCase cases[] = {
+        {"Test whether the mean of 4.2, 3.9, 4.5, 4.1, 4.4 differs from 4.", "SOLVED", "t_test_one_sample",
+         R"({"x":[4.2,3.9,4.5,4.1,4.4],"mu0":4,"alternative":"two-sided"})"},
+        {"Test whether the average of 12.5, 13.1, 12.2, 12.8, 13.4 is below 13.5.", "SOLVED", "t_test_one_sample",
+         R"({"x":[12.5,13.1,12.2,12.8,13.4],"mu0":13.5,"alternative":"less"})"},
+        {"Test whether the standard deviation of 4.2, 3.9, 4.5, 4.1, 4.4 differs from 0.2.", "SOLVED",
+         "chi_square_variance_test", R"({"x":[4.2,3.9,4.5,4.1,4.4],"sigma0":0.2,"alternative":"two-sided"})"},
+        {"What is the probability that the mean of 25 draws is above 5?", "NEEDS_INPUT",
+         "sample_mean_probability_above", nullptr},
+        {"What is the mean of 4.2, 3.9, 4.5, 4.1, 4.4?", "SOLVED", "mean", R"({"x":[4.2,3.9,4.5,4.1,4.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Is X independent of Y?" asks for the test of independence of the counts
+// by row; "independent samples" of two lists is still a two-sample test.
+TEST(HypothesisAsk, IndependentOfAsksForTheTestOfIndependence) {
+    const ReplyCase cases[] = {
+        {"Favourite sport by year group. Year 7: 22 football, 15 tennis, 13 swimming; Year 8: 18 football, 20 "
+         "tennis, 12 swimming. Is favourite sport independent of year group?",
+         "SOLVED", "chi_square_independence", R"({"table":[[22,15,13],[18,20,12]]})"},
+        {"Ticket class (first, second, third) by port - Leeds: 30, 45, 60; York: 20, 50, 70; Hull: 25, 35, 80. Is "
+         "ticket class independent of port?",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,45,60],[20,50,70],[25,35,80]]})"},
+        {"Two independent samples: 21, 24, 19, 23 and 27, 25, 29, 26. Welch test.", "SOLVED", "welch_t_test",
+         R"({"x":[21,24,19,23],"y":[27,25,29,26]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The times a coin or die was thrown are the sample and the count of one
+// face the successes; a face count above the throws is read as neither.
+TEST(HypothesisAsk, ThrowsAndFaceCountOfAProportionTest) {
+    const ReplyCase cases[] = {
+        {"A coin was flipped 250 times and gave 140 heads. Is it different from a fair coin? One-proportion z-test.",
+         "SOLVED", "proportion_z_test", R"({"x":140,"n":250,"p0":0.5,"alternative":"two-sided"})"},
+        {"One-proportion z-test: a die was rolled 180 times and a six came up 41 times; is the chance of a six "
+         "above 0.2?",
+         "SOLVED", "proportion_z_test", R"({"x":41,"n":180,"p0":0.2,"alternative":"greater"})"},
+        {"A coin is tossed 12 times. Find the probability of exactly 5 heads.", "NEEDS_INPUT", "binomial_exactly",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r =
+        answer_question(statistics_model(), "One-proportion z-test: I tossed a coin 20 times and got 25 heads.");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "30 patients on drug A had a mean of 5.1 (s = 1.2) and 28 on drug B had
+// 4.6 (s = 1.4)": the second count names its things no more; the level of
+// the test is no group's value.
+TEST(HypothesisAsk, SecondGroupCountWithoutItsNoun) {
+    const ReplyCase cases[] = {
+        {"32 mice on feed A gained a mean of 4.1 g (s = 0.9) and 30 on feed B gained 3.6 g (s = 1.1). Assuming "
+         "equal variances, test at the 5% level whether the mean gains differ.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":4.1,"s1":0.9,"n1":32,"m2":3.6,"s2":1.1,"n2":30,"variance":"pooled","alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A count not said as the first group was ("in the cage", not "on feed B") is no second size.
+    const json::Value r = answer_question(statistics_model(),
+                                          "32 mice on feed A gained a mean of 4.1 g (s = 0.9) and 30 in the cage "
+                                          "gained 3.6 g (s = 1.1). Assuming equal variances, test whether the mean "
+                                          "gains differ.");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
