@@ -7547,11 +7547,19 @@ void read_value_pairs(ReadState& s) {
     auto nothing_at = [&](std::size_t i) {
         return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
     };
+    const bool chances = meaning_has(*companion, {"probabilit"});
+    // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
+    auto percent_at = [&](std::size_t i) {
+        return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
+    };
     auto number_at = [&](std::size_t i) {
-        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && percent_mark(s, i) == 0) ||
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+                            (percent_mark(s, i) == 0 || percent_at(i))) ||
                            nothing_at(i));
     };
-    auto value_of = [&](std::size_t i) { return nothing_at(i) ? 0.0 : s.tokens[i].value; };
+    auto value_of = [&](std::size_t i) {
+        return nothing_at(i) ? 0.0 : percent_at(i) ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+    };
     auto separator = [&](std::size_t i) {
         return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
     };
@@ -7601,16 +7609,39 @@ void read_value_pairs(ReadState& s) {
     std::vector<std::pair<std::size_t, std::size_t>> best;
     std::string best_join;
     int runs = 0;
+    // Only words between a value and its chance: "1 car 0.30" after "0 cars
+    // with probability 0.15" says the pair as the first one did.
+    auto words_only = [&](std::size_t from, std::size_t to) {
+        if (to - from > 3) return false;
+        for (std::size_t j = from + 1; j < to; ++j)
+            if (!is_word(s.tokens[j])) return false;
+        return true;
+    };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!number_at(i)) continue;
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
         std::string join;
         std::size_t left = i;
         while (true) {
-            auto inner = gap_after(left, 5, true);
+            auto inner = gap_after(left, chances ? 6 : 5, true);
             if (inner && inner->joins == 0 && times_after(inner->next)) {
                 inner->join = "times";
                 inner->joins = 1;
+            }
+            if (inner && !inner->parts && (percent_at(left) != percent_at(inner->next))) {
+                // A percentage on one side marks the chance, whatever word joins them:
+                // "28% have 0 kids", "3 pts 10%".
+                inner->join = percent_at(left) ? "%before" : "%after";
+                inner->joins = 1;
+            } else if (inner && (percent_at(left) || percent_at(inner->next))) {
+                break;
+            } else if (inner && chances && !inner->parts) {
+                // "4 eggs in a day with chance 0.1": "with" brings the chance.
+                if (inner->joins == 2 && inner->join == "with") inner->joins = 1;
+                if (inner->joins == 0 && join == "with" && words_only(left, inner->next)) {
+                    inner->join = join;
+                    inner->joins = 1;
+                }
             }
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
@@ -7629,7 +7660,7 @@ void read_value_pairs(ReadState& s) {
         i = pairs.back().second;
     }
     if (runs != 1) return;
-    const bool companion_first = best_join == "at";
+    const bool companion_first = best_join == "at" || best_join == "%before";
     std::vector<std::size_t> value_at, companion_at;
     for (auto [l, r] : best) {
         value_at.push_back(companion_first ? r : l);
@@ -7642,7 +7673,33 @@ void read_value_pairs(ReadState& s) {
         if (meaning_has(*companion, {"frequenc"}) && c != std::trunc(c)) return;
         total += c;
     }
-    if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    // "$100 with probability 0.01, $20 with probability 0.05 and nothing
+    // otherwise": the one value said to come otherwise takes the rest.
+    std::optional<std::size_t> otherwise_at;
+    double rest = 0.0;
+    if (chances && total < 1.0 - 1e-9) {
+        const std::size_t end = std::max(best.back().first, best.back().second);
+        bool parted = false;
+        for (std::size_t j = end + 1; j < s.n && j <= end + 4; ++j) {
+            if (separator(j)) parted = true;
+            if (!number_at(j) || percent_at(j)) {
+                if (s.tokens[j].kind == QuestionTokenKind::Number || sentence_end(s.tokens[j])) break;
+                continue;
+            }
+            if (parted && (word_at(s, j + 1, "otherwise") || word_at(s, j + 1, "else"))) otherwise_at = j;
+            break;
+        }
+        if (!otherwise_at) return;
+        rest = std::round((1.0 - total) * 1e12) / 1e12;
+        // "... and $0 otherwise (probability 0.94)": the rest said again.
+        for (std::size_t j = *otherwise_at + 2; j < s.n && j <= *otherwise_at + 5 && !sentence_end(s.tokens[j]); ++j)
+            if (s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j]) {
+                if (std::abs(value_of(j) - rest) < 1e-9) s.used[j] = true;
+                break;
+            }
+    } else if (chances && std::abs(total - 1.0) > 1e-9) {
+        return;
+    }
     // "lose $50 with probability 0.2": an outcome said as a loss is a
     // negative value of a gain.
     auto lost_at = [&](std::size_t k) {
@@ -7665,8 +7722,16 @@ void read_value_pairs(ReadState& s) {
             std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
             w.push_back(nothing_at(k) ? json::Value(0)
                         : lost        ? (negated ? std::move(*negated) : json::Value(-value_of(k)))
+                        : percent_at(k) ? json::Value(value_of(k))
                                       : written_number(s.tokens[k]));
             s.used[k] = true;
+        }
+        if (otherwise_at) {
+            const bool value_side = &in == values;
+            v.push_back(json::Value(value_side ? value_of(*otherwise_at) : rest));
+            w.push_back(value_side ? (nothing_at(*otherwise_at) ? json::Value(0) : written_number(s.tokens[*otherwise_at]))
+                                   : json::Value(rest));
+            s.used[*otherwise_at] = true;
         }
         s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
     };

@@ -572,5 +572,67 @@ TEST(AskDistributions, AtMostAsksTheCumulativeResult) {
     }
 }
 
+
+// A value and its chance said loosely: later pairs without the joining word,
+// chances as percentages on either side, "with chance" after other words,
+// and one value said to come "otherwise" taking the rest of the chance.
+TEST(AskDistributions, ValuesWithChancesSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"A fisherman lands 0 fish on a trip with probability 0.2, 1 fish 0.5, 2 fish 0.3. Find the expected catch "
+         "and its variance.",
+         nullptr, "discrete_random_variable", R"({"x":[0,1,2],"p":[0.2,0.5,0.3]})"},
+        {"A striker scores 0 goals in 40% of matches, 1 goal 35%, 2 goals 25%. Expected value and variance of her "
+         "goals per match?",
+         nullptr, "discrete_random_variable", R"({"x":[0,1,2],"p":[0.4,0.35,0.25]})"},
+        {"On our street 20% of flats have 1 bedroom, 50% have 2 and 30% have 3. What is the expected value and the "
+         "variance of the number of bedrooms?",
+         nullptr, "discrete_random_variable", R"({"x":[1,2,3],"p":[0.2,0.5,0.3]})"},
+        {"A machine turns out 3 parts in an hour with chance 0.25, 4 with 0.5 and 5 with 0.25. What is the expected "
+         "value and the variance of parts per hour?",
+         nullptr, "discrete_random_variable", R"({"x":[3,4,5],"p":[0.25,0.5,0.25]})"},
+        {"A scratch card wins $50 with probability 0.02, $5 with probability 0.1 and nothing otherwise. What are the "
+         "expected winnings and the variance?",
+         nullptr, "discrete_random_variable", R"({"x":[50,5,0],"p":[0.02,0.1,0.88]})"},
+        {"A scratch card wins $50 with probability 0.02, $5 with probability 0.1 and $0 otherwise (probability 0.88). "
+         "What are the expected winnings and the variance?",
+         nullptr, "discrete_random_variable", R"({"x":[50,5,0],"p":[0.02,0.1,0.88]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Chances that do not add up, with no value said to take the rest: no lists are made up.
+    const char* short_of_one[] = {
+        "On our street 20% of flats have 1 bedroom, 50% have 2 and 20% have 3. What is the expected value and the "
+        "variance of the number of bedrooms?",
+        "A scratch card wins $50 with probability 0.02 and $5 with probability 0.1. What are the expected winnings "
+        "and the variance?",
+    };
+    for (const char* q : short_of_one) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+        EXPECT_TRUE(r.get("inputs").get("p").is_null()) << q << "\n" << json::write(r);
+    }
+}
+
+// A normal question without its SD or its mean is the normal tail it asks
+// for, needing the missing input, not a reading that needs more inputs still
+// (a sample mean without a sample, a range with one end).
+TEST(AskDistributions, NormalTailWithAnInputMissing) {
+    const ReplyCase cases[] = {
+        {"Bus journeys are normally distributed with a mean of 42 minutes. What is the probability a journey takes "
+         "under 35 minutes?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":35,"mu":42})"},
+        {"Parcel weights are normally distributed with an SD of 1.5 kg. What is the chance a parcel weighs under 4 kg?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":4,"sigma":1.5})"},
+        // Everything stated: the normal tail is solved as before.
+        {"Bus journeys are normally distributed with a mean of 42 minutes and an SD of 6 minutes. What is the "
+         "probability a journey takes under 35 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":35,"mu":42,"sigma":6})"},
+        // With a sample size, the sample mean's tail is still the reading.
+        {"Bus journeys have a mean of 42 minutes and an SD of 6 minutes. What is the probability that the mean of 9 "
+         "journeys is under 40 minutes?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":40,"mu":42,"sigma":6,"n":9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
