@@ -1886,6 +1886,32 @@ void reading_taking_many_values_before_one_taking_few(std::vector<Reading>& read
     }
 }
 
+// A reading that takes a count for a chance ("at least 7 heads" read as the
+// chance of one) goes after a reading that names the asked result, takes no
+// number for a chance and meets no doubt of its own, even one leaving that
+// count unread: the count is that reading's bound, not a chance.
+void reading_without_a_count_for_a_chance_first(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    auto count_for_chance = [](const Reading& r) {
+        return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) {
+            return d.ends_with(" is a chance, but the number read for it is more than 1");
+        });
+    };
+    if (!count_for_chance(top)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.5f < top.score) break;
+        if (!r.target || r.inputs.empty() || r.unread > top.unread + 1 || count_for_chance(r)) continue;
+        if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+            }))
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that places every input a close one above it places, leaves no
 // more values unplaced, needs fewer inputs and meets only doubts that one
 // meets as well, and fewer, goes before it ("normal with mean 3.5 ... under
@@ -2227,6 +2253,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
     reading_needing_fewer_of_the_same_first(readings);
+    reading_without_a_count_for_a_chance_first(readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

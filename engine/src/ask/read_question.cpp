@@ -10517,11 +10517,20 @@ void read_free_numbers(ReadState& s) {
     // input is read, the one whole number left over is the number of trials,
     // when the count of successes already read does not exceed it.
     if (al.open_rows.size() == 1) {
-        std::vector<std::size_t> required;
-        for (std::size_t c : al.open_columns)
-            if (scalars[c]->required) required.push_back(c);
         const Free& f = free[al.open_rows[0]];
         const double x = s.tokens[f.index].value;
+        // "takes 12 free throws ... at least 9" with no chance stated: a whole
+        // number above 1 is no chance of success, so an open chance leaves
+        // the count of trials the one input it can be.
+        // Only beside a count of successes read, which bounds it.
+        const bool count_read = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            return is_count_input(in) && s.placed.contains(in.symbol);
+        });
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required && !(count_read && x > 1 && scalars[c]->type == "number" &&
+                                          meaning_has(*scalars[c], {"probability of success"})))
+                required.push_back(c);
         bool fits_count = true;
         for (const ProcedureInput& in : s.procedure.inputs) {
             if (!is_count_input(in)) continue;

@@ -634,5 +634,29 @@ TEST(AskDistributions, NormalTailWithAnInputMissing) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "at least 8 heads" with no chance stated: the count is the binomial's bound,
+// not the chance of an "at least one" reading; the one whole number left is
+// the number of trials even while the chance is still open.
+TEST(AskDistributions, CountBoundIsNoChance) {
+    const ReplyCase cases[] = {
+        {"A die is loaded so that a six comes up 30% of the time. What is the probability of rolling at least 4 "
+         "sixes?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"k":4,"p":0.3})"},
+        {"A striker takes 15 penalties. What is the probability she converts at least 11 of them?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"n":15,"k":11})"},
+        {"Out of a crate of 40 mangoes, what is the probability that at least 3 are bruised?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"n":40,"k":3})"},
+        // With the chance stated, all three are read and solved as before.
+        {"A striker converts 80% of her penalties. She takes 15 penalties. What is the probability she converts at "
+         "least 11 of them?",
+         "SOLVED", "binomial_at_least", R"({"n":15,"k":11,"p":0.8})"},
+        // "at least one" with a chance per try stays the at-least-one reading.
+        {"Each try succeeds with probability 0.2. What is the chance of at least one success in 6 tries?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.2,"n":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
