@@ -1890,19 +1890,40 @@ void reading_taking_many_values_before_one_taking_few(std::vector<Reading>& read
 // chance of one) goes after a reading that names the asked result, takes no
 // number for a chance and meets no doubt of its own, even one leaving that
 // count unread: the count is that reading's bound, not a chance.
-void reading_without_a_count_for_a_chance_first(std::vector<Reading>& readings) {
+void reading_without_a_count_for_a_chance_first(const Model& model, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     const Reading& top = readings.front();
+    static constexpr std::string_view kChanceDoubt = " is a chance, but the number read for it is more than 1";
     auto count_for_chance = [](const Reading& r) {
-        return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) {
-            return d.ends_with(" is a chance, but the number read for it is more than 1");
-        });
+        return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return d.ends_with(kChanceDoubt); });
     };
-    if (!count_for_chance(top)) return;
+    auto number = [](const InputValue& v) -> std::optional<double> {
+        if (v.is_int()) return static_cast<double>(v.as_int());
+        if (v.is_float()) return v.as_float();
+        return std::nullopt;
+    };
+    // The number the top reading took for a chance.
+    std::optional<double> taken;
+    std::string chance;
+    for (const std::string& d : top.doubts)
+        if (d.ends_with(kChanceDoubt))
+            for (const NamedInput& in : top.inputs)
+                if (d == in.symbol + std::string(kChanceDoubt)) {
+                    taken = number(in.value);
+                    chance = in.symbol;
+                }
+    if (!taken) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (r.score * 2.5f < top.score) break;
         if (!r.target || r.inputs.empty() || r.unread > top.unread + 1 || count_for_chance(r)) continue;
+        // The other reading, which has a chance of its own, takes that number for another input.
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || std::none_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) { return in.symbol == chance; }))
+            continue;
+        if (std::none_of(r.inputs.begin(), r.inputs.end(),
+                         [&](const NamedInput& in) { return in.symbol != chance && number(in.value) == taken; }))
+            continue;
         if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
                 return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
             }))
@@ -2253,7 +2274,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
     reading_needing_fewer_of_the_same_first(readings);
-    reading_without_a_count_for_a_chance_first(readings);
+    reading_without_a_count_for_a_chance_first(model, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -651,6 +651,9 @@ TEST(AskDistributions, CountBoundIsNoChance) {
         {"A striker converts 80% of her penalties. She takes 15 penalties. What is the probability she converts at "
          "least 11 of them?",
          "SOLVED", "binomial_at_least", R"({"n":15,"k":11,"p":0.8})"},
+        // "at least one" over a number of tries, chance unsaid: still the at-least-one reading.
+        {"What is the probability of winning at least one prize if I buy 8 raffle tickets?",
+         nullptr, "probability_at_least_one", nullptr},
         // "at least one" with a chance per try stays the at-least-one reading.
         {"Each try succeeds with probability 0.2. What is the chance of at least one success in 6 tries?",
          "SOLVED", "probability_at_least_one", R"({"p":0.2,"n":6})"},
