@@ -5929,6 +5929,32 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
 // value. Counts have their own bounds ("at least 3").
 bool misspelling_of(std::string_view w, std::string_view u);
 
+// "The tolerance is 9.8 to 10.2 mL", "limits of 97 Ω to 103 Ω": one range
+// written "a to b" without "from" gives the lower and the upper value, once
+// no range in words was read. Not "3 to 7 of 10" (a share), nor a range
+// after a number, nor when two such ranges are written.
+void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper) {
+    if (s.placed.contains(lower.symbol) || s.placed.contains(upper.symbol)) return;
+    std::optional<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (i > 0 && (s.tokens[i - 1].kind == QuestionTokenKind::Number || word_at(s, i - 1, "from"))) continue;
+        const auto u = read_unit_text(s.tokens, i);
+        const std::size_t j = i + 1 + (u ? u->tokens : 0);
+        if (!word_at(s, j, "to") || !free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0) continue;
+        const auto v = read_unit_text(s.tokens, j + 1);
+        const std::size_t after = j + 2 + (v ? v->tokens : 0);
+        if (word_at(s, after, "of") || word_at(s, after, "out") || word_at(s, after, "in")) continue;
+        if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
+        if (found) return;
+        found = {i, j + 1};
+    }
+    if (!found) return;
+    place_number(s, lower, found->first, s.tokens[found->first].value, true);
+    place_number(s, upper, found->second, s.tokens[found->second].value, true);
+    s.used[found->first] = s.used[found->second] = true;
+}
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -5953,6 +5979,7 @@ void read_comparison_values(ReadState& s) {
             s.used[i + 1] = s.used[j + 1] = true;
             break;
         }
+        read_bare_range(s, *lower, *upper);
     }
     const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) {
         return lower_text(in.meaning).starts_with("the value");
