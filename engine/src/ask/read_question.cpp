@@ -5929,6 +5929,66 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
 // value. Counts have their own bounds ("at least 3").
 bool misspelling_of(std::string_view w, std::string_view u);
 
+// "a lottery draws 6 numbers from 1 to 49 ... I picked 6", "49 numbers, 6
+// drawn": in a lottery the pool of numbers is the population, the numbers
+// drawn its successes and the numbers picked the draws. The pool is the
+// largest whole number, said as "from 49", "1 to 49" or "49 numbers"; the two
+// other whole numbers are the drawn and the picked, told apart by the word
+// beside them. Only when the question speaks of a lottery or of numbers.
+void read_lottery_draw(ReadState& s) {
+    const ProcedureInput* pool = only_input_with(s, {"population size"});
+    const ProcedureInput* drawn = only_input_with(s, {"successes in the population"});
+    const ProcedureInput* picked = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "integer" && meaning_has(in, {"number of draws"})) picked = &in;
+    if (!pool || !drawn || !picked) return;
+    // "I picked 6" may be read already as the draws; then one number is left for the drawn.
+    const bool picked_read = s.placed.contains(picked->symbol);
+    static constexpr std::string_view kLottery[] = {"lottery", "lotto", "numbers"};
+    if (!says_any_word(std::span(s.tokens.data(), s.n), kLottery)) return;
+    auto whole_at = [&](std::size_t i) {
+        return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 1 &&
+               s.tokens[i].value == std::trunc(s.tokens[i].value);
+    };
+    std::optional<std::size_t> top;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (whole_at(i) && (!top || s.tokens[i].value > s.tokens[*top].value)) top = i;
+    if (!top || s.tokens[*top].value < 10) return;
+    const std::size_t b = *top;
+    std::optional<std::size_t> one;  // the 1 of "from 1 to 49"
+    if (b >= 2 && word_at(s, b - 1, "to") && whole_at(b - 2) && s.tokens[b - 2].value == 1) one = b - 2;
+    const bool said = one || (b > 0 && word_at(s, b - 1, "from")) || word_at(s, b + 1, "numbers") || word_at(s, b + 1, "balls");
+    if (!said) return;
+    std::vector<std::size_t> rest;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (i != b && (!one || i != *one) && whole_at(i)) rest.push_back(i);
+    if (rest.size() != (picked_read ? 1u : 2u) ||
+        std::any_of(rest.begin(), rest.end(), [&](std::size_t i) { return s.tokens[i].value >= s.tokens[b].value; }))
+        return;
+    if (picked_read) {
+        place_number(s, *pool, b, s.tokens[b].value, true);
+        place_number(s, *drawn, rest[0], s.tokens[rest[0]].value, true);
+        s.used[b] = s.used[rest[0]] = true;
+        if (one) s.used[*one] = true;
+        return;
+    }
+    // "6 winning numbers are drawn", "draws 6 numbers": the drawn; "I picked 6": the picked.
+    auto near_drawn = [&](std::size_t i) {
+        for (std::size_t k = i > 2 ? i - 2 : 0; k < s.n && k <= i + 3; ++k)
+            for (std::string_view w : {"drawn", "draws", "draw", "winning", "winners"})
+                if (k != i && word_at(s, k, w)) return true;
+        return false;
+    };
+    const bool first_drawn = near_drawn(rest[0]) && !near_drawn(rest[1]);
+    const std::size_t d = first_drawn ? rest[0] : rest[1];
+    const std::size_t p = first_drawn ? rest[1] : rest[0];
+    place_number(s, *pool, b, s.tokens[b].value, true);
+    place_number(s, *drawn, d, s.tokens[d].value, true);
+    place_number(s, *picked, p, s.tokens[p].value, true);
+    s.used[b] = s.used[d] = s.used[p] = true;
+    if (one) s.used[*one] = true;
+}
+
 // "The tolerance is 9.8 to 10.2 mL", "limits of 97 Ω to 103 Ω": one range
 // written "a to b" without "from" gives the lower and the upper value, once
 // no range in words was read. Not "3 to 7 of 10" (a share), nor a range
@@ -16328,6 +16388,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_ordinal_before_misspelt_input(s);
     set_aside_restated_percent(s, false);
     set_aside_bracketed_asides(s);
+    read_lottery_draw(s);
     read_free_numbers(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);

@@ -691,5 +691,31 @@ TEST(AskDistributions, BareRangeGivesBothEnds) {
     }
 }
 
+
+// A lottery: the pool of numbers is the population, the numbers drawn its
+// successes, the numbers picked the draws.
+TEST(AskDistributions, LotteryDraw) {
+    const ReplyCase cases[] = {
+        {"A lotto game draws 5 numbers from 1 to 39, and I pick 5 numbers. What is the probability that exactly 2 of "
+         "my numbers are drawn?",
+         "SOLVED", "hypergeometric_probability", R"({"N":39,"K":5,"n":5,"k":2})"},
+        {"In a lottery I choose 7 numbers from 35 and 7 winning numbers are drawn. What's the chance I match exactly "
+         "4?",
+         "SOLVED", "hypergeometric_probability", R"({"N":35,"K":7,"n":7,"k":4})"},
+        {"lotto 45 numbers 6 drawn, i pick 6, chance exactly 2 match",
+         nullptr, "hypergeometric_probability", R"({"N":45,"K":6,"n":6,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The size of the pool is not said: nothing is made up for it.
+    const char* no_pool[] = {
+        "In a lottery I pick 6 numbers and 6 winning numbers are drawn. What is the chance that exactly 3 match?",
+    };
+    for (const char* q : no_pool) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+        EXPECT_TRUE(r.get("inputs").get("N").is_null()) << q << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
