@@ -7996,6 +7996,59 @@ bool read_point_probabilities(ReadState& s) {
     return true;
 }
 
+// "2.5 customers per 10 minutes ... in the next 10 minutes", "14 typos per
+// 100 pages ... in 300 pages": a rate over a counted stretch gives the mean
+// count of the stretch asked about, the rate times the asked stretch over
+// its own, in the same unit. Only when the asked stretch is said once.
+void read_rate_per_counted_stretch(ReadState& s) {
+    const ProcedureInput* lam = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"mean number of events"})) lam = &in;
+    if (!lam || s.placed.contains(lam->symbol)) return;
+    auto stem = [](std::string w) {
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        return time_unit_name(w);
+    };
+    // A count and the unit after it: "10 minutes", "10-minute".
+    auto unit_after = [&](std::size_t k) -> std::string {
+        if (k + 1 < s.n && is_word(s.tokens[k + 1])) return stem(s.tokens[k + 1].lower);
+        if (k + 2 < s.n && s.tokens[k + 1].text == "-" && is_word(s.tokens[k + 2])) return stem(s.tokens[k + 2].lower);
+        return {};
+    };
+    std::optional<std::size_t> rate_at, per_at;
+    std::string unit;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
+            if (!is_word(s.tokens[j])) break;
+            if (!word_at(s, j, "per") && !word_at(s, j, "every")) continue;
+            if (!free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0 || s.tokens[j + 1].value <= 1) break;
+            const std::string u = unit_after(j + 1);
+            if (u.size() < 2) break;
+            if (rate_at) return;  // two such rates
+            rate_at = i;
+            per_at = j + 1;
+            unit = u;
+            break;
+        }
+    }
+    if (!rate_at) return;
+    std::optional<std::size_t> asked_at;
+    for (std::size_t k = *per_at + 1; k < s.n; ++k) {
+        if (!free_number_at(s, k) || percent_mark(s, k) > 0 || unit_after(k) != unit) continue;
+        if (asked_at && s.tokens[*asked_at].value != s.tokens[k].value) return;  // two stretches asked about
+        if (!asked_at) asked_at = k;
+        else s.used[k] = true;
+    }
+    if (!asked_at) return;
+    const double mean = s.tokens[*rate_at].value * s.tokens[*asked_at].value / s.tokens[*per_at].value;
+    if (s.tokens[*asked_at].value == s.tokens[*per_at].value)
+        place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
+    else
+        s.place(lam->symbol, InputValue::real(mean));
+    s.used[*rate_at] = s.used[*per_at] = s.used[*asked_at] = true;
+}
+
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
 // hour": the mean count of a Poisson input is the rate times the stretch
 // asked about, in the rate's own unit; a stretch in another unit is left to
@@ -16363,6 +16416,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_time_phrases(s);
     read_per_group_sizes(s);
     read_counted_things(s);
+    read_rate_per_counted_stretch(s);
     read_rate_over_stretch(s);
     read_rate_per_unit(s);
     reclaim_list_sizes(s);

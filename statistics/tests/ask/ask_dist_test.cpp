@@ -717,5 +717,29 @@ TEST(AskDistributions, LotteryDraw) {
     }
 }
 
+
+// "4 calls per 15 minutes ... in the next 15 minutes": a rate over a counted
+// stretch is the Poisson mean of that stretch, scaled to the stretch asked.
+TEST(AskDistributions, PoissonRatePerCountedStretch) {
+    const ReplyCase cases[] = {
+        {"A Poisson process gives on average 4 calls per 15 minutes. What is the probability of exactly 2 calls in "
+         "the next 15 minutes?",
+         nullptr, "poisson_exactly", R"({"lam":4,"k":2})"},
+        {"Poisson: a printer jams on average 3 times per 1000 pages. What is the probability of exactly 5 jams in "
+         "2000 pages?",
+         nullptr, "poisson_exactly", R"({"lam":6.0,"k":5})"},
+        {"Poisson: an average of 1.5 goals per 90 minutes. What is the probability of at least 2 goals in a "
+         "90-minute match?",
+         nullptr, "poisson_at_least", R"({"lam":1.5,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two stretches asked about: which one is meant is not clear, so the rate is not scaled.
+    const char* q = "Poisson: a printer jams on average 3 times per 1000 pages. What is the probability of exactly 5 "
+                    "jams in 2000 pages or in 3000 pages?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    EXPECT_NE(json::write(r.get("inputs").get("lam")), "6.0") << q << "\n" << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
