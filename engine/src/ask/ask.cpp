@@ -1195,6 +1195,38 @@ void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::
     }
 }
 
+// "normally distributed with a mean of 42 ... under 35": a question that
+// calls the distribution normal and never exponential is read by the normal
+// tail even when its SD is not stated; the exponential reading, which takes
+// a mean alone, would answer another question.
+void normal_before_unnamed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("xponential") == std::string::npos || readings.front().complete()) return;
+    static constexpr std::string_view kExponential[] = {"exponential", "exponentially", "exponetial", "exponentail",
+                                                        "exp", "memoryless", "poisson"};
+    static constexpr std::string_view kNormal[] = {"normal", "normally", "normality", "gaussian", "bell", "bell-shaped"};
+    if (says_any_word(tokens, kExponential) || !says_any_word(tokens, kNormal)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || !p->name.starts_with("Normal probability") || r.unread > readings.front().unread) continue;
+        // Of the normal tails, the one needing fewest inputs: a range needs both its ends.
+        std::size_t best = i;
+        for (std::size_t j = i + 1; j < readings.size(); ++j) {
+            const Reading& o = readings[j];
+            if (o.score * 2.0f < readings.front().score) break;
+            const Procedure* q = find_capability(model.pack.procedures, o.key);
+            if (q && q->name.starts_with("Normal probability") && o.unread <= r.unread &&
+                o.needs.size() < readings[best].needs.size())
+                best = j;
+        }
+        move_to_front(readings, best);
+        return;
+    }
+}
+
 // An exponential reading doubts itself when the question bounds a count
 // ("at most 2 raisins", "at least 3 on Sunday") and says no wait, lifetime or
 // unit of time after the bound: a count of events is the Poisson family's,
@@ -1956,6 +1988,86 @@ void reading_taking_many_values_before_one_taking_few(std::vector<Reading>& read
     }
 }
 
+// A reading that takes a count for a chance ("at least 7 heads" read as the
+// chance of one) goes after a reading that names the asked result, takes no
+// number for a chance and meets no doubt of its own, even one leaving that
+// count unread: the count is that reading's bound, not a chance.
+void reading_without_a_count_for_a_chance_first(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    static constexpr std::string_view kChanceDoubt = " is a chance, but the number read for it is more than 1";
+    auto count_for_chance = [](const Reading& r) {
+        return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return d.ends_with(kChanceDoubt); });
+    };
+    auto number = [](const InputValue& v) -> std::optional<double> {
+        if (v.is_int()) return static_cast<double>(v.as_int());
+        if (v.is_float()) return v.as_float();
+        return std::nullopt;
+    };
+    // The number the top reading took for a chance.
+    std::optional<double> taken;
+    std::string chance;
+    for (const std::string& d : top.doubts)
+        if (d.ends_with(kChanceDoubt))
+            for (const NamedInput& in : top.inputs)
+                if (d == in.symbol + std::string(kChanceDoubt)) {
+                    taken = number(in.value);
+                    chance = in.symbol;
+                }
+    if (!taken) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.5f < top.score) break;
+        if (!r.target || r.inputs.empty() || r.unread > top.unread + 1 || count_for_chance(r)) continue;
+        // The other reading, which has a chance of its own, takes that number for another input.
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || std::none_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) { return in.symbol == chance; }))
+            continue;
+        if (std::none_of(r.inputs.begin(), r.inputs.end(),
+                         [&](const NamedInput& in) { return in.symbol != chance && number(in.value) == taken; }))
+            continue;
+        if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+            }))
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// A reading that places every input a close one above it places, leaves no
+// more values unplaced, needs fewer inputs and meets only doubts that one
+// meets as well, and fewer, goes before it ("normal with mean 3.5 ... under
+// 2 days": the normal tail needs the SD, the sample mean's tail the SD and a
+// sample size no word speaks of).
+void reading_needing_fewer_of_the_same_first(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (top.needs.empty() || top.inputs.empty()) return;
+    auto symbols = [](const Reading& r) {
+        std::vector<std::string> out;
+        for (const NamedInput& in : r.inputs) out.push_back(in.symbol);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string> top_symbols = symbols(top);
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        const std::vector<std::string> own = symbols(r);
+        if (r.needs.size() >= top.needs.size() || r.unread > top.unread ||
+            r.doubts.size() >= top.doubts.size() + (top.unread > r.unread ? 1 : 0) ||
+            !std::includes(own.begin(), own.end(), top_symbols.begin(), top_symbols.end()))
+            continue;
+        if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+            }))
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that takes every stated value, needs nothing, meets no doubt and
 // names the asked result goes before one above it, within twice its score,
 // that names no result, needs inputs and leaves values unplaced ("35% of
@@ -2255,6 +2367,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     reading_of_a_named_keyword_first(model, tokens, readings);
     complete_reading_before_one_naming_nothing(readings);
     poisson_before_untimed_exponential(model, tokens, readings);
+    normal_before_unnamed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
@@ -2262,6 +2375,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);
     known_sigma_for_a_population_deviation(model, tokens, readings);
     sample_deviation_when_sigma_unknown(model, tokens, readings);
+    reading_needing_fewer_of_the_same_first(readings);
+    reading_without_a_count_for_a_chance_first(model, readings);
     // 13. Negation.
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",

@@ -6216,6 +6216,92 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
 // value. Counts have their own bounds ("at least 3").
 bool misspelling_of(std::string_view w, std::string_view u);
 
+// "a lottery draws 6 numbers from 1 to 49 ... I picked 6", "49 numbers, 6
+// drawn": in a lottery the pool of numbers is the population, the numbers
+// drawn its successes and the numbers picked the draws. The pool is the
+// largest whole number, said as "from 49", "1 to 49" or "49 numbers"; the two
+// other whole numbers are the drawn and the picked, told apart by the word
+// beside them. Only when the question speaks of a lottery or of numbers.
+void read_lottery_draw(ReadState& s) {
+    const ProcedureInput* pool = only_input_with(s, {"population size"});
+    const ProcedureInput* drawn = only_input_with(s, {"successes in the population"});
+    const ProcedureInput* picked = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "integer" && meaning_has(in, {"number of draws"})) picked = &in;
+    if (!pool || !drawn || !picked) return;
+    // "I picked 6" may be read already as the draws; then one number is left for the drawn.
+    const bool picked_read = s.placed.contains(picked->symbol);
+    static constexpr std::string_view kLottery[] = {"lottery", "lotto", "numbers"};
+    if (!says_any_word(std::span(s.tokens.data(), s.n), kLottery)) return;
+    auto whole_at = [&](std::size_t i) {
+        return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 1 &&
+               s.tokens[i].value == std::trunc(s.tokens[i].value);
+    };
+    std::optional<std::size_t> top;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (whole_at(i) && (!top || s.tokens[i].value > s.tokens[*top].value)) top = i;
+    if (!top || s.tokens[*top].value < 10) return;
+    const std::size_t b = *top;
+    std::optional<std::size_t> one;  // the 1 of "from 1 to 49"
+    if (b >= 2 && word_at(s, b - 1, "to") && whole_at(b - 2) && s.tokens[b - 2].value == 1) one = b - 2;
+    const bool said = one || (b > 0 && word_at(s, b - 1, "from")) || word_at(s, b + 1, "numbers") || word_at(s, b + 1, "balls");
+    if (!said) return;
+    std::vector<std::size_t> rest;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (i != b && (!one || i != *one) && whole_at(i)) rest.push_back(i);
+    if (rest.size() != (picked_read ? 1u : 2u) ||
+        std::any_of(rest.begin(), rest.end(), [&](std::size_t i) { return s.tokens[i].value >= s.tokens[b].value; }))
+        return;
+    if (picked_read) {
+        place_number(s, *pool, b, s.tokens[b].value, true);
+        place_number(s, *drawn, rest[0], s.tokens[rest[0]].value, true);
+        s.used[b] = s.used[rest[0]] = true;
+        if (one) s.used[*one] = true;
+        return;
+    }
+    // "6 winning numbers are drawn", "draws 6 numbers": the drawn; "I picked 6": the picked.
+    auto near_drawn = [&](std::size_t i) {
+        for (std::size_t k = i > 2 ? i - 2 : 0; k < s.n && k <= i + 3; ++k)
+            for (std::string_view w : {"drawn", "draws", "draw", "winning", "winners"})
+                if (k != i && word_at(s, k, w)) return true;
+        return false;
+    };
+    const bool first_drawn = near_drawn(rest[0]) && !near_drawn(rest[1]);
+    const std::size_t d = first_drawn ? rest[0] : rest[1];
+    const std::size_t p = first_drawn ? rest[1] : rest[0];
+    place_number(s, *pool, b, s.tokens[b].value, true);
+    place_number(s, *drawn, d, s.tokens[d].value, true);
+    place_number(s, *picked, p, s.tokens[p].value, true);
+    s.used[b] = s.used[d] = s.used[p] = true;
+    if (one) s.used[*one] = true;
+}
+
+// "The tolerance is 9.8 to 10.2 mL", "limits of 97 Ω to 103 Ω": one range
+// written "a to b" without "from" gives the lower and the upper value, once
+// no range in words was read. Not "3 to 7 of 10" (a share), nor a range
+// after a number, nor when two such ranges are written.
+void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureInput& upper) {
+    if (s.placed.contains(lower.symbol) || s.placed.contains(upper.symbol)) return;
+    std::optional<std::pair<std::size_t, std::size_t>> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (i > 0 && (s.tokens[i - 1].kind == QuestionTokenKind::Number || word_at(s, i - 1, "from"))) continue;
+        const auto u = read_unit_text(s.tokens, i);
+        const std::size_t j = i + 1 + (u ? u->tokens : 0);
+        if (!word_at(s, j, "to") || !free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0) continue;
+        const auto v = read_unit_text(s.tokens, j + 1);
+        const std::size_t after = j + 2 + (v ? v->tokens : 0);
+        if (word_at(s, after, "of") || word_at(s, after, "out") || word_at(s, after, "in")) continue;
+        if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
+        if (found) return;
+        found = {i, j + 1};
+    }
+    if (!found) return;
+    place_number(s, lower, found->first, s.tokens[found->first].value, true);
+    place_number(s, upper, found->second, s.tokens[found->second].value, true);
+    s.used[found->first] = s.used[found->second] = true;
+}
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -6240,6 +6326,7 @@ void read_comparison_values(ReadState& s) {
             s.used[i + 1] = s.used[j + 1] = true;
             break;
         }
+        read_bare_range(s, *lower, *upper);
     }
     const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) {
         return lower_text(in.meaning).starts_with("the value");
@@ -7881,11 +7968,19 @@ void read_value_pairs(ReadState& s) {
     auto nothing_at = [&](std::size_t i) {
         return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
     };
+    const bool chances = meaning_has(*companion, {"probabilit"});
+    // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
+    auto percent_at = [&](std::size_t i) {
+        return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
+    };
     auto number_at = [&](std::size_t i) {
-        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && percent_mark(s, i) == 0) ||
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+                            (percent_mark(s, i) == 0 || percent_at(i))) ||
                            nothing_at(i));
     };
-    auto value_of = [&](std::size_t i) { return nothing_at(i) ? 0.0 : s.tokens[i].value; };
+    auto value_of = [&](std::size_t i) {
+        return nothing_at(i) ? 0.0 : percent_at(i) ? s.tokens[i].value / 100.0 : s.tokens[i].value;
+    };
     auto separator = [&](std::size_t i) {
         return s.tokens[i].text == "," || s.tokens[i].text == ";" || s.tokens[i].lower == "and";
     };
@@ -7935,16 +8030,39 @@ void read_value_pairs(ReadState& s) {
     std::vector<std::pair<std::size_t, std::size_t>> best;
     std::string best_join;
     int runs = 0;
+    // Only words between a value and its chance: "1 car 0.30" after "0 cars
+    // with probability 0.15" says the pair as the first one did.
+    auto words_only = [&](std::size_t from, std::size_t to) {
+        if (to - from > 3) return false;
+        for (std::size_t j = from + 1; j < to; ++j)
+            if (!is_word(s.tokens[j])) return false;
+        return true;
+    };
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!number_at(i)) continue;
         std::vector<std::pair<std::size_t, std::size_t>> pairs;
         std::string join;
         std::size_t left = i;
         while (true) {
-            auto inner = gap_after(left, 5, true);
+            auto inner = gap_after(left, chances ? 6 : 5, true);
             if (inner && inner->joins == 0 && times_after(inner->next)) {
                 inner->join = "times";
                 inner->joins = 1;
+            }
+            if (inner && !inner->parts && (percent_at(left) != percent_at(inner->next))) {
+                // A percentage on one side marks the chance, whatever word joins them:
+                // "28% have 0 kids", "3 pts 10%".
+                inner->join = percent_at(left) ? "%before" : "%after";
+                inner->joins = 1;
+            } else if (inner && (percent_at(left) || percent_at(inner->next))) {
+                break;
+            } else if (inner && chances && !inner->parts) {
+                // "4 eggs in a day with chance 0.1": "with" brings the chance.
+                if (inner->joins == 2 && inner->join == "with") inner->joins = 1;
+                if (inner->joins == 0 && join == "with" && words_only(left, inner->next)) {
+                    inner->join = join;
+                    inner->joins = 1;
+                }
             }
             if (!inner || inner->parts || inner->joins != 1 || (!join.empty() && inner->join != join)) break;
             join = inner->join;
@@ -7963,7 +8081,7 @@ void read_value_pairs(ReadState& s) {
         i = pairs.back().second;
     }
     if (runs != 1) return;
-    const bool companion_first = best_join == "at";
+    const bool companion_first = best_join == "at" || best_join == "%before";
     std::vector<std::size_t> value_at, companion_at;
     for (auto [l, r] : best) {
         value_at.push_back(companion_first ? r : l);
@@ -7976,7 +8094,33 @@ void read_value_pairs(ReadState& s) {
         if (meaning_has(*companion, {"frequenc"}) && c != std::trunc(c)) return;
         total += c;
     }
-    if (meaning_has(*companion, {"probabilit"}) && std::abs(total - 1.0) > 1e-9) return;
+    // "$100 with probability 0.01, $20 with probability 0.05 and nothing
+    // otherwise": the one value said to come otherwise takes the rest.
+    std::optional<std::size_t> otherwise_at;
+    double rest = 0.0;
+    if (chances && total < 1.0 - 1e-9) {
+        const std::size_t end = std::max(best.back().first, best.back().second);
+        bool parted = false;
+        for (std::size_t j = end + 1; j < s.n && j <= end + 4; ++j) {
+            if (separator(j)) parted = true;
+            if (!number_at(j) || percent_at(j)) {
+                if (s.tokens[j].kind == QuestionTokenKind::Number || sentence_end(s.tokens[j])) break;
+                continue;
+            }
+            if (parted && (word_at(s, j + 1, "otherwise") || word_at(s, j + 1, "else"))) otherwise_at = j;
+            break;
+        }
+        if (!otherwise_at) return;
+        rest = std::round((1.0 - total) * 1e12) / 1e12;
+        // "... and $0 otherwise (probability 0.94)": the rest said again.
+        for (std::size_t j = *otherwise_at + 2; j < s.n && j <= *otherwise_at + 5 && !sentence_end(s.tokens[j]); ++j)
+            if (s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j]) {
+                if (std::abs(value_of(j) - rest) < 1e-9) s.used[j] = true;
+                break;
+            }
+    } else if (chances && std::abs(total - 1.0) > 1e-9) {
+        return;
+    }
     // "lose $50 with probability 0.2": an outcome said as a loss is a
     // negative value of a gain.
     auto lost_at = [&](std::size_t k) {
@@ -7999,8 +8143,16 @@ void read_value_pairs(ReadState& s) {
             std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
             w.push_back(nothing_at(k) ? json::Value(0)
                         : lost        ? (negated ? std::move(*negated) : json::Value(-value_of(k)))
+                        : percent_at(k) ? json::Value(value_of(k))
                                       : written_number(s.tokens[k]));
             s.used[k] = true;
+        }
+        if (otherwise_at) {
+            const bool value_side = &in == values;
+            v.push_back(json::Value(value_side ? value_of(*otherwise_at) : rest));
+            w.push_back(value_side ? (nothing_at(*otherwise_at) ? json::Value(0) : written_number(s.tokens[*otherwise_at]))
+                                   : json::Value(rest));
+            s.used[*otherwise_at] = true;
         }
         s.place(in.symbol, InputValue::of_json(std::move(v)), std::move(w));
     };
@@ -8176,6 +8328,59 @@ bool read_point_probabilities(ReadState& s) {
     for (std::size_t i : spans)
         for (std::size_t k = i; k <= i + 7; ++k) s.used[k] = true;
     return true;
+}
+
+// "2.5 customers per 10 minutes ... in the next 10 minutes", "14 typos per
+// 100 pages ... in 300 pages": a rate over a counted stretch gives the mean
+// count of the stretch asked about, the rate times the asked stretch over
+// its own, in the same unit. Only when the asked stretch is said once.
+void read_rate_per_counted_stretch(ReadState& s) {
+    const ProcedureInput* lam = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (is_scalar_type(in.type) && meaning_has(in, {"mean number of events"})) lam = &in;
+    if (!lam || s.placed.contains(lam->symbol)) return;
+    auto stem = [](std::string w) {
+        if (w.size() > 3 && w.back() == 's') w.pop_back();
+        return time_unit_name(w);
+    };
+    // A count and the unit after it: "10 minutes", "10-minute".
+    auto unit_after = [&](std::size_t k) -> std::string {
+        if (k + 1 < s.n && is_word(s.tokens[k + 1])) return stem(s.tokens[k + 1].lower);
+        if (k + 2 < s.n && s.tokens[k + 1].text == "-" && is_word(s.tokens[k + 2])) return stem(s.tokens[k + 2].lower);
+        return {};
+    };
+    std::optional<std::size_t> rate_at, per_at;
+    std::string unit;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        for (std::size_t j = i + 1; j < s.n && j <= i + 3; ++j) {
+            if (!is_word(s.tokens[j])) break;
+            if (!word_at(s, j, "per") && !word_at(s, j, "every")) continue;
+            if (!free_number_at(s, j + 1) || percent_mark(s, j + 1) > 0 || s.tokens[j + 1].value <= 1) break;
+            const std::string u = unit_after(j + 1);
+            if (u.size() < 2) break;
+            if (rate_at) return;  // two such rates
+            rate_at = i;
+            per_at = j + 1;
+            unit = u;
+            break;
+        }
+    }
+    if (!rate_at) return;
+    std::optional<std::size_t> asked_at;
+    for (std::size_t k = *per_at + 1; k < s.n; ++k) {
+        if (!free_number_at(s, k) || percent_mark(s, k) > 0 || unit_after(k) != unit) continue;
+        if (asked_at && s.tokens[*asked_at].value != s.tokens[k].value) return;  // two stretches asked about
+        if (!asked_at) asked_at = k;
+        else s.used[k] = true;
+    }
+    if (!asked_at) return;
+    const double mean = s.tokens[*rate_at].value * s.tokens[*asked_at].value / s.tokens[*per_at].value;
+    if (s.tokens[*asked_at].value == s.tokens[*per_at].value)
+        place_number(s, *lam, *rate_at, s.tokens[*rate_at].value, true);
+    else
+        s.place(lam->symbol, InputValue::real(mean));
+    s.used[*rate_at] = s.used[*per_at] = s.used[*asked_at] = true;
 }
 
 // "2 per minute ... in a 5-minute period", "10 emails an hour ... in the next
@@ -10786,11 +10991,20 @@ void read_free_numbers(ReadState& s) {
     // input is read, the one whole number left over is the number of trials,
     // when the count of successes already read does not exceed it.
     if (al.open_rows.size() == 1) {
-        std::vector<std::size_t> required;
-        for (std::size_t c : al.open_columns)
-            if (scalars[c]->required) required.push_back(c);
         const Free& f = free[al.open_rows[0]];
         const double x = s.tokens[f.index].value;
+        // "takes 12 free throws ... at least 9" with no chance stated: a whole
+        // number above 1 is no chance of success, so an open chance leaves
+        // the count of trials the one input it can be.
+        // Only beside a count of successes read, which bounds it.
+        const bool count_read = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+            return is_count_input(in) && s.placed.contains(in.symbol);
+        });
+        std::vector<std::size_t> required;
+        for (std::size_t c : al.open_columns)
+            if (scalars[c]->required && !(count_read && x > 1 && scalars[c]->type == "number" &&
+                                          meaning_has(*scalars[c], {"probability of success"})))
+                required.push_back(c);
         bool fits_count = true;
         for (const ProcedureInput& in : s.procedure.inputs) {
             if (!is_count_input(in)) continue;
@@ -16684,6 +16898,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_time_phrases(s);
     read_per_group_sizes(s);
     read_counted_things(s);
+    read_rate_per_counted_stretch(s);
     read_rate_over_stretch(s);
     read_rate_per_unit(s);
     reclaim_list_sizes(s);
@@ -16709,6 +16924,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_ordinal_before_misspelt_input(s);
     set_aside_restated_percent(s, false);
     set_aside_bracketed_asides(s);
+    read_lottery_draw(s);
     read_free_numbers(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);

@@ -572,5 +572,174 @@ TEST(AskDistributions, AtMostAsksTheCumulativeResult) {
     }
 }
 
+
+// A value and its chance said loosely: later pairs without the joining word,
+// chances as percentages on either side, "with chance" after other words,
+// and one value said to come "otherwise" taking the rest of the chance.
+TEST(AskDistributions, ValuesWithChancesSaidLoosely) {
+    const ReplyCase cases[] = {
+        {"A fisherman lands 0 fish on a trip with probability 0.2, 1 fish 0.5, 2 fish 0.3. Find the expected catch "
+         "and its variance.",
+         nullptr, "discrete_random_variable", R"({"x":[0,1,2],"p":[0.2,0.5,0.3]})"},
+        {"A striker scores 0 goals in 40% of matches, 1 goal 35%, 2 goals 25%. Expected value and variance of her "
+         "goals per match?",
+         nullptr, "discrete_random_variable", R"({"x":[0,1,2],"p":[0.4,0.35,0.25]})"},
+        {"On our street 20% of flats have 1 bedroom, 50% have 2 and 30% have 3. What is the expected value and the "
+         "variance of the number of bedrooms?",
+         nullptr, "discrete_random_variable", R"({"x":[1,2,3],"p":[0.2,0.5,0.3]})"},
+        {"A machine turns out 3 parts in an hour with chance 0.25, 4 with 0.5 and 5 with 0.25. What is the expected "
+         "value and the variance of parts per hour?",
+         nullptr, "discrete_random_variable", R"({"x":[3,4,5],"p":[0.25,0.5,0.25]})"},
+        {"A scratch card wins $50 with probability 0.02, $5 with probability 0.1 and nothing otherwise. What are the "
+         "expected winnings and the variance?",
+         nullptr, "discrete_random_variable", R"({"x":[50,5,0],"p":[0.02,0.1,0.88]})"},
+        {"A scratch card wins $50 with probability 0.02, $5 with probability 0.1 and $0 otherwise (probability 0.88). "
+         "What are the expected winnings and the variance?",
+         nullptr, "discrete_random_variable", R"({"x":[50,5,0],"p":[0.02,0.1,0.88]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Chances that do not add up, with no value said to take the rest: no lists are made up.
+    const char* short_of_one[] = {
+        "On our street 20% of flats have 1 bedroom, 50% have 2 and 20% have 3. What is the expected value and the "
+        "variance of the number of bedrooms?",
+        "A scratch card wins $50 with probability 0.02 and $5 with probability 0.1. What are the expected winnings "
+        "and the variance?",
+    };
+    for (const char* q : short_of_one) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+        EXPECT_TRUE(r.get("inputs").get("p").is_null()) << q << "\n" << json::write(r);
+    }
+}
+
+// A normal question without its SD or its mean is the normal tail it asks
+// for, needing the missing input, not a reading that needs more inputs still
+// (a sample mean without a sample, a range with one end).
+TEST(AskDistributions, NormalTailWithAnInputMissing) {
+    const ReplyCase cases[] = {
+        {"Bus journeys are normally distributed with a mean of 42 minutes. What is the probability a journey takes "
+         "under 35 minutes?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":35,"mu":42})"},
+        {"Parcel weights are normally distributed with an SD of 1.5 kg. What is the chance a parcel weighs under 4 kg?",
+         "NEEDS_INPUT", "normal_probability_below", R"({"x":4,"sigma":1.5})"},
+        // Everything stated: the normal tail is solved as before.
+        {"Bus journeys are normally distributed with a mean of 42 minutes and an SD of 6 minutes. What is the "
+         "probability a journey takes under 35 minutes?",
+         "SOLVED", "normal_probability_below", R"({"x":35,"mu":42,"sigma":6})"},
+        // With a sample size, the sample mean's tail is still the reading.
+        {"Bus journeys have a mean of 42 minutes and an SD of 6 minutes. What is the probability that the mean of 9 "
+         "journeys is under 40 minutes?",
+         "SOLVED", "sample_mean_probability_below", R"({"x":40,"mu":42,"sigma":6,"n":9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "at least 8 heads" with no chance stated: the count is the binomial's bound,
+// not the chance of an "at least one" reading; the one whole number left is
+// the number of trials even while the chance is still open.
+TEST(AskDistributions, CountBoundIsNoChance) {
+    const ReplyCase cases[] = {
+        {"A die is loaded so that a six comes up 30% of the time. What is the probability of rolling at least 4 "
+         "sixes?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"k":4,"p":0.3})"},
+        {"A striker takes 15 penalties. What is the probability she converts at least 11 of them?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"n":15,"k":11})"},
+        {"Out of a crate of 40 mangoes, what is the probability that at least 3 are bruised?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"n":40,"k":3})"},
+        // With the chance stated, all three are read and solved as before.
+        {"A striker converts 80% of her penalties. She takes 15 penalties. What is the probability she converts at "
+         "least 11 of them?",
+         "SOLVED", "binomial_at_least", R"({"n":15,"k":11,"p":0.8})"},
+        // "at least one" over a number of tries, chance unsaid: still the at-least-one reading.
+        {"What is the probability of winning at least one prize if I buy 8 raffle tickets?",
+         nullptr, "probability_at_least_one", nullptr},
+        // "at least one" with a chance per try stays the at-least-one reading.
+        {"Each try succeeds with probability 0.2. What is the chance of at least one success in 6 tries?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.2,"n":6})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "The spec is 4.8 to 5.2 g": a range written "a to b" without "from" is the
+// lower and the upper value of a normal range.
+TEST(AskDistributions, BareRangeGivesBothEnds) {
+    const ReplyCase cases[] = {
+        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The spec is 4.8 to "
+         "5.2 g. What proportion of tablets meet the spec?",
+         "SOLVED", "normal_probability_between", R"({"a":4.8,"b":5.2,"mu":5.0,"sigma":0.1})"},
+        {"Heights are normal with mean 170 cm and SD 8 cm. What fraction are 160 cm to 180 cm tall?",
+         "SOLVED", "normal_probability_between", R"({"a":160,"b":180,"mu":170,"sigma":8})"},
+        // Two such ranges: which one is asked about is not clear.
+        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The old spec was 4.7 "
+         "to 5.3 g, the new one is 4.8 to 5.2 g. What proportion of tablets are within the spec?",
+         nullptr, "normal_probability_between", R"({"mu":5.0,"sigma":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Backwards, the two numbers are no range; nor is a share "3 to 7 of" a count.
+    const char* no_range[] = {
+        "Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The spec is 5.2 to "
+        "4.8 g. What proportion of tablets meet the spec?",
+        "Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. What proportion of "
+        "tablets weigh between the limits if 3 to 7 of 10 usually do?",
+    };
+    for (const char* q : no_range) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+        EXPECT_TRUE(r.get("inputs").get("a").is_null()) << q << "\n" << json::write(r);
+    }
+}
+
+
+// A lottery: the pool of numbers is the population, the numbers drawn its
+// successes, the numbers picked the draws.
+TEST(AskDistributions, LotteryDraw) {
+    const ReplyCase cases[] = {
+        {"A lotto game draws 5 numbers from 1 to 39, and I pick 5 numbers. What is the probability that exactly 2 of "
+         "my numbers are drawn?",
+         "SOLVED", "hypergeometric_probability", R"({"N":39,"K":5,"n":5,"k":2})"},
+        {"In a lottery I choose 7 numbers from 35 and 7 winning numbers are drawn. What's the chance I match exactly "
+         "4?",
+         "SOLVED", "hypergeometric_probability", R"({"N":35,"K":7,"n":7,"k":4})"},
+        {"lotto 45 numbers 6 drawn, i pick 6, chance exactly 2 match",
+         nullptr, "hypergeometric_probability", R"({"N":45,"K":6,"n":6,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The size of the pool is not said: nothing is made up for it.
+    const char* no_pool[] = {
+        "In a lottery I pick 6 numbers and 6 winning numbers are drawn. What is the chance that exactly 3 match?",
+    };
+    for (const char* q : no_pool) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+        EXPECT_TRUE(r.get("inputs").get("N").is_null()) << q << "\n" << json::write(r);
+    }
+}
+
+
+// "4 calls per 15 minutes ... in the next 15 minutes": a rate over a counted
+// stretch is the Poisson mean of that stretch, scaled to the stretch asked.
+TEST(AskDistributions, PoissonRatePerCountedStretch) {
+    const ReplyCase cases[] = {
+        {"A Poisson process gives on average 4 calls per 15 minutes. What is the probability of exactly 2 calls in "
+         "the next 15 minutes?",
+         nullptr, "poisson_exactly", R"({"lam":4,"k":2})"},
+        {"Poisson: a printer jams on average 3 times per 1000 pages. What is the probability of exactly 5 jams in "
+         "2000 pages?",
+         nullptr, "poisson_exactly", R"({"lam":6.0,"k":5})"},
+        {"Poisson: an average of 1.5 goals per 90 minutes. What is the probability of at least 2 goals in a "
+         "90-minute match?",
+         nullptr, "poisson_at_least", R"({"lam":1.5,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two stretches asked about: which one is meant is not clear, so the rate is not scaled.
+    const char* q = "Poisson: a printer jams on average 3 times per 1000 pages. What is the probability of exactly 5 "
+                    "jams in 2000 pages or in 3000 pages?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    EXPECT_NE(json::write(r.get("inputs").get("lam")), "6.0") << q << "\n" << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
