@@ -476,5 +476,38 @@ TEST(DescriptiveAsk, NumberOfWhatTheAskedResultIsOf) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Short ways to write one percentile: "P90 of", "the 10th pct", "the upper
+// quartile" or "the 1st quartile" alone. A quartile beside other quartile
+// words asks for the summary; "p" before a number without "of" is no rank.
+TEST(DescriptiveAsk, PercentileShortForms) {
+    const ReplyCase cases[] = {
+        {"P90 of 3.1 4.7 2.8 5.5 3.9 4.2 6.0", "SOLVED", "percentile", R"({"x":[3.1,4.7,2.8,5.5,3.9,4.2,6.0],"p":90})"},
+        {"10th pct of 41 37 52 45 39 48 50 44", "SOLVED", "percentile", R"({"x":[41,37,52,45,39,48,50,44],"p":10})"},
+        {"Daily rainfall (mm) at the station: 2.4, 0.8, 5.1, 3.3, 1.7, 4.6, 2.9. What is the upper quartile?", "SOLVED",
+         "percentile", R"({"x":[2.4,0.8,5.1,3.3,1.7,4.6,2.9],"p":75})"},
+        {"Find the 1st quartile of these heights: 152, 160, 171, 148, 166, 158", "SOLVED", "percentile",
+         R"({"x":[152,160,171,148,166,158],"p":25})"},
+        {"Find the lower quartile, the median and the upper quartile of 152, 160, 171, 148, 166, 158", "SOLVED",
+         "five_number_summary", R"({"x":[152,160,171,148,166,158]})"},
+        {"Heights of adults are normal with mean 170 and SD 8. What height is the upper quartile?", "SOLVED",
+         "inverse_normal", R"({"p":0.75,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What time marks the 30th percentile?": a rank the median's own keyword
+// does not give goes to the percentile of the data, though other words of
+// the setting leave both readings in doubt.
+TEST(DescriptiveAsk, OtherRankThanTheMedians) {
+    const ReplyCase cases[] = {
+        {"Our club (founded 1990, 400 members) timed 7 runners on the 5 km loop: 21.4, 24.9, 19.8, 26.3, 22.7, 23.5, "
+         "20.6 minutes. What time marks the 30th percentile?",
+         nullptr, "percentile", nullptr},
+        {"Runners' times: 21.4, 24.9, 19.8, 26.3, 22.7, 23.5, 20.6 minutes. What is the median, the 50th percentile?",
+         nullptr, "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
