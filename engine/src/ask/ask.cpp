@@ -1247,6 +1247,44 @@ void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, T
     }
 }
 
+// "0 days: 20 people, 1 day: 12, 2 days: 9": a table of values and their
+// counts in words, whose "mean and SD" the search gives to a distribution's
+// mean. When the best reading leaves four or more stated values unplaced and
+// needs inputs, a capability that takes the values and their frequencies
+// is read too; one that reads the question whole, without a doubt the best
+// does not meet, stands just below the best and the ranking weighs it as
+// any other.
+void read_frequency_table_of_leftover_values(const Model& model, const SearchIndex& index, Tokens tokens,
+                                             std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i].score > readings[best].score) best = i;
+    if (readings[best].unread < 4 || readings[best].needs.empty()) return;
+    for (const Procedure& p : model.pack.procedures) {
+        int vectors = 0;
+        bool values = false, counts = false;
+        for (const ProcedureInput& in : p.inputs) {
+            if (in.type != "vector") continue;
+            ++vectors;
+            values = values || in.meaning.find("values") != std::string::npos;
+            counts = counts || in.meaning.find("frequenc") != std::string::npos;
+        }
+        if (vectors != 2 || !values || !counts) continue;
+        if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) continue;
+        Reading r = read_question(model, index, p, tokens);
+        // A doubt the best reading meets as well ("the asked 'prescription'") tells neither apart.
+        const std::vector<std::string>& best_doubts = readings[best].doubts;
+        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            return std::find(best_doubts.begin(), best_doubts.end(), d) != best_doubts.end();
+        });
+        if (!r.needs.empty() || !within || r.unread != 0) continue;
+        r.score = readings[best].score * 0.99f;
+        readings.push_back(std::move(r));
+        return;
+    }
+}
+
 // A reading whose doubt says the question lacks the word that tells it from
 // another capability goes after that capability's reading, within a wide
 // margin, when that one meets no doubt at all, names the asked result and
@@ -2119,6 +2157,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         readings.push_back(std::move(r));
     }
     read_sibling_named_by_doubt(model, index, tokens, readings);
+    read_frequency_table_of_leftover_values(model, index, tokens, readings);
     doubt_exponential_of_a_counted_bound(model, tokens, readings);
     // 12.
     if (readings.size() >= 2) sort_readings(readings);

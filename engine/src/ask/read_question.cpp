@@ -7562,7 +7562,10 @@ void read_value_pairs(ReadState& s) {
         // between pairs they only mark labels.
         if (w == ":" || w == "(") return inner ? w : std::string();
         // "0 children - 12 households, 1 - 15": a spaced dash, unlike the range "1-15".
-        if (w == "-" && s.tokens[i].space_before) return inner ? w : std::string();
+        if ((w == "-" || w == "–" || w == "—") && s.tokens[i].space_before) return inner ? std::string("-") : std::string();
+        // "0 defects on 21 panels, 1 on 15", "0 seen by 15 people, 1 by 14", "size 6 sold 4 pairs":
+        // words that bring a count after the value it counts.
+        if ((w == "on" || w == "by" || w == "sold") && meaning_has(*companion, {"frequenc"})) return w;
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without

@@ -509,5 +509,33 @@ TEST(DescriptiveAsk, OtherRankThanTheMedians) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A table of values and their counts written in words ("0 nights: 14
+// guests, 1 night: 9", "2 faults on 6 machines, 3 on 4", "seen by 11
+// people", "size 38 sold 3 pairs", "1 visit – 30 people, 2 – 18") is the
+// frequency table asked, though the question says only "mean and SD". Pairs
+// joined by different words stay open.
+TEST(DescriptiveAsk, FrequencyTableWrittenInWords) {
+    const ReplyCase cases[] = {
+        {"Our hostel asked 40 guests how many nights they stayed: 1 night: 14 guests, 2 nights: 11, 3 nights: 9, 4 "
+         "nights: 6. What are the mean and SD?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[14,11,9,6]})"},
+        {"A tyre shop counted punctures per bike: 0 punctures on 18 bikes, 1 on 10, 2 on 5, 3 on 2. What are the mean "
+         "and standard deviation?",
+         nullptr, "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[18,10,5,2]})"},
+        {"Each walker said how many deer they spotted: 0 spotted by 9 walkers, 1 by 12, 2 by 6 and 3 by 3. Find the "
+         "mean and standard deviation.",
+         nullptr, "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[9,12,6,3]})"},
+        {"A shoe shop logged its Monday sales: size 38 sold 3 pairs, size 39 sold 7, size 40 sold 10, size 41 sold 5. "
+         "What are the mean and standard deviation of the sizes sold?",
+         nullptr, "frequency_table_statistics", R"({"x":[38,39,40,41],"f":[3,7,10,5]})"},
+        {"Gym visits last week per member: 1 visit – 30 members, 2 – 18, 3 – 9, 4 – 3. Give the mean and standard "
+         "deviation.",
+         nullptr, "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[30,18,9,3]})"},
+        // Not a table: one list of values, its mean and SD.
+        {"Find the mean and standard deviation of 4, 7, 9, 12 and 15.", nullptr, "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
