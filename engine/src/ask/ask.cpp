@@ -1263,14 +1263,17 @@ void read_frequency_table_of_leftover_values(const Model& model, const SearchInd
     if (readings[best].unread < 4 || readings[best].needs.empty()) return;
     for (const Procedure& p : model.pack.procedures) {
         int vectors = 0;
-        bool values = false, counts = false;
+        bool values = false, counts = false, weights = false;
         for (const ProcedureInput& in : p.inputs) {
             if (in.type != "vector") continue;
             ++vectors;
             values = values || in.meaning.find("values") != std::string::npos;
             counts = counts || in.meaning.find("frequenc") != std::string::npos;
+            weights = weights || in.meaning.find("weight") != std::string::npos;
         }
-        if (vectors != 2 || !values || !counts) continue;
+        // "14 trips averaging 62 km": averages over counts, a weighted mean's values and weights.
+        const bool averages = weights && says_any_word(tokens, std::array<std::string_view, 2>{"averaging", "averaged"});
+        if (vectors != 2 || !values || !(counts || averages)) continue;
         if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) continue;
         Reading r = read_question(model, index, p, tokens);
         // A doubt the best reading meets as well ("the asked 'prescription'") tells neither apart.

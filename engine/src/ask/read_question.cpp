@@ -7547,8 +7547,12 @@ void read_value_pairs(ReadState& s) {
     auto nothing_at = [&](std::size_t i) {
         return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
     };
+    // "homework 88 (weight 25%)", "bonds 3.2% with weight 0.4": beside weights a
+    // percentage is a value or a weight like any other number.
+    const bool weights = meaning_has(*companion, {"weight"});
     auto number_at = [&](std::size_t i) {
-        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] && percent_mark(s, i) == 0) ||
+        return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
+                            (weights || percent_mark(s, i) == 0)) ||
                            nothing_at(i));
     };
     auto value_of = [&](std::size_t i) { return nothing_at(i) ? 0.0 : s.tokens[i].value; };
@@ -7566,6 +7570,8 @@ void read_value_pairs(ReadState& s) {
         // "0 defects on 21 panels, 1 on 15", "0 seen by 15 people, 1 by 14", "size 6 sold 4 pairs":
         // words that bring a count after the value it counts.
         if ((w == "on" || w == "by" || w == "sold") && meaning_has(*companion, {"frequenc"})) return w;
+        // "class A (28 pupils) averaged 6.5": the value after "averaged" is an average over the count before it.
+        if ((w == "averaged" || w == "averaging") && weights) return "at";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -7576,11 +7582,18 @@ void read_value_pairs(ReadState& s) {
         int joins = 0;
         bool parts = false;
     };
+    // "64 in paper 1, 71 in paper 2": a number right after such a word numbers an item, it counts nothing.
+    auto item_number_at = [&](std::size_t j) {
+        static constexpr std::string_view kItems[] = {"paper", "round", "game", "match", "week", "day", "year",
+                                                      "question", "part", "stage", "heat", "lane", "module", "unit"};
+        return j > 0 && is_word(s.tokens[j - 1]) &&
+               std::find(std::begin(kItems), std::end(kItems), s.tokens[j - 1].lower) != std::end(kItems);
+    };
     auto gap_after = [&](std::size_t from, std::size_t most, bool inner) -> std::optional<Gap> {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
             if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
-                if (!number_at(j)) return std::nullopt;
+                if (!number_at(j) || (inner && item_number_at(j))) return std::nullopt;
                 g.next = j;
                 return g;
             }
@@ -7663,6 +7676,13 @@ void read_value_pairs(ReadState& s) {
     auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
         json::Value v = json::Value::array(), w = json::Value::array();
         for (std::size_t k : at) {
+            // A weight written as a percentage is its share.
+            if (&in == companion && weights && !nothing_at(k) && percent_mark(s, k) != 0) {
+                v.push_back(json::Value(value_of(k) / 100.0));
+                w.push_back(json::Value::from_double(value_of(k) / 100.0));
+                s.used[k] = true;
+                continue;
+            }
             const bool lost = &in == values && mixed && lost_at(k) && value_of(k) > 0;
             v.push_back(json::Value(lost ? -value_of(k) : value_of(k)));
             std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;

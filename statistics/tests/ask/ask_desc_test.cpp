@@ -537,5 +537,38 @@ TEST(DescriptiveAsk, FrequencyTableWrittenInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Weights written beside each value: "lab 70 (weight 20%)" gives the share
+// 0.2; "team A (12 players) averaged 7.5" gives the average after the count
+// it is taken over; "size-weighted" says "weighted". A number after "round"
+// numbers an item and weighs nothing.
+TEST(DescriptiveAsk, WeightsBesideEachValue) {
+    const ReplyCase cases[] = {
+        {"My module mark: lab 70 (weight 20%), essay 62 (weight 30%), exam 55 (weight 50%). What is my weighted "
+         "average?",
+         "SOLVED", "weighted_mean", R"({"x":[70,62,55],"w":[0.2,0.3,0.5]})"},
+        {"Team A (12 players) averaged 7.5, team B (15 players) averaged 6.8 and team C (9 players) averaged 8.1. "
+         "What is the overall weighted mean rating?",
+         "SOLVED", "weighted_mean", R"({"x":[7.5,6.8,8.1],"w":[12,15,9]})"},
+        {"Funds returned 4.1% with weight 0.5, 6.3% with weight 0.3 and 2.2% with weight 0.2. What is the weighted "
+         "average return?",
+         nullptr, "weighted_mean", R"({"x":[4.1,6.3,2.2],"w":[0.5,0.3,0.2]})"},
+        {"Two orchards gave 5.5, 6.2 and 4.8 tonnes per hectare, over 10, 6 and 14 hectares respectively. What is the "
+         "size-weighted mean yield?",
+         nullptr, "weighted_mean", nullptr},
+        {"She scored 12 in round 1, 15 in round 2 and 9 in round 3, and the rounds count 1, 2 and 2 times. What is "
+         "her weighted average?",
+         nullptr, "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The round numbers are never read as the weights.
+    for (const char* q : {"She scored 12 in round 1, 15 in round 2 and 9 in round 3. What is her weighted average?",
+                          "She scored 12 in round 1, 15 in round 2 and 9 in round 3, and the rounds count 1, 2 and 2 "
+                          "times. What is her weighted average?"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q;
+        EXPECT_NE(json::write(r.get("inputs").get("w")), "[1,2,3]") << q;
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
