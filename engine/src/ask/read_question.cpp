@@ -7697,6 +7697,59 @@ void read_value_pairs(ReadState& s) {
     place_list(*companion, companion_at);
 }
 
+// The share cut from each end of a trimmed mean said as a fraction ("one
+// quarter", "a tenth", "1/6") or as the same percentage said twice ("a 20%
+// trimmed mean, 20% off each end", "drop the top 10% and the bottom 10%").
+// Two different shares leave it open.
+void read_trim_share(ReadState& s) {
+    const ProcedureInput* share = only_input(s, [](const ProcedureInput& in) {
+        return in.type == "number" && meaning_has(in, {"proportion cut from each end"});
+    });
+    if (!share || s.placed.contains(share->symbol)) return;
+    static constexpr std::pair<std::string_view, double> kParts[] = {
+        {"third", 1.0 / 3}, {"quarter", 0.25}, {"fourth", 0.25}, {"fifth", 0.2}, {"sixth", 1.0 / 6},
+        {"eighth", 0.125},  {"tenth", 0.1},    {"twentieth", 0.05}};
+    std::optional<double> found;
+    std::vector<std::size_t> at;
+    int percents = 0, fractions = 0;
+    auto take = [&](double x, std::initializer_list<std::size_t> tokens) {
+        if (found && std::fabs(*found - x) > 1e-12) return false;
+        found = x;
+        at.insert(at.end(), tokens);
+        ++(tokens.size() == 1 ? percents : fractions);
+        return true;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.used[i]) continue;
+        const QuestionToken& t = s.tokens[i];
+        // "one quarter", "a tenth"
+        const bool one = word_at(s, i, "a") || word_at(s, i, "one") ||
+                         (t.kind == QuestionTokenKind::Number && t.value == 1.0 && s.spelled[i]);
+        if (one && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+            for (const auto& [w, x] : kParts)
+                if (s.tokens[i + 1].lower == w && !take(x, {i, i + 1})) return;
+            continue;
+        }
+        if (t.kind != QuestionTokenKind::Number) continue;
+        // "1/6": a whole over a larger whole, written without blanks.
+        if (i + 2 < s.n && s.tokens[i + 1].text == "/" && !s.tokens[i + 1].space_before && free_number_at(s, i + 2) &&
+            !s.tokens[i + 2].space_before && t.value >= 1 && t.value == std::trunc(t.value) &&
+            s.tokens[i + 2].value > 2 * t.value && s.tokens[i + 2].value == std::trunc(s.tokens[i + 2].value)) {
+            if (!take(t.value / s.tokens[i + 2].value, {i, i + 1, i + 2})) return;
+            i += 2;
+            continue;
+        }
+        if (const std::size_t pm = percent_mark(s, i); pm > 0 && free_number_at(s, i)) {
+            if (!(t.value > 0 && t.value < 50) || !take(t.value / 100.0, {i})) return;
+            for (std::size_t k = 1; k <= pm; ++k) at.push_back(i + k);
+        }
+    }
+    // One share said once in digits is read as any other value is.
+    if (!found || (fractions == 0 && percents < 2)) return;
+    s.place(share->symbol, InputValue::real(*found), json::Value::from_double(*found));
+    for (std::size_t k : at) s.used[k] = true;
+}
+
 // The full name of a unit of time written short ("min", "hr"); any other word as it is.
 std::string time_unit_name(const std::string& w) {
     if (w == "min" || w == "mins") return "minute";
@@ -16177,6 +16230,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_one_sided_null_zero(s);
     read_assignments(s);
     read_numbered_group_values(s);
+    read_trim_share(s);
     read_lists(s);
     read_stated_correlation(s);
     read_count_tables(s);

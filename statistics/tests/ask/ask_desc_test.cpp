@@ -570,5 +570,22 @@ TEST(DescriptiveAsk, WeightsBesideEachValue) {
     }
 }
 
+// The share a trimmed mean cuts from each end in words or as a fraction
+// ("a fifth", "1/8"), or the same percentage said twice ("a 10% trimmed
+// mean, 10% off each end"). Two different percentages stay open.
+TEST(DescriptiveAsk, TrimShareInWordsOrSaidTwice) {
+    const ReplyCase cases[] = {
+        {"Give me the trimmed mean with a fifth cut off each end: 12, 15, 11, 40, 14, 13, 16, 2, 15, 14", "SOLVED",
+         "trimmed_mean", R"({"x":[12,15,11,40,14,13,16,2,15,14],"proportion":0.2})"},
+        {"Trim 1/8 from each end of 3, 9, 4, 5, 6, 5, 30, 4 and take the trimmed mean.", nullptr, "trimmed_mean",
+         R"({"x":[3,9,4,5,6,5,30,4],"proportion":0.125})"},
+        {"10% trimmed mean (10% off each end) of 7, 8, 6, 9, 25, 7, 8, 1, 7, 8", "SOLVED", "trimmed_mean",
+         R"({"x":[7,8,6,9,25,7,8,1,7,8],"proportion":0.1})"},
+        {"Trimmed mean of 7, 8, 6, 9, 25, 7, 8, 1, 7, 8: cut 10% off the top and 20% off the bottom", "NEEDS_INPUT",
+         "trimmed_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
