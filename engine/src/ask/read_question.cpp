@@ -9474,6 +9474,52 @@ void read_value_left_for_z_score(ReadState& s) {
     s.reading.unread -= 1;
 }
 
+// "the mean of the weight of packages is 500 g and the SD is 4 g. One package
+// weighs 491 g", "centred on 3,400 g ... my daughter weighed 4,150 g": with
+// the spread read and two numbers left, the one a word of the mean stands
+// before in its sentence is the mean, the other the value. Not when both or
+// neither have such a word.
+void read_mean_and_value_left_for_z_score(ReadState& s) {
+    if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    const ProcedureInput* mean = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the mean"; });
+    if (!value || !mean || s.placed.contains(value->symbol) || s.placed.contains(mean->symbol) || s.reading.unread != 2)
+        return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != value && &in != mean && in.required && !s.placed.contains(in.symbol)) return;
+    // The numbers left: not a placed value, nor a number word ("one package").
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.is_float()) placed.push_back(v.as_float());
+        else if (v.is_int()) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        const double x = s.tokens[i].value;
+        if (std::any_of(placed.begin(), placed.end(), [&](double y) { return std::abs(x - y) < 1e-12; })) continue;
+        left.push_back(i);
+    }
+    if (left.size() != 2) return;
+    auto mean_word_before = [&](std::size_t i) {
+        for (std::size_t k = i; k-- > 0 && k + 10 > i;) {
+            if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) return false;
+            for (std::string_view w : {"mean", "average", "averages", "avg", "centred", "centered", "mu", "μ"})
+                if (word_at(s, k, w)) return true;
+        }
+        return false;
+    };
+    const bool first = mean_word_before(left[0]), second = mean_word_before(left[1]);
+    if (first == second) return;
+    for (std::size_t k : left)
+        if (percent_mark(s, k) > 0 || is_ordinal_suffix(s.tokens, k + 1)) return;
+    const std::size_t m = first ? left[0] : left[1], x = first ? left[1] : left[0];
+    place_number(s, *mean, m, s.tokens[m].value, true);
+    place_number(s, *value, x, s.tokens[x].value, true);
+    s.used[m] = s.used[x] = true;
+    s.reading.unread = 0;
+}
+
 // "if the true mean is 0.4 standard deviations away", "an effect of half a
 // standard deviation": a number counted in standard deviations is already the
 // standardized effect. Not when the spread word labels a number after it
@@ -16311,6 +16357,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
+    read_mean_and_value_left_for_z_score(s);
     read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);

@@ -587,5 +587,22 @@ TEST(DescriptiveAsk, TrimShareInWordsOrSaidTwice) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A z-score's mean and value left after the spread is read: the number a
+// word of the mean ("the mean of ... is", "centred on") stands before in its
+// sentence is the mean, the other the value. With a mean word before both,
+// which is which stays open.
+TEST(DescriptiveAsk, ZScoreMeanAndValueBySentence) {
+    const ReplyCase cases[] = {
+        {"the mean of the length of bolts is 80 mm and the standard deviation is 2 mm. one bolt measures 85 mm. what "
+         "is its z-score?",
+         nullptr, "z_score", R"({"x":85,"mu":80,"sigma":2})"},
+        {"Adult heights are centred on 170 cm with an SD of 8 cm. My brother is 186 cm tall - what is his z-score?",
+         nullptr, "z_score", R"({"x":186,"mu":170,"sigma":8})"},
+        {"The mean of group A is 80 and the mean of group B is 85, with standard deviation 2. What is the z-score?",
+         nullptr, "z_score", R"({"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
