@@ -9474,6 +9474,30 @@ void read_value_left_for_z_score(ReadState& s) {
     s.reading.unread -= 1;
 }
 
+// "the z score of seventy eight if the mean is seventy one": a number in
+// words right after "z score of", with every other input read, is the
+// value, as it is in digits. Only one such number, and not "one".
+void read_spelled_value_left_for_z_score(ReadState& s) {
+    if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!value || s.placed.contains(value->symbol) || s.reading.unread != 0) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != value && in.required && !s.placed.contains(in.symbol)) return;
+    std::optional<std::size_t> left;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !s.spelled[i]) continue;
+        const bool after_result = i >= 2 && word_at(s, i - 1, "of") &&
+                                  (word_at(s, i - 2, "score") || word_at(s, i - 2, "z-score") ||
+                                   word_at(s, i - 2, "zscore") || word_at(s, i - 2, "z-value"));
+        // "of twenty pupils" counts things.
+        if (!after_result || s.tokens[i].value == 1.0 || left || (i + 1 < s.n && plural_noun(s.tokens[i + 1]))) return;
+        left = i;
+    }
+    if (!left) return;
+    place_number(s, *value, *left, s.tokens[*left].value, true);
+    s.used[*left] = true;
+}
+
 // "the mean of the weight of packages is 500 g and the SD is 4 g. One package
 // weighs 491 g", "centred on 3,400 g ... my daughter weighed 4,150 g": with
 // the spread read and two numbers left, the one a word of the mean stands
@@ -16358,6 +16382,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
     read_mean_and_value_left_for_z_score(s);
+    read_spelled_value_left_for_z_score(s);
     read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);

@@ -604,5 +604,18 @@ TEST(DescriptiveAsk, ZScoreMeanAndValueBySentence) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the z score of sixty four if ...": a number in words right after "z score
+// of" is the value, as in digits; a spelled count of things elsewhere ("a
+// class of twenty pupils") is not.
+TEST(DescriptiveAsk, ZScoreOfASpelledValue) {
+    const ReplyCase cases[] = {
+        {"what is the z score of sixty four if the mean is fifty and the standard deviation is seven", "SOLVED", "z_score",
+         R"({"x":64,"mu":50,"sigma":7})"},
+        {"In a class of twenty pupils the mean is 50 and the SD is 7. What is the z score?", "NEEDS_INPUT", "z_score",
+         R"({"mu":50,"sigma":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
