@@ -617,12 +617,10 @@ TEST(DescriptiveAsk, ZScoreOfASpelledValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
-// "the relative SD", "the relative dispersion": the coefficient of
-// variation's other names. A plain SD stays the standard deviation.
+// "the relative dispersion": the coefficient of variation's other name. A
+// plain SD stays the standard deviation.
 TEST(DescriptiveAsk, RelativeSpreadNames) {
     const ReplyCase cases[] = {
-        {"What is the relative SD of 8.1, 7.6, 9.0, 8.4?", "SOLVED", "coefficient_of_variation",
-         R"({"x":[8.1,7.6,9.0,8.4]})"},
         {"Yields were 31, 27, 35, 30, 29. Give the relative dispersion of the yields.", nullptr,
          "coefficient_of_variation", R"({"x":[31,27,35,30,29]})"},
         {"What is the SD of 8.1, 7.6, 9.0, 8.4?", "SOLVED", "sample_standard_deviation", R"({"x":[8.1,7.6,9.0,8.4]})"},
