@@ -186,6 +186,82 @@ void read_correlate_as_correlation(std::vector<QuestionToken>& tokens) {
             t.lower = "correlation";
 }
 
+// Short ways to write one percentile: "P95 of ...", "the 25th pct", "90th
+// pctl", and one quartile on its own ("the 3rd quartile", "the lower
+// quartile"). They are read as "the 95th percentile" the capabilities are
+// named by. A quartile beside another quartile word ("Q1 and the upper
+// quartile", "quartiles", "interquartile") asks for a summary, and stays.
+void read_percentile_short_forms(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Word &&
+               std::find(ws.begin(), ws.end(), tokens[k].lower) != ws.end();
+    };
+    auto ordinal = [&](double v, std::string_view suffix, bool space) {
+        QuestionToken num;
+        num.text = num.lower = std::to_string(static_cast<int>(v));
+        num.value = v;
+        num.space_before = space;
+        num.kind = QuestionTokenKind::Number;
+        QuestionToken suf;
+        suf.text = suf.lower = std::string(suffix);
+        suf.value = std::nan("");
+        QuestionToken pct;
+        pct.text = pct.lower = "percentile";
+        pct.value = std::nan("");
+        pct.space_before = true;
+        return std::array<QuestionToken, 3>{num, suf, pct};
+    };
+    std::size_t quartile_words = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != QuestionTokenKind::Word) continue;
+        const std::string& w = t.lower;
+        if (w == "quartile" || w == "quartiles" || w == "interquartile" || w == "iqr" || w == "q1" || w == "q2" ||
+            w == "q3" || w.starts_with("five"))
+            ++quartile_words;
+    }
+    std::vector<QuestionToken> out;
+    out.reserve(n + 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        const QuestionToken& t = tokens[i];
+        const std::string& w = t.lower;
+        // "P95 of": a "p" and a whole percent from 1 to 99, then "of".
+        if (t.kind == QuestionTokenKind::Word && (w.size() == 2 || w.size() == 3) && w[0] == 'p' &&
+            std::isdigit(static_cast<unsigned char>(w[1])) && w[1] != '0' &&
+            (w.size() == 2 || std::isdigit(static_cast<unsigned char>(w[2]))) && word(i + 1, {"of"})) {
+            for (QuestionToken& r : ordinal(std::stod(w.substr(1)), "th", t.space_before)) out.push_back(std::move(r));
+            continue;
+        }
+        // "25th pct", "90th pctl": the short word after an ordinal.
+        if (t.kind == QuestionTokenKind::Word && i >= 2 && is_ordinal_suffix(Tokens(tokens), i - 1) &&
+            (w == "pct" || w == "pctl" || w == "pctile" || w == "centile" || w == "percentil")) {
+            QuestionToken r = t;
+            r.text = r.lower = "percentile";
+            out.push_back(std::move(r));
+            continue;
+        }
+        // "the 3rd quartile", "the upper quartile": the only quartile the question names.
+        if (quartile_words == 1 && word(i + 1, {"quartile"})) {
+            double v = 0;
+            if (word(i, {"first", "lower"})) v = 25;
+            else if (word(i, {"third", "upper"})) v = 75;
+            if (v != 0) {
+                for (QuestionToken& r : ordinal(v, "th", t.space_before)) out.push_back(std::move(r));
+                ++i;
+                continue;
+            }
+        }
+        if (quartile_words == 1 && t.kind == QuestionTokenKind::Number && (t.value == 1 || t.value == 3) &&
+            is_ordinal_suffix(Tokens(tokens), i + 1) && word(i + 2, {"quartile"})) {
+            for (QuestionToken& r : ordinal(t.value * 25, "th", t.space_before)) out.push_back(std::move(r));
+            i += 2;
+            continue;
+        }
+        out.push_back(t);
+    }
+    if (out.size() < kMaxQuestionTokens) tokens = std::move(out);
+}
+
 // "to 2 d.p.", "rounded to 3 decimal places", "(4 sf)": how the user wants the
 // answer shown. The count of places is no value of the question, and the
 // words are no quantity asked; they are read as if not written.
@@ -1288,6 +1364,47 @@ void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, T
     }
 }
 
+// "0 days: 20 people, 1 day: 12, 2 days: 9": a table of values and their
+// counts in words, whose "mean and SD" the search gives to a distribution's
+// mean. When the best reading leaves four or more stated values unplaced and
+// needs inputs, a capability that takes the values and their frequencies
+// is read too; one that reads the question whole, without a doubt the best
+// does not meet, stands just below the best and the ranking weighs it as
+// any other.
+void read_frequency_table_of_leftover_values(const Model& model, const SearchIndex& index, Tokens tokens,
+                                             std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i].score > readings[best].score) best = i;
+    if (readings[best].unread < 4 || readings[best].needs.empty()) return;
+    for (const Procedure& p : model.pack.procedures) {
+        int vectors = 0;
+        bool values = false, counts = false, weights = false;
+        for (const ProcedureInput& in : p.inputs) {
+            if (in.type != "vector") continue;
+            ++vectors;
+            values = values || in.meaning.find("values") != std::string::npos;
+            counts = counts || in.meaning.find("frequenc") != std::string::npos;
+            weights = weights || in.meaning.find("weight") != std::string::npos;
+        }
+        // "14 trips averaging 62 km": averages over counts, a weighted mean's values and weights.
+        const bool averages = weights && says_any_word(tokens, std::array<std::string_view, 2>{"averaging", "averaged"});
+        if (vectors != 2 || !values || !(counts || averages)) continue;
+        if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) continue;
+        Reading r = read_question(model, index, p, tokens);
+        // A doubt the best reading meets as well ("the asked 'prescription'") tells neither apart.
+        const std::vector<std::string>& best_doubts = readings[best].doubts;
+        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            return std::find(best_doubts.begin(), best_doubts.end(), d) != best_doubts.end();
+        });
+        if (!r.needs.empty() || !within || r.unread != 0) continue;
+        r.score = readings[best].score * 0.99f;
+        readings.push_back(std::move(r));
+        return;
+    }
+}
+
 // A reading whose doubt says the question lacks the word that tells it from
 // another capability goes after that capability's reading, within a wide
 // margin, when that one meets no doubt at all, names the asked result and
@@ -1962,6 +2079,30 @@ void reading_of_a_named_keyword_first(const Model& model, Tokens tokens, std::ve
     }
 }
 
+// A reading whose doubt says the question asks for a rank it does not give
+// ("the 20th percentile" of the median, whose keyword is the 50th) goes
+// after a close one that places as many values and needs no more inputs,
+// and meets every other doubt it meets.
+void reading_of_the_asked_rank_first(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    auto other_rank = [](const std::string& d) {
+        return d.starts_with("the question asks for the ") && d.ends_with(", which this capability does not give");
+    };
+    if (std::none_of(top.doubts.begin(), top.doubts.end(), other_rank)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        if (r.unread > top.unread || r.needs.size() > top.needs.size() || r.inputs.empty()) continue;
+        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+            return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+        });
+        if (!within) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A reading that places four or more stated values, needs nothing, leaves
 // none unplaced and names the asked result goes before one above it, within
 // twice its score, that needs inputs and leaves three or more values
@@ -2177,6 +2318,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     drop_item_numbers(by_rows);
     read_correlate_as_correlation(all);
     read_correlate_as_correlation(by_rows);
+    read_percentile_short_forms(all);
+    read_percentile_short_forms(by_rows);
     // A documented form may be a formula itself: forms are matched on the
     // question as written, the reader reads a formula as its summary's name.
     std::vector<QuestionToken> as_written = all;
@@ -2231,6 +2374,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         readings.push_back(std::move(r));
     }
     read_sibling_named_by_doubt(model, index, tokens, readings);
+    read_frequency_table_of_leftover_values(model, index, tokens, readings);
     doubt_exponential_of_a_counted_bound(model, tokens, readings);
     // 12.
     if (readings.size() >= 2) sort_readings(readings);
@@ -2365,6 +2509,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     }
     reading_taking_many_values_before_one_taking_few(readings);
     reading_of_a_named_keyword_first(model, tokens, readings);
+    reading_of_the_asked_rank_first(readings);
     complete_reading_before_one_naming_nothing(readings);
     poisson_before_untimed_exponential(model, tokens, readings);
     normal_before_unnamed_exponential(model, tokens, readings);

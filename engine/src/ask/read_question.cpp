@@ -7973,9 +7973,12 @@ void read_value_pairs(ReadState& s) {
     auto percent_at = [&](std::size_t i) {
         return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
     };
+    // "homework 88 (weight 25%)", "bonds 3.2% with weight 0.4": beside weights a
+    // percentage is a value or a weight like any other number.
+    const bool weights = meaning_has(*companion, {"weight"});
     auto number_at = [&](std::size_t i) {
         return i < s.n && ((s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
-                            (percent_mark(s, i) == 0 || percent_at(i))) ||
+                            (weights || percent_mark(s, i) == 0 || percent_at(i))) ||
                            nothing_at(i));
     };
     auto value_of = [&](std::size_t i) {
@@ -7991,7 +7994,12 @@ void read_value_pairs(ReadState& s) {
         // between pairs they only mark labels.
         if (w == ":" || w == "(") return inner ? w : std::string();
         // "0 children - 12 households, 1 - 15": a spaced dash, unlike the range "1-15".
-        if (w == "-" && s.tokens[i].space_before) return inner ? w : std::string();
+        if ((w == "-" || w == "–" || w == "—") && s.tokens[i].space_before) return inner ? std::string("-") : std::string();
+        // "0 defects on 21 panels, 1 on 15", "0 seen by 15 people, 1 by 14", "size 6 sold 4 pairs":
+        // words that bring a count after the value it counts.
+        if ((w == "on" || w == "by" || w == "sold") && meaning_has(*companion, {"frequenc"})) return w;
+        // "class A (28 pupils) averaged 6.5": the value after "averaged" is an average over the count before it.
+        if ((w == "averaged" || w == "averaging") && weights) return "at";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -8002,11 +8010,18 @@ void read_value_pairs(ReadState& s) {
         int joins = 0;
         bool parts = false;
     };
+    // "64 in paper 1, 71 in paper 2": a number right after such a word numbers an item, it counts nothing.
+    auto item_number_at = [&](std::size_t j) {
+        static constexpr std::string_view kItems[] = {"paper", "round", "game", "match", "week", "day", "year",
+                                                      "question", "part", "stage", "heat", "lane", "module", "unit"};
+        return j > 0 && is_word(s.tokens[j - 1]) &&
+               std::find(std::begin(kItems), std::end(kItems), s.tokens[j - 1].lower) != std::end(kItems);
+    };
     auto gap_after = [&](std::size_t from, std::size_t most, bool inner) -> std::optional<Gap> {
         Gap g;
         for (std::size_t j = from + 1; j < s.n && j <= from + most + 1; ++j) {
             if (s.tokens[j].kind == QuestionTokenKind::Number || nothing_at(j)) {
-                if (!number_at(j)) return std::nullopt;
+                if (!number_at(j) || (inner && item_number_at(j))) return std::nullopt;
                 g.next = j;
                 return g;
             }
@@ -8138,6 +8153,13 @@ void read_value_pairs(ReadState& s) {
     auto place_list = [&](const ProcedureInput& in, const std::vector<std::size_t>& at) {
         json::Value v = json::Value::array(), w = json::Value::array();
         for (std::size_t k : at) {
+            // A weight written as a percentage is its share.
+            if (&in == companion && weights && !nothing_at(k) && percent_mark(s, k) != 0) {
+                v.push_back(json::Value(value_of(k) / 100.0));
+                w.push_back(json::Value::from_double(value_of(k) / 100.0));
+                s.used[k] = true;
+                continue;
+            }
             const bool lost = &in == values && mixed && lost_at(k) && value_of(k) > 0;
             v.push_back(json::Value(lost ? -value_of(k) : value_of(k)));
             std::optional<json::Value> negated = lost ? json::Value::from_number_text("-" + s.tokens[k].text) : std::nullopt;
@@ -8158,6 +8180,59 @@ void read_value_pairs(ReadState& s) {
     };
     place_list(*values, value_at);
     place_list(*companion, companion_at);
+}
+
+// The share cut from each end of a trimmed mean said as a fraction ("one
+// quarter", "a tenth", "1/6") or as the same percentage said twice ("a 20%
+// trimmed mean, 20% off each end", "drop the top 10% and the bottom 10%").
+// Two different shares leave it open.
+void read_trim_share(ReadState& s) {
+    const ProcedureInput* share = only_input(s, [](const ProcedureInput& in) {
+        return in.type == "number" && meaning_has(in, {"proportion cut from each end"});
+    });
+    if (!share || s.placed.contains(share->symbol)) return;
+    static constexpr std::pair<std::string_view, double> kParts[] = {
+        {"third", 1.0 / 3}, {"quarter", 0.25}, {"fourth", 0.25}, {"fifth", 0.2}, {"sixth", 1.0 / 6},
+        {"eighth", 0.125},  {"tenth", 0.1},    {"twentieth", 0.05}};
+    std::optional<double> found;
+    std::vector<std::size_t> at;
+    int percents = 0, fractions = 0;
+    auto take = [&](double x, std::initializer_list<std::size_t> tokens) {
+        if (found && std::fabs(*found - x) > 1e-12) return false;
+        found = x;
+        at.insert(at.end(), tokens);
+        ++(tokens.size() == 1 ? percents : fractions);
+        return true;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.used[i]) continue;
+        const QuestionToken& t = s.tokens[i];
+        // "one quarter", "a tenth"
+        const bool one = word_at(s, i, "a") || word_at(s, i, "one") ||
+                         (t.kind == QuestionTokenKind::Number && t.value == 1.0 && s.spelled[i]);
+        if (one && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+            for (const auto& [w, x] : kParts)
+                if (s.tokens[i + 1].lower == w && !take(x, {i, i + 1})) return;
+            continue;
+        }
+        if (t.kind != QuestionTokenKind::Number) continue;
+        // "1/6": a whole over a larger whole, written without blanks.
+        if (i + 2 < s.n && s.tokens[i + 1].text == "/" && !s.tokens[i + 1].space_before && free_number_at(s, i + 2) &&
+            !s.tokens[i + 2].space_before && t.value >= 1 && t.value == std::trunc(t.value) &&
+            s.tokens[i + 2].value > 2 * t.value && s.tokens[i + 2].value == std::trunc(s.tokens[i + 2].value)) {
+            if (!take(t.value / s.tokens[i + 2].value, {i, i + 1, i + 2})) return;
+            i += 2;
+            continue;
+        }
+        if (const std::size_t pm = percent_mark(s, i); pm > 0 && free_number_at(s, i)) {
+            if (!(t.value > 0 && t.value < 50) || !take(t.value / 100.0, {i})) return;
+            for (std::size_t k = 1; k <= pm; ++k) at.push_back(i + k);
+        }
+    }
+    // One share said once in digits is read as any other value is.
+    if (!found || (fractions == 0 && percents < 2)) return;
+    s.place(share->symbol, InputValue::real(*found), json::Value::from_double(*found));
+    for (std::size_t k : at) s.used[k] = true;
 }
 
 // The full name of a unit of time written short ("min", "hr"); any other word as it is.
@@ -9935,6 +10010,76 @@ void read_value_left_for_z_score(ReadState& s) {
     place_number(s, *value, *left, s.tokens[*left].value, true);
     s.used[*left] = true;
     s.reading.unread -= 1;
+}
+
+// "the z score of seventy eight if the mean is seventy one": a number in
+// words right after "z score of", with every other input read, is the
+// value, as it is in digits. Only one such number, and not "one".
+void read_spelled_value_left_for_z_score(ReadState& s) {
+    if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!value || s.placed.contains(value->symbol) || s.reading.unread != 0) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != value && in.required && !s.placed.contains(in.symbol)) return;
+    std::optional<std::size_t> left;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !s.spelled[i]) continue;
+        const bool after_result = i >= 2 && word_at(s, i - 1, "of") &&
+                                  (word_at(s, i - 2, "score") || word_at(s, i - 2, "z-score") ||
+                                   word_at(s, i - 2, "zscore") || word_at(s, i - 2, "z-value"));
+        // "of twenty pupils" counts things.
+        if (!after_result || s.tokens[i].value == 1.0 || left || (i + 1 < s.n && plural_noun(s.tokens[i + 1]))) return;
+        left = i;
+    }
+    if (!left) return;
+    place_number(s, *value, *left, s.tokens[*left].value, true);
+    s.used[*left] = true;
+}
+
+// "the mean of the weight of packages is 500 g and the SD is 4 g. One package
+// weighs 491 g", "centred on 3,400 g ... my daughter weighed 4,150 g": with
+// the spread read and two numbers left, the one a word of the mean stands
+// before in its sentence is the mean, the other the value. Not when both or
+// neither have such a word.
+void read_mean_and_value_left_for_z_score(ReadState& s) {
+    if (s.procedure.outputs.empty() || s.procedure.outputs.front().symbol != "z") return;
+    const ProcedureInput* value = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    const ProcedureInput* mean = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the mean"; });
+    if (!value || !mean || s.placed.contains(value->symbol) || s.placed.contains(mean->symbol) || s.reading.unread != 2)
+        return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != value && &in != mean && in.required && !s.placed.contains(in.symbol)) return;
+    // The numbers left: not a placed value, nor a number word ("one package").
+    std::vector<double> placed;
+    for (const auto& [symbol, v] : s.placed) {
+        if (v.is_float()) placed.push_back(v.as_float());
+        else if (v.is_int()) placed.push_back(static_cast<double>(v.as_int()));
+    }
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        const double x = s.tokens[i].value;
+        if (std::any_of(placed.begin(), placed.end(), [&](double y) { return std::abs(x - y) < 1e-12; })) continue;
+        left.push_back(i);
+    }
+    if (left.size() != 2) return;
+    auto mean_word_before = [&](std::size_t i) {
+        for (std::size_t k = i; k-- > 0 && k + 10 > i;) {
+            if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) return false;
+            for (std::string_view w : {"mean", "average", "averages", "avg", "centred", "centered", "mu", "μ"})
+                if (word_at(s, k, w)) return true;
+        }
+        return false;
+    };
+    const bool first = mean_word_before(left[0]), second = mean_word_before(left[1]);
+    if (first == second) return;
+    for (std::size_t k : left)
+        if (percent_mark(s, k) > 0 || is_ordinal_suffix(s.tokens, k + 1)) return;
+    const std::size_t m = first ? left[0] : left[1], x = first ? left[1] : left[0];
+    place_number(s, *mean, m, s.tokens[m].value, true);
+    place_number(s, *value, x, s.tokens[x].value, true);
+    s.used[m] = s.used[x] = true;
+    s.reading.unread = 0;
 }
 
 // "if the true mean is 0.4 standard deviations away", "an effect of half a
@@ -16849,6 +16994,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_fraction_chances(s);
     read_assignments(s);
     read_numbered_group_values(s);
+    read_trim_share(s);
     read_lists(s);
     read_stated_correlation(s);
     read_count_tables(s);
@@ -16932,6 +17078,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_tail_area_of_critical_value(s);
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
+    read_mean_and_value_left_for_z_score(s);
+    read_spelled_value_left_for_z_score(s);
     read_population_mean_left(s);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);

@@ -263,6 +263,11 @@ std::vector<std::vector<WordMatch>> distinct_content_words(Tokens range) {
         const bool subscripted = n.find('_') != std::string::npos;
         out.push_back({WordMatch{std::move(n), 1.0f}});
         if (subscripted) add_subscript_words(t.lower, seen, out);
+        // "area-weighted", "credit-weighted": weighted by what the first part names.
+        if (t.lower.ends_with("-weighted") && t.lower.size() > 9) {
+            std::string m = normalize_word("weighted");
+            if (seen.insert(m).second) out.push_back({WordMatch{std::move(m), 1.0f}});
+        }
     }
     if (out.size() < 60 && asks_mean_of_data_against_value(range)) {
         std::string m = normalize_word("t-test");

@@ -476,5 +476,157 @@ TEST(DescriptiveAsk, NumberOfWhatTheAskedResultIsOf) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Short ways to write one percentile: "P90 of", "the 10th pct", "the upper
+// quartile" or "the 1st quartile" alone. A quartile beside other quartile
+// words asks for the summary; "p" before a number without "of" is no rank.
+TEST(DescriptiveAsk, PercentileShortForms) {
+    const ReplyCase cases[] = {
+        {"P90 of 3.1 4.7 2.8 5.5 3.9 4.2 6.0", "SOLVED", "percentile", R"({"x":[3.1,4.7,2.8,5.5,3.9,4.2,6.0],"p":90})"},
+        {"10th pct of 41 37 52 45 39 48 50 44", "SOLVED", "percentile", R"({"x":[41,37,52,45,39,48,50,44],"p":10})"},
+        {"Daily rainfall (mm) at the station: 2.4, 0.8, 5.1, 3.3, 1.7, 4.6, 2.9. What is the upper quartile?", "SOLVED",
+         "percentile", R"({"x":[2.4,0.8,5.1,3.3,1.7,4.6,2.9],"p":75})"},
+        {"Find the 1st quartile of these heights: 152, 160, 171, 148, 166, 158", "SOLVED", "percentile",
+         R"({"x":[152,160,171,148,166,158],"p":25})"},
+        {"Find the lower quartile, the median and the upper quartile of 152, 160, 171, 148, 166, 158", "SOLVED",
+         "five_number_summary", R"({"x":[152,160,171,148,166,158]})"},
+        {"Heights of adults are normal with mean 170 and SD 8. What height is the upper quartile?", "SOLVED",
+         "inverse_normal", R"({"p":0.75,"mu":170,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What time marks the 30th percentile?": a rank the median's own keyword
+// does not give goes to the percentile of the data, though other words of
+// the setting leave both readings in doubt.
+TEST(DescriptiveAsk, OtherRankThanTheMedians) {
+    const ReplyCase cases[] = {
+        {"Our club (founded 1990, 400 members) timed 7 runners on the 5 km loop: 21.4, 24.9, 19.8, 26.3, 22.7, 23.5, "
+         "20.6 minutes. What time marks the 30th percentile?",
+         nullptr, "percentile", nullptr},
+        {"Runners' times: 21.4, 24.9, 19.8, 26.3, 22.7, 23.5, 20.6 minutes. What is the median, the 50th percentile?",
+         nullptr, "median", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table of values and their counts written in words ("0 nights: 14
+// guests, 1 night: 9", "2 faults on 6 machines, 3 on 4", "seen by 11
+// people", "size 38 sold 3 pairs", "1 visit – 30 people, 2 – 18") is the
+// frequency table asked, though the question says only "mean and SD". Pairs
+// joined by different words stay open.
+TEST(DescriptiveAsk, FrequencyTableWrittenInWords) {
+    const ReplyCase cases[] = {
+        {"Our hostel asked 40 guests how many nights they stayed: 1 night: 14 guests, 2 nights: 11, 3 nights: 9, 4 "
+         "nights: 6. What are the mean and SD?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[14,11,9,6]})"},
+        {"A tyre shop counted punctures per bike: 0 punctures on 18 bikes, 1 on 10, 2 on 5, 3 on 2. What are the mean "
+         "and standard deviation?",
+         nullptr, "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[18,10,5,2]})"},
+        {"Each walker said how many deer they spotted: 0 spotted by 9 walkers, 1 by 12, 2 by 6 and 3 by 3. Find the "
+         "mean and standard deviation.",
+         nullptr, "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[9,12,6,3]})"},
+        {"A shoe shop logged its Monday sales: size 38 sold 3 pairs, size 39 sold 7, size 40 sold 10, size 41 sold 5. "
+         "What are the mean and standard deviation of the sizes sold?",
+         nullptr, "frequency_table_statistics", R"({"x":[38,39,40,41],"f":[3,7,10,5]})"},
+        {"Gym visits last week per member: 1 visit – 30 members, 2 – 18, 3 – 9, 4 – 3. Give the mean and standard "
+         "deviation.",
+         nullptr, "frequency_table_statistics", R"({"x":[1,2,3,4],"f":[30,18,9,3]})"},
+        // Not a table: one list of values, its mean and SD.
+        {"Find the mean and standard deviation of 4, 7, 9, 12 and 15.", nullptr, "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Weights written beside each value: "lab 70 (weight 20%)" gives the share
+// 0.2; "team A (12 players) averaged 7.5" gives the average after the count
+// it is taken over; "size-weighted" says "weighted". A number after "round"
+// numbers an item and weighs nothing.
+TEST(DescriptiveAsk, WeightsBesideEachValue) {
+    const ReplyCase cases[] = {
+        {"My module mark: lab 70 (weight 20%), essay 62 (weight 30%), exam 55 (weight 50%). What is my weighted "
+         "average?",
+         "SOLVED", "weighted_mean", R"({"x":[70,62,55],"w":[0.2,0.3,0.5]})"},
+        {"Team A (12 players) averaged 7.5, team B (15 players) averaged 6.8 and team C (9 players) averaged 8.1. "
+         "What is the overall weighted mean rating?",
+         "SOLVED", "weighted_mean", R"({"x":[7.5,6.8,8.1],"w":[12,15,9]})"},
+        {"Funds returned 4.1% with weight 0.5, 6.3% with weight 0.3 and 2.2% with weight 0.2. What is the weighted "
+         "average return?",
+         nullptr, "weighted_mean", R"({"x":[4.1,6.3,2.2],"w":[0.5,0.3,0.2]})"},
+        {"Two orchards gave 5.5, 6.2 and 4.8 tonnes per hectare, over 10, 6 and 14 hectares respectively. What is the "
+         "size-weighted mean yield?",
+         nullptr, "weighted_mean", nullptr},
+        {"She scored 12 in round 1, 15 in round 2 and 9 in round 3, and the rounds count 1, 2 and 2 times. What is "
+         "her weighted average?",
+         nullptr, "weighted_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // The round numbers are never read as the weights.
+    for (const char* q : {"She scored 12 in round 1, 15 in round 2 and 9 in round 3. What is her weighted average?",
+                          "She scored 12 in round 1, 15 in round 2 and 9 in round 3, and the rounds count 1, 2 and 2 "
+                          "times. What is her weighted average?"}) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q;
+        EXPECT_NE(json::write(r.get("inputs").get("w")), "[1,2,3]") << q;
+    }
+}
+
+// The share a trimmed mean cuts from each end in words or as a fraction
+// ("a fifth", "1/8"), or the same percentage said twice ("a 10% trimmed
+// mean, 10% off each end"). Two different percentages stay open.
+TEST(DescriptiveAsk, TrimShareInWordsOrSaidTwice) {
+    const ReplyCase cases[] = {
+        {"Give me the trimmed mean with a fifth cut off each end: 12, 15, 11, 40, 14, 13, 16, 2, 15, 14", "SOLVED",
+         "trimmed_mean", R"({"x":[12,15,11,40,14,13,16,2,15,14],"proportion":0.2})"},
+        {"Trim 1/8 from each end of 3, 9, 4, 5, 6, 5, 30, 4 and take the trimmed mean.", nullptr, "trimmed_mean",
+         R"({"x":[3,9,4,5,6,5,30,4],"proportion":0.125})"},
+        {"10% trimmed mean (10% off each end) of 7, 8, 6, 9, 25, 7, 8, 1, 7, 8", "SOLVED", "trimmed_mean",
+         R"({"x":[7,8,6,9,25,7,8,1,7,8],"proportion":0.1})"},
+        {"Trimmed mean of 7, 8, 6, 9, 25, 7, 8, 1, 7, 8: cut 10% off the top and 20% off the bottom", "NEEDS_INPUT",
+         "trimmed_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A z-score's mean and value left after the spread is read: the number a
+// word of the mean ("the mean of ... is", "centred on") stands before in its
+// sentence is the mean, the other the value. With a mean word before both,
+// which is which stays open.
+TEST(DescriptiveAsk, ZScoreMeanAndValueBySentence) {
+    const ReplyCase cases[] = {
+        {"the mean of the length of bolts is 80 mm and the standard deviation is 2 mm. one bolt measures 85 mm. what "
+         "is its z-score?",
+         nullptr, "z_score", R"({"x":85,"mu":80,"sigma":2})"},
+        {"Adult heights are centred on 170 cm with an SD of 8 cm. My brother is 186 cm tall - what is his z-score?",
+         nullptr, "z_score", R"({"x":186,"mu":170,"sigma":8})"},
+        {"The mean of group A is 80 and the mean of group B is 85, with standard deviation 2. What is the z-score?",
+         nullptr, "z_score", R"({"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the z score of sixty four if ...": a number in words right after "z score
+// of" is the value, as in digits; a spelled count of things elsewhere ("a
+// class of twenty pupils") is not.
+TEST(DescriptiveAsk, ZScoreOfASpelledValue) {
+    const ReplyCase cases[] = {
+        {"what is the z score of sixty four if the mean is fifty and the standard deviation is seven", "SOLVED", "z_score",
+         R"({"x":64,"mu":50,"sigma":7})"},
+        {"In a class of twenty pupils the mean is 50 and the SD is 7. What is the z score?", "NEEDS_INPUT", "z_score",
+         R"({"mu":50,"sigma":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the relative dispersion": the coefficient of variation's other name. A
+// plain SD stays the standard deviation.
+TEST(DescriptiveAsk, RelativeSpreadNames) {
+    const ReplyCase cases[] = {
+        {"Yields were 31, 27, 35, 30, 29. Give the relative dispersion of the yields.", nullptr,
+         "coefficient_of_variation", R"({"x":[31,27,35,30,29]})"},
+        {"What is the SD of 8.1, 7.6, 9.0, 8.4?", "SOLVED", "sample_standard_deviation", R"({"x":[8.1,7.6,9.0,8.4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
