@@ -1938,6 +1938,51 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
     }
 }
 
+// "Find the critical z at the 5% level", "what cut-off do I use", "what t do
+// I need to beat", "what F do I compare my statistic to": the question asks
+// for the value a test's statistic is compared with, not for the test.
+bool asks_for_the_compared_value(Tokens tokens) {
+    auto word = [&](std::size_t i) -> std::string_view { return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view(); };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = word(i);
+        if (w == "critical" || w == "crit" || w == "critcal" || w == "crtical" || w == "cutoff" || w == "cut-off" ||
+            (w == "cut" && (word(i + 1) == "off" || (i + 2 < tokens.size() && tokens[i + 1].text == "-" && word(i + 2) == "off"))))
+            return true;
+        // "what t do I need to beat", "which F must it exceed", "what F do i compare ... to".
+        if (w != "what" && w != "which") continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 12; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") break;
+            const std::string_view v = word(k);
+            if (v == "beat" || v == "exceed" || v == "compare") return true;
+        }
+    }
+    return false;
+}
+
+// A test that still lacks its data is not what such a question asks when a
+// critical value of the test's family reads it with every input placed: that
+// reading goes first.
+void critical_value_before_its_test(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    auto gives_critical = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && std::any_of(p->outputs.begin(), p->outputs.end(),
+                                [](const ProcedureOutput& o) { return o.symbol == "critical_value"; });
+    };
+    if (top.complete() || top.needs.size() < 2 || gives_critical(top) || !asks_for_the_compared_value(tokens)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 4.0f < top.score) break;
+        if (!gives_critical(r) || r.target != std::optional<std::string>("critical_value") || !r.needs.empty() ||
+            r.inputs.empty() || r.unread > top.unread + 1)
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view asked) {
@@ -2528,6 +2573,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     complete_reading_of_the_asked_result_first(tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);
     one_list_before_an_unstated_second(model, readings);
+    critical_value_before_its_test(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

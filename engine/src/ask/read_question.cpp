@@ -7004,6 +7004,25 @@ int difference_time_order(const ReadState& s) {
     return order == 2 ? 0 : order;
 }
 
+// "H0: μ ≥ 50 vs H1: μ < 50": the sign written in the alternative
+// hypothesis after its label and a colon; 1 above, -1 below, 2 either side,
+// 0 when none is written there.
+int sign_of_written_alternative(const ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i + 1].text != ":") continue;
+        const std::string& w = s.tokens[i].lower;
+        if (!(w == "h1" || w == "ha" || w == "h₁" || w == "hₐ")) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 7; ++k) {
+            const std::string& t = s.tokens[k].text;
+            if (t == ">" || t == ">=" || t == "≥") return 1;
+            if (t == "<" || t == "<=" || t == "≤") return -1;
+            if (t == "≠" || t == "!=" || t == "<>") return 2;
+            if (t == "," || t == ";" || sentence_end(s.tokens[k])) break;
+        }
+    }
+    return 0;
+}
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -7213,6 +7232,14 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         }
     };
     scan(0, s.n);
+    // Both sides written, one in the null and one in the alternative: the alternative's is the test's.
+    if (up && down) {
+        if (const int sign = sign_of_written_alternative(s); sign != 0) {
+            up = sign == 1;
+            down = sign == -1;
+            two = sign == 2;
+        }
+    }
     // "The variances look different ... Is downtown higher?": the question
     // that ends the text names one side and no other; the words before it
     // describe the setting.
@@ -8666,13 +8693,18 @@ void read_freedom_from_count(ReadState& s) {
     // of things in the setting ("1,500 trees in total").
     std::optional<std::size_t> found, named;
     std::size_t counts = 0, sizes = 0;
+    const auto set_aside = [&](std::size_t i) {
+        return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
+    };
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
+        // "n = 15" was set aside unread, n being no input of a critical value.
+        const bool assigned = n_is && s.tokens[i].kind == QuestionTokenKind::Number && set_aside(i);
+        if ((!assigned && !free_number_at(s, i)) || percent_mark(s, i) > 0) continue;
         const double x = s.tokens[i].value;
         if (x < 3 || x != std::trunc(x)) continue;
         const bool noun = i + 1 < s.n && plural_noun(s.tokens[i + 1]);
         const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
-        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
         if (!noun && !sample_of && !n_is) continue;
         if (sample_of || n_is) ++sizes, named = i;
         ++counts, found = i;
@@ -8683,6 +8715,11 @@ void read_freedom_from_count(ReadState& s) {
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
     s.used[*found] = true;
+    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
+    if (foreign != s.foreign_assigned.end()) {
+        s.foreign_assigned.erase(foreign);
+        if (s.reading.unread > 0) --s.reading.unread;
+    }
 }
 
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
@@ -15674,6 +15711,7 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
     static constexpr std::string_view kCompare[] = {"=", "<", ">", "<=", ">=", "≠", "!=", "≤", "≥"};
     static constexpr std::string_view kTested[] = {"h0", "h1", "ha", "null", "mu", "μ", "mean", "average",
                                                    "mu0", "μ0"};
+    std::vector<double> values;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const std::string& before = s.tokens[i - 1].text;
@@ -15686,8 +15724,16 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
             tested = is_word(s.tokens[k - 1]) &&
                      std::find(std::begin(kTested), std::end(kTested), s.tokens[k - 1].lower) != std::end(kTested);
         }
-        if (tested) s.used[i] = true;
+        if (tested) {
+            s.used[i] = true;
+            values.push_back(s.tokens[i].value);
+        }
     }
+    // "claims at least 800 g ... H1: mu < 800": the claim in words states the tested value again.
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && percent_mark(s, i) == 0 &&
+            std::find(values.begin(), values.end(), s.tokens[i].value) != values.end())
+            s.used[i] = true;
 }
 
 // "to the nearest 0.5 mm", "accurate to 2 cm", "an error of at most 3":

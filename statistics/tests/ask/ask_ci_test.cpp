@@ -550,5 +550,84 @@ TEST(StatisticsAskIntervals, APooledSdIsTheEqualVarianceInterval) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "t* for a 90% CI, n = 12": a sample size written "n =" beside a critical
+// value gives one sample's n - 1 degrees of freedom; two sizes, or stated
+// degrees of freedom, leave it as it was.
+TEST(StatisticsAskIntervals, AnAssignedSizeGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"t* for a 90% CI when n = 12", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical t value with n = 30, alpha 0.01, left-tailed", "SOLVED", "t_critical_value",
+         R"({"df":29,"alpha":0.01,"tails":"left-tailed"})"},
+        // Unchanged: stated degrees of freedom, and two samples.
+        {"n = 9, t critical value with df = 8, alpha 0.1, right-tailed", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.1,"tails":"right-tailed"})"},
+        {"critical t, two-sided, 5% level, n1 = 10 and n2 = 14", "NEEDS_INPUT", "t_critical_value",
+         R"({"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "95% CI proportion, 80 of 200": an interval for a proportion that names no
+// method is the usual Wald one; "Wilson" or "score interval" names the other.
+TEST(StatisticsAskIntervals, AnUnnamedCiOfAProportionIsTheWaldOne) {
+    const ReplyCase cases[] = {
+        {"90% CI proportion, 80 of 200", "SOLVED", "ci_proportion", R"({"x":80,"n":200,"confidence":0.9})"},
+        {"CI for the proportion at 99%: 33 of 120", "SOLVED", "ci_proportion", R"({"x":33,"n":120,"confidence":0.99})"},
+        // Unchanged: the method named.
+        {"90% Wilson CI, 80 of 200", "SOLVED", "wilson_interval", R"({"x":80,"n":200,"confidence":0.9})"},
+        {"score interval for the proportion, 80 of 200, 90%", "SOLVED", "wilson_interval",
+         R"({"x":80,"n":200,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "find the critical z", "what cut-off do we use", "what t do I compare my
+// statistic with": beside a test that states no data, the value its statistic is
+// compared with is asked; a test asked with its data stays the test.
+TEST(StatisticsAskIntervals, TheValueATestIsComparedWithIsAsked) {
+    const ReplyCase cases[] = {
+        {"A mill says its sacks hold at least 25 kg on average; with known σ an auditor tests H1: μ < 25 kg. "
+         "Find the critical z at the 1% level.",
+         "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"which cut-off should we use for a two-sided z-test on the churn rate at a significance level of 10%?",
+         nullptr, "z_critical_value", R"({"alpha":0.1,"tails":"two-tailed"})"},
+        {"My sample has n = 19 for a one-sample test, so df = 18. At the 0.01 level, one-sided (lower tail), "
+         "what t do I compare my statistic with?",
+         "SOLVED", "t_critical_value", R"({"df":18,"alpha":0.01,"tails":"left-tailed"})"},
+        // Unchanged: the test asked with its data.
+        {"one-sample t-test of whether the mean exceeds 20: 21.4, 22.1, 19.8, 23.0, 21.7, 22.5", "SOLVED",
+         "t_test_one_sample", R"({"x":[21.4,22.1,19.8,23.0,21.7,22.5],"mu0":20,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "H0: μ ≥ 50 vs H1: μ < 50": with both hypotheses written in signs, the
+// alternative's sign is the side; the null's names none.
+TEST(StatisticsAskIntervals, TheAlternativesSignIsTheSide) {
+    const ReplyCase cases[] = {
+        {"H0: μ ≥ 12 vs H1: μ < 12, α = 0.10. Critical z?", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"left-tailed"})"},
+        {"H0: μ <= 12 against H1: μ > 12, α = 0.05, critical z", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"right-tailed"})"},
+        // Unchanged: one side written.
+        {"H1: μ > 12, α = 0.05, critical z", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the critical value of χ²": the letter names the chi-square family as the words do.
+TEST(StatisticsAskIntervals, TheChiSquareLetterNamesTheFamily) {
+    const ReplyCase cases[] = {
+        {"Find the critical value of χ² at α = 0.05 with 7 degrees of freedom", "SOLVED", "chi_square_critical_value",
+         R"({"df":7,"alpha":0.05})"},
+        {"critical value of χ² at α = 0.10", "NEEDS_INPUT", "chi_square_critical_value", R"({"alpha":0.10})"},
+        // Unchanged: z named.
+        {"critical value of z at α = 0.10, two-tailed", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
