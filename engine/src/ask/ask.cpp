@@ -2652,6 +2652,13 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     const bool names_only_best = best.target && !top.target && top.needs.empty() && top.unread == 0 &&
                                  doubted("the question does not name a result this capability gives") &&
                                  doubted("the question does not say '");
+    // "90% CI for μx − μy" beside a test of the same lists: the top one leaves
+    // a stated value unplaced, names no result and meets a word it does not
+    // mention; the complete one places every value and names its result.
+    const bool places_and_names_only_best = best.target && !top.target && top.needs.empty() && best.unread == 0 &&
+                                            top.unread > 0 &&
+                                            doubted("the question does not name a result this capability gives") &&
+                                            doubted("the question asks about '");
     // The top reading is doubted because the question asks for the complete
     // one's prediction ("what price for a car aged 6?").
     const std::string best_name = capability_kind(model, best.key).first;
@@ -2659,7 +2666,7 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         best.target && std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) {
             return d.starts_with("the question asks for a prediction (") && d.ends_with("which " + best_name + " gives");
         });
-    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || asks_best_prediction)
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction)
         return answer_record(model, best, "reader", json::Value::array());
     json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
     rec.set("outcome", kAmbiguous);

@@ -4027,7 +4027,10 @@ void read_freedom_pairs(ReadState& s) {
         std::size_t k = j + 2;
         if (named != word_at(s, k, "denominator")) continue;
         if (named) ++k;
-        if (!(word_at(s, k, "degrees") || word_at(s, k, "degree") || word_at(s, k, "df"))) continue;
+        // "4 and 20 degres of freedom": a slipped "degrees" before "of" as well.
+        const bool slipped = k + 1 < s.n && is_word(s.tokens[k]) && s.tokens[k].lower.starts_with("degr") &&
+                             word_at(s, k + 1, "of");
+        if (!(word_at(s, k, "degrees") || word_at(s, k, "degree") || word_at(s, k, "df") || slipped)) continue;
         const double a = s.tokens[i].value, b = s.tokens[j + 1].value;
         if (!(a > 0) || !(b > 0)) continue;
         place_number(s, *num, i, a, true);
@@ -4331,6 +4334,9 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
+        // "the 95% two-tailed critical value": a high level said of a critical value is its confidence.
+        if (sign && x >= 80 && gives_critical_value(s.procedure))
+            for (std::size_t j = i + 2; j < std::min(s.n, i + 6) && !beside; ++j) beside = word_at(s, j, "critical");
         if (!beside) {
             if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
             continue;

@@ -629,5 +629,57 @@ TEST(StatisticsAskIntervals, TheChiSquareLetterNamesTheFamily) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the 95% two-tailed critical value of t": a high level said of a critical
+// value is a confidence level and leaves alpha; a low one is alpha itself.
+TEST(StatisticsAskIntervals, AHighLevelOfACriticalValueIsItsConfidence) {
+    const ReplyCase cases[] = {
+        {"The 90% two-sided critical value of t on 7 df is what?", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.1,"tails":"two-tailed"})"},
+        {"the 98% critical value of z, two-tailed", "SOLVED", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})"},
+        // Unchanged: a significance level written as a percentage.
+        {"the 10% critical value of t with 7 df, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.1,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 and 30 degres of freedom": a slipped "degrees" after a pair of counts
+// still gives an F its two degrees of freedom in order.
+TEST(StatisticsAskIntervals, APairOfFreedomsWithASlippedDegrees) {
+    const ReplyCase cases[] = {
+        {"F critical value, 5 and 30 degres of freedom, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":30,"alpha":0.05})"},
+        {"F critical value, 5 and 30 degrees of freedom, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":30,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "confidnce intervall": the usual slips of the interval's words name it as
+// the words spelt right do.
+TEST(StatisticsAskIntervals, SlippedWordsOfAnInterval) {
+    const ReplyCase cases[] = {
+        {"confidnce intervall for the mean wait, 90%: 12 15 9 14 11 13 minutes", "SOLVED", "ci_mean_t",
+         R"({"x":[12,15,9,14,11,13],"confidence":0.9})"},
+        {"95% confidnce intervall for a proportion, 40 of 160", "SOLVED", "ci_proportion",
+         R"({"x":40,"n":160,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "90% CI for μ1 − μ2, Welch": two lists and a level, asked as an interval,
+// are the interval's even where a test of the same lists scores higher; the
+// test asked by name stays the test.
+TEST(StatisticsAskIntervals, AnIntervalOfTwoListsBesideTheirTest) {
+    const ReplyCase cases[] = {
+        {"a = {12.1, 13.4, 12.8, 13.0, 12.5}, b = {11.2, 11.9, 11.5, 12.0}; 95% CI for μa − μb, Welch (unequal variances).",
+         "SOLVED", "ci_two_means",
+         R"({"x":[12.1,13.4,12.8,13.0,12.5],"y":[11.2,11.9,11.5,12.0],"confidence":0.95,"variance":"welch"})"},
+        {"a = {12.1, 13.4, 12.8, 13.0, 12.5}, b = {11.2, 11.9, 11.5, 12.0}; Welch t-test, what is t?", "SOLVED",
+         "welch_t_test", R"({"x":[12.1,13.4,12.8,13.0,12.5],"y":[11.2,11.9,11.5,12.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
