@@ -1140,6 +1140,11 @@ void read_assignments(ReadState& s) {
             // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
             auto count_of_total_follows = [&] {
                 std::size_t k = vi + 1;
+                // "rate: 27 defective out of 600": what was counted may stand between.
+                for (std::size_t words = 0; words < 2 && k + 1 < s.n && is_word(s.tokens[k]) && !word_at(s, k, "of") &&
+                                            !word_at(s, k, "out") && !word_at(s, k, "and") && !word_at(s, k, "in");
+                     ++words)
+                    ++k;
                 if (word_at(s, k, "out")) ++k;
                 return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
                        s.tokens[k + 1].kind == QuestionTokenKind::Number;
@@ -8677,6 +8682,46 @@ void read_two_values_as_list(ReadState& s) {
     if (!u1 || !u2 || u1->text != u2->text) return;
     place_as_list(s, *list, left);
 }
+// "a survey of 1,000 customers, 62% said yes": for an interval of a
+// proportion whose sample size is read, the one percentage left that is not
+// the level is the share counted, and gives the count when it is whole.
+void read_count_from_share_of_size(ReadState& s) {
+    const ProcedureInput* count = nullptr;
+    const ProcedureInput* total = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (is_count_input(in) && !is_total_input(in)) {
+            if (count) return;
+            count = &in;
+        } else if (is_total_input(in) && !is_count_input(in)) {
+            if (total) return;
+            total = &in;
+        }
+    }
+    if (!count || !total || s.placed.contains(count->symbol)) return;
+    const auto it = s.placed.find(total->symbol);
+    if (it == s.placed.end() || !it->second.is_int()) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != count && &in != total && !(meaning_has(in, {"confidence level"}) && s.placed.contains(in.symbol)))
+            return;
+    const double n = static_cast<double>(it->second.as_int());
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        if (percent_mark(s, i) == 0) return;  // another number: which one is counted is not clear
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double share = s.tokens[*found].value;
+    if (!(share > 0 && share < 100)) return;
+    const double k = share / 100.0 * n;
+    if (std::abs(k - std::round(k)) > 1e-9 * std::max(1.0, n)) return;
+    place_number(s, *count, *found, std::round(k), false);
+    for (std::size_t k2 = 0; k2 <= percent_mark(s, *found); ++k2) s.used[*found + k2] = true;
+    // The free numbers were placed before; this one was counted unread then.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "with 12 observations", "a sample of 20": when the capability's only open
 // number is one sample's degrees of freedom, a stated count of observations
 // gives n - 1. Only for one count, and never when two samples, groups or a
@@ -16293,6 +16338,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_stated_group_count(s);
     read_lone_after_list(s);
     check_lone_list_as_differences(s);
+    read_count_from_share_of_size(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

@@ -681,5 +681,32 @@ TEST(StatisticsAskIntervals, AnIntervalOfTwoListsBesideTheirTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "our return rate: 14 returned out of 350": after a label and a colon, a
+// count with what was counted before "out of" is still a count of a total.
+TEST(StatisticsAskIntervals, ACountOfATotalAfterALabel) {
+    const ReplyCase cases[] = {
+        {"Wald 95% CI for our return rate: 14 returned out of 350 orders.", "SOLVED", "ci_proportion",
+         R"({"x":14,"n":350,"confidence":0.95})"},
+        {"Wald 95% CI for our return rate: 14 out of 350 orders.", "SOLVED", "ci_proportion",
+         R"({"x":14,"n":350,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a poll of 800 voters, 45% backed it": with the sample size read, the one
+// percentage besides the level is the share counted, when it makes a whole
+// count; a share that does not, or two shares, leave the count open.
+TEST(StatisticsAskIntervals, TheShareOfAStatedSampleGivesTheCount) {
+    const ReplyCase cases[] = {
+        {"We asked a sample of 500 shoppers and 36% paid by card. 99% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":180,"n":500,"confidence":0.99})"},
+        {"We asked a sample of 500 shoppers and 36.1% paid by card. 99% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":500,"confidence":0.99})"},
+        {"We asked a sample of 500 shoppers: 36% paid by card and 40% in cash. 99% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":500,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
