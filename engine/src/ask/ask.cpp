@@ -2293,6 +2293,51 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
     }
 }
 
+// "Find the critical z at the 5% level", "what cut-off do I use", "what t do
+// I need to beat", "what F do I compare my statistic to": the question asks
+// for the value a test's statistic is compared with, not for the test.
+bool asks_for_the_compared_value(Tokens tokens) {
+    auto word = [&](std::size_t i) -> std::string_view { return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view(); };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = word(i);
+        if (w == "critical" || w == "crit" || w == "critcal" || w == "crtical" || w == "cutoff" || w == "cut-off" ||
+            (w == "cut" && (word(i + 1) == "off" || (i + 2 < tokens.size() && tokens[i + 1].text == "-" && word(i + 2) == "off"))))
+            return true;
+        // "what t do I need to beat", "which F must it exceed", "what F do i compare ... to".
+        if (w != "what" && w != "which") continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 12; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") break;
+            const std::string_view v = word(k);
+            if (v == "beat" || v == "exceed" || v == "compare") return true;
+        }
+    }
+    return false;
+}
+
+// A test that still lacks its data is not what such a question asks when a
+// critical value of the test's family reads it with every input placed: that
+// reading goes first.
+void critical_value_before_its_test(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    auto gives_critical = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && std::any_of(p->outputs.begin(), p->outputs.end(),
+                                [](const ProcedureOutput& o) { return o.symbol == "critical_value"; });
+    };
+    if (top.complete() || top.needs.size() < 2 || gives_critical(top) || !asks_for_the_compared_value(tokens)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 4.0f < top.score) break;
+        if (!gives_critical(r) || r.target != std::optional<std::string>("critical_value") || !r.needs.empty() ||
+            r.inputs.empty() || r.unread > top.unread + 1)
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view asked) {
@@ -2891,6 +2936,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubtless_reading_of_the_asked_result_first(model, tokens, readings);
     summaries_before_raw_data_readings(model, tokens, readings);
     one_list_before_an_unstated_second(model, readings);
+    critical_value_before_its_test(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
@@ -2969,6 +3015,13 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     const bool names_only_best = best.target && !top.target && top.needs.empty() && top.unread == 0 &&
                                  doubted("the question does not name a result this capability gives") &&
                                  doubted("the question does not say '");
+    // "90% CI for μx − μy" beside a test of the same lists: the top one leaves
+    // a stated value unplaced, names no result and meets a word it does not
+    // mention; the complete one places every value and names its result.
+    const bool places_and_names_only_best = best.target && !top.target && top.needs.empty() && best.unread == 0 &&
+                                            top.unread > 0 &&
+                                            doubted("the question does not name a result this capability gives") &&
+                                            doubted("the question asks about '");
     // The top reading is doubted because the question asks for the complete
     // one's prediction ("what price for a car aged 6?").
     const std::string best_name = capability_kind(model, best.key).first;
@@ -2976,7 +3029,7 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         best.target && std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) {
             return d.starts_with("the question asks for a prediction (") && d.ends_with("which " + best_name + " gives");
         });
-    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || asks_best_prediction)
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction)
         return answer_record(model, best, "reader", json::Value::array());
     json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
     rec.set("outcome", kAmbiguous);

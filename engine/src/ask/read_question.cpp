@@ -1141,6 +1141,11 @@ void read_assignments(ReadState& s) {
             // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
             auto count_of_total_follows = [&] {
                 std::size_t k = vi + 1;
+                // "rate: 27 defective out of 600": what was counted may stand between.
+                for (std::size_t words = 0; words < 2 && k + 1 < s.n && is_word(s.tokens[k]) && !word_at(s, k, "of") &&
+                                            !word_at(s, k, "out") && !word_at(s, k, "and") && !word_at(s, k, "in");
+                     ++words)
+                    ++k;
                 if (word_at(s, k, "out")) ++k;
                 return s.tokens[i + 1].text == ":" && word_at(s, k, "of") && k + 1 < s.n &&
                        s.tokens[k + 1].kind == QuestionTokenKind::Number;
@@ -4211,7 +4216,10 @@ void read_freedom_pairs(ReadState& s) {
         std::size_t k = j + 2;
         if (named != word_at(s, k, "denominator")) continue;
         if (named) ++k;
-        if (!(word_at(s, k, "degrees") || word_at(s, k, "degree") || word_at(s, k, "df"))) continue;
+        // "4 and 20 degres of freedom": a slipped "degrees" before "of" as well.
+        const bool slipped = k + 1 < s.n && is_word(s.tokens[k]) && s.tokens[k].lower.starts_with("degr") &&
+                             word_at(s, k + 1, "of");
+        if (!(word_at(s, k, "degrees") || word_at(s, k, "degree") || word_at(s, k, "df") || slipped)) continue;
         const double a = s.tokens[i].value, b = s.tokens[j + 1].value;
         if (!(a > 0) || !(b > 0)) continue;
         place_number(s, *num, i, a, true);
@@ -4538,6 +4546,9 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
+        // "the 95% two-tailed critical value": a high level said of a critical value is its confidence.
+        if (sign && x >= 80 && gives_critical_value(s.procedure))
+            for (std::size_t j = i + 2; j < std::min(s.n, i + 6) && !beside; ++j) beside = word_at(s, j, "critical");
         if (!beside) {
             if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
             continue;
@@ -7425,6 +7436,25 @@ int difference_time_order(const ReadState& s) {
     return order == 2 ? 0 : order;
 }
 
+// "H0: μ ≥ 50 vs H1: μ < 50": the sign written in the alternative
+// hypothesis after its label and a colon; 1 above, -1 below, 2 either side,
+// 0 when none is written there.
+int sign_of_written_alternative(const ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i + 1].text != ":") continue;
+        const std::string& w = s.tokens[i].lower;
+        if (!(w == "h1" || w == "ha" || w == "h₁" || w == "hₐ")) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 7; ++k) {
+            const std::string& t = s.tokens[k].text;
+            if (t == ">" || t == ">=" || t == "≥") return 1;
+            if (t == "<" || t == "<=" || t == "≤") return -1;
+            if (t == "≠" || t == "!=" || t == "<>") return 2;
+            if (t == "," || t == ";" || sentence_end(s.tokens[k])) break;
+        }
+    }
+    return 0;
+}
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -7634,6 +7664,14 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         }
     };
     scan(0, s.n);
+    // Both sides written, one in the null and one in the alternative: the alternative's is the test's.
+    if (up && down) {
+        if (const int sign = sign_of_written_alternative(s); sign != 0) {
+            up = sign == 1;
+            down = sign == -1;
+            two = sign == 2;
+        }
+    }
     // "The variances look different ... Is downtown higher?": the question
     // that ends the text names one side and no other; the words before it
     // describe the setting.
@@ -9258,6 +9296,46 @@ void read_two_values_as_list(ReadState& s) {
     if (!u1 || !u2 || u1->text != u2->text) return;
     place_as_list(s, *list, left);
 }
+// "a survey of 1,000 customers, 62% said yes": for an interval of a
+// proportion whose sample size is read, the one percentage left that is not
+// the level is the share counted, and gives the count when it is whole.
+void read_count_from_share_of_size(ReadState& s) {
+    const ProcedureInput* count = nullptr;
+    const ProcedureInput* total = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (is_count_input(in) && !is_total_input(in)) {
+            if (count) return;
+            count = &in;
+        } else if (is_total_input(in) && !is_count_input(in)) {
+            if (total) return;
+            total = &in;
+        }
+    }
+    if (!count || !total || s.placed.contains(count->symbol)) return;
+    const auto it = s.placed.find(total->symbol);
+    if (it == s.placed.end() || !it->second.is_int()) return;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (&in != count && &in != total && !(meaning_has(in, {"confidence level"}) && s.placed.contains(in.symbol)))
+            return;
+    const double n = static_cast<double>(it->second.as_int());
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        if (percent_mark(s, i) == 0) return;  // another number: which one is counted is not clear
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double share = s.tokens[*found].value;
+    if (!(share > 0 && share < 100)) return;
+    const double k = share / 100.0 * n;
+    if (std::abs(k - std::round(k)) > 1e-9 * std::max(1.0, n)) return;
+    place_number(s, *count, *found, std::round(k), false);
+    for (std::size_t k2 = 0; k2 <= percent_mark(s, *found); ++k2) s.used[*found + k2] = true;
+    // The free numbers were placed before; this one was counted unread then.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "with 12 observations", "a sample of 20": when the capability's only open
 // number is one sample's degrees of freedom, a stated count of observations
 // gives n - 1. Only for one count, and never when two samples, groups or a
@@ -9280,13 +9358,18 @@ void read_freedom_from_count(ReadState& s) {
     // of things in the setting ("1,500 trees in total").
     std::optional<std::size_t> found, named;
     std::size_t counts = 0, sizes = 0;
+    const auto set_aside = [&](std::size_t i) {
+        return std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i) != s.foreign_assigned.end();
+    };
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
+        // "n = 15" was set aside unread, n being no input of a critical value.
+        const bool assigned = n_is && s.tokens[i].kind == QuestionTokenKind::Number && set_aside(i);
+        if ((!assigned && !free_number_at(s, i)) || percent_mark(s, i) > 0) continue;
         const double x = s.tokens[i].value;
         if (x < 3 || x != std::trunc(x)) continue;
         const bool noun = i + 1 < s.n && plural_noun(s.tokens[i + 1]);
         const bool sample_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
-        const bool n_is = i >= 2 && s.tokens[i - 1].text == "=" && word_at(s, i - 2, "n");
         if (!noun && !sample_of && !n_is) continue;
         if (sample_of || n_is) ++sizes, named = i;
         ++counts, found = i;
@@ -9297,6 +9380,11 @@ void read_freedom_from_count(ReadState& s) {
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
     s.used[*found] = true;
+    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
+    if (foreign != s.foreign_assigned.end()) {
+        s.foreign_assigned.erase(foreign);
+        if (s.reading.unread > 0) --s.reading.unread;
+    }
 }
 
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
@@ -16453,6 +16541,7 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
     static constexpr std::string_view kCompare[] = {"=", "<", ">", "<=", ">=", "≠", "!=", "≤", "≥"};
     static constexpr std::string_view kTested[] = {"h0", "h1", "ha", "null", "mu", "μ", "mean", "average",
                                                    "mu0", "μ0"};
+    std::vector<double> values;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
         const std::string& before = s.tokens[i - 1].text;
@@ -16465,8 +16554,16 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
             tested = is_word(s.tokens[k - 1]) &&
                      std::find(std::begin(kTested), std::end(kTested), s.tokens[k - 1].lower) != std::end(kTested);
         }
-        if (tested) s.used[i] = true;
+        if (tested) {
+            s.used[i] = true;
+            values.push_back(s.tokens[i].value);
+        }
     }
+    // "claims at least 800 g ... H1: mu < 800": the claim in words states the tested value again.
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i) && percent_mark(s, i) == 0 &&
+            std::find(values.begin(), values.end(), s.tokens[i].value) != values.end())
+            s.used[i] = true;
 }
 
 // "to the nearest 0.5 mm", "accurate to 2 cm", "an error of at most 3":
@@ -17087,6 +17184,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_stated_group_count(s);
     read_lone_after_list(s);
     check_lone_list_as_differences(s);
+    read_count_from_share_of_size(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

@@ -550,5 +550,163 @@ TEST(StatisticsAskIntervals, APooledSdIsTheEqualVarianceInterval) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "t* for a 90% CI, n = 12": a sample size written "n =" beside a critical
+// value gives one sample's n - 1 degrees of freedom; two sizes, or stated
+// degrees of freedom, leave it as it was.
+TEST(StatisticsAskIntervals, AnAssignedSizeGivesTheFreedom) {
+    const ReplyCase cases[] = {
+        {"t* for a 90% CI when n = 12", "SOLVED", "t_critical_value",
+         R"({"df":11,"alpha":0.1,"tails":"two-tailed"})"},
+        {"critical t value with n = 30, alpha 0.01, left-tailed", "SOLVED", "t_critical_value",
+         R"({"df":29,"alpha":0.01,"tails":"left-tailed"})"},
+        // Unchanged: stated degrees of freedom, and two samples.
+        {"n = 9, t critical value with df = 8, alpha 0.1, right-tailed", "SOLVED", "t_critical_value",
+         R"({"df":8,"alpha":0.1,"tails":"right-tailed"})"},
+        {"critical t, two-sided, 5% level, n1 = 10 and n2 = 14", "NEEDS_INPUT", "t_critical_value",
+         R"({"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "95% CI proportion, 80 of 200": an interval for a proportion that names no
+// method is the usual Wald one; "Wilson" or "score interval" names the other.
+TEST(StatisticsAskIntervals, AnUnnamedCiOfAProportionIsTheWaldOne) {
+    const ReplyCase cases[] = {
+        {"90% CI proportion, 80 of 200", "SOLVED", "ci_proportion", R"({"x":80,"n":200,"confidence":0.9})"},
+        {"CI for the proportion at 99%: 33 of 120", "SOLVED", "ci_proportion", R"({"x":33,"n":120,"confidence":0.99})"},
+        // Unchanged: the method named.
+        {"90% Wilson CI, 80 of 200", "SOLVED", "wilson_interval", R"({"x":80,"n":200,"confidence":0.9})"},
+        {"score interval for the proportion, 80 of 200, 90%", "SOLVED", "wilson_interval",
+         R"({"x":80,"n":200,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "find the critical z", "what cut-off do we use", "what t do I compare my
+// statistic with": beside a test that states no data, the value its statistic is
+// compared with is asked; a test asked with its data stays the test.
+TEST(StatisticsAskIntervals, TheValueATestIsComparedWithIsAsked) {
+    const ReplyCase cases[] = {
+        {"A mill says its sacks hold at least 25 kg on average; with known σ an auditor tests H1: μ < 25 kg. "
+         "Find the critical z at the 1% level.",
+         "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"which cut-off should we use for a two-sided z-test on the churn rate at a significance level of 10%?",
+         nullptr, "z_critical_value", R"({"alpha":0.1,"tails":"two-tailed"})"},
+        {"My sample has n = 19 for a one-sample test, so df = 18. At the 0.01 level, one-sided (lower tail), "
+         "what t do I compare my statistic with?",
+         "SOLVED", "t_critical_value", R"({"df":18,"alpha":0.01,"tails":"left-tailed"})"},
+        // Unchanged: the test asked with its data.
+        {"one-sample t-test of whether the mean exceeds 20: 21.4, 22.1, 19.8, 23.0, 21.7, 22.5", "SOLVED",
+         "t_test_one_sample", R"({"x":[21.4,22.1,19.8,23.0,21.7,22.5],"mu0":20,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "H0: μ ≥ 50 vs H1: μ < 50": with both hypotheses written in signs, the
+// alternative's sign is the side; the null's names none.
+TEST(StatisticsAskIntervals, TheAlternativesSignIsTheSide) {
+    const ReplyCase cases[] = {
+        {"H0: μ ≥ 12 vs H1: μ < 12, α = 0.10. Critical z?", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"left-tailed"})"},
+        {"H0: μ <= 12 against H1: μ > 12, α = 0.05, critical z", "SOLVED", "z_critical_value",
+         R"({"alpha":0.05,"tails":"right-tailed"})"},
+        // Unchanged: one side written.
+        {"H1: μ > 12, α = 0.05, critical z", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the critical value of χ²": the letter names the chi-square family as the words do.
+TEST(StatisticsAskIntervals, TheChiSquareLetterNamesTheFamily) {
+    const ReplyCase cases[] = {
+        {"Find the critical value of χ² at α = 0.05 with 7 degrees of freedom", "SOLVED", "chi_square_critical_value",
+         R"({"df":7,"alpha":0.05})"},
+        {"critical value of χ² at α = 0.10", "NEEDS_INPUT", "chi_square_critical_value", R"({"alpha":0.10})"},
+        // Unchanged: z named.
+        {"critical value of z at α = 0.10, two-tailed", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the 95% two-tailed critical value of t": a high level said of a critical
+// value is a confidence level and leaves alpha; a low one is alpha itself.
+TEST(StatisticsAskIntervals, AHighLevelOfACriticalValueIsItsConfidence) {
+    const ReplyCase cases[] = {
+        {"The 90% two-sided critical value of t on 7 df is what?", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.1,"tails":"two-tailed"})"},
+        {"the 98% critical value of z, two-tailed", "SOLVED", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})"},
+        // Unchanged: a significance level written as a percentage.
+        {"the 10% critical value of t with 7 df, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.1,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 and 30 degres of freedom": a slipped "degrees" after a pair of counts
+// still gives an F its two degrees of freedom in order.
+TEST(StatisticsAskIntervals, APairOfFreedomsWithASlippedDegrees) {
+    const ReplyCase cases[] = {
+        {"F critical value, 5 and 30 degres of freedom, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":30,"alpha":0.05})"},
+        {"F critical value, 5 and 30 degrees of freedom, alpha 0.05", "SOLVED", "f_critical_value",
+         R"({"df1":5,"df2":30,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "confidnce intervall": the usual slips of the interval's words name it as
+// the words spelt right do.
+TEST(StatisticsAskIntervals, SlippedWordsOfAnInterval) {
+    const ReplyCase cases[] = {
+        {"confidnce intervall for the mean wait, 90%: 12 15 9 14 11 13 minutes", "SOLVED", "ci_mean_t",
+         R"({"x":[12,15,9,14,11,13],"confidence":0.9})"},
+        {"95% confidnce intervall for a proportion, 40 of 160", "SOLVED", "ci_proportion",
+         R"({"x":40,"n":160,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "90% CI for μ1 − μ2, Welch": two lists and a level, asked as an interval,
+// are the interval's even where a test of the same lists scores higher; the
+// test asked by name stays the test.
+TEST(StatisticsAskIntervals, AnIntervalOfTwoListsBesideTheirTest) {
+    const ReplyCase cases[] = {
+        {"a = {12.1, 13.4, 12.8, 13.0, 12.5}, b = {11.2, 11.9, 11.5, 12.0}; 95% CI for μa − μb, Welch (unequal variances).",
+         "SOLVED", "ci_two_means",
+         R"({"x":[12.1,13.4,12.8,13.0,12.5],"y":[11.2,11.9,11.5,12.0],"confidence":0.95,"variance":"welch"})"},
+        {"a = {12.1, 13.4, 12.8, 13.0, 12.5}, b = {11.2, 11.9, 11.5, 12.0}; Welch t-test, what is t?", "SOLVED",
+         "welch_t_test", R"({"x":[12.1,13.4,12.8,13.0,12.5],"y":[11.2,11.9,11.5,12.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "our return rate: 14 returned out of 350": after a label and a colon, a
+// count with what was counted before "out of" is still a count of a total.
+TEST(StatisticsAskIntervals, ACountOfATotalAfterALabel) {
+    const ReplyCase cases[] = {
+        {"Wald 95% CI for our return rate: 14 returned out of 350 orders.", "SOLVED", "ci_proportion",
+         R"({"x":14,"n":350,"confidence":0.95})"},
+        {"Wald 95% CI for our return rate: 14 out of 350 orders.", "SOLVED", "ci_proportion",
+         R"({"x":14,"n":350,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a poll of 800 voters, 45% backed it": with the sample size read, the one
+// percentage besides the level is the share counted, when it makes a whole
+// count; a share that does not, or two shares, leave the count open.
+TEST(StatisticsAskIntervals, TheShareOfAStatedSampleGivesTheCount) {
+    const ReplyCase cases[] = {
+        {"We asked a sample of 500 shoppers and 36% paid by card. 99% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":180,"n":500,"confidence":0.99})"},
+        {"We asked a sample of 500 shoppers and 36.1% paid by card. 99% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":500,"confidence":0.99})"},
+        {"We asked a sample of 500 shoppers: 36% paid by card and 40% in cash. 99% confidence interval for the proportion?",
+         "NEEDS_INPUT", "ci_proportion", R"({"n":500,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
