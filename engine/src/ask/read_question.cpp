@@ -10898,6 +10898,26 @@ bool asks_main_probability(const ReadState& s) {
     return false;
 }
 
+// "what fraction fails before 10,000 h", "the chance a seal fails by its
+// replacement": the reader has taken the chance of failing as asked, and an
+// everyday word for a chance names it; the words after it say the event.
+// A constant failure rate's chance of failing by a time is the exponential
+// distribution's chance below it, which that capability gives as its main
+// result: there the everyday word stays doubted.
+bool asks_failure_probability(const ReadState& s) {
+    if (!s.reading.target || lower_text(*s.reading.target) != "unreliability") return false;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"failure rate"}); }))
+        return false;
+    for (const std::string& h : asked_quantity_words(s.tokens)) {
+        const std::string w = normalize_word(h);
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        return w == "chance" || w == "likelihood" || w == "probability" || w == "fraction" || w == "proportion" ||
+               w == "percent" || w == "percentage" || w == "share" || w == "risk" || w == "odds";
+    }
+    return false;
+}
+
 // "what chance do we have of detecting it", "how likely is the test to pick
 // it up", "how sure can I be of catching it": a test's power is the chance
 // of detecting an effect, so an everyday chance asked beside a verb of
@@ -12957,7 +12977,8 @@ void check_unmentioned(ReadState& s) {
     // is ...": after an everyday name of this capability's probability the
     // words say the event in the user's own words.
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
-    const bool event_named = begin && s.reading.target == s.procedure.primary && asks_main_probability(s);
+    const bool event_named =
+        begin && ((s.reading.target == s.procedure.primary && asks_main_probability(s)) || asks_failure_probability(s));
     // Only the event's subject, a word right after "a" or "the" ("a student");
     // "at least", "at most" still say which probability.
     auto event_subject = [&](std::size_t i) {
@@ -14847,7 +14868,8 @@ void read_asked_phrase(ReadState& s) {
             if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
                 owners.insert(nn);
         }
-        const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
+        const bool everyday_probability =
+            (s.reading.target == p.primary && asks_main_probability(s)) || asks_failure_probability(s);
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
