@@ -2802,6 +2802,13 @@ void mark_numbered_list_labels(ReadState& s) {
     for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
 }
 
+bool is_weekday_name(const std::string& lower) {
+    static constexpr std::string_view kDays[] = {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun",
+                                                 "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+                                                 "sunday"};
+    return std::find(std::begin(kDays), std::end(kDays), lower) != std::end(kDays);
+}
+
 // "Mon 112, Tue 98, Wed 105", "Ann 14, Ben 11, Cara 16": one value after
 // each of three or more different names written with a capital, parted by
 // commas or semicolons, make one list; the names only tell whose value is
@@ -2835,8 +2842,11 @@ void read_named_value_runs(ReadState& s) {
         if (k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number) continue;
         std::vector<std::string> names;
         for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        // Days of the week come round again over several weeks ("Mon 10, ...,
+        // Fri 8, Mon 11"); other names said twice are no run of one value each.
+        const bool weekdays = std::all_of(names.begin(), names.end(), is_weekday_name);
         std::sort(names.begin(), names.end());
-        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        if (!weekdays && std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
         json::Value arr = json::Value::array(), written = json::Value::array();
         for (std::size_t a : at) {
             arr.push_back(json::Value(s.tokens[a + 1].value));
@@ -2966,6 +2976,71 @@ void read_labelled_table_rows(ReadState& s) {
             s.found.emplace_back(rows[0].value, std::move(arr));
             i = k - 1;
         }
+    }
+}
+
+void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written);
+
+// "12 out of 250, 9 out of 250, 15 out of 250": three or more counts, each
+// out of the same number, are the list of counts of a capability whose one
+// list is counted in samples of one stated size, and that number is the
+// size. Counts out of different sizes are left unread.
+void read_counts_out_of_one_size(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    const ProcedureInput* size = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector" && meaning_has(in, {"number of"})) {
+            if (list) return;
+            list = &in;
+        } else if (is_scalar_type(in.type) && meaning_has(in, {"sample size"})) {
+            if (size) return;
+            size = &in;
+        }
+    }
+    if (!list || !size || s.placed.contains(list->symbol) || s.placed.contains(size->symbol)) return;
+    // The index of the size after the count at k ("12 out of 250", "12 of 250"), or 0.
+    auto size_after = [&](std::size_t k) -> std::size_t {
+        if (k >= s.n || s.used[k] || s.tokens[k].kind != QuestionTokenKind::Number) return 0;
+        std::size_t j = k + 1;
+        if (word_at(s, j, "out")) ++j;
+        if (!word_at(s, j, "of")) return 0;
+        ++j;
+        if (j >= s.n || s.used[j] || s.tokens[j].kind != QuestionTokenKind::Number) return 0;
+        return j;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::size_t first = size_after(i);
+        if (!first) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> at{{i, first}};
+        std::size_t j = first;
+        while (at.size() < 400) {
+            std::size_t next = j + 1;
+            if (next < s.n && (s.tokens[next].text == "," || s.tokens[next].text == ";")) ++next;
+            if (word_at(s, next, "and")) ++next;
+            const std::size_t of = next > j + 1 ? size_after(next) : 0;
+            if (!of) break;
+            at.emplace_back(next, of);
+            j = of;
+        }
+        if (at.size() < 3) {
+            i = j;
+            continue;
+        }
+        const double total = s.tokens[first].value;
+        const bool same = std::all_of(at.begin(), at.end(), [&](const auto& a) {
+            return s.tokens[a.second].value == total && s.tokens[a.first].value <= total &&
+                   s.tokens[a.first].value >= 0 && s.tokens[a.first].value == std::floor(s.tokens[a.first].value);
+        });
+        if (!same || total < 1 || total != std::floor(total)) return;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (const auto& [count, of] : at) {
+            v.push_back(json::Value(s.tokens[count].value));
+            w.push_back(written_number(s.tokens[count]));
+            for (std::size_t u = count; u <= of; ++u) s.used[u] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        place_number(s, *size, first, total, true);
+        return;
     }
 }
 
@@ -3220,6 +3295,7 @@ void read_lists(ReadState& s) {
     read_named_value_runs(s);
     read_labelled_table_rows(s);
     read_fraction_runs(s);
+    read_counts_out_of_one_size(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";

@@ -628,5 +628,40 @@ TEST(RelqAsk, ChanceOfFailingIsTheAskedResult) {
     EXPECT_EQ(answer_question(statistics_model(), q).get("target").as_string(), "reliability") << q;
 }
 
+// Days of the week come round again over several weeks: "Mon 6, ..., Fri 8,
+// Mon 4, ..." is one run of one value a day. Other names said twice still
+// stop the run.
+TEST(RelqAsk, WeekdaysRepeatedOverWeeks) {
+    const ReplyCase cases[] = {
+        {"A clinic checks 150 forms each day for errors. Forms with errors over two weeks: Mon 6, Tue 9, Wed 5, Thu 7, "
+         "Fri 8, Mon 4, Tue 10, Wed 6, Thu 5, Fri 7. Give the p chart limits.",
+         "SOLVED", "p_chart", R"({"defectives":[6,9,5,7,8,4,10,6,5,7],"n":150})"},
+        {"Scratches counted on each day's first panel: Mon 3, Tue 5, Wed 2, Thu 4, Fri 6, Mon 3, Tue 1, Wed 4. c chart "
+         "limits?",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4]})"},
+        {"Ann 14, Ben 11, Ann 16, Cara 12. c chart limits for these defect counts?", "NEEDS_INPUT", "c_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "6 of 200, 4 of 200, 9 of 200": counts each out of the same number are the
+// counts of a p chart and that number its sample size. Different sizes, or
+// fewer than three counts, stay unread.
+TEST(RelqAsk, CountsOutOfOneSampleSize) {
+    const ReplyCase cases[] = {
+        {"Rejected bottles per lot: 6 of 200, 4 of 200, 9 of 200, 5 of 200 and 7 of 200. Give the p chart centre line "
+         "and control limits.",
+         "SOLVED", "p_chart", R"({"defectives":[6,4,9,5,7],"n":200})"},
+        {"Late deliveries: 3 out of 80; 5 out of 80; 2 out of 80; 6 out of 80. p chart UCL?", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,6],"n":80})"},
+        {"Rejected bottles per lot: 6 of 200, 4 of 180, 9 of 200, 5 of 200. Give the p chart centre line and control "
+         "limits.",
+         "NEEDS_INPUT", "p_chart", nullptr},
+        {"Out of 400 voters, 220 out of 400 said yes. Test whether the proportion differs from 0.5.", "SOLVED",
+         "proportion_z_test", R"({"x":220,"n":400,"p0":0.5,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
