@@ -1847,6 +1847,72 @@ std::pair<std::vector<const ProcedureInput*>, std::vector<const ProcedureInput*>
     return {times, events};
 }
 
+std::optional<std::pair<double, std::size_t>> ordinal_at(const ReadState& s, std::size_t i);
+bool sentence_end(const QuestionToken& t);
+
+// "Eight pumps ran 1200, 1500, ... hours; the 2nd, 5th and 8th were withdrawn
+// (censored)": ordinals in a run, then within a few words a verb of being
+// withdrawn or censored, name the times that are censored; every other time
+// of the one list stated is an event. Ordinals beyond the list, or a second
+// list of times, leave the events unread.
+void read_censored_positions(ReadState& s) {
+    const auto [open_times, events] = open_times_and_events(s);
+    if (events.size() != 1) return;
+    const ProcedureInput* times = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || &in == events.front() || !meaning_has(in, {"time"})) continue;
+        if (times) return;
+        times = &in;
+    }
+    if (!times) return;
+    const json::Value* stated = nullptr;
+    if (const auto it = s.placed.find(times->symbol); it != s.placed.end()) {
+        if (it->second.is_json()) stated = &it->second.as_json();
+    } else if (s.found.size() == 1) {
+        stated = &s.found.front().second;
+    }
+    if (!stated) return;
+    const json::Value& list = *stated;
+    if (!list.is_array() || list.size() < 2) return;
+    static constexpr std::string_view kCensored[] = {"withdrawn", "censored", "removed", "lost", "dropped",
+                                                     "suspended", "survived", "unfailed"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!ordinal_at(s, i) || (i > 0 && word_at(s, i - 1, "of"))) continue;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (at.size() < 400) {
+            const auto o = ordinal_at(s, j);
+            if (!o) break;
+            at.push_back(j);
+            j += o->second;
+            if (j < s.n && s.tokens[j].text == ",") ++j;
+            if (word_at(s, j, "and")) ++j;
+        }
+        // The verb comes after the run: "were withdrawn", "are censored", "was lost to follow-up".
+        bool censored = false;
+        for (std::size_t k = j; k < s.n && k < j + 4 && !sentence_end(s.tokens[k]); ++k)
+            if (is_word(s.tokens[k]) && std::find(std::begin(kCensored), std::end(kCensored), s.tokens[k].lower) !=
+                                            std::end(kCensored))
+                censored = true;
+        if (!censored) {
+            i = j;
+            continue;
+        }
+        std::vector<bool> e(list.size(), true);
+        for (std::size_t a : at) {
+            const double k = ordinal_at(s, a)->first;
+            if (k < 1 || k > static_cast<double>(list.size()) || k != std::floor(k)) return;
+            e[static_cast<std::size_t>(k) - 1] = false;
+        }
+        json::Value v = json::Value::array();
+        for (bool x : e) v.push_back(json::Value(x ? 1 : 0));
+        for (std::size_t a : at)
+            for (std::size_t u = a; u < a + ordinal_at(s, a)->second; ++u) s.used[u] = true;
+        s.place(events.front()->symbol, InputValue::of_json(v), v);
+        return;
+    }
+}
+
 // Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
 // each such run gives a times input its times and the events input beside it
 // 1 for an event and 0 for a "+".
@@ -16253,6 +16319,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_assignments(s);
     read_numbered_group_values(s);
     read_lists(s);
+    read_censored_positions(s);
     read_stated_correlation(s);
     read_count_tables(s);
     read_respective_values(s);

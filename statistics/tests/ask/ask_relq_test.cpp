@@ -663,5 +663,27 @@ TEST(RelqAsk, CountsOutOfOneSampleSize) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the 3rd and 6th were lost to follow-up": ordinals before a verb of being
+// withdrawn or censored mark those times of the one list as censored, the
+// rest as events. An ordinal beyond the list, or ordinals said of events,
+// leave the events unread.
+TEST(RelqAsk, CensoredTimesNamedByPosition) {
+    const ReplyCase cases[] = {
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 6th were lost to follow-up, the "
+         "rest died. Kaplan-Meier survival at 10 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,7,9,12,15,20],"events":[1,1,0,1,1,0],"t":10})"},
+        {"Five fans ran 300, 450, 500, 620 and 700 hours; the 1st and 4th were removed unfailed, the others failed. "
+         "Kaplan-Meier reliability at 550 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[300,450,500,620,700],"events":[0,1,1,0,1],"t":550})"},
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 9th were lost to follow-up, the "
+         "rest died. Kaplan-Meier survival at 10 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 6th patients died first. "
+         "Kaplan-Meier survival at 10 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
