@@ -1853,6 +1853,72 @@ std::pair<std::vector<const ProcedureInput*>, std::vector<const ProcedureInput*>
     return {times, events};
 }
 
+std::optional<std::pair<double, std::size_t>> ordinal_at(const ReadState& s, std::size_t i);
+bool sentence_end(const QuestionToken& t);
+
+// "Eight pumps ran 1200, 1500, ... hours; the 2nd, 5th and 8th were withdrawn
+// (censored)": ordinals in a run, then within a few words a verb of being
+// withdrawn or censored, name the times that are censored; every other time
+// of the one list stated is an event. Ordinals beyond the list, or a second
+// list of times, leave the events unread.
+void read_censored_positions(ReadState& s) {
+    const auto [open_times, events] = open_times_and_events(s);
+    if (events.size() != 1) return;
+    const ProcedureInput* times = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || &in == events.front() || !meaning_has(in, {"time"})) continue;
+        if (times) return;
+        times = &in;
+    }
+    if (!times) return;
+    const json::Value* stated = nullptr;
+    if (const auto it = s.placed.find(times->symbol); it != s.placed.end()) {
+        if (it->second.is_json()) stated = &it->second.as_json();
+    } else if (s.found.size() == 1) {
+        stated = &s.found.front().second;
+    }
+    if (!stated) return;
+    const json::Value& list = *stated;
+    if (!list.is_array() || list.size() < 2) return;
+    static constexpr std::string_view kCensored[] = {"withdrawn", "censored", "removed", "lost", "dropped",
+                                                     "suspended", "survived", "unfailed"};
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!ordinal_at(s, i) || (i > 0 && word_at(s, i - 1, "of"))) continue;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (at.size() < 400) {
+            const auto o = ordinal_at(s, j);
+            if (!o) break;
+            at.push_back(j);
+            j += o->second;
+            if (j < s.n && s.tokens[j].text == ",") ++j;
+            if (word_at(s, j, "and")) ++j;
+        }
+        // The verb comes after the run: "were withdrawn", "are censored", "was lost to follow-up".
+        bool censored = false;
+        for (std::size_t k = j; k < s.n && k < j + 4 && !sentence_end(s.tokens[k]); ++k)
+            if (is_word(s.tokens[k]) && std::find(std::begin(kCensored), std::end(kCensored), s.tokens[k].lower) !=
+                                            std::end(kCensored))
+                censored = true;
+        if (!censored) {
+            i = j;
+            continue;
+        }
+        std::vector<bool> e(list.size(), true);
+        for (std::size_t a : at) {
+            const double k = ordinal_at(s, a)->first;
+            if (k < 1 || k > static_cast<double>(list.size()) || k != std::floor(k)) return;
+            e[static_cast<std::size_t>(k) - 1] = false;
+        }
+        json::Value v = json::Value::array();
+        for (bool x : e) v.push_back(json::Value(x ? 1 : 0));
+        for (std::size_t a : at)
+            for (std::size_t u = a; u < a + ordinal_at(s, a)->second; ++u) s.used[u] = true;
+        s.place(events.front()->symbol, InputValue::of_json(v), v);
+        return;
+    }
+}
+
 // Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
 // each such run gives a times input its times and the events input beside it
 // 1 for an event and 0 for a "+".
@@ -2990,6 +3056,13 @@ void mark_numbered_list_labels(ReadState& s) {
     for (std::size_t i : labels) s.used[i] = s.used[i + 1] = true;
 }
 
+bool is_weekday_name(const std::string& lower) {
+    static constexpr std::string_view kDays[] = {"mon", "tue", "tues", "wed", "thu", "thur", "thurs", "fri", "sat", "sun",
+                                                 "monday", "tuesday", "wednesday", "thursday", "friday", "saturday",
+                                                 "sunday"};
+    return std::find(std::begin(kDays), std::end(kDays), lower) != std::end(kDays);
+}
+
 // "Mon 112, Tue 98, Wed 105", "Ann 14, Ben 11, Cara 16": one value after
 // each of three or more different names written with a capital, parted by
 // commas or semicolons, make one list; the names only tell whose value is
@@ -3023,8 +3096,11 @@ void read_named_value_runs(ReadState& s) {
         if (k + 2 < s.n && s.tokens[k + 2].kind == QuestionTokenKind::Number) continue;
         std::vector<std::string> names;
         for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        // Days of the week come round again over several weeks ("Mon 10, ...,
+        // Fri 8, Mon 11"); other names said twice are no run of one value each.
+        const bool weekdays = std::all_of(names.begin(), names.end(), is_weekday_name);
         std::sort(names.begin(), names.end());
-        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        if (!weekdays && std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
         json::Value arr = json::Value::array(), written = json::Value::array();
         for (std::size_t a : at) {
             arr.push_back(json::Value(s.tokens[a + 1].value));
@@ -3154,6 +3230,71 @@ void read_labelled_table_rows(ReadState& s) {
             s.found.emplace_back(rows[0].value, std::move(arr));
             i = k - 1;
         }
+    }
+}
+
+void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double x, bool as_written);
+
+// "12 out of 250, 9 out of 250, 15 out of 250": three or more counts, each
+// out of the same number, are the list of counts of a capability whose one
+// list is counted in samples of one stated size, and that number is the
+// size. Counts out of different sizes are left unread.
+void read_counts_out_of_one_size(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    const ProcedureInput* size = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector" && meaning_has(in, {"number of"})) {
+            if (list) return;
+            list = &in;
+        } else if (is_scalar_type(in.type) && meaning_has(in, {"sample size"})) {
+            if (size) return;
+            size = &in;
+        }
+    }
+    if (!list || !size || s.placed.contains(list->symbol) || s.placed.contains(size->symbol)) return;
+    // The index of the size after the count at k ("12 out of 250", "12 of 250"), or 0.
+    auto size_after = [&](std::size_t k) -> std::size_t {
+        if (k >= s.n || s.used[k] || s.tokens[k].kind != QuestionTokenKind::Number) return 0;
+        std::size_t j = k + 1;
+        if (word_at(s, j, "out")) ++j;
+        if (!word_at(s, j, "of")) return 0;
+        ++j;
+        if (j >= s.n || s.used[j] || s.tokens[j].kind != QuestionTokenKind::Number) return 0;
+        return j;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const std::size_t first = size_after(i);
+        if (!first) continue;
+        std::vector<std::pair<std::size_t, std::size_t>> at{{i, first}};
+        std::size_t j = first;
+        while (at.size() < 400) {
+            std::size_t next = j + 1;
+            if (next < s.n && (s.tokens[next].text == "," || s.tokens[next].text == ";")) ++next;
+            if (word_at(s, next, "and")) ++next;
+            const std::size_t of = next > j + 1 ? size_after(next) : 0;
+            if (!of) break;
+            at.emplace_back(next, of);
+            j = of;
+        }
+        if (at.size() < 3) {
+            i = j;
+            continue;
+        }
+        const double total = s.tokens[first].value;
+        const bool same = std::all_of(at.begin(), at.end(), [&](const auto& a) {
+            return s.tokens[a.second].value == total && s.tokens[a.first].value <= total &&
+                   s.tokens[a.first].value >= 0 && s.tokens[a.first].value == std::floor(s.tokens[a.first].value);
+        });
+        if (!same || total < 1 || total != std::floor(total)) return;
+        json::Value v = json::Value::array(), w = json::Value::array();
+        for (const auto& [count, of] : at) {
+            v.push_back(json::Value(s.tokens[count].value));
+            w.push_back(written_number(s.tokens[count]));
+            for (std::size_t u = count; u <= of; ++u) s.used[u] = true;
+        }
+        s.place(list->symbol, InputValue::of_json(std::move(v)), std::move(w));
+        place_number(s, *size, first, total, true);
+        return;
     }
 }
 
@@ -3409,6 +3550,7 @@ void read_lists(ReadState& s) {
     read_named_value_runs(s);
     read_labelled_table_rows(s);
     read_fraction_runs(s);
+    read_counts_out_of_one_size(s);
     const auto& inputs = s.procedure.inputs;
     const bool has_list_input = std::any_of(inputs.begin(), inputs.end(), [](const ProcedureInput& in) {
         return in.type == "vector" || in.type == "matrix" || in.type == "edges";
@@ -11688,6 +11830,26 @@ bool asks_main_probability(const ReadState& s) {
     return false;
 }
 
+// "what fraction fails before 10,000 h", "the chance a seal fails by its
+// replacement": the reader has taken the chance of failing as asked, and an
+// everyday word for a chance names it; the words after it say the event.
+// A constant failure rate's chance of failing by a time is the exponential
+// distribution's chance below it, which that capability gives as its main
+// result: there the everyday word stays doubted.
+bool asks_failure_probability(const ReadState& s) {
+    if (!s.reading.target || lower_text(*s.reading.target) != "unreliability") return false;
+    if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                    [](const ProcedureInput& in) { return meaning_has(in, {"failure rate"}); }))
+        return false;
+    for (const std::string& h : asked_quantity_words(s.tokens)) {
+        const std::string w = normalize_word(h);
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        return w == "chance" || w == "likelihood" || w == "probability" || w == "fraction" || w == "proportion" ||
+               w == "percent" || w == "percentage" || w == "share" || w == "risk" || w == "odds";
+    }
+    return false;
+}
+
 // "what chance do we have of detecting it", "how likely is the test to pick
 // it up", "how sure can I be of catching it": a test's power is the chance
 // of detecting an effect, so an everyday chance asked beside a verb of
@@ -13764,7 +13926,8 @@ void check_unmentioned(ReadState& s) {
     // is ...": after an everyday name of this capability's probability the
     // words say the event in the user's own words.
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
-    const bool event_named = begin && s.reading.target == s.procedure.primary && asks_main_probability(s);
+    const bool event_named =
+        begin && ((s.reading.target == s.procedure.primary && asks_main_probability(s)) || asks_failure_probability(s));
     // Only the event's subject, a word right after "a" or "the" ("a student");
     // "at least", "at most" still say which probability.
     auto event_subject = [&](std::size_t i) {
@@ -15714,7 +15877,8 @@ void read_asked_phrase(ReadState& s) {
             if (anchor(normalize_word(phrase.head[k + 1])) || std::any_of(parts.begin(), parts.end(), anchor))
                 owners.insert(nn);
         }
-        const bool everyday_probability = s.reading.target == p.primary && asks_main_probability(s);
+        const bool everyday_probability =
+            (s.reading.target == p.primary && asks_main_probability(s)) || asks_failure_probability(s);
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
@@ -17093,6 +17257,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_numbered_group_values(s);
     read_trim_share(s);
     read_lists(s);
+    read_censored_positions(s);
     read_stated_correlation(s);
     read_count_tables(s);
     read_respective_values(s);

@@ -420,7 +420,12 @@ json::Value answer_record(const Model& model, const Reading& reading, std::strin
     const std::optional<std::string> target = formula ? reading.target : std::nullopt;
     const Answer answer = solve(model, reading.key, reading.inputs, target);
     r.append("outcome", answer.outcome);
-    r.append("message", answer.outcome == kSolved ? name + "." : answer.message);
+    std::string message = answer.outcome == kSolved ? name + "." : answer.message;
+    // A reliability leads with the chance of lasting; asked for the chance of
+    // failing by the time, the reply says that the asked result is its complement.
+    if (answer.outcome == kSolved && !formula && reading.target && *reading.target == "unreliability")
+        message += " The chance of failing by that time is the unreliability, 1 - R(t).";
+    r.append("message", std::move(message));
     r.append("answer", answer_json_object(answer));
     return r;
 }

@@ -419,8 +419,8 @@ TEST(RelqAsk, ChartResultsAskedByTheirShortNames) {
 
 // The everyday chance of surviving a time names that time as its event, not
 // as the quantity asked. A life called exponential keeps the exponential
-// distribution's chance above the time, and the chance of failing is still
-// not answered with the reliability.
+// distribution's chance above the time; the chance of failing is the
+// reliability's complement, which the reply names as the asked result.
 TEST(RelqAsk, EverydayChanceOfSurvivingATime) {
     const ReplyCase cases[] = {
         {"Our fans fail at a constant rate of 0.5 failures per year. What's the chance a fan survives a 3-year "
@@ -434,7 +434,7 @@ TEST(RelqAsk, EverydayChanceOfSurvivingATime) {
          "SOLVED", "exponential_probability_below", R"({"x":200,"rate":0.002})"},
         {"Our bearings follow a Weibull life with shape 1.4 and characteristic life 30,000 hours. What fraction of "
          "them fail before 8,000 hours?",
-         "NEEDS_INPUT", "weibull_reliability", R"({"beta":1.4,"eta":30000,"t":8000})"},
+         "SOLVED", "weibull_reliability", R"({"beta":1.4,"eta":30000,"t":8000})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -553,6 +553,134 @@ TEST(RelqAsk, MarkTheResultIsCheckedAgainst) {
          "process_capability", R"({"mu":20.05,"sigma":0.04,"lsl":19.8,"usl":20.2})"},
         {"A relay has a constant failure rate of 0.0002 per hour. What is its reliability over 1500 hours?", "SOLVED",
          "exponential_reliability", R"({"t":1500,"rate":0.0002})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Components that must all work ("starts only if ... all work", "if any one
+// fails the line stops", "all must be up") are in series; "up if either is
+// up" stays parallel. Uptime percentages are component reliabilities.
+TEST(RelqAsk, AllMustWorkIsSeries) {
+    const ReplyCase cases[] = {
+        {"A printer prints only if the feeder (0.97), the fuser (0.95) and the drum (0.99) all work. What is the "
+         "probability it prints?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.97,0.95,0.99]})"},
+        {"If any one of the four valves fails the line stops; the valves have reliabilities 0.98, 0.97, 0.99 and 0.96. "
+         "What is the chance the line keeps running?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.98,0.97,0.99,0.96]})"},
+        {"A data pipeline has three stages that must all be up: ingest (99.5% uptime), transform (99.2%) and load "
+         "(98.8%). What is the overall availability?",
+         "SOLVED", "series_system_reliability", R"({"r":[0.995,0.992,0.988]})"},
+        {"Two pumps back each other up and the plant runs if at least one works; their reliabilities are 0.9 and 0.85. "
+         "What is the reliability of the plant?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.9,0.85]})"},
+        {"Our mail service runs in two data centres and stays up if either centre is up. Uptime: centre A 99.5%, "
+         "centre B 98.8%. What is the combined reliability?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.995,0.988]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What fraction fails before 3000 h", "the chance a bearing fails within
+// 3000 h": an everyday word for a chance asks for the chance of failing,
+// and the words after it say the event. Lasting beyond the time stays the
+// reliability; an asked word that is no chance still doubts.
+TEST(RelqAsk, EverydayChanceOfFailing) {
+    const ReplyCase cases[] = {
+        {"Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What proportion of bearings will have "
+         "failed by 3000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":8000,"t":3000})"},
+        {"Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What is the chance a bearing fails "
+         "within 3000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":8000,"t":3000})"},
+        {"Valves have a Weibull life, shape 1.4 and characteristic life 20 years. What fraction of valves fail before "
+         "5 years?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.4,"eta":20,"t":5})"},
+        // A constant rate's chance of failing is the exponential distribution's
+        // chance below: not answered as the reliability.
+        {"A fan has a constant failure rate of 0.0001 per hour. What is the probability it fails within 2000 hours?",
+         "AMBIGUOUS", "exponential_reliability", R"({"t":2000,"rate":0.0001})"},
+        {"Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What is the chance a bearing lasts "
+         "beyond 3000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.5,"eta":8000,"t":3000})"},
+        {"Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What warranty cost do failures before "
+         "3000 hours bring?",
+         "NEEDS_INPUT", "weibull_reliability", R"({"beta":2.5,"eta":8000,"t":3000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The chance of failing by the time is the result the reply leads with.
+TEST(RelqAsk, ChanceOfFailingIsTheAskedResult) {
+    const char* failing[] = {
+        "Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What is the chance a bearing fails "
+        "within 3000 hours?",
+        "Valves have a Weibull life, shape 1.4 and characteristic life 20 years. What fraction of valves fail before "
+        "5 years?",
+    };
+    for (const char* q : failing) {
+        const json::Value r = answer_question(statistics_model(), q);
+        EXPECT_EQ(r.get("target").as_string(), "unreliability") << q;
+        EXPECT_NE(r.get("message").as_string().find("unreliability, 1 - R(t)"), std::string::npos) << q;
+    }
+    const char* q = "Bearings follow a Weibull life with shape 2.5 and scale 8000 hours. What is the chance a bearing "
+                    "lasts beyond 3000 hours?";
+    EXPECT_EQ(answer_question(statistics_model(), q).get("target").as_string(), "reliability") << q;
+}
+
+// Days of the week come round again over several weeks: "Mon 6, ..., Fri 8,
+// Mon 4, ..." is one run of one value a day. Other names said twice still
+// stop the run.
+TEST(RelqAsk, WeekdaysRepeatedOverWeeks) {
+    const ReplyCase cases[] = {
+        {"A clinic checks 150 forms each day for errors. Forms with errors over two weeks: Mon 6, Tue 9, Wed 5, Thu 7, "
+         "Fri 8, Mon 4, Tue 10, Wed 6, Thu 5, Fri 7. Give the p chart limits.",
+         "SOLVED", "p_chart", R"({"defectives":[6,9,5,7,8,4,10,6,5,7],"n":150})"},
+        {"Scratches counted on each day's first panel: Mon 3, Tue 5, Wed 2, Thu 4, Fri 6, Mon 3, Tue 1, Wed 4. c chart "
+         "limits?",
+         "SOLVED", "c_chart", R"({"counts":[3,5,2,4,6,3,1,4]})"},
+        {"Ann 14, Ben 11, Ann 16, Cara 12. c chart limits for these defect counts?", "NEEDS_INPUT", "c_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "6 of 200, 4 of 200, 9 of 200": counts each out of the same number are the
+// counts of a p chart and that number its sample size. Different sizes, or
+// fewer than three counts, stay unread.
+TEST(RelqAsk, CountsOutOfOneSampleSize) {
+    const ReplyCase cases[] = {
+        {"Rejected bottles per lot: 6 of 200, 4 of 200, 9 of 200, 5 of 200 and 7 of 200. Give the p chart centre line "
+         "and control limits.",
+         "SOLVED", "p_chart", R"({"defectives":[6,4,9,5,7],"n":200})"},
+        {"Late deliveries: 3 out of 80; 5 out of 80; 2 out of 80; 6 out of 80. p chart UCL?", "SOLVED", "p_chart",
+         R"({"defectives":[3,5,2,6],"n":80})"},
+        {"Rejected bottles per lot: 6 of 200, 4 of 180, 9 of 200, 5 of 200. Give the p chart centre line and control "
+         "limits.",
+         "NEEDS_INPUT", "p_chart", nullptr},
+        {"Out of 400 voters, 220 out of 400 said yes. Test whether the proportion differs from 0.5.", "SOLVED",
+         "proportion_z_test", R"({"x":220,"n":400,"p0":0.5,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the 3rd and 6th were lost to follow-up": ordinals before a verb of being
+// withdrawn or censored mark those times of the one list as censored, the
+// rest as events. An ordinal beyond the list, or ordinals said of events,
+// leave the events unread.
+TEST(RelqAsk, CensoredTimesNamedByPosition) {
+    const ReplyCase cases[] = {
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 6th were lost to follow-up, the "
+         "rest died. Kaplan-Meier survival at 10 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,7,9,12,15,20],"events":[1,1,0,1,1,0],"t":10})"},
+        {"Five fans ran 300, 450, 500, 620 and 700 hours; the 1st and 4th were removed unfailed, the others failed. "
+         "Kaplan-Meier reliability at 550 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[300,450,500,620,700],"events":[0,1,1,0,1],"t":550})"},
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 9th were lost to follow-up, the "
+         "rest died. Kaplan-Meier survival at 10 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        {"Six patients were followed for 4, 7, 9, 12, 15 and 20 months; the 3rd and 6th patients died first. "
+         "Kaplan-Meier survival at 10 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }

@@ -4458,7 +4458,7 @@ TEST(StatisticsAsk, TheTimeAReliabilityIsAskedAt) {
          "SOLVED", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
         {"Gear life is Weibull with shape 2.4 and characteristic life 9,000 hours. What fraction of gears fails "
          "before 3,000 hours?",
-         "NEEDS_INPUT", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
+         "SOLVED", "weibull_reliability", R"({"beta":2.4,"eta":9000,"t":3000})"},
         {"Hinge life follows a Weibull law with beta = 1.3 and eta = 700 cycles. Find R(250).", "SOLVED",
          "weibull_reliability", R"({"beta":1.3,"eta":700,"t":250})"},
         {"A relay has an MTBF of 3,000 hours. Find its reliability for a mission of 200 hours.", "SOLVED",
@@ -4518,7 +4518,7 @@ TEST(StatisticsAsk, AnArrangementToldInWords) {
         // A failure of at least one part is not the chance that one works.
         {"Three parts have reliabilities 0.9, 0.95 and 0.99. What is the probability that at least one of them "
          "fails?",
-         "NEEDS_INPUT", "parallel_system_reliability", nullptr},
+         "NEEDS_INPUT", "series_system_reliability", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
