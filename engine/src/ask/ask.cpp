@@ -427,6 +427,21 @@ bool states_no_value(Tokens tokens) {
     });
 }
 
+// "average sixty and standard deviation eight ... the top ten percent": two
+// numbers or more said in words (a lone "one" is as often a pronoun) are
+// values as digits are.
+bool says_numbers_in_words(Tokens tokens) {
+    std::size_t numbers = 0;
+    bool in_number = false;
+    for (const QuestionToken& t : tokens) {
+        const bool number = is_word(t) && t.lower != "one" && number_word_value(t.lower).has_value();
+        if (number && !in_number) ++numbers;
+        in_number = number || (in_number && is_word(t) && (t.lower == "and" || t.lower == "hundred" ||
+                                                           t.lower == "thousand" || t.lower == "point"));
+    }
+    return numbers >= 2;
+}
+
 // Doubts that say the question's words are not this capability's words.
 bool is_word_doubt(std::string_view d) {
     return d == "the question does not name a result this capability gives" ||
@@ -988,7 +1003,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (!says_statistics_word(model, index, tokens)) return "no statistics word";
     // Without values, a word doubt and fewer than two words of the
     // capability's own name ("explain ... in simple terms") name nothing.
-    if (!word_doubt || !states_no_value(tokens)) return nullptr;
+    if (!word_doubt || !states_no_value(tokens) || says_numbers_in_words(tokens)) return nullptr;
     const Procedure* p = find_capability(model.pack.procedures, top.key);
     if (!p) return nullptr;
     WordSet said;

@@ -5818,5 +5818,15 @@ TEST(StatisticsAsk, MeasuredSubjectKeywordsAreNoOtherCapability) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Numbers said in words are values as digits are: a spoken question with a
+// word of statistics is read, an everyday count stays off topic.
+TEST(StatisticsAsk, NumbersSaidInWordsAreValues) {
+    const ReplyCase cases[] = {
+        {"bell curve with average fifty and standard deviation six what score cuts off the top five percent",
+         "NEEDS_INPUT", "inverse_normal", nullptr},
+        {"How many legs do three spiders and two ants have in total?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
