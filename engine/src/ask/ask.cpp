@@ -304,6 +304,43 @@ void drop_rounding_instructions(std::vector<QuestionToken>& tokens) {
     drop_marked(tokens, drop);
 }
 
+// "What's the standard deviation... I mean, what is the standard procedure
+// for ...": words the writer takes back before "I mean" or "sorry" are no
+// part of the question; the sentence is read from the correction on.
+void drop_retracted_words(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto word = [&](std::size_t k, std::string_view w) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == w;
+    };
+    auto pause = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "\u2026" || t == "," || t == "\u2014" || t == "\u2013" || t == "-";
+    };
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        std::size_t end = 0;
+        if (word(i, "i") && (word(i + 1, "mean") || word(i + 1, "meant")) && i + 2 < n && tokens[i + 2].text == ",")
+            end = i + 3;
+        else if (word(i, "sorry") && tokens[i + 1].text == ",")
+            end = i + 2;
+        if (end == 0 || !pause(i - 1)) continue;
+        // Back to the end of the sentence before: "?", "!", ";" or a full stop
+        // that is no part of an ellipsis.
+        std::size_t start = i - 1;
+        while (start > 0) {
+            const std::string& t = tokens[start - 1].text;
+            const bool stop = t == "?" || t == "!" || t == ";" ||
+                              (t == "." && !(start >= 2 && tokens[start - 2].text == ".") &&
+                               !(start < n && tokens[start].text == "."));
+            if (stop) break;
+            --start;
+        }
+        std::vector<bool> drop(n, false);
+        for (std::size_t j = start; j < end; ++j) drop[j] = true;
+        drop_marked(tokens, drop);
+        return;
+    }
+}
+
 // "F_{0.10}(2, 30)", "t_{0.01, 7}", "z_0.025", "χ²_{0.05}(4)": a critical value
 // written with its tail area as a subscript is the plain notation "F(0.10, 2,
 // 30)" the reader knows. "z_α" and "z_{α/2}" name the critical value itself,
@@ -586,6 +623,17 @@ bool keyword_word_counts(const Model& model, const std::string& w, const std::ve
     return false;
 }
 
+// "up" or "down" right after a word, or after "it", "them" or "this" that
+// follow it: the word is a verb with its particle ("scale it up").
+bool is_particle_after_verb(Tokens tokens, std::size_t k) {
+    auto particle = [&](std::size_t j) {
+        return j < tokens.size() && is_word(tokens[j]) && (tokens[j].lower == "up" || tokens[j].lower == "down");
+    };
+    if (particle(k)) return true;
+    return is_word(tokens[k]) && (tokens[k].lower == "it" || tokens[k].lower == "them" || tokens[k].lower == "this") &&
+           particle(k + 1);
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -598,6 +646,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
         // "m/s²", "km/h": a word glued after a slash is a unit.
         if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before) continue;
+        // "scale it up", "weigh them down": a verb with its particle is no term.
+        if (i + 1 < tokens.size() && is_particle_after_verb(tokens, i + 1)) continue;
         // "my significant other" is a partner, not a finding.
         if (tokens[i].lower == "significant" && i + 1 < tokens.size() &&
             (tokens[i + 1].lower == "other" || tokens[i + 1].lower == "others"))
@@ -2374,6 +2424,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
     drop_rounding_instructions(all);
     drop_rounding_instructions(by_rows);
+    drop_retracted_words(all);
+    drop_retracted_words(by_rows);
     drop_item_numbers(all);
     drop_item_numbers(by_rows);
     read_correlate_as_correlation(all);

@@ -5828,5 +5828,17 @@ TEST(StatisticsAsk, NumbersSaidInWordsAreValues) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Words taken back before "I mean," or "sorry," are not read; a verb with
+// its particle ("scale it up") is no term of statistics.
+TEST(StatisticsAsk, RetractedWordsAndPhrasalVerbs) {
+    const ReplyCase cases[] = {
+        {"What's the mean... I mean, the median of 4, 8, 15, 16?", "SOLVED", "median", R"({"x":[4,8,15,16]})"},
+        {"Give me the variance, sorry, the range of 4, 8, 15, 16.", "SOLVED", "range", R"({"x":[4,8,15,16]})"},
+        {"What's the mean... I mean, what time does the meeting start on Friday?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A soup recipe for 4 people uses 500 g carrots, 2 onions and 900 ml stock. Scale it up for 10 people.",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
