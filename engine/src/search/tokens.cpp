@@ -227,7 +227,21 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
         return !joins;
     };
     const bool clause_comma = word_after_comma();
-    if (groups == 0 || (j < n && s[j] == ',' && !next_amount && !spaced_list && !clause_comma)) return i;
+    // "1,240, 1,315, 1,190": the first of a spaced list whose next value groups
+    // its thousands the same way groups its own.
+    auto next_grouped = [&] {
+        if (groups != 1 || j + 1 >= n || s[j] != ',' || !is_white_space(s[j + 1])) return false;
+        std::size_t d = j + 1;
+        while (d < n && is_white_space(s[d])) ++d;
+        std::size_t e = d;
+        while (e < n && is_ascii_digit(s[e])) ++e;
+        if (e == d || e - d > 3 || s[d] == '0') return false;
+        return e + 3 < n && s[e] == ',' && is_ascii_digit(s[e + 1]) && is_ascii_digit(s[e + 2]) &&
+               is_ascii_digit(s[e + 3]) && (e + 4 >= n || !is_ascii_digit(s[e + 4]));
+    };
+    const bool listed_like_next = next_grouped();
+    if (groups == 0 || (j < n && s[j] == ',' && !next_amount && !spaced_list && !clause_comma && !listed_like_next))
+        return i;
     if (j + 1 < n && s[j] == '.' && is_ascii_digit(s[j + 1])) {
         ++j;
         while (j < n && is_ascii_digit(s[j])) ++j;
@@ -242,7 +256,10 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
     // "a 1,500-hour mission": a number joined to its unit by a hyphen is one amount.
     const bool hyphened_unit = k == j && k + 1 < n && s[k] == '-' && is_letter(s[k + 1]);
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ||
+                   listed_like_next
+               ? j
+               : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).

@@ -91,6 +91,9 @@ TEST(Tokenize, Shapes) {
         // In a list spaced after its commas, a group glued by a comma is one value.
         {"289, 1,250, 275", "N:289|S:,|N:1,250|S:,|N:275"},
         {"289,1,250, 275", "N:289|S:,|N:1|S:,|N:250|S:,|N:275"},
+        // The first of such a list groups like the value after it.
+        {"1,240, 1,315, 1,190", "N:1,240|S:,|N:1,315|S:,|N:1,190"},
+        {"1,200, 300, 450", "N:1|S:,|N:200|S:,|N:300|S:,|N:450"},
         // A comma then a word ends the amount's clause; "and" may go on with a list.
         {"mean $12,450, sd $1,820, n 20", "W:mean|S:$|N:12,450|S:,|W:sd|S:$|N:1,820|S:,|W:n|N:20"},
         {"mean 12,450, sd 1,820.", "W:mean|N:12,450|S:,|W:sd|N:1,820|S:."},
