@@ -635,5 +635,21 @@ TEST(HypothesisAsk, LetteredRowsOfWordedCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "test of homogeneity", "cross-classified": common names for the same
+// contingency-table test; homogeneity of variances stays with its own tests.
+TEST(HypothesisAsk, HomogeneityOfProportionsNamesTheTableTest) {
+    const ReplyCase cases[] = {
+        {"Three schools report exam results. School A: 45 passed, 15 not; School B: 38 passed, 22 not; School C: 50 "
+         "passed, 10 not. Run a test of homogeneity on the pass rates.",
+         "SOLVED", "chi_square_independence", R"({"table":[[45,15],[38,22],[50,10]]})"},
+        {"Shoppers were cross-classified by age and store. Young: 30 online, 20 in store; old: 15 online, 35 in store. "
+         "Is the choice independent of age?",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,20],[15,35]]})"},
+        {"Bartlett test of homogeneity of variances: A 4.1, 5.2, 6.0, 5.5; B 3.9, 4.0, 4.2, 4.1", "SOLVED",
+         "bartlett_test", R"({"g1":[4.1,5.2,6.0,5.5],"g2":[3.9,4.0,4.2,4.1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
