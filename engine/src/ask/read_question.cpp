@@ -1097,6 +1097,20 @@ const ProcedureInput* differences_named_d(const ReadState& s, const std::string&
 }
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 
+// "Hospital A: 80 recovered, 20 not; Hospital B: ...": a letter and a colon
+// before counts that each say what they count label a row of a table; the
+// letter is no symbol given a value.
+bool labels_worded_counts(const ReadState& s, std::size_t i) {
+    const std::size_t vi = i + 2;
+    if (s.tokens[i + 1].text != ":" || vi + 3 >= s.n || s.tokens[vi].kind != QuestionTokenKind::Number) return false;
+    std::size_t k = vi + 1;
+    if (!is_word(s.tokens[k])) return false;
+    while (k < s.n && k < vi + 5 && is_word(s.tokens[k])) ++k;
+    if (k < s.n && s.tokens[k].text == ",") ++k;
+    if (k < s.n && word_at(s, k, "and")) ++k;
+    return k + 1 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && is_word(s.tokens[k + 1]);
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -1152,7 +1166,7 @@ void read_assignments(ReadState& s) {
             };
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
-                !count_of_total_follows() && !null_zero_in_hypothesis(s, vi)) {
+                !count_of_total_follows() && !labels_worded_counts(s, i) && !null_zero_in_hypothesis(s, vi)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);

@@ -616,5 +616,40 @@ TEST(HypothesisAsk, SecondGroupCountWithoutItsNoun) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// "Ward A: 60 recovered, 15 not; Ward B: ...": a letter and a colon before
+// counts that say what they count name a row of the table, not a symbol.
+TEST(HypothesisAsk, LetteredRowsOfWordedCounts) {
+    const ReplyCase cases[] = {
+        {"Site A: 60 passed, 15 failed; Site B: 50 passed, 25 failed; Site C: 44 passed, 9 failed. Chi-square test "
+         "of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[60,15],[50,25],[44,9]]})"},
+        {"Clinic X: 33 yes, 17 no; Clinic Y: 21 yes, 29 no. Is the answer independent of clinic?", "SOLVED",
+         "chi_square_independence", R"({"table":[[33,17],[21,29]]})"},
+        // Bare counts after the letters were read before and still are.
+        {"Clinic X: 60, 15; Clinic Y: 50, 25. Is passing independent of clinic?", "SOLVED", "chi_square_independence",
+         R"({"table":[[60,15],[50,25]]})"},
+        // An input's own letter still takes its value.
+        {"One-proportion z-test: x: 12 heads, n: 40 tosses, p0 = 0.5.", "SOLVED", "proportion_z_test",
+         R"({"x":12,"n":40,"p0":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "test of homogeneity", "cross-classified": common names for the same
+// contingency-table test; homogeneity of variances stays with its own tests.
+TEST(HypothesisAsk, HomogeneityOfProportionsNamesTheTableTest) {
+    const ReplyCase cases[] = {
+        {"Three schools report exam results. School A: 45 passed, 15 not; School B: 38 passed, 22 not; School C: 50 "
+         "passed, 10 not. Run a test of homogeneity on the pass rates.",
+         "SOLVED", "chi_square_independence", R"({"table":[[45,15],[38,22],[50,10]]})"},
+        {"Shoppers were cross-classified by age and store. Young: 30 online, 20 in store; old: 15 online, 35 in store. "
+         "Is the choice independent of age?",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,20],[15,35]]})"},
+        {"Bartlett test of homogeneity of variances: A 4.1, 5.2, 6.0, 5.5; B 3.9, 4.0, 4.2, 4.1", "SOLVED",
+         "bartlett_test", R"({"g1":[4.1,5.2,6.0,5.5],"g2":[3.9,4.0,4.2,4.1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
