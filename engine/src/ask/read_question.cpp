@@ -1152,6 +1152,15 @@ void read_assignments(ReadState& s) {
                     return g.type == "vector" && own && own->second == sym->second;
                 });
             };
+            // "x1 = [...]; x2 = [...]" beside a matrix of predictors X: each list
+            // is one predictor's column, read with the other lists.
+            auto numbers_a_predictor = [&] {
+                const auto sym = numbered_symbol(t.lower);
+                if (!sym || sym->first != "x" || sym->second < 1 || v.kind != QuestionTokenKind::List) return false;
+                return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& g) {
+                    return g.type == "matrix" && g.symbol == "X" && meaning_has(g, {"predictor"});
+                });
+            };
             // "proportions: 27 of 120 and ...": a word that labels counts of totals assigns nothing.
             auto count_of_total_follows = [&] {
                 std::size_t k = vi + 1;
@@ -1166,7 +1175,8 @@ void read_assignments(ReadState& s) {
             };
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
-                !count_of_total_follows() && !labels_worded_counts(s, i) && !null_zero_in_hypothesis(s, vi)) {
+                !numbers_a_predictor() && !count_of_total_follows() && !labels_worded_counts(s, i) &&
+                !null_zero_in_hypothesis(s, vi)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -3744,6 +3754,9 @@ void read_lists(ReadState& s) {
     std::vector<const ProcedureInput*> lists = unfilled_list_inputs(inputs, s.placed);
     auto& found = s.found;
     if (found.size() >= 2 && lists.size() >= 2 && read_lists_by_symbol(s, lists)) return;
+    // "y = [...]" already read as assigned; "x1 = [...]; x2 = [...]" are still
+    // the columns of the predictors.
+    if (found.size() >= 2 && lists.size() == 1 && lists[0]->type == "matrix" && read_lists_by_symbol(s, lists)) return;
     if (found.size() >= 3 && lists.size() >= 2 && read_response_and_predictor_lists(s, lists)) return;
     if (found.size() >= 2 && lists.size() >= 2) {
         std::vector<std::vector<float>> m(found.size(), std::vector<float>(lists.size(), 0.0f));
@@ -13833,6 +13846,10 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
         });
     // "the Durbin-Watson d": the statistic's usual letter.
     if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
+    // "R²": the coefficient of determination of a fitted line or model.
+    if (nn == "r\u00b2")
+        return std::any_of(p.outputs.begin(), p.outputs.end(),
+                           [](const ProcedureOutput& o) { return o.symbol == "r_squared"; });
     std::vector<std::string_view> words;
     if (nn == "\u03c3\u00b2" || nn == "sigma\u00b2") words = {"population", "variance"};
     else if (nn == "sigma" || nn == "\u03c3") words = {"population", "deviation"};

@@ -644,5 +644,44 @@ TEST(RegpowAsk, LevelATestIsRunAt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "y = [...]; x1 = [...]; x2 = [...]": bracketed lists named x1, x2, ... are
+// the predictors' columns even when y was read first; one such list, or lists
+// of unequal length, make no matrix.
+TEST(RegpowAsk, BracketedPredictorListsMakeTheMatrix) {
+    const ReplyCase cases[] = {
+        {"y = [20, 24, 30, 33, 41]; x1 = [2, 3, 5, 6, 8]; x2 = [7, 5, 6, 3, 4]. Regression coefficients of y on x1 "
+         "and x2?",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[2,7],[3,5],[5,6],[6,3],[8,4]],"y":[20,24,30,33,41]})"},
+        {"y = [20, 24, 30, 33, 41, 45]; x1 = [2, 3, 5, 6, 8, 9]; x2 = [7, 5, 6, 3, 4, 2]; x3 = [1, 0, 1, 1, 0, 1]. "
+         "Report the adjusted R squared of the multiple regression.",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[2,7,1],[3,5,0],[5,6,1],[6,3,1],[8,4,0],[9,2,1]],"y":[20,24,30,33,41,45]})"},
+        {"y = [20, 24, 30, 33, 41]; x1 = [2, 3, 5, 6, 8]. Fit a multiple regression.", "NEEDS_INPUT",
+         "multiple_linear_regression", R"({"y":[20,24,30,33,41]})"},
+        {"y = [20, 24, 30, 33, 41]; x1 = [2, 3, 5, 6, 8]; x2 = [7, 5, 6]. Fit a multiple regression.", "NEEDS_INPUT",
+         "multiple_linear_regression", R"({"y":[20,24,30,33,41]})"},
+        {"x = [2, 3, 5, 6, 8]; y = [20, 24, 30, 33, 41]. What is the slope of the least squares line?", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[20,24,30,33,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "R²" asked: the R squared of a fitted line or model, not an unknown symbol.
+TEST(RegpowAsk, RSquaredSymbolIsAsked) {
+    const ReplyCase cases[] = {
+        {"x = [2, 3, 5, 6, 8]; y = [20, 24, 30, 33, 41]. What is R² of the least squares line?", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,3,5,6,8],"y":[20,24,30,33,41]})"},
+        {"y = [20, 24, 30, 33, 41]; x1 = [2, 3, 5, 6, 8]; x2 = [7, 5, 6, 3, 4]. Fit y = b0 + b1·x1 + b2·x2; R²?",
+         nullptr, "multiple_linear_regression", R"({"X":[[2,7],[3,5],[5,6],[6,3],[8,4]],"y":[20,24,30,33,41]})"},
+        {"y = [20, 24, 30, 33, 41]; x1 = [2, 3, 5, 6, 8]; x2 = [7, 5, 6, 3, 4]. Multiple regression of y on x1 and "
+         "x2: what is R²?",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[2,7],[3,5],[5,6],[6,3],[8,4]],"y":[20,24,30,33,41]})"},
+        // A correlation asked as r stays a correlation.
+        {"x = [2, 3, 5, 6, 8]; y = [20, 24, 30, 33, 41]. What is the Pearson correlation r?", "SOLVED",
+         "pearson_correlation", R"({"x":[2,3,5,6,8],"y":[20,24,30,33,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
