@@ -708,5 +708,21 @@ TEST(StatisticsAskIntervals, TheShareOfAStatedSampleGivesTheCount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "a 95% t-interval for the mean of my readings": with no value but the level
+// stated, the summary form reads nothing the data form does not; the data
+// form is kept. Stated summaries still go to the summary form.
+TEST(StatisticsAskIntervals, NoSummaryStatedKeepsTheDataForm) {
+    const ReplyCase cases[] = {
+        {"Please give a 90% t-interval for the mean of my pulse readings.", "NEEDS_INPUT", "ci_mean_t",
+         R"({"confidence":0.9})"},
+        {"Please give a 90% t-interval for the mean: my pulse readings averaged 72.4 with a standard deviation of 5.1, n = 16.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":72.4,"s":5.1,"n":16,"confidence":0.9})"},
+        {"Please give a 90% t-interval for the mean of my pulse readings 71, 74, 69, 77, 73.", "SOLVED", "ci_mean_t",
+         R"({"x":[71,74,69,77,73],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
