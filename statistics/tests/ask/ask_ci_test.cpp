@@ -724,5 +724,24 @@ TEST(StatisticsAskIntervals, NoSummaryStatedKeepsTheDataForm) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "when sigma is known: sample mean 3.75, ...": a label after the colon that
+// says all of an input's meaning names its number; the words heading the
+// list before the colon ("sigma is known") do not pull it to sigma. A value
+// right after such a heading still belongs to it.
+TEST(StatisticsAskIntervals, AHeadingColonDoesNotNameTheLabelledValues) {
+    const ReplyCase cases[] = {
+        {"90% interval for the mean when sigma is known: sample mean 12.4, population sd 2.2, sample size 30", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":12.4,"sigma":2.2,"n":30,"confidence":0.9})"},
+        {"Mean interval, population sd known: sample mean 7.1, sample size 45, population sd 1.5, 95% level", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":7.1,"sigma":1.5,"n":45,"confidence":0.95})"},
+        {"Known sigma: 2.2. Sample mean 12.4, n = 30, 90% confidence interval for the mean.", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":12.4,"sigma":2.2,"n":30,"confidence":0.9})"},
+        {"Two-sample t test. Group 1: sample mean 5.2, sample sd 1.1, n 20; group 2: sample mean 4.6, sample sd 1.3, n 22.",
+         "NEEDS_INPUT", "t_test_summary_statistics", R"({"m1":5.2,"s1":1.1,"n1":20,"m2":4.6,"s2":1.3,"n2":22})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
