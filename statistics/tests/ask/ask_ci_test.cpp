@@ -743,5 +743,21 @@ TEST(StatisticsAskIntervals, AHeadingColonDoesNotNameTheLabelledValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "avrage 14.2, standard devation 0.8": the usual slips in the words a
+// summary is labelled by still label its values; with no "known", the
+// t-interval reads them. Spelt right, the reading is the same.
+TEST(StatisticsAskIntervals, MisspeltSummaryLabelsStillLabel) {
+    const ReplyCase cases[] = {
+        {"Confidence interval for the mean at 90%: sample of 25 runs, avrage 14.2 s, standard devation 0.8 s", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":14.2,"s":0.8,"n":25,"confidence":0.9})"},
+        {"Confidence interval for the mean at 90%: sample of 25 runs, average 14.2 s, standard deviation 0.8 s", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":14.2,"s":0.8,"n":25,"confidence":0.9})"},
+        {"A sample of 20 jars had an averge weight of 412.5 g with a standerd deviation of 6.2 g. 95% confidence interval for the mean?",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":412.5,"s":6.2,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
