@@ -2343,6 +2343,10 @@ void summaries_before_raw_data_readings(const Model& model, Tokens tokens, std::
         const Reading& r = readings[i];
         if (r.score * 1.25f < top.score) break;
         if (needs_a_list(model, r) || r.needs.empty() || r.unread > top.unread) continue;
+        // "the 95% t-interval for the mean of my readings": a summary form
+        // that places no value beyond those the data form places too reads
+        // no summary at all; the words decide.
+        if (r.inputs.size() <= top.inputs.size()) continue;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || std::none_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) {
                 return in.type == "number" || in.type == "integer";

@@ -11093,6 +11093,34 @@ bool said_as_a_rate(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "sigma is known: sample mean 3.75, population sd 0.6": after a colon, a
+// label that says every word of one input's meaning names the number by
+// itself; the words before the colon head the whole list and name no value.
+bool colon_label_names_an_input(const ReadState& s, std::size_t index) {
+    for (std::size_t j = index; j > 0 && j + 6 > index;) {
+        --j;
+        const QuestionToken& t = s.tokens[j];
+        if (t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List) return false;
+        if (t.text != ":") {
+            if (t.kind == QuestionTokenKind::Symbol) return false;
+            continue;
+        }
+        if (index - j < 3) return false;  // one word alone ("x: 4") is no such label
+        WordSet label;
+        for (const WeightedWord& w : context_words(s.tokens.subspan(j + 1), index - j, index - j - 1, 0)) label.insert(w.word);
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (s.placed.contains(in.symbol)) continue;
+            const std::vector<std::string> words = content_words(in.meaning);
+            if (words.size() >= 2 && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                    return label.contains(normalize_word(w));
+                }))
+                return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -11122,6 +11150,7 @@ void read_free_numbers(ReadState& s) {
         if (ordinal || (s.units_descriptive && f.unit && !f.percent)) f.unit.reset();
         const std::size_t extra = f.percent ? pm : ordinal ? 1 : (f.unit ? f.unit->tokens : 0);
         f.context = context_words(s.tokens, s.n, i, extra);
+        if (colon_label_names_an_input(s, i)) f.context = context_after_heading(s, i, f.context);
         f.ordinal = ordinal;
         free.push_back(std::move(f));
     }

@@ -620,6 +620,18 @@ bool stops_context(const QuestionToken& t) {
     return t.lower == "and";
 }
 
+// The word a common misspelling of a summary's label stands for, or null.
+const char* misspelt_summary_word(std::string_view w) {
+    static constexpr std::pair<std::string_view, const char*> kSlips[] = {
+        {"avrage", "mean"},          {"averge", "mean"},          {"avarage", "mean"},     {"avreage", "mean"},
+        {"avergae", "mean"},         {"avearge", "mean"},         {"devation", "deviation"}, {"deviaton", "deviation"},
+        {"deviaiton", "deviation"},  {"diviation", "deviation"},  {"devaition", "deviation"}, {"standerd", "standard"},
+        {"standrad", "standard"},    {"stanard", "standard"},     {"standad", "standard"},   {"stadard", "standard"}};
+    for (const auto& [slip, word] : kSlips)
+        if (w == slip) return word;
+    return nullptr;
+}
+
 void add_context_parts(const QuestionToken& t, float weight, std::vector<WeightedWord>& out) {
     // "x-bar" is written "xbar" too, the symbol of a sample mean.
     if (t.lower == "x-bar") out.push_back({"xbar", weight});
@@ -632,6 +644,10 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
             out.push_back({"deviation", weight});
         } else if (n == "average" || n == "avg" || n == "averaged" || n == "averaging") {
             out.push_back({"mean", weight});
+        } else if (misspelt_summary_word(n)) {
+            // "avrage £318.40, standard devation £72.15": the usual slips
+            // in the words a summary is labelled by still label it.
+            out.push_back({std::string(misspelt_summary_word(n)), weight});
         } else if (n == "freq" || n == "freqs") {
             out.push_back({"frequency", weight});
         } else if (n == "prob" || n == "probs") {

@@ -708,5 +708,56 @@ TEST(StatisticsAskIntervals, TheShareOfAStatedSampleGivesTheCount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "a 95% t-interval for the mean of my readings": with no value but the level
+// stated, the summary form reads nothing the data form does not; the data
+// form is kept. Stated summaries still go to the summary form.
+TEST(StatisticsAskIntervals, NoSummaryStatedKeepsTheDataForm) {
+    const ReplyCase cases[] = {
+        {"Please give a 90% t-interval for the mean of my pulse readings.", "NEEDS_INPUT", "ci_mean_t",
+         R"({"confidence":0.9})"},
+        {"Please give a 90% t-interval for the mean: my pulse readings averaged 72.4 with a standard deviation of 5.1, n = 16.",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":72.4,"s":5.1,"n":16,"confidence":0.9})"},
+        {"Please give a 90% t-interval for the mean of my pulse readings 71, 74, 69, 77, 73.", "SOLVED", "ci_mean_t",
+         R"({"x":[71,74,69,77,73],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "when sigma is known: sample mean 3.75, ...": a label after the colon that
+// says all of an input's meaning names its number; the words heading the
+// list before the colon ("sigma is known") do not pull it to sigma. A value
+// right after such a heading still belongs to it.
+TEST(StatisticsAskIntervals, AHeadingColonDoesNotNameTheLabelledValues) {
+    const ReplyCase cases[] = {
+        {"90% interval for the mean when sigma is known: sample mean 12.4, population sd 2.2, sample size 30", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":12.4,"sigma":2.2,"n":30,"confidence":0.9})"},
+        {"Mean interval, population sd known: sample mean 7.1, sample size 45, population sd 1.5, 95% level", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":7.1,"sigma":1.5,"n":45,"confidence":0.95})"},
+        {"Known sigma: 2.2. Sample mean 12.4, n = 30, 90% confidence interval for the mean.", "SOLVED",
+         "ci_mean_known_sigma", R"({"xbar":12.4,"sigma":2.2,"n":30,"confidence":0.9})"},
+        {"Two-sample t test. Group 1: sample mean 5.2, sample sd 1.1, n 20; group 2: sample mean 4.6, sample sd 1.3, n 22.",
+         "NEEDS_INPUT", "t_test_summary_statistics", R"({"m1":5.2,"s1":1.1,"n1":20,"m2":4.6,"s2":1.3,"n2":22})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "avrage 14.2, standard devation 0.8": the usual slips in the words a
+// summary is labelled by still label its values; with no "known", the
+// t-interval reads them. Spelt right, the reading is the same.
+TEST(StatisticsAskIntervals, MisspeltSummaryLabelsStillLabel) {
+    const ReplyCase cases[] = {
+        {"Confidence interval for the mean at 90%: sample of 25 runs, avrage 14.2 s, standard devation 0.8 s", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":14.2,"s":0.8,"n":25,"confidence":0.9})"},
+        {"Confidence interval for the mean at 90%: sample of 25 runs, average 14.2 s, standard deviation 0.8 s", "SOLVED",
+         "ci_mean_t_summary", R"({"xbar":14.2,"s":0.8,"n":25,"confidence":0.9})"},
+        {"A sample of 20 jars had an averge weight of 412.5 g with a standerd deviation of 6.2 g. 95% confidence interval for the mean?",
+         "SOLVED", "ci_mean_t_summary", R"({"xbar":412.5,"s":6.2,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
