@@ -11935,9 +11935,12 @@ bool asks_chance_of_detecting(const ReadState& s) {
 // asked clause's failure word, with no "without", "not" or "survive" beside
 // it, asks for the unreliability where the capability gives one, and leaves
 // a doubt where it does not.
+bool asks_reliability_as_function_of_time(const ReadState& s);
 void read_failure_asked(ReadState& s) {
     const std::string primary = lower_text(s.procedure.primary);
     if ((primary != "reliability" && primary != "survival") || s.reading.target != s.procedure.primary) return;
+    // "S(30)", "R(t)": the letter says survival, whatever the data's event words.
+    if (asks_reliability_as_function_of_time(s)) return;
     const std::optional<std::size_t> begin = asked_phrase_start(s.tokens);
     if (!begin) return;
     static constexpr std::string_view kFail[] = {"fail",  "fails", "failed", "failing", "failure", "break", "breaks",
@@ -12138,6 +12141,59 @@ bool asks_system_reliability_by_symbol(const ReadState& s) {
         if (unknown || opens || asked) return true;
     }
     return false;
+}
+
+// "R(1000 h)?", "R(t) = ?", "what is R(300 cycles)", "estimate of S(30)":
+// reliability and survival are written as a function of the time, and such a
+// function asked for (not given a value) asks for the capability's main result.
+bool asks_reliability_as_function_of_time(const ReadState& s) {
+    const std::string primary = lower_text(s.procedure.primary);
+    if (primary != "reliability" && primary != "survival") return false;
+    static constexpr std::string_view kAsking[] = {"what", "find", "compute", "calculate", "determine",
+                                                   "estimate", "give", "get", "whats"};
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        const QuestionToken& f = s.tokens[i];
+        if (!is_word(f) || (f.lower != "r" && f.lower != "s" && f.lower != "ŝ")) continue;
+        if (s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before) continue;
+        std::size_t k = i + 2;
+        if (s.tokens[k].kind == QuestionTokenKind::Number) {
+            ++k;
+            if (time_unit_word(s, k)) ++k;
+        } else if (word_at(s, k, "t")) {
+            ++k;
+        } else {
+            continue;
+        }
+        if (k >= s.n || s.tokens[k].text != ")") continue;
+        const std::size_t after = k + 1;
+        if (after < s.n && s.tokens[after].text == "=") {
+            // "R(t) = ?", "R(t) = ___" ask; "S(30) = 0.62" states a value.
+            if (after + 1 >= s.n || s.tokens[after + 1].text == "?" ||
+                s.tokens[after + 1].text.find_first_not_of('_') == std::string::npos)
+                return true;
+            continue;
+        }
+        if (after < s.n && (word_at(s, after, "is") || word_at(s, after, "was")) && after + 1 < s.n &&
+            s.tokens[after + 1].kind == QuestionTokenKind::Number)
+            continue;
+        // An asking word before it in its sentence, or a question mark ending it.
+        for (std::size_t j = i; j-- > 0 && !sentence_end(s.tokens[j]);)
+            if (is_word(s.tokens[j]) &&
+                std::find(std::begin(kAsking), std::end(kAsking), without_apostrophes(s.tokens[j].lower)) != std::end(kAsking))
+                return true;
+        for (std::size_t j = after; j < s.n; ++j) {
+            if (s.tokens[j].text == "?") return true;
+            if (sentence_end(s.tokens[j]) || s.tokens[j].text == "=") break;
+        }
+    }
+    return false;
+}
+
+bool reliability_function_tells_from(const ReadState& s, const Procedure& sib) {
+    const std::string theirs = lower_text(sib.primary);
+    return theirs != "reliability" && theirs != "survival" && !output_of(sib, "reliability") &&
+           !output_of(sib, "survival") && s.reading.target == s.procedure.primary &&
+           asks_reliability_as_function_of_time(s);
 }
 
 // Whether a clause after the setting opens with a probability and its event
@@ -13115,6 +13171,10 @@ void read_target(ReadState& s) {
     }
     s.reading.target = read_asked_output(s.procedure, s.tokens);
     if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
+    // "constant failure rate. R(t) = ?": the setting's words name other results,
+    // the reliability written as a function of the time is the one asked.
+    if (s.reading.target && *s.reading.target != s.procedure.primary && asks_reliability_as_function_of_time(s))
+        s.reading.target = s.procedure.primary;
     if (!s.reading.target) {
         // Name words misspelt by a letter ("standrad deviaton") name the result
         // as the words they stand for.
@@ -13163,7 +13223,8 @@ void read_target(ReadState& s) {
             return;
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
-                         asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s))) {
+                         asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s) ||
+                         asks_reliability_as_function_of_time(s))) {
             s.reading.target = s.procedure.primary;
             return;
         }
@@ -15121,6 +15182,9 @@ void check_siblings(ReadState& s) {
         const Procedure* sib = find_capability(s.model.pack.procedures, key);
         if (!sib) continue;
         if (table_shape_rules_out(s, *sib)) continue;
+        // "What is R(300 cycles)?": a reliability written as a function of the
+        // time tells this capability from a sibling that gives none.
+        if (reliability_function_tells_from(s, *sib)) continue;
         const WordSet theirs = sibling_name_words(sib->name);
         std::vector<std::string_view> d;
         for (const std::string& w : own)
@@ -15776,6 +15840,7 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target == s.procedure.primary && states_bare_event(s)) &&
         !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
         !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
+        !(s.reading.target == s.procedure.primary && asks_reliability_as_function_of_time(s)) &&
         !asks_chart_result_tersely(s) &&
         !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
@@ -15964,6 +16029,9 @@ void read_asked_phrase(ReadState& s) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 if (labels_a_part(s, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
+                if ((nn == "r" || nn == "s" || nn == "ŝ") && s.reading.target == p.primary &&
+                    asks_reliability_as_function_of_time(s))
+                    continue;
                 s.doubt(fill("the asked quantity is written as the symbol '{}'", nn));
                 break;
             }

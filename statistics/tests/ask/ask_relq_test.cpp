@@ -685,5 +685,27 @@ TEST(RelqAsk, CensoredTimesNamedByPosition) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "R(500 h)?", "R(t) = ?", "Find S(10)": reliability and survival written as
+// a function of the time ask for the main result, even beside words that name
+// other results ("constant failure rate") or the data's event words
+// ("deaths"). A value given to the function, or a missing input, asks nothing
+// solvable; a plain exponential probability stays what it was.
+TEST(RelqAsk, ReliabilityWrittenAsFunctionOfTime) {
+    const ReplyCase cases[] = {
+        {"Weibull: β = 1.5, η = 2000 h. R(500 h)?", "SOLVED", "weibull_reliability",
+         R"({"beta":1.5,"eta":2000,"t":500})"},
+        {"shape beta = 2.2, scale eta = 900 cycles; find R(300 cycles) and the hazard there.", "SOLVED",
+         "weibull_reliability", R"({"beta":2.2,"eta":900,"t":300})"},
+        {"Constant failure rate λ = 0.0004 per hour, t = 1000 h. R(t) = ?", "SOLVED", "exponential_reliability",
+         R"({"t":1000,"rate":0.0004})"},
+        {"Kaplan-Meier: times 3, 6, 8, 11, 14, deaths 1, 0, 1, 1, 0. Find S(10).", "SOLVED", "kaplan_meier",
+         R"({"times":[3,6,8,11,14],"events":[1,0,1,1,0],"t":10})"},
+        {"Weibull with β = 1.5. R(500 h)?", "NEEDS_INPUT", "weibull_reliability", nullptr},
+        {"An exponential variable has mean 800. Find P(X > 200).", "SOLVED", "exponential_probability_above",
+         R"({"x":200,"mean":800})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
