@@ -720,5 +720,18 @@ TEST(NpcatAsk, SignWordsInsideSpelledLists) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "freidman": the name's common ie/ei swap names the Friedman test; a
+// 2 x 2 table with "fisher" is still Fisher's test.
+TEST(NpcatAsk, FriedmanNameMisspelt) {
+    const ReplyCase cases[] = {
+        {"freidman test please, 3 tasters x 4 cheeses, scores: 7 5 6 4 / 8 6 6 5 / 6 5 7 3", nullptr,
+         "friedman_test", R"({"data":[[7,5,6,4],[8,6,6,5],[6,5,7,3]]})"},
+        {"friedmann test on blocks (rows) 2 3 1 / 3 2 1 / 3 1 2 / 2 3 1", nullptr, "friedman_test",
+         R"({"data":[[2,3,1],[3,2,1],[3,1,2],[2,3,1]]})"},
+        {"fisher exact test on the table 6 2 / 1 7", "SOLVED", "fisher_exact_test", R"({"table":[[6,2],[1,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
