@@ -9360,13 +9360,37 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
             if (i == 0 || tokens[i - 1].kind != QuestionTokenKind::Word) return false;
             // "two four one three ... four two": a number word is a value, no label.
             if (number_word_value(tokens[i - 1].lower)) return false;
+            // "minus one ... minus two": a sign, no label.
+            if (tokens[i - 1].lower == "minus" || tokens[i - 1].lower == "negative") return false;
             for (std::size_t k = i + 1; k + 1 < tokens.size(); ++k)
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == "two") return true;
             return false;
         };
         const std::optional<double> next = i + 1 < tokens.size() ? number_word_value(tokens[i + 1].lower) : std::nullopt;
         const bool before_tens = next && *next >= 20;
-        const bool in_run = !before_tens && !numbered_label() && ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1));
+        // "four, two, minus one, five": across a comma or a sign word, a
+        // "one" between number words, or beside two of them, is in the run.
+        auto step = [&](std::size_t k, bool forward) -> std::optional<std::size_t> {
+            auto move = [&](std::size_t at) -> std::optional<std::size_t> {
+                if (forward) return at + 1 < tokens.size() ? std::optional<std::size_t>(at + 1) : std::nullopt;
+                return at > 0 ? std::optional<std::size_t>(at - 1) : std::nullopt;
+            };
+            auto j = move(k);
+            for (int skip = 0; skip < 2 && j; ++skip)
+                if (tokens[*j].text == "," || (tokens[*j].kind == QuestionTokenKind::Word &&
+                                               (tokens[*j].lower == "minus" || tokens[*j].lower == "negative")))
+                    j = move(*j);
+            return j && number_word_at(*j) ? j : std::nullopt;
+        };
+        auto listed = [&]() {
+            const auto before = step(i, false);
+            const auto after = step(i, true);
+            if (before && after) return true;
+            if (before && step(*before, false)) return true;
+            return after && step(*after, true).has_value();
+        };
+        const bool in_run = !before_tens && !numbered_label() &&
+                            ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1) || listed());
         const bool percent = before_percent_word(tokens, i + 1);
         if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
         if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1]) && !percent) continue;
@@ -17192,6 +17216,67 @@ void rescale_spelled_thousands(Tokens written, std::vector<QuestionToken>& merge
     }
 }
 
+// "fourteen minus three nine twenty two": inside a list said in words,
+// "minus" (or "negative") before a number said in words is its sign, not a
+// subtraction or a break between two lists. Only inside a run of at least
+// four numbers said in words, so "ten minus three" stays as written.
+void sign_spelled_negatives(std::vector<QuestionToken>& merged, std::vector<bool>& spelled,
+                            std::vector<std::size_t>& origin) {
+    if (merged.size() != spelled.size() || merged.size() != origin.size()) return;
+    auto spelled_number = [&](std::size_t k) {
+        return k < merged.size() && spelled[k] && merged[k].kind == QuestionTokenKind::Number;
+    };
+    auto sign_word = [&](std::size_t k) {
+        return k < merged.size() && merged[k].kind == QuestionTokenKind::Word &&
+               (merged[k].lower == "minus" || merged[k].lower == "negative");
+    };
+    auto comma = [&](std::size_t k) { return k < merged.size() && merged[k].text == ","; };
+    std::vector<bool> negate(merged.size(), false);
+    std::size_t i = 0;
+    while (i < merged.size()) {
+        // A run: numbers said in words, each perhaps after a sign word,
+        // perhaps parted by commas.
+        std::size_t k = i, count = 0, signs = 0;
+        std::vector<std::size_t> signed_at;
+        while (k < merged.size()) {
+            std::size_t j = k;
+            if (count > 0 && comma(j)) ++j;
+            const bool sign = sign_word(j);
+            if (sign) ++j;
+            if (!spelled_number(j)) break;
+            if (sign) signed_at.push_back(j - 1);
+            ++count;
+            k = j + 1;
+        }
+        signs = signed_at.size();
+        if (count >= 4 && signs > 0 && signs < count)
+            for (std::size_t at : signed_at) negate[at] = true;
+        i = count > 0 ? k : i + 1;
+    }
+    if (std::none_of(negate.begin(), negate.end(), [](bool b) { return b; })) return;
+    std::vector<QuestionToken> out;
+    std::vector<bool> out_spelled;
+    std::vector<std::size_t> out_origin;
+    for (std::size_t k = 0; k < merged.size(); ++k) {
+        if (negate[k]) {
+            QuestionToken t = merged[k + 1];
+            t.value = -t.value;
+            t.text = t.lower = shortest_text(t.value);
+            out.push_back(std::move(t));
+            out_spelled.push_back(true);
+            out_origin.push_back(origin[k]);
+            ++k;
+            continue;
+        }
+        out.push_back(merged[k]);
+        out_spelled.push_back(spelled[k]);
+        out_origin.push_back(origin[k]);
+    }
+    merged = std::move(out);
+    spelled = std::move(out_spelled);
+    origin = std::move(out_origin);
+}
+
 // "a 5-card hand from a 52-card deck": with no chance stated, a count may
 // land in the chance of success. A chance above 1 was no chance written.
 void check_chance_at_most_one(ReadState& s) {
@@ -17309,6 +17394,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
     std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
     rescale_spelled_thousands(tokens, with_numbers, spelled, origin);
+    if (!with_numbers.empty()) sign_spelled_negatives(with_numbers, spelled, origin);
     // Most questions write no count in words: they are read as they stand.
     // ("95 percent" said in words is read as digits, not flagged as spelled.)
     const bool any_spelled = !with_numbers.empty();

@@ -694,5 +694,44 @@ TEST(NpcatAsk, MethodSaidUnsuitableIsTurnedAway) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "fourteen minus three nine": inside a list said in words, "minus" or
+// "negative" before a number is its sign, not a break between two lists;
+// "one" stays a value beside number words across commas and signs. A
+// "minus" between words, or two lists said in words, are read as before.
+TEST(NpcatAsk, SignWordsInsideSpelledLists) {
+    const ReplyCase cases[] = {
+        {"sign test on the changes three minus two five one minus four six two", "SOLVED", "sign_test",
+         R"({"x":[3,-2,5,1,-4,6,2]})"},
+        {"sign test on the differences after minus before: four, two, minus one, five, three, minus two, six",
+         "SOLVED", "sign_test", R"({"x":[4,2,-1,5,3,-2,6]})"},
+        {"exact wilcoxon signed rank test, the changes were negative three, five, two, seven, negative one, four",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[-3,5,2,7,-1,4]})"},
+        {"exact wilcoxon signed rank test on the differences one point five minus zero point two two point "
+         "four zero point eight minus one point one",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[1.5,-0.2,2.4,0.8,-1.1]})"},
+        // "one" in a comma list said in words is a value.
+        {"sign test on these differences: four, two, one, five, three, six", "SOLVED", "sign_test",
+         R"({"x":[4,2,1,5,3,6]})"},
+        // Near misses: "minus" between words, and two lists said in words.
+        {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
+         "after ten fourteen twelve eleven nine",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "freidman": the name's common ie/ei swap names the Friedman test; a
+// 2 x 2 table with "fisher" is still Fisher's test.
+TEST(NpcatAsk, FriedmanNameMisspelt) {
+    const ReplyCase cases[] = {
+        {"freidman test please, 3 tasters x 4 cheeses, scores: 7 5 6 4 / 8 6 6 5 / 6 5 7 3", nullptr,
+         "friedman_test", R"({"data":[[7,5,6,4],[8,6,6,5],[6,5,7,3]]})"},
+        {"friedmann test on blocks (rows) 2 3 1 / 3 2 1 / 3 1 2 / 2 3 1", nullptr, "friedman_test",
+         R"({"data":[[2,3,1],[3,2,1],[3,1,2],[2,3,1]]})"},
+        {"fisher exact test on the table 6 2 / 1 7", "SOLVED", "fisher_exact_test", R"({"table":[[6,2],[1,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
