@@ -10088,6 +10088,31 @@ void read_rate_per_unit(ReadState& s) {
     s.used[*at] = true;
 }
 
+// "logs 6 errors per day on average", "sells 6 of them on average": a count
+// followed, within the same phrase, by "on average" is the mean count of a
+// Poisson. Read only when one number is said so.
+void read_mean_count_on_average(ReadState& s) {
+    const ProcedureInput* lam =
+        only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning).starts_with("the mean number of events"); });
+    if (!lam || s.placed.count(lam->symbol)) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !(s.tokens[i].value > 0)) continue;
+        if (percent_mark(s, i) > 0) continue;
+        bool said = false;
+        for (std::size_t k = i + 1; k + 1 < s.n && k <= i + 5 && !said; ++k) {
+            if (!is_word(s.tokens[k])) break;
+            said = word_at(s, k, "on") && (word_at(s, k + 1, "average") || word_at(s, k + 1, "avg"));
+        }
+        if (!said) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *lam, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
 // "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
 // of 40 months": with every other input of a sample mean's chance read, the
 // one number left that a word of mean or average stands beside is the
@@ -17309,6 +17334,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_per_counted_stretch(s);
     read_rate_over_stretch(s);
     read_rate_per_unit(s);
+    read_mean_count_on_average(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess_beside_hint(s);

@@ -741,5 +741,28 @@ TEST(AskDistributions, PoissonRatePerCountedStretch) {
     EXPECT_NE(json::write(r.get("inputs").get("lam")), "6.0") << q << "\n" << json::write(r);
 }
 
+// "takes 5 bookings a day on average": a count said with "on average" after it
+// is the Poisson mean; a count asked about is not.
+TEST(AskDistributions, PoissonMeanSaidOnAverage) {
+    const ReplyCase cases[] = {
+        {"The help line takes 5 calls per hour on average. What is the probability of more than 8 calls in an "
+         "hour (Poisson)?",
+         nullptr, "poisson_at_least", R"({"lam":5,"k":9})"},
+        {"Our cafe sells 9 slices of cake on average on a weekday, at random. What is the probability it sells "
+         "exactly 4 slices on Monday (Poisson)?",
+         nullptr, "poisson_exactly", R"({"lam":9,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two counts said with "on average": which one is the mean is not clear, so neither is taken.
+    const char* q = "The help line takes 5 calls per hour on average and 40 calls per day on average. What is the "
+                    "probability of exactly 3 calls in an hour (Poisson)?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    // Punctuation ends the phrase: the count asked about is not read as the mean.
+    const char* q2 = "What is the probability of exactly 3 calls, on average, in an hour (Poisson)?";
+    const json::Value r2 = answer_question(statistics_model(), q2);
+    EXPECT_TRUE(r2.get("inputs").get("lam").is_null()) << q2 << "\n" << json::write(r2);
+}
+
 }  // namespace
 }  // namespace qv::stats
