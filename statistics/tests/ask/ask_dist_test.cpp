@@ -764,5 +764,31 @@ TEST(AskDistributions, PoissonMeanSaidOnAverage) {
     EXPECT_TRUE(r2.get("inputs").get("lam").is_null()) << q2 << "\n" << json::write(r2);
 }
 
+// "the probability of no breakdowns this month": none of the counted events
+// is a Poisson count of exactly zero; "no more than" and a "no" said of
+// something else keep their readings.
+TEST(AskDistributions, PoissonNoneOfCountedEvents) {
+    const ReplyCase cases[] = {
+        {"Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the probability of "
+         "no breakdowns next month?",
+         "SOLVED", "poisson_exactly", R"({"lam":0.8,"k":0})"},
+        {"Our shop gets about 5 returns a day on average. What are the chances we get no returns at all on Friday?",
+         "SOLVED", "poisson_exactly", R"({"lam":5,"k":0})"},
+        {"Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the probability of "
+         "no more than 2 breakdowns next month?",
+         "SOLVED", "poisson_at_most", R"({"lam":0.8,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "no" said of something other than the counted events asks no count of zero.
+    const char* q = "Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the "
+                    "probability of at least 2 breakdowns in a month with no servicing?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(json::write(r.get("inputs").get("k")), "0") << q << "\n" << json::write(r);
+    // A chance of one trial is no Poisson mean: "no" before the trials' events stays with the binomial readings.
+    const char* q2 = "Each of 12 eggs is cracked with probability 0.04. What is the probability of no cracked eggs?";
+    const json::Value r2 = answer_question(statistics_model(), q2);
+    EXPECT_NE(r2.get("capability").as_string(), "poisson_exactly") << q2 << "\n" << json::write(r2);
+}
+
 }  // namespace
 }  // namespace qv::stats
