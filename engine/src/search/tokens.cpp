@@ -241,8 +241,18 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
         groups == 1 && (k >= n || s[k] == '.' || s[k] == '?' || s[k] == '!' || s[k] == ')' || s[k] == ';');
     // "a 1,500-hour mission": a number joined to its unit by a hyphen is one amount.
     const bool hyphened_unit = k == j && k + 1 < n && s[k] == '-' && is_letter(s[k + 1]);
+    // "SD 6,500 (pounds)": one group before a bracketed word, its unit, is an amount.
+    auto bracketed_word = [&] {
+        if (groups != 1 || k >= n || s[k] != '(') return false;
+        std::size_t e = k + 1;
+        while (e < n && is_letter(s[e])) ++e;
+        return e > k + 1 && e < n && s[e] == ')';
+    };
     // "$53,000?": money is never a list.
-    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ? j : i;
+    return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ||
+                   bracketed_word()
+               ? j
+               : i;
 }
 
 // The end of the number that starts at `i` (after its sign, if any).

@@ -790,5 +790,17 @@ TEST(AskDistributions, PoissonNoneOfCountedEvents) {
     EXPECT_NE(r2.get("capability").as_string(), "poisson_exactly") << q2 << "\n" << json::write(r2);
 }
 
+// "SD 6,500 (pounds)": a unit in brackets after an amount with a thousands
+// comma leaves the amount whole.
+TEST(AskDistributions, ThousandsAmountBeforeBracketedUnit) {
+    const ReplyCase cases[] = {
+        {"House prices are normal with mean 250,000 and SD 40,000 (dollars). What price marks the 90th percentile?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":250000,"sigma":40000})"},
+        {"House prices are normal with mean 250,000 and SD 40,000 dollars. What price marks the 90th percentile?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":250000,"sigma":40000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
