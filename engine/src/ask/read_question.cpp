@@ -10139,6 +10139,46 @@ void read_rate_per_unit(ReadState& s) {
     s.used[*at] = true;
 }
 
+// "logs 6 errors per day on average", "sells 6 of them on average": a count
+// followed, within the same phrase, by "on average" is the mean count of a
+// Poisson. Read only when one number is said so.
+void read_mean_count_on_average(ReadState& s) {
+    const ProcedureInput* lam =
+        only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning).starts_with("the mean number of events"); });
+    if (!lam || s.placed.count(lam->symbol)) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !(s.tokens[i].value > 0)) continue;
+        if (percent_mark(s, i) > 0) continue;
+        bool said = false;
+        for (std::size_t k = i + 1; k + 1 < s.n && k <= i + 5 && !said; ++k) {
+            if (!is_word(s.tokens[k])) break;
+            said = word_at(s, k, "on") && (word_at(s, k + 1, "average") || word_at(s, k + 1, "avg"));
+        }
+        if (!said) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *lam, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
+}
+
+// "the probability of no accidents next week": no events said of the counted
+// events is a count of zero, when no number is left for the count.
+void read_none_of_counted_events(ReadState& s) {
+    const ProcedureInput* k = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "number of events"; });
+    if (!k || s.placed.count(k->symbol)) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!says_none_of_counted_events(s.procedure, s.tokens, i)) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    s.place(k->symbol, integer_value(0));
+}
+
 // "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
 // of 40 months": with every other input of a sample mean's chance read, the
 // one number left that a word of mean or average stands beside is the
@@ -15164,6 +15204,13 @@ void check_exact_asked_of_large_sample(ReadState& s) {
         }
 }
 
+// "the probability of no accidents": a count of exactly zero is asked.
+bool says_none_of_counted(const ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (says_none_of_counted_events(s.procedure, s.tokens, i)) return true;
+    return false;
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -15259,7 +15306,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
-            (!says_theirs && parameter_letter_tells(s, p, *sib));
+            (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && says_none_of_counted(s));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -17523,6 +17570,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_per_counted_stretch(s);
     read_rate_over_stretch(s);
     read_rate_per_unit(s);
+    read_mean_count_on_average(s);
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess_beside_hint(s);
@@ -17548,6 +17596,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_bracketed_asides(s);
     read_lottery_draw(s);
     read_free_numbers(s);
+    read_none_of_counted_events(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);
     set_aside_restated_percent(s, true);

@@ -1004,6 +1004,35 @@ bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i)
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.size() >= 4 && w.starts_with(stem); });
 }
 
+// "the probability of no accidents in a week", "the chance I get no comments":
+// for a count of events at a mean rate, "no" before the counted events, said
+// earlier in the question, asks for exactly zero of them.
+bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].lower != "no") return false;
+    const bool exact_count = procedure.name.find("exactly") != std::string::npos &&
+                             std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const ProcedureInput& in) {
+                                 return lower_text(in.meaning).starts_with("the mean number of events");
+                             });
+    if (!exact_count) return false;
+    const QuestionToken& t = tokens[i + 1];
+    if (t.kind != QuestionTokenKind::Word || t.lower.size() < 4 || is_stop_word(t.lower)) return false;
+    for (std::string_view w : {"more", "fewer", "less", "greater", "later", "earlier", "longer", "matter", "other"})
+        if (t.lower == w) return false;
+    // A chance is asked before it, in the same sentence.
+    bool chance = false;
+    for (std::size_t k = i; k-- > 0 && !chance;) {
+        if (tokens[k].text == "." || tokens[k].text == "?" || tokens[k].text == "!") break;
+        for (std::string_view w : {"probability", "chance", "chances", "odds", "likelihood", "likely"})
+            if (tokens[k].lower == w) chance = true;
+    }
+    if (!chance) return false;
+    // The counted events are named before: "accidents ... 1.3 per week".
+    const std::string stem = normalize_word(t.lower);
+    for (std::size_t k = 0; k < i; ++k)
+        if (tokens[k].kind == QuestionTokenKind::Word && normalize_word(tokens[k].lower) == stem) return true;
+    return false;
+}
+
 // ", not Y" and "(not Y" correct a word said before them; "rather than Y" and
 // "instead of Y" name what is not wanted. A "not" inside a clause ("is not
 // more than") negates the claim and is none of these.

@@ -102,6 +102,7 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // absence of the event whose absence the capability's main result measures
 // (a reliability, a survival).
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
+bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std::size_t i);
 
 // Whether the negation at token i sets another method against the asked one
 // (", not range based", "rather than a t-test", "instead of the median").

@@ -227,8 +227,8 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
         return !joins;
     };
     const bool clause_comma = word_after_comma();
-    // "1,240, 1,315, 1,190": the first of a spaced list whose next value groups
-    // its thousands the same way groups its own.
+    // "1,240, 1,315, 1,190": the first value of a spaced list groups its
+    // thousands when the value after it does.
     auto next_grouped = [&] {
         if (groups != 1 || j + 1 >= n || s[j] != ',' || !is_white_space(s[j + 1])) return false;
         std::size_t d = j + 1;
@@ -255,9 +255,16 @@ std::size_t scan_grouped_number(const std::vector<char32_t>& s, std::size_t i) {
         groups == 1 && (k >= n || s[k] == '.' || s[k] == '?' || s[k] == '!' || s[k] == ')' || s[k] == ';');
     // "a 1,500-hour mission": a number joined to its unit by a hyphen is one amount.
     const bool hyphened_unit = k == j && k + 1 < n && s[k] == '-' && is_letter(s[k + 1]);
+    // "SD 6,500 (pounds)": one group before a bracketed word, its unit, is an amount.
+    auto bracketed_word = [&] {
+        if (groups != 1 || k >= n || s[k] != '(') return false;
+        std::size_t e = k + 1;
+        while (e < n && is_letter(s[e])) ++e;
+        return e > k + 1 && e < n && s[e] == ')';
+    };
     // "$53,000?": money is never a list.
     return (k < n && is_letter(s[k])) || money || closes_clause || spaced_list || hyphened_unit || clause_comma ||
-                   listed_like_next
+                   listed_like_next || bracketed_word()
                ? j
                : i;
 }

@@ -102,6 +102,10 @@ TEST(Tokenize, Shapes) {
         // Joined to its unit by a hyphen, it is one amount still.
         {"a 1,500-hour mission", "W:a|N:1,500|S:-|W:hour|W:mission"},
         {"10,000-km tyres", "N:10,000|S:-|W:km|W:tyres"},
+        // One group before a bracketed word, its unit, is one amount; other brackets leave a list.
+        {"SD 6,500 (pounds)", "W:SD|N:6,500|S:(|W:pounds|S:)"},
+        {"100,200 (n = 2)", "N:100|S:,|N:200|S:(|W:n|S:=|N:2|S:)"},
+        {"12,345,678 (cm)", "N:12|S:,|N:345|S:,|N:678|S:(|W:cm|S:)"},
         // A power of ten written with its exponent is part of the number;
         // without an exponent mark "x 10" stays a product.
         {"rate 2 \u00d7 10\u207b\u2075 per hour", "W:rate|N:2e-5|W:per|W:hour"},

@@ -741,5 +741,66 @@ TEST(AskDistributions, PoissonRatePerCountedStretch) {
     EXPECT_NE(json::write(r.get("inputs").get("lam")), "6.0") << q << "\n" << json::write(r);
 }
 
+// "takes 5 bookings a day on average": a count said with "on average" after it
+// is the Poisson mean; a count asked about is not.
+TEST(AskDistributions, PoissonMeanSaidOnAverage) {
+    const ReplyCase cases[] = {
+        {"The help line takes 5 calls per hour on average. What is the probability of more than 8 calls in an "
+         "hour (Poisson)?",
+         nullptr, "poisson_at_least", R"({"lam":5,"k":9})"},
+        {"Our cafe sells 9 slices of cake on average on a weekday, at random. What is the probability it sells "
+         "exactly 4 slices on Monday (Poisson)?",
+         nullptr, "poisson_exactly", R"({"lam":9,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two counts said with "on average": which one is the mean is not clear, so neither is taken.
+    const char* q = "The help line takes 5 calls per hour on average and 40 calls per day on average. What is the "
+                    "probability of exactly 3 calls in an hour (Poisson)?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+    // Punctuation ends the phrase: the count asked about is not read as the mean.
+    const char* q2 = "What is the probability of exactly 3 calls, on average, in an hour (Poisson)?";
+    const json::Value r2 = answer_question(statistics_model(), q2);
+    EXPECT_TRUE(r2.get("inputs").get("lam").is_null()) << q2 << "\n" << json::write(r2);
+}
+
+// "the probability of no breakdowns this month": none of the counted events
+// is a Poisson count of exactly zero; "no more than" and a "no" said of
+// something else keep their readings.
+TEST(AskDistributions, PoissonNoneOfCountedEvents) {
+    const ReplyCase cases[] = {
+        {"Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the probability of "
+         "no breakdowns next month?",
+         "SOLVED", "poisson_exactly", R"({"lam":0.8,"k":0})"},
+        {"Our shop gets about 5 returns a day on average. What are the chances we get no returns at all on Friday?",
+         "SOLVED", "poisson_exactly", R"({"lam":5,"k":0})"},
+        {"Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the probability of "
+         "no more than 2 breakdowns next month?",
+         "SOLVED", "poisson_at_most", R"({"lam":0.8,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "no" said of something other than the counted events asks no count of zero.
+    const char* q = "Breakdowns of the lift happen at an average rate of 0.8 per month (Poisson). What is the "
+                    "probability of at least 2 breakdowns in a month with no servicing?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(json::write(r.get("inputs").get("k")), "0") << q << "\n" << json::write(r);
+    // A chance of one trial is no Poisson mean: "no" before the trials' events stays with the binomial readings.
+    const char* q2 = "Each of 12 eggs is cracked with probability 0.04. What is the probability of no cracked eggs?";
+    const json::Value r2 = answer_question(statistics_model(), q2);
+    EXPECT_NE(r2.get("capability").as_string(), "poisson_exactly") << q2 << "\n" << json::write(r2);
+}
+
+// "SD 6,500 (pounds)": a unit in brackets after an amount with a thousands
+// comma leaves the amount whole.
+TEST(AskDistributions, ThousandsAmountBeforeBracketedUnit) {
+    const ReplyCase cases[] = {
+        {"House prices are normal with mean 250,000 and SD 40,000 (dollars). What price marks the 90th percentile?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":250000,"sigma":40000})"},
+        {"House prices are normal with mean 250,000 and SD 40,000 dollars. What price marks the 90th percentile?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":250000,"sigma":40000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
