@@ -649,5 +649,22 @@ TEST(DescriptiveAsk, BlankRunOfValuesWithGluedUnits) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "an unbiased estimate of the population variance" is the sample variance
+// (divisor n - 1) however the population is named. A plain variance of the
+// whole population and a plain SD keep their own capabilities.
+TEST(DescriptiveAsk, UnbiasedEstimateIsSampleVariance) {
+    const ReplyCase cases[] = {
+        {"Misprints on nine pages were 2, 0, 4, 1, 3, 1, 5, 0, 2. Find an unbiased estimate of the population variance.",
+         nullptr, "sample_variance", R"({"x":[2,0,4,1,3,1,5,0,2]})"},
+        {"Give an unbiased estimate of the variance of 12.1, 11.8, 12.6, 12.0, 12.3", "SOLVED", "sample_variance",
+         R"({"x":[12.1,11.8,12.6,12.0,12.3]})"},
+        {"Waiting times in minutes 14, 19, 11, 22, 17, 15: what is the SD?", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,19,11,22,17,15]})"},
+        {"All 6 branches are included: 12.1, 11.8, 12.6, 12.0, 12.3, 12.2. Find the population variance.", "SOLVED",
+         "population_variance", R"({"x":[12.1,11.8,12.6,12.0,12.3,12.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
