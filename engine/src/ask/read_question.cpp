@@ -2938,6 +2938,18 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
 }
 
+// "62cm 75cm 58cm", "12kg 15kg 11kg": a unit written against each number of a
+// run parted by blanks alone. Three numbers at least, each with the same unit
+// word glued to it, so "5 km 3 days" or "2 cm and 3 mm" are not a run.
+bool glued_unit_run_at(const ReadState& s, std::size_t i) {
+    auto glued = [&](std::size_t k) {
+        return k + 1 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] &&
+               is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before &&
+               s.tokens[k + 1].lower == s.tokens[i + 1].lower;
+    };
+    return glued(i) && glued(i + 2) && s.tokens[i + 2].space_before && glued(i + 4) && s.tokens[i + 4].space_before;
+}
+
 // "group 1 12 15 11, group 2 18 9 22", "sample one 45 52 ..., sample two 55
 // 66 ...": a small whole number after a word that the question numbers 1, 2,
 // ... (in digits or words) names the run of values that follows it.
@@ -3626,14 +3638,19 @@ void read_lists(ReadState& s) {
             j += 2;
             run.push_back(j);
         }
-        const std::size_t unit = repeated_unit_after(s, i);
+        std::size_t unit = repeated_unit_after(s, i);
+        const bool glued_units = unit == 0 && !semicolon_run && glued_unit_run_at(s, i);
+        if (glued_units) unit = 1;
         while (unit > 0) {
             std::size_t k = j + 1 + unit;
             const bool comma = mark_at(k, ",");
             if (comma) ++k;
             const bool after_and = word_at(s, k, "and");
             if (after_and) ++k;
-            if ((!comma && !after_and) || !number_at(k) || run.size() >= 2000 || !same_tokens(s, i + 1, k + 1, unit))
+            const bool blank = glued_units && !comma && !after_and && number_at(k) && s.tokens[k].space_before &&
+                               k + 1 < s.n && !s.tokens[k + 1].space_before;
+            if ((!comma && !after_and && !blank) || !number_at(k) || run.size() >= 2000 ||
+                !same_tokens(s, i + 1, k + 1, unit))
                 break;
             run.push_back(k);
             j = k;

@@ -628,5 +628,43 @@ TEST(DescriptiveAsk, RelativeSpreadNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "62cm 75cm 58cm": values parted by blanks alone, each with the same unit
+// glued to it, are one list as if commas parted them. A run of two, a unit
+// that changes or a number the unit is not glued to ends the run.
+TEST(DescriptiveAsk, BlankRunOfValuesWithGluedUnits) {
+    const ReplyCase cases[] = {
+        {"whats the range of the sunflower heights 143cm 167cm 152cm 171cm 160cm", "SOLVED", "range",
+         R"({"x":[143,167,152,171,160]})"},
+        {"median wait 12min 18min 9min 25min 14min", "SOLVED", "median", R"({"x":[12,18,9,25,14]})"},
+        {"sample standard deviation of rod diameters 6.1mm 5.8mm 6.3mm 6.0mm", "SOLVED", "sample_standard_deviation",
+         R"({"x":[6.1,5.8,6.3,6.0]})"},
+        // the same run written with commas reads the same
+        {"whats the range of the sunflower heights 143cm, 167cm, 152cm, 171cm, 160cm", "SOLVED", "range",
+         R"({"x":[143,167,152,171,160]})"},
+        // a count after the run, with no unit of its own, is not a value of it
+        {"mean weight of the parcels 12kg 15kg 11kg 14kg sent in 3 boxes", nullptr, "mean", R"({"x":[12,15,11,14]})"},
+        // plain numbers parted by blanks stay one list
+        {"mean of 3 9 4 1 7", "SOLVED", "mean", R"({"x":[3,9,4,1,7]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "an unbiased estimate of the population variance" is the sample variance
+// (divisor n - 1) however the population is named. A plain variance of the
+// whole population and a plain SD keep their own capabilities.
+TEST(DescriptiveAsk, UnbiasedEstimateIsSampleVariance) {
+    const ReplyCase cases[] = {
+        {"Misprints on nine pages were 2, 0, 4, 1, 3, 1, 5, 0, 2. Find an unbiased estimate of the population variance.",
+         nullptr, "sample_variance", R"({"x":[2,0,4,1,3,1,5,0,2]})"},
+        {"Give an unbiased estimate of the variance of 12.1, 11.8, 12.6, 12.0, 12.3", "SOLVED", "sample_variance",
+         R"({"x":[12.1,11.8,12.6,12.0,12.3]})"},
+        {"Waiting times in minutes 14, 19, 11, 22, 17, 15: what is the SD?", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,19,11,22,17,15]})"},
+        {"All 6 branches are included: 12.1, 11.8, 12.6, 12.0, 12.3, 12.2. Find the population variance.", "SOLVED",
+         "population_variance", R"({"x":[12.1,11.8,12.6,12.0,12.3,12.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
