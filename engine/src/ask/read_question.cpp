@@ -5906,6 +5906,35 @@ void set_aside_code_numbers(ReadState& s) {
     }
 }
 
+// "more than 2 standard deviations above the mean", "within 1.5 SD of the
+// mean": a count of standard deviations from the mean is no value of the
+// variable, nor its mean or spread. In a capability that takes a mean and a
+// spread it is left unplaced, so the reading is not complete (a power's "a
+// shift of 0.5 standard deviations" is an input of its own and not meant).
+void set_aside_counts_of_deviations(ReadState& s) {
+    auto has = [&](std::string_view symbol) {
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                           [&](const ProcedureInput& in) { return in.symbol == symbol; });
+    };
+    if (!has("mu") || !has("sigma")) return;
+    static constexpr std::string_view kPlace[] = {"above", "below", "from", "away", "beyond", "of", "over", "under"};
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        std::size_t k = i + 1;
+        if (word_at(s, k, "standard") && (word_at(s, k + 1, "deviations") || word_at(s, k + 1, "deviation"))) k += 2;
+        else if (word_at(s, k, "sd") || word_at(s, k, "sds") || word_at(s, k, "sigma") || word_at(s, k, "sigmas") ||
+                 s.tokens[k].text == "\u03c3")
+            k += 1;
+        else
+            continue;
+        if (k >= s.n || !is_word(s.tokens[k]) ||
+            std::find(std::begin(kPlace), std::end(kPlace), s.tokens[k].lower) == std::end(kPlace))
+            continue;
+        s.used[i] = true;
+        ++s.reading.unread;
+    }
+}
+
 // "plant #3", "ticket #8812", "p. 17", "Ch. 14", "the 4G backup": a number
 // glued to "#", after the stop of a page or chapter mark, or naming a mobile
 // network, labels a thing and is never a value.
@@ -17495,6 +17524,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_name_numbers(s);
     set_aside_digit_name_words(s);
     set_aside_code_numbers(s);
+    set_aside_counts_of_deviations(s);
     set_aside_die_faces(s);
     set_aside_thousands_notes(s, tokens);
     set_aside_marked_labels(s);

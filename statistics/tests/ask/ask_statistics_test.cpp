@@ -5840,5 +5840,21 @@ TEST(StatisticsAsk, RetractedWordsAndPhrasalVerbs) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A count of standard deviations from the mean is no value of the variable:
+// the normal tail is not answered with it, while a power's shift of so many
+// standard deviations is its effect.
+TEST(StatisticsAsk, CountOfStandardDeviationsIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Heights are normal with mean 170 and SD 8. What proportion are more than 2 standard deviations above the "
+         "mean?",
+         "NEEDS_INPUT", "normal_probability_above", nullptr},
+        {"Heights are normal with mean 170 and SD 8. What proportion are taller than 186?", "SOLVED",
+         "normal_probability_above", R"({"x":186,"mu":170,"sigma":8})"},
+        {"What is the power of a one-sample z test with n = 40 to detect a shift of 0.5 standard deviations at alpha "
+         "0.05?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.5,"n":40,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
