@@ -2035,6 +2035,13 @@ void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens toke
     }
 }
 
+// Whether every doubt of a reading is one the top reading meets as well.
+bool doubts_within(const Reading& r, const Reading& top) {
+    return std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+        return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+    });
+}
+
 // The critical value of the distribution whose letter the question writes
 // beside a word for a cutoff ("z*", "the t value used for", "critical
 // z-score", "a z-test's rejection cutoff") goes before a close reading above
@@ -2073,9 +2080,7 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const Reading& r = readings[i];
         if (r.score * 2.0f < top.score) break;
         if (r.key != key) continue;
-        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-            return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-        });
+        const bool within = doubts_within(r, top);
         // A top that names no result and needs more inputs than the critical value does (a
         // contingency table, two samples) does not outweigh the letter and the cutoff word.
         const bool top_unsure = !top.target && r.needs.size() <= top.needs.size() &&
@@ -2159,9 +2164,7 @@ void reading_of_the_asked_rank_first(std::vector<Reading>& readings) {
         const Reading& r = readings[i];
         if (r.score * 1.25f < top.score) break;
         if (r.unread > top.unread || r.needs.size() > top.needs.size() || r.inputs.empty()) continue;
-        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-            return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-        });
+        const bool within = doubts_within(r, top);
         if (!within) continue;
         move_to_front(readings, i);
         return;
@@ -2232,9 +2235,7 @@ void reading_without_a_count_for_a_chance_first(const Model& model, std::vector<
         if (std::none_of(r.inputs.begin(), r.inputs.end(),
                          [&](const NamedInput& in) { return in.symbol != chance && number(in.value) == taken; }))
             continue;
-        if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-            }))
+        if (!doubts_within(r, top))
             continue;
         move_to_front(readings, i);
         return;
@@ -2265,9 +2266,7 @@ void reading_needing_fewer_of_the_same_first(std::vector<Reading>& readings) {
             r.doubts.size() >= top.doubts.size() + (top.unread > r.unread ? 1 : 0) ||
             !std::includes(own.begin(), own.end(), top_symbols.begin(), top_symbols.end()))
             continue;
-        if (!std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-            }))
+        if (!doubts_within(r, top))
             continue;
         move_to_front(readings, i);
         return;
@@ -2595,9 +2594,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             const std::string tells = "which tells this capability from " + p->name;
             const bool named = std::any_of(top.doubts.begin(), top.doubts.end(),
                                            [&](const std::string& d) { return d.ends_with(tells); });
-            const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-                return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-            });
+            const bool within = doubts_within(r, top);
             if (!named || !within) continue;
             move_to_front(readings, i);
             break;
