@@ -662,25 +662,25 @@ TEST(AskDistributions, CountBoundIsNoChance) {
 }
 
 
-// "The spec is 4.8 to 5.2 g": a range written "a to b" without "from" is the
+// "The tolerance is 4.8 to 5.2 g": a range written "a to b" without "from" is the
 // lower and the upper value of a normal range.
 TEST(AskDistributions, BareRangeGivesBothEnds) {
     const ReplyCase cases[] = {
-        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The spec is 4.8 to "
-         "5.2 g. What proportion of tablets meet the spec?",
+        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The tolerance is 4.8 "
+         "to 5.2 g. What proportion of tablets are within tolerance?",
          "SOLVED", "normal_probability_between", R"({"a":4.8,"b":5.2,"mu":5.0,"sigma":0.1})"},
         {"Heights are normal with mean 170 cm and SD 8 cm. What fraction are 160 cm to 180 cm tall?",
          "SOLVED", "normal_probability_between", R"({"a":160,"b":180,"mu":170,"sigma":8})"},
         // Two such ranges: which one is asked about is not clear.
-        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The old spec was 4.7 "
-         "to 5.3 g, the new one is 4.8 to 5.2 g. What proportion of tablets are within the spec?",
+        {"Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The old tolerance was "
+         "4.7 to 5.3 g, the new one is 4.8 to 5.2 g. What proportion of tablets are within tolerance?",
          nullptr, "normal_probability_between", R"({"mu":5.0,"sigma":0.1})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     // Backwards, the two numbers are no range; nor is a share "3 to 7 of" a count.
     const char* no_range[] = {
-        "Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The spec is 5.2 to "
-        "4.8 g. What proportion of tablets meet the spec?",
+        "Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. The tolerance is 5.2 "
+        "to 4.8 g. What proportion of tablets are within tolerance?",
         "Tablet weights are normally distributed with mean 5.0 g and standard deviation 0.1 g. What proportion of "
         "tablets weigh between the limits if 3 to 7 of 10 usually do?",
     };
