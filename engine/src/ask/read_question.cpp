@@ -4007,6 +4007,13 @@ void read_count_phrases(ReadState& s) {
     }
 }
 
+// The chance of success on one trial, when the capability takes one.
+const ProcedureInput* trial_chance_input(const ReadState& s) {
+    return only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
+    });
+}
+
 std::size_t percent_mark(const ReadState& s, std::size_t i);
 
 // The one unfilled scalar input whose meaning has every part of `all`.
@@ -4940,9 +4947,7 @@ void read_standardized_value(ReadState& s) {
 // question is right half the time, a guess among 5 options one time in 5;
 // "seventy percent of the emails" states the chance in words.
 void read_known_chances(ReadState& s) {
-    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-    });
+    const ProcedureInput* p = trial_chance_input(s);
     if (!p) return;
     bool guess = false;
     for (std::size_t i = 0; i < s.n && !guess; ++i) guess = is_word(s.tokens[i]) && s.tokens[i].lower.starts_with("guess");
@@ -4989,9 +4994,7 @@ void read_known_chances(ReadState& s) {
 // are the chance of the event on one trial. After "exactly", "at least" or
 // "only" the 1 counts successes instead, and two such odds are not guessed between.
 void read_one_in_chances(ReadState& s) {
-    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-    });
+    const ProcedureInput* p = trial_chance_input(s);
     if (!p) return;
     std::optional<std::size_t> at;
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
@@ -5015,9 +5018,7 @@ void read_one_in_chances(ReadState& s) {
 // trial. "45/120" without such a word stays a count of a total, and two
 // fractions are not guessed between.
 void read_fraction_chances(ReadState& s) {
-    const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-        return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-    });
+    const ProcedureInput* p = trial_chance_input(s);
     if (!p || s.placed.contains(p->symbol)) return;
     static constexpr std::string_view kChance[] = {"p", "prob", "probability", "chance", "chances", "\u03c0"};
     auto chance_word = [&](std::size_t k) {
@@ -5061,9 +5062,7 @@ void read_fair_objects(ReadState& s) {
             fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
                    (word_at(s, i + 1, f.one) || word_at(s, i + 1, f.many));
         if (!fair) continue;
-        const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
-            return meaning_has(in, {"probability of success", "probability of the event on one trial"});
-        });
+        const ProcedureInput* p = trial_chance_input(s);
         if (p) s.place(p->symbol, InputValue::real(f.chance), json::Value::from_double(f.chance));
     }
     read_known_chances(s);
