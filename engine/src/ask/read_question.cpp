@@ -11082,10 +11082,6 @@ bool gloss_said(const std::vector<std::string>& qwords, std::string_view gloss) 
     return false;
 }
 
-// "fails within 6 months", "comes before 0.1 s", "lasts more than 2,500
-// hours": for a capability of the tail above or below a value, the number
-// right after the words of a side is that value, whatever result words the
-// sentence says before it.
 // "Find the z-score of a woman who is 175 cm tall", "what is the z value of
 // an IQ of 127": the asked result's words end at "of" and an article, and
 // the number comes later in that sentence: it belongs to what the result is
@@ -11106,6 +11102,10 @@ bool number_of_asked_subject(const ReadState& s, std::size_t i) {
     return true;
 }
 
+// "fails within 6 months", "comes before 0.1 s", "lasts more than 2,500
+// hours": for a capability of the tail above or below a value, the number
+// right after the words of a side is that value, whatever result words the
+// sentence says before it.
 bool bounds_a_tail(const ReadState& s, std::size_t i) {
     const std::vector<std::string> name = content_words(s.procedure.name);
     if (std::find(name.begin(), name.end(), normalize_word("above")) == name.end() &&
@@ -15050,10 +15050,6 @@ bool compares_means_not_spreads(const ReadState& s, const Procedure& p) {
     return mean;
 }
 
-// "Is the mean weight below 500 g?" tests a mean; "is the SD different from
-// 0.5 mm?" tests a spread. The quantity said just before the value it is held
-// to tells a test of a mean from a sibling of the same inputs that tests a
-// spread, and back. A value inside a list of data is no such value.
 // A number of a list of three or more ("8.1, 7.9, 8.4"), or a comma of one.
 bool in_number_run(const ReadState& s, std::size_t k) {
     auto number = [&](std::size_t j) { return j < s.n && s.tokens[j].kind == QuestionTokenKind::Number; };
@@ -15067,6 +15063,10 @@ bool in_number_run(const ReadState& s, std::size_t k) {
            (after && comma(k + 3) && number(k + 4));
 }
 
+// "Is the mean weight below 500 g?" tests a mean; "is the SD different from
+// 0.5 mm?" tests a spread. The quantity said just before the value it is held
+// to tells a test of a mean from a sibling of the same inputs that tests a
+// spread, and back. A value inside a list of data is no such value.
 bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto has = [](std::string_view text, std::string_view w) { return lower_text(text).find(w) != std::string::npos; };
     auto about_spread = [&](const Procedure& c) {
@@ -15445,14 +15445,6 @@ void check_method_named_for_sibling(ReadState& s) {
     }
 }
 
-// A table of responses read as blocks by treatments, where the question says
-// nothing of blocks ("anova: 10 12 11 | 15 14 16 | 9 8 10"), is as likely to be
-// groups compared one way: a blocked analysis needs its blocks said, by name
-// ("blocks", "RCBD", "two-way", "without replication", "randomised block")
-// or by each unit taking every treatment ("each runner ran every shoe").
-// "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
-// beside "chart" or after "x-bar and" names which of the paired charts is
-// meant; a capability named by the other letter is not the one asked for.
 // "the correlation at the 0.05 level": a confidence level below one half is
 // a significance level said where a confidence was read; nobody asks for a
 // 5% interval, so the reading is doubted rather than answered.
@@ -15492,6 +15484,9 @@ void check_alpha_as_level(ReadState& s) {
     s.doubt("the alpha said is a significance level, not this capability's result");
 }
 
+// "x-bar and s charts", "the R chart", "an xbar-R chart": the letter said
+// beside "chart" or after "x-bar and" names which of the paired charts is
+// meant; a capability named by the other letter is not the one asked for.
 void check_chart_letter(ReadState& s) {
     const std::string name = lower_text(s.procedure.name);
     const std::size_t at = name.find("x-bar and ");
@@ -15558,6 +15553,11 @@ void check_design_size(ReadState& s) {
     if (told != 0 && told != k) s.doubt(fill("the question describes a design of {} factors", std::to_string(told)));
 }
 
+// A table of responses read as blocks by treatments, where the question says
+// nothing of blocks ("anova: 10 12 11 | 15 14 16 | 9 8 10"), is as likely to be
+// groups compared one way: a blocked analysis needs its blocks said, by name
+// ("blocks", "RCBD", "two-way", "without replication", "randomised block")
+// or by each unit taking every treatment ("each runner ran every shoe").
 void check_blocks_said(ReadState& s) {
     if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
@@ -16434,10 +16434,6 @@ void check_other_ordinal_of_keyword(ReadState& s) {
     }
 }
 
-// "treated as the population", "the whole population", "not a sample": the
-// question says its data are the whole population, so a sample statistic
-// that has a population sibling ("Sample variance" and "Population
-// variance") is not the one asked for.
 // Whether the model has a capability of this name ("Population variance").
 bool has_capability_named(const ReadState& s, const std::string& name) {
     return std::any_of(s.model.pack.procedures.begin(), s.model.pack.procedures.end(),
@@ -16445,11 +16441,14 @@ bool has_capability_named(const ReadState& s, const std::string& name) {
 }
 
 // Whether the word at k is one of ws, as written in lower case.
-bool word_is_one_of(const QuestionToken& t, std::initializer_list<std::string_view> words);
 bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws) {
     return k < s.n && word_is_one_of(s.tokens[k], ws);
 }
 
+// "treated as the population", "the whole population", "not a sample": the
+// question says its data are the whole population, so a sample statistic
+// that has a population sibling ("Sample variance" and "Population
+// variance") is not the one asked for.
 void check_whole_population_said(ReadState& s) {
     const std::string& name = s.procedure.name;
     if (!name.starts_with("Sample ") || !has_capability_named(s, "Population " + name.substr(7))) return;
