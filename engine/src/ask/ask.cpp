@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <set>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -678,23 +677,26 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // "z critical value", "a sign test": a companion word said right before
     // the next word of its own name or keyword counts, though that word is
     // too common to count alone; "connected in series" joins no such pair.
-    if (!strict && std::any_of(said.begin(), said.end(), [](const std::string& w) { return is_companion_word(w); })) {
-        std::set<std::pair<std::string, std::string>> pairs;
-        for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-            if (is_word(tokens[i]) && is_word(tokens[i + 1]))
-                pairs.emplace(normalize_word(without_apostrophes(tokens[i].lower)),
-                              normalize_word(without_apostrophes(tokens[i + 1].lower)));
+    if (!strict) {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+            if (!is_word(tokens[i]) || !is_word(tokens[i + 1])) continue;
+            std::string a = normalize_word(without_apostrophes(tokens[i].lower));
+            if (!is_companion_word(a) || !said.contains(a)) continue;
+            std::string b = normalize_word(without_apostrophes(tokens[i + 1].lower));
+            if (a != b && char_count(b) >= 3) pairs.emplace_back(std::move(a), std::move(b));
+        }
         auto joined = [&](const std::string& text) {
             const std::vector<std::string> words = phrase_words(text);
-            for (std::size_t j = 0; j + 1 < words.size(); ++j) {
-                const std::string a = normalize_word(words[j]), b = normalize_word(words[j + 1]);
-                if (a != b && is_companion_word(a) && said.contains(a) && char_count(b) >= 3 && pairs.contains({a, b}))
+            for (std::size_t j = 0; j + 1 < words.size(); ++j)
+                if (std::find(pairs.begin(), pairs.end(), std::pair{normalize_word(words[j]), normalize_word(words[j + 1])}) !=
+                    pairs.end())
                     return true;
-            }
             return false;
         };
-        for (const Procedure& p : model.pack.procedures)
-            if (joined(p.name) || std::any_of(p.keywords.begin(), p.keywords.end(), joined)) return true;
+        if (!pairs.empty())
+            for (const Procedure& p : model.pack.procedures)
+                if (joined(p.name) || std::any_of(p.keywords.begin(), p.keywords.end(), joined)) return true;
     }
     // "confidnce intervall", "significanse": a word the model does not know,
     // one edit after the same first letters from a long naming word that
@@ -1429,6 +1431,13 @@ void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, T
     }
 }
 
+// Whether every doubt of a reading is one the top reading meets as well.
+bool doubts_within(const Reading& r, const Reading& top) {
+    return std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+        return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+    });
+}
+
 // "0 days: 20 people, 1 day: 12, 2 days: 9": a table of values and their
 // counts in words, whose "mean and SD" the search gives to a distribution's
 // mean. When the best reading leaves four or more stated values unplaced and
@@ -1459,11 +1468,7 @@ void read_frequency_table_of_leftover_values(const Model& model, const SearchInd
         if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) continue;
         Reading r = read_question(model, index, p, tokens);
         // A doubt the best reading meets as well ("the asked 'prescription'") tells neither apart.
-        const std::vector<std::string>& best_doubts = readings[best].doubts;
-        const bool within = std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-            return std::find(best_doubts.begin(), best_doubts.end(), d) != best_doubts.end();
-        });
-        if (!r.needs.empty() || !within || r.unread != 0) continue;
+        if (!r.needs.empty() || !doubts_within(r, readings[best]) || r.unread != 0) continue;
         r.score = readings[best].score * 0.99f;
         readings.push_back(std::move(r));
         return;
@@ -2033,13 +2038,6 @@ void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens toke
         move_to_front(readings, i);
         return;
     }
-}
-
-// Whether every doubt of a reading is one the top reading meets as well.
-bool doubts_within(const Reading& r, const Reading& top) {
-    return std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
-        return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
-    });
 }
 
 // The critical value of the distribution whose letter the question writes

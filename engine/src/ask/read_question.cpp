@@ -2800,7 +2800,6 @@ void split_response_column(ReadState& s) {
         }
     }
     if (!start) return;
-    const std::vector<RegressionPhrase> phrases = regression_phrases(s);
     std::optional<std::size_t> c;
     // A row in brackets read as numbers: its names stand before its "(".
     if (*start > 0 && s.tokens[*start].kind == QuestionTokenKind::Number && s.tokens[*start - 1].text == "(") --*start;
@@ -2812,7 +2811,7 @@ void split_response_column(ReadState& s) {
             if (c) return;
             c = k;
         }
-    } else if (phrases.size() == 1) {
+    } else if (const std::vector<RegressionPhrase> phrases = regression_phrases(s); phrases.size() == 1) {
         const RegressionPhrase& p = phrases[0];
         std::optional<std::size_t> first_r, last_r, first_p, last_p;
         const std::size_t from = *start > 80 ? *start - 80 : 0;
@@ -5029,7 +5028,7 @@ void read_fraction_chances(ReadState& s) {
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
         const QuestionToken& slash = s.tokens[i + 1];
         if (slash.text != "/" || slash.space_before || s.tokens[i + 2].space_before) continue;
-        if (!free_number_at(s, i) || !whole_number_at(s, i + 2) || s.used[i + 2] || !whole_number_at(s, i)) continue;
+        if (!whole_number_at(s, i) || !whole_number_at(s, i + 2)) continue;
         const double a = s.tokens[i].value, b = s.tokens[i + 2].value;
         if (!(a > 0 && a < b && b <= 100)) continue;
         // The word of chance before ("p = 1/6", "with probability 1/4") or after ("a 1/3 chance").
@@ -8216,11 +8215,12 @@ void read_value_pairs(ReadState& s) {
     if (vectors != 2 || !values || !companion || s.placed.contains(values->symbol) ||
         s.placed.contains(companion->symbol))
         return;
+    const bool chances = meaning_has(*companion, {"probabilit"});
+    const bool counts = meaning_has(*companion, {"frequenc"});
     // "pays nothing with probability 0.6": the word is the value 0.
     auto nothing_at = [&](std::size_t i) {
-        return i < s.n && meaning_has(*companion, {"probabilit"}) && word_at(s, i, "nothing");
+        return i < s.n && chances && word_at(s, i, "nothing");
     };
-    const bool chances = meaning_has(*companion, {"probabilit"});
     // "0 pts 55% of the time, 1 pt 5%": a percentage beside a value is its chance.
     auto percent_at = [&](std::size_t i) {
         return chances && i < s.n && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
@@ -8249,7 +8249,7 @@ void read_value_pairs(ReadState& s) {
         if ((w == "-" || w == "–" || w == "—") && s.tokens[i].space_before) return inner ? std::string("-") : std::string();
         // "0 defects on 21 panels, 1 on 15", "0 seen by 15 people, 1 by 14", "size 6 sold 4 pairs":
         // words that bring a count after the value it counts.
-        if ((w == "on" || w == "by" || w == "sold") && meaning_has(*companion, {"frequenc"})) return w;
+        if ((w == "on" || w == "by" || w == "sold") && counts) return w;
         // "class A (28 pupils) averaged 6.5": the value after "averaged" is an average over the count before it.
         if ((w == "averaged" || w == "averaging") && weights) return "at";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
@@ -8291,7 +8291,7 @@ void read_value_pairs(ReadState& s) {
     // a count followed by "times" is the frequency of the value before it,
     // whatever words stand between them.
     auto times_after = [&](std::size_t k) {
-        return meaning_has(*companion, {"frequenc"}) && k + 1 < s.n && word_at(s, k + 1, "times") &&
+        return counts && k + 1 < s.n && word_at(s, k + 1, "times") &&
                s.tokens[k].value == std::trunc(s.tokens[k].value);
     };
     std::vector<std::pair<std::size_t, std::size_t>> best;
@@ -8358,7 +8358,7 @@ void read_value_pairs(ReadState& s) {
     for (std::size_t k : companion_at) {
         const double c = value_of(k);
         if (c < 0) return;
-        if (meaning_has(*companion, {"frequenc"}) && c != std::trunc(c)) return;
+        if (counts && c != std::trunc(c)) return;
         total += c;
     }
     // "$100 with probability 0.01, $20 with probability 0.05 and nothing
@@ -8391,7 +8391,7 @@ void read_value_pairs(ReadState& s) {
     // "lose $50 with probability 0.2": an outcome said as a loss is a
     // negative value of a gain.
     auto lost_at = [&](std::size_t k) {
-        if (!meaning_has(*companion, {"probabilit"}) || nothing_at(k)) return false;
+        if (!chances || nothing_at(k)) return false;
         std::size_t b = k;
         if (b > 0 && is_currency_sign(s.tokens[b - 1].text)) --b;
         for (std::string_view w : {"lose", "loses", "losing", "lost", "loss"})
@@ -15272,6 +15272,8 @@ void check_siblings(ReadState& s) {
     // "F(0.05; 6, 12) = ?": the family's letter with its tail area and degrees
     // of freedom writes the critical value itself.
     if (s.critical_notation) return;
+    // "the probability of no accidents": a fact of the question, the same beside every sibling.
+    const bool none_counted = says_none_of_counted(s);
     const WordSet own = sibling_name_words(p.name);
     const SaidWords q = said_words(s);
     // The words by which people name this capability and not the sibling
@@ -15351,7 +15353,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
-            (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && says_none_of_counted(s));
+            (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
