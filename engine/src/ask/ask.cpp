@@ -340,6 +340,28 @@ void drop_retracted_words(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// "What does the z-score of 130 mean when the mean is 100?": the verb
+// "mean" right after a number, in a question opened by "what does", is no
+// statistic; read beside the number it would label that number as a mean.
+void drop_verb_mean(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto word = [&](std::size_t k, std::string_view w) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Word && tokens[k].lower == w;
+    };
+    for (std::size_t i = 0; i + 2 < n; ++i) {
+        if (!word(i, "what") || !(word(i + 1, "does") || word(i + 1, "do"))) continue;
+        for (std::size_t k = i + 3; k < n && k <= i + 10; ++k) {
+            if (tokens[k].text == "?" || tokens[k].text == "." || tokens[k].text == ";") break;
+            if (!word(k, "mean")) continue;
+            if (tokens[k - 1].kind != QuestionTokenKind::Number) break;
+            std::vector<bool> drop(n, false);
+            drop[k] = true;
+            drop_marked(tokens, drop);
+            return;
+        }
+    }
+}
+
 // "F_{0.10}(2, 30)", "t_{0.01, 7}", "z_0.025", "χ²_{0.05}(4)": a critical value
 // written with its tail area as a subscript is the plain notation "F(0.10, 2,
 // 30)" the reader knows. "z_α" and "z_{α/2}" name the critical value itself,
@@ -947,6 +969,61 @@ bool asks_what_someone_means(Tokens tokens) {
     return false;
 }
 
+// A question that asks for knowledge about statistics rather than a result
+// of data, and states no number to work with: how to do it in a program
+// ("how do I run a regression in Excel 2019?"), who made a method and when,
+// what a term means, which method to choose. No capability answers it,
+// however plainly it names one. The version of a program ("Excel 2019",
+// "Python 3") is no value.
+bool asks_knowledge_not_a_result(Tokens tokens) {
+    static constexpr std::string_view kSoftware[] = {
+        "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
+        "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
+        "libreoffice", "rstudio"};
+    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    auto word = [&](std::size_t i) -> std::string_view {
+        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
+    };
+    auto software_at = [&](std::size_t i) {
+        const std::string_view w = word(i);
+        if (w.empty()) return false;
+        if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
+        // "in R", "using R": the capital letter after a preposition names the program.
+        return tokens[i].text == "R" && i > 0 && in({"in", "using", "with", "into"}, word(i - 1)) &&
+               (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || in({"and", "or", "please"}, word(i + 1)));
+    };
+    bool software = false, how = false, history = false, meaning = false, choice = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == QuestionTokenKind::List) return false;
+        // A number is a value unless it is the version of a program named right before it.
+        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) return false;
+        const std::string_view w = word(i);
+        if (w.empty()) continue;
+        if (software_at(i)) software = true;
+        if (w == "how" && (in({"do", "does", "can", "could", "would", "should", "to"}, word(i + 1)))) how = true;
+        if (w == "who" && (in({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed"},
+                              word(i + 1)) ||
+                           (word(i + 1) == "came" && word(i + 2) == "up")))
+            history = true;
+        if (w == "history" && word(i + 1) == "of") history = true;
+        // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
+        if (w == "what" && in({"does", "do"}, word(i + 1)))
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 7; ++k)
+                if (word(k) == "mean") meaning = true;
+        if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") || w == "define" ||
+            (w == "definition" && word(i + 1) == "of"))
+            meaning = true;
+        // "choose between a t-test and ...", "which test should I use", "when should I use".
+        if (in({"choose", "decide", "pick"}, w) && word(i + 1) == "between") choice = true;
+        if (w == "should" && in({"i", "we"}, word(i + 1)) && word(i + 2) == "use") choice = true;
+        if (w == "when" && word(i + 1) == "to" && word(i + 2) == "use") choice = true;
+    }
+    return (software && how) || history || meaning || choice;
+}
+
 // "Write a short press release about it", "draft an email to the team":
 // a request to write a piece of prose asks for no number, whatever
 // statistics words the story around it uses.
@@ -1028,6 +1105,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
+    if (asks_knowledge_not_a_result(tokens)) return "knowledge";
     const Reading& top = readings.front();
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
@@ -2427,6 +2505,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     drop_rounding_instructions(by_rows);
     drop_retracted_words(all);
     drop_retracted_words(by_rows);
+    drop_verb_mean(all);
+    drop_verb_mean(by_rows);
     drop_item_numbers(all);
     drop_item_numbers(by_rows);
     read_correlate_as_correlation(all);
