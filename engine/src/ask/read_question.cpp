@@ -6387,6 +6387,23 @@ bool is_level_input(const ProcedureInput& in) {
     return meaning_has(in, {"significance level", "tail area"});
 }
 
+// A test: some result is a p-value ("p_value", "p_treatment", "f_p_value").
+bool reports_p_value(const Procedure& p) {
+    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
+        return o.symbol == "p_value" || lower_text(o.meaning).find("p-value") != std::string::npos;
+    });
+}
+
+// "α = 0.01", "alpha of .05", "at alpha 0.1": a significance level written with its letter.
+bool alpha_level_at(const ReadState& s, std::size_t i) {
+    const std::string& w = s.tokens[i].lower;
+    if (!is_word(s.tokens[i]) || (w != "\u03b1" && normalize_word(w) != "alpha") || i + 1 >= s.n) return false;
+    std::size_t k = i + 1;
+    if (s.tokens[k].text == "=" || s.tokens[k].text == ":" || word_at(s, k, "of")) ++k;
+    return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value > 0 &&
+           s.tokens[k].value <= 0.2;
+}
+
 // "at the 5% level", "5% significance", "alpha of .01", "α = 0.05": a
 // significance level. It goes to the capability's level input; a test that
 // takes none reports its p-value, so the level is read and set aside. Run
@@ -6429,6 +6446,11 @@ void read_level_phrases(ReadState& s, bool before_assignments) {
             if (pm > 0) s.place(in->symbol, InputValue::real(a));
             else place_number(s, *in, i, a, true);
         } else if (takes_confidence) {
+            return;
+        } else if (!reports_p_value(s.procedure)) {
+            // A chance or a statistic is judged at no level: a level said
+            // beside it asks for a test ("is there evidence at α = 0.01 that
+            // the mean exceeds 100?"), so it stays unplaced.
             return;
         }
         for (std::size_t k = from; k <= to && k < s.n; ++k) s.used[k] = true;
@@ -14093,6 +14115,15 @@ bool names_a_paired_variable(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "whether the mean spend is below 90": the side word that set a test's
+// alternative, once placed, asks for nothing else.
+bool side_of_a_placed_alternative(const ReadState& s, std::string_view w) {
+    if (w != "above" && w != "below") return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+        return in.symbol == "alternative" && s.placed.contains(in.symbol);
+    });
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -14291,6 +14322,8 @@ void check_unmentioned(ReadState& s) {
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
+                       !(alpha_level_at(s, i) && reports_p_value(s.procedure)) &&
+                       !side_of_a_placed_alternative(s, p) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
@@ -14856,6 +14889,17 @@ bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& 
 // probability, a summary) when the question asks for a test in so many
 // words: a hypothesis stated ("H1: p > 0.15"), a p-value, significance, or
 // "test whether/if/that".
+// "Is there evidence at α = 0.01 that ...": a verdict asked at a level
+// written with its letter is a test, whatever a chance's words say too.
+bool asks_evidence_at_a_level(const ReadState& s) {
+    bool evidence = false, level = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (word_at(s, i, "evidence")) evidence = true;
+        if (alpha_level_at(s, i)) level = true;
+    }
+    return evidence && level;
+}
+
 bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const Procedure& sib) {
     auto tests = [](const Procedure& q) {
         return std::any_of(q.outputs.begin(), q.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
@@ -14869,6 +14913,8 @@ bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const
             w == "significantly")
             return true;
         if (w == "p" && i + 2 < s.n && s.tokens[i + 1].text == "-" && word_at(s, i + 2, "value")) return true;
+        // "is there evidence that ...", "at α = 0.01": the words of a test's verdict and level.
+        if (w == "evidence" || alpha_level_at(s, i)) return true;
         if (w == "test" && (word_at(s, i + 1, "whether") || word_at(s, i + 1, "if") || word_at(s, i + 1, "that")))
             return true;
     }
@@ -15346,7 +15392,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
-            states_siblings_result(s, *sib) || (!says_theirs && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            states_siblings_result(s, *sib) ||
+            ((!says_theirs || asks_evidence_at_a_level(s)) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||

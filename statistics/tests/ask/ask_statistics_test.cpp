@@ -5875,5 +5875,25 @@ TEST(StatisticsAsk, KnowledgeAboutAMethodIsNoResult) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A significance level belongs to a test: said beside a chance of a sample
+// mean, it asks for the test, and the level written with its letter is no
+// other capability's alpha.
+TEST(StatisticsAsk, SignificanceLevelAsksForATest) {
+    const ReplyCase cases[] = {
+        {"Bolt lengths have a known standard deviation of 0.4 mm. A sample of 30 bolts averages 20.15 mm. Is there "
+         "evidence at alpha = 0.05 that the mean length exceeds 20 mm?",
+         "SOLVED", "z_test_mean", R"({"xbar":20.15,"mu0":20,"sigma":0.4,"n":30,"alternative":"greater"})"},
+        {"Sigma is 12. A sample of 50 shoppers spent a mean of 84. Test at alpha 0.01 whether the mean spend is "
+         "below 90.",
+         "SOLVED", "z_test_mean", R"({"xbar":84,"mu0":90,"sigma":12,"n":50,"alternative":"less"})"},
+        // Without a level the chance of a sample mean is still read.
+        {"Bolt lengths have mean 20 mm and standard deviation 0.4 mm. What is the probability that the mean of 30 "
+         "bolts exceeds 20.15 mm?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":20.15,"mu":20,"sigma":0.4,"n":30})"},
+        {"Cronbach's alpha for these answers please: 3 4 5 / 4 4 5 / 2 3 3", "SOLVED", "cronbach_alpha",
+         R"({"data":[[3,4,5],[4,4,5],[2,3,3]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
