@@ -1761,13 +1761,15 @@ void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, s
         const bool two = i + 2 < tokens.size() && a == "standard" && tokens[i + 2].lower == "deviation";
         population = two || a == "sd" || a == "sigma" || a == "σ";
     }
-    // "we know the standard deviation is 2", "from records we know its sd":
-    // a spread the user knows before sampling is a known sigma too.
+    // "we know the standard deviation is 2", "from records we know its sd",
+    // "the company knows the fill weight of its boxes has a standard
+    // deviation of 8.5": a spread the user knows before sampling is a known
+    // sigma too, said within the words that follow "know".
     for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
         if (!is_word(tokens[i]) || (tokens[i].lower != "know" && tokens[i].lower != "knows" && tokens[i].lower != "knew"))
             continue;
         if (i > 0 && is_negation(without_apostrophes(tokens[i - 1].lower))) continue;
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !population; ++k) {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 10 && !population; ++k) {
             const std::string& a = tokens[k].lower;
             if (!is_word(tokens[k])) break;
             population = a == "sd" || a == "sigma" || a == "σ" ||

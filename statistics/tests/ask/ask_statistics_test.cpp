@@ -5895,5 +5895,21 @@ TEST(StatisticsAsk, SignificanceLevelAsksForATest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// The divisor says which variance: the whole count n is the population's,
+// n - 1 the sample's; a spread someone knows before sampling is a known sigma.
+TEST(StatisticsAsk, DivisorAndKnownSpreadTellTheVariant) {
+    const ReplyCase cases[] = {
+        {"These are all the rooms we have: 21 24 19 23 22. Variance with n in the denominator, please.", "SOLVED",
+         "population_variance", R"({"x":[21,24,19,23,22]})"},
+        {"standard deviation, divide by N: 14, 18, 16, 15", "SOLVED", "population_standard_deviation",
+         R"({"x":[14,18,16,15]})"},
+        {"standard deviation dividing by n - 1: 14, 18, 16, 15", "SOLVED", "sample_standard_deviation",
+         R"({"x":[14,18,16,15]})"},
+        {"The mill knows the thickness of its sheets has a standard deviation of 0.12 mm. A sample of 40 sheets has a "
+         "mean of 2.31 mm. Give a 90% confidence interval for the mean thickness.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":2.31,"sigma":0.12,"n":40,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
