@@ -14145,6 +14145,28 @@ bool side_of_a_placed_alternative(const ReadState& s, std::string_view w) {
     });
 }
 
+// "weight loss (kg)", "fill weights (g)", "my morning weight in kilos": a
+// word whose unit follows it, at once or after one more noun, names what
+// was measured, not another capability's result.
+bool measured_in_a_unit(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kUnits[] = {
+        "kg",     "kgs",    "kilos",  "kilograms", "g",      "grams",  "lb",      "lbs",     "pounds", "oz",
+        "ounces", "cm",     "mm",     "m",         "km",     "metres", "meters",  "inches",  "feet",   "ft",
+        "ml",     "litres", "liters", "l",         "seconds", "secs",  "minutes", "mins",    "hours",  "hrs",
+        "days",   "mg",     "mmhg",   "bpm",       "kph",    "mph",    "celsius", "fahrenheit"};
+    auto unit = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kUnits), std::end(kUnits), s.tokens[k].lower) != std::end(kUnits);
+    };
+    auto unit_follows = [&](std::size_t k) {
+        if (k + 2 < s.n && s.tokens[k].text == "(" && unit(k + 1) && s.tokens[k + 2].text == ")") return true;
+        return word_at(s, k, "in") && unit(k + 1);
+    };
+    if (unit_follows(i + 1)) return true;
+    return i + 1 < s.n && is_word(s.tokens[i + 1]) && !is_stop_word(normalize_word(s.tokens[i + 1].lower)) &&
+           unit_follows(i + 2);
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -14343,7 +14365,7 @@ void check_unmentioned(ReadState& s) {
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
-                       !(alpha_level_at(s, i) && reports_p_value(s.procedure)) &&
+                       !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
                        !side_of_a_placed_alternative(s, p) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
@@ -15716,6 +15738,10 @@ WordSet value_labels(const ReadState& s) {
         }
         const std::string w = normalize_word(s.tokens[i].lower);
         if (is_run(next) && !is_stop_word(w)) out.insert(w);
+        // "line 1: 500.2, 499.8, ...", "Diet 2: 1.9, 2.2": a label numbered before its colon.
+        if (i + 3 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number && s.tokens[i + 2].text == ":" &&
+            is_run(i + 3) && !is_stop_word(w))
+            out.insert(w);
     }
     return out;
 }
@@ -16190,6 +16216,9 @@ void read_asked_phrase(ReadState& s) {
         }
         const bool everyday_probability =
             (s.reading.target == p.primary && asks_main_probability(s)) || asks_failure_probability(s);
+        WordSet measured_words;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && measured_in_a_unit(s, i)) measured_words.insert(normalize_word(s.tokens[i].lower));
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
@@ -16264,6 +16293,8 @@ void read_asked_phrase(ReadState& s) {
                 !(names_a_world_measure(nn) && !anchored))
                 continue;
             if (names_distributed_variable(s, p, nn)) continue;
+            // "do the diets give different weight loss (kg)?": the thing measured, in its unit.
+            if (measured_words.contains(nn)) continue;
             // "what price for a car aged 6?": a question for the line's value
             // at a point names the case it is asked for.
             if (s.reading.target == p.primary && asks_for_predicted_primary(s)) continue;

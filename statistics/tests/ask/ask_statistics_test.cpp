@@ -5911,5 +5911,22 @@ TEST(StatisticsAsk, DivisorAndKnownSpreadTellTheVariant) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A word with its unit after it names what was measured ("heights (cm)",
+// "weight in kilos"), and "line 2:" labels the values after it: neither asks
+// for another capability's result. A weighting said without a unit still does.
+TEST(StatisticsAsk, MeasuredThingsAndNumberedLabelsAskForNothingElse) {
+    const ReplyCase cases[] = {
+        {"Run Bartlett's test on the bag weights (g) from our three packing lines: line 1: 250.3, 249.1, 251.0, 248.7; "
+         "line 2: 252.4, 247.9, 250.8, 249.5; line 3: 250.1, 250.0, 249.8, 250.4",
+         "SOLVED", "bartlett_test",
+         R"({"g1":[250.3,249.1,251.0,248.7],"g2":[252.4,247.9,250.8,249.5],"g3":[250.1,250.0,249.8,250.4]})"},
+        {"one-way ANOVA: does weight gain (kg) differ between feeds? Feed 1: 2.1, 2.6, 2.4; Feed 2: 3.0, 3.3, 2.9; "
+         "Feed 3: 2.2, 2.0, 2.5",
+         "SOLVED", "one_way_anova", R"({"g1":[2.1,2.6,2.4],"g2":[3.0,3.3,2.9],"g3":[2.2,2.0,2.5]})"},
+        {"weighted mean of 70, 80, 90 with weights 1, 2, 3", "SOLVED", "weighted_mean",
+         R"({"x":[70,80,90],"w":[1,2,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
