@@ -2945,6 +2945,35 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         }
         return seen > 0;
     };
+    // "My colleague says the residuals show no autocorrelation.", "It looks
+    // monotonic but not linear.": outside the request, in a sentence that
+    // states no value, a negation within a claim or an impression someone
+    // reports is what the data are asked to weigh; it turns nothing round.
+    auto negates_within_a_claim = [&](std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        if (i >= request_span.first && i < request_span.second) return false;
+        auto boundary = [&](std::size_t k) {
+            const std::string& t = tokens[k].text;
+            return t == "." || t == "?" || t == "!" || t == ";";
+        };
+        std::size_t from = i;
+        while (from > 0 && !boundary(from - 1)) --from;
+        std::size_t to = i;
+        while (to < tokens.size() && !boundary(to)) ++to;
+        if (request_span.first < to && request_span.second > from) return false;
+        static constexpr std::string_view kClaim[] = {
+            "say",   "says",     "said",  "reckon",  "reckons", "claim",  "claims", "claimed", "think", "thinks",
+            "thought", "believe", "believes", "suggest", "suggests", "show", "looks", "seems",   "argue", "argues",
+            "insist", "insists"};
+        bool claim = false;
+        for (std::size_t k = from; k < to; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Number || tokens[k].kind == QuestionTokenKind::List) return false;
+            if (k < i && is_word(tokens[k]) &&
+                std::find(std::begin(kClaim), std::end(kClaim), tokens[k].lower) != std::end(kClaim))
+                claim = true;
+        }
+        return claim;
+    };
     // "the null hypothesis of no association", "H0: no difference": a null
     // hypothesis says "no effect" by its definition.
     auto states_the_null = [&](std::size_t i) {
@@ -3058,7 +3087,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
-            if (says_the_null_in_words(i)) continue;
+            if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
             if (negates_known_spread(r, i)) continue;

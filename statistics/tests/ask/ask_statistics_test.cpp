@@ -5928,5 +5928,23 @@ TEST(StatisticsAsk, MeasuredThingsAndNumberedLabelsAskForNothingElse) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A negation inside a claim someone reports, in a sentence with no values
+// and apart from the request, is what the data weigh; in the request a
+// negation still turns the asked event round.
+TEST(StatisticsAsk, NegationWithinAReportedClaimTurnsNothingRound) {
+    const ReplyCase cases[] = {
+        {"My neighbour says there's no relationship between rainfall and the tomato crop. Rainfall (mm): 12, 30, 45, "
+         "22, 51; crop (kg): 3.1, 4.0, 5.2, 3.5, 5.9. What is the Pearson correlation?",
+         "SOLVED", "pearson_correlation", R"({"x":[12,30,45,22,51],"y":[3.1,4.0,5.2,3.5,5.9]})"},
+        {"The boss thinks the typical bill isn't as large as the average makes it look. Bills: 23, 31, 27, 140, 29. "
+         "What is the median?",
+         "SOLVED", "median", R"({"x":[23,31,27,140,29]})"},
+        // A negation in the asked event, with no claim, keeps its doubt.
+        {"Each part is faulty with probability 0.1. In a batch of 10, what is the probability that at least 8 are not "
+         "faulty?",
+         "NEEDS_INPUT", "binomial_at_least", R"({"n":10,"k":8,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
