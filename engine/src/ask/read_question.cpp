@@ -14167,6 +14167,18 @@ bool measured_in_a_unit(const ReadState& s, std::size_t i) {
            unit_follows(i + 2);
 }
 
+// "a significant difference either way": both sides, not a one-way or
+// two-way design; "a normal variable", "a normally distributed variable",
+// "a random variable": the variable a law describes, not the discrete
+// random variable of a table of chances.
+bool either_way_or_a_variable_of_a_law(const ReadState& s, std::size_t i) {
+    if (word_at(s, i, "way")) return i > 0 && (word_at(s, i - 1, "either") || word_at(s, i - 1, "any"));
+    if (!word_at(s, i, "variable") || i == 0) return false;
+    const std::string& before = s.tokens[i - 1].lower;
+    return before == "random" || before == "distributed" || before == "continuous" ||
+           normalize_word(before) == "normal" || before == "normaly" || before == "normally";
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -14366,6 +14378,7 @@ void check_unmentioned(ReadState& s) {
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
+                       !either_way_or_a_variable_of_a_law(s, i) &&
                        !side_of_a_placed_alternative(s, p) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
@@ -15738,10 +15751,19 @@ WordSet value_labels(const ReadState& s) {
         }
         const std::string w = normalize_word(s.tokens[i].lower);
         if (is_run(next) && !is_stop_word(w)) out.insert(w);
-        // "line 1: 500.2, 499.8, ...", "Diet 2: 1.9, 2.2": a label numbered before its colon.
-        if (i + 3 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number && s.tokens[i + 2].text == ":" &&
-            is_run(i + 3) && !is_stop_word(w))
-            out.insert(w);
+        // "line 1: 500.2, 499.8, ...", "Diet 2: 1.9, 2.2", "line A [40.2, ...]": a
+        // label numbered or lettered before its colon, bracket or values.
+        if (i + 2 < s.n && !is_stop_word(w) &&
+            (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
+             (is_word(s.tokens[i + 1]) && s.tokens[i + 1].text.size() == 1 &&
+              std::isupper(static_cast<unsigned char>(s.tokens[i + 1].text[0]))))) {
+            std::size_t after = i + 2;
+            if (s.tokens[after].text == ":") ++after;
+            const bool bracket = after + 2 < s.n && (s.tokens[after].text == "[" || s.tokens[after].text == "(") &&
+                                 s.tokens[after + 1].kind == QuestionTokenKind::Number && s.tokens[after + 2].text == ",";
+            if ((after > i + 2 || s.tokens[i + 1].kind != QuestionTokenKind::Number) && (is_run(after) || bracket))
+                out.insert(w);
+        }
     }
     return out;
 }

@@ -4279,7 +4279,7 @@ TEST(StatisticsAsk, SummariesOfGroupsWithoutTheirData) {
          "basket 27.0 euros, SD 7.4, 38 receipts.",
          "NEEDS_INPUT", "t_test_summary_statistics",
          R"({"m1":23.5,"s1":6.1,"n1":40,"m2":27.0,"s2":7.4,"n2":38,"variance":"welch"})"},
-        {"Pooled t-test for line A 5.2, 5.6, 4.9, 5.1 and line B 4.7, 4.4, 4.9, 4.6", "NEEDS_INPUT",
+        {"Pooled t-test for line A 5.2, 5.6, 4.9, 5.1 and line B 4.7, 4.4, 4.9, 4.6", "SOLVED",
          "t_test_two_sample_pooled", R"({"x":[5.2,5.6,4.9,5.1],"y":[4.7,4.4,4.9,4.6]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
@@ -5943,6 +5943,21 @@ TEST(StatisticsAsk, NegationWithinAReportedClaimTurnsNothingRound) {
         {"Each part is faulty with probability 0.1. In a batch of 10, what is the probability that at least 8 are not "
          "faulty?",
          "NEEDS_INPUT", "binomial_at_least", R"({"n":10,"k":8,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+// "either way" asks for both sides, "a normal variable" is the variable the
+// law describes, "plant A [..]" labels the list after it: none names
+// another capability.
+TEST(StatisticsAsk, EverydayPhrasesBesideTheirCapability) {
+    const ReplyCase cases[] = {
+        {"chance that a normally distributed variable with mean 60 and sd 8 is between 50 and 70", "SOLVED",
+         "normal_probability_between", R"({"a":50,"b":70,"mu":60,"sigma":8})"},
+        {"Levene's test using the median for plant A [12.1, 11.8, 12.6, 12.0] and plant B [13.0, 10.9, 12.8, 11.1]",
+         "SOLVED", "levene_test", R"({"g1":[12.1,11.8,12.6,12.0],"g2":[13.0,10.9,12.8,11.1],"center":"median"})"},
+        // The one-way design is still a word of its own capability's reading.
+        {"one-way ANOVA on A 3, 4, 5; B 6, 7, 8; C 4, 4, 6", "SOLVED", "one_way_anova",
+         R"({"g1":[3,4,5],"g2":[6,7,8],"g3":[4,4,6]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
