@@ -665,8 +665,10 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
-        // "m/s²", "km/h": a word glued after a slash is a unit.
-        if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before) continue;
+        // "m/s²", "km/h": a short word glued after a slash is a unit; "s/xbar" divides by a statistic.
+        if (i > 0 && tokens[i - 1].text == "/" && !tokens[i].space_before && !tokens[i - 1].space_before &&
+            (char_count(tokens[i].lower) <= 3 || is_everyday_word(normalize_word(tokens[i].lower))))
+            continue;
         // "scale it up", "weigh them down": a verb with its particle is no term.
         if (i + 1 < tokens.size() && is_particle_after_verb(tokens, i + 1)) continue;
         // "my significant other" is a partner, not a finding.
@@ -1097,6 +1099,26 @@ bool asks_a_chance(Tokens tokens) {
     return false;
 }
 
+// "out of 150 men 48 said yes, and out of 160 women 66", "12 of 40 and 9 of
+// 35": two counts of a whole or more are data of shares; "a 95% interval",
+// "at the 90 percent confidence": a level of confidence before its interval.
+bool states_counts_or_a_level(Tokens tokens) {
+    auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number; };
+    auto word = [&](std::size_t k, std::string_view w) { return k < tokens.size() && is_word(tokens[k]) && tokens[k].lower == w; };
+    std::size_t counts = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (word(i, "out") && word(i + 1, "of") && number(i + 2)) ++counts;
+        else if (number(i) && word(i + 1, "of") && number(i + 2) && tokens[i].value <= tokens[i + 2].value) ++counts;
+        const std::size_t after = number(i) && i + 1 < tokens.size() && tokens[i + 1].text == "%" ? i + 2
+                                  : number(i) && word(i + 1, "percent")                         ? i + 2
+                                                                                                : 0;
+        if (after && (word(after, "interval") || word(after, "confidence")) && tokens[i].value >= 50 &&
+            tokens[i].value < 100)
+            return true;
+    }
+    return counts >= 2;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -1122,7 +1144,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         return nullptr;
     }
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
-        !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top))
+        !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top) &&
+        !states_counts_or_a_level(tokens))
         return "beyond the capability";
     if (states_data(tokens, readings)) return nullptr;
     if (says_name_phrase(model, tokens, top)) return nullptr;

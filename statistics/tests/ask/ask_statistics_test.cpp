@@ -5961,5 +5961,17 @@ TEST(StatisticsAsk, EverydayPhrasesBesideTheirCapability) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A level of confidence before "interval" is a statistics request, however
+// plain its other words; counts of a score with no word of statistics stay
+// arithmetic.
+TEST(StatisticsAsk, ConfidenceLevelBeforeAnIntervalIsStatistics) {
+    const ReplyCase cases[] = {
+        {"Pen one's hens laid 5.1, 5.6, 5.3, 5.8 eggs a week and pen two's 4.6, 4.9, 4.4, 5.0. Give me a 90% interval "
+         "for how many more pen one lays, assuming equal variances.",
+         nullptr, "ci_two_means", nullptr},
+        {"I scored 12 of 20 and 15 of 25 on my two quizzes, what is my total score?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
