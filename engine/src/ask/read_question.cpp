@@ -5057,9 +5057,15 @@ void read_fair_objects(ReadState& s) {
     static constexpr Fair kFair[] = {{"coin", "coins", 0.5}, {"die", "dice", 1.0 / 6.0}};
     for (const Fair& f : kFair) {
         bool fair = false;
-        for (std::size_t i = 0; i + 1 < s.n && !fair; ++i)
-            fair = (word_at(s, i, "fair") || word_at(s, i, "unbiased")) &&
-                   (word_at(s, i + 1, f.one) || word_at(s, i + 1, f.many));
+        for (std::size_t i = 0; i + 1 < s.n && !fair; ++i) {
+            if (!word_at(s, i, "fair") && !word_at(s, i, "unbiased")) continue;
+            // "a fair six-sided die", "a fair standard die": a word of its kind may stand between.
+            std::size_t k = i + 1;
+            if (word_at(s, k, "six-sided") || word_at(s, k, "standard") || word_at(s, k, "ordinary") ||
+                word_at(s, k, "regular") || word_at(s, k, "two-sided"))
+                ++k;
+            fair = word_at(s, k, f.one) || word_at(s, k, f.many);
+        }
         if (!fair) continue;
         const ProcedureInput* p = trial_chance_input(s);
         if (p) s.place(p->symbol, InputValue::real(f.chance), json::Value::from_double(f.chance));

@@ -5973,5 +5973,16 @@ TEST(StatisticsAsk, ConfidenceLevelBeforeAnIntervalIsStatistics) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A fair die or coin keeps its chance when a word of its kind stands
+// between ("a fair six-sided die", "a fair standard die").
+TEST(StatisticsAsk, FairObjectWithAWordOfItsKind) {
+    const ReplyCase cases[] = {
+        {"A fair six-sided die is thrown 10 times. What is the probability of exactly 2 fours?", "SOLVED",
+         "binomial_exactly", R"({"n":10,"k":2,"p":0.16666666666666666})"},
+        {"A fair standard die is rolled 6 times; find the probability of at most 1 six.", "SOLVED", "binomial_at_most",
+         R"({"n":6,"k":1,"p":0.16666666666666666})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
