@@ -11587,7 +11587,10 @@ void read_free_numbers(ReadState& s) {
         std::optional<json::Value> as_written;
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
-        } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos) {
+        } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos &&
+                   s.procedure.primary != "z") {
+            // A z-score is the same on any scale: "11.2%" beside a mean of
+            // "7.5%" keeps the numbers as written.
             value = InputValue::real(t.value / 100.0);
         } else if (in.type == "integer") {
             value = integer_value(t.value);

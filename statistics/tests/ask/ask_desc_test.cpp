@@ -666,5 +666,34 @@ TEST(DescriptiveAsk, UnbiasedEstimateIsSampleVariance) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "How many standard deviations below the mean", "how many SDs above the
+// average" ask for the z-score; a normal written as
+// N(mean, sd²) gives it its mean and SD, and percents keep their numbers, as
+// the z-score is the same on any scale. A chance asked of the same normal
+// stays a normal probability.
+TEST(DescriptiveAsk, DeviationsFromTheMeanAreTheZScore) {
+    const ReplyCase cases[] = {
+        {"Jo ran the course in 41.5 minutes; runners averaged 46 minutes with an SD of 3. How many standard deviations "
+         "below the mean was Jo?",
+         "SOLVED", "z_score", R"({"x":41.5,"mu":46,"sigma":3})"},
+        {"How many SDs is 130 above the average if the average is 100 and the SD is 15?", "SOLVED", "z_score",
+         R"({"x":130,"mu":100,"sigma":15})"},
+        {"Weights are N(70, 8²). Find the z-score of a weight of 82 kg.", "SOLVED", "z_score",
+         R"({"x":82,"mu":70,"sigma":8})"},
+        {"Heights of women are normal with mean 162 cm and standard deviation 6.5 cm. Ann is 174 cm tall. Find the "
+         "z-score of Ann's height.",
+         "SOLVED", "z_score", R"({"x":174,"mu":162,"sigma":6.5})"},
+        {"Inflation was 4.1% this year; the mean over decades is 2.9% with an SD of 0.8%. How many SDs above the mean "
+         "is this year?",
+         "SOLVED", "z_score", R"({"x":4.1,"mu":2.9,"sigma":0.8})"},
+        // a chance asked of the same normal
+        {"Weights are N(70, 8²). What is the probability that a weight exceeds 82?", "SOLVED", "normal_probability_above",
+         R"({"x":82,"mu":70,"sigma":8})"},
+        {"Heights are normal with mean 162 and SD 6.5. What proportion are below 174?", "SOLVED",
+         "normal_probability_below", R"({"x":174,"mu":162,"sigma":6.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
