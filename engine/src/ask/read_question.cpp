@@ -3446,15 +3446,26 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
                                (word_at(s, k, "and") && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number)))
                 ++k;
         }
-        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j)
+        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j) {
+            // "4, 6 and 10 ha yielded 21, ...": a word right before the next
+            // numbers introduces them, not these.
+            if (j + 1 < s.n && s.tokens[j + 1].kind == QuestionTokenKind::Number) break;
             for (const std::string& part : split_at(s.tokens[j].lower, '-')) {
                 const std::string nn = normalize_word(part);
                 if (!nn.empty() && !is_stop_word(nn) && !is_generic_data_word(nn)) ctx[r].insert(nn);
             }
+        }
     }
     // The one list whose words hold `w`, if exactly one does.
     auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
-        const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        // "the mean yield" beside "fields yielded 7.8, ...": the verb of the noun.
+        auto stem_in = [&](const WordSet& c) {
+            return std::any_of(c.begin(), c.end(), [&](const std::string& x) {
+                return x.size() == w.size() + 2 && x.starts_with(w) && x.ends_with("ed");
+            });
+        };
+        if (!a && !b && w.size() >= 4) a = stem_in(ctx[0]), b = stem_in(ctx[1]);
         if (a == b) return std::nullopt;
         return a ? 0 : 1;
     };
@@ -3498,6 +3509,14 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
         // "the mean price", "average yield per hectare".
         if ((w == "mean" || w == "average") && !values_row)
             if (auto nn = content_after(i)) values_row = only_list_with(*nn);
+        // "mean and SD of goals per match", "the average number of visits":
+        // the thing a mean is "of" is counted by the values' list.
+        if ((w == "mean" || w == "average") && !values_row)
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && !sentence_end(s.tokens[k]); ++k)
+                if (word_at(s, k, "of")) {
+                    if (auto nn = content_after(k)) values_row = only_list_with(*nn);
+                    break;
+                }
     }
     if (!weights_row && !values_row) return std::nullopt;
     if (weights_row && values_row && *weights_row == *values_row) return std::nullopt;

@@ -122,12 +122,11 @@ TEST(DescriptiveAsk, RepeatedNamesAreTableLevels) {
 }
 
 // Numbers from 0 in the first column are values (a count of faults), not
-// row numbers: the counts beside them are not read as a list on their own.
+// row numbers: the counts beside them are not read as a list on their own,
+// but as the frequencies of the faults the mean is asked of.
 TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
-    const char* question =
-        "faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?";
-    const json::Value r = answer_question(statistics_model(), question);
-    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    expect_reply("faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?",
+                 "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[40,25,9,6]})");
 }
 
 // A number before "decimal places", "d.p.", "dp" or "sig figs" says how to
@@ -691,6 +690,28 @@ TEST(DescriptiveAsk, DeviationsFromTheMeanAreTheZScore) {
          R"({"x":82,"mu":70,"sigma":8})"},
         {"Heights are normal with mean 162 and SD 6.5. What proportion are below 174?", "SOLVED",
          "normal_probability_below", R"({"x":174,"mu":162,"sigma":6.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two lists of values and their counts or weights: the thing the mean is
+// "of" ("mean and SD of goals per match") and the verb of the averaged noun
+// ("yielded ..." beside "the mean yield") name the values' list, wherever it
+// stands. A column of counts named first stays the counts.
+TEST(DescriptiveAsk, ListOfTheAveragedThingIsTheValues) {
+    const ReplyCase cases[] = {
+        {"Pets: 0, 1, 2, 3; Households: 14, 22, 9, 5. What is the mean number of pets per household and the standard "
+         "deviation?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[14,22,9,5]})"},
+        {"Households: 14, 22, 9, 5; Pets: 0, 1, 2, 3. Find the mean and SD of the pets.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[14,22,9,5]})"},
+        {"Cars\tStreets\n0\t3\n1\t11\n2\t7\n3\t2\nMean and SD of cars per street?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[3,11,7,2]})"},
+        {"Orchards of 4, 6 and 10 ha yielded 21, 18 and 25 tonnes per hectare. What is the area-weighted mean yield?",
+         nullptr, "weighted_mean", R"({"x":[21,18,25],"w":[4,6,10]})"},
+        {"Plots of 3, 5 and 2 acres yielded 41, 38 and 45 bushels per acre. What is the mean yield weighted by plot "
+         "size?",
+         "SOLVED", "weighted_mean", R"({"x":[41,38,45],"w":[3,5,2]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
