@@ -716,5 +716,38 @@ TEST(DescriptiveAsk, ListOfTheAveragedThingIsTheValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "marks out of 5" before a table of marks and their counts: the top of the
+// scale holds the marks, not their counts, and is no value. Ratings out of a
+// number and a binomial's "8 out of 10" read as before.
+TEST(DescriptiveAsk, TopOfTheMarkingScaleIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Essay scores out of 6 - score 3 (4 pupils), score 4 (9 pupils), score 5 (7 pupils), score 6 (2 pupils). Find "
+         "the mean and SD of the scores.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[3,4,5,6],"f":[4,9,7,2]})"},
+        {"Wines rated out of 10 scored 7, 8, 6, 9, 7 and 8. What is the median rating?", "SOLVED", "median",
+         R"({"x":[7,8,6,9,7,8]})"},
+        {"What is the chance of at least 8 out of 10 if p = 0.7?", nullptr, "binomial_at_least",
+         R"({"n":10,"k":8,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Faces 1 to 6 came up 8, 11, ... times": the whole values from one number
+// to the other, followed in the sentence by as many counts ending on
+// "times", are a frequency table. Counts of another number are not.
+TEST(DescriptiveAsk, RangeOfValuesWithTheirCounts) {
+    const ReplyCase cases[] = {
+        {"Household sizes 1 to 5 occurred 14, 22, 19, 9 and 4 times. Find the mean and standard deviation.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[14,22,19,9,4]})"},
+        {"Number of pets 0 to 3 was reported 6, 9, 11 and 4 times respectively. Mean and SD please.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,9,11,4]})"},
+        {"Rate the items 1 to 5. Ratings: 4, 3, 5, 2, 4. What is the mean?", "SOLVED", "mean", R"({"x":[4,3,5,2,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // three counts for six values: no table
+    const json::Value r = answer_question(statistics_model(), "Scores 1 to 6 came up 8, 11 and 9 times. Mean and SD?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
