@@ -2923,6 +2923,8 @@ bool same_tokens(const ReadState& s, std::size_t a, std::size_t b, std::size_t c
 
 // "2.5 kg, 3.1 kg, 1.8 kg": the count of tokens of a unit written after the
 // number at i and again after the next number of the run, else 0.
+bool is_currency_sign(std::string_view t);
+
 std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     std::size_t k = i + 1;
     while (k < s.n && k <= i + 3 && s.tokens[k].kind != QuestionTokenKind::Number && s.tokens[k].text != "," &&
@@ -2933,6 +2935,9 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     if (unit == 0 || k >= s.n || (s.tokens[k].text != "," && !word_at(s, k, "and"))) return 0;
     std::size_t next = k + 1;
     if (s.tokens[k].text == "," && word_at(s, next, "and")) ++next;
+    // "$42k, $38k": the same sign before each amount.
+    if (next < s.n && i > 0 && is_currency_sign(s.tokens[i - 1].text) && s.tokens[next].text == s.tokens[i - 1].text)
+        ++next;
     if (next >= s.n || s.tokens[next].kind != QuestionTokenKind::Number || s.used[next]) return 0;
     return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
 }
@@ -3665,6 +3670,8 @@ void read_lists(ReadState& s) {
             if (comma) ++k;
             const bool after_and = word_at(s, k, "and");
             if (after_and) ++k;
+            // "$42k, $38k": the sign before each amount with its unit after.
+            if (!currency.empty() && mark_at(k, currency)) ++k;
             const bool blank = glued_units && !comma && !after_and && number_at(k) && s.tokens[k].space_before &&
                                k + 1 < s.n && !s.tokens[k + 1].space_before;
             if ((!comma && !after_and && !blank) || !number_at(k) || run.size() >= 2000 ||
