@@ -185,6 +185,72 @@ void read_correlate_as_correlation(std::vector<QuestionToken>& tokens) {
             t.lower = "correlation";
 }
 
+// "How many standard deviations above the mean is her score?", "how many
+// SDs from the average": the count of standard
+// deviations from the mean is the z-score, and is read by that name. The
+// count is asked ("how many") and measured from the mean or average in the
+// same sentence; "a shift of 2 SDs" or "how many SDs wide" stay as written.
+bool read_deviations_from_the_mean_as_z_score(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    auto word = [&](std::size_t k, std::initializer_list<std::string_view> ws) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Word &&
+               std::find(ws.begin(), ws.end(), tokens[k].lower) != ws.end();
+    };
+    auto z_token = [&](std::size_t k) {
+        QuestionToken z = tokens[k];
+        z.text = z.lower = "z-score";
+        z.value = std::nan("");
+        z.kind = QuestionTokenKind::Word;
+        return z;
+    };
+    // The length of "standard deviations", "SDs", "sigmas" at k, or 0.
+    auto deviations = [&](std::size_t k) -> std::size_t {
+        if (word(k, {"standard"}) && word(k + 1, {"deviations", "deviation"})) return 2;
+        if (word(k, {"sds", "sd", "sigmas", "stdevs", "stddevs"})) return 1;
+        return 0;
+    };
+    // The length of "above the mean", "below average", "away from their mean" at k, or 0.
+    auto from_the_mean = [&](std::size_t k) -> std::size_t {
+        std::size_t j = k;
+        if (word(j, {"away"})) ++j;
+        if (!word(j, {"above", "below", "from", "over", "under"})) return 0;
+        ++j;
+        if (word(j, {"the", "its", "their", "his", "her", "our", "your", "this", "that"})) ++j;
+        if (!word(j, {"mean", "average", "avg"})) return 0;
+        return j + 1 - k;
+    };
+    auto ends_sentence = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    std::vector<QuestionToken> out;
+    out.reserve(n);
+    bool changed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t d = i >= 2 && word(i - 2, {"how"}) && word(i - 1, {"many"}) ? deviations(i) : 0;
+        if (d == 0) {
+            out.push_back(tokens[i]);
+            continue;
+        }
+        std::size_t at = n, len = 0;
+        for (std::size_t k = i + d; k < n && k < i + d + 8 && !ends_sentence(k); ++k)
+            if ((len = from_the_mean(k)) != 0) {
+                at = k;
+                break;
+            }
+        if (at == n) {
+            out.push_back(tokens[i]);
+            continue;
+        }
+        out.push_back(z_token(i));
+        for (std::size_t k = i + d; k < at; ++k) out.push_back(tokens[k]);
+        i = at + len - 1;
+        changed = true;
+    }
+    if (changed) tokens = std::move(out);
+    return changed;
+}
+
 // Short ways to write one percentile: "P95 of ...", "the 25th pct", "90th
 // pctl", and one quartile on its own ("the 3rd quartile", "the lower
 // quartile"). They are read as "the 95th percentile" the capabilities are
@@ -1416,6 +1482,17 @@ std::optional<double> asked_value(const Model& model, const Reading& r) {
     return std::nullopt;
 }
 
+// The number a complete reading gives for the result it is asked for, main
+// result or not ("the z-score" beside a normal probability that gives z too).
+std::optional<double> asked_result_value(const Model& model, const Reading& r) {
+    if (!r.target || !find_capability(model.pack.procedures, r.key)) return std::nullopt;
+    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+    if (a.outcome != kSolved) return std::nullopt;
+    for (const AnswerValue& v : a.values)
+        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+    return std::nullopt;
+}
+
 // An exponential reading goes after a close Poisson one when the question
 // says no word of the exponential and no wait or lifetime: "averages 1.8 per
 // night, 3 or more tonight" and "λ = 6, P(X <= 4)" count events; an
@@ -2543,6 +2620,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     std::vector<QuestionToken> as_written = all;
     const bool formula_read = read_written_formulas(all);
     read_written_formulas(by_rows);
+    const bool z_read = read_deviations_from_the_mean_as_z_score(all);
+    read_deviations_from_the_mean_as_z_score(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
     const Tokens tokens(all);
 
@@ -2555,8 +2634,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     // 4.-7. Documented forms first.
     std::vector<MatchEntry> matches;
     const std::shared_ptr<const std::vector<DocumentedForm>> forms = forms_for_model(model);
-    const Tokens form_tokens = formula_read ? Tokens(as_written) : tokens;
-    const Tokens form_stripped = formula_read ? token_span(form_tokens, strip_request_words(form_tokens)) : stripped;
+    const Tokens form_tokens = formula_read || z_read ? Tokens(as_written) : tokens;
+    const Tokens form_stripped = formula_read || z_read ? token_span(form_tokens, strip_request_words(form_tokens)) : stripped;
     for (const DocumentedForm& f : *forms) {
         if (f.tokens.size() != form_stripped.size()) continue;
         if (auto read = match_form(f, form_stripped)) {
@@ -3189,7 +3268,10 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
     if (!close.empty()) {
         if (const std::optional<double> own = asked_value(model, best)) {
             std::erase_if(close, [&](std::size_t i) {
-                const std::optional<double> other = asked_value(model, later[i]);
+                std::optional<double> other = asked_value(model, later[i]);
+                // The same result asked of both, the other's not its main one.
+                if (!other && later[i].target && *later[i].target == *best.target)
+                    other = asked_result_value(model, later[i]);
                 return other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own));
             });
         }

@@ -371,7 +371,9 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!writes_normal_letter(tokens, i)) continue;
         said.insert(normalize_word("normal"));
-        if (!input_named(p, "mu") || !input_named(p, "sigma") || lower_text(p.name).find("normal") == std::string::npos)
+        // The z-score of a value in N(mu, sigma) reads the same two numbers.
+        if (!input_named(p, "mu") || !input_named(p, "sigma") ||
+            (lower_text(p.name).find("normal") == std::string::npos && p.primary != "z"))
             return;
         std::vector<double> v;
         std::vector<std::string> texts;

@@ -2923,6 +2923,8 @@ bool same_tokens(const ReadState& s, std::size_t a, std::size_t b, std::size_t c
 
 // "2.5 kg, 3.1 kg, 1.8 kg": the count of tokens of a unit written after the
 // number at i and again after the next number of the run, else 0.
+bool is_currency_sign(std::string_view t);
+
 std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     std::size_t k = i + 1;
     while (k < s.n && k <= i + 3 && s.tokens[k].kind != QuestionTokenKind::Number && s.tokens[k].text != "," &&
@@ -2933,6 +2935,9 @@ std::size_t repeated_unit_after(const ReadState& s, std::size_t i) {
     if (unit == 0 || k >= s.n || (s.tokens[k].text != "," && !word_at(s, k, "and"))) return 0;
     std::size_t next = k + 1;
     if (s.tokens[k].text == "," && word_at(s, next, "and")) ++next;
+    // "$42k, $38k": the same sign before each amount.
+    if (next < s.n && i > 0 && is_currency_sign(s.tokens[i - 1].text) && s.tokens[next].text == s.tokens[i - 1].text)
+        ++next;
     if (next >= s.n || s.tokens[next].kind != QuestionTokenKind::Number || s.used[next]) return 0;
     return same_tokens(s, i + 1, next + 1, unit) ? unit : 0;
 }
@@ -3446,15 +3451,26 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
                                (word_at(s, k, "and") && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number)))
                 ++k;
         }
-        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j)
+        for (std::size_t j = k; j < s.n && j < k + 2 && is_word(s.tokens[j]); ++j) {
+            // "4, 6 and 10 ha yielded 21, ...": a word right before the next
+            // numbers introduces them, not these.
+            if (j + 1 < s.n && s.tokens[j + 1].kind == QuestionTokenKind::Number) break;
             for (const std::string& part : split_at(s.tokens[j].lower, '-')) {
                 const std::string nn = normalize_word(part);
                 if (!nn.empty() && !is_stop_word(nn) && !is_generic_data_word(nn)) ctx[r].insert(nn);
             }
+        }
     }
     // The one list whose words hold `w`, if exactly one does.
     auto only_list_with = [&](const std::string& w) -> std::optional<std::size_t> {
-        const bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        bool a = ctx[0].contains(w), b = ctx[1].contains(w);
+        // "the mean yield" beside "fields yielded 7.8, ...": the verb of the noun.
+        auto stem_in = [&](const WordSet& c) {
+            return std::any_of(c.begin(), c.end(), [&](const std::string& x) {
+                return x.size() == w.size() + 2 && x.starts_with(w) && x.ends_with("ed");
+            });
+        };
+        if (!a && !b && w.size() >= 4) a = stem_in(ctx[0]), b = stem_in(ctx[1]);
         if (a == b) return std::nullopt;
         return a ? 0 : 1;
     };
@@ -3498,6 +3514,14 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
         // "the mean price", "average yield per hectare".
         if ((w == "mean" || w == "average") && !values_row)
             if (auto nn = content_after(i)) values_row = only_list_with(*nn);
+        // "mean and SD of goals per match", "the average number of visits":
+        // the thing a mean is "of" is counted by the values' list.
+        if ((w == "mean" || w == "average") && !values_row)
+            for (std::size_t k = i + 1; k < s.n && k <= i + 4 && !sentence_end(s.tokens[k]); ++k)
+                if (word_at(s, k, "of")) {
+                    if (auto nn = content_after(k)) values_row = only_list_with(*nn);
+                    break;
+                }
     }
     if (!weights_row && !values_row) return std::nullopt;
     if (weights_row && values_row && *weights_row == *values_row) return std::nullopt;
@@ -3646,6 +3670,8 @@ void read_lists(ReadState& s) {
             if (comma) ++k;
             const bool after_and = word_at(s, k, "and");
             if (after_and) ++k;
+            // "$42k, $38k": the sign before each amount with its unit after.
+            if (!currency.empty() && mark_at(k, currency)) ++k;
             const bool blank = glued_units && !comma && !after_and && number_at(k) && s.tokens[k].space_before &&
                                k + 1 < s.n && !s.tokens[k + 1].space_before;
             if ((!comma && !after_and && !blank) || !number_at(k) || run.size() >= 2000 ||
@@ -8462,6 +8488,63 @@ void read_value_pairs(ReadState& s) {
     place_list(*companion, companion_at);
 }
 
+// "Scores 1 to 6 came up 8, 11, 9, 12, 7 and 13 times", "values 0 to 4
+// occurred 5, 12, 18, 7 and 3 times": the whole values from one number to
+// the other, with as many counts after them in the same sentence, are a
+// frequency table's values and counts. The counts end on "times" (or
+// "respectively"); a range of another length is no such table.
+void read_value_range_with_counts(ReadState& s) {
+    const ProcedureInput *values = nullptr, *counts = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"frequenc"})) counts = &in;
+        else if (meaning_has(in, {"values"})) values = &in;
+    }
+    if (!values || !counts || s.placed.contains(values->symbol) || s.placed.contains(counts->symbol)) return;
+    auto whole = [&](std::size_t k) {
+        return free_number_at(s, k) && s.tokens[k].value >= 0 && s.tokens[k].value == std::trunc(s.tokens[k].value);
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!whole(i) || !word_at(s, i + 1, "to") || !whole(i + 2)) continue;
+        const double a = s.tokens[i].value, b = s.tokens[i + 2].value;
+        if (!(b > a) || b - a + 1 < 3 || b - a + 1 > 20) continue;
+        const std::size_t want = static_cast<std::size_t>(b - a + 1);
+        // The first number after the range in its sentence starts the counts.
+        std::size_t k = i + 3;
+        while (k < s.n && k < i + 10 && s.tokens[k].kind != QuestionTokenKind::Number && !sentence_end(s.tokens[k])) ++k;
+        if (k >= s.n || !whole(k)) continue;
+        std::vector<std::size_t> run{k};
+        while (run.size() < want) {
+            std::size_t j = run.back() + 1;
+            if (j < s.n && s.tokens[j].text == ",") ++j;
+            if (word_at(s, j, "and")) ++j;
+            if (j == run.back() + 1 || !whole(j)) break;
+            run.push_back(j);
+        }
+        if (run.size() != want) continue;
+        const std::size_t after = run.back() + 1;
+        if (!word_at(s, after, "times") && !word_at(s, after, "respectively")) continue;
+        if (after + 1 < s.n && s.tokens[after + 1].kind == QuestionTokenKind::Number) continue;
+        json::Value x = json::Value::array(), xw = json::Value::array(), f = json::Value::array(),
+                    fw = json::Value::array();
+        for (double v = a; v <= b; v += 1.0) {
+            x.push_back(json::Value(v));
+            const std::string text = std::to_string(static_cast<long long>(v));
+            if (auto j = json::Value::from_number_text(text)) xw.push_back(std::move(*j));
+            else xw.push_back(json::Value(v));
+        }
+        for (std::size_t r : run) {
+            f.push_back(json::Value(s.tokens[r].value));
+            fw.push_back(written_number(s.tokens[r]));
+            s.used[r] = true;
+        }
+        s.used[i] = s.used[i + 2] = true;
+        s.place(values->symbol, InputValue::of_json(std::move(x)), std::move(xw));
+        s.place(counts->symbol, InputValue::of_json(std::move(f)), std::move(fw));
+        return;
+    }
+}
+
 // The share cut from each end of a trimmed mean said as a fraction ("one
 // quarter", "a tenth", "1/6") or as the same percentage said twice ("a 20%
 // trimmed mean, 20% off each end", "drop the top 10% and the bottom 10%").
@@ -9090,6 +9173,26 @@ bool explains_placed_codes(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "marks out of 5 - mark 2 (3 students), ...": of a table of values and
+// their counts, only the values are on the scale; the counts are not.
+std::optional<std::vector<double>> placed_values_beside_counts(const ReadState& s) {
+    const json::Value *values = nullptr, *counts = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end()) continue;
+        if (it->second.kind() != InputValue::Kind::Json || !it->second.as_json().is_array()) continue;
+        const json::Value* v = &it->second.as_json();
+        if (meaning_has(in, {"frequenc"})) counts = v;
+        else if (meaning_has(in, {"values"})) values = v;
+    }
+    if (!values || !counts) return std::nullopt;
+    std::vector<double> out;
+    for (const json::Value& e : values->items())
+        if (const json::Number* x = e.if_number()) out.push_back(x->to_double());
+    return out;
+}
+
 // "scored 0-10", "(1-5)", "rated 1 to 7": a range from 0 or 1 that holds every
 // placed value is the scale the data were measured on.
 bool bounds_placed_scale(const ReadState& s, std::size_t i) {
@@ -9116,7 +9219,7 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
                                                            s.tokens[i - 3].kind == QuestionTokenKind::List))))
         range = std::make_pair(0.0, s.tokens[i].value);
     if (!range || (range->first != 0.0 && range->first != 1.0) || range->second <= range->first) return false;
-    const std::vector<double> values = placed_numbers(s);
+    const std::vector<double> values = placed_values_beside_counts(s).value_or(placed_numbers(s));
     if (values.size() < 3) return false;
     auto inside = [&](double v) { return v >= range->first && v <= range->second; };
     if (std::all_of(values.begin(), values.end(), inside)) return true;
@@ -11615,7 +11718,10 @@ void read_free_numbers(ReadState& s) {
         std::optional<json::Value> as_written;
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
-        } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos) {
+        } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos &&
+                   s.procedure.primary != "z") {
+            // A z-score is the same on any scale: "11.2%" beside a mean of
+            // "7.5%" keeps the numbers as written.
             value = InputValue::real(t.value / 100.0);
         } else if (in.type == "integer") {
             value = integer_value(t.value);
@@ -17691,6 +17797,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_assignments(s);
     read_numbered_group_values(s);
     read_trim_share(s);
+    read_value_range_with_counts(s);
     read_lists(s);
     read_censored_positions(s);
     read_stated_correlation(s);

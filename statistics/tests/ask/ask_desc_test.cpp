@@ -122,12 +122,11 @@ TEST(DescriptiveAsk, RepeatedNamesAreTableLevels) {
 }
 
 // Numbers from 0 in the first column are values (a count of faults), not
-// row numbers: the counts beside them are not read as a list on their own.
+// row numbers: the counts beside them are not read as a list on their own,
+// but as the frequencies of the faults the mean is asked of.
 TEST(DescriptiveAsk, CountedValuesAreNoRowNumbers) {
-    const char* question =
-        "faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?";
-    const json::Value r = answer_question(statistics_model(), question);
-    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+    expect_reply("faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?",
+                 "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[40,25,9,6]})");
 }
 
 // A number before "decimal places", "d.p.", "dp" or "sig figs" says how to
@@ -662,6 +661,104 @@ TEST(DescriptiveAsk, UnbiasedEstimateIsSampleVariance) {
          R"({"x":[14,19,11,22,17,15]})"},
         {"All 6 branches are included: 12.1, 11.8, 12.6, 12.0, 12.3, 12.2. Find the population variance.", "SOLVED",
          "population_variance", R"({"x":[12.1,11.8,12.6,12.0,12.3,12.2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "How many standard deviations below the mean", "how many SDs above the
+// average" ask for the z-score; a normal written as
+// N(mean, sd²) gives it its mean and SD, and percents keep their numbers, as
+// the z-score is the same on any scale. A chance asked of the same normal
+// stays a normal probability.
+TEST(DescriptiveAsk, DeviationsFromTheMeanAreTheZScore) {
+    const ReplyCase cases[] = {
+        {"Jo ran the course in 41.5 minutes; runners averaged 46 minutes with an SD of 3. How many standard deviations "
+         "below the mean was Jo?",
+         "SOLVED", "z_score", R"({"x":41.5,"mu":46,"sigma":3})"},
+        {"How many SDs is 130 above the average if the average is 100 and the SD is 15?", "SOLVED", "z_score",
+         R"({"x":130,"mu":100,"sigma":15})"},
+        {"Weights are N(70, 8²). Find the z-score of a weight of 82 kg.", "SOLVED", "z_score",
+         R"({"x":82,"mu":70,"sigma":8})"},
+        {"Heights of women are normal with mean 162 cm and standard deviation 6.5 cm. Ann is 174 cm tall. Find the "
+         "z-score of Ann's height.",
+         "SOLVED", "z_score", R"({"x":174,"mu":162,"sigma":6.5})"},
+        {"Inflation was 4.1% this year; the mean over decades is 2.9% with an SD of 0.8%. How many SDs above the mean "
+         "is this year?",
+         "SOLVED", "z_score", R"({"x":4.1,"mu":2.9,"sigma":0.8})"},
+        // a chance asked of the same normal
+        {"Weights are N(70, 8²). What is the probability that a weight exceeds 82?", "SOLVED", "normal_probability_above",
+         R"({"x":82,"mu":70,"sigma":8})"},
+        {"Heights are normal with mean 162 and SD 6.5. What proportion are below 174?", "SOLVED",
+         "normal_probability_below", R"({"x":174,"mu":162,"sigma":6.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two lists of values and their counts or weights: the thing the mean is
+// "of" ("mean and SD of goals per match") and the verb of the averaged noun
+// ("yielded ..." beside "the mean yield") name the values' list, wherever it
+// stands. A column of counts named first stays the counts.
+TEST(DescriptiveAsk, ListOfTheAveragedThingIsTheValues) {
+    const ReplyCase cases[] = {
+        {"Pets: 0, 1, 2, 3; Households: 14, 22, 9, 5. What is the mean number of pets per household and the standard "
+         "deviation?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[14,22,9,5]})"},
+        {"Households: 14, 22, 9, 5; Pets: 0, 1, 2, 3. Find the mean and SD of the pets.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[14,22,9,5]})"},
+        {"Cars\tStreets\n0\t3\n1\t11\n2\t7\n3\t2\nMean and SD of cars per street?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[3,11,7,2]})"},
+        {"Orchards of 4, 6 and 10 ha yielded 21, 18 and 25 tonnes per hectare. What is the area-weighted mean yield?",
+         nullptr, "weighted_mean", R"({"x":[21,18,25],"w":[4,6,10]})"},
+        {"Plots of 3, 5 and 2 acres yielded 41, 38 and 45 bushels per acre. What is the mean yield weighted by plot "
+         "size?",
+         "SOLVED", "weighted_mean", R"({"x":[41,38,45],"w":[3,5,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "marks out of 5" before a table of marks and their counts: the top of the
+// scale holds the marks, not their counts, and is no value. Ratings out of a
+// number and a binomial's "8 out of 10" read as before.
+TEST(DescriptiveAsk, TopOfTheMarkingScaleIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Essay scores out of 6 - score 3 (4 pupils), score 4 (9 pupils), score 5 (7 pupils), score 6 (2 pupils). Find "
+         "the mean and SD of the scores.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[3,4,5,6],"f":[4,9,7,2]})"},
+        {"Wines rated out of 10 scored 7, 8, 6, 9, 7 and 8. What is the median rating?", "SOLVED", "median",
+         R"({"x":[7,8,6,9,7,8]})"},
+        {"What is the chance of at least 8 out of 10 if p = 0.7?", nullptr, "binomial_at_least",
+         R"({"n":10,"k":8,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Faces 1 to 6 came up 8, 11, ... times": the whole values from one number
+// to the other, followed in the sentence by as many counts ending on
+// "times", are a frequency table. Counts of another number are not.
+TEST(DescriptiveAsk, RangeOfValuesWithTheirCounts) {
+    const ReplyCase cases[] = {
+        {"Household sizes 1 to 5 occurred 14, 22, 19, 9 and 4 times. Find the mean and standard deviation.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[1,2,3,4,5],"f":[14,22,19,9,4]})"},
+        {"Number of pets 0 to 3 was reported 6, 9, 11 and 4 times respectively. Mean and SD please.", "SOLVED",
+         "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[6,9,11,4]})"},
+        {"Rate the items 1 to 5. Ratings: 4, 3, 5, 2, 4. What is the mean?", "SOLVED", "mean", R"({"x":[4,3,5,2,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // three counts for six values: no table
+    const json::Value r = answer_question(statistics_model(), "Scores 1 to 6 came up 8, 11 and 9 times. Mean and SD?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "$42k, $38k, $51k": a currency sign before each amount and the same unit
+// glued after it make one list, as the plain "42k, 38k" does.
+TEST(DescriptiveAsk, AmountsWithSignAndUnit) {
+    const ReplyCase cases[] = {
+        {"Quarterly bonuses paid to the four partners: $12k, $9k, $15k and $11k. What is the median?", "SOLVED", "median",
+         R"({"x":[12,9,15,11]})"},
+        {"population SD of the shop's takings in all 4 weeks: £3.1m, £2.8m, £3.4m, £2.9m", "SOLVED",
+         "population_standard_deviation", R"({"x":[3.1,2.8,3.4,2.9]})"},
+        {"mean of 42k, 38k, 51k, 45k", "SOLVED", "mean", R"({"x":[42,38,51,45]})"},
+        {"mean of $12, $8 and $15", "SOLVED", "mean", R"({"x":[12,8,15]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
