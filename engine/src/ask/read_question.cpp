@@ -4389,8 +4389,9 @@ void read_freedom_pairs(ReadState& s) {
             std::size_t v = i + 1;
             if (v < s.n && (s.tokens[v].text == "=" || s.tokens[v].text == ":" || word_at(s, v, "of") || word_at(s, v, "is"))) ++v;
             if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
-            if (labelled(i - 1, kNum)) nums.push_back(v);
-            else if (labelled(i - 1, kDen)) dens.push_back(v);
+            // "within-groups df": the within word names the error row, whatever else it says.
+            if (labelled(i - 1, kDen)) dens.push_back(v);
+            else if (labelled(i - 1, kNum)) nums.push_back(v);
         }
         if (nums.size() == 1 && dens.size() == 1) {
             place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);
@@ -4421,6 +4422,40 @@ void read_freedom_pairs(ReadState& s) {
     }
 }
 
+// "4 degrees of freedom in the numerator and 25 in the denominator", "3 df
+// for the numerator and 30 df for the denominator": each count is said of
+// its part after it, each part of one number.
+void read_freedom_said_of_parts(ReadState& s) {
+    const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
+    const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
+    if (!num || !den || num == den || s.placed.contains(num->symbol) || s.placed.contains(den->symbol)) return;
+    std::optional<std::size_t> at_num, at_den;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value >= 1) ||
+            s.tokens[i].value != std::trunc(s.tokens[i].value))
+            continue;
+        std::size_t k = i + 1;
+        if (word_at(s, k, "df")) ++k;
+        else if ((word_at(s, k, "degrees") || word_at(s, k, "degree")) && word_at(s, k + 1, "of") &&
+                 word_at(s, k + 2, "freedom"))
+            k += 3;
+        if (!(word_at(s, k, "in") || word_at(s, k, "for") || word_at(s, k, "on"))) continue;
+        ++k;
+        if (word_at(s, k, "the")) ++k;
+        const bool numerator = word_at(s, k, "numerator");
+        if (!numerator && !word_at(s, k, "denominator")) continue;
+        std::optional<std::size_t>& part = numerator ? at_num : at_den;
+        if (part) return;
+        part = i;
+    }
+    // One part said alone is read too; the other is asked for.
+    for (const auto& [at, in] : {std::pair{at_num, num}, std::pair{at_den, den}}) {
+        if (!at) continue;
+        place_number(s, *in, *at, s.tokens[*at].value, true);
+        s.used[*at] = true;
+    }
+}
+
 // "df 4 and 15", "df = 3, 24": two whole numbers right after "df" are the
 // numerator and the denominator degrees of freedom, in that order.
 void read_freedom_pair_after_df(ReadState& s) {
@@ -4435,7 +4470,11 @@ void read_freedom_pair_after_df(ReadState& s) {
         if (!word_at(s, i, "df") && !word_at(s, i, "dfs")) continue;
         std::size_t a = i + 1;
         if (s.tokens[a].text == "=" || s.tokens[a].text == ":" || word_at(s, a, "of") || word_at(s, a, "are")) ++a;
+        // "df = (4, 20)": the pair in brackets, closed right after it.
+        const bool bracketed = a < s.n && s.tokens[a].text == "(";
+        if (bracketed) ++a;
         if (a + 2 >= s.n || !whole_at(a)) continue;
+        if (bracketed && (a + 3 >= s.n || s.tokens[a + 3].text != ")")) continue;
         const bool joined = word_at(s, a + 1, "and") || s.tokens[a + 1].text == "," || s.tokens[a + 1].text == "&";
         const std::size_t b = a + 2;
         if (!joined || !whole_at(b)) continue;
@@ -7959,6 +7998,27 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             if (word_at(s, k, "upper")) up = true;
             if (word_at(s, k, "lower")) down = true;
             if (up || down) side_at = k;
+        }
+    }
+    // "one-tailed, alpha = 0.05, upper", "one tailed, upper": the side said as
+    // a field of its own, between commas or at the end, in a one-sided question.
+    if (one_sided && !up && !down) {
+        auto edge = [&](std::size_t k) {
+            if (k >= s.n) return true;
+            const std::string& t = s.tokens[k].text;
+            return t == "," || t == ";" || t == "(" || t == ")" || t == "." || t == "?" || t == ":";
+        };
+        for (std::size_t k = 0; k < s.n; ++k) {
+            const bool upper = word_at(s, k, "upper"), lower = word_at(s, k, "lower");
+            if (!upper && !lower) continue;
+            if (!(k == 0 || edge(k - 1)) || !edge(k + 1)) continue;
+            if (up || down) {  // two such fields: not guessed between
+                up = down = false;
+                break;
+            }
+            up = upper;
+            down = lower;
+            side_at = k;
         }
     }
     if (one_sided && !up && !down && !change) {
@@ -16225,6 +16285,12 @@ void read_asked_phrase(ReadState& s) {
         // "the regression line of heart rate on speed": a word that labels a run
         // of the user's values names that data, whatever capability it names too.
         const WordSet labels = value_labels(s);
+        // "the critical value for a goodness-of-fit test", "for my paired test",
+        // "critical F for my ANOVA": the words name the test the value serves.
+        if (gives_critical_value(p))
+            for (const std::string& w : phrase.qualifier)
+                for (const std::string& part : hyphen_parts(w))
+                    if (part == "test" || part == "tests" || part == "anova") return;
         std::string previous_part;
         for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
             const std::string& w = phrase.qualifier[qi];
@@ -16577,6 +16643,87 @@ void read_lone_tail_area_of_critical_value(ReadState& s) {
     s.place(alpha->symbol, InputValue::real(x));
     s.used[*at] = true;
     for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
+}
+
+// "a goodness-of-fit test with 8 categories", "k = 6 categories", "a die
+// (six faces)": a chi-square critical value for a goodness-of-fit test on k
+// categories has k - 1 degrees of freedom. Read only when the question speaks
+// of a fit or a die and states one such count.
+void read_freedom_from_category_count(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || lower_text(s.procedure.name).find("chi") == std::string::npos) return;
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || s.placed.contains(df->symbol)) return;
+    bool fit = false;
+    for (std::string_view w : {"goodness", "fit", "gof", "die", "dice"}) fit = fit || s.qn.contains(std::string(w));
+    if (!fit) return;
+    static constexpr std::string_view kKinds[] = {"categories", "classes", "outcomes", "faces", "cells", "bins",
+                                                  "groups", "types", "colours", "colors"};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || (s.used[i] && !(i >= 2 && word_at(s, i - 2, "k"))) ||
+            percent_mark(s, i) > 0)
+            continue;
+        const double k = s.tokens[i].value;
+        if (!(k >= 2 && k <= 1000) || k != std::trunc(k)) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && is_word(s.tokens[j]) && !std::any_of(std::begin(kKinds), std::end(kKinds), [&](std::string_view w) { return word_at(s, j, w); }) &&
+            (word_at(s, j, "possible") || word_at(s, j, "different") || word_at(s, j, "equal") || word_at(s, j, "equally")))
+            ++j;
+        if (!std::any_of(std::begin(kKinds), std::end(kKinds), [&](std::string_view w) { return word_at(s, j, w); })) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double v = s.tokens[*found].value - 1;
+    s.place(df->symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+    s.used[*found] = true;
+    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
+    if (foreign != s.foreign_assigned.end()) {
+        s.foreign_assigned.erase(foreign);
+        if (s.reading.unread > 0) --s.reading.unread;
+    }
+}
+
+// "2.5% in each tail", "0.005 on each side", "alpha/2 = 0.025": half the
+// significance level said of each tail is a two-tailed critical value at
+// twice that share. Only where the capability takes a significance level and
+// a choice of tails; a tail area said of each side is already its alpha.
+void read_share_in_each_tail(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); });
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "two-tailed") != in->choices.end()) tails = in;
+    if (!alpha || !tails || s.placed.contains(alpha->symbol)) return;
+    std::optional<std::size_t> found;
+    std::size_t mark = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        bool each = false;
+        std::size_t k = i + 1 + pm;
+        if (word_at(s, k, "in") || word_at(s, k, "on") || word_at(s, k, "at")) ++k;
+        if (word_at(s, k, "each") || word_at(s, k, "both") || word_at(s, k, "either")) {
+            each = word_at(s, k + 1, "tail") || word_at(s, k + 1, "tails") || word_at(s, k + 1, "side") ||
+                   word_at(s, k + 1, "sides") || word_at(s, k + 1, "end") || word_at(s, k + 1, "ends");
+        } else if (word_at(s, k, "per")) {
+            each = word_at(s, k + 1, "tail") || word_at(s, k + 1, "side");
+        }
+        // "alpha/2 = 0.025", "α/2 = 0.005".
+        const bool halved = pm == 0 && i >= 4 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].text == "2" &&
+                            s.tokens[i - 3].text == "/" && (word_at(s, i - 4, "alpha") || word_at(s, i - 4, "α"));
+        if (!each && !halved) continue;
+        if (found) return;
+        found = i;
+        mark = pm;
+        if (halved) s.used[i - 2] = true;
+    }
+    if (!found) return;
+    const double x = mark > 0 ? s.tokens[*found].value / 100.0 : s.tokens[*found].value;
+    if (!(x > 0 && x < 0.25)) return;
+    place_number(s, *alpha, *found, 2 * x, false);
+    for (std::size_t k = 0; k <= mark; ++k) s.used[*found + k] = true;
+    s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
 }
 
 // "a 3 x 4 contingency table", "a 2 by 5 table": a chi-square critical value
@@ -17535,6 +17682,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
+    read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
@@ -17583,6 +17731,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_pairs(s);
+    read_freedom_said_of_parts(s);
     read_freedom_pair_after_df(s);
     read_freedom_phrases(s);
     read_limit_ranges(s);
@@ -17624,6 +17773,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_planning_guess(s);
     read_no_planning_guess(s);
     read_freedom_from_table_shape(s);
+    read_freedom_from_category_count(s);
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);

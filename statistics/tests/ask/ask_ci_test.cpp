@@ -11,7 +11,7 @@ TEST(StatisticsAskIntervals, ALevelSaidInWordsBeforePercent) {
         {"120 of 300 customers said yes; give me a ninety five percent confidence interval for the proportion",
          "SOLVED", "ci_proportion", R"({"x":120,"n":300,"confidence":0.95})"},
         {"critical value of chi square with six degrees of freedom at the ten percent level",
-         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.1})"},
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.10})"},
         {"two tailed z critical value at one percent", "SOLVED", "z_critical_value",
          R"({"alpha":0.01,"tails":"two-tailed"})"},
         {"t critical value, twenty degrees of freedom, right tailed, five percent", "SOLVED", "t_critical_value",
@@ -755,6 +755,75 @@ TEST(StatisticsAskIntervals, MisspeltSummaryLabelsStillLabel) {
          "ci_mean_t_summary", R"({"xbar":14.2,"s":0.8,"n":25,"confidence":0.9})"},
         {"A sample of 20 jars had an averge weight of 412.5 g with a standerd deviation of 6.2 g. 95% confidence interval for the mean?",
          "SOLVED", "ci_mean_t_summary", R"({"xbar":412.5,"s":6.2,"n":20,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "6 degrees of freedom in the numerator and 28 in the denominator", "2 df
+// for the numerator", "df = (3, 16)", "within-groups df 30": the ways an F
+// critical value's two degrees of freedom are said, each placed by the part
+// it is said of. One part alone is read and the other asked for.
+TEST(StatisticsAskIntervals, FreedomSaidOfNumeratorAndDenominator) {
+    const ReplyCase cases[] = {
+        {"Critical F with 6 degrees of freedom in the numerator and 28 in the denominator, alpha = 0.05", "SOLVED",
+         "f_critical_value", R"({"df1":6,"df2":28,"alpha":0.05})"},
+        {"Upper 1% critical value of F, 2 df for the numerator and 40 df for the denominator", "SOLVED",
+         "f_critical_value", R"({"df1":2,"df2":40,"alpha":0.01})"},
+        {"F critical value at the 10% level with 12 degrees of freedom in the denominator and 3 in the numerator",
+         "SOLVED", "f_critical_value", R"({"df1":3,"df2":12,"alpha":0.1})"},
+        {"critical F at alpha 0.01, df = (3, 16)", "SOLVED", "f_critical_value", R"({"df1":3,"df2":16,"alpha":0.01})"},
+        {"Critical F for my ANOVA: within-groups df 30, between-groups df 4, 5% level", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":30,"alpha":0.05})"},
+        {"critical F with 5 degrees of freedom in the numerator at alpha 0.05", "NEEDS_INPUT", "f_critical_value",
+         R"({"df1":5,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "0.5% in each tail", "alpha/2 = 0.005": the share said of each tail is half
+// the significance level of a two-tailed t or z value. A chi-square tail area
+// said of each side is its alpha as it stands; an upper tail area stays one-tailed.
+TEST(StatisticsAskIntervals, ShareInEachTailIsHalfTheLevel) {
+    const ReplyCase cases[] = {
+        {"two-tailed t critical value with 0.5% in each tail and 12 df", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.01,"tails":"two-tailed"})"},
+        {"critical z with 5% in each tail", "SOLVED", "z_critical_value", R"({"alpha":0.1,"tails":"two-tailed"})"},
+        {"z critical value, alpha/2 = 0.005", "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"chi-square critical values on 9 df with 2.5% in each tail", "SOLVED", "chi_square_critical_value",
+         R"({"df":9,"alpha":0.025})"},
+        {"t critical value, upper tail area 0.025, 9 df", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.025,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "one-sided, alpha = 0.01, lower": in a one-sided question the side may be a
+// field of its own between commas. Without it the side is asked for.
+TEST(StatisticsAskIntervals, SideSaidAsItsOwnField) {
+    const ReplyCase cases[] = {
+        {"critical z, one-sided, alpha = 0.01, lower", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"t crit, df 14, one tailed, alpha 0.05, upper", "SOLVED", "t_critical_value",
+         R"({"df":14,"alpha":0.05,"tails":"right-tailed"})"},
+        {"critical z, one-sided, alpha 0.05", "NEEDS_INPUT", "z_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a goodness-of-fit test with 7 categories": the chi-square critical value
+// of a fit to k categories has k - 1 degrees of freedom; stated degrees of
+// freedom stand, and categories with no fit said give none.
+TEST(StatisticsAskIntervals, FreedomFromCategoriesOfAFit) {
+    const ReplyCase cases[] = {
+        {"critical chi-square for a goodness-of-fit test with 7 categories at alpha 0.10", "SOLVED",
+         "chi_square_critical_value", R"({"df":6,"alpha":0.10})"},
+        {"chi-square critical value at the 5% level for a goodness of fit test with 4 possible outcomes", "SOLVED",
+         "chi_square_critical_value", R"({"df":3,"alpha":0.05})"},
+        {"chi-square critical value with 5 degrees of freedom for a goodness-of-fit test with 6 categories, alpha 0.01",
+         "SOLVED", "chi_square_critical_value", R"({"df":5,"alpha":0.01})"},
+        {"chi-square critical value for 7 categories at alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
