@@ -11,7 +11,7 @@ TEST(StatisticsAskIntervals, ALevelSaidInWordsBeforePercent) {
         {"120 of 300 customers said yes; give me a ninety five percent confidence interval for the proportion",
          "SOLVED", "ci_proportion", R"({"x":120,"n":300,"confidence":0.95})"},
         {"critical value of chi square with six degrees of freedom at the ten percent level",
-         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.10})"},
+         "SOLVED", "chi_square_critical_value", R"({"df":6,"alpha":0.1})"},
         {"two tailed z critical value at one percent", "SOLVED", "z_critical_value",
          R"({"alpha":0.01,"tails":"two-tailed"})"},
         {"t critical value, twenty degrees of freedom, right tailed, five percent", "SOLVED", "t_critical_value",
