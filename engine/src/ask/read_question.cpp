@@ -4740,6 +4740,8 @@ bool states_a_share(const ReadState& s, std::size_t i) {
 // division leaves (99.9 / 100 is 0.9990000000000001).
 double to_twelve_places(double x) { return std::round(x * 1e12) / 1e12; }
 
+bool star_of_critical_value(const ReadState& s, std::size_t i);
+
 void read_confidence_phrases(ReadState& s) {
     auto interval_word = [&](std::size_t j) {
         for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
@@ -4766,7 +4768,8 @@ void read_confidence_phrases(ReadState& s) {
         return true;
     };
     bool interval_named = false;
-    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j);
+    // "t* with 20 df at 95%": the starred letter is the multiplier of an interval.
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j) || star_of_critical_value(s, j);
     std::vector<std::size_t> apart;  // percentages of 50 or more away from the interval's words
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -10133,6 +10136,55 @@ void read_freedom_from_layout(ReadState& s) {
     s.place(df1->symbol, InputValue::real(k - 1), json::Value::from_double(k - 1));
     s.place(df2->symbol, InputValue::real(n - k), json::Value::from_double(n - k));
     s.used[*groups] = s.used[*total] = true;
+}
+
+// "k = 3 groups and N = 21 observations", "k = 4, n = 6 per group": a one-way
+// layout written in its usual letters, k groups and N in all (a capital N)
+// or n in each, gives the numerator degrees of freedom k - 1 and the
+// denominator ones N - k or k(n - 1). A lower-case n said of no group is not read.
+void read_freedom_from_assigned_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
+    auto value_after = [&](std::size_t i) -> std::optional<std::size_t> {
+        if (i + 2 >= s.n || s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number) return std::nullopt;
+        const double x = s.tokens[i + 2].value;
+        if (!(x >= 2) || x != std::trunc(x) || percent_mark(s, i + 2) > 0) return std::nullopt;
+        return i + 2;
+    };
+    std::optional<std::size_t> groups, total, each;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const auto v = value_after(i);
+        if (!v) continue;
+        std::optional<std::size_t>* slot = nullptr;
+        if (s.tokens[i].lower == "k") slot = &groups;
+        else if (s.tokens[i].text == "N") slot = &total;
+        else if (s.tokens[i].text == "n") {
+            std::size_t k = *v + 1;
+            if (k < s.n && plural_noun(s.tokens[k])) ++k;
+            if (word_at(s, k, "in") || word_at(s, k, "for")) ++k;
+            if (word_at(s, k, "each") || word_at(s, k, "per")) slot = &each;
+        }
+        if (!slot) continue;
+        if (*slot) return;
+        *slot = v;
+    }
+    if (!groups || (total.has_value() == each.has_value())) return;
+    const double k = s.tokens[*groups].value;
+    const double m = s.tokens[total ? *total : *each].value;
+    const double v1 = k - 1, v2 = total ? m - k : k * (m - 1);
+    if (!(v2 >= 1)) return;
+    s.place(df1->symbol, integer_value(v1), json::Value::from_number_text(std::to_string(static_cast<long long>(v1))));
+    s.place(df2->symbol, integer_value(v2), json::Value::from_number_text(std::to_string(static_cast<long long>(v2))));
+    for (std::size_t at : {*groups, total ? *total : *each}) {
+        s.used[at] = true;
+        const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), at);
+        if (foreign != s.foreign_assigned.end()) {
+            s.foreign_assigned.erase(foreign);
+            if (s.reading.unread > 0) --s.reading.unread;
+        }
+    }
 }
 
 // "4 diets with 8 rats on each diet", "3 treatments, 5 replicates each",
@@ -16357,6 +16409,8 @@ void read_interval_tails(ReadState& s) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == QuestionTokenKind::Symbol && (t.text == "<" || t.text == ">" || t.text == "<=" || t.text == ">="))
             return;
+        // "t*", "z*": the multiplier of an interval.
+        if (star_of_critical_value(s, i)) interval = true;
         if (!is_word(t)) continue;
         for (const std::string& w : split_at(t.lower, '-')) {
             if (std::find(std::begin(kSide), std::end(kSide), w) != std::end(kSide)) return;
@@ -17779,6 +17833,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_effect_from_difference(s);
     read_effect_from_two_means(s);
     read_freedom_from_layout(s);
+    read_freedom_from_assigned_layout(s);
     read_freedom_from_balanced_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);

@@ -828,5 +828,45 @@ TEST(StatisticsAskIntervals, FreedomFromCategoriesOfAFit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "t* with 15 df at 90%": the starred letter is an interval's multiplier, so
+// a bare high percentage is its confidence and both tails are meant; a side
+// said beside it still stands.
+TEST(StatisticsAskIntervals, StarredMultiplierTakesTheLevel) {
+    const ReplyCase cases[] = {
+        {"What is t* with 15 df at 90%?", "SOLVED", "t_critical_value", R"({"df":15,"alpha":0.1,"tails":"two-tailed"})"},
+        {"z* at 98%", "SOLVED", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})"},
+        {"t* with 15 df, one-sided 5% test, upper tail", "SOLVED", "t_critical_value",
+         R"({"df":15,"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the upper 2.5% point of the t distribution": a percentage point of t is its
+// critical value, as for F.
+TEST(StatisticsAskIntervals, PercentagePointOfT) {
+    const ReplyCase cases[] = {
+        {"Find the upper 2.5% point of the t distribution with 7 degrees of freedom.", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.025,"tails":"right-tailed"})"},
+        {"What is the percentage point of t with 20 df for a two-tailed 5% test?", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "k = 4 groups and N = 32 observations", "k = 4 and n = 6 in each group": a
+// one-way layout in its letters gives F's k - 1 and N - k or k(n - 1) degrees
+// of freedom; a lower-case n said of no group is not taken for either.
+TEST(StatisticsAskIntervals, FreedomFromLayoutLetters) {
+    const ReplyCase cases[] = {
+        {"ANOVA with k = 4 groups and N = 32 observations: critical F at 5%?", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":28,"alpha":0.05})"},
+        {"ANOVA critical F, k = 4 and n = 6 in each group, 1% level", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":20,"alpha":0.01})"},
+        {"critical F for an ANOVA with k = 3, n = 8 at the 5% level", "NEEDS_INPUT", "f_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
