@@ -4703,8 +4703,10 @@ void read_freedom_phrases(ReadState& s) {
         // "19 degres of freedom", "8 degress of freedum": a slipped "degrees" before "of".
         const bool slipped = i + 2 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("degr") &&
                              word_at(s, i + 2, "of");
+        // "16 d.f.": the short form written with its stops.
+        const bool stops = i + 3 < s.n && word_at(s, i + 1, "d") && s.tokens[i + 2].text == "." && word_at(s, i + 3, "f");
         const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df") ||
-                           slipped;
+                           word_at(s, i + 1, "d.f") || word_at(s, i + 1, "d.f.") || slipped || stops;
         const bool before = i > 0 && word_at(s, i - 1, "df");
         if (!after && !before) continue;
         const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
@@ -4780,8 +4782,8 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
-        // "the 95% two-tailed critical value": a high level said of a critical value is its confidence.
-        if (sign && x >= 80 && gives_critical_value(s.procedure))
+        // "the 95% two-tailed critical value", "95 percent, critical t": a high level said of a critical value is its confidence.
+        if (x >= 80 && gives_critical_value(s.procedure))
             for (std::size_t j = i + 2; j < std::min(s.n, i + 6) && !beside; ++j) beside = word_at(s, j, "critical");
         if (!beside) {
             if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
@@ -4791,7 +4793,9 @@ void read_confidence_phrases(ReadState& s) {
         return;
     }
     // "wald interval 212 of 500 99%": the one such percentage of a question about an interval.
-    if (interval_named && apart.size() == 1) place_level(apart[0]);
+    // "critical t, 95 percent, 16 df": of a critical value, the one high percentage.
+    if (apart.size() == 1 && (interval_named || (gives_critical_value(s.procedure) && s.tokens[apart[0]].value >= 80)))
+        place_level(apart[0]);
 }
 
 bool whole_number_at(const ReadState& s, std::size_t i) {
@@ -9651,10 +9655,15 @@ void read_freedom_from_count(ReadState& s) {
         if (word_at(s, i, "two") && s.tokens[i + 1].text != "-" && !word_at(s, i + 1, "sided") &&
             !word_at(s, i + 1, "tailed"))
             return;
+    // "chi-square critical value for a test of a variance, n = 15": one sample's
+    // variance has n - 1 degrees of freedom, chi-square as its letter is.
+    const bool chi_of_variance = gives_critical_value(s.procedure) &&
+                                 lower_text(s.procedure.name).find("chi") != std::string::npos &&
+                                 (s.qn.contains("variance") || s.qn.contains("deviation"));
     for (std::string_view w : {"groups", "group", "samples", "sample1", "regression", "slope", "predictor",
                                "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
                                "categories", "chi", "rows", "columns"})
-        if (s.qn.contains(std::string(w))) return;
+        if (s.qn.contains(std::string(w)) && !(chi_of_variance && w == "chi")) return;
     // A size named as one ("a sample of 12", "n = 12") outweighs other counts
     // of things in the setting ("1,500 trees in total").
     std::optional<std::size_t> found, named;
@@ -16342,7 +16351,7 @@ void read_asked_phrase(ReadState& s) {
         if (gives_critical_value(p))
             for (const std::string& w : phrase.qualifier)
                 for (const std::string& part : hyphen_parts(w))
-                    if (part == "test" || part == "tests" || part == "anova") return;
+                    if (part == "test" || part == "tests" || part == "testing" || part == "anova") return;
         std::string previous_part;
         for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
             const std::string& w = phrase.qualifier[qi];
@@ -16697,6 +16706,8 @@ void read_lone_tail_area_of_critical_value(ReadState& s) {
     s.place(alpha->symbol, InputValue::real(x));
     s.used[*at] = true;
     for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
+    // The free numbers were placed before; this one was counted unread then.
+    if (s.reading.unread > 0) --s.reading.unread;
 }
 
 // "a goodness-of-fit test with 8 categories", "k = 6 categories", "a die
@@ -16780,6 +16791,27 @@ void read_share_in_each_tail(ReadState& s) {
     s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
 }
 
+// "3 rows and 4 columns": the table's shape said in words gives (r - 1)(c - 1)
+// degrees of freedom.
+void read_freedom_from_rows_and_columns(ReadState& s, const ProcedureInput& df) {
+    std::optional<std::size_t> rows, cols;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!whole_number_at(s, i) || s.used[i]) continue;
+        const bool row = word_at(s, i + 1, "rows"), col = word_at(s, i + 1, "columns");
+        if (!row && !col) continue;
+        std::optional<std::size_t>& slot = row ? rows : cols;
+        if (slot) return;
+        slot = i;
+    }
+    if (rows && cols) {
+        const double r = s.tokens[*rows].value, c = s.tokens[*cols].value;
+        if (r < 2 || c < 2 || r > 100 || c > 100) return;
+        const double v = (r - 1) * (c - 1);
+        s.place(df.symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+        s.used[*rows] = s.used[*cols] = true;
+    }
+}
+
 // "a 3 x 4 contingency table", "a 2 by 5 table": a chi-square critical value
 // for a table of r rows and c columns has (r - 1)(c - 1) degrees of freedom.
 void read_freedom_from_table_shape(ReadState& s) {
@@ -16801,6 +16833,7 @@ void read_freedom_from_table_shape(ReadState& s) {
         s.used[i] = s.used[j] = true;
         return;
     }
+    read_freedom_from_rows_and_columns(s, *df);
 }
 
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":

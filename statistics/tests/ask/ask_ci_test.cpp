@@ -868,5 +868,52 @@ TEST(StatisticsAskIntervals, FreedomFromLayoutLetters) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "5 rows and 2 columns": a chi-square critical value for a table said by its
+// rows and columns has (r - 1)(c - 1) degrees of freedom; rows alone give none.
+TEST(StatisticsAskIntervals, FreedomFromRowsAndColumnsInWords) {
+    const ReplyCase cases[] = {
+        {"Chi-square critical value for an independence test on a table with 5 rows and 2 columns, alpha 0.05",
+         "SOLVED", "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+        {"critical chi-square, 3 columns and 4 rows, 1% level", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.01})"},
+        {"chi-square critical value, 3 rows, alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "for a variance test, n = 13": the chi-square critical value of one
+// sample's variance or standard deviation has n - 1 degrees of freedom; a
+// sample with no variance said gives none.
+TEST(StatisticsAskIntervals, ChiSquareFreedomOfOneVariance) {
+    const ReplyCase cases[] = {
+        {"chi-square critical value for a variance test, n = 13, alpha = 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":12,"alpha":0.05})"},
+        {"chi-square critical value for testing a standard deviation, sample of 21, alpha 0.10", "SOLVED",
+         "chi_square_critical_value", R"({"df":20,"alpha":0.10})"},
+        {"chi-square critical value for a sample of 30, alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "16 d.f.", "95 percent", "t-table", "testing at 0.1": more of the short ways
+// a critical value's inputs are written, each read as its longer form is.
+TEST(StatisticsAskIntervals, ShortFormsOfCriticalValueInputs) {
+    const ReplyCase cases[] = {
+        {"critical t, alpha 0.01, two-tailed, 20 d.f.", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.01,"tails":"two-tailed"})"},
+        {"critical t, 90 percent, two-sided, 12 df", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.1,"tails":"two-tailed"})"},
+        {"t-table value for 9 degrees of freedom at 0.05, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.05,"tails":"two-tailed"})"},
+        {"z-table critical value for a two-sided test at alpha 0.10", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"two-tailed"})"},
+        {"what's the chi-square cutoff on 3 df if I test at 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":3,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
