@@ -17089,6 +17089,37 @@ void set_aside_hatted_symbols(ReadState& s) {
     }
 }
 
+// "p-hat = 0.36 (162 of the 450)": a hatted estimate that the count and the
+// total read restate, x / n to the places written, says nothing more; the
+// value set aside as unread counts for nothing.
+void set_aside_estimate_restating_counts(ReadState& s) {
+    std::optional<double> x, n;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !it->second.is_int()) continue;
+        if (is_count_input(in) && !x) x = static_cast<double>(it->second.as_int());
+        else if (is_total_input(in) && !n) n = static_cast<double>(it->second.as_int());
+    }
+    if (!x || !n || !(*n > 0) || s.reading.unread == 0) return;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        const bool apart = t.lower.size() == 1 && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before;
+        const std::size_t eq = apart ? i + 2 : i + 1;
+        const bool hat = (t.lower.size() == 3 && t.lower.compare(1, 2, "\u0302") == 0) ||
+                         (t.lower.size() == 5 && t.lower.compare(1, 4, "-hat") == 0) || apart;
+        if (!hat || eq + 1 >= s.n || (s.tokens[eq].text != "=" && s.tokens[eq].text != ":")) continue;
+        const QuestionToken& v = s.tokens[eq + 1];
+        if (v.kind != QuestionTokenKind::Number || !s.used[eq + 1] || percent_mark(s, eq + 1) > 0) continue;
+        const std::size_t dot = v.text.find('.');
+        const int places = dot == std::string::npos ? 0 : static_cast<int>(v.text.size() - dot - 1);
+        if (places < 1) continue;
+        if (std::abs(*x / *n - v.value) > 0.5 * std::pow(10.0, -places) + 1e-12) continue;
+        --s.reading.unread;
+        return;
+    }
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -17193,7 +17224,10 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
         if (!compared) continue;
         bool tested = false;
         for (std::size_t k = i - 1, steps = 0; k > 0 && steps < 5 && !tested; --k, ++steps) {
-            if (sentence_end(s.tokens[k - 1]) || s.tokens[k - 1].text == ",") break;
+            // "H1: μ > 12 at α = 0.05": a value between belongs to the hypothesis word, not this one.
+            if (sentence_end(s.tokens[k - 1]) || s.tokens[k - 1].text == "," ||
+                s.tokens[k - 1].kind == QuestionTokenKind::Number)
+                break;
             tested = is_word(s.tokens[k - 1]) &&
                      std::find(std::begin(kTested), std::end(kTested), s.tokens[k - 1].lower) != std::end(kTested);
         }
@@ -17898,6 +17932,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_after_list(s);
     check_lone_list_as_differences(s);
     read_count_from_share_of_size(s);
+    set_aside_estimate_restating_counts(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

@@ -915,5 +915,32 @@ TEST(StatisticsAskIntervals, ShortFormsOfCriticalValueInputs) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "H1: μ > 12 at α = 0.05": a level assigned after the hypothesis's own value
+// is no tested value; the hypothesis's value still counts for nothing.
+TEST(StatisticsAskIntervals, LevelAfterTheHypothesisValue) {
+    const ReplyCase cases[] = {
+        {"Critical z for H1: μ > 12 at α = 0.05", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+        {"critical t, df 9, H1: mu < 30 at alpha = 0.10", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.10,"tails":"left-tailed"})"},
+        {"Critical z for H1: μ > 12, α = 0.05", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "p-hat = 0.36 (162 of the 450)": a hatted estimate the count and the total
+// restate counts for nothing more; one that disagrees with them is still
+// a value the reading could not place.
+TEST(StatisticsAskIntervals, HattedEstimateRestatingTheCounts) {
+    const ReplyCase cases[] = {
+        {"I already worked out p-hat = 0.36 for our users (162 of the 450 we polled). Now the 90% confidence interval?",
+         "SOLVED", "ci_proportion", R"({"x":162,"n":450,"confidence":0.9})"},
+        {"p̂ = 0.25, 30 of 120 customers complained. 95% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":30,"n":120,"confidence":0.95})"},
+        {"p-hat = 0.40, 30 of 120 customers complained. 95% confidence interval for the proportion?", "NEEDS_INPUT",
+         "ci_proportion", R"({"x":30,"n":120,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
