@@ -2245,7 +2245,7 @@ void critical_value_of_the_named_letter(Tokens tokens, std::vector<Reading>& rea
         const std::string first = sub.empty() ? parts.front() : sub.front();
         std::string l;
         if (first == "z" || first == "t" || first == "f") l = first;
-        else if (first == "chi" || first == "χ²" || first == "χ2" || first == "chi²") l = "chi";
+        else if (first == "chi" || first == "χ²" || first == "χ2" || first == "chi²" || first == "chi2") l = "chi";
         if (l.empty()) continue;
         if (!letter.empty() && letter != l) return;  // two letters: the words must tell
         letter = l;

@@ -4415,8 +4415,9 @@ void read_freedom_pairs(ReadState& s) {
             std::size_t v = i + 1;
             if (v < s.n && (s.tokens[v].text == "=" || s.tokens[v].text == ":" || word_at(s, v, "of") || word_at(s, v, "is"))) ++v;
             if (!free_number_at(s, v) || percent_mark(s, v) > 0 || !(s.tokens[v].value > 0)) continue;
-            if (labelled(i - 1, kNum)) nums.push_back(v);
-            else if (labelled(i - 1, kDen)) dens.push_back(v);
+            // "within-groups df": the within word names the error row, whatever else it says.
+            if (labelled(i - 1, kDen)) dens.push_back(v);
+            else if (labelled(i - 1, kNum)) nums.push_back(v);
         }
         if (nums.size() == 1 && dens.size() == 1) {
             place_number(s, *num, nums[0], s.tokens[nums[0]].value, true);
@@ -4447,6 +4448,40 @@ void read_freedom_pairs(ReadState& s) {
     }
 }
 
+// "4 degrees of freedom in the numerator and 25 in the denominator", "3 df
+// for the numerator and 30 df for the denominator": each count is said of
+// its part after it, each part of one number.
+void read_freedom_said_of_parts(ReadState& s) {
+    const ProcedureInput* num = only_input_with(s, {"numerator degrees of freedom"});
+    const ProcedureInput* den = only_input_with(s, {"denominator degrees of freedom"});
+    if (!num || !den || num == den || s.placed.contains(num->symbol) || s.placed.contains(den->symbol)) return;
+    std::optional<std::size_t> at_num, at_den;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value >= 1) ||
+            s.tokens[i].value != std::trunc(s.tokens[i].value))
+            continue;
+        std::size_t k = i + 1;
+        if (word_at(s, k, "df")) ++k;
+        else if ((word_at(s, k, "degrees") || word_at(s, k, "degree")) && word_at(s, k + 1, "of") &&
+                 word_at(s, k + 2, "freedom"))
+            k += 3;
+        if (!(word_at(s, k, "in") || word_at(s, k, "for") || word_at(s, k, "on"))) continue;
+        ++k;
+        if (word_at(s, k, "the")) ++k;
+        const bool numerator = word_at(s, k, "numerator");
+        if (!numerator && !word_at(s, k, "denominator")) continue;
+        std::optional<std::size_t>& part = numerator ? at_num : at_den;
+        if (part) return;
+        part = i;
+    }
+    // One part said alone is read too; the other is asked for.
+    for (const auto& [at, in] : {std::pair{at_num, num}, std::pair{at_den, den}}) {
+        if (!at) continue;
+        place_number(s, *in, *at, s.tokens[*at].value, true);
+        s.used[*at] = true;
+    }
+}
+
 // "df 4 and 15", "df = 3, 24": two whole numbers right after "df" are the
 // numerator and the denominator degrees of freedom, in that order.
 void read_freedom_pair_after_df(ReadState& s) {
@@ -4461,7 +4496,11 @@ void read_freedom_pair_after_df(ReadState& s) {
         if (!word_at(s, i, "df") && !word_at(s, i, "dfs")) continue;
         std::size_t a = i + 1;
         if (s.tokens[a].text == "=" || s.tokens[a].text == ":" || word_at(s, a, "of") || word_at(s, a, "are")) ++a;
+        // "df = (4, 20)": the pair in brackets, closed right after it.
+        const bool bracketed = a < s.n && s.tokens[a].text == "(";
+        if (bracketed) ++a;
         if (a + 2 >= s.n || !whole_at(a)) continue;
+        if (bracketed && (a + 3 >= s.n || s.tokens[a + 3].text != ")")) continue;
         const bool joined = word_at(s, a + 1, "and") || s.tokens[a + 1].text == "," || s.tokens[a + 1].text == "&";
         const std::size_t b = a + 2;
         if (!joined || !whole_at(b)) continue;
@@ -4690,8 +4729,10 @@ void read_freedom_phrases(ReadState& s) {
         // "19 degres of freedom", "8 degress of freedum": a slipped "degrees" before "of".
         const bool slipped = i + 2 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("degr") &&
                              word_at(s, i + 2, "of");
+        // "16 d.f.": the short form written with its stops.
+        const bool stops = i + 3 < s.n && word_at(s, i + 1, "d") && s.tokens[i + 2].text == "." && word_at(s, i + 3, "f");
         const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df") ||
-                           slipped;
+                           word_at(s, i + 1, "d.f") || word_at(s, i + 1, "d.f.") || slipped || stops;
         const bool before = i > 0 && word_at(s, i - 1, "df");
         if (!after && !before) continue;
         const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
@@ -4727,6 +4768,8 @@ bool states_a_share(const ReadState& s, std::size_t i) {
 // division leaves (99.9 / 100 is 0.9990000000000001).
 double to_twelve_places(double x) { return std::round(x * 1e12) / 1e12; }
 
+bool star_of_critical_value(const ReadState& s, std::size_t i);
+
 void read_confidence_phrases(ReadState& s) {
     auto interval_word = [&](std::size_t j) {
         for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
@@ -4753,7 +4796,8 @@ void read_confidence_phrases(ReadState& s) {
         return true;
     };
     bool interval_named = false;
-    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j);
+    // "t* with 20 df at 95%": the starred letter is the multiplier of an interval.
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j) || star_of_critical_value(s, j);
     std::vector<std::size_t> apart;  // percentages of 50 or more away from the interval's words
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -4764,8 +4808,8 @@ void read_confidence_phrases(ReadState& s) {
         bool beside = false;
         for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
         for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
-        // "the 95% two-tailed critical value": a high level said of a critical value is its confidence.
-        if (sign && x >= 80 && gives_critical_value(s.procedure))
+        // "the 95% two-tailed critical value", "95 percent, critical t": a high level said of a critical value is its confidence.
+        if (x >= 80 && gives_critical_value(s.procedure))
             for (std::size_t j = i + 2; j < std::min(s.n, i + 6) && !beside; ++j) beside = word_at(s, j, "critical");
         if (!beside) {
             if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
@@ -4775,7 +4819,9 @@ void read_confidence_phrases(ReadState& s) {
         return;
     }
     // "wald interval 212 of 500 99%": the one such percentage of a question about an interval.
-    if (interval_named && apart.size() == 1) place_level(apart[0]);
+    // "critical t, 95 percent, 16 df": of a critical value, the one high percentage.
+    if (apart.size() == 1 && (interval_named || (gives_critical_value(s.procedure) && s.tokens[apart[0]].value >= 80)))
+        place_level(apart[0]);
 }
 
 bool whole_number_at(const ReadState& s, std::size_t i) {
@@ -8015,6 +8061,27 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             if (up || down) side_at = k;
         }
     }
+    // "one-tailed, alpha = 0.05, upper", "one tailed, upper": the side said as
+    // a field of its own, between commas or at the end, in a one-sided question.
+    if (one_sided && !up && !down) {
+        auto edge = [&](std::size_t k) {
+            if (k >= s.n) return true;
+            const std::string& t = s.tokens[k].text;
+            return t == "," || t == ";" || t == "(" || t == ")" || t == "." || t == "?" || t == ":";
+        };
+        for (std::size_t k = 0; k < s.n; ++k) {
+            const bool upper = word_at(s, k, "upper"), lower = word_at(s, k, "lower");
+            if (!upper && !lower) continue;
+            if (!(k == 0 || edge(k - 1)) || !edge(k + 1)) continue;
+            if (up || down) {  // two such fields: not guessed between
+                up = down = false;
+                break;
+            }
+            up = upper;
+            down = lower;
+            side_at = k;
+        }
+    }
     if (one_sided && !up && !down && !change) {
         s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
         return;
@@ -9719,10 +9786,15 @@ void read_freedom_from_count(ReadState& s) {
         if (word_at(s, i, "two") && s.tokens[i + 1].text != "-" && !word_at(s, i + 1, "sided") &&
             !word_at(s, i + 1, "tailed"))
             return;
+    // "chi-square critical value for a test of a variance, n = 15": one sample's
+    // variance has n - 1 degrees of freedom, chi-square as its letter is.
+    const bool chi_of_variance = gives_critical_value(s.procedure) &&
+                                 lower_text(s.procedure.name).find("chi") != std::string::npos &&
+                                 (s.qn.contains("variance") || s.qn.contains("deviation"));
     for (std::string_view w : {"groups", "group", "samples", "sample1", "regression", "slope", "predictor",
                                "predictors", "correlation", "anova", "pooled", "welch", "variances", "table", "cells",
                                "categories", "chi", "rows", "columns"})
-        if (s.qn.contains(std::string(w))) return;
+        if (s.qn.contains(std::string(w)) && !(chi_of_variance && w == "chi")) return;
     // A size named as one ("a sample of 12", "n = 12") outweighs other counts
     // of things in the setting ("1,500 trees in total").
     std::optional<std::size_t> found, named;
@@ -10204,6 +10276,55 @@ void read_freedom_from_layout(ReadState& s) {
     s.place(df1->symbol, InputValue::real(k - 1), json::Value::from_double(k - 1));
     s.place(df2->symbol, InputValue::real(n - k), json::Value::from_double(n - k));
     s.used[*groups] = s.used[*total] = true;
+}
+
+// "k = 3 groups and N = 21 observations", "k = 4, n = 6 per group": a one-way
+// layout written in its usual letters, k groups and N in all (a capital N)
+// or n in each, gives the numerator degrees of freedom k - 1 and the
+// denominator ones N - k or k(n - 1). A lower-case n said of no group is not read.
+void read_freedom_from_assigned_layout(ReadState& s) {
+    const ProcedureInput* df1 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"numerator degrees of freedom"}); });
+    const ProcedureInput* df2 = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"denominator degrees of freedom"}); });
+    if (!df1 || !df2 || df1 == df2 || s.placed.contains(df1->symbol) || s.placed.contains(df2->symbol)) return;
+    auto value_after = [&](std::size_t i) -> std::optional<std::size_t> {
+        if (i + 2 >= s.n || s.tokens[i + 1].text != "=" || s.tokens[i + 2].kind != QuestionTokenKind::Number) return std::nullopt;
+        const double x = s.tokens[i + 2].value;
+        if (!(x >= 2) || x != std::trunc(x) || percent_mark(s, i + 2) > 0) return std::nullopt;
+        return i + 2;
+    };
+    std::optional<std::size_t> groups, total, each;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const auto v = value_after(i);
+        if (!v) continue;
+        std::optional<std::size_t>* slot = nullptr;
+        if (s.tokens[i].lower == "k") slot = &groups;
+        else if (s.tokens[i].text == "N") slot = &total;
+        else if (s.tokens[i].text == "n") {
+            std::size_t k = *v + 1;
+            if (k < s.n && plural_noun(s.tokens[k])) ++k;
+            if (word_at(s, k, "in") || word_at(s, k, "for")) ++k;
+            if (word_at(s, k, "each") || word_at(s, k, "per")) slot = &each;
+        }
+        if (!slot) continue;
+        if (*slot) return;
+        *slot = v;
+    }
+    if (!groups || (total.has_value() == each.has_value())) return;
+    const double k = s.tokens[*groups].value;
+    const double m = s.tokens[total ? *total : *each].value;
+    const double v1 = k - 1, v2 = total ? m - k : k * (m - 1);
+    if (!(v2 >= 1)) return;
+    s.place(df1->symbol, integer_value(v1), json::Value::from_number_text(std::to_string(static_cast<long long>(v1))));
+    s.place(df2->symbol, integer_value(v2), json::Value::from_number_text(std::to_string(static_cast<long long>(v2))));
+    for (std::size_t at : {*groups, total ? *total : *each}) {
+        s.used[at] = true;
+        const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), at);
+        if (foreign != s.foreign_assigned.end()) {
+            s.foreign_assigned.erase(foreign);
+            if (s.reading.unread > 0) --s.reading.unread;
+        }
+    }
 }
 
 // "4 diets with 8 rats on each diet", "3 treatments, 5 replicates each",
@@ -16458,6 +16579,12 @@ void read_asked_phrase(ReadState& s) {
         // "the regression line of heart rate on speed": a word that labels a run
         // of the user's values names that data, whatever capability it names too.
         const WordSet labels = value_labels(s);
+        // "the critical value for a goodness-of-fit test", "for my paired test",
+        // "critical F for my ANOVA": the words name the test the value serves.
+        if (gives_critical_value(p))
+            for (const std::string& w : phrase.qualifier)
+                for (const std::string& part : hyphen_parts(w))
+                    if (part == "test" || part == "tests" || part == "testing" || part == "anova") return;
         std::string previous_part;
         for (std::size_t qi = 0; qi < phrase.qualifier.size(); ++qi) {
             const std::string& w = phrase.qualifier[qi];
@@ -16524,6 +16651,8 @@ void read_interval_tails(ReadState& s) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == QuestionTokenKind::Symbol && (t.text == "<" || t.text == ">" || t.text == "<=" || t.text == ">="))
             return;
+        // "t*", "z*": the multiplier of an interval.
+        if (star_of_critical_value(s, i)) interval = true;
         if (!is_word(t)) continue;
         for (const std::string& w : split_at(t.lower, '-')) {
             if (std::find(std::begin(kSide), std::end(kSide), w) != std::end(kSide)) return;
@@ -16810,6 +16939,110 @@ void read_lone_tail_area_of_critical_value(ReadState& s) {
     s.place(alpha->symbol, InputValue::real(x));
     s.used[*at] = true;
     for (std::size_t k = 1; k <= pm; ++k) s.used[*at + k] = true;
+    // The free numbers were placed before; this one was counted unread then.
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
+// "a goodness-of-fit test with 8 categories", "k = 6 categories", "a die
+// (six faces)": a chi-square critical value for a goodness-of-fit test on k
+// categories has k - 1 degrees of freedom. Read only when the question speaks
+// of a fit or a die and states one such count.
+void read_freedom_from_category_count(ReadState& s) {
+    if (!gives_critical_value(s.procedure) || lower_text(s.procedure.name).find("chi") == std::string::npos) return;
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || s.placed.contains(df->symbol)) return;
+    bool fit = false;
+    for (std::string_view w : {"goodness", "fit", "gof", "die", "dice"}) fit = fit || s.qn.contains(std::string(w));
+    if (!fit) return;
+    static constexpr std::string_view kKinds[] = {"categories", "classes", "outcomes", "faces", "cells", "bins",
+                                                  "groups", "types", "colours", "colors"};
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || (s.used[i] && !(i >= 2 && word_at(s, i - 2, "k"))) ||
+            percent_mark(s, i) > 0)
+            continue;
+        const double k = s.tokens[i].value;
+        if (!(k >= 2 && k <= 1000) || k != std::trunc(k)) continue;
+        std::size_t j = i + 1;
+        if (j < s.n && is_word(s.tokens[j]) && !std::any_of(std::begin(kKinds), std::end(kKinds), [&](std::string_view w) { return word_at(s, j, w); }) &&
+            (word_at(s, j, "possible") || word_at(s, j, "different") || word_at(s, j, "equal") || word_at(s, j, "equally")))
+            ++j;
+        if (!std::any_of(std::begin(kKinds), std::end(kKinds), [&](std::string_view w) { return word_at(s, j, w); })) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const double v = s.tokens[*found].value - 1;
+    s.place(df->symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+    s.used[*found] = true;
+    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
+    if (foreign != s.foreign_assigned.end()) {
+        s.foreign_assigned.erase(foreign);
+        if (s.reading.unread > 0) --s.reading.unread;
+    }
+}
+
+// "2.5% in each tail", "0.005 on each side", "alpha/2 = 0.025": half the
+// significance level said of each tail is a two-tailed critical value at
+// twice that share. Only where the capability takes a significance level and
+// a choice of tails; a tail area said of each side is already its alpha.
+void read_share_in_each_tail(ReadState& s) {
+    if (!gives_critical_value(s.procedure)) return;
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); });
+    const ProcedureInput* tails = nullptr;
+    for (const ProcedureInput* in : unfilled_choice_inputs(s.procedure.inputs, s.placed))
+        if (std::find(in->choices.begin(), in->choices.end(), "two-tailed") != in->choices.end()) tails = in;
+    if (!alpha || !tails || s.placed.contains(alpha->symbol)) return;
+    std::optional<std::size_t> found;
+    std::size_t mark = 0;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const std::size_t pm = percent_mark(s, i);
+        bool each = false;
+        std::size_t k = i + 1 + pm;
+        if (word_at(s, k, "in") || word_at(s, k, "on") || word_at(s, k, "at")) ++k;
+        if (word_at(s, k, "each") || word_at(s, k, "both") || word_at(s, k, "either")) {
+            each = word_at(s, k + 1, "tail") || word_at(s, k + 1, "tails") || word_at(s, k + 1, "side") ||
+                   word_at(s, k + 1, "sides") || word_at(s, k + 1, "end") || word_at(s, k + 1, "ends");
+        } else if (word_at(s, k, "per")) {
+            each = word_at(s, k + 1, "tail") || word_at(s, k + 1, "side");
+        }
+        // "alpha/2 = 0.025", "α/2 = 0.005".
+        const bool halved = pm == 0 && i >= 4 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].text == "2" &&
+                            s.tokens[i - 3].text == "/" && (word_at(s, i - 4, "alpha") || word_at(s, i - 4, "α"));
+        if (!each && !halved) continue;
+        if (found) return;
+        found = i;
+        mark = pm;
+        if (halved) s.used[i - 2] = true;
+    }
+    if (!found) return;
+    const double x = mark > 0 ? s.tokens[*found].value / 100.0 : s.tokens[*found].value;
+    if (!(x > 0 && x < 0.25)) return;
+    place_number(s, *alpha, *found, 2 * x, false);
+    for (std::size_t k = 0; k <= mark; ++k) s.used[*found + k] = true;
+    s.placed.insert_or_assign(tails->symbol, InputValue::text("two-tailed"));
+}
+
+// "3 rows and 4 columns": the table's shape said in words gives (r - 1)(c - 1)
+// degrees of freedom.
+void read_freedom_from_rows_and_columns(ReadState& s, const ProcedureInput& df) {
+    std::optional<std::size_t> rows, cols;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!whole_number_at(s, i) || s.used[i]) continue;
+        const bool row = word_at(s, i + 1, "rows"), col = word_at(s, i + 1, "columns");
+        if (!row && !col) continue;
+        std::optional<std::size_t>& slot = row ? rows : cols;
+        if (slot) return;
+        slot = i;
+    }
+    if (rows && cols) {
+        const double r = s.tokens[*rows].value, c = s.tokens[*cols].value;
+        if (r < 2 || c < 2 || r > 100 || c > 100) return;
+        const double v = (r - 1) * (c - 1);
+        s.place(df.symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
+        s.used[*rows] = s.used[*cols] = true;
+    }
 }
 
 // "a 3 x 4 contingency table", "a 2 by 5 table": a chi-square critical value
@@ -16833,6 +17066,7 @@ void read_freedom_from_table_shape(ReadState& s) {
         s.used[i] = s.used[j] = true;
         return;
     }
+    read_freedom_from_rows_and_columns(s, *df);
 }
 
 // "the upper 2.5% point", "an upper tail area of 0.05", "10% right tail":
@@ -17088,6 +17322,37 @@ void set_aside_hatted_symbols(ReadState& s) {
     }
 }
 
+// "p-hat = 0.36 (162 of the 450)": a hatted estimate that the count and the
+// total read restate, x / n to the places written, says nothing more; the
+// value set aside as unread counts for nothing.
+void set_aside_estimate_restating_counts(ReadState& s) {
+    std::optional<double> x, n;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || !it->second.is_int()) continue;
+        if (is_count_input(in) && !x) x = static_cast<double>(it->second.as_int());
+        else if (is_total_input(in) && !n) n = static_cast<double>(it->second.as_int());
+    }
+    if (!x || !n || !(*n > 0) || s.reading.unread == 0) return;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (!is_word(t)) continue;
+        const bool apart = t.lower.size() == 1 && s.tokens[i + 1].text == "\u0302" && !s.tokens[i + 1].space_before;
+        const std::size_t eq = apart ? i + 2 : i + 1;
+        const bool hat = (t.lower.size() == 3 && t.lower.compare(1, 2, "\u0302") == 0) ||
+                         (t.lower.size() == 5 && t.lower.compare(1, 4, "-hat") == 0) || apart;
+        if (!hat || eq + 1 >= s.n || (s.tokens[eq].text != "=" && s.tokens[eq].text != ":")) continue;
+        const QuestionToken& v = s.tokens[eq + 1];
+        if (v.kind != QuestionTokenKind::Number || !s.used[eq + 1] || percent_mark(s, eq + 1) > 0) continue;
+        const std::size_t dot = v.text.find('.');
+        const int places = dot == std::string::npos ? 0 : static_cast<int>(v.text.size() - dot - 1);
+        if (places < 1) continue;
+        if (std::abs(*x / *n - v.value) > 0.5 * std::pow(10.0, -places) + 1e-12) continue;
+        --s.reading.unread;
+        return;
+    }
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -17192,7 +17457,10 @@ void set_aside_tested_values_of_critical_value(ReadState& s) {
         if (!compared) continue;
         bool tested = false;
         for (std::size_t k = i - 1, steps = 0; k > 0 && steps < 5 && !tested; --k, ++steps) {
-            if (sentence_end(s.tokens[k - 1]) || s.tokens[k - 1].text == ",") break;
+            // "H1: μ > 12 at α = 0.05": a value between belongs to the hypothesis word, not this one.
+            if (sentence_end(s.tokens[k - 1]) || s.tokens[k - 1].text == "," ||
+                s.tokens[k - 1].kind == QuestionTokenKind::Number)
+                break;
             tested = is_word(s.tokens[k - 1]) &&
                      std::find(std::begin(kTested), std::end(kTested), s.tokens[k - 1].lower) != std::end(kTested);
         }
@@ -17768,6 +18036,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
+    read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
@@ -17817,6 +18086,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bound_phrases(s);
     read_size_phrases(s);
     read_freedom_pairs(s);
+    read_freedom_said_of_parts(s);
     read_freedom_pair_after_df(s);
     read_freedom_phrases(s);
     read_limit_ranges(s);
@@ -17858,11 +18128,13 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_planning_guess(s);
     read_no_planning_guess(s);
     read_freedom_from_table_shape(s);
+    read_freedom_from_category_count(s);
     read_freedom_from_count(s);
     read_effect_in_spread_units(s);
     read_effect_from_difference(s);
     read_effect_from_two_means(s);
     read_freedom_from_layout(s);
+    read_freedom_from_assigned_layout(s);
     read_freedom_from_balanced_layout(s);
     read_fair_die_faces(s);
     read_plural_choice_after_from(s);
@@ -17894,6 +18166,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lone_after_list(s);
     check_lone_list_as_differences(s);
     read_count_from_share_of_size(s);
+    set_aside_estimate_restating_counts(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

@@ -759,5 +759,188 @@ TEST(StatisticsAskIntervals, MisspeltSummaryLabelsStillLabel) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "6 degrees of freedom in the numerator and 28 in the denominator", "2 df
+// for the numerator", "df = (3, 16)", "within-groups df 30": the ways an F
+// critical value's two degrees of freedom are said, each placed by the part
+// it is said of. One part alone is read and the other asked for.
+TEST(StatisticsAskIntervals, FreedomSaidOfNumeratorAndDenominator) {
+    const ReplyCase cases[] = {
+        {"Critical F with 6 degrees of freedom in the numerator and 28 in the denominator, alpha = 0.05", "SOLVED",
+         "f_critical_value", R"({"df1":6,"df2":28,"alpha":0.05})"},
+        {"Upper 1% critical value of F, 2 df for the numerator and 40 df for the denominator", "SOLVED",
+         "f_critical_value", R"({"df1":2,"df2":40,"alpha":0.01})"},
+        {"F critical value at the 10% level with 12 degrees of freedom in the denominator and 3 in the numerator",
+         "SOLVED", "f_critical_value", R"({"df1":3,"df2":12,"alpha":0.1})"},
+        {"critical F at alpha 0.01, df = (3, 16)", "SOLVED", "f_critical_value", R"({"df1":3,"df2":16,"alpha":0.01})"},
+        {"Critical F for my ANOVA: within-groups df 30, between-groups df 4, 5% level", "SOLVED", "f_critical_value",
+         R"({"df1":4,"df2":30,"alpha":0.05})"},
+        {"critical F with 5 degrees of freedom in the numerator at alpha 0.05", "NEEDS_INPUT", "f_critical_value",
+         R"({"df1":5,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "0.5% in each tail", "alpha/2 = 0.005": the share said of each tail is half
+// the significance level of a two-tailed t or z value. A chi-square tail area
+// said of each side is its alpha as it stands; an upper tail area stays one-tailed.
+TEST(StatisticsAskIntervals, ShareInEachTailIsHalfTheLevel) {
+    const ReplyCase cases[] = {
+        {"two-tailed t critical value with 0.5% in each tail and 12 df", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.01,"tails":"two-tailed"})"},
+        {"critical z with 5% in each tail", "SOLVED", "z_critical_value", R"({"alpha":0.1,"tails":"two-tailed"})"},
+        {"z critical value, alpha/2 = 0.005", "SOLVED", "z_critical_value", R"({"alpha":0.01,"tails":"two-tailed"})"},
+        {"chi-square critical values on 9 df with 2.5% in each tail", "SOLVED", "chi_square_critical_value",
+         R"({"df":9,"alpha":0.025})"},
+        {"t critical value, upper tail area 0.025, 9 df", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.025,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "one-sided, alpha = 0.01, lower": in a one-sided question the side may be a
+// field of its own between commas. Without it the side is asked for.
+TEST(StatisticsAskIntervals, SideSaidAsItsOwnField) {
+    const ReplyCase cases[] = {
+        {"critical z, one-sided, alpha = 0.01, lower", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"left-tailed"})"},
+        {"t crit, df 14, one tailed, alpha 0.05, upper", "SOLVED", "t_critical_value",
+         R"({"df":14,"alpha":0.05,"tails":"right-tailed"})"},
+        {"critical z, one-sided, alpha 0.05", "NEEDS_INPUT", "z_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a goodness-of-fit test with 7 categories": the chi-square critical value
+// of a fit to k categories has k - 1 degrees of freedom; stated degrees of
+// freedom stand, and categories with no fit said give none.
+TEST(StatisticsAskIntervals, FreedomFromCategoriesOfAFit) {
+    const ReplyCase cases[] = {
+        {"critical chi-square for a goodness-of-fit test with 7 categories at alpha 0.10", "SOLVED",
+         "chi_square_critical_value", R"({"df":6,"alpha":0.10})"},
+        {"chi-square critical value at the 5% level for a goodness of fit test with 4 possible outcomes", "SOLVED",
+         "chi_square_critical_value", R"({"df":3,"alpha":0.05})"},
+        {"chi-square critical value with 5 degrees of freedom for a goodness-of-fit test with 6 categories, alpha 0.01",
+         "SOLVED", "chi_square_critical_value", R"({"df":5,"alpha":0.01})"},
+        {"chi-square critical value for 7 categories at alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "t* with 15 df at 90%": the starred letter is an interval's multiplier, so
+// a bare high percentage is its confidence and both tails are meant; a side
+// said beside it still stands.
+TEST(StatisticsAskIntervals, StarredMultiplierTakesTheLevel) {
+    const ReplyCase cases[] = {
+        {"What is t* with 15 df at 90%?", "SOLVED", "t_critical_value", R"({"df":15,"alpha":0.1,"tails":"two-tailed"})"},
+        {"z* at 98%", "SOLVED", "z_critical_value", R"({"alpha":0.02,"tails":"two-tailed"})"},
+        {"t* with 15 df, one-sided 5% test, upper tail", "SOLVED", "t_critical_value",
+         R"({"df":15,"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the upper 2.5% point of the t distribution": a percentage point of t is its
+// critical value, as for F.
+TEST(StatisticsAskIntervals, PercentagePointOfT) {
+    const ReplyCase cases[] = {
+        {"Find the upper 2.5% point of the t distribution with 7 degrees of freedom.", "SOLVED", "t_critical_value",
+         R"({"df":7,"alpha":0.025,"tails":"right-tailed"})"},
+        {"What is the percentage point of t with 20 df for a two-tailed 5% test?", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.05,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "k = 4 groups and N = 32 observations", "k = 4 and n = 6 in each group": a
+// one-way layout in its letters gives F's k - 1 and N - k or k(n - 1) degrees
+// of freedom; a lower-case n said of no group is not taken for either.
+TEST(StatisticsAskIntervals, FreedomFromLayoutLetters) {
+    const ReplyCase cases[] = {
+        {"ANOVA with k = 4 groups and N = 32 observations: critical F at 5%?", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":28,"alpha":0.05})"},
+        {"ANOVA critical F, k = 4 and n = 6 in each group, 1% level", "SOLVED", "f_critical_value",
+         R"({"df1":3,"df2":20,"alpha":0.01})"},
+        {"critical F for an ANOVA with k = 3, n = 8 at the 5% level", "NEEDS_INPUT", "f_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 rows and 2 columns": a chi-square critical value for a table said by its
+// rows and columns has (r - 1)(c - 1) degrees of freedom; rows alone give none.
+TEST(StatisticsAskIntervals, FreedomFromRowsAndColumnsInWords) {
+    const ReplyCase cases[] = {
+        {"Chi-square critical value for an independence test on a table with 5 rows and 2 columns, alpha 0.05",
+         "SOLVED", "chi_square_critical_value", R"({"df":4,"alpha":0.05})"},
+        {"critical chi-square, 3 columns and 4 rows, 1% level", "SOLVED", "chi_square_critical_value",
+         R"({"df":6,"alpha":0.01})"},
+        {"chi-square critical value, 3 rows, alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "for a variance test, n = 13": the chi-square critical value of one
+// sample's variance or standard deviation has n - 1 degrees of freedom; a
+// sample with no variance said gives none.
+TEST(StatisticsAskIntervals, ChiSquareFreedomOfOneVariance) {
+    const ReplyCase cases[] = {
+        {"chi-square critical value for a variance test, n = 13, alpha = 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":12,"alpha":0.05})"},
+        {"chi-square critical value for testing a standard deviation, sample of 21, alpha 0.10", "SOLVED",
+         "chi_square_critical_value", R"({"df":20,"alpha":0.10})"},
+        {"chi-square critical value for a sample of 30, alpha 0.05", "NEEDS_INPUT", "chi_square_critical_value",
+         R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "16 d.f.", "95 percent", "t-table", "testing at 0.1": more of the short ways
+// a critical value's inputs are written, each read as its longer form is.
+TEST(StatisticsAskIntervals, ShortFormsOfCriticalValueInputs) {
+    const ReplyCase cases[] = {
+        {"critical t, alpha 0.01, two-tailed, 20 d.f.", "SOLVED", "t_critical_value",
+         R"({"df":20,"alpha":0.01,"tails":"two-tailed"})"},
+        {"critical t, 90 percent, two-sided, 12 df", "SOLVED", "t_critical_value",
+         R"({"df":12,"alpha":0.1,"tails":"two-tailed"})"},
+        {"t-table value for 9 degrees of freedom at 0.05, two-tailed", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.05,"tails":"two-tailed"})"},
+        {"z-table critical value for a two-sided test at alpha 0.10", "SOLVED", "z_critical_value",
+         R"({"alpha":0.10,"tails":"two-tailed"})"},
+        {"what's the chi-square cutoff on 3 df if I test at 0.05", "SOLVED", "chi_square_critical_value",
+         R"({"df":3,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "H1: μ > 12 at α = 0.05": a level assigned after the hypothesis's own value
+// is no tested value; the hypothesis's value still counts for nothing.
+TEST(StatisticsAskIntervals, LevelAfterTheHypothesisValue) {
+    const ReplyCase cases[] = {
+        {"Critical z for H1: μ > 12 at α = 0.05", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+        {"critical t, df 9, H1: mu < 30 at alpha = 0.10", "SOLVED", "t_critical_value",
+         R"({"df":9,"alpha":0.10,"tails":"left-tailed"})"},
+        {"Critical z for H1: μ > 12, α = 0.05", "SOLVED", "z_critical_value", R"({"alpha":0.05,"tails":"right-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "p-hat = 0.36 (162 of the 450)": a hatted estimate the count and the total
+// restate counts for nothing more; one that disagrees with them is still
+// a value the reading could not place.
+TEST(StatisticsAskIntervals, HattedEstimateRestatingTheCounts) {
+    const ReplyCase cases[] = {
+        {"I already worked out p-hat = 0.36 for our users (162 of the 450 we polled). Now the 90% confidence interval?",
+         "SOLVED", "ci_proportion", R"({"x":162,"n":450,"confidence":0.9})"},
+        {"p̂ = 0.25, 30 of 120 customers complained. 95% confidence interval for the proportion?", "SOLVED",
+         "ci_proportion", R"({"x":30,"n":120,"confidence":0.95})"},
+        {"p-hat = 0.40, 30 of 120 customers complained. 95% confidence interval for the proportion?", "NEEDS_INPUT",
+         "ci_proportion", R"({"x":30,"n":120,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
