@@ -1027,6 +1027,26 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+// "population mean = 100", "population sd = 5": the two words before the
+// sign are the whole meaning of one scalar input ("sd" said for "standard
+// deviation", "average" for "mean").
+const ProcedureInput* input_named_by_two_words(const Procedure& p, const std::string& first, const std::string& second) {
+    std::string head = second;
+    if (head == "sd" || head == "std" || head == "stdev") head = "standard deviation";
+    else if (head == "average" || head == "avg") head = "mean";
+    const std::string phrase = first + " " + head;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!is_scalar_type(in.type)) continue;
+        std::string m = lower_text(in.meaning);
+        if (const std::size_t b = m.find(" ("); b != std::string::npos) m.resize(b);
+        if (m != phrase && m != "the " + phrase) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 // "mean1 18.4 sd1 3.2", "avg2 = 95": a word of what is summarized with the
 // group's number after it names the numbered input of that group whose
 // meaning says the same thing (m1, "mean of group 1").
@@ -1133,6 +1153,8 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
+            in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
@@ -5390,16 +5412,21 @@ void read_population_parts(ReadState& s) {
     auto first_word = [&](std::size_t i) -> std::string {
         return i < s.n && is_word(s.tokens[i]) ? normalize_word(without_apostrophes(s.tokens[i].lower)) : std::string();
     };
+    // "10 are boys and 15 are girls": a verb of being before a part's word.
+    auto past_being = [&](std::size_t k) {
+        return word_at(s, k, "are") || word_at(s, k, "is") || word_at(s, k, "were") || word_at(s, k, "was") ? k + 1 : k;
+    };
     for (std::size_t i = 0; i + 4 < s.n; ++i) {
         if (!whole_number_at(s, i) || s.spelled[i]) continue;
         std::size_t a = i + 1;
-        while (a < s.n && a <= i + 2 && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
+        const std::size_t last = past_being(i + 1) + 1;
+        while (a < s.n && a <= last && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
         if (a == i + 1 || !word_at(s, a, "and") || !whole_number_at(s, a + 1) || s.spelled[a + 1]) continue;
         const std::size_t j = a + 1;
-        const std::string w1 = first_word(i + 1), w2 = first_word(j + 1);
+        const std::string w1 = first_word(past_being(i + 1)), w2 = first_word(past_being(j + 1));
         if (w1.empty() || w2.empty() || w1 == w2 || is_stop_word(w1) || is_stop_word(w2)) return;
         std::size_t end = j + 1;
-        while (end < s.n && end <= j + 2 && is_word(s.tokens[end])) ++end;
+        while (end < s.n && end <= past_being(j + 1) + 1 && is_word(s.tokens[end])) ++end;
         bool said1 = false, said2 = false;
         for (std::size_t k = end; k < s.n; ++k) {
             const std::string w = first_word(k);
@@ -10892,6 +10919,14 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
     if (dates_something(s, i) || counts_things_aside(s, i) || numbers_a_run_of_labels(s, i)) return true;
+    // "magnitude 4+ earthquakes", "a magnitude-5 quake", "category 3 storms":
+    // a step on a named scale says which events are meant and counts nothing.
+    {
+        std::size_t k = i;
+        if (k > 0 && s.tokens[k - 1].text == "-" && !s.tokens[k - 1].space_before && !t.space_before) --k;
+        if (whole && x >= 1 && k > 0 && (word_at(s, k - 1, "magnitude") || word_at(s, k - 1, "category")))
+            return true;
+    }
     // A following plural noun makes the number a count ("in 2000 trials").
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
@@ -11325,12 +11360,22 @@ void read_free_numbers(ReadState& s) {
     }
 
     // Dates and names of a class, site or exercise left over beside placed
-    // values; with nothing placed ("a Model 3") the number may be all the
-    // question is about.
-    for (std::size_t k = al.open_rows.size(); k-- > 0 && !s.placed.empty();) {
+    // values, or values paired above; with nothing placed ("a Model 3") the
+    // number may be all the question is about.
+    for (std::size_t k = al.open_rows.size(); k-- > 0 && (!s.placed.empty() || !al.pairs.empty());) {
         const Free& f = free[al.open_rows[k]];
         if (!f.percent && !s.spelled[f.index] && names_a_date_or_label(s, f.index))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // "a 'served in 2 minutes' promise ... done within 2 minutes": the value
+    // of a tail left open, said twice, is one value.
+    if (al.open_rows.size() == 2) {
+        const Free& a = free[al.open_rows[0]];
+        const Free& b = free[al.open_rows[1]];
+        if (a.percent == b.percent && !s.spelled[a.index] && !s.spelled[b.index] &&
+            s.tokens[a.index].value == s.tokens[b.index].value && bounds_a_tail(s, b.index))
+            al.open_rows.erase(al.open_rows.begin());
     }
 
     // "The transit authority runs 3,400 buses on 85 routes.", "Our school has

@@ -802,5 +802,86 @@ TEST(AskDistributions, ThousandsAmountBeforeBracketedUnit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "In 9 tries what's P(exactly 7 succeed)": the "P(" after a number's words
+// opens the asked chance and is no symbol p said of that number; a chance
+// written right before "P(" keeps its reading.
+TEST(AskDistributions, AProbabilityCallAfterACountIsNoChance) {
+    const ReplyCase cases[] = {
+        {"A free-throw shooter makes 70% of her shots. In 9 tries what's P(exactly 7 go in)?", "SOLVED",
+         "binomial_exactly", R"({"n":9,"k":7,"p":0.7})"},
+        {"Bin(12, 0.4): P(X = 5)", "SOLVED", "binomial_exactly", R"({"n":12,"k":5,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "magnitude 6 earthquakes", "a magnitude-5 quake", "category 3 storms": a
+// step on a named scale says which events are meant; the value of the tail
+// is still read.
+TEST(AskDistributions, AStepOnANamedScaleIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Waiting times between magnitude 6+ earthquakes here are exponential with a mean of 80 days. What is the "
+         "probability the next one comes within 20 days?",
+         "SOLVED", "exponential_probability_below", R"({"x":20,"mean":80})"},
+        {"Category 3 storms reach this coast at a rate of 0.4 per year, with exponential waiting times. What is the "
+         "probability of waiting more than 5 years for the next one?",
+         "SOLVED", "exponential_probability_above", R"({"x":5,"rate":0.4})"},
+        {"Waiting times between earthquakes here are exponential with a mean of 80 days. What is the probability "
+         "the next one comes within 20 days?",
+         "SOLVED", "exponential_probability_below", R"({"x":20,"mean":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A scale word with no other value beside it leaves the number open, not taken for the value.
+    const char* q = "Quakes are exponential. What is the probability of a magnitude 6 quake within the month?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+}
+
+// "a 'ready in 3 minutes' promise ... ready within 3 minutes": the value of
+// the tail said twice is one value; two different values stay open.
+TEST(AskDistributions, ATailValueSaidTwiceIsOneValue) {
+    const ReplyCase cases[] = {
+        {"We promise 'ready in 3 minutes': preparation times are exponential with rate 0.5 per minute. What is the "
+         "probability an order is ready within 3 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":3,"rate":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "We promise 'ready in 4 minutes': preparation times are exponential with rate 0.5 per minute. "
+                    "What is the probability an order is ready within 3 minutes?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+}
+
+// "18 are girls and 12 are boys": the parts of a population said with a verb
+// of being are read as "18 girls and 12 boys" are; the part said again is
+// the successes, and the stated total is their sum.
+TEST(AskDistributions, PopulationPartsSaidWithAVerb) {
+    const ReplyCase cases[] = {
+        {"A club has 30 members, 18 are adults and 12 are juniors. Six members are picked without replacement. What "
+         "is the probability that exactly 2 are juniors?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":12,"n":6,"k":2})"},
+        {"A jar holds 9 red and 11 blue sweets. 4 are drawn without replacement. What is the probability exactly 1 "
+         "is red?",
+         "SOLVED", "hypergeometric_probability", R"({"N":20,"K":9,"n":4,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Both parts said again: which one is counted is not known.
+    const char* q = "A club has 30 members, 18 are adults and 12 are juniors. Six members are picked without "
+                    "replacement. What is the probability that exactly 2 are juniors and 4 are adults?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_TRUE(r.get("inputs").get("K").is_null()) << q << "\n" << json::write(r);
+}
+
+// "population mean = 100", "population sd = 5": two words that are the
+// whole meaning of an input name it before the sign.
+TEST(AskDistributions, TwoWordsBeforeTheSignNameAnInput) {
+    const ReplyCase cases[] = {
+        {"what is the probability the sample mean of 36 values is above 52 when population mean = 50 and sd = 6",
+         "SOLVED", "sample_mean_probability_above", R"({"x":52,"mu":50,"sigma":6,"n":36})"},
+        {"sample of 25, population mean = 80, population sd = 10: probability the sample mean is below 77", "SOLVED",
+         "sample_mean_probability_below", R"({"x":77,"mu":80,"sigma":10,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
