@@ -4569,7 +4569,12 @@ void read_size_phrases(ReadState& s) {
         const bool counted = word_at(s, i + 1, "observations") || word_at(s, i + 1, "measurements") ||
                              word_at(s, i + 1, "subjects") || word_at(s, i + 1, "participants") ||
                              word_at(s, i + 1, "respondents");
-        if (!of_sample && !counted) continue;
+        // "50 randomly chosen rides", "40 randomly selected pupils": the number picked at random is the sample.
+        const bool picked_at_random =
+            word_at(s, i + 1, "randomly") &&
+            (word_at(s, i + 2, "chosen") || word_at(s, i + 2, "selected") || word_at(s, i + 2, "picked") ||
+             word_at(s, i + 2, "sampled") || word_at(s, i + 2, "drawn"));
+        if (!of_sample && !counted && !picked_at_random) continue;
         const double x = s.tokens[i].value;
         if (!(x > 0) || x != std::trunc(x)) continue;
         const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {
@@ -4646,7 +4651,9 @@ void read_bound_phrases(ReadState& s) {
         };
         auto after = [&](std::string_view a, std::string_view b) { return word_at(s, i + 1, a) && word_at(s, i + 2, b); };
         std::optional<double> k;
-        if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
+        // "precisely 10 colonies" says the count as "exactly 10" does.
+        if ((i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "precisely"))) || before("at", "least") ||
+            before("at", "most") ||
             after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
             // A negated strict bound is the inclusive one: "not more than 4" is "at most 4".
             (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&

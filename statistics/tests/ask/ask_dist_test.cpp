@@ -883,5 +883,34 @@ TEST(AskDistributions, TwoWordsBeforeTheSignNameAnInput) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the mean of 40 randomly selected parcels": the number picked at random is
+// the sample size, whatever stands between it and the mean.
+TEST(AskDistributions, ANumberPickedAtRandomIsTheSampleSize) {
+    const ReplyCase cases[] = {
+        {"Parcel weights average 2.4 kg with a standard deviation of 0.6 kg. What is the chance that the mean weight "
+         "of 40 randomly selected parcels is above 2.5 kg?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":2.5,"mu":2.4,"sigma":0.6,"n":40})"},
+        {"Parcel weights average 2.4 kg with a standard deviation of 0.6 kg. What is the chance that the mean weight "
+         "of 40 parcels is above 2.5 kg?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":2.5,"mu":2.4,"sigma":0.6,"n":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "precisely 4 calls" asks the count as "exactly 4 calls" does; "at least"
+// keeps its own reading.
+TEST(AskDistributions, PreciselyAsksAnExactCount) {
+    const ReplyCase cases[] = {
+        {"A help desk gets 6.5 calls an hour on average. If calls are Poisson, how likely is an hour with precisely 4 "
+         "calls?",
+         "SOLVED", "poisson_exactly", R"({"lam":6.5,"k":4})"},
+        {"A fair coin is tossed 10 times. What is the probability of precisely 6 heads?", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":6,"p":0.5})"},
+        {"A fair coin is tossed 10 times. What is the probability of at least 6 heads?", "SOLVED", "binomial_at_least",
+         R"({"n":10,"k":6,"p":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
