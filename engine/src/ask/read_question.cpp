@@ -9368,6 +9368,13 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
     }
+    // "one and a half per page", "two and a quarter hours": the fraction after
+    // "and a" belongs to the number; read alone, "two" would be a 2.
+    if (whole && whole->second >= 1 && word(i + whole->second, "and") && word(i + whole->second + 1, "a")) {
+        const std::size_t f = i + whole->second + 2;
+        const double part = word(f, "half") ? 0.5 : word(f, "quarter") ? 0.25 : 0.0;
+        if (part > 0) return std::make_pair(whole->first + part, whole->second + 3);
+    }
     if (!got || got->second < 2) return std::nullopt;
     return got;
 }

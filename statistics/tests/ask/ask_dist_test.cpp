@@ -912,5 +912,21 @@ TEST(AskDistributions, PreciselyAsksAnExactCount) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "two and a half per page": a number said in words with "and a half" or
+// "and a quarter" is one number, not its whole part alone.
+TEST(AskDistributions, AndAHalfSaidInWordsIsPartOfTheNumber) {
+    const ReplyCase cases[] = {
+        {"Misprints average two and a half per page. What is the probability a page has exactly 1 misprint "
+         "(Poisson)?",
+         "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":1})"},
+        {"Waiting times are exponential with a mean of one and a quarter hours. What is the probability of waiting "
+         "more than 2 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":2,"mean":1.25})"},
+        {"Misprints average two per page. What is the probability a page has exactly 1 misprint (Poisson)?", "SOLVED",
+         "poisson_exactly", R"({"lam":2,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
