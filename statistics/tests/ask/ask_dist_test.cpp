@@ -928,5 +928,19 @@ TEST(AskDistributions, AndAHalfSaidInWordsIsPartOfTheNumber) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "neg binomial", "exponencial": the short form and the usual slips of a
+// distribution's name still name it.
+TEST(AskDistributions, ShortAndMisspeltDistributionNames) {
+    const ReplyCase cases[] = {
+        {"neg binomial: r = 3, p = 0.25, n = 9", "SOLVED", "negative_binomial_probability",
+         R"({"r":3,"p":0.25,"n":9})"},
+        {"exponencial lifetimes with mean 900 hours: probability a part lasts more than 1200 hours?", "SOLVED",
+         "exponential_probability_above", R"({"x":1200,"mean":900})"},
+        {"exponental waiting times with rate 0.2 per minute: chance of waiting less than 4 minutes?", "SOLVED",
+         "exponential_probability_below", R"({"x":4,"rate":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
