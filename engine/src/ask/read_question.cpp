@@ -5502,8 +5502,11 @@ void read_trial_ordinals(ReadState& s) {
         // "at the 10th visit", "in the 7th trial" say the trial as "on the" does.
         // "on exactly the 7th flip": a word of stress between them says the same.
         const std::size_t lead = i >= 3 && (word_at(s, i - 2, "exactly") || word_at(s, i - 2, "just")) ? i - 3 : i - 2;
+        // "on or before the 10th chip": the trial a cumulative chance runs to
+        // ("by the 6th call" is not read: nothing there asks the cumulative chance).
+        const bool by = word_at(s, lead, "before") && lead >= 2 && word_at(s, lead - 1, "or") && word_at(s, lead - 2, "on");
         const bool on = word_at(s, lead, "on") || word_at(s, lead, "is") || word_at(s, lead, "be") ||
-                        word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead);
+                        word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead) || by;
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
         if (!on || !the) continue;

@@ -942,5 +942,24 @@ TEST(AskDistributions, ShortAndMisspeltDistributionNames) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "on or before the 4th penalty": the trial a cumulative chance of the first
+// success runs to is the trial number, and the cumulative chance is asked;
+// "before the 4th" alone and "by the 4th" are not read as that trial.
+TEST(AskDistributions, OnOrBeforeATrialIsItsCumulativeChance) {
+    const char* q = "A player scores each penalty with chance 0.3. What is the probability her first goal comes on or "
+                    "before the 4th penalty?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_EQ(r.get("capability").as_string(), "geometric_probability") << q << "\n" << json::write(r);
+    EXPECT_EQ(json::write(r.get("inputs").get("k")), "4") << q << "\n" << json::write(r);
+    EXPECT_EQ(r.get("target").as_string(), "cumulative") << q << "\n" << json::write(r);
+    for (const char* near : {"A player scores each penalty with chance 0.3. What is the probability her first goal "
+                             "comes before the 4th penalty?",
+                             "A player scores each penalty with chance 0.3. What is the probability her first goal "
+                             "comes by the 4th penalty?"}) {
+        const json::Value n = answer_question(statistics_model(), near);
+        EXPECT_NE(n.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(n);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
