@@ -1027,6 +1027,26 @@ const ProcedureInput* input_named_by_its_meaning(const Procedure& p, const std::
     return found;
 }
 
+// "population mean = 100", "population sd = 5": the two words before the
+// sign are the whole meaning of one scalar input ("sd" said for "standard
+// deviation", "average" for "mean").
+const ProcedureInput* input_named_by_two_words(const Procedure& p, const std::string& first, const std::string& second) {
+    std::string head = second;
+    if (head == "sd" || head == "std" || head == "stdev") head = "standard deviation";
+    else if (head == "average" || head == "avg") head = "mean";
+    const std::string phrase = first + " " + head;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!is_scalar_type(in.type)) continue;
+        std::string m = lower_text(in.meaning);
+        if (const std::size_t b = m.find(" ("); b != std::string::npos) m.resize(b);
+        if (m != phrase && m != "the " + phrase) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found;
+}
+
 // "mean1 18.4 sd1 3.2", "avg2 = 95": a word of what is summarized with the
 // group's number after it names the numbered input of that group whose
 // meaning says the same thing (m1, "mean of group 1").
@@ -1133,6 +1153,8 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
+            in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
@@ -4612,7 +4634,12 @@ void read_size_phrases(ReadState& s) {
         const bool counted = word_at(s, i + 1, "observations") || word_at(s, i + 1, "measurements") ||
                              word_at(s, i + 1, "subjects") || word_at(s, i + 1, "participants") ||
                              word_at(s, i + 1, "respondents");
-        if (!of_sample && !counted) continue;
+        // "50 randomly chosen rides", "40 randomly selected pupils": the number picked at random is the sample.
+        const bool picked_at_random =
+            word_at(s, i + 1, "randomly") &&
+            (word_at(s, i + 2, "chosen") || word_at(s, i + 2, "selected") || word_at(s, i + 2, "picked") ||
+             word_at(s, i + 2, "sampled") || word_at(s, i + 2, "drawn"));
+        if (!of_sample && !counted && !picked_at_random) continue;
         const double x = s.tokens[i].value;
         if (!(x > 0) || x != std::trunc(x)) continue;
         const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {
@@ -4689,7 +4716,9 @@ void read_bound_phrases(ReadState& s) {
         };
         auto after = [&](std::string_view a, std::string_view b) { return word_at(s, i + 1, a) && word_at(s, i + 2, b); };
         std::optional<double> k;
-        if ((i > 0 && word_at(s, i - 1, "exactly")) || before("at", "least") || before("at", "most") ||
+        // "precisely 10 colonies" says the count as "exactly 10" does.
+        if ((i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "precisely"))) || before("at", "least") ||
+            before("at", "most") ||
             after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
             // A negated strict bound is the inclusive one: "not more than 4" is "at most 4".
             (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
@@ -5468,16 +5497,21 @@ void read_population_parts(ReadState& s) {
     auto first_word = [&](std::size_t i) -> std::string {
         return i < s.n && is_word(s.tokens[i]) ? normalize_word(without_apostrophes(s.tokens[i].lower)) : std::string();
     };
+    // "10 are boys and 15 are girls": a verb of being before a part's word.
+    auto past_being = [&](std::size_t k) {
+        return word_at(s, k, "are") || word_at(s, k, "is") || word_at(s, k, "were") || word_at(s, k, "was") ? k + 1 : k;
+    };
     for (std::size_t i = 0; i + 4 < s.n; ++i) {
         if (!whole_number_at(s, i) || s.spelled[i]) continue;
         std::size_t a = i + 1;
-        while (a < s.n && a <= i + 2 && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
+        const std::size_t last = past_being(i + 1) + 1;
+        while (a < s.n && a <= last && is_word(s.tokens[a]) && !word_at(s, a, "and")) ++a;
         if (a == i + 1 || !word_at(s, a, "and") || !whole_number_at(s, a + 1) || s.spelled[a + 1]) continue;
         const std::size_t j = a + 1;
-        const std::string w1 = first_word(i + 1), w2 = first_word(j + 1);
+        const std::string w1 = first_word(past_being(i + 1)), w2 = first_word(past_being(j + 1));
         if (w1.empty() || w2.empty() || w1 == w2 || is_stop_word(w1) || is_stop_word(w2)) return;
         std::size_t end = j + 1;
-        while (end < s.n && end <= j + 2 && is_word(s.tokens[end])) ++end;
+        while (end < s.n && end <= past_being(j + 1) + 1 && is_word(s.tokens[end])) ++end;
         bool said1 = false, said2 = false;
         for (std::size_t k = end; k < s.n; ++k) {
             const std::string w = first_word(k);
@@ -5546,8 +5580,11 @@ void read_trial_ordinals(ReadState& s) {
         // "at the 10th visit", "in the 7th trial" say the trial as "on the" does.
         // "on exactly the 7th flip": a word of stress between them says the same.
         const std::size_t lead = i >= 3 && (word_at(s, i - 2, "exactly") || word_at(s, i - 2, "just")) ? i - 3 : i - 2;
+        // "on or before the 10th chip": the trial a cumulative chance runs to
+        // ("by the 6th call" is not read: nothing there asks the cumulative chance).
+        const bool by = word_at(s, lead, "before") && lead >= 2 && word_at(s, lead - 1, "or") && word_at(s, lead - 2, "on");
         const bool on = word_at(s, lead, "on") || word_at(s, lead, "is") || word_at(s, lead, "be") ||
-                        word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead);
+                        word_at(s, lead, "at") || word_at(s, lead, "in") || comes_from_trial(s, lead) || by;
         const bool the = word_at(s, i - 1, "the") || word_at(s, i - 1, "my") || word_at(s, i - 1, "her") ||
                          word_at(s, i - 1, "his") || word_at(s, i - 1, "their") || word_at(s, i - 1, "your");
         if (!on || !the) continue;
@@ -9532,6 +9569,13 @@ std::optional<std::pair<double, std::size_t>> compound_number_words(Tokens token
         }
         if (!digits.empty()) return std::make_pair(whole->first + std::stod("0." + digits), j - i);
     }
+    // "one and a half per page", "two and a quarter hours": the fraction after
+    // "and a" belongs to the number; read alone, "two" would be a 2.
+    if (whole && whole->second >= 1 && word(i + whole->second, "and") && word(i + whole->second + 1, "a")) {
+        const std::size_t f = i + whole->second + 2;
+        const double part = word(f, "half") ? 0.5 : word(f, "quarter") ? 0.25 : 0.0;
+        if (part > 0) return std::make_pair(whole->first + part, whole->second + 3);
+    }
     if (!got || got->second < 2) return std::nullopt;
     return got;
 }
@@ -11144,6 +11188,14 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
     if (dates_something(s, i) || counts_things_aside(s, i) || numbers_a_run_of_labels(s, i)) return true;
+    // "magnitude 4+ earthquakes", "a magnitude-5 quake", "category 3 storms":
+    // a step on a named scale says which events are meant and counts nothing.
+    {
+        std::size_t k = i;
+        if (k > 0 && s.tokens[k - 1].text == "-" && !s.tokens[k - 1].space_before && !t.space_before) --k;
+        if (whole && x >= 1 && k > 0 && (word_at(s, k - 1, "magnitude") || word_at(s, k - 1, "category")))
+            return true;
+    }
     // A following plural noun makes the number a count ("in 2000 trials").
     if (i + 1 < s.n && is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1])) return false;
     if (whole && x >= 1900 && x <= 2099 && t.text.size() == 4 && i > 0) {
@@ -11577,12 +11629,22 @@ void read_free_numbers(ReadState& s) {
     }
 
     // Dates and names of a class, site or exercise left over beside placed
-    // values; with nothing placed ("a Model 3") the number may be all the
-    // question is about.
-    for (std::size_t k = al.open_rows.size(); k-- > 0 && !s.placed.empty();) {
+    // values, or values paired above; with nothing placed ("a Model 3") the
+    // number may be all the question is about.
+    for (std::size_t k = al.open_rows.size(); k-- > 0 && (!s.placed.empty() || !al.pairs.empty());) {
         const Free& f = free[al.open_rows[k]];
         if (!f.percent && !s.spelled[f.index] && names_a_date_or_label(s, f.index))
             al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+
+    // "a 'served in 2 minutes' promise ... done within 2 minutes": the value
+    // of a tail left open, said twice, is one value.
+    if (al.open_rows.size() == 2) {
+        const Free& a = free[al.open_rows[0]];
+        const Free& b = free[al.open_rows[1]];
+        if (a.percent == b.percent && !s.spelled[a.index] && !s.spelled[b.index] &&
+            s.tokens[a.index].value == s.tokens[b.index].value && bounds_a_tail(s, b.index))
+            al.open_rows.erase(al.open_rows.begin());
     }
 
     // "The transit authority runs 3,400 buses on 85 routes.", "Our school has

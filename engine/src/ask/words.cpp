@@ -676,6 +676,11 @@ std::vector<WeightedWord> context_words(Tokens tokens, std::size_t count, std::s
         const QuestionToken& t = tokens[j];
         if (stops_context(t)) break;
         if (t.kind == QuestionTokenKind::Symbol) continue;
+        // "In 11 attempts what's P(exactly 9 go in)": a "P(" after the words
+        // of the number opens the chance asked about, and is no symbol p said
+        // of the number.
+        if (taken > 0 && t.lower == "p" && j + 1 < count && tokens[j + 1].text == "(" && !tokens[j + 1].space_before)
+            break;
         // "25 has mean 52": the word right before the next lone number is that number's
         // (not before a list: "40th percentile 3 8 5").
         if (j + 1 < count && tokens[j + 1].kind == QuestionTokenKind::Number &&

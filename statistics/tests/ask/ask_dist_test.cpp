@@ -802,5 +802,164 @@ TEST(AskDistributions, ThousandsAmountBeforeBracketedUnit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "In 9 tries what's P(exactly 7 succeed)": the "P(" after a number's words
+// opens the asked chance and is no symbol p said of that number; a chance
+// written right before "P(" keeps its reading.
+TEST(AskDistributions, AProbabilityCallAfterACountIsNoChance) {
+    const ReplyCase cases[] = {
+        {"A free-throw shooter makes 70% of her shots. In 9 tries what's P(exactly 7 go in)?", "SOLVED",
+         "binomial_exactly", R"({"n":9,"k":7,"p":0.7})"},
+        {"Bin(12, 0.4): P(X = 5)", "SOLVED", "binomial_exactly", R"({"n":12,"k":5,"p":0.4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "magnitude 6 earthquakes", "a magnitude-5 quake", "category 3 storms": a
+// step on a named scale says which events are meant; the value of the tail
+// is still read.
+TEST(AskDistributions, AStepOnANamedScaleIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Waiting times between magnitude 6+ earthquakes here are exponential with a mean of 80 days. What is the "
+         "probability the next one comes within 20 days?",
+         "SOLVED", "exponential_probability_below", R"({"x":20,"mean":80})"},
+        {"Category 3 storms reach this coast at a rate of 0.4 per year, with exponential waiting times. What is the "
+         "probability of waiting more than 5 years for the next one?",
+         "SOLVED", "exponential_probability_above", R"({"x":5,"rate":0.4})"},
+        {"Waiting times between earthquakes here are exponential with a mean of 80 days. What is the probability "
+         "the next one comes within 20 days?",
+         "SOLVED", "exponential_probability_below", R"({"x":20,"mean":80})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A scale word with no other value beside it leaves the number open, not taken for the value.
+    const char* q = "Quakes are exponential. What is the probability of a magnitude 6 quake within the month?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+}
+
+// "a 'ready in 3 minutes' promise ... ready within 3 minutes": the value of
+// the tail said twice is one value; two different values stay open.
+TEST(AskDistributions, ATailValueSaidTwiceIsOneValue) {
+    const ReplyCase cases[] = {
+        {"We promise 'ready in 3 minutes': preparation times are exponential with rate 0.5 per minute. What is the "
+         "probability an order is ready within 3 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":3,"rate":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "We promise 'ready in 4 minutes': preparation times are exponential with rate 0.5 per minute. "
+                    "What is the probability an order is ready within 3 minutes?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << q << "\n" << json::write(r);
+}
+
+// "18 are girls and 12 are boys": the parts of a population said with a verb
+// of being are read as "18 girls and 12 boys" are; the part said again is
+// the successes, and the stated total is their sum.
+TEST(AskDistributions, PopulationPartsSaidWithAVerb) {
+    const ReplyCase cases[] = {
+        {"A club has 30 members, 18 are adults and 12 are juniors. Six members are picked without replacement. What "
+         "is the probability that exactly 2 are juniors?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":12,"n":6,"k":2})"},
+        {"A jar holds 9 red and 11 blue sweets. 4 are drawn without replacement. What is the probability exactly 1 "
+         "is red?",
+         "SOLVED", "hypergeometric_probability", R"({"N":20,"K":9,"n":4,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Both parts said again: which one is counted is not known.
+    const char* q = "A club has 30 members, 18 are adults and 12 are juniors. Six members are picked without "
+                    "replacement. What is the probability that exactly 2 are juniors and 4 are adults?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_TRUE(r.get("inputs").get("K").is_null()) << q << "\n" << json::write(r);
+}
+
+// "population mean = 100", "population sd = 5": two words that are the
+// whole meaning of an input name it before the sign.
+TEST(AskDistributions, TwoWordsBeforeTheSignNameAnInput) {
+    const ReplyCase cases[] = {
+        {"what is the probability the sample mean of 36 values is above 52 when population mean = 50 and sd = 6",
+         "SOLVED", "sample_mean_probability_above", R"({"x":52,"mu":50,"sigma":6,"n":36})"},
+        {"sample of 25, population mean = 80, population sd = 10: probability the sample mean is below 77", "SOLVED",
+         "sample_mean_probability_below", R"({"x":77,"mu":80,"sigma":10,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the mean of 40 randomly selected parcels": the number picked at random is
+// the sample size, whatever stands between it and the mean.
+TEST(AskDistributions, ANumberPickedAtRandomIsTheSampleSize) {
+    const ReplyCase cases[] = {
+        {"Parcel weights average 2.4 kg with a standard deviation of 0.6 kg. What is the chance that the mean weight "
+         "of 40 randomly selected parcels is above 2.5 kg?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":2.5,"mu":2.4,"sigma":0.6,"n":40})"},
+        {"Parcel weights average 2.4 kg with a standard deviation of 0.6 kg. What is the chance that the mean weight "
+         "of 40 parcels is above 2.5 kg?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":2.5,"mu":2.4,"sigma":0.6,"n":40})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "precisely 4 calls" asks the count as "exactly 4 calls" does; "at least"
+// keeps its own reading.
+TEST(AskDistributions, PreciselyAsksAnExactCount) {
+    const ReplyCase cases[] = {
+        {"A help desk gets 6.5 calls an hour on average. If calls are Poisson, how likely is an hour with precisely 4 "
+         "calls?",
+         "SOLVED", "poisson_exactly", R"({"lam":6.5,"k":4})"},
+        {"A fair coin is tossed 10 times. What is the probability of precisely 6 heads?", "SOLVED", "binomial_exactly",
+         R"({"n":10,"k":6,"p":0.5})"},
+        {"A fair coin is tossed 10 times. What is the probability of at least 6 heads?", "SOLVED", "binomial_at_least",
+         R"({"n":10,"k":6,"p":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "two and a half per page": a number said in words with "and a half" or
+// "and a quarter" is one number, not its whole part alone.
+TEST(AskDistributions, AndAHalfSaidInWordsIsPartOfTheNumber) {
+    const ReplyCase cases[] = {
+        {"Misprints average two and a half per page. What is the probability a page has exactly 1 misprint "
+         "(Poisson)?",
+         "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":1})"},
+        {"Waiting times are exponential with a mean of one and a quarter hours. What is the probability of waiting "
+         "more than 2 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":2,"mean":1.25})"},
+        {"Misprints average two per page. What is the probability a page has exactly 1 misprint (Poisson)?", "SOLVED",
+         "poisson_exactly", R"({"lam":2,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "neg binomial", "exponencial": the short form and the usual slips of a
+// distribution's name still name it.
+TEST(AskDistributions, ShortAndMisspeltDistributionNames) {
+    const ReplyCase cases[] = {
+        {"neg binomial: r = 3, p = 0.25, n = 9", "SOLVED", "negative_binomial_probability",
+         R"({"r":3,"p":0.25,"n":9})"},
+        {"exponencial lifetimes with mean 900 hours: probability a part lasts more than 1200 hours?", "SOLVED",
+         "exponential_probability_above", R"({"x":1200,"mean":900})"},
+        {"exponental waiting times with rate 0.2 per minute: chance of waiting less than 4 minutes?", "SOLVED",
+         "exponential_probability_below", R"({"x":4,"rate":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "on or before the 4th penalty": the trial a cumulative chance of the first
+// success runs to is the trial number, and the cumulative chance is asked;
+// "before the 4th" alone and "by the 4th" are not read as that trial.
+TEST(AskDistributions, OnOrBeforeATrialIsItsCumulativeChance) {
+    const char* q = "A player scores each penalty with chance 0.3. What is the probability her first goal comes on or "
+                    "before the 4th penalty?";
+    const json::Value r = answer_question(statistics_model(), q);
+    EXPECT_EQ(r.get("capability").as_string(), "geometric_probability") << q << "\n" << json::write(r);
+    EXPECT_EQ(json::write(r.get("inputs").get("k")), "4") << q << "\n" << json::write(r);
+    EXPECT_EQ(r.get("target").as_string(), "cumulative") << q << "\n" << json::write(r);
+    for (const char* near : {"A player scores each penalty with chance 0.3. What is the probability her first goal "
+                             "comes before the 4th penalty?",
+                             "A player scores each penalty with chance 0.3. What is the probability her first goal "
+                             "comes by the 4th penalty?"}) {
+        const json::Value n = answer_question(statistics_model(), near);
+        EXPECT_NE(n.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(n);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats

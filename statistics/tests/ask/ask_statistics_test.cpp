@@ -3493,8 +3493,8 @@ TEST(StatisticsAsk, TheCentreOfLevenesTestInThePlural) {
 
 
 // A population and the part of it the draw asks about, told as "100 fish, 8
-// are tagged" or "a crate of 30 eggs has 4 that are cracked"; two parts
-// named side by side leave open which one is counted.
+// are tagged" or "a crate of 30 eggs has 4 that are cracked"; of two parts
+// named side by side, the one the draw names again is counted.
 TEST(StatisticsAsk, APopulationAndThePartOfItAskedAbout) {
     const ReplyCase cases[] = {
         {"A pond holds 60 frogs, 12 are marked. I catch 8 without replacement. What is the chance exactly 3 are "
@@ -3507,7 +3507,7 @@ TEST(StatisticsAsk, APopulationAndThePartOfItAskedAbout) {
          "hypergeometric_probability", R"({"N":52,"K":13,"n":6,"k":2})"},
         {"A class has 30 pupils, 12 are boys and 18 are girls. The teacher picks 5 without replacement. P(exactly 2 "
          "girls)?",
-         "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":18,"n":5,"k":2})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
