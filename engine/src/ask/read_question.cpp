@@ -450,6 +450,11 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
     std::size_t f = label;
     if (f > 0 && s.tokens[f - 1].lower == "run") --f;
     if (f >= 2 && s.tokens[f - 1].lower == "for" && free_at(f - 2)) return f - 2;
+    // "61% at (1), 67% at a": the value before "at", a percent sign between.
+    if (f >= 2 && s.tokens[f - 1].lower == "at") {
+        if (free_at(f - 2)) return f - 2;
+        if (f >= 3 && s.tokens[f - 2].text == "%" && free_at(f - 3)) return f - 3;
+    }
     return std::nullopt;
 }
 
@@ -7610,6 +7615,14 @@ bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "whether the median change is negative", "are the differences positive?":
+// a sign said of a centre or of changes is a side of zero, as of a relation.
+bool location_said_signed(std::string_view w) {
+    for (std::string_view r : {"median", "mean", "average", "change", "changes", "difference", "differences", "shift"})
+        if (w == r) return true;
+    return false;
+}
+
 bool relation_said_signed(const ReadState& s, std::size_t i) {
     if (sign_asked_of_stated_correlation(s, i)) return true;
     if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
@@ -7621,6 +7634,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
         const std::string w = normalize_word(s.tokens[k].lower);
         for (std::string_view r : {"correlation", "association", "relationship", "relation", "slope", "that", "it"})
             if (w == r) return w != "that" && w != "it" ? true : word_at(s, i - 1, "significantly");
+        if (location_said_signed(w)) return true;
     }
     return false;
 }
@@ -9250,6 +9264,9 @@ bool null_one_of_ratio(const ReadState& s, std::size_t i) {
     } else {
         return false;
     }
+    // "the odds ratio is (significantly) greater than 1".
+    for (std::string_view w : {"significantly", "is", "be"})
+        if (k >= 2 && word_at(s, k - 1, w)) --k;
     return k >= 1 && (word_at(s, k - 1, "ratio") || word_at(s, k - 1, "or"));
 }
 
@@ -14145,6 +14162,13 @@ bool side_of_a_placed_alternative(const ReadState& s, std::string_view w) {
     });
 }
 
+// "whether the median change is negative": the sign that set a placed
+// alternative asks for nothing else.
+bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "negative") && !word_at(s, i, "positive")) return false;
+    return side_of_a_placed_alternative(s, "above") && relation_said_signed(s, i);
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -14344,7 +14368,7 @@ void check_unmentioned(ReadState& s) {
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(alpha_level_at(s, i) && reports_p_value(s.procedure)) &&
-                       !side_of_a_placed_alternative(s, p) &&
+                       !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {

@@ -586,6 +586,12 @@ std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
                                  tokens.begin() + static_cast<std::ptrdiff_t>(sole),
                                  [](const QuestionToken& t) { return t.kind == TK::Word && is_stop_word(t.lower); }))
                 g.count = sole;
+            // "both called 33 abnormal", "A alone rated 11 positive": a
+            // segment's only number, before the one answer word that ends it.
+            else if (!voided && numbers == 1 && sole > from && sole + 2 == i && tokens[i - 1].kind == TK::Word &&
+                     !is_stop_word(tokens[i - 1].lower) && tokens[sole - 1].kind == TK::Word &&
+                     (i == n || !is_text(tokens[i], "?")))
+                g.count = sole;
         }
         if (g.count && !whole_count(tokens[*g.count].value)) g.count.reset();
         out.push_back(g);
