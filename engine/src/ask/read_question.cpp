@@ -9084,14 +9084,24 @@ bool explains_placed_codes(const ReadState& s, std::size_t i) {
     const bool before = i >= 2 && s.tokens[i - 1].text == "=" && is_word(s.tokens[i - 2]);
     if (!after && !before) return false;
     for (const json::Value* v : placed_arrays(s)) {
-        if (array_depth(*v) != 1 || v->size() < 2) continue;
+        if (v->size() < 2) continue;
         bool zero = false, one = false, other = false;
-        for (const json::Value& e : v->items()) {
+        auto look = [&](const json::Value& e) {
             const json::Number* y = e.if_number();
             const double d = y ? y->to_double() : -1.0;
             if (d == 0.0) zero = true;
             else if (d == 1.0) one = true;
             else other = true;
+        };
+        // "each row is one student, 1 = right": a table of right and wrong answers too.
+        const std::size_t depth = array_depth(*v);
+        if (depth == 1) {
+            for (const json::Value& e : v->items()) look(e);
+        } else if (depth == 2) {
+            for (const json::Value& row : v->items())
+                for (const json::Value& e : row.items()) look(e);
+        } else {
+            continue;
         }
         if (zero && one && !other) return true;
     }
@@ -9477,6 +9487,10 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
                             ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1) || listed());
         const bool percent = before_percent_word(tokens, i + 1);
         if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
+        // "rated each one out of 10": "one" after "each" or "every" is a pronoun.
+        if (tokens[i].lower == "one" && !in_run && i > 0 &&
+            (tokens[i - 1].lower == "each" || tokens[i - 1].lower == "every"))
+            continue;
         if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1]) && !percent) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
