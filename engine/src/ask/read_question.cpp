@@ -450,6 +450,11 @@ std::optional<std::size_t> run_value_at(const ReadState& s, std::size_t label, s
     std::size_t f = label;
     if (f > 0 && s.tokens[f - 1].lower == "run") --f;
     if (f >= 2 && s.tokens[f - 1].lower == "for" && free_at(f - 2)) return f - 2;
+    // "61% at (1), 67% at a": the value before "at", a percent sign between.
+    if (f >= 2 && s.tokens[f - 1].lower == "at") {
+        if (free_at(f - 2)) return f - 2;
+        if (f >= 3 && s.tokens[f - 2].text == "%" && free_at(f - 3)) return f - 3;
+    }
     return std::nullopt;
 }
 
@@ -7725,6 +7730,14 @@ bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "whether the median change is negative", "are the differences positive?":
+// a sign said of a centre or of changes is a side of zero, as of a relation.
+bool location_said_signed(std::string_view w) {
+    for (std::string_view r : {"median", "mean", "average", "change", "changes", "difference", "differences", "shift"})
+        if (w == r) return true;
+    return false;
+}
+
 bool relation_said_signed(const ReadState& s, std::size_t i) {
     if (sign_asked_of_stated_correlation(s, i)) return true;
     if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
@@ -7736,6 +7749,7 @@ bool relation_said_signed(const ReadState& s, std::size_t i) {
         const std::string w = normalize_word(s.tokens[k].lower);
         for (std::string_view r : {"correlation", "association", "relationship", "relation", "slope", "that", "it"})
             if (w == r) return w != "that" && w != "it" ? true : word_at(s, i - 1, "significantly");
+        if (location_said_signed(w)) return true;
     }
     return false;
 }
@@ -9263,14 +9277,24 @@ bool explains_placed_codes(const ReadState& s, std::size_t i) {
     const bool before = i >= 2 && s.tokens[i - 1].text == "=" && is_word(s.tokens[i - 2]);
     if (!after && !before) return false;
     for (const json::Value* v : placed_arrays(s)) {
-        if (array_depth(*v) != 1 || v->size() < 2) continue;
+        if (v->size() < 2) continue;
         bool zero = false, one = false, other = false;
-        for (const json::Value& e : v->items()) {
+        auto look = [&](const json::Value& e) {
             const json::Number* y = e.if_number();
             const double d = y ? y->to_double() : -1.0;
             if (d == 0.0) zero = true;
             else if (d == 1.0) one = true;
             else other = true;
+        };
+        // "each row is one student, 1 = right": a table of right and wrong answers too.
+        const std::size_t depth = array_depth(*v);
+        if (depth == 1) {
+            for (const json::Value& e : v->items()) look(e);
+        } else if (depth == 2) {
+            for (const json::Value& row : v->items())
+                for (const json::Value& e : row.items()) look(e);
+        } else {
+            continue;
         }
         if (zero && one && !other) return true;
     }
@@ -9463,6 +9487,9 @@ bool null_one_of_ratio(const ReadState& s, std::size_t i) {
     } else {
         return false;
     }
+    // "the odds ratio is (significantly) greater than 1".
+    for (std::string_view w : {"significantly", "is", "be"})
+        if (k >= 2 && word_at(s, k - 1, w)) --k;
     return k >= 1 && (word_at(s, k - 1, "ratio") || word_at(s, k - 1, "or"));
 }
 
@@ -9680,6 +9707,10 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
                             ((i > 0 && number_word_at(i - 1)) || number_word_at(i + 1) || listed());
         const bool percent = before_percent_word(tokens, i + 1);
         if (tokens[i].lower == "one" && !joined && !in_run && !percent) continue;
+        // "rated each one out of 10": "one" after "each" or "every" is a pronoun.
+        if (tokens[i].lower == "one" && !in_run && i > 0 &&
+            (tokens[i - 1].lower == "each" || tokens[i - 1].lower == "every"))
+            continue;
         if (i + 1 < tokens.size() && taken_by_other_readers(tokens[i + 1]) && !percent) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         QuestionToken& t = out[i];
@@ -14474,6 +14505,13 @@ bool either_way_or_a_variable_of_a_law(const ReadState& s, std::size_t i) {
            normalize_word(before) == "normal" || before == "normaly" || before == "normally";
 }
 
+// "whether the median change is negative": the sign that set a placed
+// alternative asks for nothing else.
+bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
+    if (!word_at(s, i, "negative") && !word_at(s, i, "positive")) return false;
+    return side_of_a_placed_alternative(s, "above") && relation_said_signed(s, i);
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -14674,7 +14712,7 @@ void check_unmentioned(ReadState& s) {
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
                        !either_way_or_a_variable_of_a_law(s, i) &&
-                       !side_of_a_placed_alternative(s, p) &&
+                       !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {

@@ -559,6 +559,15 @@ std::size_t after_colon(Tokens tokens, std::size_t from, std::size_t to) {
     return start;
 }
 
+// "called", "rated", "found", "judged": a verb of a verdict before its count
+// ("both called 33 abnormal"), unlike a label's number ("kit 1 reactive").
+bool verdict_verb(const QuestionToken& t) {
+    if (t.kind != TK::Word) return false;
+    static constexpr std::string_view kVerbs[] = {"found", "said", "gave", "read", "saw", "thought", "judged",
+                                                  "called", "rated", "marked", "scored", "graded", "flagged", "classed"};
+    return std::find(std::begin(kVerbs), std::end(kVerbs), t.lower) != std::end(kVerbs);
+}
+
 std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
     std::vector<Segment> out;
     std::size_t from = 0;
@@ -585,6 +594,12 @@ std::vector<Segment> segments(Tokens tokens, const std::vector<bool>& used) {
                      std::all_of(tokens.begin() + static_cast<std::ptrdiff_t>(after_colon(tokens, from, sole)),
                                  tokens.begin() + static_cast<std::ptrdiff_t>(sole),
                                  [](const QuestionToken& t) { return t.kind == TK::Word && is_stop_word(t.lower); }))
+                g.count = sole;
+            // "both called 33 abnormal", "A alone rated 11 positive": a
+            // segment's only number, before the one answer word that ends it.
+            else if (!voided && numbers == 1 && sole >= from + 2 && sole + 2 == i && tokens[i - 1].kind == TK::Word &&
+                     !is_stop_word(tokens[i - 1].lower) && verdict_verb(tokens[sole - 1]) &&
+                     (i == n || !is_text(tokens[i], "?")))
                 g.count = sole;
         }
         if (g.count && !whole_count(tokens[*g.count].value)) g.count.reset();

@@ -733,5 +733,78 @@ TEST(NpcatAsk, FriedmanNameMisspelt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "61% at (1), 67% at a, ...": a run's response before "at" its label, with
+// or without a percent sign; a run left unlabelled still reads nothing.
+TEST(NpcatAsk, RunValueBeforeAtLabel) {
+    const ReplyCase cases[] = {
+        {"An unreplicated 2^2 design gave yields of 45% at (1), 52% at a, 48% at b and 60% at ab. Find the main "
+         "effects and the interaction.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[45,52,48,60]})"},
+        {"Responses of 12.5 at (1), 14.1 at a, 11.8 at b and 16.0 at ab in a 2^2 factorial. Estimate the effects.",
+         "SOLVED", "factorial_2x2_effects", R"({"y":[12.5,14.1,11.8,16.0]})"},
+        // Near miss: one run without its label leaves the responses unread.
+        {"Responses of 12.5 at (1), 14.1 at a, 11.8 and 16.0 at ab in a 2^2 factorial. Estimate the effects.",
+         nullptr, "factorial_2x2_effects", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "whether the median change is negative": a sign said of a centre or of
+// changes after "is" names the side of the test; without a sign the test
+// stays two-sided.
+TEST(NpcatAsk, SignOfCentreNamesSide) {
+    const ReplyCase cases[] = {
+        {"Weight changes for 9 clients were -2, -4, 1, -3, -5, -1, 2, -6, -3. Use a sign test to decide whether "
+         "the median change is negative.",
+         "SOLVED", "sign_test", R"({"x":[-2,-4,1,-3,-5,-1,2,-6,-3],"alternative":"less"})"},
+        {"Differences: 3, 5, -1, 4, 6, 2, 7, -2, 8, 9, 10, 11, 12, 13, 15, 14, 16, 18, 17, 19, 21, 20. Large-sample "
+         "Wilcoxon signed rank test: is the median difference significantly positive?",
+         "SOLVED", "wilcoxon_signed_rank",
+         R"({"x":[3,5,-1,4,6,2,7,-2,8,9,10,11,12,13,15,14,16,18,17,19,21,20],"alternative":"greater"})"},
+        // Near miss: no sign said, the side stays two-sided.
+        {"Differences: 3, 5, -1, 4, 6, 2, 7, -2. Sign test: is the median different from zero?", "SOLVED",
+         "sign_test", R"({"x":[3,5,-1,4,6,2,7,-2],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "both called 33 abnormal, A alone called 11 abnormal": a McNemar cell's
+// count before the one answer word that ends it.
+TEST(NpcatAsk, PairedCellsCountBeforeAnswerWord) {
+    const ReplyCase cases[] = {
+        {"Two raters graded the same 80 essays. Both called 30 passing, the first alone called 9 passing, the "
+         "second alone called 5 passing, and both called 36 failing. Use McNemar's test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,9],[5,36]]})"},
+        {"Two kits tested the same 120 swabs. Both found 40 positive, kit A alone found 12 positive, kit B alone "
+         "found 6 positive, and both found 62 negative. McNemar test please.",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,12],[6,62]]})"},
+        // Near miss: a numbered rater beside the count is not read as a cell.
+        {"Two raters graded the same 80 essays. Both called 30 passing, rater 1 alone called 9 passing, rater 2 "
+         "alone called 5 passing, and both called 36 failing. Use McNemar's test.",
+         nullptr, "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the odds ratio is greater than 1": the 1 is the ratio's null beside a
+// written table; "1 = right" explains a placed table of zeros and ones;
+// "each one out of 10" is a pronoun before a scale.
+TEST(NpcatAsk, DescribingNumbersBesideTables) {
+    const ReplyCase cases[] = {
+        {"Can you run Fisher's test on this table? row 1: 7, 1; row 2: 2, 8. Is the odds ratio greater than 1?",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,1],[2,8]],"alternative":"greater"})"},
+        {"cronbach alpha for my quiz, each row is one student, 1 = correct: 1 0 1 1 / 0 0 1 0 / 1 1 1 1 / 0 1 0 0 / "
+         "1 1 0 1",
+         "SOLVED", "cronbach_alpha", R"({"data":[[1,0,1,1],[0,0,1,0],[1,1,1,1],[0,1,0,0],[1,1,0,1]]})"},
+        // Near miss: a legend of 1 beside scores that are not zeros and ones is not explained away.
+        {"cronbach alpha for my survey, each row is one person, 1 = agree: 4 5 3 / 2 3 2 / 5 5 4 / 3 3 3", nullptr,
+         "cronbach_alpha", R"({"data":[[4,5,3],[2,3,2],[5,5,4],[3,3,3]]})"},
+        {"three shops, and customers rated each one out of 10. shop one got 7 8 6 9 7, shop two 5 6 5 4 6, shop "
+         "three 8 9 9 7 8. kruskal-wallis test please",
+         "SOLVED", "kruskal_wallis", R"({"g1":[7,8,6,9,7],"g2":[5,6,5,4,6],"g3":[8,9,9,7,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
