@@ -1111,6 +1111,22 @@ bool labels_worded_counts(const ReadState& s, std::size_t i) {
     return k + 1 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && is_word(s.tokens[k + 1]);
 }
 
+// "A = [5.1, 4.8], B = [6.2, 3.9]", "x1 = [...], x2 = [...]": two or more
+// lists each set after a name of its own, for a capability of several lists,
+// name the groups in order; the names are no symbols of another capability.
+bool names_one_of_several_lists(const ReadState& s, std::size_t i) {
+    if (i + 2 >= s.n || s.tokens[i + 2].kind != QuestionTokenKind::List) return false;
+    const auto& inputs = s.procedure.inputs;
+    if (std::count_if(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return in.type == "vector"; }) < 2)
+        return false;
+    std::size_t named = 0;
+    for (std::size_t k = 0; k + 2 < s.n && named < 2; ++k)
+        if (is_word(s.tokens[k]) && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":") &&
+            s.tokens[k + 2].kind == QuestionTokenKind::List && !s.tokens[k + 2].text.starts_with("("))
+            ++named;
+    return named >= 2;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -1176,7 +1192,7 @@ void read_assignments(ReadState& s) {
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
                 !numbers_a_predictor() && !count_of_total_follows() && !labels_worded_counts(s, i) &&
-                !null_zero_in_hypothesis(s, vi)) {
+                !null_zero_in_hypothesis(s, vi) && !names_one_of_several_lists(s, i)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -10548,6 +10564,100 @@ bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<Un
     });
 }
 
+// "H0: σ² = 25", "sigma^2 > 9": the number at i set after a squared sigma,
+// with at most a sign or a word of comparison between.
+bool after_squared_sigma(const ReadState& s, std::size_t i) {
+    std::size_t k = i;
+    for (std::size_t skipped = 0; k > 0 && skipped < 3; ++skipped) {
+        const QuestionToken& t = s.tokens[k - 1];
+        const bool between = t.text == "=" || t.text == ":" || t.text == "<" || t.text == ">" || t.text == "≠" ||
+                             t.text == "!" || t.text == "≤" || t.text == "≥" || word_at(s, k - 1, "is") ||
+                             word_at(s, k - 1, "than");
+        if (!between) break;
+        --k;
+    }
+    auto sigma_at = [&](std::size_t j) { return j < s.n && (s.tokens[j].text == "σ" || s.tokens[j].lower == "sigma"); };
+    if (k >= 1 && (s.tokens[k - 1].text == "σ²" || s.tokens[k - 1].lower == "sigma²")) return true;
+    if (k >= 2 && s.tokens[k - 1].text == "²" && sigma_at(k - 2)) return true;
+    if (k >= 2 && word_at(s, k - 1, "squared") && sigma_at(k - 2)) return true;
+    return k >= 3 && s.tokens[k - 1].kind == QuestionTokenKind::Number && s.tokens[k - 1].value == 2 &&
+           s.tokens[k - 2].text == "^" && sigma_at(k - 3);
+}
+
+// "hypothesised variance 9", "H0: σ² = 25" for a test of a standard
+// deviation: the claimed variance says the standard deviation, its root, as
+// plainly as "sigma0 = 3" would.
+void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"standard deviation"}) || meaning_has(in, {"variance"}) ||
+            !meaning_has(in, {"hypothesised"}))
+            continue;
+        // "H0: σ² = 25 vs H1: σ² ≠ 25": the same value after each squared sigma.
+        std::vector<std::size_t> squared;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && after_squared_sigma(s, i)) squared.push_back(i);
+        const bool one_value = !squared.empty() && std::all_of(squared.begin(), squared.end(), [&](std::size_t i) {
+            return s.tokens[i].value == s.tokens[squared.front()].value;
+        });
+        const double v = one_value ? s.tokens[squared.front()].value : 0.0;
+        const auto held = s.placed.find(in.symbol);
+        const bool held_v = held != s.placed.end() && held->second.kind() == InputValue::Kind::Float &&
+                            held->second.as_float() == v;
+        if (before_free_numbers && one_value && v > 0 && (held == s.placed.end() || held_v)) {
+            // Left as written for now; the root is taken below, after the free numbers.
+            if (held == s.placed.end()) s.place(in.symbol, InputValue::real(v));
+            for (std::size_t i : squared) {
+                s.used[i] = true;
+                // "σ² = 25" was set aside as another capability's symbol.
+                const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i);
+                if (foreign == s.foreign_assigned.end()) continue;
+                s.foreign_assigned.erase(foreign);
+                if (s.reading.unread > 0) --s.reading.unread;
+            }
+        }
+        if (before_free_numbers) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        if (!(x > 0)) continue;
+        bool as_variance = false, as_spread = false;
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
+            at.push_back(i);
+            if (after_squared_sigma(s, i)) {
+                as_variance = true;
+                continue;
+            }
+            // The nearest word of spread before the number, within its clause.
+            for (std::size_t k = i; k-- > 0 && i - k <= 6;) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "(")
+                    break;
+                if (!is_word(s.tokens[k]) && s.tokens[k].text != "σ") continue;
+                const std::string& w = s.tokens[k].lower;
+                if (w == "variance" || w == "varience" || w == "var") as_variance = true;
+                if (w == "deviation" || w == "sd" || w == "sigma" || w == "σ" || w == "sigma0") as_spread = true;
+                if (w == "variance" || w == "varience" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" ||
+                    w == "σ" || w == "sigma0")
+                    break;
+            }
+        }
+        if (!as_variance || as_spread) continue;
+        s.place(in.symbol, InputValue::real(std::sqrt(x)));
+        for (std::size_t i : at)
+            if (after_squared_sigma(s, i)) s.used[i] = true;
+    }
+    if (!before_free_numbers) return;
+    // The 2 of "sigma^2" is no value of a test of a standard deviation.
+    const bool tested_spread = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"standard deviation"}) && meaning_has(in, {"hypothesised"});
+    });
+    for (std::size_t i = 1; tested_spread && i + 1 < s.n; ++i)
+        if (s.tokens[i].text == "^" && s.tokens[i + 1].kind == QuestionTokenKind::Number && s.tokens[i + 1].value == 2 &&
+            (s.tokens[i - 1].text == "σ" || s.tokens[i - 1].lower == "sigma"))
+            s.used[i + 1] = true;
+}
+
 // "a variance of 0.04 mm^2" placed where a standard deviation goes: the
 // square is no standard deviation, so the value stays in doubt.
 void check_variance_as_spread(ReadState& s) {
@@ -17642,6 +17752,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_percent(s, false);
     set_aside_bracketed_asides(s);
     read_lottery_draw(s);
+    read_tested_variance_as_spread(s, true);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_reference_fraction_word_after_counts(s);
@@ -17653,6 +17764,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_mean_and_value_left_for_z_score(s);
     read_spelled_value_left_for_z_score(s);
     read_population_mean_left(s);
+    read_tested_variance_as_spread(s, false);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_margin_as_proportion(s);

@@ -651,5 +651,38 @@ TEST(HypothesisAsk, HomogeneityOfProportionsNamesTheTableTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "A = [...], B = [...]", "x1 = [...], x2 = [...]": names set before two or
+// more lists of a capability of several lists name its groups in order.
+TEST(HypothesisAsk, NamedBracketListsAreTheGroups) {
+    const ReplyCase cases[] = {
+        {"Bartlett test, A = [3.2, 3.8, 2.9, 3.5], B = [4.1, 2.2, 5.0, 3.3]", "SOLVED", "bartlett_test",
+         R"({"g1":[3.2,3.8,2.9,3.5],"g2":[4.1,2.2,5.0,3.3]})"},
+        {"Effect size (Cohen's d) of x1 = [14, 17, 15, 19] against x2 = [11, 12, 10, 13, 12]", "SOLVED", "cohens_d",
+         R"({"x":[14,17,15,19],"y":[11,12,10,13,12]})"},
+        {"One-way ANOVA on A = [7, 9, 8, 6], B = [10, 12, 11, 13], C = [8, 8, 9, 7]. F and p?", "SOLVED",
+         "one_way_anova", R"({"g1":[7,9,8,6],"g2":[10,12,11,13],"g3":[8,8,9,7]})"},
+        // Which list is the observed counts is not told by letters alone.
+        {"p = [0.25, 0.25, 0.5], O = [31, 22, 47]; chi-square goodness-of-fit test", "NEEDS_INPUT",
+         "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "hypothesised variance 16", "H0: σ² = 4": a test of a standard deviation
+// told its variance takes the root; a standard deviation said as one stays.
+TEST(HypothesisAsk, TestedVarianceGivesTheStandardDeviation) {
+    const ReplyCase cases[] = {
+        {"Chi-square test of a variance: hypothesised variance 16, sample 31 38 27 44 35 29 40, two-sided", "SOLVED",
+         "chi_square_variance_test", R"({"x":[31,38,27,44,35,29,40],"sigma0":4.0,"alternative":"two-sided"})"},
+        {"H0: σ² = 4 against H1: σ² > 4; chi-square test with data 12.1, 9.8, 14.2, 11.5, 8.9, 13.7", "SOLVED",
+         "chi_square_variance_test", R"({"x":[12.1,9.8,14.2,11.5,8.9,13.7],"sigma0":2.0,"alternative":"greater"})"},
+        {"chi-square test: H0: sigma^2 = 0.25 vs sigma^2 < 0.25, data 5.1 5.3 4.9 5.0 5.2", "SOLVED",
+         "chi_square_variance_test", R"({"x":[5.1,5.3,4.9,5.0,5.2],"sigma0":0.5,"alternative":"less"})"},
+        {"Chi-square test of a standard deviation: hypothesised sd 4, sample 31 38 27 44 35 29 40", "SOLVED",
+         "chi_square_variance_test", R"({"x":[31,38,27,44,35,29,40],"sigma0":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
