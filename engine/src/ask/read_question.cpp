@@ -6594,6 +6594,8 @@ void read_comparison_values(ReadState& s) {
     s.used[*at] = true;
 }
 
+bool names_a_date_or_label(const ReadState& s, std::size_t i);
+
 bool plural_noun(const QuestionToken& t) {
     if (!is_word(t) || is_stop_word(t.lower)) return false;
     // "obs": the short form of observations.
@@ -6677,7 +6679,7 @@ void read_two_group_summaries(ReadState& s) {
         return std::any_of(std::begin(kHow), std::end(kHow), [&](std::string_view w) { return word_at(s, i + 1, w); }) &&
                word_at(s, counted[0] + 2, s.tokens[i + 1].lower);
     };
-    std::vector<std::size_t> means, sds, sizes, labels;
+    std::vector<std::size_t> means, sds, sizes, labels, percent;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
     bool first = true;
@@ -6689,12 +6691,16 @@ void read_two_group_summaries(ReadState& s) {
             if (s.used[i]) continue;
             if (!free_number_at(s, i)) return;
         }
+        const double x = s.tokens[i].value;
+        // "a 2022 report", "in 2019": a year that dates the story is no group's value.
+        if (s.tokens[i].text.size() == 4 && x >= 1900 && x <= 2099 && x == std::trunc(x) && names_a_date_or_label(s, i))
+            continue;
         if (percent_mark(s, i) > 0) {
             // "test at the 5% level": the level of the test is no group's value.
             if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
-            return;
+            // "mean HbA1c 7.1%": a mean may be a percentage; checked below.
+            percent.push_back(i);
         }
-        const double x = s.tokens[i].value;
         // "my two classes: ...": a 2 before every value counts the groups themselves.
         // "a two-sample t test", "two group comparison": the 2 names the kind of test.
         if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n &&
@@ -6723,9 +6729,15 @@ void read_two_group_summaries(ReadState& s) {
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
         else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
+        // "a random sample of 40 who did not": the sample's count, its things unsaid.
+        else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
         else means.push_back(i);
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
+    // Percentages only as both means, or both means and both standard deviations.
+    std::vector<std::size_t> means_and_sds{means[0], means[1], sds[0], sds[1]};
+    std::sort(means_and_sds.begin(), means_and_sds.end());
+    if (!percent.empty() && percent != means && percent != means_and_sds) return;
     for (std::size_t i : sizes)
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
     for (std::size_t i : sds)

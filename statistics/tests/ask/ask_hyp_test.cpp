@@ -684,5 +684,29 @@ TEST(HypothesisAsk, TestedVarianceGivesTheStandardDeviation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Two groups' summaries beside a year that dates the study, with means
+// given as percentages, or a second sample counted as "a sample of 40".
+TEST(HypothesisAsk, TwoGroupSummariesWithYearsPercentMeansAndSampleCounts) {
+    const ReplyCase cases[] = {
+        {"A 2019 trial compared two inhalers. Inhaler A: 52 patients, mean FEV1 gain 0.31 L, SD 0.12. Inhaler B: 48 "
+         "patients, mean gain 0.25 L, SD 0.15. Welch test: is A's mean gain higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":0.31,"s1":0.12,"n1":52,"m2":0.25,"s2":0.15,"n2":48,"variance":"welch","alternative":"greater"})"},
+        {"Clinic A (n = 25) had a mean body fat of 24.3% with SD 3.1, and clinic B (n = 30) had a mean of 26.0% with "
+         "SD 3.6. Pooled t-test, two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":24.3,"s1":3.1,"n1":25,"m2":26.0,"s2":3.6,"n2":30,"variance":"pooled","alternative":"two-sided"})"},
+        {"A sample of 22 pupils taught online averaged 64 with standard deviation 9, and a sample of 26 taught in "
+         "class averaged 69 with standard deviation 8. Welch test, two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":64,"s1":9,"n1":22,"m2":69,"s2":8,"n2":26,"variance":"welch","alternative":"two-sided"})"},
+        // One mean as a percentage and the other not: not read as the same measure.
+        {"Clinic A (n = 25) had a mean of 24.3% with SD 3.1, and clinic B (n = 30) had a mean of 26.0 with SD 3.6. "
+         "Pooled t-test, two-sided.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
