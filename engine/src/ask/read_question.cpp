@@ -10327,13 +10327,21 @@ void read_sample_mean_beside_size(ReadState& s) {
         } else if (free_number_at(s, i) && std::find(placed.begin(), placed.end(), s.tokens[i].value) == placed.end()) {
             if (percent_mark(s, i) > 0) continue;
             if (is_ordinal_suffix(s.tokens, i + 1)) return;
+            // "Buses on route 12": a number naming a thing is no mean.
+            if (names_a_date_or_label(s, i)) continue;
             free.push_back(i);
         }
     }
     if (!size_at || free.size() != (other ? 2u : 1u) || s.reading.unread != free.size()) return;
-    // The stretch of words around token i: its sentence, or its clause when `clause`.
+    // The stretch of words around token i: its sentence, or its clause when
+    // `clause`; "averaged 3.38 kg against the national mean of 3.30 kg": a
+    // word that sets one value against another also parts the clauses.
     auto span = [&](std::size_t i, bool clause) {
-        auto stop = [&](const QuestionToken& t) { return sentence_end(t) || (clause && t.text == ","); };
+        auto stop = [&](const QuestionToken& t) {
+            return sentence_end(t) ||
+                   (clause && (t.text == "," || t.lower == "against" || t.lower == "versus" || t.lower == "vs" ||
+                               t.lower == "whereas" || t.lower == "while"));
+        };
         std::size_t b = i, e = i;
         while (b > 0 && !stop(s.tokens[b - 1])) --b;
         while (e < s.n && !stop(s.tokens[e])) ++e;
@@ -10344,7 +10352,8 @@ void read_sample_mean_beside_size(ReadState& s) {
             if (is_word(s.tokens[k]) && std::find(words.begin(), words.end(), s.tokens[k].lower) != words.end()) return true;
         return false;
     };
-    const std::initializer_list<std::string_view> kMean = {"mean", "average", "averaged", "averages", "averaging", "avg"};
+    const std::initializer_list<std::string_view> kMean = {"mean",      "average", "averaged", "averages",
+                                                           "averaging", "avg",     "avrage",   "averge"};
     const std::initializer_list<std::string_view> kClaimed = {
         "population", "claim", "claimed", "claims", "should", "supposed", "target", "nominal", "national",
         "hypothesised", "hypothesized", "null", "advertised", "specified", "historical", "known", "set"};

@@ -708,5 +708,23 @@ TEST(HypothesisAsk, TwoGroupSummariesWithYearsPercentMeansAndSampleCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "36 cans averaged 331 ml against the nominal mean of 330 ml": the sample's
+// mean and the one it is held against, parted by "against"; a number that
+// names a thing ("line 4") is neither.
+TEST(HypothesisAsk, SampleMeanHeldAgainstAClaimedMean) {
+    const ReplyCase cases[] = {
+        {"The fill volume has a known population SD of 2 ml. 36 cans averaged 331.1 ml against the nominal mean of 330 "
+         "ml. Is the mean fill higher? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":331.1,"mu0":330,"sigma":2,"n":36,"alternative":"greater"})"},
+        {"Parcels on line 4 should weigh 500 g on average, and the process sigma is known to be 12 g. Today 49 parcels "
+         "averaged 496 g. Is the mean below target? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":496,"mu0":500,"sigma":12,"n":49,"alternative":"less"})"},
+        // Both values said with no word of the claim: which is which stays open.
+        {"z-test with known sigma 3: 40 runs averaged 21.5 against a mean of 20.", "NEEDS_INPUT", "z_test_mean",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
