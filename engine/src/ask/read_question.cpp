@@ -7133,10 +7133,17 @@ void read_claimed_values(ReadState& s) {
                                                   "advertise", "advertises", "advertised", "hypothesised", "hypothesized",
                                                   "hypothesized", "supposedly", "supposed", "states", "stated",
                                                   // a norm the data are held to: "should be 80", "certified at 25.0"
-                                                  "should", "target", "nominal", "certified"};
+                                                  "should", "target", "nominal", "certified",
+                                                  // "the legal limit is 40", "labelled 375 g", "the recommended 7 hours"
+                                                  "limit", "labelled", "labeled", "recommended", "benchmark",
+                                                  "guideline"};
     for (std::size_t i = 0; i < s.n; ++i) {
         bool cue = false;
         for (std::string_view w : kClaim) cue = cue || word_at(s, i, w);
+        // "the 95% confidence limit", "control limits": limits of an interval or a chart.
+        if (word_at(s, i, "limit") && i > 0 && (word_at(s, i - 1, "confidence") || word_at(s, i - 1, "control") ||
+                                                word_at(s, i - 1, "upper") || word_at(s, i - 1, "lower")))
+            cue = false;
         if (!cue) continue;
         for (std::size_t j = i + 1; j < std::min(s.n, i + 9); ++j) {
             const QuestionToken& t = s.tokens[j];

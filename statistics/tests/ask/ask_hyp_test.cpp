@@ -726,5 +726,21 @@ TEST(HypothesisAsk, SampleMeanHeldAgainstAClaimedMean) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the legal limit is 50", "jars labelled 454 g", "the recommended 8
+// hours": a norm the data are held to is the tested value; the limits of an
+// interval are not.
+TEST(HypothesisAsk, LimitsLabelsAndRecommendationsAreTheTestedValue) {
+    const ReplyCase cases[] = {
+        {"Noise readings at the fence were 52, 49, 55, 51, 54, 50 dB and the permitted limit is 50 dB. Is the mean "
+         "above the limit? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[52,49,55,51,54,50],"mu0":50,"alternative":"greater"})"},
+        {"Jars labelled 454 g weighed 451.2, 455.0, 449.8, 452.6, 450.9 g. t-test: is the mean below the label?",
+         "SOLVED", "t_test_one_sample", R"({"x":[451.2,455.0,449.8,452.6,450.9],"mu0":454,"alternative":"less"})"},
+        {"one-sample t-test of study hours 7.5, 6.8, 8.1, 7.2, 6.9 against the recommended 8 hours", "SOLVED",
+         "t_test_one_sample", R"({"x":[7.5,6.8,8.1,7.2,6.9],"mu0":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
