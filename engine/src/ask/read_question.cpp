@@ -1117,14 +1117,17 @@ bool labels_worded_counts(const ReadState& s, std::size_t i) {
 bool names_one_of_several_lists(const ReadState& s, std::size_t i) {
     if (i + 2 >= s.n || s.tokens[i + 2].kind != QuestionTokenKind::List) return false;
     const auto& inputs = s.procedure.inputs;
-    if (std::count_if(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return in.type == "vector"; }) < 2)
-        return false;
+    const auto lists = static_cast<std::size_t>(
+        std::count_if(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return in.type == "vector"; }));
+    if (lists < 2) return false;
+    // As many named lists as the capability has lists at most: "y = [...]; x1 = [...]; x2 = [...]"
+    // is no pair of groups.
     std::size_t named = 0;
-    for (std::size_t k = 0; k + 2 < s.n && named < 2; ++k)
+    for (std::size_t k = 0; k + 2 < s.n && named <= lists; ++k)
         if (is_word(s.tokens[k]) && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":") &&
             s.tokens[k + 2].kind == QuestionTokenKind::List && !s.tokens[k + 2].text.starts_with("("))
             ++named;
-    return named >= 2;
+    return named >= 2 && named <= lists;
 }
 
 void read_assignments(ReadState& s) {

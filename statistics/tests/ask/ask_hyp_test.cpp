@@ -734,7 +734,7 @@ TEST(HypothesisAsk, LimitsLabelsAndRecommendationsAreTheTestedValue) {
         {"Noise readings at the fence were 52, 49, 55, 51, 54, 50 dB and the permitted limit is 50 dB. Is the mean "
          "above the limit? One-sample t-test.",
          "SOLVED", "t_test_one_sample", R"({"x":[52,49,55,51,54,50],"mu0":50,"alternative":"greater"})"},
-        {"Jars labelled 454 g weighed 451.2, 455.0, 449.8, 452.6, 450.9 g. t-test: is the mean below the label?",
+        {"Jars labelled 454 g weighed 451.2, 455.0, 449.8, 452.6, 450.9 g. t-test: is the mean less than the label?",
          "SOLVED", "t_test_one_sample", R"({"x":[451.2,455.0,449.8,452.6,450.9],"mu0":454,"alternative":"less"})"},
         {"one-sample t-test of study hours 7.5, 6.8, 8.1, 7.2, 6.9 against the recommended 8 hours", "SOLVED",
          "t_test_one_sample", R"({"x":[7.5,6.8,8.1,7.2,6.9],"mu0":8})"},
