@@ -4331,6 +4331,41 @@ std::optional<std::size_t> group_label_before(const ReadState& s, std::size_t i)
 // that compares two samples: the first is sample 1, the second sample 2,
 // unless "group 2"/"sample 1" labels say otherwise. Three or more such
 // phrases are left alone.
+// A total said before its count, at the total i: "of the 80 applicants
+// from A, 18 were hired", "had 240 patients and 18 recovered", "faced 40
+// penalties and saved 11", "made 2,000 chips with 58 defective". The count
+// is the next number, no larger than the total and followed by a word.
+std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t i) {
+    if (!whole_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0)) return std::nullopt;
+    const bool of = i > 0 && (word_at(s, i - 1, "of") || (i > 1 && word_at(s, i - 1, "the") && word_at(s, i - 2, "of")));
+    std::size_t j = i + 1, words = 0;
+    bool joined = false, verb = false;
+    // "1,000 visitors, 61 bought": the things counted, a comma, and the count.
+    if (i + 3 < s.n && plural_noun(s.tokens[i + 1]) && s.tokens[i + 2].text == "," &&
+        s.tokens[i + 3].kind == QuestionTokenKind::Number) {
+        joined = true;
+        j = i + 3;
+    }
+    while (!joined && j < s.n && words < 5 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
+        if (word_at(s, j, "and") || word_at(s, j, "with")) {
+            joined = true;
+            ++j;
+            // "and saved 11": one verb before the count.
+            if (j + 1 < s.n && is_word(s.tokens[j]) && s.tokens[j + 1].kind == QuestionTokenKind::Number) ++j, verb = true;
+            break;
+        }
+        if (word_at(s, j, "of") || word_at(s, j, "out") || word_at(s, j, "in") || word_at(s, j, "among")) return std::nullopt;
+        ++j, ++words;
+    }
+    if (!of && !joined) return std::nullopt;
+    if (!whole_number_at(s, j) || percent_mark(s, j) > 0 || s.tokens[j].value > s.tokens[i].value) return std::nullopt;
+    // After the count, what it counted ("18 recovered"), or the clause ends after "saved 11".
+    const bool ends = verb && (j + 1 >= s.n || s.tokens[j + 1].kind == QuestionTokenKind::Symbol);
+    if (!ends && (j + 1 >= s.n || !is_word(s.tokens[j + 1]) || plural_noun(s.tokens[j + 1]) || word_at(s, j + 1, "and")))
+        return std::nullopt;
+    return j;
+}
+
 void read_two_count_phrases(ReadState& s) {
     const ProcedureInput* x1 = only_input_with(s, {"success", "1"});
     const ProcedureInput* x2 = only_input_with(s, {"success", "2"});
@@ -4343,6 +4378,14 @@ void read_two_count_phrases(ReadState& s) {
         if (!j) continue;
         pairs.emplace_back(i, *j);
         i = *j;
+    }
+    if (pairs.empty()) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const auto j = count_after_total_at(s, i);
+            if (!j) continue;
+            pairs.emplace_back(*j, i);
+            i = *j;
+        }
     }
     if (pairs.size() != 2) return;
     const auto a = group_label_before(s, pairs[0].first), b = group_label_before(s, pairs[1].first);

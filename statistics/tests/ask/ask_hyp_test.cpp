@@ -742,5 +742,28 @@ TEST(HypothesisAsk, LimitsLabelsAndRecommendationsAreTheTestedValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Each group's total said before its count: "of the 90 trainees at site A,
+// 27 passed", "had 300 users and 45 churned", "took 50 shots and scored 19",
+// "made 1,500 parts with 42 faulty", "2,000 visitors, 88 signed up".
+TEST(HypothesisAsk, TotalsSaidBeforeTheirCountsOfTwoProportions) {
+    const ReplyCase cases[] = {
+        {"Two-proportion z-test: of the 90 trainees at site A, 27 passed; of the 110 at site B, 44 passed.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":27,"n1":90,"x2":44,"n2":110})"},
+        {"Two-proportion z-test: app version 1 had 300 users and 45 churned, version 2 had 320 users and 32 churned.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":300,"x2":32,"n2":320})"},
+        {"two proportion z test: Sam took 50 shots and scored 19, Alex took 44 and scored 21", "SOLVED",
+         "two_proportion_z_test", R"({"x1":19,"n1":50,"x2":21,"n2":44})"},
+        {"Two-proportion z-test, two-sided: the old press made 1,500 parts with 42 faulty; the new press made 1,400 with 30 "
+         "faulty.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":42,"n1":1500,"x2":30,"n2":1400,"alternative":"two-sided"})"},
+        // Totals and counts said apart, or a count above its total: not read as pairs.
+        {"Two-proportion z-test: A had 80 applicants and B had 120 applicants; 18 and 21 were hired.", "NEEDS_INPUT",
+         "two_proportion_z_test", nullptr},
+        {"Two-proportion z-test: team A took 50 shots and scored 61, team B took 44 and scored 21", "NEEDS_INPUT",
+         "two_proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
