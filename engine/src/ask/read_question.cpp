@@ -2460,8 +2460,16 @@ void read_category_counts(ReadState& s) {
             break;
         }
     if (!counts) return;
+    // "O 47, A 38, B 11, AB 4": capital letters name categories too (blood
+    // groups, grades), though "a" or "o" alone would be passed over as words.
+    auto capitals = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return !t.empty() && t.size() <= 2 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
     auto is_name = [&](std::size_t k) {
-        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" && !is_stop_word(s.tokens[k].lower);
+        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" &&
+               (!is_stop_word(s.tokens[k].lower) || capitals(k));
     };
     auto is_count = [&](std::size_t k) {
         return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&

@@ -765,5 +765,19 @@ TEST(HypothesisAsk, TotalsSaidBeforeTheirCountsOfTwoProportions) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "O 102, A 108, B 29, AB 11": capital letters before counts name the
+// categories of a goodness of fit, as words would.
+TEST(HypothesisAsk, CapitalLettersNameCategoriesOfCounts) {
+    const ReplyCase cases[] = {
+        {"Grades are expected as A 20%, B 30%, C 30%, D 20%. This class got A 9, B 14, C 19, D 8. Goodness of fit "
+         "test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[9,14,19,8],"proportions":[0.2,0.3,0.3,0.2]})"},
+        // Words name them as before.
+        {"Chi-square goodness of fit test: red 31, blue 22, green 27.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[31,22,27]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
