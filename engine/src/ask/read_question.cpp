@@ -1136,6 +1136,25 @@ bool labels_worded_counts(const ReadState& s, std::size_t i) {
     return k + 1 < s.n && s.tokens[k].kind == QuestionTokenKind::Number && is_word(s.tokens[k + 1]);
 }
 
+// "A = [5.1, 4.8], B = [6.2, 3.9]", "x1 = [...], x2 = [...]": two or more
+// lists each set after a name of its own, for a capability of several lists,
+// name the groups in order; the names are no symbols of another capability.
+bool names_one_of_several_lists(const ReadState& s, std::size_t i) {
+    if (i + 2 >= s.n || s.tokens[i + 2].kind != QuestionTokenKind::List) return false;
+    const auto& inputs = s.procedure.inputs;
+    const auto lists = static_cast<std::size_t>(
+        std::count_if(inputs.begin(), inputs.end(), [](const ProcedureInput& in) { return in.type == "vector"; }));
+    if (lists < 2) return false;
+    // As many named lists as the capability has lists at most: "y = [...]; x1 = [...]; x2 = [...]"
+    // is no pair of groups.
+    std::size_t named = 0;
+    for (std::size_t k = 0; k + 2 < s.n && named <= lists; ++k)
+        if (is_word(s.tokens[k]) && (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":") &&
+            s.tokens[k + 2].kind == QuestionTokenKind::List && !s.tokens[k + 2].text.starts_with("("))
+            ++named;
+    return named >= 2 && named <= lists;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -1203,7 +1222,7 @@ void read_assignments(ReadState& s) {
             if (!in && !starts_list && !starts_blank_or_semicolon_list(s, vi) && s.index.input_symbols.contains(t.lower) &&
                 (v.kind == QuestionTokenKind::Number || v.kind == QuestionTokenKind::List) && !numbers_a_group() &&
                 !numbers_a_predictor() && !count_of_total_follows() && !labels_worded_counts(s, i) &&
-                !null_zero_in_hypothesis(s, vi)) {
+                !null_zero_in_hypothesis(s, vi) && !names_one_of_several_lists(s, i)) {
                 s.used[vi] = true;
                 ++s.reading.unread;
                 s.foreign_assigned.push_back(vi);
@@ -2468,8 +2487,16 @@ void read_category_counts(ReadState& s) {
             break;
         }
     if (!counts) return;
+    // "O 47, A 38, B 11, AB 4": capital letters name categories too (blood
+    // groups, grades), though "a" or "o" alone would be passed over as words.
+    auto capitals = [&](std::size_t k) {
+        const std::string& t = s.tokens[k].text;
+        return !t.empty() && t.size() <= 2 &&
+               std::all_of(t.begin(), t.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    };
     auto is_name = [&](std::size_t k) {
-        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" && !is_stop_word(s.tokens[k].lower);
+        return k < s.n && !s.used[k] && is_word(s.tokens[k]) && s.tokens[k].lower != "and" &&
+               (!is_stop_word(s.tokens[k].lower) || capitals(k));
     };
     auto is_count = [&](std::size_t k) {
         return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&
@@ -4365,6 +4392,41 @@ std::optional<std::size_t> group_label_before(const ReadState& s, std::size_t i)
 // that compares two samples: the first is sample 1, the second sample 2,
 // unless "group 2"/"sample 1" labels say otherwise. Three or more such
 // phrases are left alone.
+// A total said before its count, at the total i: "of the 80 applicants
+// from A, 18 were hired", "had 240 patients and 18 recovered", "faced 40
+// penalties and saved 11", "made 2,000 chips with 58 defective". The count
+// is the next number, no larger than the total and followed by a word.
+std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t i) {
+    if (!whole_number_at(s, i) || percent_mark(s, i) > 0 || !(s.tokens[i].value > 0)) return std::nullopt;
+    const bool of = i > 0 && (word_at(s, i - 1, "of") || (i > 1 && word_at(s, i - 1, "the") && word_at(s, i - 2, "of")));
+    std::size_t j = i + 1, words = 0;
+    bool joined = false, verb = false;
+    // "1,000 visitors, 61 bought": the things counted, a comma, and the count.
+    if (i + 3 < s.n && plural_noun(s.tokens[i + 1]) && s.tokens[i + 2].text == "," &&
+        s.tokens[i + 3].kind == QuestionTokenKind::Number) {
+        joined = true;
+        j = i + 3;
+    }
+    while (!joined && j < s.n && words < 5 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
+        if (word_at(s, j, "and") || word_at(s, j, "with")) {
+            joined = true;
+            ++j;
+            // "and saved 11": one verb before the count.
+            if (j + 1 < s.n && is_word(s.tokens[j]) && s.tokens[j + 1].kind == QuestionTokenKind::Number) ++j, verb = true;
+            break;
+        }
+        if (word_at(s, j, "of") || word_at(s, j, "out") || word_at(s, j, "in") || word_at(s, j, "among")) return std::nullopt;
+        ++j, ++words;
+    }
+    if (!of && !joined) return std::nullopt;
+    if (!whole_number_at(s, j) || percent_mark(s, j) > 0 || s.tokens[j].value > s.tokens[i].value) return std::nullopt;
+    // After the count, what it counted ("18 recovered"), or the clause ends after "saved 11".
+    const bool ends = verb && (j + 1 >= s.n || s.tokens[j + 1].kind == QuestionTokenKind::Symbol);
+    if (!ends && (j + 1 >= s.n || !is_word(s.tokens[j + 1]) || plural_noun(s.tokens[j + 1]) || word_at(s, j + 1, "and")))
+        return std::nullopt;
+    return j;
+}
+
 void read_two_count_phrases(ReadState& s) {
     const ProcedureInput* x1 = only_input_with(s, {"success", "1"});
     const ProcedureInput* x2 = only_input_with(s, {"success", "2"});
@@ -4377,6 +4439,14 @@ void read_two_count_phrases(ReadState& s) {
         if (!j) continue;
         pairs.emplace_back(i, *j);
         i = *j;
+    }
+    if (pairs.empty()) {
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const auto j = count_after_total_at(s, i);
+            if (!j) continue;
+            pairs.emplace_back(*j, i);
+            i = *j;
+        }
     }
     if (pairs.size() != 2) return;
     const auto a = group_label_before(s, pairs[0].first), b = group_label_before(s, pairs[1].first);
@@ -6720,6 +6790,8 @@ void read_comparison_values(ReadState& s) {
     s.used[*at] = true;
 }
 
+bool names_a_date_or_label(const ReadState& s, std::size_t i);
+
 bool plural_noun(const QuestionToken& t) {
     if (!is_word(t) || is_stop_word(t.lower)) return false;
     // "obs": the short form of observations.
@@ -6803,7 +6875,7 @@ void read_two_group_summaries(ReadState& s) {
         return std::any_of(std::begin(kHow), std::end(kHow), [&](std::string_view w) { return word_at(s, i + 1, w); }) &&
                word_at(s, counted[0] + 2, s.tokens[i + 1].lower);
     };
-    std::vector<std::size_t> means, sds, sizes, labels;
+    std::vector<std::size_t> means, sds, sizes, labels, percent;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::size_t reclaimed = 0;
     bool first = true;
@@ -6815,12 +6887,16 @@ void read_two_group_summaries(ReadState& s) {
             if (s.used[i]) continue;
             if (!free_number_at(s, i)) return;
         }
+        const double x = s.tokens[i].value;
+        // "a 2022 report", "in 2019": a year that dates the story is no group's value.
+        if (s.tokens[i].text.size() == 4 && x >= 1900 && x <= 2099 && x == std::trunc(x) && names_a_date_or_label(s, i))
+            continue;
         if (percent_mark(s, i) > 0) {
             // "test at the 5% level": the level of the test is no group's value.
             if (word_at(s, i + 2, "level") || word_at(s, i + 2, "significance")) continue;
-            return;
+            // "mean HbA1c 7.1%": a mean may be a percentage; checked below.
+            percent.push_back(i);
         }
-        const double x = s.tokens[i].value;
         // "my two classes: ...": a 2 before every value counts the groups themselves.
         // "a two-sample t test", "two group comparison": the 2 names the kind of test.
         if (std::exchange(first, false) && x == 2.0 && i + 1 < s.n &&
@@ -6849,9 +6925,15 @@ void read_two_group_summaries(ReadState& s) {
         else if (w == "mean" || w == "average" || w == "avg") means.push_back(i);
         else if (w == "sd" || w == "deviation" || w == "s" || w == "stdev") sds.push_back(i);
         else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
+        // "a random sample of 40 who did not": the sample's count, its things unsaid.
+        else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
         else means.push_back(i);
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
+    // Percentages only as both means, or both means and both standard deviations.
+    std::vector<std::size_t> means_and_sds{means[0], means[1], sds[0], sds[1]};
+    std::sort(means_and_sds.begin(), means_and_sds.end());
+    if (!percent.empty() && percent != means && percent != means_and_sds) return;
     for (std::size_t i : sizes)
         if (!(s.tokens[i].value >= 2) || s.tokens[i].value != std::trunc(s.tokens[i].value)) return;
     for (std::size_t i : sds)
@@ -7247,10 +7329,17 @@ void read_claimed_values(ReadState& s) {
                                                   "advertise", "advertises", "advertised", "hypothesised", "hypothesized",
                                                   "hypothesized", "supposedly", "supposed", "states", "stated",
                                                   // a norm the data are held to: "should be 80", "certified at 25.0"
-                                                  "should", "target", "nominal", "certified"};
+                                                  "should", "target", "nominal", "certified",
+                                                  // "the legal limit is 40", "labelled 375 g", "the recommended 7 hours"
+                                                  "limit", "labelled", "labeled", "recommended", "benchmark",
+                                                  "guideline"};
     for (std::size_t i = 0; i < s.n; ++i) {
         bool cue = false;
         for (std::string_view w : kClaim) cue = cue || word_at(s, i, w);
+        // "the 95% confidence limit", "control limits": limits of an interval or a chart.
+        if (word_at(s, i, "limit") && i > 0 && (word_at(s, i - 1, "confidence") || word_at(s, i - 1, "control") ||
+                                                word_at(s, i - 1, "upper") || word_at(s, i - 1, "lower")))
+            cue = false;
         if (!cue) continue;
         for (std::size_t j = i + 1; j < std::min(s.n, i + 9); ++j) {
             const QuestionToken& t = s.tokens[j];
@@ -10626,13 +10715,21 @@ void read_sample_mean_beside_size(ReadState& s) {
         } else if (free_number_at(s, i) && std::find(placed.begin(), placed.end(), s.tokens[i].value) == placed.end()) {
             if (percent_mark(s, i) > 0) continue;
             if (is_ordinal_suffix(s.tokens, i + 1)) return;
+            // "Buses on route 12": a number naming a thing is no mean.
+            if (names_a_date_or_label(s, i)) continue;
             free.push_back(i);
         }
     }
     if (!size_at || free.size() != (other ? 2u : 1u) || s.reading.unread != free.size()) return;
-    // The stretch of words around token i: its sentence, or its clause when `clause`.
+    // The stretch of words around token i: its sentence, or its clause when
+    // `clause`; "averaged 3.38 kg against the national mean of 3.30 kg": a
+    // word that sets one value against another also parts the clauses.
     auto span = [&](std::size_t i, bool clause) {
-        auto stop = [&](const QuestionToken& t) { return sentence_end(t) || (clause && t.text == ","); };
+        auto stop = [&](const QuestionToken& t) {
+            return sentence_end(t) ||
+                   (clause && (t.text == "," || t.lower == "against" || t.lower == "versus" || t.lower == "vs" ||
+                               t.lower == "whereas" || t.lower == "while"));
+        };
         std::size_t b = i, e = i;
         while (b > 0 && !stop(s.tokens[b - 1])) --b;
         while (e < s.n && !stop(s.tokens[e])) ++e;
@@ -10643,7 +10740,8 @@ void read_sample_mean_beside_size(ReadState& s) {
             if (is_word(s.tokens[k]) && std::find(words.begin(), words.end(), s.tokens[k].lower) != words.end()) return true;
         return false;
     };
-    const std::initializer_list<std::string_view> kMean = {"mean", "average", "averaged", "averages", "averaging", "avg"};
+    const std::initializer_list<std::string_view> kMean = {"mean",      "average", "averaged", "averages",
+                                                           "averaging", "avg",     "avrage",   "averge"};
     const std::initializer_list<std::string_view> kClaimed = {
         "population", "claim", "claimed", "claims", "should", "supposed", "target", "nominal", "national",
         "hypothesised", "hypothesized", "null", "advertised", "specified", "historical", "known", "set"};
@@ -10873,6 +10971,100 @@ bool measure_not_count(const ReadState& s, std::size_t i, const std::optional<Un
     return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
         return in.type == "integer" && meaning_has(in, {"components"});
     });
+}
+
+// "H0: σ² = 25", "sigma^2 > 9": the number at i set after a squared sigma,
+// with at most a sign or a word of comparison between.
+bool after_squared_sigma(const ReadState& s, std::size_t i) {
+    std::size_t k = i;
+    for (std::size_t skipped = 0; k > 0 && skipped < 3; ++skipped) {
+        const QuestionToken& t = s.tokens[k - 1];
+        const bool between = t.text == "=" || t.text == ":" || t.text == "<" || t.text == ">" || t.text == "≠" ||
+                             t.text == "!" || t.text == "≤" || t.text == "≥" || word_at(s, k - 1, "is") ||
+                             word_at(s, k - 1, "than");
+        if (!between) break;
+        --k;
+    }
+    auto sigma_at = [&](std::size_t j) { return j < s.n && (s.tokens[j].text == "σ" || s.tokens[j].lower == "sigma"); };
+    if (k >= 1 && (s.tokens[k - 1].text == "σ²" || s.tokens[k - 1].lower == "sigma²")) return true;
+    if (k >= 2 && s.tokens[k - 1].text == "²" && sigma_at(k - 2)) return true;
+    if (k >= 2 && word_at(s, k - 1, "squared") && sigma_at(k - 2)) return true;
+    return k >= 3 && s.tokens[k - 1].kind == QuestionTokenKind::Number && s.tokens[k - 1].value == 2 &&
+           s.tokens[k - 2].text == "^" && sigma_at(k - 3);
+}
+
+// "hypothesised variance 9", "H0: σ² = 25" for a test of a standard
+// deviation: the claimed variance says the standard deviation, its root, as
+// plainly as "sigma0 = 3" would.
+void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (!meaning_has(in, {"standard deviation"}) || meaning_has(in, {"variance"}) ||
+            !meaning_has(in, {"hypothesised"}))
+            continue;
+        // "H0: σ² = 25 vs H1: σ² ≠ 25": the same value after each squared sigma.
+        std::vector<std::size_t> squared;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (s.tokens[i].kind == QuestionTokenKind::Number && after_squared_sigma(s, i)) squared.push_back(i);
+        const bool one_value = !squared.empty() && std::all_of(squared.begin(), squared.end(), [&](std::size_t i) {
+            return s.tokens[i].value == s.tokens[squared.front()].value;
+        });
+        const double v = one_value ? s.tokens[squared.front()].value : 0.0;
+        const auto held = s.placed.find(in.symbol);
+        const bool held_v = held != s.placed.end() && held->second.kind() == InputValue::Kind::Float &&
+                            held->second.as_float() == v;
+        if (before_free_numbers && one_value && v > 0 && (held == s.placed.end() || held_v)) {
+            // Left as written for now; the root is taken below, after the free numbers.
+            if (held == s.placed.end()) s.place(in.symbol, InputValue::real(v));
+            for (std::size_t i : squared) {
+                s.used[i] = true;
+                // "σ² = 25" was set aside as another capability's symbol.
+                const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i);
+                if (foreign == s.foreign_assigned.end()) continue;
+                s.foreign_assigned.erase(foreign);
+                if (s.reading.unread > 0) --s.reading.unread;
+            }
+        }
+        if (before_free_numbers) continue;
+        const auto it = s.placed.find(in.symbol);
+        if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Float) continue;
+        const double x = it->second.as_float();
+        if (!(x > 0)) continue;
+        bool as_variance = false, as_spread = false;
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (s.tokens[i].kind != QuestionTokenKind::Number || s.tokens[i].value != x) continue;
+            at.push_back(i);
+            if (after_squared_sigma(s, i)) {
+                as_variance = true;
+                continue;
+            }
+            // The nearest word of spread before the number, within its clause.
+            for (std::size_t k = i; k-- > 0 && i - k <= 6;) {
+                if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].text == "(")
+                    break;
+                if (!is_word(s.tokens[k]) && s.tokens[k].text != "σ") continue;
+                const std::string& w = s.tokens[k].lower;
+                if (w == "variance" || w == "varience" || w == "var") as_variance = true;
+                if (w == "deviation" || w == "sd" || w == "sigma" || w == "σ" || w == "sigma0") as_spread = true;
+                if (w == "variance" || w == "varience" || w == "var" || w == "deviation" || w == "sd" || w == "sigma" ||
+                    w == "σ" || w == "sigma0")
+                    break;
+            }
+        }
+        if (!as_variance || as_spread) continue;
+        s.place(in.symbol, InputValue::real(std::sqrt(x)));
+        for (std::size_t i : at)
+            if (after_squared_sigma(s, i)) s.used[i] = true;
+    }
+    if (!before_free_numbers) return;
+    // The 2 of "sigma^2" is no value of a test of a standard deviation.
+    const bool tested_spread = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"standard deviation"}) && meaning_has(in, {"hypothesised"});
+    });
+    for (std::size_t i = 1; tested_spread && i + 1 < s.n; ++i)
+        if (s.tokens[i].text == "^" && s.tokens[i + 1].kind == QuestionTokenKind::Number && s.tokens[i + 1].value == 2 &&
+            (s.tokens[i - 1].text == "σ" || s.tokens[i - 1].lower == "sigma"))
+            s.used[i + 1] = true;
 }
 
 // "a variance of 0.04 mm^2" placed where a standard deviation goes: the
@@ -18248,6 +18440,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_restated_percent(s, false);
     set_aside_bracketed_asides(s);
     read_lottery_draw(s);
+    read_tested_variance_as_spread(s, true);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_reference_fraction_word_after_counts(s);
@@ -18259,6 +18452,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_mean_and_value_left_for_z_score(s);
     read_spelled_value_left_for_z_score(s);
     read_population_mean_left(s);
+    read_tested_variance_as_spread(s, false);
     check_variance_as_spread(s);
     check_rate_and_time_units(s);
     check_margin_as_proportion(s);

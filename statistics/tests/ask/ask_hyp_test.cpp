@@ -651,5 +651,133 @@ TEST(HypothesisAsk, HomogeneityOfProportionsNamesTheTableTest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "A = [...], B = [...]", "x1 = [...], x2 = [...]": names set before two or
+// more lists of a capability of several lists name its groups in order.
+TEST(HypothesisAsk, NamedBracketListsAreTheGroups) {
+    const ReplyCase cases[] = {
+        {"Bartlett test, A = [3.2, 3.8, 2.9, 3.5], B = [4.1, 2.2, 5.0, 3.3]", "SOLVED", "bartlett_test",
+         R"({"g1":[3.2,3.8,2.9,3.5],"g2":[4.1,2.2,5.0,3.3]})"},
+        {"Effect size (Cohen's d) of x1 = [14, 17, 15, 19] against x2 = [11, 12, 10, 13, 12]", "SOLVED", "cohens_d",
+         R"({"x":[14,17,15,19],"y":[11,12,10,13,12]})"},
+        {"One-way ANOVA on A = [7, 9, 8, 6], B = [10, 12, 11, 13], C = [8, 8, 9, 7]. F and p?", "SOLVED",
+         "one_way_anova", R"({"g1":[7,9,8,6],"g2":[10,12,11,13],"g3":[8,8,9,7]})"},
+        // Which list is the observed counts is not told by letters alone.
+        {"p = [0.25, 0.25, 0.5], O = [31, 22, 47]; chi-square goodness-of-fit test", "NEEDS_INPUT",
+         "chi_square_goodness_of_fit", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "hypothesised variance 16", "H0: σ² = 4": a test of a standard deviation
+// told its variance takes the root; a standard deviation said as one stays.
+TEST(HypothesisAsk, TestedVarianceGivesTheStandardDeviation) {
+    const ReplyCase cases[] = {
+        {"Chi-square test of a variance: hypothesised variance 16, sample 31 38 27 44 35 29 40, two-sided", "SOLVED",
+         "chi_square_variance_test", R"({"x":[31,38,27,44,35,29,40],"sigma0":4.0,"alternative":"two-sided"})"},
+        {"H0: σ² = 4 against H1: σ² > 4; chi-square test with data 12.1, 9.8, 14.2, 11.5, 8.9, 13.7", "SOLVED",
+         "chi_square_variance_test", R"({"x":[12.1,9.8,14.2,11.5,8.9,13.7],"sigma0":2.0,"alternative":"greater"})"},
+        {"chi-square test: H0: sigma^2 = 0.25 vs sigma^2 < 0.25, data 5.1 5.3 4.9 5.0 5.2", "SOLVED",
+         "chi_square_variance_test", R"({"x":[5.1,5.3,4.9,5.0,5.2],"sigma0":0.5,"alternative":"less"})"},
+        {"Chi-square test of a standard deviation: hypothesised sd 4, sample 31 38 27 44 35 29 40", "SOLVED",
+         "chi_square_variance_test", R"({"x":[31,38,27,44,35,29,40],"sigma0":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Two groups' summaries beside a year that dates the study, with means
+// given as percentages, or a second sample counted as "a sample of 40".
+TEST(HypothesisAsk, TwoGroupSummariesWithYearsPercentMeansAndSampleCounts) {
+    const ReplyCase cases[] = {
+        {"A 2019 trial compared two inhalers. Inhaler A: 52 patients, mean FEV1 gain 0.31 L, SD 0.12. Inhaler B: 48 "
+         "patients, mean gain 0.25 L, SD 0.15. Welch test: is A's mean gain higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":0.31,"s1":0.12,"n1":52,"m2":0.25,"s2":0.15,"n2":48,"variance":"welch","alternative":"greater"})"},
+        {"Clinic A (n = 25) had a mean body fat of 24.3% with SD 3.1, and clinic B (n = 30) had a mean of 26.0% with "
+         "SD 3.6. Pooled t-test, two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":24.3,"s1":3.1,"n1":25,"m2":26.0,"s2":3.6,"n2":30,"variance":"pooled","alternative":"two-sided"})"},
+        {"A sample of 22 pupils taught online averaged 64 with standard deviation 9, and a sample of 26 taught in "
+         "class averaged 69 with standard deviation 8. Welch test, two-sided.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":64,"s1":9,"n1":22,"m2":69,"s2":8,"n2":26,"variance":"welch","alternative":"two-sided"})"},
+        // One mean as a percentage and the other not: not read as the same measure.
+        {"Clinic A (n = 25) had a mean of 24.3% with SD 3.1, and clinic B (n = 30) had a mean of 26.0 with SD 3.6. "
+         "Pooled t-test, two-sided.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "36 cans averaged 331 ml against the nominal mean of 330 ml": the sample's
+// mean and the one it is held against, parted by "against"; a number that
+// names a thing ("line 4") is neither.
+TEST(HypothesisAsk, SampleMeanHeldAgainstAClaimedMean) {
+    const ReplyCase cases[] = {
+        {"The fill volume has a known population SD of 2 ml. 36 cans averaged 331.1 ml against the nominal mean of 330 "
+         "ml. Is the mean fill higher? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":331.1,"mu0":330,"sigma":2,"n":36,"alternative":"greater"})"},
+        {"Parcels on line 4 should weigh 500 g on average, and the process sigma is known to be 12 g. Today 49 parcels "
+         "averaged 496 g. Is the mean below target? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":496,"mu0":500,"sigma":12,"n":49,"alternative":"less"})"},
+        // Both values said with no word of the claim: which is which stays open.
+        {"z-test with known sigma 3: 40 runs averaged 21.5 against a mean of 20.", "NEEDS_INPUT", "z_test_mean",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the legal limit is 50", "jars labelled 454 g", "the recommended 8
+// hours": a norm the data are held to is the tested value; the limits of an
+// interval are not.
+TEST(HypothesisAsk, LimitsLabelsAndRecommendationsAreTheTestedValue) {
+    const ReplyCase cases[] = {
+        {"Noise readings at the fence were 52, 49, 55, 51, 54, 50 dB and the permitted limit is 50 dB. Is the mean "
+         "above the limit? One-sample t-test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[52,49,55,51,54,50],"mu0":50,"alternative":"greater"})"},
+        {"Jars labelled 454 g weighed 451.2, 455.0, 449.8, 452.6, 450.9 g. t-test: is the mean less than the label?",
+         "SOLVED", "t_test_one_sample", R"({"x":[451.2,455.0,449.8,452.6,450.9],"mu0":454,"alternative":"less"})"},
+        {"one-sample t-test of study hours 7.5, 6.8, 8.1, 7.2, 6.9 against the recommended 8 hours", "SOLVED",
+         "t_test_one_sample", R"({"x":[7.5,6.8,8.1,7.2,6.9],"mu0":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Each group's total said before its count: "of the 90 trainees at site A,
+// 27 passed", "had 300 users and 45 churned", "took 50 shots and scored 19",
+// "made 1,500 parts with 42 faulty", "2,000 visitors, 88 signed up".
+TEST(HypothesisAsk, TotalsSaidBeforeTheirCountsOfTwoProportions) {
+    const ReplyCase cases[] = {
+        {"Two-proportion z-test: of the 90 trainees at site A, 27 passed; of the 110 at site B, 44 passed.", "SOLVED",
+         "two_proportion_z_test", R"({"x1":27,"n1":90,"x2":44,"n2":110})"},
+        {"Two-proportion z-test: app version 1 had 300 users and 45 churned, version 2 had 320 users and 32 churned.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":300,"x2":32,"n2":320})"},
+        {"two proportion z test: Sam took 50 shots and scored 19, Alex took 44 and scored 21", "SOLVED",
+         "two_proportion_z_test", R"({"x1":19,"n1":50,"x2":21,"n2":44})"},
+        {"Two-proportion z-test, two-sided: the old press made 1,500 parts with 42 faulty; the new press made 1,400 with 30 "
+         "faulty.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":42,"n1":1500,"x2":30,"n2":1400,"alternative":"two-sided"})"},
+        // Totals and counts said apart, or a count above its total: not read as pairs.
+        {"Two-proportion z-test: A had 80 applicants and B had 120 applicants; 18 and 21 were hired.", "NEEDS_INPUT",
+         "two_proportion_z_test", nullptr},
+        {"Two-proportion z-test: team A took 50 shots and scored 61, team B took 44 and scored 21", "NEEDS_INPUT",
+         "two_proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "O 102, A 108, B 29, AB 11": capital letters before counts name the
+// categories of a goodness of fit, as words would.
+TEST(HypothesisAsk, CapitalLettersNameCategoriesOfCounts) {
+    const ReplyCase cases[] = {
+        {"Grades are expected as A 20%, B 30%, C 30%, D 20%. This class got A 9, B 14, C 19, D 8. Goodness of fit "
+         "test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[9,14,19,8],"proportions":[0.2,0.3,0.3,0.2]})"},
+        // Words name them as before.
+        {"Chi-square goodness of fit test: red 31, blue 22, green 27.", "SOLVED",
+         "chi_square_goodness_of_fit", R"({"observed":[31,22,27]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
