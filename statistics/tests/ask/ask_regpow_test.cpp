@@ -733,5 +733,17 @@ TEST(RegpowAsk, EverydayWordsOfTheMethod) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "ŷ at x0 = 12": the fitted value asked by its symbol.
+TEST(RegpowAsk, FittedValueAskedBySymbol) {
+    const ReplyCase cases[] = {
+        {"x = {2, 4, 6, 8, 10}, y = {3.1, 5.2, 6.8, 9.1, 11.0}; ŷ at x0 = 12 from the least squares line", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8,10],"y":[3.1,5.2,6.8,9.1,11.0],"x0":12})"},
+        // With no x0 the slope of the line is asked.
+        {"x = {1, 2, 3, 4, 5}, y = {2, 4, 5, 4, 6}; slope of the least squares line", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
