@@ -6031,6 +6031,18 @@ std::optional<std::string_view> digit_before_name_word(Tokens tokens, std::size_
     return kWords[static_cast<std::size_t>(v) - 1];
 }
 
+// "a 2 sample z test", "1 sample t": the digit 1 or 2 written with a space
+// before "sample" is the name's number word as well ("two-sample"); after
+// "=" or another number it stays a value ("n = 2 sample points").
+std::optional<std::string_view> digit_spaced_before_sample(Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != QuestionTokenKind::Number || !tokens[i + 1].space_before ||
+        tokens[i + 1].lower != "sample")
+        return std::nullopt;
+    if (tokens[i].text != "1" && tokens[i].text != "2") return std::nullopt;
+    if (i > 0 && (tokens[i - 1].text == "=" || tokens[i - 1].kind == QuestionTokenKind::Number)) return std::nullopt;
+    return tokens[i].text == "1" ? std::string_view("one") : std::string_view("two");
+}
+
 void set_aside_digit_name_words(ReadState& s) {
     std::vector<std::string> names{lower_text(s.procedure.name)};
     for (const std::string& kw : s.procedure.keywords) names.push_back(lower_text(kw));
@@ -6046,6 +6058,14 @@ void set_aside_digit_name_words(ReadState& s) {
             return false;
         });
         if (named) s.used[i] = true;
+    }
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.used[i]) continue;
+        const std::optional<std::string_view> digit = digit_spaced_before_sample(s.tokens, i);
+        if (!digit) continue;
+        const std::string joined = std::string(*digit) + "-sample";
+        if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(joined) != std::string::npos; }))
+            s.used[i] = true;
     }
 }
 
@@ -12386,6 +12406,10 @@ std::vector<std::string> question_words_with_digit_names(Tokens tokens) {
             out.emplace_back(*digit);
             continue;
         }
+        if (const std::optional<std::string_view> digit = digit_spaced_before_sample(tokens, i)) {
+            out.emplace_back(*digit);
+            continue;
+        }
         if (!is_word(t)) continue;
         const std::vector<std::string> one = question_words(tokens.subspan(i, 1));
         out.insert(out.end(), one.begin(), one.end());
@@ -13342,8 +13366,16 @@ bool asks_by_equals_mark(const ReadState& s) {
 
 // "..., 90% confidence, n = ?": the closing letter alone is the asked result's
 // own symbol or its head, so the words before it are stated inputs, not the asked quantity.
+// "n = ? for p̂ = 0.15, E = 0.02": a letter opening the question with "= ?"
+// asks for it as a closing one does.
+std::vector<std::string> letter_opening_with_equals_mark(const ReadState& s) {
+    if (s.n < 4 || !is_word(s.tokens[0]) || s.tokens[1].text != "=" || s.tokens[2].text != "?") return {};
+    return {normalize_word(without_apostrophes(s.tokens[0].lower))};
+}
+
 bool asks_target_letter_by_equals_mark(const ReadState& s) {
-    const std::vector<std::string> words = words_before_equals_mark(s);
+    std::vector<std::string> words = words_before_equals_mark(s);
+    if (words.empty()) words = letter_opening_with_equals_mark(s);
     if (words.size() != 1 || !s.reading.target) return false;
     const ProcedureOutput* o = output_of(s.procedure, s.reading.target);
     if (!o) return false;
@@ -15098,6 +15130,9 @@ bool says_number_word_as_digit(const ReadState& s, std::string_view w) {
                 continue;
             if (rest.empty() || c.lower == rest) return true;
         }
+        if (rest == "sample")
+            for (std::size_t i = 0; i + 1 < s.tokens.size(); ++i)
+                if (s.tokens[i].text == digit && digit_spaced_before_sample(s.tokens, i)) return true;
     }
     return false;
 }
@@ -16580,6 +16615,7 @@ void read_asked_phrase(ReadState& s) {
     if (asks_letter) {
         phrase = QuantityPhrase{};
         phrase.head = words_before_equals_mark(s);
+        if (phrase.head.empty()) phrase.head = letter_opening_with_equals_mark(s);
     }
     // "X ~ B(20, 0.3): mean, sd": the list after the colon is the request, and
     // the words before it state the setting.

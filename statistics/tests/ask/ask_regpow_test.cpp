@@ -683,5 +683,67 @@ TEST(RegpowAsk, RSquaredSymbolIsAsked) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a 2 sample z test": the digit before "sample", with a space, is the
+// name's number word; after "=" or another number it stays a value.
+TEST(RegpowAsk, DigitBeforeSampleSaysTheNameWord) {
+    const ReplyCase cases[] = {
+        {"power 2 sample z test, effect 0.6, n 40 each, alpha .01", "SOLVED", "power_two_sample_z",
+         R"({"d":0.6,"n":40,"alpha":0.01})"},
+        {"a 1 sample z test: power for effect 0.3 with n 40 at alpha 0.05", "SOLVED", "power_one_sample_z",
+         R"({"d":0.3,"n":40,"alpha":0.05})"},
+        // Written joined, as before.
+        {"power of a 2-sample z test with d = 0.5, n = 30 per group, alpha 0.05", "SOLVED", "power_two_sample_z",
+         R"({"d":0.5,"n":30,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "n = ? for ...": a letter opening the question with "= ?" asks for it.
+TEST(RegpowAsk, LetterOpeningWithEqualsMarkIsAsked) {
+    const ReplyCase cases[] = {
+        {"n = ? for p̂ = 0.3, E = 0.04, 90% CI for a proportion", "SOLVED", "sample_size_proportion",
+         R"({"margin":0.04,"confidence":0.9,"p":0.3})"},
+        {"n = ? when estimating a mean with sigma = 8, E = 1.5 and 95% confidence", "SOLVED", "sample_size_mean",
+         R"({"sigma":8,"margin":1.5,"confidence":0.95})"},
+        // A closing "n = ?" reads as before.
+        {"sigma = 8, E = 1.5, 95% confidence, sample size to estimate the mean: n = ?", "SOLVED", "sample_size_mean",
+         R"({"sigma":8,"margin":1.5,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Everyday words for the method: "fit a straight line", "the Pearson
+// correlation" of an interval, "each arm of a trial" for a group.
+TEST(RegpowAsk, EverydayWordsOfTheMethod) {
+    const ReplyCase cases[] = {
+        {"does the age of a bike explain its price? age 1, 2, 3, 5, 7 and price 900, 800, 650, 500, 300. fit a "
+         "straight line please",
+         "SOLVED", "simple_linear_regression", R"({"x":[1,2,3,5,7],"y":[900,800,650,500,300]})"},
+        {"Temperatures 10, 12, 15, 18, 20 and sales 40, 45, 52, 60, 66: fit a straight line and predict sales at 16 "
+         "degrees",
+         "SOLVED", "regression_prediction", R"({"x":[10,12,15,18,20],"y":[40,45,52,60,66],"x0":16})"},
+        {"90% confidence interval for the Pearson correlation of x 1 2 3 4 5 6 and y 2 4 5 4 6 8", "SOLVED",
+         "correlation_confidence_interval", R"({"x":[1,2,3,4,5,6],"y":[2,4,5,4,6,8],"confidence":0.9})"},
+        // Without an interval the Pearson correlation is the coefficient.
+        {"what is the Pearson correlation of x 1 2 3 4 5 6 and y 2 4 5 4 6 8?", "SOLVED", "pearson_correlation",
+         R"({"x":[1,2,3,4,5,6],"y":[2,4,5,4,6,8]})"},
+        {"how many patients do I need in each arm of the trial for 90% power to detect d = 0.4 at 5% significance?",
+         "SOLVED", "sample_size_two_means", R"({"d":0.4,"alpha":0.05,"power":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "ŷ at x0 = 12": the fitted value asked by its symbol.
+TEST(RegpowAsk, FittedValueAskedBySymbol) {
+    const ReplyCase cases[] = {
+        {"x = {2, 4, 6, 8, 10}, y = {3.1, 5.2, 6.8, 9.1, 11.0}; ŷ at x0 = 12 from the least squares line", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8,10],"y":[3.1,5.2,6.8,9.1,11.0],"x0":12})"},
+        // With no x0 the slope of the line is asked.
+        {"x = {1, 2, 3, 4, 5}, y = {2, 4, 5, 4, 6}; slope of the least squares line", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
