@@ -14717,6 +14717,27 @@ bool measured_in_a_unit(const ReadState& s, std::size_t i) {
            unit_follows(i + 2);
 }
 
+// "Line 1 produced ...; line 2 produced ...", "machine 1 ... machine 3": a
+// word numbered by a small whole number, said again with another number,
+// names one of the user's groups, not another capability's result.
+bool numbered_like_another(const ReadState& s, std::size_t i) {
+    auto number_after = [&](std::size_t k) -> std::optional<double> {
+        if (k + 1 >= s.n || s.tokens[k + 1].kind != QuestionTokenKind::Number || number_went_to_input(s, k + 1))
+            return std::nullopt;
+        const double v = s.tokens[k + 1].value;
+        if (v < 1 || v > 20 || v != std::floor(v)) return std::nullopt;
+        return v;
+    };
+    const std::optional<double> mine = number_after(i);
+    if (!mine) return false;
+    const std::string w = normalize_word(s.tokens[i].lower);
+    for (std::size_t k = 0; k < s.n; ++k) {
+        if (k == i || !is_word(s.tokens[k]) || normalize_word(s.tokens[k].lower) != w) continue;
+        if (const std::optional<double> other = number_after(k); other && *other != *mine) return true;
+    }
+    return false;
+}
+
 // "a significant difference either way": both sides, not a one-way or
 // two-way design; "a normal variable", "a normally distributed variable",
 // "a random variable": the variable a law describes, not the discrete
@@ -14935,7 +14956,7 @@ void check_unmentioned(ReadState& s) {
                        !item_of_asked_reliability(s, i) &&
                        !significance_of_a_test(s.procedure, p) && !names_a_placed_value(s, i) &&
                        !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
-                       !either_way_or_a_variable_of_a_law(s, i) &&
+                       !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
                        !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
