@@ -707,5 +707,28 @@ TEST(RelqAsk, ReliabilityWrittenAsFunctionOfTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Follow-up times written as (time, status) pairs, in one bracket group each
+// or spaced: one run of pairs is the Kaplan-Meier data, two runs are the
+// log-rank groups; the key to the statuses states no value. A run whose
+// second values are not all 0 or 1 is no list of statuses.
+TEST(RelqAsk, TimeStatusPairsGiveTimesAndEvents) {
+    const ReplyCase cases[] = {
+        {"Arm A (t, δ): (4,1), (6,0), (9,1), (13,1); arm B (t, δ): (2,1), (3,1), (8,0), (10,1), (12,1). Mantel-Cox "
+         "test of equal survival, δ = 1 for a death.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[4,6,9,13],"events1":[1,0,1,1],"times2":[2,3,8,10,12],"events2":[1,1,0,1,1]})"},
+        {"Kaplan-Meier from (months, status) pairs (2, 1), (5, 0), (7, 1), (9, 1), (12, 0), 1 = relapse. What is "
+         "the survival at 8 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[2,5,7,9,12],"events":[1,0,1,1,0],"t":8})"},
+        {"Kaplan-Meier from (months, status) pairs (2, 1), (5, 3), (7, 1), (9, 1), (12, 0). What is the survival "
+         "at 8 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        // Pairs of measurements stay pairs of measurements.
+        {"Paired readings (5.1, 4.8), (6.0, 5.7), (7.2, 6.9), (5.5, 5.0): paired t-test", "SOLVED", "paired_t_test",
+         R"({"x":[5.1,6.0,7.2,5.5],"y":[4.8,5.7,6.9,5.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
