@@ -1096,6 +1096,22 @@ const ProcedureInput* differences_named_d(const ReadState& s, const std::string&
     return found && !s.placed.contains(found->symbol) ? found : nullptr;
 }
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
+// "d = [6, 4, 9] defectives", "c = {3, 5, 2} defects": a one-letter symbol
+// given a list is the initial of the one open list input whose own name the
+// question also says ("defectives"), written short.
+const ProcedureInput* list_named_by_initial(const ReadState& s, const std::string& w) {
+    if (char_count(w) != 1) return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        if (in.type != "vector" || char_count(sym) < 3 || !sym.starts_with(w)) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    if (!found || s.placed.contains(found->symbol)) return nullptr;
+    const std::string sym = lower_text(found->symbol);
+    return s.q.contains(sym) || s.qn.contains(normalize_word(sym)) ? found : nullptr;
+}
 
 // "Hospital A: 80 recovered, 20 not; Hospital B: ...": a letter and a colon
 // before counts that each say what they count label a row of a table; the
@@ -1134,6 +1150,7 @@ void read_assignments(ReadState& s) {
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;

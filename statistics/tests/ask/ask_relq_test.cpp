@@ -730,5 +730,20 @@ TEST(RelqAsk, TimeStatusPairsGiveTimesAndEvents) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "d = [...] defectives": a one-letter symbol given a list is the initial of
+// the one list input whose name the question also says; without that name
+// the letter stays unread.
+TEST(RelqAsk, ListNamedByTheInitialOfItsInput) {
+    const ReplyCase cases[] = {
+        {"sample size 120 each; d = [9, 12, 7, 10, 8, 11] defectives. p chart centre line and limits?", "SOLVED",
+         "p_chart", R"({"defectives":[9,12,7,10,8,11],"n":120})"},
+        {"p chart, n = 60: d = {4, 2, 6, 3, 5} defective parts", "SOLVED", "p_chart",
+         R"({"defectives":[4,2,6,3,5],"n":60})"},
+        {"sample size 120 each; d = [9, 12, 7, 10, 8, 11]. p chart centre line and limits?", "NEEDS_INPUT", "p_chart",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
