@@ -2299,7 +2299,8 @@ void read_censored_runs(ReadState& s) {
     static constexpr std::string_view kEvent[] = {"die",      "died",    "dies",     "death",     "deaths",
                                                   "dead",     "fail",    "failed",   "fails",     "failure",
                                                   "failures", "relapse", "relapsed", "relapses",  "event",
-                                                  "events",   "occurred", "happened", "broke",    "broken"};
+                                                  "events",   "occurred", "happened", "broke",    "broken",
+                                                  "failing"};
     auto in_list = [](const auto& list, std::string_view w) {
         return std::find(std::begin(list), std::end(list), w) != std::end(list);
     };
@@ -2332,6 +2333,12 @@ void read_censored_runs(ReadState& s) {
             if (sentence_end(s.tokens[b]) || s.tokens[b].text == ":" || s.tokens[b].kind == QuestionTokenKind::Number)
                 break;
             censored = is_word(s.tokens[b]) && in_list(kCensored, s.tokens[b].lower);
+            // "were pulled without failing", "never failed": a negated event after the run.
+            if (censored || !is_word(s.tokens[b]) || !in_list(kEvent, s.tokens[b].lower)) continue;
+            if (b > j + 1 && (word_at(s, b - 1, "without") || word_at(s, b - 1, "never") || word_at(s, b - 1, "not")))
+                censored = true;
+            // "the ones at 40 and 90 failed, the others were still running": the run is the events.
+            break;
         }
         after_last = j + 1;
         i = j;

@@ -745,5 +745,21 @@ TEST(RelqAsk, ListNamedByTheInitialOfItsInput) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Censored times named by value after one list of times, as taken off test
+// "without failing": those are censored and the rest events. An event said
+// of the named times ("failed") makes them no censored times, even beside a
+// censoring word for the others.
+TEST(RelqAsk, TimesNamedAsRemovedWithoutFailing) {
+    const ReplyCase cases[] = {
+        {"Seven lamps were tested for 300, 420, 510, 640, 700, 820 and 900 hours; the ones at 420 and 820 hours were "
+         "stopped without failing and the others burned out. Kaplan-Meier reliability at 600 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[300,420,510,640,700,820,900],"events":[1,0,1,1,1,0,1],"t":600})"},
+        {"Seven lamps were tested for 300, 420, 510, 640, 700, 820 and 900 hours; the ones at 420 and 820 hours "
+         "failed and the others were still running. Kaplan-Meier reliability at 600 hours?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
