@@ -2199,7 +2199,8 @@ void set_aside_status_key(ReadState& s) {
     static constexpr std::string_view kStatus[] = {
         "censored", "censoring", "still",   "alive",    "survived", "withdrew", "withdrawn", "lost",  "dropped",
         "died",     "dead",      "death",   "failed",   "failure",  "broken",   "broke",     "event", "relapsed",
-        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active"};
+        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active",
+        "cancelled", "canceled", "quit"};
     auto status_word = [&](std::size_t k) {
         return k < s.n && is_word(s.tokens[k]) &&
                std::find(std::begin(kStatus), std::end(kStatus), s.tokens[k].lower) != std::end(kStatus);

@@ -761,5 +761,23 @@ TEST(RelqAsk, TimesNamedAsRemovedWithoutFailing) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "cancelled (1) or still active (0)": a status in brackets after the word
+// of cancelling or quitting keys the statuses and states no value.
+TEST(RelqAsk, CancellingWordsKeyTheStatuses) {
+    const ReplyCase cases[] = {
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; cancelled (1) or still active (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,11,14],"events":[1,0,1,1,0,1],"t":9})"},
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; quit (1) or still active (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,11,14],"events":[1,0,1,1,0,1],"t":9})"},
+        // A key after a word that is no status stays unread.
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; cancelled (1) or still a member (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
