@@ -1121,6 +1121,22 @@ const ProcedureInput* differences_named_d(const ReadState& s, const std::string&
     return found && !s.placed.contains(found->symbol) ? found : nullptr;
 }
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
+// "d = [6, 4, 9] defectives", "c = {3, 5, 2} defects": a one-letter symbol
+// given a list is the initial of the one open list input whose own name the
+// question also says ("defectives"), written short.
+const ProcedureInput* list_named_by_initial(const ReadState& s, const std::string& w) {
+    if (char_count(w) != 1) return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string sym = lower_text(in.symbol);
+        if (in.type != "vector" || char_count(sym) < 3 || !sym.starts_with(w)) continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    if (!found || s.placed.contains(found->symbol)) return nullptr;
+    const std::string sym = lower_text(found->symbol);
+    return s.q.contains(sym) || s.qn.contains(normalize_word(sym)) ? found : nullptr;
+}
 
 // "Hospital A: 80 recovered, 20 not; Hospital B: ...": a letter and a colon
 // before counts that each say what they count label a row of a table; the
@@ -1180,6 +1196,7 @@ void read_assignments(ReadState& s) {
         if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
             in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
@@ -2056,6 +2073,86 @@ void read_censored_times(ReadState& s) {
 bool word_at(const ReadState& s, std::size_t i, std::string_view w);
 bool sentence_end(const QuestionToken& t);
 
+// "(10,1), (14,0), (18,1)", "(t, δ): (2,1), (4,1), ...": follow-up times
+// written as pairs of a time and its status. Each run of at least three
+// pairs whose second values are all 0 or 1 gives a times input its times and
+// the events input beside it the statuses (1 an event, unless the question
+// keys "1 = censored"). Runs that do not match the open lists one for one
+// leave the pairs to the other readers.
+void read_time_status_pairs(ReadState& s) {
+    const auto [times, events] = open_times_and_events(s);
+    if (times.empty() || times.size() != events.size()) return;
+    // The time as written, its status and the pair's last token: one bracket
+    // group "(10,1)", or the tokens "(", time, ",", status, ")".
+    struct Pair {
+        json::Value time;
+        double status = 0.0;
+        std::size_t last = 0;
+    };
+    auto pair_at = [&](std::size_t k) -> std::optional<Pair> {
+        const QuestionToken& t = s.tokens[k];
+        if (s.used[k]) return std::nullopt;
+        if (t.kind == QuestionTokenKind::List && t.text.starts_with("(")) {
+            auto v = list_value(t.text);
+            const json::Array* a = v ? v->if_array() : nullptr;
+            if (!a || a->size() != 2 || !(*a)[0].is_number() || !(*a)[1].is_number()) return std::nullopt;
+            const double status = (*a)[1].if_number()->to_double();
+            if (status != 0.0 && status != 1.0) return std::nullopt;
+            return Pair{(*a)[0], status, k};
+        }
+        if (t.text != "(" || k + 4 >= s.n || s.tokens[k + 2].text != "," || s.tokens[k + 4].text != ")") return std::nullopt;
+        const QuestionToken& a = s.tokens[k + 1];
+        const QuestionToken& b = s.tokens[k + 3];
+        if (a.kind != QuestionTokenKind::Number || b.kind != QuestionTokenKind::Number || s.used[k + 1] || s.used[k + 3] ||
+            (b.value != 0.0 && b.value != 1.0))
+            return std::nullopt;
+        return Pair{written_number(a), b.value, k + 4};
+    };
+    double censored_mark = 0.0;
+    for (std::size_t i = 0; i + 2 < s.n; ++i)
+        if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i + 1].text == "=" &&
+            s.tokens[i + 2].lower.starts_with("censor") && (s.tokens[i].value == 0.0 || s.tokens[i].value == 1.0))
+            censored_mark = s.tokens[i].value;
+    std::vector<std::vector<std::size_t>> runs;
+    for (std::size_t i = 0; i < s.n && runs.size() <= times.size(); ++i) {
+        if (!pair_at(i)) continue;
+        std::vector<std::size_t> run{i};
+        std::size_t j = pair_at(i)->last;
+        while (run.size() < 2000) {
+            std::size_t k = j + 1;
+            if (k < s.n && (s.tokens[k].text == "," || s.tokens[k].text == ";")) ++k;
+            if (k < s.n && word_at(s, k, "and")) ++k;
+            if (k >= s.n || !pair_at(k)) break;
+            run.push_back(k);
+            j = pair_at(k)->last;
+        }
+        if (run.size() >= 3) runs.push_back(run);
+        i = j;
+    }
+    if (runs.size() != times.size()) return;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        json::Value t = json::Value::array(), e = json::Value::array();
+        for (std::size_t k : runs[r]) {
+            Pair p = *pair_at(k);
+            t.push_back(std::move(p.time));
+            e.push_back(json::Value(p.status == censored_mark ? 0 : 1));
+        }
+        for (std::size_t k : runs[r])
+            for (std::size_t u = k, last = pair_at(k)->last; u <= last; ++u) s.used[u] = true;
+        s.place(times[r]->symbol, InputValue::of_json(t), t);
+        s.place(events[r]->symbol, InputValue::of_json(e), e);
+    }
+    // The key to the statuses ("δ = 1 for an event", "1 = death") states no value.
+    for (std::size_t k = 0; k < s.n; ++k) {
+        const QuestionToken& v = s.tokens[k];
+        if (v.kind != QuestionTokenKind::Number || s.used[k] || (v.value != 0.0 && v.value != 1.0)) continue;
+        const bool keyed_after = k + 2 < s.n && s.tokens[k + 1].text == "=" && is_word(s.tokens[k + 2]);
+        const bool keyed_before = k >= 2 && s.tokens[k - 1].text == "=" && is_word(s.tokens[k - 2]) &&
+                                  char_count(s.tokens[k - 2].text) <= 6 && k + 1 < s.n && is_word(s.tokens[k + 1]);
+        if (keyed_after || keyed_before) s.used[k] = true;
+    }
+}
+
 // "12 (died), 30 (tag lost), 90 (still alive)", "0.5 churned, 1.2 still
 // active", "6, 9*, 13": follow-up times each told with its status in words
 // (or a star beside censoring said in words) give a times input its times and
@@ -2148,7 +2245,8 @@ void set_aside_status_key(ReadState& s) {
     static constexpr std::string_view kStatus[] = {
         "censored", "censoring", "still",   "alive",    "survived", "withdrew", "withdrawn", "lost",  "dropped",
         "died",     "dead",      "death",   "failed",   "failure",  "broken",   "broke",     "event", "relapsed",
-        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active"};
+        "churned",  "left",      "removed", "stopped",  "running",  "working",  "healed",    "active",
+        "cancelled", "canceled", "quit"};
     auto status_word = [&](std::size_t k) {
         return k < s.n && is_word(s.tokens[k]) &&
                std::find(std::begin(kStatus), std::end(kStatus), s.tokens[k].lower) != std::end(kStatus);
@@ -2248,7 +2346,8 @@ void read_censored_runs(ReadState& s) {
     static constexpr std::string_view kEvent[] = {"die",      "died",    "dies",     "death",     "deaths",
                                                   "dead",     "fail",    "failed",   "fails",     "failure",
                                                   "failures", "relapse", "relapsed", "relapses",  "event",
-                                                  "events",   "occurred", "happened", "broke",    "broken"};
+                                                  "events",   "occurred", "happened", "broke",    "broken",
+                                                  "failing"};
     auto in_list = [](const auto& list, std::string_view w) {
         return std::find(std::begin(list), std::end(list), w) != std::end(list);
     };
@@ -2281,6 +2380,12 @@ void read_censored_runs(ReadState& s) {
             if (sentence_end(s.tokens[b]) || s.tokens[b].text == ":" || s.tokens[b].kind == QuestionTokenKind::Number)
                 break;
             censored = is_word(s.tokens[b]) && in_list(kCensored, s.tokens[b].lower);
+            // "were pulled without failing", "never failed": a negated event after the run.
+            if (censored || !is_word(s.tokens[b]) || !in_list(kEvent, s.tokens[b].lower)) continue;
+            if (b > j + 1 && (word_at(s, b - 1, "without") || word_at(s, b - 1, "never") || word_at(s, b - 1, "not")))
+                censored = true;
+            // "the ones at 40 and 90 failed, the others were still running": the run is the events.
+            break;
         }
         after_last = j + 1;
         i = j;
@@ -3650,6 +3755,7 @@ void read_lists(ReadState& s) {
     read_numbered_label_values(s);
     read_category_counts(s);
     read_censored_times(s);
+    read_time_status_pairs(s);
     read_times_with_status_words(s);
     read_censored_runs(s);
     read_group_censoring_words(s);

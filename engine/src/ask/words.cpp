@@ -1004,6 +1004,9 @@ bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i)
     // What the result is the absence of, by its definition.
     std::vector<std::string> words = phrase_words(procedure.name);
     words.push_back(procedure.primary == "reliability" ? "failure" : "event");
+    // A survival estimated from a life test is the absence of failure or death.
+    if (procedure.primary == "survival")
+        for (const char* w : {"failure", "death"}) words.emplace_back(w);
     for (const std::string& k : procedure.keywords)
         for (std::string& w : phrase_words(k)) words.push_back(std::move(w));
     return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return w.size() >= 4 && w.starts_with(stem); });

@@ -707,5 +707,77 @@ TEST(RelqAsk, ReliabilityWrittenAsFunctionOfTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Follow-up times written as (time, status) pairs, in one bracket group each
+// or spaced: one run of pairs is the Kaplan-Meier data, two runs are the
+// log-rank groups; the key to the statuses states no value. A run whose
+// second values are not all 0 or 1 is no list of statuses.
+TEST(RelqAsk, TimeStatusPairsGiveTimesAndEvents) {
+    const ReplyCase cases[] = {
+        {"Arm A (t, δ): (4,1), (6,0), (9,1), (13,1); arm B (t, δ): (2,1), (3,1), (8,0), (10,1), (12,1). Mantel-Cox "
+         "test of equal survival, δ = 1 for a death.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[4,6,9,13],"events1":[1,0,1,1],"times2":[2,3,8,10,12],"events2":[1,1,0,1,1]})"},
+        {"Kaplan-Meier from (months, status) pairs (2, 1), (5, 0), (7, 1), (9, 1), (12, 0), 1 = relapse. What is "
+         "the survival at 8 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[2,5,7,9,12],"events":[1,0,1,1,0],"t":8})"},
+        {"Kaplan-Meier from (months, status) pairs (2, 1), (5, 3), (7, 1), (9, 1), (12, 0). What is the survival "
+         "at 8 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        // Pairs of measurements stay pairs of measurements.
+        {"Paired readings (5.1, 4.8), (6.0, 5.7), (7.2, 6.9), (5.5, 5.0): paired t-test", "SOLVED", "paired_t_test",
+         R"({"x":[5.1,6.0,7.2,5.5],"y":[4.8,5.7,6.9,5.0]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "d = [...] defectives": a one-letter symbol given a list is the initial of
+// the one list input whose name the question also says; without that name
+// the letter stays unread.
+TEST(RelqAsk, ListNamedByTheInitialOfItsInput) {
+    const ReplyCase cases[] = {
+        {"sample size 120 each; d = [9, 12, 7, 10, 8, 11] defectives. p chart centre line and limits?", "SOLVED",
+         "p_chart", R"({"defectives":[9,12,7,10,8,11],"n":120})"},
+        {"p chart, n = 60: d = {4, 2, 6, 3, 5} defective parts", "SOLVED", "p_chart",
+         R"({"defectives":[4,2,6,3,5],"n":60})"},
+        {"sample size 120 each; d = [9, 12, 7, 10, 8, 11]. p chart centre line and limits?", "NEEDS_INPUT", "p_chart",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Censored times named by value after one list of times, as taken off test
+// "without failing": those are censored and the rest events. An event said
+// of the named times ("failed") makes them no censored times, even beside a
+// censoring word for the others.
+TEST(RelqAsk, TimesNamedAsRemovedWithoutFailing) {
+    const ReplyCase cases[] = {
+        {"Seven lamps were tested for 300, 420, 510, 640, 700, 820 and 900 hours; the ones at 420 and 820 hours were "
+         "stopped without failing and the others burned out. Kaplan-Meier reliability at 600 hours?",
+         "SOLVED", "kaplan_meier", R"({"times":[300,420,510,640,700,820,900],"events":[1,0,1,1,1,0,1],"t":600})"},
+        {"Seven lamps were tested for 300, 420, 510, 640, 700, 820 and 900 hours; the ones at 420 and 820 hours "
+         "failed and the others were still running. Kaplan-Meier reliability at 600 hours?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "cancelled (1) or still active (0)": a status in brackets after the word
+// of cancelling or quitting keys the statuses and states no value.
+TEST(RelqAsk, CancellingWordsKeyTheStatuses) {
+    const ReplyCase cases[] = {
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; cancelled (1) or still active (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,11,14],"events":[1,0,1,1,0,1],"t":9})"},
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; quit (1) or still active (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,8,11,14],"events":[1,0,1,1,0,1],"t":9})"},
+        // A key after a word that is no status stays unread.
+        {"Members stayed 3, 5, 8, 8, 11, 14 months; cancelled (1) or still a member (0): 1, 0, 1, 1, 0, 1. "
+         "Kaplan-Meier survival at 9 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

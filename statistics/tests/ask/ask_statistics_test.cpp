@@ -3553,10 +3553,10 @@ TEST(StatisticsAsk, CensoredTimesPointingBackIntoTheList) {
         // Censored times not among the listed ones are further subjects.
         {"Failures at 100, 140, 220 and 260 hours; censored at 180 and 300 hours. Kaplan-Meier survival at 200 hours?",
          "SOLVED", "kaplan_meier", R"({"times":[100,140,220,260,180,300],"events":[1,1,1,1,0,0],"t":200})"},
-        // A negated event word names the censored ones (the negation itself stays a doubt).
+        // A negated event word names the censored ones.
         {"Fan motors failed at 120, 300 and 410 hours; two were removed without failure at 200 and 500 hours. "
          "Kaplan-Meier survival at 350 hours?",
-         "NEEDS_INPUT", "kaplan_meier", R"({"times":[120,300,410,200,500],"events":[1,1,1,0,0],"t":350})"},
+         "SOLVED", "kaplan_meier", R"({"times":[120,300,410,200,500],"events":[1,1,1,0,0],"t":350})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
