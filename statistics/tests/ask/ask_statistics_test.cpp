@@ -5984,5 +5984,14 @@ TEST(StatisticsAsk, FairObjectWithAWordOfItsKind) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A word numbered twice over ("line 1 ... line 2") names the user's groups.
+TEST(StatisticsAsk, NumberedGroupsNameNoOtherCapability) {
+    const ReplyCase cases[] = {
+        {"Line 1 made 1,200 parts with 30 defective; line 2 made 1,500 with 24 defective. Is line 1's defect rate "
+         "higher than line 2's?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":30,"n1":1200,"x2":24,"n2":1500,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
