@@ -10062,6 +10062,16 @@ void read_count_from_share_of_size(ReadState& s) {
     if (s.reading.unread > 0) --s.reading.unread;
 }
 
+// The number at i is read: it counts as used, and no longer as a value set
+// aside for another capability's symbol.
+void mark_read(ReadState& s, std::size_t i) {
+    s.used[i] = true;
+    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i);
+    if (foreign == s.foreign_assigned.end()) return;
+    s.foreign_assigned.erase(foreign);
+    if (s.reading.unread > 0) --s.reading.unread;
+}
+
 // "with 12 observations", "a sample of 20": when the capability's only open
 // number is one sample's degrees of freedom, a stated count of observations
 // gives n - 1. Only for one count, and never when two samples, groups or a
@@ -10110,12 +10120,7 @@ void read_freedom_from_count(ReadState& s) {
     if (!found) return;
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
-    s.used[*found] = true;
-    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
-    if (foreign != s.foreign_assigned.end()) {
-        s.foreign_assigned.erase(foreign);
-        if (s.reading.unread > 0) --s.reading.unread;
-    }
+    mark_read(s, *found);
 }
 
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
@@ -10607,14 +10612,7 @@ void read_freedom_from_assigned_layout(ReadState& s) {
     if (!(v2 >= 1)) return;
     s.place(df1->symbol, integer_value(v1), json::Value::from_number_text(std::to_string(static_cast<long long>(v1))));
     s.place(df2->symbol, integer_value(v2), json::Value::from_number_text(std::to_string(static_cast<long long>(v2))));
-    for (std::size_t at : {*groups, total ? *total : *each}) {
-        s.used[at] = true;
-        const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), at);
-        if (foreign != s.foreign_assigned.end()) {
-            s.foreign_assigned.erase(foreign);
-            if (s.reading.unread > 0) --s.reading.unread;
-        }
-    }
+    for (std::size_t at : {*groups, total ? *total : *each}) mark_read(s, at);
 }
 
 // "4 diets with 8 rats on each diet", "3 treatments, 5 replicates each",
@@ -11141,14 +11139,8 @@ void read_tested_variance_as_spread(ReadState& s, bool before_free_numbers) {
         if (before_free_numbers && one_value && v > 0 && (held == s.placed.end() || held_v)) {
             // Left as written for now; the root is taken below, after the free numbers.
             if (held == s.placed.end()) s.place(in.symbol, InputValue::real(v));
-            for (std::size_t i : squared) {
-                s.used[i] = true;
-                // "σ² = 25" was set aside as another capability's symbol.
-                const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), i);
-                if (foreign == s.foreign_assigned.end()) continue;
-                s.foreign_assigned.erase(foreign);
-                if (s.reading.unread > 0) --s.reading.unread;
-            }
+            // "σ² = 25" was set aside as another capability's symbol.
+            for (std::size_t i : squared) mark_read(s, i);
         }
         if (before_free_numbers) continue;
         const auto it = s.placed.find(in.symbol);
@@ -17429,12 +17421,7 @@ void read_freedom_from_category_count(ReadState& s) {
     if (!found) return;
     const double v = s.tokens[*found].value - 1;
     s.place(df->symbol, integer_value(v), json::Value::from_number_text(std::to_string(static_cast<long long>(v))));
-    s.used[*found] = true;
-    const auto foreign = std::find(s.foreign_assigned.begin(), s.foreign_assigned.end(), *found);
-    if (foreign != s.foreign_assigned.end()) {
-        s.foreign_assigned.erase(foreign);
-        if (s.reading.unread > 0) --s.reading.unread;
-    }
+    mark_read(s, *found);
 }
 
 // "2.5% in each tail", "0.005 on each side", "alpha/2 = 0.025": half the
