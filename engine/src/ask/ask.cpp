@@ -2051,6 +2051,9 @@ int says_population_or_sample(Tokens tokens, bool& by_negation) {
         else if (w == "n" && i >= 1 &&
                  (lower(i - 1) == "divisor" || lower(i - 1) == "denominator" || lower(i - 1) == "by"))
             population = true;
+        // "using n in the denominator"
+        else if (w == "n" && lower(i + 1) == "in" && lower(i + 2) == "the" && lower(i + 3) == "denominator")
+            population = true;
         else if (w == "census") population = true;
         else if (w == "whole" || w == "entire") {
             (negated ? sample : population) = true;

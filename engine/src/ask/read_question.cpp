@@ -13188,26 +13188,6 @@ bool names_distributed_variable(const ReadState& s, const Procedure& p, const st
     return false;
 }
 
-// "using n in the denominator", "divide by N", "divisor n": the whole
-// count as the divisor is the population's variance and deviation; "n - 1"
-// after it is the sample's.
-bool says_divisor_n(const ReadState& s) {
-    auto n_alone = [&](std::size_t k) {
-        if (k >= s.n || !is_word(s.tokens[k]) || s.tokens[k].lower != "n") return false;
-        return !(k + 1 < s.n && (s.tokens[k + 1].text == "-" || s.tokens[k + 1].text == "\u2212" ||
-                                 s.tokens[k + 1].kind == QuestionTokenKind::Number));
-    };
-    for (std::size_t i = 0; i < s.n; ++i) {
-        if (n_alone(i) && word_at(s, i + 1, "in") && word_at(s, i + 2, "the") && word_at(s, i + 3, "denominator"))
-            return true;
-        if ((word_at(s, i, "denominator") || word_at(s, i, "divisor")) && n_alone(i + 1)) return true;
-        if ((word_at(s, i, "divide") || word_at(s, i, "divided") || word_at(s, i, "dividing")) && word_at(s, i + 1, "by") &&
-            n_alone(i + 2))
-            return true;
-    }
-    return false;
-}
-
 bool name_word_settled(const ReadState& s, const std::string& w, std::string_view meaning) {
     const WordSet name = named_words(s.procedure.name);
     if (!name.contains(w)) return false;
@@ -13236,7 +13216,6 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
                 return true;
     if (w == "poisson" && states_count_per_time(s)) return true;
     if (w == "poisson" && states_mean_count_of_each(s)) return true;
-    if (w == "population" && says_divisor_n(s)) return true;
     return says_its_name(s);
 }
 
