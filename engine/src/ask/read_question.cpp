@@ -11875,6 +11875,19 @@ bool colon_label_names_an_input(const ReadState& s, std::size_t index) {
     return false;
 }
 
+// "z-score of 47", "how many standard deviations above the mean is a score
+// of 86": when the score is asked, the number it is "of" is the value
+// standardised ("given a z-score of 2.5, what is the value?" gives the score).
+bool value_a_score_is_of(const ReadState& s, std::size_t i, const ProcedureInput& in) {
+    if (lower_text(s.procedure.primary) != "z" || !meaning_has(in, {"value"}) || i < 2 || !word_at(s, i - 1, "of"))
+        return false;
+    // "..., what is the value?", "find x": the value is what is asked.
+    for (std::size_t k = 0; k < s.n; ++k)
+        if (word_at(s, k, "value") || word_at(s, k, "x") || word_at(s, k, "raw")) return false;
+    const std::string& w = s.tokens[i - 2].lower;
+    return w == "score" || w == "z-score" || w == "zscore" || w == "z-value";
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -12226,6 +12239,7 @@ void read_free_numbers(ReadState& s) {
         if (level_row == r) continue;
         if (bounds_a_tail(s, f.index)) continue;
         if (number_of_asked_subject(s, f.index)) continue;
+        if (value_a_score_is_of(s, f.index, in)) continue;
         const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {

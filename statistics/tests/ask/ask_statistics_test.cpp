@@ -5993,5 +5993,14 @@ TEST(StatisticsAsk, NumberedGroupsNameNoOtherCapability) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// The number a score is "of" is the value standardised, not a result's.
+TEST(StatisticsAsk, ValueAScoreIsOf) {
+    const ReplyCase cases[] = {
+        {"z-score of 61 mean 55 sd 3", "SOLVED", "z_score", R"({"x":61,"mu":55,"sigma":3})"},
+        {"Marks have mean 64 and SD 9. How many standard deviations above the mean is a score of 82?", "SOLVED",
+         "z_score", R"({"x":82,"mu":64,"sigma":9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
