@@ -796,5 +796,19 @@ TEST(DescriptiveAsk, ListedValueAskedAsOutlier) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// "a sample, not the population": the negated population closing its clause
+// says the values are a sample's; "not the population mean" says no such thing.
+TEST(DescriptiveAsk, SampleNotThePopulation) {
+    const ReplyCase cases[] = {
+        {"variance of 12, 15, 11, 14, 13 - a sample, not a population", "SOLVED", "sample_variance",
+         R"({"x":[12,15,11,14,13]})"},
+        {"standard deviation of 12, 15, 11, 14, 13: these are not the population, only some of it", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14,13]})"},
+        {"population variance of 12, 15, 11, 14, 13 (every member, not a sample)", "SOLVED", "population_variance",
+         R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
