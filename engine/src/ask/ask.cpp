@@ -2061,6 +2061,12 @@ int says_population_or_sample(Tokens tokens, bool& by_negation) {
         } else if (w == "sample" && negated && i >= 1 && (lower(i - 1) == "a" || lower(i - 1) == "not")) {
             population = true;
             by_negation = true;
+        } else if (w == "population" && negated && (lower(i - 1) == "the" || lower(i - 1) == "a" || lower(i - 1) == "not") &&
+                   (i + 1 == tokens.size() || !is_word(tokens[i + 1]))) {
+            // "a sample, not the population": the word closes its clause, so
+            // "not the population mean" is no such saying.
+            sample = true;
+            by_negation = true;
         }
     }
     return population == sample ? 0 : population ? 1 : -1;

@@ -8677,8 +8677,10 @@ void read_value_pairs(ReadState& s) {
     // "size 38 sold 5 times, 39 sold 9 times", "1 ten times, 2 eight times":
     // a count followed by "times" is the frequency of the value before it,
     // whatever words stand between them.
+    // A count of one says "time": "score 5 appears 1 time".
     auto times_after = [&](std::size_t k) {
-        return counts && k + 1 < s.n && word_at(s, k + 1, "times") &&
+        return counts && k + 1 < s.n &&
+               (word_at(s, k + 1, "times") || (word_at(s, k + 1, "time") && s.tokens[k].value == 1.0)) &&
                s.tokens[k].value == std::trunc(s.tokens[k].value);
     };
     std::vector<std::pair<std::size_t, std::size_t>> best;
@@ -16670,6 +16672,47 @@ bool describes_listed_data(const ReadState& s, std::size_t begin, std::size_t en
     return false;
 }
 
+// "is 95 an outlier in 41, 44, ..., 95?", "are 2 and 30 outliers?": a value
+// of the listed data asked about by a capability that gives outliers. The
+// value is the one asked about, not another input; returns where "is"/"are"
+// stands, or nothing.
+std::optional<std::size_t> asks_whether_listed_value_is_outlier(const ReadState& s) {
+    const bool gives_outliers = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                                            [](const ProcedureOutput& o) { return o.symbol == "outliers"; });
+    if (!gives_outliers) return std::nullopt;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!word_at(s, i, "is") && !word_at(s, i, "are")) continue;
+        std::size_t j = i + 1;
+        if (word_at(s, j, "the")) ++j;
+        std::size_t numbers = 0;
+        bool listed = true;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && numbers < 4) {
+            bool found = false;
+            for (std::size_t k = 0; k < s.n && !found; ++k)
+                found = k != j && s.tokens[k].kind == QuestionTokenKind::Number && s.used[k] &&
+                        s.tokens[k].value == s.tokens[j].value;
+            listed = listed && found;
+            ++numbers;
+            ++j;
+            if (word_at(s, j, "and") || (j < s.n && s.tokens[j].text == ",")) ++j;
+        }
+        if (numbers == 0 || !listed) continue;
+        if (word_at(s, j, "an") || word_at(s, j, "a")) ++j;
+        if (word_at(s, j, "outlier") || word_at(s, j, "outliers")) return i;
+    }
+    return std::nullopt;
+}
+
+// The value asked about is one of the listed data, not a stated input.
+void set_aside_value_asked_as_outlier(ReadState& s) {
+    const std::optional<std::size_t> at = asks_whether_listed_value_is_outlier(s);
+    if (!at) return;
+    for (std::size_t j = *at + 1; j < s.n && j <= *at + 9; ++j) {
+        if (is_word(s.tokens[j]) && s.tokens[j].lower.starts_with("outlier")) break;
+        if (s.tokens[j].kind == QuestionTokenKind::Number) s.used[j] = true;
+    }
+}
+
 // "centre lines and UCL/LCL please", "Find: X chart centre, UCL, LCL", "the
 // 3-sigma limits for the fraction failing": a control chart's results named
 // by their short names, with the chart or its limits said and every value
@@ -16748,7 +16791,7 @@ void read_asked_phrase(ReadState& s) {
         !(s.reading.target == s.procedure.primary && writes_own_critical_symbol(s)) &&
         !(s.reading.target == s.procedure.primary && asks_system_reliability_by_symbol(s)) &&
         !(s.reading.target == s.procedure.primary && asks_reliability_as_function_of_time(s)) &&
-        !asks_chart_result_tersely(s) &&
+        !asks_chart_result_tersely(s) && !asks_whether_listed_value_is_outlier(s) &&
         !(s.reading.target == s.procedure.primary && compares_main_result_with_mark(s)))
         s.doubt("the question does not say which quantity it asks for");
 
@@ -18503,6 +18546,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_trim_share(s);
     read_value_range_with_counts(s);
     read_lists(s);
+    set_aside_value_asked_as_outlier(s);
     read_censored_positions(s);
     read_stated_correlation(s);
     read_count_tables(s);

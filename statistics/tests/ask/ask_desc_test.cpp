@@ -763,5 +763,52 @@ TEST(DescriptiveAsk, AmountsWithSignAndUnit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "grade 5 came up 1 time": a count of one said with "time" closes a run of
+// values with their counts like the others.
+TEST(DescriptiveAsk, CountOfOneSaidWithTime) {
+    const ReplyCase cases[] = {
+        {"goals per game: 0 goals happened 3 times, 1 goal happened 6 times, 2 goals happened 4 times, 3 goals "
+         "happened 1 time. Find the mean and standard deviation.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[3,6,4,1]})"},
+        {"rating 2 given 1 time, rating 3 given 7 times, rating 4 given 5 times; mean and sd of the ratings?", "SOLVED",
+         "frequency_table_statistics", R"({"x":[2,3,4],"f":[1,7,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "3 time" is no count of one: the run stops before it
+    const json::Value r = answer_question(
+        statistics_model(), "rating 2 given 4 times, rating 3 given 7 times, rating 4 given 3 time; mean and sd?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "Is 95 an outlier in ...": the value asked about is one of the data, and
+// the question asks for the outliers.
+TEST(DescriptiveAsk, ListedValueAskedAsOutlier) {
+    const ReplyCase cases[] = {
+        {"Is 88 an outlier among these delivery times? 21, 25, 19, 23, 88, 24, 22, 20", "SOLVED", "iqr_outliers",
+         R"({"x":[21,25,19,23,88,24,22,20]})"},
+        {"Weekly sales: 14, 3, 15, 16, 13, 17, 15, 41. Are 3 and 41 outliers by the 1.5 IQR rule?", "SOLVED",
+         "iqr_outliers", R"({"x":[14,3,15,16,13,17,15,41]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // a value that is not among the data is still a number left unread
+    const json::Value r =
+        answer_question(statistics_model(), "Is 90 an outlier among these delivery times? 21, 25, 19, 23, 88, 24, 22, 20");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "a sample, not the population": the negated population closing its clause
+// says the values are a sample's; "not the population mean" says no such thing.
+TEST(DescriptiveAsk, SampleNotThePopulation) {
+    const ReplyCase cases[] = {
+        {"variance of 12, 15, 11, 14, 13 - a sample, not a population", "SOLVED", "sample_variance",
+         R"({"x":[12,15,11,14,13]})"},
+        {"standard deviation of 12, 15, 11, 14, 13: these are not the population, only some of it", "SOLVED",
+         "sample_standard_deviation", R"({"x":[12,15,11,14,13]})"},
+        {"population variance of 12, 15, 11, 14, 13 (every member, not a sample)", "SOLVED", "population_variance",
+         R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
