@@ -8495,7 +8495,8 @@ void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens,
 std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens tokens) {
     std::vector<NegatedChoice> out;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
-    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to"};
+    // "I don't want to assume equal variances": a wish not to assume is a negation too.
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
         return std::find(set.begin(), set.end(), w) != set.end();
     };

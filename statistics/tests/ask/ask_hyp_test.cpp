@@ -779,5 +779,22 @@ TEST(HypothesisAsk, CapitalLettersNameCategoriesOfCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "I don't want to assume equal variances": a wish not to assume names the
+// other choice, and a closing "Did ...?" asks whether, not for a quantity.
+TEST(HypothesisAsk, WishNotToAssumeEqualVariances) {
+    const ReplyCase cases[] = {
+        {"Two classes: 25 pupils averaged 71.2 (SD 8.4) and 22 pupils averaged 66.5 (SD 12.9). We do not want to "
+         "assume equal variances. Did the first class score higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":71.2,"s1":8.4,"n1":25,"m2":66.5,"s2":12.9,"n2":22,"variance":"welch","alternative":"greater"})"},
+        // Said plainly, the equal variances stay the pooled choice.
+        {"Two classes: 25 pupils averaged 71.2 (SD 8.4) and 22 pupils averaged 66.5 (SD 12.9). We want to assume "
+         "equal variances. Did the first class score higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":71.2,"s1":8.4,"n1":25,"m2":66.5,"s2":12.9,"n2":22,"variance":"pooled","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
