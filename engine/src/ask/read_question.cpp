@@ -10818,9 +10818,11 @@ void read_population_mean_left(ReadState& s) {
 void read_sample_mean_beside_size(ReadState& s) {
     const ProcedureInput* xbar = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "sample mean"; });
     if (!xbar) return;
+    // A compared mean already read ("claims 500 g on average ... differs from 500 g") leaves one mean to find.
     const ProcedureInput* other = only_input(s, [&](const ProcedureInput& in) {
         return &in != xbar && in.required && in.type == "number" && meaning_has(in, {"mean"});
     });
+    if (other && s.placed.contains(other->symbol)) other = nullptr;
     const ProcedureInput* size = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (lower_text(in.meaning) == "sample size" && s.placed.contains(in.symbol)) size = &in;
@@ -10880,7 +10882,13 @@ void read_sample_mean_beside_size(ReadState& s) {
         if (inside.empty()) return;
         if (inside.size() > 1) continue;
         const std::size_t own = inside[0];
-        if (!has_word(home, kMean) || has_word(home, kClaimed)) return;
+        if (!has_word(home, kMean)) return;
+        // "a sample of 36 has a mean of 496.8 g, and the population sd is 9 g":
+        // a claimed word in another clause of the sentence; its clauses tell.
+        if (has_word(home, kClaimed)) {
+            if (clause || other) return;
+            continue;
+        }
         if (other) {
             const std::size_t far = outside[0];
             const auto there = span(far, clause);
