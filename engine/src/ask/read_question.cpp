@@ -8495,7 +8495,8 @@ void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens,
 std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens tokens) {
     std::vector<NegatedChoice> out;
     static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
-    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to"};
+    // "I don't want to assume equal variances": a wish not to assume is a negation too.
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
     auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
         return std::find(set.begin(), set.end(), w) != set.end();
     };
@@ -10817,9 +10818,11 @@ void read_population_mean_left(ReadState& s) {
 void read_sample_mean_beside_size(ReadState& s) {
     const ProcedureInput* xbar = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "sample mean"; });
     if (!xbar) return;
+    // A compared mean already read ("claims 500 g on average ... differs from 500 g") leaves one mean to find.
     const ProcedureInput* other = only_input(s, [&](const ProcedureInput& in) {
         return &in != xbar && in.required && in.type == "number" && meaning_has(in, {"mean"});
     });
+    if (other && s.placed.contains(other->symbol)) other = nullptr;
     const ProcedureInput* size = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
         if (lower_text(in.meaning) == "sample size" && s.placed.contains(in.symbol)) size = &in;
@@ -10879,7 +10882,13 @@ void read_sample_mean_beside_size(ReadState& s) {
         if (inside.empty()) return;
         if (inside.size() > 1) continue;
         const std::size_t own = inside[0];
-        if (!has_word(home, kMean) || has_word(home, kClaimed)) return;
+        if (!has_word(home, kMean)) return;
+        // "a sample of 36 has a mean of 496.8 g, and the population sd is 9 g":
+        // a claimed word in another clause of the sentence; its clauses tell.
+        if (has_word(home, kClaimed)) {
+            if (clause || other) return;
+            continue;
+        }
         if (other) {
             const std::size_t far = outside[0];
             const auto there = span(far, clause);

@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 26> kGenericDataWords = {
     "group", "sample", "number", "series", "result", "figure", "record", "dataset", "reading", "following",
     "collection", "observation", "measurement"};
 
-constexpr std::array<std::string_view, 50> kCheckWords = {
-    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do", "can", "will",
+constexpr std::array<std::string_view, 51> kCheckWords = {
+    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do", "did", "can", "will",
     "would", "should", "could", "if", "given", "suppose", "assume", "consider", "let", "use", "using", "with",
     "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};

@@ -779,5 +779,38 @@ TEST(HypothesisAsk, CapitalLettersNameCategoriesOfCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "I don't want to assume equal variances": a wish not to assume names the
+// other choice, and a closing "Did ...?" asks whether, not for a quantity.
+TEST(HypothesisAsk, WishNotToAssumeEqualVariances) {
+    const ReplyCase cases[] = {
+        {"Two classes: 25 pupils averaged 71.2 (SD 8.4) and 22 pupils averaged 66.5 (SD 12.9). We do not want to "
+         "assume equal variances. Did the first class score higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":71.2,"s1":8.4,"n1":25,"m2":66.5,"s2":12.9,"n2":22,"variance":"welch","alternative":"greater"})"},
+        // Said plainly, the equal variances stay the pooled choice.
+        {"Two classes: 25 pupils averaged 71.2 (SD 8.4) and 22 pupils averaged 66.5 (SD 12.9). We want to assume "
+         "equal variances. Did the first class score higher?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":71.2,"s1":8.4,"n1":25,"m2":66.5,"s2":12.9,"n2":22,"variance":"pooled","alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "claims 250 ml on average ... a sample of 40 has a mean of 247.9 ml, and the
+// population sd is known to be 6 ml ... differs from 250 ml": with the claimed
+// mean read, the mean in the sample's clause is the sample's own.
+TEST(HypothesisAsk, SampleMeanInClauseBesideKnownSpread) {
+    const ReplyCase cases[] = {
+        {"A dairy says its bottles hold 250 ml on average. A sample of 40 bottles has a mean of 247.9 ml, and the "
+         "population standard deviation is known to be 6 ml. Test whether the mean differs from 250 ml.",
+         "SOLVED", "z_test_mean", R"({"xbar":247.9,"mu0":250,"sigma":6,"n":40,"alternative":"two-sided"})"},
+        // The claimed mean in the sample's own clause: not read as the sample's.
+        {"A sample of 40 bottles, with a population mean of 250 ml and a mean of 247.9 ml. The standard deviation "
+         "is known to be 6 ml. z test",
+         "NEEDS_INPUT", "z_test_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
