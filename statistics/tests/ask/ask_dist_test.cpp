@@ -961,5 +961,26 @@ TEST(AskDistributions, OnOrBeforeATrialIsItsCumulativeChance) {
     }
 }
 
+// "the weight below which 5% lie", "the height above which 10% lie", "95% of
+// runs finish before it": a share said to lie beyond the value asked for is
+// the cumulative probability of the inverse normal, not a value of the
+// variable; a share asked for below a stated value is still a probability.
+TEST(AskDistributions, ShareBeyondTheAskedValueIsAPercentile) {
+    const ReplyCase cases[] = {
+        {"Weights of parcels are normal with mean 12 kg and sd 2 kg. Find the weight below which 5% of parcels lie.",
+         "SOLVED", "inverse_normal", R"({"p":0.05,"mu":12,"sigma":2})"},
+        {"Heights are normal with mean 170 cm and sd 8 cm. Find the height above which 10% of people lie.", "SOLVED",
+         "inverse_normal", R"({"p":0.9,"mu":170,"sigma":8})"},
+        {"Times are normal with mean 30 min and sd 5 min. 95% of runs finish before it; what time is that?", "SOLVED",
+         "inverse_normal", R"({"p":0.95,"mu":30,"sigma":5})"},
+        // A stated value after the verb is the value, and a chance is asked.
+        {"Times are normal with mean 30 min and sd 5 min. What share of runs finish before 40 minutes?", "SOLVED",
+         "normal_probability_below", R"({"x":40,"mu":30,"sigma":5})"},
+        {"Weights of parcels are normal with mean 12 kg and sd 2 kg. Find the chance a parcel weighs below 9 kg.",
+         "SOLVED", "normal_probability_below", R"({"x":9,"mu":12,"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
