@@ -982,5 +982,25 @@ TEST(AskDistributions, ShareBeyondTheAskedValueIsAPercentile) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "P(X >= 1)" or "P(X > 0)" over a number of trials, with no binomial
+// named, asks the chance of at least one occurrence; a named binomial, a
+// larger bound, a rate or a mean keep their own readings.
+TEST(AskDistributions, AtLeastOneWrittenAsABoundOverTrials) {
+    const ReplyCase cases[] = {
+        {"p = 0.04 on each trial, n = 25 independent trials. Find P(X >= 1).", "SOLVED", "probability_at_least_one",
+         R"({"p":0.04,"n":25})"},
+        {"chance 0.1 per trial over n = 20 trials: P(X > 0)?", "SOLVED", "probability_at_least_one",
+         R"({"p":0.1,"n":20})"},
+        {"X ~ Bin(20, 0.1). Find P(X \u2265 1).", "SOLVED", "binomial_at_least", R"({"n":20,"k":1,"p":0.1})"},
+        {"p = 0.1, n = 20 trials. Find P(X \u2265 2).", "SOLVED", "binomial_at_least", R"({"n":20,"k":2,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* near : {"mean 5, sd 2, n = 10. Find P(X > 0).", "rate 2 per hour over n = 3 hours: P(X >= 1)?"}) {
+        const json::Value r = answer_question(statistics_model(), near);
+        const json::Value& cap = r.get("capability");
+        EXPECT_TRUE(cap.is_null() || cap.as_string() != "probability_at_least_one") << near << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
