@@ -251,6 +251,53 @@ bool read_deviations_from_the_mean_as_z_score(std::vector<QuestionToken>& tokens
     return changed;
 }
 
+// "P(X >= 1) = ?", "P(X > 0)" over a number of trials with no binomial named
+// ("Bin", "~"): the chance of at least one occurrence, written as its words
+// so that capability reads it; "P(X >= 1) = 0.4" states a chance and stays.
+void read_at_least_one_notation(std::vector<QuestionToken>& tokens) {
+    const std::size_t n = tokens.size();
+    // Only over trials ("n = 50", "50 trials"); a mean or a rate is another
+    // distribution's, whose bound stays a number.
+    bool trials = false;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const QuestionToken& t = tokens[k];
+        if (t.text == "~" || t.lower.starts_with("binom") || t.lower == "bin" || t.lower == "mean" ||
+            t.lower == "average" || t.lower == "rate" || t.lower == "lambda" || t.lower == "\u03bb" ||
+            t.lower == "\u03bc" || t.lower == "mu" || t.lower.starts_with("poisson") || t.lower.starts_with("normal"))
+            return;
+        if (t.lower == "trial" || t.lower == "trials" ||
+            (t.lower == "n" && k + 1 < tokens.size() && tokens[k + 1].text == "="))
+            trials = true;
+    }
+    if (!trials) return;
+    auto sym = [&](std::size_t k, std::string_view x) {
+        return k < n && tokens[k].kind == QuestionTokenKind::Symbol && tokens[k].text == x;
+    };
+    for (std::size_t i = 0; i + 5 < n; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Word || (tokens[i].lower != "p" && tokens[i].lower != "pr")) continue;
+        if (!sym(i + 1, "(") || tokens[i + 2].kind != QuestionTokenKind::Word || tokens[i + 2].lower.size() != 1) continue;
+        std::size_t k = i + 3;
+        bool at_least = false, above = false;
+        if (sym(k, "\u2265") || sym(k, ">=")) at_least = true, ++k;
+        else if (sym(k, ">") && sym(k + 1, "=")) at_least = true, k += 2;
+        else if (sym(k, ">")) above = true, ++k;
+        if (!(at_least || above) || k + 1 >= n || tokens[k].kind != QuestionTokenKind::Number) continue;
+        if (tokens[k].value != (at_least ? 1.0 : 0.0) || !sym(k + 1, ")")) continue;
+        if (sym(k + 2, "=") && k + 3 < n && tokens[k + 3].kind == QuestionTokenKind::Number) return;
+        std::vector<QuestionToken> words;
+        for (std::string_view w : {"probability", "of", "at", "least", "one"}) {
+            QuestionToken r;
+            r.text = r.lower = std::string(w);
+            r.value = std::nan("");
+            r.space_before = words.empty() ? tokens[i].space_before : true;
+            words.push_back(std::move(r));
+        }
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.begin() + static_cast<std::ptrdiff_t>(k + 2));
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(i), words.begin(), words.end());
+        return;
+    }
+}
+
 // Short ways to write one percentile: "P95 of ...", "the 25th pct", "90th
 // pctl", and one quartile on its own ("the 3rd quartile", "the lower
 // quartile"). They are read as "the 95th percentile" the capabilities are
@@ -2624,6 +2671,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     read_correlate_as_correlation(by_rows);
     read_percentile_short_forms(all);
     read_percentile_short_forms(by_rows);
+    read_at_least_one_notation(all);
+    read_at_least_one_notation(by_rows);
     // A documented form may be a formula itself: forms are matched on the
     // question as written, the reader reads a formula as its summary's name.
     std::vector<QuestionToken> as_written = all;

@@ -6027,15 +6027,29 @@ std::optional<TailShare> tail_share(const ReadState& s) {
         if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
         if (b > 0 && word_at(s, b, "by") && (word_at(s, b - 1, "exceeded") || word_at(s, b - 1, "surpassed")))
             return TailShare{v, mark, 1.0 - share / 100.0};
+        // "the volume below which (only) 1% fall", "the score above which 10% lie"
+        if (b > 0 && word_at(s, b, "which")) {
+            const QuestionToken& side = s.tokens[b - 1];
+            if (is_word(side) && (one_of(side, kUnder) || side.lower == "before"))
+                return TailShare{v, mark, share / 100.0};
+            if (is_word(side) && (side.lower == "above" || side.lower == "over" || side.lower == "beyond"))
+                return TailShare{v, mark, 1.0 - share / 100.0};
+        }
         // "99% of batteries exceed", "95% of our orders come in under ?"
         for (std::size_t j = v + mark + 1; j < s.n && j <= v + mark + 7; ++j) {
             const QuestionToken& t = s.tokens[j];
             if (t.kind == QuestionTokenKind::Number || sentence_end(t) || t.text == ",") break;
             if (!is_word(t)) continue;
-            const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder);
+            const bool exceed = one_of(t, kExceed), under = one_of(t, kUnder) || t.lower == "before";
             if (!exceed && !under) continue;
-            // The value is the one asked for: nothing stated after the verb.
-            if (j + 1 < s.n && !sentence_end(s.tokens[j + 1])) break;
+            // The value is the one asked for: nothing stated after the verb,
+            // or only a word that stands for it ("2% fail before it").
+            std::size_t after = j + 1;
+            if (after < s.n && is_word(s.tokens[after]) &&
+                (s.tokens[after].lower == "it" || s.tokens[after].lower == "that" || s.tokens[after].lower == "this"))
+                ++after;
+            if (after == j + 2 && after < s.n && s.tokens[after].text == ",") ++after;
+            if (after < s.n && !sentence_end(s.tokens[after])) break;
             return TailShare{v, mark, exceed ? 1.0 - share / 100.0 : share / 100.0};
         }
     }
@@ -15802,7 +15816,17 @@ bool asks_a_value_for_a_share(const ReadState& s, const Procedure& p, const Proc
         share = s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0;
     if (!share) return false;
     const WordSet asked = asked_head_words(s.tokens);
-    if (asked.empty()) return false;
+    // "Find the volume below which 1% fall": no asked phrase, but the share
+    // is said to lie beyond the value, which is what is asked.
+    if (asked.empty()) {
+        const std::optional<TailShare> t = tail_share(s);
+        if (!t) return false;
+        return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const ProcedureInput& in) {
+            auto it = s.placed.find(in.symbol);
+            return it != s.placed.end() && meaning_has(in, {"cumulative probability"}) && it->second.is_float() &&
+                   std::abs(it->second.as_float() - t->p) < 1e-9;
+        });
+    }
     for (std::string_view w : {"probability", "chance", "proportion", "percentage", "percent", "fraction", "share", "odds",
                                "likelihood", "likely", "many", "much", "risk"})
         if (asked.contains(normalize_word(w))) return false;

@@ -961,5 +961,46 @@ TEST(AskDistributions, OnOrBeforeATrialIsItsCumulativeChance) {
     }
 }
 
+// "the weight below which 5% lie", "the height above which 10% lie", "95% of
+// runs finish before it": a share said to lie beyond the value asked for is
+// the cumulative probability of the inverse normal, not a value of the
+// variable; a share asked for below a stated value is still a probability.
+TEST(AskDistributions, ShareBeyondTheAskedValueIsAPercentile) {
+    const ReplyCase cases[] = {
+        {"Weights of parcels are normal with mean 12 kg and sd 2 kg. Find the weight below which 5% of parcels lie.",
+         "SOLVED", "inverse_normal", R"({"p":0.05,"mu":12,"sigma":2})"},
+        {"Heights are normal with mean 170 cm and sd 8 cm. Find the height above which 10% of people lie.", "SOLVED",
+         "inverse_normal", R"({"p":0.9,"mu":170,"sigma":8})"},
+        {"Times are normal with mean 30 min and sd 5 min. 95% of runs finish before it; what time is that?", "SOLVED",
+         "inverse_normal", R"({"p":0.95,"mu":30,"sigma":5})"},
+        // A stated value after the verb is the value, and a chance is asked.
+        {"Times are normal with mean 30 min and sd 5 min. What share of runs finish before 40 minutes?", "SOLVED",
+         "normal_probability_below", R"({"x":40,"mu":30,"sigma":5})"},
+        {"Weights of parcels are normal with mean 12 kg and sd 2 kg. Find the chance a parcel weighs below 9 kg.",
+         "SOLVED", "normal_probability_below", R"({"x":9,"mu":12,"sigma":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "P(X >= 1)" or "P(X > 0)" over a number of trials, with no binomial
+// named, asks the chance of at least one occurrence; a named binomial, a
+// larger bound, a rate or a mean keep their own readings.
+TEST(AskDistributions, AtLeastOneWrittenAsABoundOverTrials) {
+    const ReplyCase cases[] = {
+        {"p = 0.04 on each trial, n = 25 independent trials. Find P(X >= 1).", "SOLVED", "probability_at_least_one",
+         R"({"p":0.04,"n":25})"},
+        {"chance 0.1 per trial over n = 20 trials: P(X > 0)?", "SOLVED", "probability_at_least_one",
+         R"({"p":0.1,"n":20})"},
+        {"X ~ Bin(20, 0.1). Find P(X \u2265 1).", "SOLVED", "binomial_at_least", R"({"n":20,"k":1,"p":0.1})"},
+        {"p = 0.1, n = 20 trials. Find P(X \u2265 2).", "SOLVED", "binomial_at_least", R"({"n":20,"k":2,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    for (const char* near : {"mean 5, sd 2, n = 10. Find P(X > 0).", "rate 2 per hour over n = 3 hours: P(X >= 1)?"}) {
+        const json::Value r = answer_question(statistics_model(), near);
+        const json::Value& cap = r.get("capability");
+        EXPECT_TRUE(cap.is_null() || cap.as_string() != "probability_at_least_one") << near << "\n" << json::write(r);
+    }
+}
+
 }  // namespace
 }  // namespace qv::stats
