@@ -2112,7 +2112,12 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
             const bool separate_read = std::any_of(readings[r].inputs.begin(), readings[r].inputs.end(), [&](const NamedInput& v) {
                 return v.symbol == choice->symbol && v.value.is_text() && v.value.as_text() != "pooled";
             });
-            if (separate_read) std::erase(readings[r].doubts, asked_doubt);
+            // "without assuming equal variances": the negation is read as the choice.
+            if (separate_read)
+                std::erase_if(readings[r].doubts, [&](const std::string& d) {
+                    return d == asked_doubt || d == read_doubt ||
+                           d == "the question asks about '" + negation + "', which this capability does not mention";
+                });
             continue;
         }
         const std::string name = lower_text(p->name);

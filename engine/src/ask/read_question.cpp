@@ -8555,8 +8555,10 @@ const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens,
         if (n.input != &in) continue;
         (n.negation ? negated : plain)[n.choice] = true;
     }
+    // "without assuming equal variances (Welch)": the other choice written
+    // plainly beside the negated one agrees with it.
     for (std::size_t c = 0; c < 2; ++c)
-        if (negated[c] && !plain[c] && !negated[1 - c] && !plain[1 - c]) return &in.choices[1 - c];
+        if (negated[c] && !plain[c] && !negated[1 - c]) return &in.choices[1 - c];
     return nullptr;
 }
 

@@ -942,5 +942,27 @@ TEST(StatisticsAskIntervals, HattedEstimateRestatingTheCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "without assuming equal variances (Welch)": the negated choice and the
+// other choice written plainly agree, and "without" is read as the choice.
+// Both choices said plainly beside the negation still meet a doubt.
+TEST(StatisticsAskIntervals, NegatedEqualVariancesBesideTheOtherChoice) {
+    const ReplyCase cases[] = {
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 95% confidence interval for the difference "
+         "of the means, without assuming equal variances (Welch).",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 90% CI for the difference in mean "
+         "output without assuming the variances are equal.",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.9,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 99% CI for the difference of the means, "
+         "assuming equal variances, not Welch.",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.99,"variance":"pooled"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 99% CI for the difference of the means, "
+         "without assuming equal variances, pooled.",
+         "NEEDS_INPUT", "ci_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
