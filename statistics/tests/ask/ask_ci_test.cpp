@@ -964,5 +964,24 @@ TEST(StatisticsAskIntervals, NegatedEqualVariancesBesideTheOtherChoice) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "90% CI for mu", "CI for mu1 - mu2": the Greek letter spelt out names the
+// mean the interval estimates; "pooled variance" beside the CI is the choice
+// of method, not another asked quantity, and a pooled test without a CI is
+// still the test.
+TEST(StatisticsAskIntervals, SpeltMuAndChoiceWordsBesideCi) {
+    const ReplyCase cases[] = {
+        {"mean 71.4, sd 8.2, n = 25; 95% CI for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":71.4,"s":8.2,"n":25,"confidence":0.95})"},
+        {"x = 7, 9, 6, 8, 10; y = 5, 4, 6, 5, 3, 4. Welch 90% CI for mu1 - mu2", "SOLVED", "ci_two_means",
+         R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4],"confidence":0.9,"variance":"welch"})"},
+        {"Group 1: {7, 9, 6, 8, 10}, Group 2: {5, 4, 6, 5, 3, 4}. Pooled variance, 95% CI for μ1 − μ2?", "SOLVED",
+         "ci_two_means", R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4],"confidence":0.95,"variance":"pooled"})"},
+        {"Group 1: {7, 9, 6, 8, 10}, Group 2: {5, 4, 6, 5, 3, 4}. Pooled variance two-sample t test", "SOLVED",
+         "t_test_two_sample_pooled", R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
