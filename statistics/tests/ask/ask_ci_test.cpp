@@ -983,5 +983,22 @@ TEST(StatisticsAskIntervals, SpeltMuAndChoiceWordsBesideCi) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "I'd rather not assume the two lines have the same spread": a negated
+// equal-spread assumption whose words the choice's gloss does not reach
+// still sets the unequal-variance choice; the same spread said plainly
+// sets nothing here.
+TEST(StatisticsAskIntervals, NegatedSameSpreadSetsTheChoice) {
+    const ReplyCase cases[] = {
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 95% confidence interval for "
+         "the difference of the means. I'd rather not assume the two lines have the same spread.",
+         nullptr, "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 95% confidence interval for "
+         "the difference of the means. The two lines have the same spread.",
+         nullptr, "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
