@@ -2131,7 +2131,8 @@ std::optional<std::size_t> negates_equal_variances(Tokens tokens) {
         // "the variances are not assumed equal": the spread may come first.
         for (std::size_t k = i >= 3 ? i - 3 : 0; k < i; ++k)
             if (is_word(tokens[k]) && (tokens[k].lower.starts_with("varian") || tokens[k].lower == "spreads")) spread = true;
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 7; ++k) {
+        // "not assume the two beds have the same spread": the subject may be named.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 9; ++k) {
             const QuestionToken& t = tokens[k];
             if (t.text == "." || t.text == ";" || t.text == "?" || t.text == "!" || t.text == ":") break;
             if (!is_word(t)) continue;
@@ -2165,10 +2166,25 @@ void settle_negated_equal_variances(const Model& model, Tokens tokens, std::vect
             if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), "pooled") != in.choices.end())
                 choice = &in;
         if (choice) {
+            // "I'd rather not assume the two have the same spread": the negated
+            // assumption the choice words did not reach still sets the choice.
+            const auto needed = std::find(readings[r].needs.begin(), readings[r].needs.end(), choice->symbol);
+            const std::string* other = nullptr;
+            for (const std::string& c : choice->choices)
+                if (c != "pooled") other = &c;
+            if (needed != readings[r].needs.end() && choice->choices.size() == 2 && other) {
+                readings[r].needs.erase(needed);
+                readings[r].inputs.push_back(NamedInput{choice->symbol, InputValue::text(*other)});
+            }
             const bool separate_read = std::any_of(readings[r].inputs.begin(), readings[r].inputs.end(), [&](const NamedInput& v) {
                 return v.symbol == choice->symbol && v.value.is_text() && v.value.as_text() != "pooled";
             });
-            if (separate_read) std::erase(readings[r].doubts, asked_doubt);
+            // "without assuming equal variances": the negation is read as the choice.
+            if (separate_read)
+                std::erase_if(readings[r].doubts, [&](const std::string& d) {
+                    return d == asked_doubt || d == read_doubt ||
+                           d == "the question asks about '" + negation + "', which this capability does not mention";
+                });
             continue;
         }
         const std::string name = lower_text(p->name);

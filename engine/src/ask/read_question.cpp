@@ -8570,8 +8570,10 @@ const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens,
         if (n.input != &in) continue;
         (n.negation ? negated : plain)[n.choice] = true;
     }
+    // "without assuming equal variances (Welch)": the other choice written
+    // plainly beside the negated one agrees with it.
     for (std::size_t c = 0; c < 2; ++c)
-        if (negated[c] && !plain[c] && !negated[1 - c] && !plain[1 - c]) return &in.choices[1 - c];
+        if (negated[c] && !plain[c] && !negated[1 - c]) return &in.choices[1 - c];
     return nullptr;
 }
 
@@ -13068,6 +13070,9 @@ std::vector<std::string> initials_words(const Procedure& p, std::string_view w) 
 // about ("a CI for μ", "a CI for σ²"): its usual meaning in statistics.
 std::string parameter_letter_word(const std::string& w) {
     if (w == "μ") return "mean";
+    // "CI for mu", "mu1 - mu2", "mux": the letter spelt out.
+    if (w == "mu" || ((w.size() == 3 && w.starts_with("mu")) && (w[2] == '1' || w[2] == '2' || w[2] == 'x' || w[2] == 'y')))
+        return "mean";
     // "μ1 − μ2", "μx − μy", "μ₁", "μA": the mean of one named group.
     if (w.starts_with("μ") && w.size() > std::string_view("μ").size()) {
         const std::string_view rest = std::string_view(w).substr(std::string_view("μ").size());
@@ -13701,6 +13706,9 @@ bool asks_for_own_interval(const ReadState& s) {
     if (lower_text(s.procedure.primary) != "lower" || !output_of(s.procedure, std::string("upper"))) return false;
     WordSet own = name_and_keyword_words(s.procedure);
     for (const ProcedureOutput& o : s.procedure.outputs) add_words(own, o.meaning);
+    // "pooled variance, 99% CI": the words of a choice are a setting, not another quantity.
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "choice") add_words(own, in.meaning);
     auto foreign = [&](const std::string& raw, bool letters) {
         const std::string w = normalize_word(parameter_letter_word(without_apostrophes(raw)));
         // A letter not read as a parameter ("CI for θ") names no quantity this reader knows.

@@ -942,5 +942,63 @@ TEST(StatisticsAskIntervals, HattedEstimateRestatingTheCounts) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "without assuming equal variances (Welch)": the negated choice and the
+// other choice written plainly agree, and "without" is read as the choice.
+// Both choices said plainly beside the negation still meet a doubt.
+TEST(StatisticsAskIntervals, NegatedEqualVariancesBesideTheOtherChoice) {
+    const ReplyCase cases[] = {
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 95% confidence interval for the difference "
+         "of the means, without assuming equal variances (Welch).",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 90% CI for the difference in mean "
+         "output without assuming the variances are equal.",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.9,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 99% CI for the difference of the means, "
+         "assuming equal variances, not Welch.",
+         "SOLVED", "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.99,"variance":"pooled"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. 99% CI for the difference of the means, "
+         "without assuming equal variances, pooled.",
+         "NEEDS_INPUT", "ci_two_means", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "90% CI for mu", "CI for mu1 - mu2": the Greek letter spelt out names the
+// mean the interval estimates; "pooled variance" beside the CI is the choice
+// of method, not another asked quantity, and a pooled test without a CI is
+// still the test.
+TEST(StatisticsAskIntervals, SpeltMuAndChoiceWordsBesideCi) {
+    const ReplyCase cases[] = {
+        {"mean 71.4, sd 8.2, n = 25; 95% CI for mu", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":71.4,"s":8.2,"n":25,"confidence":0.95})"},
+        {"x = 7, 9, 6, 8, 10; y = 5, 4, 6, 5, 3, 4. Welch 90% CI for mu1 - mu2", "SOLVED", "ci_two_means",
+         R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4],"confidence":0.9,"variance":"welch"})"},
+        {"Group 1: {7, 9, 6, 8, 10}, Group 2: {5, 4, 6, 5, 3, 4}. Pooled variance, 95% CI for μ1 − μ2?", "SOLVED",
+         "ci_two_means", R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4],"confidence":0.95,"variance":"pooled"})"},
+        {"Group 1: {7, 9, 6, 8, 10}, Group 2: {5, 4, 6, 5, 3, 4}. Pooled variance two-sample t test", "SOLVED",
+         "t_test_two_sample_pooled", R"({"x":[7,9,6,8,10],"y":[5,4,6,5,3,4]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "I'd rather not assume the two lines have the same spread": a negated
+// equal-spread assumption whose words the choice's gloss does not reach
+// still sets the unequal-variance choice; the same spread said plainly
+// sets nothing here.
+TEST(StatisticsAskIntervals, NegatedSameSpreadSetsTheChoice) {
+    const ReplyCase cases[] = {
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 95% confidence interval for "
+         "the difference of the means. I'd rather not assume the two lines have the same spread.",
+         nullptr, "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95,"variance":"welch"})"},
+        {"Line A: 4.1, 4.6, 3.9, 4.4, 4.8; line B: 3.6, 3.2, 3.9, 3.4, 3.1, 3.5. Give a 95% confidence interval for "
+         "the difference of the means. The two lines have the same spread.",
+         nullptr, "ci_two_means", R"({"x":[4.1,4.6,3.9,4.4,4.8],"y":[3.6,3.2,3.9,3.4,3.1,3.5],"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
