@@ -7967,8 +7967,35 @@ bool location_said_signed(std::string_view w) {
     return false;
 }
 
+// Whether the sign at i is said of a change or difference ("the mean change
+// is positive", "are the differences positive?") rather than of a relation:
+// of one list of changes it is a side of zero; of two lists, which minus
+// which is not said.
+bool signs_a_change(const ReadState& s, std::size_t i) {
+    for (std::size_t k = i, steps = 0; k-- > 0 && steps < 5; ++steps) {
+        if (sentence_end(s.tokens[k])) return false;
+        if (!is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        if (w == "change" || w == "changes" || w == "difference" || w == "differences" || w == "shift") return true;
+    }
+    return false;
+}
+
+bool two_lists_placed(const ReadState& s) {
+    return std::count_if(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
+               return in.type == "vector" && s.placed.contains(in.symbol);
+           }) >= 2;
+}
+
 bool relation_said_signed(const ReadState& s, std::size_t i) {
     if (sign_asked_of_stated_correlation(s, i)) return true;
+    // "Are the differences positive?", "is the median change negative?": the
+    // question puts its verb before the centre or change it signs.
+    if (i >= 3 && is_word(s.tokens[i - 1]) && location_said_signed(normalize_word(s.tokens[i - 1].lower)))
+        for (std::size_t k = i - 2; k + 4 >= i && k > 0; --k) {
+            if (!is_word(s.tokens[k])) break;
+            if (word_at(s, k, "are") || word_at(s, k, "is") || word_at(s, k, "were") || word_at(s, k, "was")) return true;
+        }
     if (i == 0 || !(word_at(s, i - 1, "significantly") || word_at(s, i - 1, "is") || word_at(s, i - 1, "be") ||
                     word_at(s, i - 1, "are")))
         return false;
@@ -8226,7 +8253,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                "relationship", "related", "relation", "trend", "slope"})
                         if (next == r) (w.starts_with("pos") ? up : down) = true;
                 }
-                if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) (w == "positive" ? up : down) = true;
+                if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) {
+                    // "the mean change is positive" of two samples: which minus which is
+                    // not said, so the sign names no side.
+                    if (two_lists_placed(s) && signs_a_change(s, i)) {
+                        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+                        return;
+                    }
+                    (w == "positive" ? up : down) = true;
+                }
                 // "left eye", "right hand": a side of the body or a place; only
                 // "left-tailed", "right tail" and the like name a tail.
                 if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;

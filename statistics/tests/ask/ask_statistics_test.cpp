@@ -6002,5 +6002,19 @@ TEST(StatisticsAsk, ValueAScoreIsOf) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A sign asked of one list of changes is a side of zero, whichever way the
+// question is put; of two lists it names no side, since which minus which
+// is not said.
+TEST(StatisticsAsk, SignOfChangesNamesASideOnlyOfOneList) {
+    const ReplyCase cases[] = {
+        {"Changes after minus before: 4, 2, -1, 5, 3, 6, 1, 2. Are the differences positive? Sign test.", "SOLVED",
+         "sign_test", R"({"x":[4,2,-1,5,3,6,1,2],"alternative":"greater"})"},
+        {"Paired t-test: before 20, 22, 19, 24 and after 23, 25, 19, 28. Is the mean change positive?", "NEEDS_INPUT",
+         "paired_t_test", R"({"x":[20,22,19,24],"y":[23,25,19,28]})"},
+        {"Paired t-test: before 20, 22, 19, 24 and after 23, 25, 19, 28. Did the scores go up?", "SOLVED",
+         "paired_t_test", R"({"x":[20,22,19,24],"y":[23,25,19,28],"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
