@@ -278,8 +278,8 @@ void read_at_least_one_notation(std::vector<QuestionToken>& tokens) {
         if (!sym(i + 1, "(") || tokens[i + 2].kind != QuestionTokenKind::Word || tokens[i + 2].lower.size() != 1) continue;
         std::size_t k = i + 3;
         bool at_least = false, above = false;
-        if (sym(k, "\u2265") || sym(k, ">=")) at_least = true, ++k;
-        else if (sym(k, ">") && sym(k + 1, "=")) at_least = true, k += 2;
+        // "≥" reaches the tokens as ">" and "=".
+        if (sym(k, ">") && sym(k + 1, "=")) at_least = true, k += 2;
         else if (sym(k, ">")) above = true, ++k;
         if (!(at_least || above) || k + 1 >= n || tokens[k].kind != QuestionTokenKind::Number) continue;
         if (tokens[k].value != (at_least ? 1.0 : 0.0) || !sym(k + 1, ")")) continue;

@@ -6717,11 +6717,16 @@ bool is_level_input(const ProcedureInput& in) {
     return meaning_has(in, {"significance level", "tail area"});
 }
 
+// A test with one p-value among its results.
+bool has_p_value(const Procedure& p) {
+    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
+}
+
 // A test: some result is a p-value ("p_value", "p_treatment", "f_p_value").
 bool reports_p_value(const Procedure& p) {
-    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
-        return o.symbol == "p_value" || lower_text(o.meaning).find("p-value") != std::string::npos;
-    });
+    return has_p_value(p) || std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) {
+               return lower_text(o.meaning).find("p-value") != std::string::npos;
+           });
 }
 
 // "α = 0.01", "alpha of .05", "at alpha 0.1": a significance level written with its letter.
@@ -7961,10 +7966,12 @@ bool sign_asked_of_stated_correlation(const ReadState& s, std::size_t i) {
 
 // "whether the median change is negative", "are the differences positive?":
 // a sign said of a centre or of changes is a side of zero, as of a relation.
+bool is_change_word(std::string_view w) {
+    return w == "change" || w == "changes" || w == "difference" || w == "differences" || w == "shift";
+}
+
 bool location_said_signed(std::string_view w) {
-    for (std::string_view r : {"median", "mean", "average", "change", "changes", "difference", "differences", "shift"})
-        if (w == r) return true;
-    return false;
+    return w == "median" || w == "mean" || w == "average" || is_change_word(w);
 }
 
 // Whether the sign at i is said of a change or difference ("the mean change
@@ -7976,7 +7983,7 @@ bool signs_a_change(const ReadState& s, std::size_t i) {
         if (sentence_end(s.tokens[k])) return false;
         if (!is_word(s.tokens[k])) continue;
         const std::string w = normalize_word(s.tokens[k].lower);
-        if (w == "change" || w == "changes" || w == "difference" || w == "differences" || w == "shift") return true;
+        if (is_change_word(w)) return true;
     }
     return false;
 }
@@ -14723,7 +14730,7 @@ bool numbers_an_exercise(Tokens tokens, std::size_t i) {
 // names the word too.
 bool significance_of_a_test(const Procedure& p, std::string_view w) {
     if (w != "significance" && w != "significant" && w != "significantly") return false;
-    return std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
+    return has_p_value(p);
 }
 
 // "when the defect rate is 3%", "our backup power supply: 0.95": the noun
@@ -14848,10 +14855,7 @@ bool names_a_paired_variable(const ReadState& s, std::size_t i) {
 // "whether the mean spend is below 90": the side word that set a test's
 // alternative, once placed, asks for nothing else.
 bool side_of_a_placed_alternative(const ReadState& s, std::string_view w) {
-    if (w != "above" && w != "below") return false;
-    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const ProcedureInput& in) {
-        return in.symbol == "alternative" && s.placed.contains(in.symbol);
-    });
+    return (w == "above" || w == "below") && s.placed.contains("alternative");
 }
 
 // "weight loss (kg)", "fill weights (g)", "my morning weight in kilos": a
@@ -14913,7 +14917,7 @@ bool either_way_or_a_variable_of_a_law(const ReadState& s, std::size_t i) {
 // alternative asks for nothing else.
 bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
     if (!word_at(s, i, "negative") && !word_at(s, i, "positive")) return false;
-    return side_of_a_placed_alternative(s, "above") && relation_said_signed(s, i);
+    return s.placed.contains("alternative") && relation_said_signed(s, i);
 }
 
 void check_unmentioned(ReadState& s) {
@@ -15697,10 +15701,7 @@ bool asks_evidence_at_a_level(const ReadState& s) {
 }
 
 bool asks_a_test_the_sibling_lacks(const ReadState& s, const Procedure& p, const Procedure& sib) {
-    auto tests = [](const Procedure& q) {
-        return std::any_of(q.outputs.begin(), q.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; });
-    };
-    if (!tests(p) || tests(sib)) return false;
+    if (!has_p_value(p) || has_p_value(sib)) return false;
     if (states_alternative_hypothesis(s.tokens)) return true;
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
@@ -16126,6 +16127,7 @@ void check_siblings(ReadState& s) {
     if (s.critical_notation) return;
     // "the probability of no accidents": a fact of the question, the same beside every sibling.
     const bool none_counted = says_none_of_counted(s);
+    const bool evidence_at_a_level = asks_evidence_at_a_level(s);
     const WordSet own = sibling_name_words(p.name);
     const SaidWords q = said_words(s);
     // The words by which people name this capability and not the sibling
@@ -16199,7 +16201,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
             states_siblings_result(s, *sib) ||
-            ((!says_theirs || asks_evidence_at_a_level(s)) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
+            ((!says_theirs || evidence_at_a_level) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
@@ -17096,7 +17098,7 @@ void read_asked_phrase(ReadState& s) {
             // "the F statistic", "the test statistic": a test with a p-value
             // computes it from its statistic, whatever the letter.
             if ((nn == "statistic" || nn == "stat") &&
-                std::any_of(p.outputs.begin(), p.outputs.end(), [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
+                has_p_value(p))
                 continue;
             // "the critical value of the test statistic": the value that statistic is compared with.
             if ((nn == "statistic" || nn == "stat") && gives_critical_value(p)) continue;

@@ -644,10 +644,10 @@ void add_context_parts(const QuestionToken& t, float weight, std::vector<Weighte
             out.push_back({"deviation", weight});
         } else if (n == "average" || n == "avg" || n == "averaged" || n == "averaging") {
             out.push_back({"mean", weight});
-        } else if (misspelt_summary_word(n)) {
+        } else if (const char* fixed = misspelt_summary_word(n)) {
             // "avrage £318.40, standard devation £72.15": the usual slips
             // in the words a summary is labelled by still label it.
-            out.push_back({std::string(misspelt_summary_word(n)), weight});
+            out.push_back({std::string(fixed), weight});
         } else if (n == "freq" || n == "freqs") {
             out.push_back({"frequency", weight});
         } else if (n == "prob" || n == "probs") {
