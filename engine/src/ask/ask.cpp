@@ -636,7 +636,7 @@ constexpr std::string_view kEverydayWords[] = {
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
     "largest", "smallest", "win", "combined", "connected", "together", "order", "way", "index", "best", "centre", "center",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
-    "simple", "times", "far", "apart", "area"};
+    "simple", "times", "far", "apart", "area", "stated"};
 
 // A word list normalised once, for checks that run for every word of every
 // question; never destroyed, as workers may still read it at exit.
@@ -734,6 +734,19 @@ bool is_companion_word(std::string_view normalized) {
     return words->contains(normalized);
 }
 
+// Words of capability keywords that everyday speech uses at least as often
+// ("a draw", "the odds on a horse", "a poll", "26 min", "a working day", "the
+// Celsius scale", "more likely"): beside numbers that fill nothing, they do
+// not make a question about data.
+constexpr std::string_view kCommonKeywordWords[] = {
+    "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
+    "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target"};
+
+bool is_common_keyword_word(std::string_view normalized) {
+    static const WordSet* words = normalized_set(kCommonKeywordWords);
+    return words->contains(normalized);
+}
+
 // "pass" of "pass rates", "back" of "without putting back": a word of a
 // keyword of several words, said without another word of that keyword, is a
 // word of statistics only when some capability's inputs, results or
@@ -768,12 +781,94 @@ bool is_particle_after_verb(Tokens tokens, std::size_t k) {
            particle(k + 1);
 }
 
+// Whether the word at i is a statistics word said in a phrase of everyday
+// life ("the median nerve", "build my confidence", "a free trial", "sleep
+// regression", "standard form", "when is the baby expected"): such a word
+// says nothing of statistics, and alone it makes no question about data.
+bool in_everyday_phrase(Tokens tokens, std::size_t i) {
+    auto word = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && is_word(tokens[k]) ? std::string_view(tokens[k].lower) : std::string_view();
+    };
+    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
+        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
+    };
+    // The word before, stepping over one possessive or article ("build my confidence").
+    auto before = [&](std::size_t k) {
+        if (k == 0) return std::string_view();
+        if (k >= 2 && in({"my", "your", "his", "her", "our", "their", "some", "more", "the", "a"}, word(k - 1))) return word(k - 2);
+        return word(k - 1);
+    };
+    // Whether one of the words stands within the next few words.
+    auto soon = [&](std::size_t k, std::size_t span, std::initializer_list<std::string_view> list) {
+        for (std::size_t j = k + 1; j < tokens.size() && j <= k + span; ++j)
+            if (in(list, word(j))) return true;
+        return false;
+    };
+    if (!is_word(tokens[i])) return false;
+    const std::string_view w = tokens[i].lower;
+    const std::string_view next = word(i + 1), prev = i > 0 ? word(i - 1) : std::string_view();
+    if (w == "median") return in({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next);
+    if (w == "confidence") {
+        // "build confidence intervals" is statistics again.
+        if (in({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
+            return false;
+        return in({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
+                   "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
+                  before(i)) ||
+               in({"vote", "trick", "boost", "issues"}, next) || (prev == "of" && i >= 2 && word(i - 2) == "vote") ||
+               (prev == "no" && i >= 3 && word(i - 2) == "of" && word(i - 3) == "vote");
+    }
+    if (w == "trial" || w == "trials")
+        return in({"free", "time", "court", "jury", "murder"}, prev) ||
+               in({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
+               (next == "for" && in({"the", "a", "an", "our", "my"}, word(i + 2)));
+    if (w == "sample" || w == "samples") return prev == "free" || in({"menu", "paper", "papers", "sale"}, next);
+    if (w == "survival")
+        return in({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
+                   "instinct", "instincts", "show", "shows"},
+                  next);
+    if (w == "regression") return in({"sleep", "toddler", "age", "baby", "infant"}, prev);
+    if (w == "normal")
+        return in({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
+               (prev == "to" && i >= 2 && word(i - 2) == "back");
+    if (w == "standard" || w == "standrad" || w == "standart")
+        return in({"form", "working", "class", "edition", "issue"}, next) || prev == "gold";
+    // "a bar chart of the league table" is a picture, not an X-bar chart.
+    if (w == "bar" || w == "pie") return in({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
+    if (w == "significant") return in({"other", "others", "problem", "problems", "issue", "issues", "amount"}, next);
+    if (w == "expected") return in({"arrival", "delivery"}, next) || in({"baby", "babies", "due"}, prev);
+    if (w == "variance")
+        return in({"budget", "planning", "zoning"}, prev) ||
+               soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted"});
+    if (w == "deviation" || w == "deviations")
+        return prev != "standard" && soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions"});
+    if (w == "frequency")
+        return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
+    if (w == "mean") return (next == "value" && word(i + 2) == "theorem") || (next == "sea" && word(i + 2) == "level");
+    if (w == "mode" || w == "modes")
+        return (next == "of" && in({"transport", "transportation", "payment", "travel", "delivery"}, word(i + 2))) ||
+               in({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
+                   "aeroplane", "dark", "game", "flight", "eco"},
+                  prev);
+    if (w == "range") return in({"vocal", "price", "mountain", "driving", "cruising"}, prev) || in({"hood", "cooker", "rover"}, next);
+    if (w == "error") return in({"code", "message", "messages"}, next) || in({"percentage", "percent"}, prev);
+    if (w == "interval") return in({"booster", "training"}, prev) || next == "training";
+    return false;
+}
+
+bool says_an_everyday_phrase(Tokens tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (in_everyday_phrase(tokens, i)) return true;
+    return false;
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
 // or keyword that is no everyday word itself: "connected in series" says no
 // series system.
-bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false) {
+bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false,
+                          bool terms_only = false) {
     WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
@@ -784,16 +879,14 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             continue;
         // "scale it up", "weigh them down": a verb with its particle is no term.
         if (i + 1 < tokens.size() && is_particle_after_verb(tokens, i + 1)) continue;
-        // "my significant other" is a partner, not a finding.
-        if (tokens[i].lower == "significant" && i + 1 < tokens.size() &&
-            (tokens[i + 1].lower == "other" || tokens[i + 1].lower == "others"))
-            continue;
+        // "my significant other", "build my confidence": a partner, not a finding.
+        if (in_everyday_phrase(tokens, i)) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
             all.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
-            if (!is_everyday_word(n)) said.insert(n);
+            if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n))) said.insert(n);
         }
     }
     // A companion word counts when the question says another word of the same name or keyword.
@@ -1090,7 +1183,7 @@ bool asks_what_someone_means(Tokens tokens) {
 // what a term means, which method to choose. No capability answers it,
 // however plainly it names one. The version of a program ("Excel 2019",
 // "Python 3") is no value.
-bool asks_knowledge_not_a_result(Tokens tokens) {
+bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     static constexpr std::string_view kSoftware[] = {
         "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
         "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
@@ -1105,20 +1198,36 @@ bool asks_knowledge_not_a_result(Tokens tokens) {
         const std::string_view w = word(i);
         if (w.empty()) return false;
         if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
-        // "in R", "using R": the capital letter after a preposition names the program.
-        return tokens[i].text == "R" && i > 0 && in({"in", "using", "with", "into"}, word(i - 1)) &&
+        // "in R", "using R", "my R script": the capital letter names the program.
+        if (tokens[i].text != "R") return false;
+        if (in({"script", "scripts", "code", "package", "packages", "function", "console"}, word(i + 1))) return true;
+        return i > 0 && in({"in", "using", "with", "into"}, word(i - 1)) &&
                (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || in({"and", "or", "please"}, word(i + 1)));
     };
-    bool software = false, how = false, history = false, meaning = false, choice = false;
+    auto sentence_start = [&](std::size_t i) {
+        return i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "?" || tokens[i - 1].text == "!" ||
+               tokens[i - 1].text == ":";
+    };
+    // Asked without values: "how do I ... in Excel", "the difference between a and b", "define".
+    bool software = false, how = false, difference = false, meaning = false, pick = false;
+    // Asked whatever numbers the question tells of its setting ("a sample of
+    // 30", "p < 0.05", "52% to 48%"): how a program fails, which method to
+    // choose, what a stated figure means, who made something, why, study advice.
+    bool trouble = false, history = false, means = false, choice = false, why = false, advice = false;
+    values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (t.kind == QuestionTokenKind::List) return false;
         // A number is a value unless it is the version of a program named right before it.
-        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) return false;
+        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) ++values;
         const std::string_view w = word(i);
         if (w.empty()) continue;
         if (software_at(i)) software = true;
         if (w == "how" && (in({"do", "does", "can", "could", "would", "should", "to"}, word(i + 1)))) how = true;
+        if (in({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow"}, w) ||
+            (w == "speed" && (word(i + 1) == "up" || word(i + 2) == "up")))
+            trouble = true;
+        if (w == "syntax") choice = true;
         if (w == "who" && (in({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed"},
                               word(i + 1)) ||
                            (word(i + 1) == "came" && word(i + 2) == "up")))
@@ -1127,16 +1236,36 @@ bool asks_knowledge_not_a_result(Tokens tokens) {
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
         if (w == "what" && in({"does", "do"}, word(i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 7; ++k)
-                if (word(k) == "mean") meaning = true;
-        if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") || w == "define" ||
-            (w == "definition" && word(i + 1) == "of"))
-            meaning = true;
-        // "choose between a t-test and ...", "which test should I use", "when should I use".
+                if (word(k) == "mean") means = true;
+        if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") ||
+            (w == "in" && word(i + 1) == "plain" && in({"english", "words", "language", "terms"}, word(i + 2))))
+            means = true;
+        if (w == "define" || (w == "definition" && word(i + 1) == "of")) meaning = true;
+        // "what's the difference between standard deviation and standard error".
+        if (in({"difference", "differences", "diffrence", "differnce"}, w) && word(i + 1) == "between") difference = true;
+        // "choose between a t-test and ...", "which test should I use", "should my survey use ...".
         if (in({"choose", "decide", "pick"}, w) && word(i + 1) == "between") choice = true;
-        if (w == "should" && in({"i", "we"}, word(i + 1)) && word(i + 2) == "use") choice = true;
-        if (w == "when" && word(i + 1) == "to" && word(i + 2) == "use") choice = true;
+        // "what cut-off should I use" asks for a value: with numbers only a
+        // choice between things ("a t-test or Mann-Whitney") is knowledge.
+        const bool between = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), i + 12)),
+                                         [](const QuestionToken& o) { return o.lower == "or"; });
+        if (w == "should" && in({"i", "we"}, word(i + 1)) && word(i + 2) == "use") (between ? choice : pick) = true;
+        if (w == "should" && in({"my", "our", "the", "a"}, word(i + 1)) && word(i + 3) == "use" && between) choice = true;
+        if (w == "when" && word(i + 1) == "to" && word(i + 2) == "use") pick = true;
+        if (w == "which" && in({"test", "tests", "method", "methods", "one", "model", "approach", "analysis"}, word(i + 1)) &&
+            in({"should", "do", "would", "to"}, word(i + 2)))
+            choice = true;
+        if (w == "why" && sentence_start(i)) why = true;
+        // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
+        if (w == "does" && sentence_start(i) && in({"that", "this", "it"}, word(i + 1)) && word(i + 2) == "mean") means = true;
+        if (w == "advice" || (w == "tips" && in({"for", "on", "to"}, word(i + 1))) ||
+            (w == "how" && word(i + 1) == "should" && in({"i", "we"}, word(i + 2)) &&
+             in({"plan", "prepare", "study", "revise"}, word(i + 3))) ||
+            (w == "tips" && i > 0 && in({"any", "study", "some"}, word(i - 1))))
+            advice = true;
     }
-    return (software && how) || history || meaning || choice;
+    if (history || means || choice || why || advice || (software && trouble)) return true;
+    return values == 0 && ((software && how) || meaning || difference || pick);
 }
 
 // "Write a short press release about it", "draft an email to the team":
@@ -1232,6 +1361,72 @@ bool states_counts_or_a_level(Tokens tokens) {
     return counts >= 2;
 }
 
+// "Is it likely that the band tours again?", "what are the odds that we win
+// the league?", "how likely is it that my boss agrees?": a chance asked of
+// a single future event, with no coin, die, rate, share or distribution to
+// work it out from, is a forecast, not a probability question.
+bool asks_a_forecast(Tokens tokens) {
+    auto word = [&](std::size_t i) -> std::string_view {
+        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
+    };
+    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
+        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
+    };
+    // Words of a setting a chance is worked out from.
+    static constexpr std::string_view kSettingStems[] = {
+        "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "probabilit", "binomial", "poisson",
+        "normal", "exponential", "distribut", "defect", "fail", "average", "standard", "independ", "lotter", "ticket",
+        "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion",
+        "fraction"};
+    static constexpr std::string_view kSettingWords[] = {"die", "mean", "sd", "rate", "rates", "per", "each", "urn",
+                                                         "ball", "balls", "least", "most", "out", "share"};
+    bool asked = false;
+    std::size_t numbers = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == QuestionTokenKind::List || t.text == "%") return false;
+        if (t.kind == QuestionTokenKind::Number && ++numbers > 2) return false;
+        const std::string_view w = word(i);
+        if (w.empty()) continue;
+        for (std::string_view stem : kSettingStems)
+            if (w.starts_with(stem)) return false;
+        if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
+        if (w == "likely" && (in({"how", "is", "more", "less", "it"}, word(i - 1)) || in({"that", "to"}, word(i + 1))))
+            asked = true;
+        if (in({"odds", "chances", "chance"}, w) && (in({"that"}, word(i + 1)) || (word(i - 1) == "the" && word(i - 2) == "are")))
+            asked = true;
+    }
+    return asked;
+}
+
+// "What do I need on the fourth test to bring my average up to 75?", "how
+// many more do we have to close by Friday?", "how many points do we need in
+// the last round?": what is still needed to reach a target is arithmetic on
+// the numbers so far, however many are listed.
+bool asks_what_is_needed_to_reach_a_target(Tokens tokens) {
+    auto word = [&](std::size_t i) -> std::string_view {
+        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
+    };
+    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
+        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
+    };
+    // Levels and shares ("80% power", "a margin of 0.03") belong to a sample size.
+    for (const QuestionToken& t : tokens)
+        if (t.text == "%" || (t.kind == QuestionTokenKind::Number && t.value != std::floor(t.value))) return false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = word(i);
+        if (w == "how" && word(i + 1) == "many" && word(i + 2) == "more") return true;
+        if (!in({"need", "needed"}, w)) continue;
+        // "... need on the fourth one", "... in the last round", "... for the final exam".
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
+            if (!in({"on", "in", "for", "from"}, word(k)) || !in({"the", "my", "our"}, word(k + 1))) continue;
+            if (in({"next", "last", "final", "remaining", "fourth", "fifth", "sixth", "third", "second", "other"}, word(k + 2)))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -1240,7 +1435,16 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
-    if (asks_knowledge_not_a_result(tokens)) return "knowledge";
+    std::size_t values = 0;
+    // Numbers that tell the setting of a question of knowledge are no data.
+    if (asks_knowledge_not_a_result(tokens, values) && (values == 0 || (values <= 4 && !writes_a_list(tokens))))
+        return "knowledge";
+    if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
+        return "target";
+    if (asks_a_forecast(tokens)) return "forecast";
+    if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
+        !says_statistics_word(model, index, tokens, true, true))
+        return "everyday phrase";
     const Reading& top = readings.front();
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
@@ -1267,6 +1471,12 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     // everyday words; a chance beside one number is a forecast.
     if (top.inputs.size() >= 2 && top.unread == 0 && asks_a_chance(tokens)) return nullptr;
     if (!says_statistics_word(model, index, tokens)) return "no statistics word";
+    // Numbers the reading cannot place, beside words of statistics that
+    // everyday speech uses as often ("drew 1-1 ... how many points", "a time
+    // trial in 26 min"), are arithmetic of a setting, not data.
+    if ((word_doubt || numbers_unplaced) && !states_no_value(tokens) && !states_counts_or_a_level(tokens) &&
+        !says_statistics_word(model, index, tokens, false, true))
+        return "only common words beside numbers";
     // Without values, a word doubt and fewer than two words of the
     // capability's own name ("explain ... in simple terms") name nothing.
     if (!word_doubt || !states_no_value(tokens) || says_numbers_in_words(tokens)) return nullptr;

@@ -6016,5 +6016,41 @@ TEST(StatisticsAsk, SignOfChangesNamesASideOnlyOfOneList) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Questions of everyday life that borrow statistics words or carry numbers
+// are not read as a capability; the near misses beside them still are.
+TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
+    const ReplyCase cases[] = {
+        // A chance of one future event, with nothing to work it out from.
+        {"Is it likely that it will snow on Christmas Day this year?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What are the odds that our club wins the cup? We are 4 points clear with 6 games to play.", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"What are the odds that the first success comes on the 4th try if p = 0.2?", "SOLVED", "geometric_probability",
+         R"({"p":0.2,"k":4})"},
+        // Statistics words in phrases of everyday life.
+        {"How can I build my confidence before a job interview next week?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is my baby's sleep regression at 8 months normal?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the median strip of a motorway for?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The free trial lasts 14 days from 3 May; when does it end?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I spent 15% more than planned. Is that a significant problem?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I build confidence intervals for the mean of 12, 15, 11, 14 at 95%?", "SOLVED", "ci_mean_t",
+         R"({"x":[12,15,11,14],"confidence":0.95})"},
+        // What is still needed to reach a target.
+        {"I scored 68, 74 and 71 on three quizzes. What do I need on the last quiz to average 72?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"How many more boxes do we have to pack today if we packed 120 and the order is 300?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        // Numbers beside words everyday speech shares with statistics.
+        {"We drew 2-2 and won 3-0; with 3 points for a win and 1 for a draw, how many points is that?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"A 40 km time trial took 55 min. What was the average speed?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Knowledge, whatever numbers tell its setting.
+        {"What does a p-value of 0.03 actually mean?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Should I use a t-test or a Mann-Whitney test for two groups of 25?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My pandas code gives NaN for 3 columns, why?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What cut-off should I use for a two-sided z-test at 1% significance?", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
