@@ -740,7 +740,8 @@ bool is_companion_word(std::string_view normalized) {
 // not make a question about data.
 constexpr std::string_view kCommonKeywordWords[] = {
     "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
-    "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target"};
+    "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target", "overall", "item",
+    "maximum", "max"};
 
 bool is_common_keyword_word(std::string_view normalized) {
     static const WordSet* words = normalized_set(kCommonKeywordWords);
@@ -823,14 +824,25 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                in({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
                (next == "for" && in({"the", "a", "an", "our", "my"}, word(i + 2)));
     if (w == "sample" || w == "samples") return prev == "free" || in({"menu", "paper", "papers", "sale"}, next);
+    // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
     if (w == "survival")
         return in({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
                    "instinct", "instincts", "show", "shows"},
-                  next);
-    if (w == "regression") return in({"sleep", "toddler", "age", "baby", "infant"}, prev);
-    if (w == "normal")
-        return in({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
-               (prev == "to" && i >= 2 && word(i - 2) == "back");
+                  next) ||
+               (in({"rate", "rates"}, next) && in({"for", "of"}, word(i + 2)));
+    if (w == "regression") return in({"sleep", "toddler", "age", "baby", "infant", "into"}, prev);
+    if (w == "normal") {
+        if (in({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
+            (prev == "to" && i >= 2 && word(i - 2) == "back"))
+            return true;
+        // "a normal resting pulse for a 40 year old": a usual value to look up,
+        // unless the words are the distribution's.
+        if (prev != "a" || in({"distribution", "distributed", "curve", "approximation", "model", "variable", "random",
+                                "probability", "table", "population", "range"},
+                               next))
+            return false;
+        return soon(i, 4, {"for"});
+    }
     if (w == "standard" || w == "standrad" || w == "standart")
         return in({"form", "working", "class", "edition", "issue"}, next) || prev == "gold";
     // "a bar chart of the league table" is a picture, not an X-bar chart.
@@ -840,8 +852,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "variance")
         return in({"budget", "planning", "zoning"}, prev) ||
                soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted"});
+    // "the deviation from plumb allowed on a wall": a tolerance, not a spread.
     if (w == "deviation" || w == "deviations")
-        return prev != "standard" && soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions"});
+        return !in({"standard", "absolute", "mean", "median", "average", "squared"}, prev) &&
+               (soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
+                            "level", "square"}) ||
+                next == "allowed");
     if (w == "frequency")
         return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
     if (w == "mean") return (next == "value" && word(i + 2) == "theorem") || (next == "sea" && word(i + 2) == "level");
@@ -852,7 +868,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                   prev);
     if (w == "range") return in({"vocal", "price", "mountain", "driving", "cruising"}, prev) || in({"hood", "cooker", "rover"}, next);
     if (w == "error") return in({"code", "message", "messages"}, next) || in({"percentage", "percent"}, prev);
-    if (w == "interval") return in({"booster", "training"}, prev) || next == "training";
+    if (w == "interval")
+        return in({"booster", "training", "service"}, prev) || next == "training" ||
+               soon(i, 6, {"doses", "meals", "feeds", "injections", "jabs", "vaccinations", "visits"});
     return false;
 }
 
@@ -1374,20 +1392,29 @@ bool asks_a_forecast(Tokens tokens) {
     };
     // Words of a setting a chance is worked out from.
     static constexpr std::string_view kSettingStems[] = {
-        "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "probabilit", "binomial", "poisson",
-        "normal", "exponential", "distribut", "defect", "fail", "average", "standard", "independ", "lotter", "ticket",
+        "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
+        "exponential", "distribut", "defect", "fail", "average", "standard", "independ", "lotter", "raffle",
         "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion",
         "fraction"};
     static constexpr std::string_view kSettingWords[] = {"die", "mean", "sd", "rate", "rates", "per", "each", "urn",
                                                          "ball", "balls", "least", "most", "out", "share"};
     bool asked = false;
     std::size_t numbers = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const QuestionToken& t = tokens[i];
+    for (const QuestionToken& t : tokens) {
         if (t.kind == QuestionTokenKind::List || t.text == "%") return false;
         if (t.kind == QuestionTokenKind::Number && ++numbers > 2) return false;
+    }
+    if (says_numbers_in_words(tokens)) return false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = word(i);
         if (w.empty()) continue;
+        // "the probability the government calls an election": a probability
+        // without a number to work from is a forecast as a chance is.
+        if (w.starts_with("probabil") || w.starts_with("probabl")) {
+            if (numbers > 0) return false;
+            asked = true;
+            continue;
+        }
         for (std::string_view stem : kSettingStems)
             if (w.starts_with(stem)) return false;
         if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;

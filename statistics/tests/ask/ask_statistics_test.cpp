@@ -6049,6 +6049,19 @@ TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
         {"My pandas code gives NaN for 3 columns, why?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What cut-off should I use for a two-sided z-test at 1% significance?", "SOLVED", "z_critical_value",
          R"({"alpha":0.01,"tails":"two-tailed"})"},
+        // A probability with no number to work from is a forecast too.
+        {"What's the probability the council raises parking fees next year?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Usual values and tolerances to look up.
+        {"What is a normal resting heart rate for a 50 year old man?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the 10-year survival rate for stage 3 bowel cancer?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the maximum deviation from level allowed on a 3 m floor?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What interval should I leave between doses of paracetamol?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My toddler's potty training has gone into regression, is that normal?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I won 4 games and lost 6; each win gives 20 points and each loss takes away 15. How many points did I gain "
+         "overall?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Heights are normal with mean 170 and sd 8. What is a normal height for the top 5%?", "SOLVED",
+         "inverse_normal", R"({"p":0.95,"mu":170,"sigma":8})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
