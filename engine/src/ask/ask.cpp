@@ -741,7 +741,7 @@ bool is_companion_word(std::string_view normalized) {
 constexpr std::string_view kCommonKeywordWords[] = {
     "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
     "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target", "overall", "item",
-    "maximum", "max"};
+    "maximum", "max", "fence"};
 
 bool is_common_keyword_word(std::string_view normalized) {
     static const WordSet* words = normalized_set(kCommonKeywordWords);
@@ -1205,7 +1205,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     static constexpr std::string_view kSoftware[] = {
         "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
         "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
-        "libreoffice", "rstudio"};
+        "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest"};
     auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
@@ -1213,8 +1213,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
     };
     auto software_at = [&](std::size_t i) {
-        const std::string_view w = word(i);
+        std::string_view w = word(i);
         if (w.empty()) return false;
+        if (w.ends_with("'s")) w.remove_suffix(2);
         if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
         // "in R", "using R", "my R script": the capital letter names the program.
         if (tokens[i].text != "R") return false;
@@ -1242,7 +1243,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w.empty()) continue;
         if (software_at(i)) software = true;
         if (w == "how" && (in({"do", "does", "can", "could", "would", "should", "to"}, word(i + 1)))) how = true;
-        if (in({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow"}, w) ||
+        if (in({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow", "debug", "function",
+                "query", "typeerror"},
+               w) ||
             (w == "speed" && (word(i + 1) == "up" || word(i + 2) == "up")))
             trouble = true;
         if (w == "syntax") choice = true;
@@ -1276,7 +1279,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "why" && sentence_start(i)) why = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && in({"that", "this", "it"}, word(i + 1)) && word(i + 2) == "mean") means = true;
+        // "How often should I feed a kitten?" asks for advice, not a most frequent value.
         if (w == "advice" || (w == "tips" && in({"for", "on", "to"}, word(i + 1))) ||
+            (w == "how" && word(i + 1) == "often" && word(i + 2) == "should") ||
             (w == "how" && word(i + 1) == "should" && in({"i", "we"}, word(i + 2)) &&
              in({"plan", "prepare", "study", "revise"}, word(i + 3))) ||
             (w == "tips" && i > 0 && in({"any", "study", "some"}, word(i - 1))))
@@ -1294,7 +1299,8 @@ bool asks_to_write_prose(Tokens tokens) {
     static constexpr std::string_view kProse[] = {"release", "letter",  "email",  "e-mail", "poem",    "essay",
                                                   "story",   "speech",  "post",   "tweet",  "caption", "slogan",
                                                   "article", "blog",    "song",   "joke",   "message", "invitation",
-                                                  "apology", "limerick", "haiku", "paragraph"};
+                                                  "apology", "limerick", "haiku", "paragraph", "query", "script",
+                                                  "program", "function", "macro", "regex"};
     auto in = [](std::span<const std::string_view> list, std::string_view w) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
@@ -1454,12 +1460,45 @@ bool asks_what_is_needed_to_reach_a_target(Tokens tokens) {
     return false;
 }
 
+// "the area of a triangle with base 14 cm", "the average value of f(x) =
+// x^2 on [0, 3]", "the c of the mean value theorem": geometry of a shape
+// and calculus of a function written out are mathematics, whatever
+// statistics words they share.
+bool asks_geometry_or_calculus(Tokens tokens) {
+    static constexpr std::string_view kShapes[] = {"triangle", "circle",  "rectangle", "cylinder", "sphere",
+                                                   "cone",     "trapezium", "trapezoid", "parallelogram", "rhombus",
+                                                   "hexagon",  "pentagon", "polygon",  "cube",     "prism"};
+    static constexpr std::string_view kMeasures[] = {"area", "perimeter", "volume", "circumference", "hypotenuse",
+                                                     "radius", "diameter", "angle", "angles"};
+    static constexpr std::string_view kCalculus[] = {"theorem", "derivative", "integral", "integrate", "differentiate",
+                                                     "tangent", "value"};
+    auto in = [](std::span<const std::string_view> list, std::string_view w) {
+        return std::find(list.begin(), list.end(), w) != list.end();
+    };
+    bool shape = false, measure = false, calculus = false, function = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (is_word(t)) {
+            shape = shape || in(kShapes, t.lower);
+            measure = measure || in(kMeasures, t.lower);
+            calculus = calculus || in(kCalculus, t.lower);
+        }
+        // "f(x) = x^3": a function of x written with a power of x.
+        if (t.lower == "f" && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&
+            tokens[i + 3].text == ")" && tokens[i + 4].text == "=")
+            for (std::size_t k = i + 5; k < tokens.size() && k <= i + 8; ++k)
+                if (tokens[k].text == "^" || tokens[k].text == "\u00b2" || tokens[k].text == "\u00b3") function = true;
+    }
+    return (shape && measure) || (function && calculus);
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
                               const std::vector<Reading>& readings) {
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
+    if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     std::size_t values = 0;

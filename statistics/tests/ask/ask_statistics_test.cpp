@@ -6062,6 +6062,17 @@ TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
          "OUT_OF_SCOPE", nullptr, nullptr},
         {"Heights are normal with mean 170 and sd 8. What is a normal height for the top 5%?", "SOLVED",
          "inverse_normal", R"({"p":0.95,"mu":170,"sigma":8})"},
+        // Programming, advice, geometry and calculus.
+        {"Write a SQL query that counts the orders placed in 2023.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My Jest tests fail with a TypeError on line 12, how do I debug it?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How often should I water a cactus in summer?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How often does 7 appear in 3, 7, 7, 9, 7, 2?", nullptr, "mode", R"({"x":[3,7,7,9,7,2]})"},
+        {"Find the area of a circle with radius 4 cm.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the average value of f(x) = x^2 on the interval [1, 4].", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I need a variance from the council to build a 2 m wall, how do I apply?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Colonies grow at 0.8 per square centimetre on average. What is the probability of exactly 3 in a 2 square "
+         "centimetre area?",
+         nullptr, "poisson_exactly", R"({"lam":1.6,"k":3})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
