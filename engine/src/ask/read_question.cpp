@@ -58,9 +58,20 @@ WordSet to_set(const std::vector<std::string>& words) { return WordSet(words.beg
 // of the lifetimes" asks about the user's lifetimes, "the mean of the
 // differences" about another quantity.
 bool names_some_capability(const SearchIndex& index, std::string_view w) {
-    for (const NameWords& nw : index.name_words)
-        if (std::binary_search(nw.words.begin(), nw.words.end(), w)) return true;
-    return false;
+    // Every capability's name words in one sorted list, made once per index
+    // and thread: most words of every reading are asked about.
+    thread_local const SearchIndex* cached_index = nullptr;
+    thread_local const NameWords* cached_words = nullptr;
+    thread_local std::vector<std::string> all;
+    if (cached_index != &index || cached_words != index.name_words.data()) {
+        all.clear();
+        for (const NameWords& nw : index.name_words) all.insert(all.end(), nw.words.begin(), nw.words.end());
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        cached_index = &index;
+        cached_words = index.name_words.data();
+    }
+    return std::binary_search(all.begin(), all.end(), w);
 }
 
 // The index words a word may stand for; a question's readings ask about the
@@ -4070,7 +4081,16 @@ InputValue integer_value(double x) {
 }
 
 bool meaning_has(const ProcedureInput& in, std::initializer_list<std::string_view> parts) {
-    const std::string m = lower_text(in.meaning);
+    // The parts are lower-case; a plain ASCII meaning is searched in place,
+    // without lowering a copy of it each time.
+    const std::string_view meaning = in.meaning;
+    if (std::all_of(meaning.begin(), meaning.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; };
+        return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) {
+            return std::search(meaning.begin(), meaning.end(), p.begin(), p.end(), same) != meaning.end();
+        });
+    }
+    const std::string m = lower_text(meaning);
     return std::any_of(parts.begin(), parts.end(), [&](std::string_view p) { return m.find(p) != std::string::npos; });
 }
 
@@ -15587,10 +15607,14 @@ bool says_variables_related(const ReadState& s, const Procedure& p, const Proced
 
 // A name's distinctive words with its hyphenated words whole ("f-test").
 WordSet sibling_name_words(std::string_view name) {
-    WordSet out = distinctive_word_set(name);
-    for (const QuestionToken& t : tokenize_question(lower_text(name)))
-        if (is_word(t) && t.lower.find('-') != std::string::npos) out.insert(without_apostrophes(t.lower));
-    return out;
+    // Asked of every sibling of every candidate: remembered per thread.
+    const std::vector<std::string> words = remembered_words(name, [](std::string_view whole) {
+        WordSet out = distinctive_word_set(whole);
+        for (const QuestionToken& t : tokenize_question(lower_text(whole)))
+            if (is_word(t) && t.lower.find('-') != std::string::npos) out.insert(without_apostrophes(t.lower));
+        return std::vector<std::string>(out.begin(), out.end());
+    });
+    return WordSet(words.begin(), words.end());
 }
 
 // "all three must be up", "needs them all up at once", "all functioning":
@@ -16433,12 +16457,6 @@ void check_blocks_said(ReadState& s) {
     s.doubt("the question does not say what the blocks are");
 }
 
-std::string last_head_word_of(std::string_view text) {
-    const auto toks = tokenize_question(text);
-    const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
-    return p.head.empty() ? std::string() : normalize_word(p.head.back());
-}
-
 // Whether an asked word says a setting of one of the capability's choice
 // inputs rather than a result: a choice or a word of its gloss ("a pooled
 // t-test", "an equal-variance CI"), or the tails of a test with a choice of
@@ -16954,9 +16972,9 @@ void read_asked_phrase(ReadState& s) {
         // once one of them is said, a word after it that no capability uses
         // names the user's own things ("the median price", "mean weight loss").
         WordSet quantity_names;
-        quantity_names.insert(last_head_word_of(p.name));
+        quantity_names.insert(last_head_word(p.name));
         if (const ProcedureOutput* o = output_of(p, s.reading.target)) {
-            quantity_names.insert(last_head_word_of(o->meaning));
+            quantity_names.insert(last_head_word(o->meaning));
             quantity_names.insert(normalize_word(lower_text(o->symbol)));
         }
         bool quantity_said = false;
@@ -16965,7 +16983,7 @@ void read_asked_phrase(ReadState& s) {
         // no capability are the user's own ("the median price", "the student's
         // z-score", "predict my bill").
         WordSet anchors = quantity_names;
-        for (const std::string& k : p.keywords) anchors.insert(last_head_word_of(k));
+        for (const std::string& k : p.keywords) anchors.insert(last_head_word(k));
         anchors.erase(std::string());
         auto anchor = [&](const std::string& nn) {
             return !is_generic_data_word(nn) && !is_stop_word(nn) && char_count(nn) >= 2 &&

@@ -869,13 +869,18 @@ Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio
 namespace {
 
 // The normalised last head word of a text's quantity phrase, or empty.
-std::string last_head_word(std::string_view text) {
-    const auto toks = tokenize_question(text);
-    const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
-    return p.head.empty() ? std::string() : normalize_word(p.head.back());
-}
-
 }  // namespace
+
+std::string last_head_word(std::string_view text) {
+    // Read of the capabilities' names and meanings for every candidate of
+    // every question: remembered per thread.
+    const std::vector<std::string> head = remembered_words(text, [](std::string_view whole) {
+        const auto toks = tokenize_question(whole);
+        const QuantityPhrase p = quantity_phrase(toks, toks.size(), 0, toks.size());
+        return p.head.empty() ? std::vector<std::string>{} : std::vector<std::string>{normalize_word(p.head.back())};
+    });
+    return head.empty() ? std::string() : head.front();
+}
 
 std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens) {
     // 1. Query words.

@@ -96,6 +96,10 @@ float context_score(const std::vector<WeightedWord>& words, const WordSet& set, 
 Alignment align_words(const std::vector<std::vector<float>>& matrix, float ratio);
 
 // ---- The asked output ----
+// The last word of the head of the quantity a text names ("the sample
+// standard deviation" -> "deviation"), normalised; empty when it names none.
+std::string last_head_word(std::string_view text);
+
 std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens tokens);
 
 // Whether the negation at token i ("without failing", "no failures") says the

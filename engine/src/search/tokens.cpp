@@ -520,7 +520,17 @@ std::string take_chars(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, utf8::offset_of(text, n)));
 }
 
-std::string lower_text(std::string_view text) { return lower_cps(utf8::decode(text)); }
+std::string lower_text(std::string_view text) {
+    // Plain ASCII, nearly every text the reader lowers, lowers byte by byte;
+    // only other letters need the Unicode mapping (and its final sigma).
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(text);
+        for (char& c : out)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return out;
+    }
+    return lower_cps(utf8::decode(text));
+}
 
 std::string_view trim_white_space(std::string_view text) noexcept { return utf8::trim(text); }
 
