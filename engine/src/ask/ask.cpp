@@ -823,7 +823,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return in({"free", "time", "court", "jury", "murder"}, prev) ||
                in({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
                (next == "for" && in({"the", "a", "an", "our", "my"}, word(i + 2)));
-    if (w == "sample" || w == "samples") return prev == "free" || in({"menu", "paper", "papers", "sale"}, next);
+    // "a sample rate of 44.1 kHz" is audio.
+    if (w == "sample" || w == "samples") return prev == "free" || in({"menu", "paper", "papers", "sale", "rate"}, next);
     // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
     if (w == "survival")
         return in({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
@@ -1256,7 +1257,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "history" && word(i + 1) == "of") history = true;
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
         if (w == "what" && in({"does", "do"}, word(i + 1)))
-            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 7; ++k)
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k)
                 if (word(k) == "mean") means = true;
         if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") ||
             (w == "in" && word(i + 1) == "plain" && in({"english", "words", "language", "terms"}, word(i + 2))))

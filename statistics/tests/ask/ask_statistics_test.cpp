@@ -6068,6 +6068,7 @@ TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
         {"How often should I water a cactus in summer?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How often does 7 appear in 3, 7, 7, 9, 7, 2?", nullptr, "mode", R"({"x":[3,7,7,9,7,2]})"},
         {"Find the area of a circle with radius 4 cm.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What does a sample rate of 48 kHz mean for a recording?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Find the average value of f(x) = x^2 on the interval [1, 4].", "OUT_OF_SCOPE", nullptr, nullptr},
         {"I need a variance from the council to build a 2 m wall, how do I apply?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Colonies grow at 0.8 per square centimetre on average. What is the probability of exactly 3 in a 2 square "
