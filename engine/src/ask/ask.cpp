@@ -1257,8 +1257,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "history" && word(i + 1) == "of") history = true;
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
         if (w == "what" && in({"does", "do"}, word(i + 1)))
-            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k)
-                if (word(k) == "mean") means = true;
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
+                if (word(k) != "mean") continue;
+                // "what does a z-score of 130 mean when the mean is 100 ...":
+                // the values that follow make it a question to work out.
+                const bool closes = k + 1 == tokens.size() || !is_word(tokens[k + 1]) ||
+                                    in({"for", "in", "to", "here", "exactly", "actually"}, word(k + 1));
+                (closes ? means : meaning) = true;
+            }
         if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") ||
             (w == "in" && word(i + 1) == "plain" && in({"english", "words", "language", "terms"}, word(i + 2))))
             means = true;
