@@ -7353,7 +7353,14 @@ void read_per_group_sizes(ReadState& s) {
                                     word_at(s, j + 2, "treatment") || word_at(s, j + 2, "condition"));
         // "two equal arms of 60 patients": the size of each of the groups named before it.
         const bool arms_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "arms") || word_at(s, i - 2, "groups"));
-        if (per || in_each || closing_each || from_each || to_each_group || arms_of) found.push_back(i);
+        // "45 students taught by each method", "30 plants grown under each lamp": the counted
+        // things, what was done to them, and the group word after "each".
+        bool done_by_each = false;
+        if (j > i + 1 && j + 2 < s.n && is_word(s.tokens[j]) && !is_stop_word(s.tokens[j].lower) &&
+            word_at(s, j + 2, "each"))
+            for (std::string_view w : {"by", "under", "with", "on", "in", "for", "from", "at", "using"})
+                done_by_each = done_by_each || word_at(s, j + 1, w);
+        if (per || in_each || closing_each || from_each || to_each_group || arms_of || done_by_each) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);
@@ -11087,7 +11094,18 @@ void read_effect_in_spread_units(ReadState& s) {
         if (t.text == "=" || t.text == ":") return true;
         return (word_at(s, k, "of") || word_at(s, k, "is")) && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number;
     };
+    // "a quarter of a", "one third of an": the share of the spread word after it, 0 if none.
+    auto part_of_a_spread = [&](std::size_t i) -> double {
+        if (!(word_at(s, i, "a") || word_at(s, i, "one")) || !word_at(s, i + 2, "of")) return 0.0;
+        if (!(word_at(s, i + 3, "a") || word_at(s, i + 3, "an"))) return 0.0;
+        if (word_at(s, i + 1, "quarter")) return 0.25;
+        if (word_at(s, i + 1, "third")) return 1.0 / 3.0;
+        if (word_at(s, i + 1, "fifth")) return 0.2;
+        if (word_at(s, i + 1, "tenth")) return 0.1;
+        return 0.0;
+    };
     std::optional<std::size_t> at;
+    std::optional<std::size_t> part_at;
     std::optional<double> value;
     for (std::size_t i = 0; i < s.n; ++i) {
         double x = 0.0;
@@ -11097,6 +11115,11 @@ void read_effect_in_spread_units(ReadState& s) {
         } else if (word_at(s, i, "half") && word_at(s, i + 1, "a")) {
             x = 0.5;
             before = i + 1;
+        } else if (const double part = part_of_a_spread(i); part > 0) {
+            // "a quarter of a standard deviation", "one third of an SD".
+            x = part;
+            before = i + 3;
+            part_at = i + 1;
         } else {
             continue;
         }
@@ -11113,6 +11136,8 @@ void read_effect_in_spread_units(ReadState& s) {
         s.used[*at] = true;
     } else {
         s.place(d->symbol, InputValue::real(*value), json::Value::from_double(*value));
+        // The share word is the value's number, no word left unread.
+        if (part_at && *value != 0.5) s.used[*part_at] = true;
     }
 }
 
@@ -12778,7 +12803,8 @@ bool asks_chance_of_detecting(const ReadState& s) {
     if (std::find(std::begin(kChance), std::end(kChance), w) == std::end(kChance)) return false;
     static constexpr std::string_view kDetect[] = {"detect", "detecting", "detects", "detected", "catch", "catching",
                                                    "spot", "spotting", "find", "finding", "reject", "rejecting",
-                                                   "pick", "picking", "flag", "flagging", "notice", "noticing"};
+                                                   "pick", "picking", "flag", "flagging", "notice", "noticing",
+                                                   "catches", "spots", "finds", "rejects", "picks", "flags", "notices"};
     return std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) {
         return is_word(t) && std::find(std::begin(kDetect), std::end(kDetect), t.lower) != std::end(kDetect);
     });
@@ -17909,6 +17935,44 @@ void set_aside_estimate_restating_counts(ReadState& s) {
     }
 }
 
+// "a difference of 6 points with a known SD of 15, so d = 0.4": the raw
+// difference and the spread a stated standardized effect was worked out
+// from restate it, to the places it is written; set aside as unread, they
+// count for nothing. Only when they are the two values left unread.
+void set_aside_difference_restating_effect(ReadState& s) {
+    if (s.reading.unread != 2) return;
+    const ProcedureInput* d = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"difference / sigma"}) && s.placed.contains(in.symbol)) d = &in;
+    if (!d) return;
+    const InputValue& v = s.placed.at(d->symbol);
+    const double effect = v.is_float() ? v.as_float() : v.is_int() ? static_cast<double>(v.as_int()) : 0.0;
+    if (!(effect > 0)) return;
+    std::optional<int> places;
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number) continue;
+        if (t.value == effect && s.used[i]) {
+            const std::size_t dot = t.text.find('.');
+            places = dot == std::string::npos ? 0 : static_cast<int>(t.text.size() - dot - 1);
+            continue;
+        }
+        if (percent_mark(s, i) > 0) continue;
+        const bool placed = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            return kv.second.kind() != InputValue::Kind::Json &&
+                   (kv.second.is_float() ? kv.second.as_float() == t.value
+                                         : kv.second.is_int() && static_cast<double>(kv.second.as_int()) == t.value);
+        });
+        if (!placed) left.push_back(i);
+    }
+    if (!places || *places < 1 || left.size() != 2) return;
+    const double a = std::abs(s.tokens[left[0]].value), b = std::abs(s.tokens[left[1]].value);
+    const double tolerance = 0.5 * std::pow(10.0, -*places) + 1e-12;
+    if (!(b > 0) || std::abs(a / b - effect) > tolerance) return;
+    s.reading.unread = 0;
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -18726,6 +18790,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_lone_list_as_differences(s);
     read_count_from_share_of_size(s);
     set_aside_estimate_restating_counts(s);
+    set_aside_difference_restating_effect(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);
