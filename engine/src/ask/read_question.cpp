@@ -17973,6 +17973,129 @@ void set_aside_difference_restating_effect(ReadState& s) {
     s.reading.unread = 0;
 }
 
+// "week 1 82.4, week 2 81.9, week 3 81.1", "2015 400.8, 2016 404.2, 2017
+// 406.5": values each after the period it was measured in, the periods
+// counting up one at a time, are pairs of the period and its value; the
+// periods are the first variable, the values the second.
+void read_period_value_runs(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values of the first variable"})) first = &in;
+        else if (meaning_has(in, {"paired values of the second variable"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(first->symbol) || s.placed.contains(second->symbol)) return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && percent_mark(s, k) == 0;
+    };
+    auto whole_at = [&](std::size_t k) { return number_at(k) && s.tokens[k].value == std::trunc(s.tokens[k].value); };
+    // The value after the period at k ("1 82.4", "2015: 400.8"), or nothing.
+    auto value_after = [&](std::size_t k) -> std::optional<std::size_t> {
+        std::size_t v = k + 1;
+        if (v < s.n && (s.tokens[v].text == ":" || s.tokens[v].text == "=")) ++v;
+        if (!number_at(v)) return std::nullopt;
+        return v;
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        // A label word before each period ("week 1"), or years alone.
+        const bool labelled = is_word(s.tokens[i]) && !is_stop_word(s.tokens[i].lower) && whole_at(i + 1);
+        const bool years = !labelled && whole_at(i) && s.tokens[i].value >= 1900 && s.tokens[i].value <= 2100 &&
+                           (i == 0 || s.tokens[i - 1].kind != QuestionTokenKind::Number);
+        if (!labelled && !years) continue;
+        const std::string label = labelled ? s.tokens[i].lower : std::string();
+        std::vector<std::size_t> periods, values;
+        std::size_t j = i;
+        while (periods.size() < 400) {
+            const std::size_t k = labelled ? j + 1 : j;
+            if (labelled && !(is_word(s.tokens[j]) && s.tokens[j].lower == label)) break;
+            if (!whole_at(k)) break;
+            if (!periods.empty() && s.tokens[k].value != s.tokens[periods.back()].value + 1) break;
+            const auto v = value_after(k);
+            if (!v) break;
+            periods.push_back(k);
+            values.push_back(*v);
+            j = *v + 1;
+            if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+            if (j < s.n && s.tokens[j].lower == "and") ++j;
+            if (j >= s.n) break;
+        }
+        if (periods.size() < 3) continue;
+        // A further number right after a value: the rows hold more than one value.
+        if (values.back() + 1 < s.n && s.tokens[values.back() + 1].kind == QuestionTokenKind::Number) return;
+        json::Value x = json::Value::array(), y = json::Value::array(), yw = json::Value::array();
+        for (std::size_t k = 0; k < periods.size(); ++k) {
+            x.push_back(json::Value(static_cast<std::int64_t>(s.tokens[periods[k]].value)));
+            y.push_back(json::Value(s.tokens[values[k]].value));
+            yw.push_back(written_number(s.tokens[values[k]]));
+            s.used[periods[k]] = s.used[values[k]] = true;
+        }
+        s.place(first->symbol, InputValue::of_json(std::move(x)));
+        s.place(second->symbol, InputValue::of_json(std::move(y)), std::move(yw));
+        return;
+    }
+}
+
+// "the years 2014 to 2022 was 10.1, 10.4, ...", "sales in weeks 1 to 6: 12,
+// 15, ...": a run of years or numbered periods written as its first and
+// last, as many as the one list's values, is the list the values are
+// paired with; the periods are the first variable, the values the second.
+void read_period_range_as_first_list(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values of the first variable"})) first = &in;
+        else if (meaning_has(in, {"paired values of the second variable"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(second->symbol) || s.found.size() != 1) return;
+    const auto it = s.placed.find(first->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Value values = it->second.as_json();
+    if (!values.is_array() || values.size() < 3) return;
+    static constexpr std::string_view kPeriods[] = {"year", "years", "week", "weeks", "month", "months", "day", "days",
+                                                    "quarter", "quarters", "season", "seasons", "session", "sessions",
+                                                    "round", "rounds", "game", "games", "match", "matches", "lap", "laps",
+                                                    "period", "periods", "term", "terms", "grade", "grades"};
+    auto period_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kPeriods), std::end(kPeriods), s.tokens[k].lower) != std::end(kPeriods);
+    };
+    auto whole = [&](std::size_t k) {
+        return free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value == std::trunc(s.tokens[k].value) &&
+               s.tokens[k].value >= 0;
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!whole(i) || !whole(i + 2)) continue;
+        if (!(word_at(s, i + 1, "to") || word_at(s, i + 1, "through") || word_at(s, i + 1, "until") ||
+              s.tokens[i + 1].text == "-" || s.tokens[i + 1].text == "\u2013"))
+            continue;
+        const double a = s.tokens[i].value, b = s.tokens[i + 2].value;
+        if (b - a + 1 != static_cast<double>(values.size())) continue;
+        // "weeks 1 to 6", "for the years 2014 to 2022", "from 2016 to 2021".
+        const bool years = a >= 1900 && b <= 2100;
+        bool named = years;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 3 && !named; ++steps) {
+            --k;
+            if (!is_word(s.tokens[k])) break;
+            named = period_word(k);
+        }
+        if (!named) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const auto w = s.written.find(first->symbol);
+    std::optional<json::Value> written;
+    if (w != s.written.end()) written = w->second;
+    s.place(second->symbol, InputValue::of_json(values), written);
+    json::Value periods = json::Value::array();
+    for (double v = s.tokens[*found].value; v <= s.tokens[*found + 2].value; v += 1) periods.push_back(json::Value(static_cast<std::int64_t>(v)));
+    s.place(first->symbol, InputValue::of_json(std::move(periods)));
+    s.used[*found] = s.used[*found + 2] = true;
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -18687,7 +18810,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_numbered_group_values(s);
     read_trim_share(s);
     read_value_range_with_counts(s);
+    read_period_value_runs(s);
     read_lists(s);
+    read_period_range_as_first_list(s);
     set_aside_value_asked_as_outlier(s);
     read_censored_positions(s);
     read_stated_correlation(s);
