@@ -745,5 +745,102 @@ TEST(RegpowAsk, FittedValueAskedBySymbol) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a quarter of a standard deviation": a share of the spread said in words
+// is the standardized effect, as "half a standard deviation" is.
+TEST(RegPowAsk, ShareOfAStandardDeviationInWordsIsTheEffect) {
+    const ReplyCase cases[] = {
+        {"how likely is a one-sample z test with 60 measurements at alpha 0.05 to catch a shift of a quarter of a "
+         "standard deviation?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":60,"alpha":0.05})"},
+        {"power of a two-sample z test with 40 per group at alpha 0.01 for an effect of one fifth of an SD", "SOLVED",
+         "power_two_sample_z", R"({"d":0.2,"n":40,"alpha":0.01})"},
+        // A quarter of the things counted is no effect.
+        {"a quarter of the 40 pupils improved; power of a one-sample z test at alpha 0.05 with d = 0.3 and n = 40?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.3,"n":40,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "45 pupils taught by each method": the counted things, what was done to
+// them and "each" before the group word make the count a size per group.
+TEST(RegPowAsk, CountTreatedByEachGroupIsPerGroup) {
+    const ReplyCase cases[] = {
+        {"Two diets are compared with 35 rats fed on each diet. The expected difference is 0.5 standard deviations. "
+         "What is the power of a two-sided two-sample z test at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":35,"alpha":0.05,"alternative":"two-sided"})"},
+        {"Two methods are compared with 45 students taught by each method, effect size 0.4, alpha 0.05: power of "
+         "the two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":45,"alpha":0.05})"},
+        // Two counts so written: which is the size per group is not told.
+        {"40 plants grown under each lamp and 30 plants grown under each filter, effect size 0.4, alpha 0.05: power "
+         "of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "what's the chance my test picks it up": the chance of detecting an
+// effect, with the verb in any person, is a test's power.
+TEST(RegPowAsk, ChanceTheTestPicksUpAnEffectIsPower) {
+    const ReplyCase cases[] = {
+        {"with 50 people in each arm and a true difference of 0.3 SD, what is the chance my two-sided z test at 5% "
+         "picks it up?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.3,"n":50,"alpha":0.05,"alternative":"two-sided"})"},
+        {"what are the odds that a one-sample z test on 25 readings at the 1% level catches a shift of 0.6 "
+         "standard deviations?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.6,"n":25,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a difference of 5 with an SD of 20, so d = 0.25": the numbers a stated
+// effect size was worked out from say it again; numbers that do not give it
+// are still unread.
+TEST(RegPowAsk, DifferenceAndSpreadRestatingTheEffect) {
+    const ReplyCase cases[] = {
+        {"We expect means to differ by 5 points with SD 20, so d = 0.25. With 64 per group and alpha 0.05, what is "
+         "the power of the two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.25,"n":64,"alpha":0.05,"alternative":"two-sided"})"},
+        {"We expect means to differ by 5 points with SD 10, so d = 0.25. With 64 per group and alpha 0.05, what is "
+         "the power of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "for the years 2012 to 2017", "in weeks 1 to 5": a run of periods given by
+// its first and last, as many as the values, is the first variable.
+TEST(RegPowAsk, RunOfPeriodsByItsEndsIsTheFirstList) {
+    const ReplyCase cases[] = {
+        {"Rainfall for the years 2012 to 2017 was 710, 682, 695, 650, 640 and 622 mm. Fit the least squares line of "
+         "rainfall on year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2012,2013,2014,2015,2016,2017],"y":[710,682,695,650,640,622]})"},
+        {"My times in weeks 1 to 5 were 31.2, 30.5, 30.1, 29.4, 29.0 minutes. What does the least squares line "
+         "predict for week 7?",
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[31.2,30.5,30.1,29.4,29.0],"x0":7})"},
+        // The run and the values disagree in number: the run is not read so.
+        {"My times in weeks 1 to 4 were 31.2, 30.5, 30.1, 29.4, 29.0 minutes. What is the slope of the least squares "
+         "line?",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "day 1 4.1, day 2 4.6, ...", "2019 51.2, 2020 53.0, ...": each value after
+// the period it belongs to, the periods counting up by one.
+TEST(RegPowAsk, ValuesEachAfterTheirPeriod) {
+    const ReplyCase cases[] = {
+        {"my resting pulse: day 1 72, day 2 70, day 3 69, day 4 67, day 5 66. slope of the least squares line of "
+         "pulse on day?",
+         "SOLVED", "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[72,70,69,67,66]})"},
+        {"Members of our club: 2019 51, 2020 53, 2021 58, 2022 60. Fit a least squares line of members on year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2019,2020,2021,2022],"y":[51,53,58,60]})"},
+        // Two values after each period: no pairs of a period and a value.
+        {"day 1 72 80, day 2 70 78, day 3 69 77: slope of the least squares line", "NEEDS_INPUT",
+         "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
