@@ -18725,7 +18725,41 @@ void read_pairs_unnamed(ReadState& s, Tokens tokens) {
     s.qn.insert(normalize_word("paired"));
 }
 
+// The word a usual slip in the label of a stated value stands for ("margin
+// of eror", "98% confidance"), or null: the value is placed by the word meant.
+const char* label_word_slipped(std::string_view w) {
+    static constexpr std::pair<std::string_view, const char*> kSlips[] = {
+        {"confidance", "confidence"}, {"confidense", "confidence"}, {"confidnce", "confidence"},
+        {"confidece", "confidence"},  {"confidene", "confidence"},  {"confidencce", "confidence"},
+        {"eror", "error"},            {"errror", "error"},          {"erorr", "error"},
+        {"margine", "margin"},        {"margn", "margin"},          {"sampel", "sample"},
+        {"sampels", "samples"},       {"proportoin", "proportion"}, {"proprotion", "proportion"},
+        {"proporton", "proportion"},  {"porportion", "proportion"}, {"signficance", "significance"},
+        {"significanse", "significance"}, {"significence", "significance"}, {"signifcance", "significance"},
+        {"significnce", "significance"}, {"powr", "power"},          {"alpah", "alpha"}};
+    for (const auto& [slip, word] : kSlips)
+        if (w == slip) return word;
+    return nullptr;
+}
+
+// The tokens with the usual slips in label words mended; none when no such
+// slip is written.
+std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
+    std::vector<QuestionToken> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const char* fixed = label_word_slipped(tokens[i].lower);
+        if (!fixed) continue;
+        if (out.empty()) out.assign(tokens.begin(), tokens.end());
+        out[i].lower = out[i].text = fixed;
+    }
+    return out;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
+    // "margin of eror", "98% confidance": read as the words meant throughout.
+    const std::vector<QuestionToken> mended = with_label_slips_mended(tokens);
+    if (!mended.empty()) tokens = Tokens(mended);
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;

@@ -842,5 +842,37 @@ TEST(RegPowAsk, ValuesEachAfterTheirPeriod) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "margin of eror", "99% confidance": the usual slips in the words that
+// label a plan's values are read as the words meant.
+TEST(RegPowAsk, UsualSlipsInLabelWords) {
+    const ReplyCase cases[] = {
+        {"sampel size to estimate a proportion with a margin of eror 0.03 and 99% confidance, expected proportion "
+         "0.2",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.99,"p":0.2})"},
+        {"how many measurements for the mean within a margine of 2 at 95% confidense, sd 9?", "SOLVED",
+         "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+        // Spelt right, read the same.
+        {"sample size to estimate a proportion with a margin of error 0.03 and 99% confidence, expected proportion "
+         "0.2",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.99,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "... ? no idea what the true proportion is": a question word after saying
+// one does not know opens what is unknown; the request is asked before it.
+TEST(RegPowAsk, WhatIsNotKnownIsNoRequest) {
+    const ReplyCase cases[] = {
+        {"how many shoppers should we ask for a margin of error of 4 percentage points at 90% confidence? no idea "
+         "what the true proportion is",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9,"p":0.5})"},
+        // With nothing asked before it, the question word still opens the
+        // request, and the "not" before it is left to the reader's doubt.
+        {"not sure what the sample size should be for a margin of error of 4 percentage points at 90% confidence",
+         "NEEDS_INPUT", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
