@@ -14830,6 +14830,11 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
         });
     // "the Durbin-Watson d": the statistic's usual letter.
     if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
+    // "Report b0 and b1": a letter a result's meaning defines ("b1 = Sxy/Sxx").
+    if (!nn.empty() && std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) {
+            return lower_text(o.meaning).starts_with(std::string(nn) + " =");
+        }))
+        return true;
     // "R²": the coefficient of determination of a fitted line or model.
     if (nn == "r\u00b2")
         return std::any_of(p.outputs.begin(), p.outputs.end(),

@@ -874,5 +874,30 @@ TEST(RegPowAsk, WhatIsNotKnownIsNoRequest) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "fit y = b0 + b1x", "ŷ = a + b·x": the written equation of a straight
+// line in one predictor is the least squares line; a model in two
+// predictors written so is not.
+TEST(RegPowAsk, WrittenEquationOfALine) {
+    const ReplyCase cases[] = {
+        {"x = 1, 3, 5, 7, 9; y = 4.2, 6.9, 9.1, 12.2, 14.8. fit y = a + bx and give the slope's p-value", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,3,5,7,9],"y":[4.2,6.9,9.1,12.2,14.8]})"},
+        {"x = [2, 4, 6, 8, 10], y = [11, 15, 20, 22, 27]; ŷ = b0 + b1·x; ŷ(x0 = 7) = ?", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8,10],"y":[11,15,20,22,27],"x0":7})"},
+        {"x = 1, 2, 3, 4, 5, 6; y = 3, 5, 8, 9, 12, 13. Estimate b0 and b1 in y = b0 + b1 x.", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5,6],"y":[3,5,8,9,12,13]})"},
+        // Two predictors: the model of a multiple regression.
+        {"y = [10, 14, 19, 21, 26, 30]; x1 = [1, 2, 3, 4, 5, 6]; x2 = [4, 2, 5, 3, 6, 4]. Fit y = b0 + b1·x1 + "
+         "b2·x2: the coefficients and R²?",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,2],[3,5],[4,3],[5,6],[6,4]],"y":[10,14,19,21,26,30]})"},
+        {"y = [10, 14, 19, 21, 26, 30]; x1 = [1, 2, 3, 4, 5, 6]; x2 = [4, 2, 5, 3, 6, 4]. Use OLS to fit y = β0 + "
+         "β1x1 + β2x2 and give R².",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,2],[3,5],[4,3],[5,6],[6,4]],"y":[10,14,19,21,26,30]})"},
+        // An OLS fit of one predictor stays the line.
+        {"x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6. OLS slope and intercept?", "SOLVED", "simple_linear_regression",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
