@@ -7373,7 +7373,14 @@ void read_per_group_sizes(ReadState& s) {
                                     word_at(s, j + 2, "treatment") || word_at(s, j + 2, "condition"));
         // "two equal arms of 60 patients": the size of each of the groups named before it.
         const bool arms_of = i >= 2 && word_at(s, i - 1, "of") && (word_at(s, i - 2, "arms") || word_at(s, i - 2, "groups"));
-        if (per || in_each || closing_each || from_each || to_each_group || arms_of) found.push_back(i);
+        // "45 students taught by each method", "30 plants grown under each lamp": the counted
+        // things, what was done to them, and the group word after "each".
+        bool done_by_each = false;
+        if (j > i + 1 && j + 2 < s.n && is_word(s.tokens[j]) && !is_stop_word(s.tokens[j].lower) &&
+            word_at(s, j + 2, "each"))
+            for (std::string_view w : {"by", "under", "with", "on", "in", "for", "from", "at", "using"})
+                done_by_each = done_by_each || word_at(s, j + 1, w);
+        if (per || in_each || closing_each || from_each || to_each_group || arms_of || done_by_each) found.push_back(i);
     }
     if (found.size() != 1) return;
     place_number(s, *size, found[0], s.tokens[found[0]].value, true);
@@ -11107,7 +11114,18 @@ void read_effect_in_spread_units(ReadState& s) {
         if (t.text == "=" || t.text == ":") return true;
         return (word_at(s, k, "of") || word_at(s, k, "is")) && k + 1 < s.n && s.tokens[k + 1].kind == QuestionTokenKind::Number;
     };
+    // "a quarter of a", "one third of an": the share of the spread word after it, 0 if none.
+    auto part_of_a_spread = [&](std::size_t i) -> double {
+        if (!(word_at(s, i, "a") || word_at(s, i, "one")) || !word_at(s, i + 2, "of")) return 0.0;
+        if (!(word_at(s, i + 3, "a") || word_at(s, i + 3, "an"))) return 0.0;
+        if (word_at(s, i + 1, "quarter")) return 0.25;
+        if (word_at(s, i + 1, "third")) return 1.0 / 3.0;
+        if (word_at(s, i + 1, "fifth")) return 0.2;
+        if (word_at(s, i + 1, "tenth")) return 0.1;
+        return 0.0;
+    };
     std::optional<std::size_t> at;
+    std::optional<std::size_t> part_at;
     std::optional<double> value;
     for (std::size_t i = 0; i < s.n; ++i) {
         double x = 0.0;
@@ -11117,6 +11135,11 @@ void read_effect_in_spread_units(ReadState& s) {
         } else if (word_at(s, i, "half") && word_at(s, i + 1, "a")) {
             x = 0.5;
             before = i + 1;
+        } else if (const double part = part_of_a_spread(i); part > 0) {
+            // "a quarter of a standard deviation", "one third of an SD".
+            x = part;
+            before = i + 3;
+            part_at = i + 1;
         } else {
             continue;
         }
@@ -11133,6 +11156,8 @@ void read_effect_in_spread_units(ReadState& s) {
         s.used[*at] = true;
     } else {
         s.place(d->symbol, InputValue::real(*value), json::Value::from_double(*value));
+        // The share word is the value's number, no word left unread.
+        if (part_at && *value != 0.5) s.used[*part_at] = true;
     }
 }
 
@@ -12798,7 +12823,8 @@ bool asks_chance_of_detecting(const ReadState& s) {
     if (std::find(std::begin(kChance), std::end(kChance), w) == std::end(kChance)) return false;
     static constexpr std::string_view kDetect[] = {"detect", "detecting", "detects", "detected", "catch", "catching",
                                                    "spot", "spotting", "find", "finding", "reject", "rejecting",
-                                                   "pick", "picking", "flag", "flagging", "notice", "noticing"};
+                                                   "pick", "picking", "flag", "flagging", "notice", "noticing",
+                                                   "catches", "spots", "finds", "rejects", "picks", "flags", "notices"};
     return std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) {
         return is_word(t) && std::find(std::begin(kDetect), std::end(kDetect), t.lower) != std::end(kDetect);
     });
@@ -14824,6 +14850,11 @@ bool conventional_symbol_of_result(const Procedure& p, std::string_view nn) {
         });
     // "the Durbin-Watson d": the statistic's usual letter.
     if (nn == "d") return lower_text(p.name).find("durbin-watson") != std::string::npos;
+    // "Report b0 and b1": a letter a result's meaning defines ("b1 = Sxy/Sxx").
+    if (!nn.empty() && std::any_of(p.outputs.begin(), p.outputs.end(), [&](const ProcedureOutput& o) {
+            return lower_text(o.meaning).starts_with(std::string(nn) + " =");
+        }))
+        return true;
     // "R²": the coefficient of determination of a fitted line or model.
     if (nn == "r\u00b2")
         return std::any_of(p.outputs.begin(), p.outputs.end(),
@@ -17927,6 +17958,167 @@ void set_aside_estimate_restating_counts(ReadState& s) {
     }
 }
 
+// "a difference of 6 points with a known SD of 15, so d = 0.4": the raw
+// difference and the spread a stated standardized effect was worked out
+// from restate it, to the places it is written; set aside as unread, they
+// count for nothing. Only when they are the two values left unread.
+void set_aside_difference_restating_effect(ReadState& s) {
+    if (s.reading.unread != 2) return;
+    const ProcedureInput* d = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (meaning_has(in, {"difference / sigma"}) && s.placed.contains(in.symbol)) d = &in;
+    if (!d) return;
+    const InputValue& v = s.placed.at(d->symbol);
+    const double effect = v.is_float() ? v.as_float() : v.is_int() ? static_cast<double>(v.as_int()) : 0.0;
+    if (!(effect > 0)) return;
+    std::optional<int> places;
+    std::vector<std::size_t> left;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number) continue;
+        if (t.value == effect && s.used[i]) {
+            const std::size_t dot = t.text.find('.');
+            places = dot == std::string::npos ? 0 : static_cast<int>(t.text.size() - dot - 1);
+            continue;
+        }
+        if (percent_mark(s, i) > 0) continue;
+        const bool placed = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            return kv.second.kind() != InputValue::Kind::Json &&
+                   (kv.second.is_float() ? kv.second.as_float() == t.value
+                                         : kv.second.is_int() && static_cast<double>(kv.second.as_int()) == t.value);
+        });
+        if (!placed) left.push_back(i);
+    }
+    if (!places || *places < 1 || left.size() != 2) return;
+    const double a = std::abs(s.tokens[left[0]].value), b = std::abs(s.tokens[left[1]].value);
+    const double tolerance = 0.5 * std::pow(10.0, -*places) + 1e-12;
+    if (!(b > 0) || std::abs(a / b - effect) > tolerance) return;
+    s.reading.unread = 0;
+}
+
+// "week 1 82.4, week 2 81.9, week 3 81.1", "2015 400.8, 2016 404.2, 2017
+// 406.5": values each after the period it was measured in, the periods
+// counting up one at a time, are pairs of the period and its value; the
+// periods are the first variable, the values the second.
+void read_period_value_runs(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values of the first variable"})) first = &in;
+        else if (meaning_has(in, {"paired values of the second variable"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(first->symbol) || s.placed.contains(second->symbol)) return;
+    auto number_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number && !s.used[k] && percent_mark(s, k) == 0;
+    };
+    auto whole_at = [&](std::size_t k) { return number_at(k) && s.tokens[k].value == std::trunc(s.tokens[k].value); };
+    // The value after the period at k ("1 82.4", "2015: 400.8"), or nothing.
+    auto value_after = [&](std::size_t k) -> std::optional<std::size_t> {
+        std::size_t v = k + 1;
+        if (v < s.n && (s.tokens[v].text == ":" || s.tokens[v].text == "=")) ++v;
+        if (!number_at(v)) return std::nullopt;
+        return v;
+    };
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        // A label word before each period ("week 1"), or years alone.
+        const bool labelled = is_word(s.tokens[i]) && !is_stop_word(s.tokens[i].lower) && whole_at(i + 1);
+        const bool years = !labelled && whole_at(i) && s.tokens[i].value >= 1900 && s.tokens[i].value <= 2100 &&
+                           (i == 0 || s.tokens[i - 1].kind != QuestionTokenKind::Number);
+        if (!labelled && !years) continue;
+        const std::string label = labelled ? s.tokens[i].lower : std::string();
+        std::vector<std::size_t> periods, values;
+        std::size_t j = i;
+        while (periods.size() < 400) {
+            const std::size_t k = labelled ? j + 1 : j;
+            if (labelled && !(is_word(s.tokens[j]) && s.tokens[j].lower == label)) break;
+            if (!whole_at(k)) break;
+            if (!periods.empty() && s.tokens[k].value != s.tokens[periods.back()].value + 1) break;
+            const auto v = value_after(k);
+            if (!v) break;
+            periods.push_back(k);
+            values.push_back(*v);
+            j = *v + 1;
+            if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+            if (j < s.n && s.tokens[j].lower == "and") ++j;
+            if (j >= s.n) break;
+        }
+        if (periods.size() < 3) continue;
+        // A further number right after a value: the rows hold more than one value.
+        if (values.back() + 1 < s.n && s.tokens[values.back() + 1].kind == QuestionTokenKind::Number) return;
+        json::Value x = json::Value::array(), y = json::Value::array(), yw = json::Value::array();
+        for (std::size_t k = 0; k < periods.size(); ++k) {
+            x.push_back(json::Value(static_cast<std::int64_t>(s.tokens[periods[k]].value)));
+            y.push_back(json::Value(s.tokens[values[k]].value));
+            yw.push_back(written_number(s.tokens[values[k]]));
+            s.used[periods[k]] = s.used[values[k]] = true;
+        }
+        s.place(first->symbol, InputValue::of_json(std::move(x)));
+        s.place(second->symbol, InputValue::of_json(std::move(y)), std::move(yw));
+        return;
+    }
+}
+
+// "the years 2014 to 2022 was 10.1, 10.4, ...", "sales in weeks 1 to 6: 12,
+// 15, ...": a run of years or numbered periods written as its first and
+// last, as many as the one list's values, is the list the values are
+// paired with; the periods are the first variable, the values the second.
+void read_period_range_as_first_list(ReadState& s) {
+    const ProcedureInput* first = nullptr;
+    const ProcedureInput* second = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector") continue;
+        if (meaning_has(in, {"values of the first variable"})) first = &in;
+        else if (meaning_has(in, {"paired values of the second variable"})) second = &in;
+    }
+    if (!first || !second || s.placed.contains(second->symbol) || s.found.size() != 1) return;
+    const auto it = s.placed.find(first->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Value values = it->second.as_json();
+    if (!values.is_array() || values.size() < 3) return;
+    static constexpr std::string_view kPeriods[] = {"year", "years", "week", "weeks", "month", "months", "day", "days",
+                                                    "quarter", "quarters", "season", "seasons", "session", "sessions",
+                                                    "round", "rounds", "game", "games", "match", "matches", "lap", "laps",
+                                                    "period", "periods", "term", "terms", "grade", "grades"};
+    auto period_word = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kPeriods), std::end(kPeriods), s.tokens[k].lower) != std::end(kPeriods);
+    };
+    auto whole = [&](std::size_t k) {
+        return free_number_at(s, k) && percent_mark(s, k) == 0 && s.tokens[k].value == std::trunc(s.tokens[k].value) &&
+               s.tokens[k].value >= 0;
+    };
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (!whole(i) || !whole(i + 2)) continue;
+        if (!(word_at(s, i + 1, "to") || word_at(s, i + 1, "through") || word_at(s, i + 1, "until") ||
+              s.tokens[i + 1].text == "-" || s.tokens[i + 1].text == "\u2013"))
+            continue;
+        const double a = s.tokens[i].value, b = s.tokens[i + 2].value;
+        if (b - a + 1 != static_cast<double>(values.size())) continue;
+        // "weeks 1 to 6", "for the years 2014 to 2022", "from 2016 to 2021".
+        const bool years = a >= 1900 && b <= 2100;
+        bool named = years;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 3 && !named; ++steps) {
+            --k;
+            if (!is_word(s.tokens[k])) break;
+            named = period_word(k);
+        }
+        if (!named) continue;
+        if (found) return;
+        found = i;
+    }
+    if (!found) return;
+    const auto w = s.written.find(first->symbol);
+    std::optional<json::Value> written;
+    if (w != s.written.end()) written = w->second;
+    s.place(second->symbol, InputValue::of_json(values), written);
+    json::Value periods = json::Value::array();
+    for (double v = s.tokens[*found].value; v <= s.tokens[*found + 2].value; v += 1) periods.push_back(json::Value(static_cast<std::int64_t>(v)));
+    s.place(first->symbol, InputValue::of_json(std::move(periods)));
+    s.used[*found] = s.used[*found + 2] = true;
+}
+
 // "1 - beta = 0.85", "1 − α = 0.95": one minus the chance of a type II error
 // is the power, one minus the significance level the confidence level.
 void read_one_minus_error_rates(ReadState& s) {
@@ -18556,7 +18748,41 @@ void read_pairs_unnamed(ReadState& s, Tokens tokens) {
     s.qn.insert(normalize_word("paired"));
 }
 
+// The word a usual slip in the label of a stated value stands for ("margin
+// of eror", "98% confidance"), or null: the value is placed by the word meant.
+const char* label_word_slipped(std::string_view w) {
+    static constexpr std::pair<std::string_view, const char*> kSlips[] = {
+        {"confidance", "confidence"}, {"confidense", "confidence"}, {"confidnce", "confidence"},
+        {"confidece", "confidence"},  {"confidene", "confidence"},  {"confidencce", "confidence"},
+        {"eror", "error"},            {"errror", "error"},          {"erorr", "error"},
+        {"margine", "margin"},        {"margn", "margin"},          {"sampel", "sample"},
+        {"sampels", "samples"},       {"proportoin", "proportion"}, {"proprotion", "proportion"},
+        {"proporton", "proportion"},  {"porportion", "proportion"}, {"signficance", "significance"},
+        {"significanse", "significance"}, {"significence", "significance"}, {"signifcance", "significance"},
+        {"significnce", "significance"}, {"powr", "power"},          {"alpah", "alpha"}};
+    for (const auto& [slip, word] : kSlips)
+        if (w == slip) return word;
+    return nullptr;
+}
+
+// The tokens with the usual slips in label words mended; none when no such
+// slip is written.
+std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
+    std::vector<QuestionToken> out;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const char* fixed = label_word_slipped(tokens[i].lower);
+        if (!fixed) continue;
+        if (out.empty()) out.assign(tokens.begin(), tokens.end());
+        out[i].lower = out[i].text = fixed;
+    }
+    return out;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
+    // "margin of eror", "98% confidance": read as the words meant throughout.
+    const std::vector<QuestionToken> mended = with_label_slips_mended(tokens);
+    if (!mended.empty()) tokens = Tokens(mended);
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
     for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
@@ -18641,7 +18867,9 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_numbered_group_values(s);
     read_trim_share(s);
     read_value_range_with_counts(s);
+    read_period_value_runs(s);
     read_lists(s);
+    read_period_range_as_first_list(s);
     set_aside_value_asked_as_outlier(s);
     read_censored_positions(s);
     read_stated_correlation(s);
@@ -18744,6 +18972,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_lone_list_as_differences(s);
     read_count_from_share_of_size(s);
     set_aside_estimate_restating_counts(s);
+    set_aside_difference_restating_effect(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

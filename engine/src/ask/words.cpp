@@ -325,12 +325,28 @@ std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens) {
 }
 
 namespace {
+// "no idea what the real proportion is", "not sure what p is": a question
+// word after saying one does not know opens what is not known, not the request.
+bool says_not_knowing_before(Tokens tokens, std::size_t i) {
+    if (i < 2 || !is_word(tokens[i - 1])) return false;
+    const std::string& w = tokens[i - 1].lower;
+    if (w == "unsure") return true;
+    if (w != "idea" && w != "know" && w != "sure" && w != "certain") return false;
+    for (std::size_t k = i - 1; k > 0 && k + 4 > i;) {
+        const std::string& b = tokens[--k].lower;
+        if (b == "no" || b == "not" || b == "dont" || b == "don't" || b == "don\u2019t" || b == "t" || b.ends_with("n't"))
+            return true;
+    }
+    return false;
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
     bool verb = false;
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower)) start = i, verb = true;
+        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower) && !(verb && says_not_knowing_before(tokens, i)))
+            start = i, verb = true;
     // Without a question verb the request is the last sentence that opens
     // with a request verb ("... Construct a 95% confidence interval").
     if (!verb) {

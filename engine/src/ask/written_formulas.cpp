@@ -283,6 +283,95 @@ bool mean_and_sd_asked_at(const Toks& t, std::size_t i) {
     return !(text_at(t, k, "=") || text_at(t, k, ":") || (k < t.size() && t[k].kind == QuestionTokenKind::Number));
 }
 
+// "y = b0 + b1x", "ŷ = a + b·x", "y = β0 + β1 x", "y = mx + c": the
+// equation of a straight line in one predictor, the line a simple
+// regression fits. Its end, or 0; "+ b2·x2" after it makes it a model in
+// several predictors, which is no such line.
+std::size_t line_equation_at(const Toks& t, std::size_t i) {
+    if (i > 0 && (text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, "*"))) return 0;
+    std::size_t k = i;
+    if (word_at(t, k, {"y", "ŷ", "ŷ", "yhat", "y-hat"})) ++k;
+    else return 0;
+    if (text_at(t, k, "̂") || text_at(t, k, "^")) ++k;
+    if (!text_at(t, k, "=")) return 0;
+    ++k;
+    const std::initializer_list<std::string_view> kIntercepts = {"a", "b0", "b₀", "b_0", "β0", "β₀", "β_0", "α", "alpha", "c"};
+    const std::initializer_list<std::string_view> kSlopes = {"b", "b1", "b₁", "b_1", "β1", "β₁", "β_1", "β", "beta", "m"};
+    // The slope times x from k: its end, or 0.
+    auto slope_term = [&](std::size_t j) -> std::size_t {
+        if (j < t.size() && t[j].kind == QuestionTokenKind::Word)
+            for (std::string_view sl : kSlopes)
+                if (t[j].lower == std::string(sl) + "x" || t[j].lower == std::string(sl) + "·x" ||
+                    t[j].lower == std::string(sl) + "*x")
+                    return j + 1;
+        if (!word_at(t, j, kSlopes)) return 0;
+        std::size_t x = j + 1;
+        if (text_at(t, x, "·") || text_at(t, x, "*") || text_at(t, x, "×")) ++x;
+        return word_at(t, x, {"x"}) ? x + 1 : 0;
+    };
+    std::size_t end = 0;
+    if (word_at(t, k, kIntercepts) && text_at(t, k + 1, "+")) {
+        end = slope_term(k + 2);
+    } else if (const std::size_t s = slope_term(k); s && text_at(t, s, "+") && word_at(t, s + 1, {"c", "b", "a"})) {
+        end = s + 2;  // "y = mx + c"
+    }
+    if (!end) return 0;
+    if (text_at(t, end, "+") || text_at(t, end, "-") || text_at(t, end, "−") || text_at(t, end, "*") ||
+        text_at(t, end, "·") || text_at(t, end, "^"))
+        return 0;
+    return end;
+}
+
+// Whether w is a coefficient's letter with its index ("b1", "β2", "b_3"),
+// the index returned through k.
+bool indexed_coefficient(std::string_view w, char& k) {
+    for (std::string_view letter : {"b_", "b", "β_", "β", "beta"}) {
+        if (!w.starts_with(letter) || w.size() != letter.size() + 1) continue;
+        const char c = w.back();
+        if (c < '1' || c > '9') continue;
+        k = c;
+        return true;
+    }
+    return false;
+}
+
+// "y = b0 + b1·x1 + b2·x2", "y = β0 + β1x1 + β2x2 + β3x3": the model of a
+// regression on two or more predictors, each term a coefficient and its
+// predictor of the same index. Its end, or 0.
+std::size_t model_equation_at(const Toks& t, std::size_t i) {
+    if (i > 0 && (text_at(t, i - 1, "(") || text_at(t, i - 1, "/") || text_at(t, i - 1, "*"))) return 0;
+    if (!word_at(t, i, {"y", "ŷ", "ŷ", "yhat", "y-hat"}) || !text_at(t, i + 1, "=")) return 0;
+    if (!word_at(t, i + 2, {"b0", "b₀", "b_0", "β0", "β₀", "β_0", "a"})) return 0;
+    std::size_t k = i + 3, terms = 0;
+    while (text_at(t, k, "+") && terms < 20) {
+        const std::size_t j = k + 1;
+        if (j >= t.size() || t[j].kind != QuestionTokenKind::Word) break;
+        const std::string& w = t[j].lower;
+        char index = 0;
+        std::size_t next = 0;
+        // "b1x1", "b1·x1" written as one word.
+        for (std::string_view mark : {"", "·", "*"}) {
+            const std::size_t cut = w.find(std::string(mark) + "x");
+            if (cut == std::string::npos || cut == 0) continue;
+            if (indexed_coefficient(std::string_view(w).substr(0, cut), index) &&
+                w.substr(cut + mark.size()) == std::string("x") + index) {
+                next = j + 1;
+                break;
+            }
+        }
+        if (!next && indexed_coefficient(w, index)) {
+            std::size_t x = j + 1;
+            if (text_at(t, x, "·") || text_at(t, x, "*") || text_at(t, x, "×")) ++x;
+            if (word_at(t, x, {std::string("x") + index, std::string("x_") + index})) next = x + 1;
+        }
+        if (!next) return 0;
+        ++terms;
+        k = next;
+    }
+    if (terms < 2 || text_at(t, k, "*") || text_at(t, k, "·") || text_at(t, k, "^")) return 0;
+    return k;
+}
+
 }  // namespace
 
 bool read_written_formulas(std::vector<QuestionToken>& tokens) {
@@ -314,6 +403,8 @@ bool read_written_formulas(std::vector<QuestionToken>& tokens) {
                  !writes_test_letters(tokens))
             replace(tokens, i, i + 1, {"z-score"});
         else if (mean_and_sd_asked_at(tokens, i)) replace(tokens, i, i + 3, {"mean", "and", "standard", "deviation"});
+        else if ((to = line_equation_at(tokens, i))) replace(tokens, i, to, {"least", "squares", "line"});
+        else if ((to = model_equation_at(tokens, i))) replace(tokens, i, to, {"multiple", "regression"});
         else
             continue;
         replaced = true;

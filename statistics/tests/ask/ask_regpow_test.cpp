@@ -745,5 +745,159 @@ TEST(RegpowAsk, FittedValueAskedBySymbol) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a quarter of a standard deviation": a share of the spread said in words
+// is the standardized effect, as "half a standard deviation" is.
+TEST(RegPowAsk, ShareOfAStandardDeviationInWordsIsTheEffect) {
+    const ReplyCase cases[] = {
+        {"how likely is a one-sample z test with 60 measurements at alpha 0.05 to catch a shift of a quarter of a "
+         "standard deviation?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.25,"n":60,"alpha":0.05})"},
+        {"power of a two-sample z test with 40 per group at alpha 0.01 for an effect of one fifth of an SD", "SOLVED",
+         "power_two_sample_z", R"({"d":0.2,"n":40,"alpha":0.01})"},
+        // A quarter of the things counted is no effect.
+        {"a quarter of the 40 pupils improved; power of a one-sample z test at alpha 0.05 with d = 0.3 and n = 40?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.3,"n":40,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "45 pupils taught by each method": the counted things, what was done to
+// them and "each" before the group word make the count a size per group.
+TEST(RegPowAsk, CountTreatedByEachGroupIsPerGroup) {
+    const ReplyCase cases[] = {
+        {"Two diets are compared with 35 rats fed on each diet. The expected difference is 0.5 standard deviations. "
+         "What is the power of a two-sided two-sample z test at alpha 0.05?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.5,"n":35,"alpha":0.05,"alternative":"two-sided"})"},
+        {"Two methods are compared with 45 students taught by each method, effect size 0.4, alpha 0.05: power of "
+         "the two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.4,"n":45,"alpha":0.05})"},
+        // Two counts so written: which is the size per group is not told.
+        {"40 plants grown under each lamp and 30 plants grown under each filter, effect size 0.4, alpha 0.05: power "
+         "of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "what's the chance my test picks it up": the chance of detecting an
+// effect, with the verb in any person, is a test's power.
+TEST(RegPowAsk, ChanceTheTestPicksUpAnEffectIsPower) {
+    const ReplyCase cases[] = {
+        {"with 50 people in each arm and a true difference of 0.3 SD, what is the chance my two-sided z test at 5% "
+         "picks it up?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.3,"n":50,"alpha":0.05,"alternative":"two-sided"})"},
+        {"what are the odds that a one-sample z test on 25 readings at the 1% level catches a shift of 0.6 "
+         "standard deviations?",
+         "SOLVED", "power_one_sample_z", R"({"d":0.6,"n":25,"alpha":0.01})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a difference of 5 with an SD of 20, so d = 0.25": the numbers a stated
+// effect size was worked out from say it again; numbers that do not give it
+// are still unread.
+TEST(RegPowAsk, DifferenceAndSpreadRestatingTheEffect) {
+    const ReplyCase cases[] = {
+        {"We expect means to differ by 5 points with SD 20, so d = 0.25. With 64 per group and alpha 0.05, what is "
+         "the power of the two-sample z test?",
+         "SOLVED", "power_two_sample_z", R"({"d":0.25,"n":64,"alpha":0.05,"alternative":"two-sided"})"},
+        {"We expect means to differ by 5 points with SD 10, so d = 0.25. With 64 per group and alpha 0.05, what is "
+         "the power of the two-sample z test?",
+         "NEEDS_INPUT", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "for the years 2012 to 2017", "in weeks 1 to 5": a run of periods given by
+// its first and last, as many as the values, is the first variable.
+TEST(RegPowAsk, RunOfPeriodsByItsEndsIsTheFirstList) {
+    const ReplyCase cases[] = {
+        {"Rainfall for the years 2012 to 2017 was 710, 682, 695, 650, 640 and 622 mm. Fit the least squares line of "
+         "rainfall on year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2012,2013,2014,2015,2016,2017],"y":[710,682,695,650,640,622]})"},
+        {"My times in weeks 1 to 5 were 31.2, 30.5, 30.1, 29.4, 29.0 minutes. What does the least squares line "
+         "predict for week 7?",
+         "SOLVED", "regression_prediction", R"({"x":[1,2,3,4,5],"y":[31.2,30.5,30.1,29.4,29.0],"x0":7})"},
+        // The run and the values disagree in number: the run is not read so.
+        {"My times in weeks 1 to 4 were 31.2, 30.5, 30.1, 29.4, 29.0 minutes. What is the slope of the least squares "
+         "line?",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "day 1 4.1, day 2 4.6, ...", "2019 51.2, 2020 53.0, ...": each value after
+// the period it belongs to, the periods counting up by one.
+TEST(RegPowAsk, ValuesEachAfterTheirPeriod) {
+    const ReplyCase cases[] = {
+        {"my resting pulse: day 1 72, day 2 70, day 3 69, day 4 67, day 5 66. slope of the least squares line of "
+         "pulse on day?",
+         "SOLVED", "simple_linear_regression", R"({"x":[1,2,3,4,5],"y":[72,70,69,67,66]})"},
+        {"Members of our club: 2019 51, 2020 53, 2021 58, 2022 60. Fit a least squares line of members on year.",
+         "SOLVED", "simple_linear_regression", R"({"x":[2019,2020,2021,2022],"y":[51,53,58,60]})"},
+        // Two values after each period: no pairs of a period and a value.
+        {"day 1 72 80, day 2 70 78, day 3 69 77: slope of the least squares line", "NEEDS_INPUT",
+         "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "margin of eror", "99% confidance": the usual slips in the words that
+// label a plan's values are read as the words meant.
+TEST(RegPowAsk, UsualSlipsInLabelWords) {
+    const ReplyCase cases[] = {
+        {"sampel size to estimate a proportion with a margin of eror 0.03 and 99% confidance, expected proportion "
+         "0.2",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.99,"p":0.2})"},
+        {"how many measurements for the mean within a margine of 2 at 95% confidense, sd 9?", "SOLVED",
+         "sample_size_mean", R"({"sigma":9,"margin":2,"confidence":0.95})"},
+        // Spelt right, read the same.
+        {"sample size to estimate a proportion with a margin of error 0.03 and 99% confidence, expected proportion "
+         "0.2",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.99,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "... ? no idea what the true proportion is": a question word after saying
+// one does not know opens what is unknown; the request is asked before it.
+TEST(RegPowAsk, WhatIsNotKnownIsNoRequest) {
+    const ReplyCase cases[] = {
+        {"how many shoppers should we ask for a margin of error of 4 percentage points at 90% confidence? no idea "
+         "what the true proportion is",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9,"p":0.5})"},
+        // With nothing asked before it, the question word still opens the
+        // request, and the "not" before it is left to the reader's doubt.
+        {"not sure what the sample size should be for a margin of error of 4 percentage points at 90% confidence",
+         "NEEDS_INPUT", "sample_size_proportion", R"({"margin":0.04,"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "fit y = b0 + b1x", "ŷ = a + b·x": the written equation of a straight
+// line in one predictor is the least squares line; a model in two
+// predictors written so is not.
+TEST(RegPowAsk, WrittenEquationOfALine) {
+    const ReplyCase cases[] = {
+        {"x = 1, 3, 5, 7, 9; y = 4.2, 6.9, 9.1, 12.2, 14.8. fit y = a + bx and give the slope's p-value", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,3,5,7,9],"y":[4.2,6.9,9.1,12.2,14.8]})"},
+        {"x = [2, 4, 6, 8, 10], y = [11, 15, 20, 22, 27]; ŷ = b0 + b1·x; ŷ(x0 = 7) = ?", "SOLVED",
+         "regression_prediction", R"({"x":[2,4,6,8,10],"y":[11,15,20,22,27],"x0":7})"},
+        {"x = 1, 2, 3, 4, 5, 6; y = 3, 5, 8, 9, 12, 13. Estimate b0 and b1 in y = b0 + b1 x.", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4,5,6],"y":[3,5,8,9,12,13]})"},
+        // Two predictors: the model of a multiple regression.
+        {"y = [10, 14, 19, 21, 26, 30]; x1 = [1, 2, 3, 4, 5, 6]; x2 = [4, 2, 5, 3, 6, 4]. Fit y = b0 + b1·x1 + "
+         "b2·x2: the coefficients and R²?",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,2],[3,5],[4,3],[5,6],[6,4]],"y":[10,14,19,21,26,30]})"},
+        {"y = [10, 14, 19, 21, 26, 30]; x1 = [1, 2, 3, 4, 5, 6]; x2 = [4, 2, 5, 3, 6, 4]. Use OLS to fit y = β0 + "
+         "β1x1 + β2x2 and give R².",
+         "SOLVED", "multiple_linear_regression", R"({"X":[[1,4],[2,2],[3,5],[4,3],[5,6],[6,4]],"y":[10,14,19,21,26,30]})"},
+        // An OLS fit of one predictor stays the line.
+        {"x = 1, 2, 3, 4, 5; y = 2, 4, 5, 4, 6. OLS slope and intercept?", "SOLVED", "simple_linear_regression",
+         R"({"x":[1,2,3,4,5],"y":[2,4,5,4,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
