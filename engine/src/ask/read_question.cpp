@@ -3312,6 +3312,76 @@ void read_named_value_runs(ReadState& s) {
     }
 }
 
+// "homework 88, midterm 74, final 81", "rent 950; food 420; bills 210": a
+// run of three or more lower-case words, each with one value after it, names
+// whose value is whose, as capitalised names do; the run is one list of the
+// values. Only for a summary of values (counts by category are tested, not
+// summarised), and only where the labels are plain words: a label that names
+// a statistic, a capability or an input ("mean 12, sd 3, n 25", "size 0.6,
+// power 0.8") states a summary, not a value.
+void read_lower_case_named_values(ReadState& s) {
+    if (s.procedure.topic != "descriptive statistics") return;
+    const bool has_values = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector" && meaning_has(in, {"values"});
+    });
+    if (!has_values) return;
+    WordSet input_vocabulary;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        for (const std::string& w : input_words(in)) input_vocabulary.insert(w);
+    static constexpr std::string_view kSummaryWords[] = {"avg", "ave", "std", "stdev", "var", "sum", "total", "min",
+                                                         "max", "minimum", "maximum", "count", "sigma", "mu",
+                                                         "alpha", "beta", "df", "level", "margin", "sd", "se"};
+    auto label_at = [&](std::size_t k) {
+        if (k + 1 >= s.n || s.used[k] || s.used[k + 1] || !is_word(s.tokens[k])) return false;
+        const std::string& text = s.tokens[k].text;
+        if (char_count(text) < 3 || text != s.tokens[k].lower) return false;
+        if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; })) return false;
+        const std::string& w = s.tokens[k].lower;
+        const std::string n = normalize_word(w);
+        if (is_stop_word(w) || number_word_value(w) || input_vocabulary.contains(n) || names_some_capability(s.index, n) ||
+            names_some_capability(s.index, w) ||
+            std::find(std::begin(kSummaryWords), std::end(kSummaryWords), w) != std::end(kSummaryWords))
+            return false;
+        const QuestionToken& v = s.tokens[k + 1];
+        return v.kind == QuestionTokenKind::Number && !s.spelled[k + 1] && percent_mark(s, k + 1) == 0;
+    };
+    // The label of the next item after the value at v: ", label", "; label",
+    // ", and label" or "and label".
+    auto next_label = [&](std::size_t v) -> std::optional<std::size_t> {
+        std::size_t j = v + 1;
+        if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+        if (j < s.n && s.tokens[j].lower == "and") ++j;
+        if (j == v + 1 || !label_at(j)) return std::nullopt;
+        return j;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!label_at(i) || (i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower))) continue;
+        std::vector<std::size_t> at{i};
+        while (at.size() < 200) {
+            const auto nx = next_label(at.back() + 1);
+            if (!nx) break;
+            at.push_back(*nx);
+        }
+        if (at.size() < 3) continue;
+        const std::size_t last = at.back() + 1;
+        // The run ends at the last value: "final 81 2 3" goes on with numbers.
+        if (last + 1 < s.n && s.tokens[last + 1].kind == QuestionTokenKind::Number) continue;
+        std::vector<std::string> names;
+        for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        json::Value arr = json::Value::array(), written = json::Value::array();
+        for (std::size_t a : at) {
+            arr.push_back(json::Value(s.tokens[a + 1].value));
+            written.push_back(written_number(s.tokens[a + 1]));
+            s.used[a] = s.used[a + 1] = true;
+        }
+        s.found_written.emplace(s.found.size(), std::move(written));
+        s.found.emplace_back(i + 1, std::move(arr));
+        i = last;
+    }
+}
+
 // "Branch Staff / Leeds 14 / York 9 / Hull 12", "Route | Riders / 1 | 132 /
 // 2 | 98 / ...": a table pasted with a name or a row number before each one
 // value reads as the words and numbers taking turns. Three or more rows make
@@ -3767,6 +3837,7 @@ void read_lists(ReadState& s) {
     read_value_pair_runs(s);
     read_headed_pair_rows(s);
     read_named_value_runs(s);
+    read_lower_case_named_values(s);
     read_labelled_table_rows(s);
     read_fraction_runs(s);
     read_counts_out_of_one_size(s);
@@ -8698,6 +8769,8 @@ void read_value_pairs(ReadState& s) {
         if ((w == "on" || w == "by" || w == "sold") && counts) return w;
         // "class A (28 pupils) averaged 6.5": the value after "averaged" is an average over the count before it.
         if ((w == "averaged" || w == "averaging") && weights) return "at";
+        // "homework 88 counts 2 parts", "the exam 62 worth 50%": the weight after the value it weighs.
+        if ((w == "counts" || w == "count" || w == "counting" || w == "worth" || w == "weighted") && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without

@@ -810,5 +810,40 @@ TEST(DescriptiveAsk, SampleNotThePopulation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "essay 70, lab 85, exam 62": lower-case words, one value after each, say
+// whose value is whose, as names do; the values are the list. Words that
+// name a statistic state a summary instead.
+TEST(DescriptiveAsk, LowerCaseLabelledValues) {
+    const ReplyCase cases[] = {
+        {"My scores: essay 70, lab 85, exam 62. What is my mean score?", "SOLVED", "mean", R"({"x":[70,85,62]})"},
+        {"Spending this month: rent 950, food 420, bills 210 and travel 130. What's my average spend?", "SOLVED",
+         "mean", R"({"x":[950,420,210,130]})"},
+        {"My marks: essay 70, lab 85, exam 62, with weights 1, 1 and 3. What is my weighted average?", "SOLVED",
+         "weighted_mean", R"({"x":[70,85,62],"w":[1,1,3]})"},
+        {"normal probability between 1.5 and 2.5, mean 2.1, sd 0.4", "SOLVED", "normal_probability_between",
+         R"({"a":1.5,"b":2.5,"mu":2.1,"sigma":0.4})"},
+        {"Requests by genre: jazz 40, folk 31, soul 45 and blues 24. Chi-square test whether the four genres are equally popular.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[40,31,45,24]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // a label said twice is a numbered item, not a name of one value
+    const json::Value r = answer_question(statistics_model(), "week 3, week 5, week 9: what is the mean?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "homework 88 counts 2 parts", "exam 62 worth 50%": the weight comes after
+// the value it weighs, as after "with weight".
+TEST(DescriptiveAsk, ValueCountsWithWeight) {
+    const ReplyCase cases[] = {
+        {"essay 70 counts 1 part, lab 85 counts 1 part, exam 62 counts 3 parts. weighted average?", "SOLVED",
+         "weighted_mean", R"({"x":[70,85,62],"w":[1,1,3]})"},
+        {"essay 70 worth 20%, lab 85 worth 30%, exam 62 worth 50%. weighted mean?", "SOLVED", "weighted_mean",
+         R"({"x":[70,85,62],"w":[0.2,0.3,0.5]})"},
+        {"weighted mean of 90, 80 and 70 with weights 3, 2 and 1", "SOLVED", "weighted_mean",
+         R"({"x":[90,80,70],"w":[3,2,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
