@@ -3378,6 +3378,12 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
                                             top.unread > 0 &&
                                             doubted("the question does not name a result this capability gives") &&
                                             doubted("the question asks about '");
+    // "What's the average song length?" beside a weighted mean: the top one
+    // lacks an input and names no result of its own, the complete one places
+    // every value and is named by the asked words.
+    const bool lacks_and_names_only_best = best.target && !top.target && !top.needs.empty() && best.unread == 0 &&
+                                           best.doubts.empty() &&
+                                           doubted("the question does not name a result this capability gives");
     // The top reading is doubted because the question asks for the complete
     // one's prediction ("what price for a car aged 6?").
     const std::string best_name = capability_kind(model, best.key).first;
@@ -3385,7 +3391,8 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         best.target && std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) {
             return d.starts_with("the question asks for a prediction (") && d.ends_with("which " + best_name + " gives");
         });
-    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction)
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction ||
+        lacks_and_names_only_best)
         return answer_record(model, best, "reader", json::Value::array());
     json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
     rec.set("outcome", kAmbiguous);

@@ -11786,6 +11786,29 @@ void set_aside_named_labels(ReadState& s) {
     }
 }
 
+// "Maria (ID 2231) is 174 cm tall", "patient ID: 40917": a whole number
+// right after "ID" names a person or thing and is no value. Not where IDs
+// head the rows of data ("ID 1: 5, ID 2: 7"), where the word comes again.
+void set_aside_identity_numbers(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != "id") continue;
+        std::size_t k = i + 1;
+        if (k < s.n && (s.tokens[k].text == ":" || s.tokens[k].text == "#")) ++k;
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) continue;
+        const double v = s.tokens[k].value;
+        if (!(v >= 0 && v == std::trunc(v)) || percent_mark(s, k) > 0) continue;
+        // "ID 2231, 2232 and 2240": a run of numbers is no single name.
+        if (k + 2 < s.n && (s.tokens[k + 1].text == "," || s.tokens[k + 1].lower == "and") &&
+            s.tokens[k + 2].kind == QuestionTokenKind::Number)
+            continue;
+        bool again = false;
+        for (std::size_t j = 0; j < s.n && !again; ++j)
+            again = j != i && is_word(s.tokens[j]) && s.tokens[j].lower == "id";
+        if (again) continue;
+        s.used[k] = true;
+    }
+}
+
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
 // whole numbers listed together, each of which later heads a list after a
 // naming word, are the names of the groups and no data.
@@ -16038,6 +16061,21 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
 // "Weights (g): 402, 398, ...", "baby weights in kg": with one list stated,
 // the weights open and no word of weighting ("weighted", "weighting"),
 // "weight" says what the values measure; it asks for no weighted result.
+// Whether the values come right after the word at i, maybe after "about"
+// or "in at": "weighed 1.2, 0.8 ...", "weigh about 3.1, 2.9 ...".
+bool weighed_values_follow(const ReadState& s, std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < s.n && j <= i + 3 && is_word(s.tokens[j]) &&
+           (s.tokens[j].lower == "about" || s.tokens[j].lower == "around" || s.tokens[j].lower == "roughly" ||
+            s.tokens[j].lower == "in" || s.tokens[j].lower == "at" || s.tokens[j].lower == "approximately"))
+        ++j;
+    if (j < s.n && is_currency_sign(s.tokens[j].text)) return false;
+    return j < s.n && (s.tokens[j].kind == QuestionTokenKind::List ||
+                       (s.tokens[j].kind == QuestionTokenKind::Number && j + 2 < s.n &&
+                        (s.tokens[j + 1].text == "," || s.tokens[j + 1].text == ";" || s.tokens[j + 1].lower == "and" ||
+                         (is_word(s.tokens[j + 1]) && j + 3 < s.n && s.tokens[j + 2].text == ","))));
+}
+
 void check_weight_as_measure(ReadState& s) {
     const ProcedureInput* weights = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -16047,6 +16085,9 @@ void check_weight_as_measure(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
+        // "the parcels weighed 1.2, 0.8 and 2.5 kg": the verb before the values
+        // says what they measure, as "weighed by credits" does not.
+        if ((w == "weigh" || w == "weighed") && weighed_values_follow(s, i)) continue;
         if (w.starts_with("weighted") || w.starts_with("weighting") || w == "weigh" || w == "weighed") return;
         // "with weights", "by weight", "their weights": weights to weigh by.
         const bool weighs = i > 0 && is_word(s.tokens[i - 1]) &&
@@ -18663,6 +18704,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_claimed_numbers(s);
     set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
+    set_aside_identity_numbers(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
     read_share_in_each_tail(s);

@@ -845,5 +845,47 @@ TEST(DescriptiveAsk, ValueCountsWithWeight) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "What's the average video length?": a weighted mean that lacks its weights
+// and names no result of its own gives way to the mean, which places every
+// value and is named by the asked words.
+TEST(DescriptiveAsk, AverageOfMeasuredThings) {
+    const ReplyCase cases[] = {
+        {"The last 5 videos I watched lasted 4.2, 6.1, 3.3, 5.0 and 7.4 minutes. What's the average video length?",
+         "SOLVED", "mean", R"({"x":[4.2,6.1,3.3,5.0,7.4]})"},
+        {"My last 4 bus rides took 22, 31, 27 and 25 minutes. What's the average ride time?", "SOLVED", "mean",
+         R"({"x":[22,31,27,25]})"},
+        {"What is the weighted average of 4.2, 6.1, 3.3?", "NEEDS_INPUT", "weighted_mean", R"({"x":[4.2,6.1,3.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The parcels weighed 1.2, 0.8 and 2.5 kg": the verb before the values says
+// what they measure; "weighed by credits" still weighs.
+TEST(DescriptiveAsk, WeighedValuesAreMeasures) {
+    const ReplyCase cases[] = {
+        {"The 5 parcels I posted weighed 1.2, 0.8, 2.5, 1.1 and 0.9 kg. What's their average weight?", "SOLVED",
+         "mean", R"({"x":[1.2,0.8,2.5,1.1,0.9]})"},
+        {"The apples weighed 152 g, 140 g, 171 g and 163 g. What is the mean weight?", "SOLVED", "mean",
+         R"({"x":[152,140,171,163]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r =
+        answer_question(statistics_model(), "Grades 3.7, 3.0 and 4.0 weighed by credits 4, 3 and 2: what's the average?");
+    EXPECT_EQ(r.get("capability").as_string(), "weighted_mean") << json::write(r);
+}
+
+// "Ruth (ID 4471) is 171 cm tall": the number after "ID" names her and is no
+// value; IDs that head rows of data are left to the rows.
+TEST(DescriptiveAsk, IdentityNumbersSetAside) {
+    const ReplyCase cases[] = {
+        {"Heights have mean 165 cm and SD 7 cm. Ruth (ID 4471) is 171 cm tall. What is her z-score?", "SOLVED",
+         "z_score", R"({"x":171,"mu":165,"sigma":7})"},
+        {"Heights have mean 165 cm and SD 7 cm. Ruth, ID: 4471, is 171 cm tall. What is her z-score?", "SOLVED",
+         "z_score", R"({"x":171,"mu":165,"sigma":7})"},
+        {"id like the mean of 4, 8, 9 please", "SOLVED", "mean", R"({"x":[4,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
