@@ -1747,6 +1747,28 @@ void sibling_without_doubt_before_named_one(const Model& model, std::vector<Read
     }
 }
 
+// "What's the mean of my students' quiz scores?": with no value stated, a
+// close reading that meets no doubt, names the asked result and needs no
+// more inputs goes before one whose doubt says the question lacks its own
+// name word ("z-score"); the words are all there is to go by.
+void undoubted_reading_first_without_values(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (!top.inputs.empty() || top.unread != 0) return;
+    const bool lacks_name = std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
+        return d.starts_with("the question does not say '");
+    });
+    if (!lacks_name) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.5f < top.score) break;
+        if (!r.doubts.empty() || !r.target || !r.inputs.empty() || r.unread != 0 || r.needs.size() > top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A Poisson reading goes after a close binomial one when its mean is a
 // chance below 1 and the question says no rate in time, no average and no
 // Poisson: "a germination rate of 0.85 ... thirty seeds" gives each trial's
@@ -2884,6 +2906,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     normal_before_unnamed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
+    undoubted_reading_first_without_values(readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
     binomial_before_poisson_of_a_chance(model, tokens, readings);
     geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);

@@ -887,5 +887,17 @@ TEST(DescriptiveAsk, IdentityNumbersSetAside) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "What's the mean of my students' test scores?" with no values: the mean,
+// which meets no doubt, goes before a z-score the question does not name.
+TEST(DescriptiveAsk, NamedSummaryWithoutValues) {
+    const ReplyCase cases[] = {
+        {"What's the mean of my students' test scores?", "NEEDS_INPUT", "mean", "{}"},
+        {"What's the median of my students' quiz scores?", "NEEDS_INPUT", "median", "{}"},
+        {"Scores have mean 70 and SD 8. What is the z-score of a score of 82?", "SOLVED", "z_score",
+         R"({"x":82,"mu":70,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
