@@ -98,6 +98,33 @@ std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::strin
     return hit;
 }
 
+// The name word of some capability, not among `own`, that a word of no
+// capability's name misspells by one letter: "absolut", "deviaton". None for
+// short words, or when a word of `own` is as near.
+std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index, std::string_view w, const WordSet& own) {
+    if (char_count(w) < 6 || names_some_capability(index, w)) return std::nullopt;
+    const std::u32string ww(w.begin(), w.end());
+    std::optional<std::string> hit;
+    for (const NameWords& nw : index.name_words)
+        for (const std::string& n : nw.words) {
+            if (char_count(n) < 6 || n.size() + 1 < w.size() || w.size() + 1 < n.size()) continue;
+            if (bounded_edit_distance(ww, std::u32string(n.begin(), n.end()), 1) > 1) continue;
+            // "variances", "estimated", "standardised": a plural, a past or the
+            // other spelling is the word itself.
+            const std::string_view a = w.size() < n.size() ? w : std::string_view(n);
+            const std::string_view b = w.size() < n.size() ? std::string_view(n) : w;
+            if (b.size() == a.size() + 1 && b.starts_with(a) && (b.back() == 's' || b.back() == 'd')) return std::nullopt;
+            if (a.size() == b.size()) {
+                std::size_t k = 0;
+                while (k < a.size() && a[k] == b[k]) ++k;
+                if (k < a.size() && ((a[k] == 's' && b[k] == 'z') || (a[k] == 'z' && b[k] == 's'))) return std::nullopt;
+            }
+            if (own.contains(normalize_word(n))) return std::nullopt;
+            if (!hit) hit = n;
+        }
+    return hit;
+}
+
 // The distinctive content words of a text: what a phrase says once stop words
 // and generic data words are gone.
 WordSet named_words(std::string_view text) {
@@ -17181,6 +17208,13 @@ void read_asked_phrase(ReadState& s) {
                 break;
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
+            // "median absolut deviaton": a word one letter off a name word of
+            // another capability names that one, not what was measured.
+            if (h.find('-') == std::string::npos)
+                if (const auto other = misspelt_name_word_of_other(s.index, h, v)) {
+                    s.doubt(fill("the question asks about '{}', which this capability does not mention", *other));
+                    break;
+                }
             if (says_a_setting(p, h)) continue;
             if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
                 asks_system_reliability_by_symbol(s))

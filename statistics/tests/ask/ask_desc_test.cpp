@@ -899,5 +899,20 @@ TEST(DescriptiveAsk, NamedSummaryWithoutValues) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "median absolut deviaton": words one letter off another capability's name
+// words name that one; the median alone does not read them. A plural, a past
+// or the other spelling of a name word is the word itself.
+TEST(DescriptiveAsk, NameWordsMisspeltByOneLetter) {
+    const ReplyCase cases[] = {
+        {"median absolut deviaton of 4, 9, 6, 12, 5, 7", "SOLVED", "median_absolute_deviation",
+         R"({"x":[4,9,6,12,5,7]})"},
+        {"median hieght of 160, 172, 168, 181", "SOLVED", "median", R"({"x":[160,172,168,181]})"},
+        {"median salary of 32, 41, 38, 55", "SOLVED", "median", R"({"x":[32,41,38,55]})"},
+        {"Find the estimated standard error of the mean of 12, 15, 11, 14, 13", "SOLVED", "standard_error_of_mean",
+         R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
