@@ -2030,6 +2030,28 @@ void sibling_without_doubt_before_named_one(const Model& model, std::vector<Read
     }
 }
 
+// "What's the mean of my students' quiz scores?": with no value stated, a
+// close reading that meets no doubt, names the asked result and needs no
+// more inputs goes before one whose doubt says the question lacks its own
+// name word ("z-score"); the words are all there is to go by.
+void undoubted_reading_first_without_values(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (!top.inputs.empty() || top.unread != 0) return;
+    const bool lacks_name = std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
+        return d.starts_with("the question does not say '");
+    });
+    if (!lacks_name) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.5f < top.score) break;
+        if (!r.doubts.empty() || !r.target || !r.inputs.empty() || r.unread != 0 || r.needs.size() > top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
 // A Poisson reading goes after a close binomial one when its mean is a
 // chance below 1 and the question says no rate in time, no average and no
 // Poisson: "a germination rate of 0.85 ... thirty seeds" gives each trial's
@@ -3167,6 +3189,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     normal_before_unnamed_exponential(model, tokens, readings);
     critical_value_of_the_named_letter(tokens, readings);
     sibling_without_doubt_before_named_one(model, readings);
+    undoubted_reading_first_without_values(readings);
     table_of_values_before_untold_binomial(model, tokens, readings);
     binomial_before_poisson_of_a_chance(model, tokens, readings);
     geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);
@@ -3661,6 +3684,12 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
                                             top.unread > 0 &&
                                             doubted("the question does not name a result this capability gives") &&
                                             doubted("the question asks about '");
+    // "What's the average song length?" beside a weighted mean: the top one
+    // lacks an input and names no result of its own, the complete one places
+    // every value and is named by the asked words.
+    const bool lacks_and_names_only_best = best.target && !top.target && !top.needs.empty() && best.unread == 0 &&
+                                           best.doubts.empty() &&
+                                           doubted("the question does not name a result this capability gives");
     // The top reading is doubted because the question asks for the complete
     // one's prediction ("what price for a car aged 6?").
     const std::string best_name = capability_kind(model, best.key).first;
@@ -3668,7 +3697,8 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         best.target && std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) {
             return d.starts_with("the question asks for a prediction (") && d.ends_with("which " + best_name + " gives");
         });
-    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction)
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction ||
+        lacks_and_names_only_best)
         return answer_record(model, best, "reader", json::Value::array());
     json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
     rec.set("outcome", kAmbiguous);

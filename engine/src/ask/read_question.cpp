@@ -109,6 +109,33 @@ std::optional<std::string> misspelt_word_of(const SearchIndex& index, std::strin
     return hit;
 }
 
+// The name word of some capability, not among `own`, that a word of no
+// capability's name misspells by one letter: "absolut", "deviaton". None for
+// short words, or when a word of `own` is as near.
+std::optional<std::string> misspelt_name_word_of_other(const SearchIndex& index, std::string_view w, const WordSet& own) {
+    if (char_count(w) < 6 || names_some_capability(index, w)) return std::nullopt;
+    const std::u32string ww(w.begin(), w.end());
+    std::optional<std::string> hit;
+    for (const NameWords& nw : index.name_words)
+        for (const std::string& n : nw.words) {
+            if (char_count(n) < 6 || n.size() + 1 < w.size() || w.size() + 1 < n.size()) continue;
+            if (bounded_edit_distance(ww, std::u32string(n.begin(), n.end()), 1) > 1) continue;
+            // "variances", "estimated", "standardised": a plural, a past or the
+            // other spelling is the word itself.
+            const std::string_view a = w.size() < n.size() ? w : std::string_view(n);
+            const std::string_view b = w.size() < n.size() ? std::string_view(n) : w;
+            if (b.size() == a.size() + 1 && b.starts_with(a) && (b.back() == 's' || b.back() == 'd')) return std::nullopt;
+            if (a.size() == b.size()) {
+                std::size_t k = 0;
+                while (k < a.size() && a[k] == b[k]) ++k;
+                if (k < a.size() && ((a[k] == 's' && b[k] == 'z') || (a[k] == 'z' && b[k] == 's'))) return std::nullopt;
+            }
+            if (own.contains(normalize_word(n))) return std::nullopt;
+            if (!hit) hit = n;
+        }
+    return hit;
+}
+
 // The distinctive content words of a text: what a phrase says once stop words
 // and generic data words are gone.
 WordSet named_words(std::string_view text) {
@@ -3323,6 +3350,76 @@ void read_named_value_runs(ReadState& s) {
     }
 }
 
+// "homework 88, midterm 74, final 81", "rent 950; food 420; bills 210": a
+// run of three or more lower-case words, each with one value after it, names
+// whose value is whose, as capitalised names do; the run is one list of the
+// values. Only for a summary of values (counts by category are tested, not
+// summarised), and only where the labels are plain words: a label that names
+// a statistic, a capability or an input ("mean 12, sd 3, n 25", "size 0.6,
+// power 0.8") states a summary, not a value.
+void read_lower_case_named_values(ReadState& s) {
+    if (s.procedure.topic != "descriptive statistics") return;
+    const bool has_values = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return in.type == "vector" && meaning_has(in, {"values"});
+    });
+    if (!has_values) return;
+    WordSet input_vocabulary;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        for (const std::string& w : input_words(in)) input_vocabulary.insert(w);
+    static constexpr std::string_view kSummaryWords[] = {"avg", "ave", "std", "stdev", "var", "sum", "total", "min",
+                                                         "max", "minimum", "maximum", "count", "sigma", "mu",
+                                                         "alpha", "beta", "df", "level", "margin", "sd", "se"};
+    auto label_at = [&](std::size_t k) {
+        if (k + 1 >= s.n || s.used[k] || s.used[k + 1] || !is_word(s.tokens[k])) return false;
+        const std::string& text = s.tokens[k].text;
+        if (char_count(text) < 3 || text != s.tokens[k].lower) return false;
+        if (!std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; })) return false;
+        const std::string& w = s.tokens[k].lower;
+        const std::string n = normalize_word(w);
+        if (is_stop_word(w) || number_word_value(w) || input_vocabulary.contains(n) || names_some_capability(s.index, n) ||
+            names_some_capability(s.index, w) ||
+            std::find(std::begin(kSummaryWords), std::end(kSummaryWords), w) != std::end(kSummaryWords))
+            return false;
+        const QuestionToken& v = s.tokens[k + 1];
+        return v.kind == QuestionTokenKind::Number && !s.spelled[k + 1] && percent_mark(s, k + 1) == 0;
+    };
+    // The label of the next item after the value at v: ", label", "; label",
+    // ", and label" or "and label".
+    auto next_label = [&](std::size_t v) -> std::optional<std::size_t> {
+        std::size_t j = v + 1;
+        if (j < s.n && (s.tokens[j].text == "," || s.tokens[j].text == ";")) ++j;
+        if (j < s.n && s.tokens[j].lower == "and") ++j;
+        if (j == v + 1 || !label_at(j)) return std::nullopt;
+        return j;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!label_at(i) || (i > 0 && is_word(s.tokens[i - 1]) && !is_stop_word(s.tokens[i - 1].lower))) continue;
+        std::vector<std::size_t> at{i};
+        while (at.size() < 200) {
+            const auto nx = next_label(at.back() + 1);
+            if (!nx) break;
+            at.push_back(*nx);
+        }
+        if (at.size() < 3) continue;
+        const std::size_t last = at.back() + 1;
+        // The run ends at the last value: "final 81 2 3" goes on with numbers.
+        if (last + 1 < s.n && s.tokens[last + 1].kind == QuestionTokenKind::Number) continue;
+        std::vector<std::string> names;
+        for (std::size_t a : at) names.push_back(s.tokens[a].lower);
+        std::sort(names.begin(), names.end());
+        if (std::adjacent_find(names.begin(), names.end()) != names.end()) continue;
+        json::Value arr = json::Value::array(), written = json::Value::array();
+        for (std::size_t a : at) {
+            arr.push_back(json::Value(s.tokens[a + 1].value));
+            written.push_back(written_number(s.tokens[a + 1]));
+            s.used[a] = s.used[a + 1] = true;
+        }
+        s.found_written.emplace(s.found.size(), std::move(written));
+        s.found.emplace_back(i + 1, std::move(arr));
+        i = last;
+    }
+}
+
 // "Branch Staff / Leeds 14 / York 9 / Hull 12", "Route | Riders / 1 | 132 /
 // 2 | 98 / ...": a table pasted with a name or a row number before each one
 // value reads as the words and numbers taking turns. Three or more rows make
@@ -3778,6 +3875,7 @@ void read_lists(ReadState& s) {
     read_value_pair_runs(s);
     read_headed_pair_rows(s);
     read_named_value_runs(s);
+    read_lower_case_named_values(s);
     read_labelled_table_rows(s);
     read_fraction_runs(s);
     read_counts_out_of_one_size(s);
@@ -8725,6 +8823,8 @@ void read_value_pairs(ReadState& s) {
         if ((w == "on" || w == "by" || w == "sold") && counts) return w;
         // "class A (28 pupils) averaged 6.5": the value after "averaged" is an average over the count before it.
         if ((w == "averaged" || w == "averaging") && weights) return "at";
+        // "homework 88 counts 2 parts", "the exam 62 worth 50%": the weight after the value it weighs.
+        if ((w == "counts" || w == "count" || w == "counting" || w == "worth" || w == "weighted") && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -11755,6 +11855,29 @@ void set_aside_named_labels(ReadState& s) {
             (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
             continue;
         s.used[i] = true;
+    }
+}
+
+// "Maria (ID 2231) is 174 cm tall", "patient ID: 40917": a whole number
+// right after "ID" names a person or thing and is no value. Not where IDs
+// head the rows of data ("ID 1: 5, ID 2: 7"), where the word comes again.
+void set_aside_identity_numbers(ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i]) || s.tokens[i].lower != "id") continue;
+        std::size_t k = i + 1;
+        if (k < s.n && (s.tokens[k].text == ":" || s.tokens[k].text == "#")) ++k;
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || s.used[k] || s.spelled[k]) continue;
+        const double v = s.tokens[k].value;
+        if (!(v >= 0 && v == std::trunc(v)) || percent_mark(s, k) > 0) continue;
+        // "ID 2231, 2232 and 2240": a run of numbers is no single name.
+        if (k + 2 < s.n && (s.tokens[k + 1].text == "," || s.tokens[k + 1].lower == "and") &&
+            s.tokens[k + 2].kind == QuestionTokenKind::Number)
+            continue;
+        bool again = false;
+        for (std::size_t j = 0; j < s.n && !again; ++j)
+            again = j != i && is_word(s.tokens[j]) && s.tokens[j].lower == "id";
+        if (again) continue;
+        s.used[k] = true;
     }
 }
 
@@ -16020,6 +16143,21 @@ bool tested_quantity_tells(const ReadState& s, const Procedure& p, const Procedu
 // "Weights (g): 402, 398, ...", "baby weights in kg": with one list stated,
 // the weights open and no word of weighting ("weighted", "weighting"),
 // "weight" says what the values measure; it asks for no weighted result.
+// Whether the values come right after the word at i, maybe after "about"
+// or "in at": "weighed 1.2, 0.8 ...", "weigh about 3.1, 2.9 ...".
+bool weighed_values_follow(const ReadState& s, std::size_t i) {
+    std::size_t j = i + 1;
+    while (j < s.n && j <= i + 3 && is_word(s.tokens[j]) &&
+           (s.tokens[j].lower == "about" || s.tokens[j].lower == "around" || s.tokens[j].lower == "roughly" ||
+            s.tokens[j].lower == "in" || s.tokens[j].lower == "at" || s.tokens[j].lower == "approximately"))
+        ++j;
+    if (j < s.n && is_currency_sign(s.tokens[j].text)) return false;
+    return j < s.n && (s.tokens[j].kind == QuestionTokenKind::List ||
+                       (s.tokens[j].kind == QuestionTokenKind::Number && j + 2 < s.n &&
+                        (s.tokens[j + 1].text == "," || s.tokens[j + 1].text == ";" || s.tokens[j + 1].lower == "and" ||
+                         (is_word(s.tokens[j + 1]) && j + 3 < s.n && s.tokens[j + 2].text == ","))));
+}
+
 void check_weight_as_measure(ReadState& s) {
     const ProcedureInput* weights = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -16029,6 +16167,9 @@ void check_weight_as_measure(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string& w = s.tokens[i].lower;
+        // "the parcels weighed 1.2, 0.8 and 2.5 kg": the verb before the values
+        // says what they measure, as "weighed by credits" does not.
+        if ((w == "weigh" || w == "weighed") && weighed_values_follow(s, i)) continue;
         if (w.starts_with("weighted") || w.starts_with("weighting") || w == "weigh" || w == "weighed") return;
         // "with weights", "by weight", "their weights": weights to weigh by.
         const bool weighs = i > 0 && is_word(s.tokens[i - 1]) &&
@@ -17116,6 +17257,13 @@ void read_asked_phrase(ReadState& s) {
                 break;
             }
             if (v.contains(nn) || own_symbol(nn) || misspelt_word_of(s.index, nn, v)) continue;
+            // "median absolut deviaton": a word one letter off a name word of
+            // another capability names that one, not what was measured.
+            if (h.find('-') == std::string::npos)
+                if (const auto other = misspelt_name_word_of_other(s.index, h, v)) {
+                    s.doubt(fill("the question asks about '{}', which this capability does not mention", *other));
+                    break;
+                }
             if (says_a_setting(p, h)) continue;
             if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
                 asks_system_reliability_by_symbol(s))
@@ -18834,6 +18982,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_claimed_numbers(s);
     set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
+    set_aside_identity_numbers(s);
     set_aside_listed_group_names(s);
     read_critical_notation(s);
     read_share_in_each_tail(s);

@@ -810,5 +810,109 @@ TEST(DescriptiveAsk, SampleNotThePopulation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "essay 70, lab 85, exam 62": lower-case words, one value after each, say
+// whose value is whose, as names do; the values are the list. Words that
+// name a statistic state a summary instead.
+TEST(DescriptiveAsk, LowerCaseLabelledValues) {
+    const ReplyCase cases[] = {
+        {"My scores: essay 70, lab 85, exam 62. What is my mean score?", "SOLVED", "mean", R"({"x":[70,85,62]})"},
+        {"Spending this month: rent 950, food 420, bills 210 and travel 130. What's my average spend?", "SOLVED",
+         "mean", R"({"x":[950,420,210,130]})"},
+        {"My marks: essay 70, lab 85, exam 62, with weights 1, 1 and 3. What is my weighted average?", "SOLVED",
+         "weighted_mean", R"({"x":[70,85,62],"w":[1,1,3]})"},
+        {"normal probability between 1.5 and 2.5, mean 2.1, sd 0.4", "SOLVED", "normal_probability_between",
+         R"({"a":1.5,"b":2.5,"mu":2.1,"sigma":0.4})"},
+        {"Requests by genre: jazz 40, folk 31, soul 45 and blues 24. Chi-square test whether the four genres are equally popular.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[40,31,45,24]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // a label said twice is a numbered item, not a name of one value
+    const json::Value r = answer_question(statistics_model(), "week 3, week 5, week 9: what is the mean?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
+// "homework 88 counts 2 parts", "exam 62 worth 50%": the weight comes after
+// the value it weighs, as after "with weight".
+TEST(DescriptiveAsk, ValueCountsWithWeight) {
+    const ReplyCase cases[] = {
+        {"essay 70 counts 1 part, lab 85 counts 1 part, exam 62 counts 3 parts. weighted average?", "SOLVED",
+         "weighted_mean", R"({"x":[70,85,62],"w":[1,1,3]})"},
+        {"essay 70 worth 20%, lab 85 worth 30%, exam 62 worth 50%. weighted mean?", "SOLVED", "weighted_mean",
+         R"({"x":[70,85,62],"w":[0.2,0.3,0.5]})"},
+        {"weighted mean of 90, 80 and 70 with weights 3, 2 and 1", "SOLVED", "weighted_mean",
+         R"({"x":[90,80,70],"w":[3,2,1]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What's the average video length?": a weighted mean that lacks its weights
+// and names no result of its own gives way to the mean, which places every
+// value and is named by the asked words.
+TEST(DescriptiveAsk, AverageOfMeasuredThings) {
+    const ReplyCase cases[] = {
+        {"The last 5 videos I watched lasted 4.2, 6.1, 3.3, 5.0 and 7.4 minutes. What's the average video length?",
+         "SOLVED", "mean", R"({"x":[4.2,6.1,3.3,5.0,7.4]})"},
+        {"My last 4 bus rides took 22, 31, 27 and 25 minutes. What's the average ride time?", "SOLVED", "mean",
+         R"({"x":[22,31,27,25]})"},
+        {"What is the weighted average of 4.2, 6.1, 3.3?", "NEEDS_INPUT", "weighted_mean", R"({"x":[4.2,6.1,3.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "The parcels weighed 1.2, 0.8 and 2.5 kg": the verb before the values says
+// what they measure; "weighed by credits" still weighs.
+TEST(DescriptiveAsk, WeighedValuesAreMeasures) {
+    const ReplyCase cases[] = {
+        {"The 5 parcels I posted weighed 1.2, 0.8, 2.5, 1.1 and 0.9 kg. What's their average weight?", "SOLVED",
+         "mean", R"({"x":[1.2,0.8,2.5,1.1,0.9]})"},
+        {"The apples weighed 152 g, 140 g, 171 g and 163 g. What is the mean weight?", "SOLVED", "mean",
+         R"({"x":[152,140,171,163]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r =
+        answer_question(statistics_model(), "Grades 3.7, 3.0 and 4.0 weighed by credits 4, 3 and 2: what's the average?");
+    EXPECT_EQ(r.get("capability").as_string(), "weighted_mean") << json::write(r);
+}
+
+// "Ruth (ID 4471) is 171 cm tall": the number after "ID" names her and is no
+// value; IDs that head rows of data are left to the rows.
+TEST(DescriptiveAsk, IdentityNumbersSetAside) {
+    const ReplyCase cases[] = {
+        {"Heights have mean 165 cm and SD 7 cm. Ruth (ID 4471) is 171 cm tall. What is her z-score?", "SOLVED",
+         "z_score", R"({"x":171,"mu":165,"sigma":7})"},
+        {"Heights have mean 165 cm and SD 7 cm. Ruth, ID: 4471, is 171 cm tall. What is her z-score?", "SOLVED",
+         "z_score", R"({"x":171,"mu":165,"sigma":7})"},
+        {"id like the mean of 4, 8, 9 please", "SOLVED", "mean", R"({"x":[4,8,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "What's the mean of my students' test scores?" with no values: the mean,
+// which meets no doubt, goes before a z-score the question does not name.
+TEST(DescriptiveAsk, NamedSummaryWithoutValues) {
+    const ReplyCase cases[] = {
+        {"What's the mean of my students' test scores?", "NEEDS_INPUT", "mean", "{}"},
+        {"What's the median of my students' quiz scores?", "NEEDS_INPUT", "median", "{}"},
+        {"Scores have mean 70 and SD 8. What is the z-score of a score of 82?", "SOLVED", "z_score",
+         R"({"x":82,"mu":70,"sigma":8})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "median absolut deviaton": words one letter off another capability's name
+// words name that one; the median alone does not read them. A plural, a past
+// or the other spelling of a name word is the word itself.
+TEST(DescriptiveAsk, NameWordsMisspeltByOneLetter) {
+    const ReplyCase cases[] = {
+        {"median absolut deviaton of 4, 9, 6, 12, 5, 7", "SOLVED", "median_absolute_deviation",
+         R"({"x":[4,9,6,12,5,7]})"},
+        {"median hieght of 160, 172, 168, 181", "SOLVED", "median", R"({"x":[160,172,168,181]})"},
+        {"median salary of 32, 41, 38, 55", "SOLVED", "median", R"({"x":[32,41,38,55]})"},
+        {"Find the estimated standard error of the mean of 12, 15, 11, 14, 13", "SOLVED", "standard_error_of_mean",
+         R"({"x":[12,15,11,14,13]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
