@@ -5383,6 +5383,26 @@ bool sentence_end(const QuestionToken& t) {
     return t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
 
+// "15 has 9", "20 chocolates with 6", "50 bulbs of which 6": the whole
+// number at i, at most one word before a verb of holding, holds a smaller part.
+// "(meeting in room 3B at 7 pm)": a short aside in brackets, skipped.
+std::size_t past_bracketed_aside(const ReadState& s, std::size_t j) {
+    if (j >= s.n || s.tokens[j].text != "(") return j;
+    for (std::size_t k = j + 1; k < s.n && k <= j + 16; ++k) {
+        if (s.tokens[k].text == "(") return j;
+        if (s.tokens[k].text == ")") return k + 1;
+    }
+    return j;
+}
+
+bool holds_a_part_after(const ReadState& s, std::size_t i) {
+    std::size_t j = past_bracketed_aside(s, i + 1);
+    if (j < s.n && is_word(s.tokens[j]) && !is_stop_word(s.tokens[j].lower)) ++j;
+    for (std::string_view w : {"has", "have", "holds", "contains", "includes", "with"})
+        if (word_at(s, j, w)) return true;
+    return word_at(s, j, "of") && (word_at(s, j + 1, "which") || word_at(s, j + 1, "whom"));
+}
+
 // A population and the successes in it ("30 students, 12 of them girls", "a
 // pool of 40 people, 15 of whom are women", "a shipment of 40 parts contains
 // 3 defective ones"), and the number drawn from it: the whole number a word
@@ -5437,7 +5457,8 @@ void read_population_phrases(ReadState& s) {
                                                    "select", "selects", "draw",   "draws",   "drew",    "sample",
                                                    "samples", "sampled", "grab",  "grabs",   "grabbed", "deal",
                                                    "dealt",  "committee", "jury", "panel",   "hand",
-                                                   "catch",  "catches", "pull",  "pulls",   "pulled"};
+                                                   "catch",  "catches", "pull",  "pulls",   "pulled",
+                                                   "take",   "takes",   "took"};
     for (std::size_t j = 0; j < s.n; ++j) {
         if (!is_word(s.tokens[j]) ||
             std::find(std::begin(kChoose), std::end(kChoose), s.tokens[j].lower) == std::end(kChoose))
@@ -5445,7 +5466,13 @@ void read_population_phrases(ReadState& s) {
         std::size_t i = j + 1, words = 0;
         while (words < 4 && i < s.n && is_word(s.tokens[i]) && !word_at(s, i, "from") && !word_at(s, i, "out"))
             ++i, ++words;
-        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1) || s.used[i]) continue;
+        // "dealt exactly 2 aces": a bound says the successes drawn, not the draws.
+        if (i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "least") || word_at(s, i - 1, "most") ||
+                      word_at(s, i - 1, "than") || word_at(s, i - 1, "only")))
+            continue;
+        // "a committee of 15 has 9 women": a group that holds others is the population.
+        if (holds_a_part_after(s, i)) continue;
         place_number(s, *draws, i, s.tokens[i].value, true);
         s.used[i] = true;
         return;
@@ -5467,17 +5494,25 @@ void read_population_with_part(ReadState& s) {
         return false;
     };
     auto filler = [&](std::size_t k) {
-        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being"})
+        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being", "with"})
             if (word_at(s, k, w)) return true;
         return false;
     };
     for (std::size_t t = 0; t < s.n; ++t) {
         if (!whole_number_at(s, t) || !(s.tokens[t].value >= 2)) continue;
-        std::size_t j = t + 1, words = 0;
+        // "a committee of 15 has 9 women", "of our 200 invoices 14 are wrong":
+        // after "of" the things were named before the number, or the part
+        // follows the things with no comma.
+        const bool after_of = (t > 0 && word_at(s, t - 1, "of")) ||
+                              (t > 1 && word_at(s, t - 2, "of") &&
+                               (word_at(s, t - 1, "our") || word_at(s, t - 1, "the") || word_at(s, t - 1, "my") ||
+                                word_at(s, t - 1, "these") || word_at(s, t - 1, "its") || word_at(s, t - 1, "their")));
+        std::size_t j = after_of ? past_bracketed_aside(s, t + 1) : t + 1, words = 0;
         while (j < s.n && words < 4 && (is_word(s.tokens[j]) || s.tokens[j].text == "-") && !holding(j)) ++j, ++words;
-        if (words == 0 || j >= s.n) continue;
+        if ((words == 0 && !(after_of && holding(j))) || j >= s.n) continue;
         if (s.tokens[j].text == ",") ++j;
-        else if (!holding(j)) continue;
+        else if (after_of && words > 0 && whole_number_at(s, j) && filler(j + 1) && !word_at(s, j + 1, "with")) {
+        } else if (!holding(j)) continue;
         if (holding(j)) ++j;
         const std::size_t k = j;
         if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
@@ -5511,12 +5546,13 @@ void read_population_of_which(ReadState& s) {
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         if (!word_at(s, i, "of") || !(word_at(s, i + 1, "which") || word_at(s, i + 1, "whom"))) continue;
         const std::size_t k = i + 2;
-        if (!whole_number_at(s, k) || s.spelled[k]) continue;
+        // "fifty bulbs of which six": numbers in words from two up, not "one of which".
+        if (!whole_number_at(s, k) || (s.spelled[k] && s.tokens[k].value < 2)) continue;
         // The population: a whole number at most three words and a comma before.
         std::size_t j = i, words = 0;
         if (j > 0 && s.tokens[j - 1].text == ",") --j;
         while (j > 0 && words < 3 && is_word(s.tokens[j - 1]) && !is_stop_word(s.tokens[j - 1].lower)) --j, ++words;
-        if (j == 0 || !whole_number_at(s, j - 1) || s.spelled[j - 1]) return;
+        if (j == 0 || !whole_number_at(s, j - 1) || (s.spelled[j - 1] && s.tokens[j - 1].value < 2)) return;
         const std::size_t t = j - 1;
         const double N = s.tokens[t].value, K = s.tokens[k].value;
         if (!(K < N)) return;
@@ -11957,6 +11993,14 @@ bool value_a_score_is_of(const ReadState& s, std::size_t i, const ProcedureInput
     return w == "score" || w == "z-score" || w == "zscore" || w == "z-value";
 }
 
+// "at least 7", "no more than 3", "exactly 2": a number a bound word stands before.
+bool after_bound_word(const ReadState& s, std::size_t i) {
+    if (i == 0) return false;
+    for (std::string_view w : {"least", "most", "than", "exactly", "minimum", "maximum"})
+        if (word_at(s, i - 1, w)) return true;
+    return false;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -12011,6 +12055,12 @@ void read_free_numbers(ReadState& s) {
             if (in.type == "integer" && free[r].not_a_count) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
+            // "P(at least one jam in 20 jobs)": a plain number above 1 is no chance of one
+            // trial, whatever chance words stand before it; "at least 7" is left to the
+            // check that a chance is at most 1.
+            if (!free[r].percent && x > 1 && in.type == "number" &&
+                meaning_has(in, {"probability of the event on one trial"}) && !after_bound_word(s, free[r].index))
+                continue;
             m[r][c] = context_score(context_with_misspelt_words(s, free[r].context, scalar_words[c], scalar_words),
                                     scalar_words[c], s.index.idf);
         }

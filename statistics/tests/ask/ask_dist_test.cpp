@@ -1002,5 +1002,52 @@ TEST(AskDistributions, AtLeastOneWrittenAsABoundOverTrials) {
     }
 }
 
+// "P(at least one fault in 40 runs)": the count of trials after the chance
+// words is no chance of one trial; the percentage stated is. A bound number
+// ("at least 6") is still no count of trials of this capability.
+TEST(AskDistributions, TrialCountAfterChanceWordsIsNoChance) {
+    const ReplyCase cases[] = {
+        {"a valve sticks on 4% of cycles, independently. P(at least one stick in 40 cycles)?", "SOLVED",
+         "probability_at_least_one", R"({"p":0.04,"n":40})"},
+        {"2% of emails bounce. what is the probability of at least one bounce in 50 emails?", "SOLVED",
+         "probability_at_least_one", R"({"p":0.02,"n":50})"},
+        {"each email bounces with probability 0.02. what is the probability of at least one bounce in 50 emails?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A bound of more than one is no trial count of the at-least-one chance.
+    const char* near = "A die is loaded so that a six comes up 30% of the time. What's the probability of getting at least 6 sixes?";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
+// A population and its part said as "a box of 20 has 6 with nuts", "a panel
+// of 12 (chosen last year) has 5 engineers", "of our 80 forms 7 are
+// unsigned", "forty cards of which ten": the population, its successes, and
+// the draws after "take"; a bound number or the population itself is never
+// the number of draws.
+TEST(AskDistributions, PopulationHoldingAPartAndItsDraws) {
+    const ReplyCase cases[] = {
+        {"A tin of 24 biscuits has 5 with raisins. I take 6 at random. What is the probability that exactly 1 of them has raisins?",
+         "SOLVED", "hypergeometric_probability", R"({"N":24,"K":5,"n":6,"k":1})"},
+        {"Our panel of 12 (chosen last year) has 5 engineers. A working group of 4 is chosen at random. What is the probability that exactly 2 of them are engineers?",
+         "SOLVED", "hypergeometric_probability", R"({"N":12,"K":5,"n":4,"k":2})"},
+        {"of our 80 forms 7 are unsigned, and the clerk picks 10 at random without replacement. What is the probability that exactly 1 of the unsigned forms is picked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":80,"K":7,"n":10,"k":1})"},
+        {"a drawer has forty socks of which ten are black i take five without putting any back whats the chance exactly two are black",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":10,"n":5,"k":2})"},
+        {"What is the probability of being dealt exactly 3 hearts in a 6-card hand from a standard 52-card deck?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":6,"k":3})"},
+        // Unchanged: the population after "from" and the draws before it.
+        {"A jury of 12 is picked from a pool of 40 people, 18 of whom are women. What is the probability that exactly 5 women are on the jury?",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":18,"n":12,"k":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "takes 3 minutes": no population is stated, so no draws are guessed into a solved reading.
+    const char* near = "It takes 3 minutes to pick a card. What is the probability of exactly 2 aces?";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
