@@ -11684,7 +11684,11 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
         "year", "grade",    "plant",   "exercise", "problem",  "question", "chapter", "example", "ward",
         "site", "room",     "factory", "page",     "junction", "lake",     "route",   "coach",   "carriage",
         "bay",  "platform", "gate",    "floor",    "wave",     "protocol", "bus",     "line"};
-    if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 &&
+    // "If I plant 30", "we plant 40": after a person the word is a verb, and the number counts.
+    const bool said_by_person =
+        i >= 2 && (word_at(s, i - 2, "i") || word_at(s, i - 2, "we") || word_at(s, i - 2, "you") ||
+                   word_at(s, i - 2, "they") || word_at(s, i - 2, "to"));
+    if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 && !said_by_person &&
         std::find(std::begin(kNames), std::end(kNames), s.tokens[i - 1].lower) != std::end(kNames) &&
         (whole || s.tokens[i - 1].lower == "exercise" || s.tokens[i - 1].lower == "problem"))
         return true;
@@ -12314,6 +12318,27 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    // "readmitted within 30 days. For 45 admissions": beside a span of time,
+    // a bare whole number is the one left over to count the trials.
+    std::optional<std::size_t> span_row;
+    if (al.open_rows.size() == 2) {
+        auto span = [&](std::size_t r) {
+            const Free& f = free[r];
+            if (f.percent) return false;
+            std::size_t j = f.index + 1;
+            if (j < s.n && s.tokens[j].text == "-") ++j;
+            if (j >= s.n || !is_word(s.tokens[j])) return false;
+            const std::string w = normalize_word(s.tokens[j].lower);
+            for (std::string_view t : {"year", "month", "week", "day", "hour", "minute", "second"})
+                if (w == normalize_word(std::string(t))) return true;
+            return false;
+        };
+        const std::size_t a = al.open_rows[0], b = al.open_rows[1];
+        if (span(a) != span(b) && !free[span(a) ? b : a].percent) {
+            span_row = span(a) ? a : b;
+            std::erase(al.open_rows, *span_row);
+        }
+    }
     // "5 true/false questions", "a batch of 18 emails": once every other
     // input is read, the one whole number left over is the number of trials,
     // when the count of successes already read does not exceed it.
@@ -12345,6 +12370,7 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    if (span_row) al.open_rows.push_back(*span_row);
     s.reading.unread += al.open_rows.size();
 
     for (auto [r, c] : al.pairs) {

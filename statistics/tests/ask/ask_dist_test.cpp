@@ -1049,5 +1049,30 @@ TEST(AskDistributions, PopulationHoldingAPartAndItsDraws) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
 }
 
+// "If I plant 30": after a person a naming word ("plant", "line") is a verb,
+// and the number after it a count; "at Plant 3" still names a site.
+TEST(AskDistributions, NamingWordAfterAPersonIsAVerb) {
+    const ReplyCase cases[] = {
+        {"About 10% of bulbs fail to flower. If I plant 20, what is the probability exactly 3 fail to flower?", "SOLVED",
+         "binomial_exactly", R"({"n":20,"k":3,"p":0.1})"},
+        {"10% of the bulbs made at plant 4 fail. In a box of 25 bulbs, what is the probability exactly 3 fail?",
+         "SOLVED", "binomial_exactly", R"({"n":25,"k":3,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "returned within 14 days. For 60 orders": beside a span of time the bare
+// whole number is the count of trials; the span stays unread, so the reply
+// still asks.
+TEST(AskDistributions, BareCountBesideATimeSpanCountsTrials) {
+    const ReplyCase cases[] = {
+        {"About one in four orders is returned within 14 days. For 60 orders, find the mean and standard deviation of the number returned.",
+         "NEEDS_INPUT", "binomial_mean_sd", R"({"n":60,"p":0.25})"},
+        {"About one in four orders is returned. For 60 orders, find the mean and standard deviation of the number returned.",
+         "SOLVED", "binomial_mean_sd", R"({"n":60,"p":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
