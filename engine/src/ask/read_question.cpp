@@ -9034,6 +9034,10 @@ std::string time_unit_name(const std::string& w) {
     if (w == "hr" || w == "hrs") return "hour";
     if (w == "sec" || w == "secs") return "second";
     if (w == "wk" || w == "wks") return "week";
+    // "0.05 per metre ... a 100 m roll": lengths by their symbols and American spellings.
+    if (w == "m" || w == "meter") return "metre";
+    if (w == "km" || w == "kilometer") return "kilometre";
+    if (w == "cm" || w == "centimeter") return "centimetre";
     return w;
 }
 

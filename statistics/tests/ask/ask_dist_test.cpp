@@ -1074,5 +1074,31 @@ TEST(AskDistributions, BareCountBesideATimeSpanCountsTrials) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "follows Po(4)", "is distributed B(20, 0.1)": a family's short name after
+// a word saying the variable follows it, as after "~"; elsewhere "po" or "b"
+// stays a plain word.
+TEST(AskDistributions, ShortFamilyNameAfterFollows) {
+    const ReplyCase cases[] = {
+        {"The number of texts per hour follows Po(3.5). Find the probability of exactly 2 texts.", "SOLVED",
+         "poisson_exactly", R"({"lam":3.5,"k":2})"},
+        {"The number of faulty fuses in a box follows B(12, 0.05). Find the probability that at most 1 is faulty.",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.05})"},
+        {"X ~ Po(2.5). Find P(X = 4).", "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "0.02 per metre ... a 150 m cable": a length by its symbol is the rate's
+// own unit, so the mean count is the rate times the length.
+TEST(AskDistributions, LengthSymbolIsTheRatesUnit) {
+    const ReplyCase cases[] = {
+        {"Faults occur at a mean rate of 0.02 per metre. What is the probability that a 150 m cable has no more than 2 faults?",
+         "SOLVED", "poisson_at_most", R"({"lam":3.0,"k":2})"},
+        {"Cracks occur at 0.3 per km along the pipeline. What is the probability of exactly 1 crack in a 5 km section?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
