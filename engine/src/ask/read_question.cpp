@@ -12009,6 +12009,44 @@ bool after_bound_word(const ReadState& s, std::size_t i) {
     return false;
 }
 
+// "normal with mean 20 and variance 16": where a normal or a sample mean's
+// capability takes the standard deviation, a stated variance gives it as its
+// square root. Only when no standard deviation is also said.
+void read_variance_for_normal_spread(ReadState& s) {
+    const ProcedureInput* sigma = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.symbol == "sigma" && in.type == "number" &&
+            (in.meaning == "the standard deviation (> 0)" || in.meaning == "population standard deviation"))
+            sigma = &in;
+    const bool takes_mean = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.symbol == "mu"; });
+    if (!sigma || s.placed.contains(sigma->symbol) || !takes_mean) return;
+    auto variance_word = [&](std::size_t k) {
+        if (!is_word(s.tokens[k])) return false;
+        const std::string& w = s.tokens[k].lower;
+        return w == "variance" || w == "varience" || w == "varianse" || w == "var";
+    };
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "deviation" || w == "deviaton" || w == "sd" || w == "sigma" || w == "σ" || w == "std" || w == "stdev")
+            return;
+        if (!variance_word(i)) continue;
+        std::size_t k = i + 1;
+        while (k < s.n && k <= i + 3 &&
+               (word_at(s, k, "of") || word_at(s, k, "is") || word_at(s, k, "was") || s.tokens[k].text == "=" ||
+                s.tokens[k].text == ":"))
+            ++k;
+        if (k >= s.n || !free_number_at(s, k) || percent_mark(s, k) > 0 || !(s.tokens[k].value > 0)) continue;
+        if (at) return;  // two variances
+        at = k;
+    }
+    if (!at) return;
+    s.place(sigma->symbol, InputValue::real(std::sqrt(s.tokens[*at].value)));
+    s.used[*at] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -18786,6 +18824,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_bracketed_asides(s);
     read_lottery_draw(s);
     read_tested_variance_as_spread(s, true);
+    read_variance_for_normal_spread(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_reference_fraction_word_after_counts(s);

@@ -1100,5 +1100,25 @@ TEST(AskDistributions, LengthSymbolIsTheRatesUnit) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "normal with mean 40 and variance 9": a normal's or a sample mean's
+// standard deviation is the square root of a stated variance, written well or
+// misspelt; beside a stated standard deviation, or as N(40, 9), it is not guessed.
+TEST(AskDistributions, VarianceGivesTheNormalSpread) {
+    const ReplyCase cases[] = {
+        {"X is normal with mean 40 and variance 9. Find the probability that X exceeds 43.", "SOLVED",
+         "normal_probability_above", R"({"x":43,"mu":40,"sigma":3.0})"},
+        {"chance X is less than 35 when X is normal with mean 40 and varience 9", "SOLVED", "normal_probability_below",
+         R"({"x":35,"mu":40,"sigma":3.0})"},
+        {"Population mean 60, population variance 144, sample of 16. Probability the sample mean is below 57?", "SOLVED",
+         "sample_mean_probability_below", R"({"x":57,"mu":60,"sigma":12.0,"n":16})"},
+        {"X is normal with mean 40 and standard deviation 3. Find the probability that X exceeds 43.", "SOLVED",
+         "normal_probability_above", R"({"x":43,"mu":40,"sigma":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* near = "X ~ N(40, 9). Find P(X > 43).";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
