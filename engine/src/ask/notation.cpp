@@ -410,6 +410,18 @@ void read_normal_parameters(const Procedure& p, Tokens tokens, std::vector<bool>
 
 namespace {
 
+// "X ~ Po(5.5)", "follows Po(5.5)", "is distributed Bin(20, 0.3)": a family's
+// short name is read after a tilde or a word that says a variable follows it.
+bool short_family_name_said(Tokens tokens, std::size_t i) {
+    if (i == 0) return false;
+    if (tokens[i - 1].text == "~") return true;
+    static constexpr std::string_view kLeads[] = {"follows", "follow", "following", "distributed",
+                                                  "distribution", "modelled", "modeled"};
+    const std::string& w = tokens[i - 1].lower;
+    return tokens[i - 1].kind == QuestionTokenKind::Word &&
+           std::find(std::begin(kLeads), std::end(kLeads), w) != std::end(kLeads);
+}
+
 // The family a question writes as "X ~ Exp(...)", "Bin(...)", "N(...)" or
 // "Poisson(...)", with or without numbers inside; empty when none.
 std::string written_family(Tokens tokens) {
@@ -419,7 +431,7 @@ std::string written_family(Tokens tokens) {
             continue;
         if (writes_normal_letter(tokens, i)) return "normal";
         const std::string& w = tokens[i].lower;
-        const bool after_tilde = i > 0 && tokens[i - 1].text == "~";
+        const bool after_tilde = short_family_name_said(tokens, i);
         if (w == "binomial" || (after_tilde && (w == "bin" || w == "b"))) return "binomial";
         if (w == "poisson" || (after_tilde && (w == "pois" || w == "po"))) return "poisson";
         if (w == "exponential" || (after_tilde && w == "exp")) return "exponential";
@@ -461,8 +473,8 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         const bool poisson = w == "poisson" || w == "pois" || w == "po";
         const bool exponential = w == "exp" || w == "exponential";
         if (!binomial && !poisson && !exponential) continue;
-        // "X ~ Bin(...)": a short name only after "~", the family's full name anywhere.
-        const bool after_tilde = i > 0 && tokens[i - 1].text == "~";
+        // "X ~ Bin(...)": a short name only after "~" or "follows", the family's full name anywhere.
+        const bool after_tilde = short_family_name_said(tokens, i);
         if (!after_tilde && (w == "b" || w == "po" || w == "pois" || w == "bin" || w == "exp")) continue;
         std::vector<double> v;
         std::vector<std::string> texts;

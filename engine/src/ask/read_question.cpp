@@ -5501,6 +5501,26 @@ bool sentence_end(const QuestionToken& t) {
     return t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";");
 }
 
+// "15 has 9", "20 chocolates with 6", "50 bulbs of which 6": the whole
+// number at i, at most one word before a verb of holding, holds a smaller part.
+// "(meeting in room 3B at 7 pm)": a short aside in brackets, skipped.
+std::size_t past_bracketed_aside(const ReadState& s, std::size_t j) {
+    if (j >= s.n || s.tokens[j].text != "(") return j;
+    for (std::size_t k = j + 1; k < s.n && k <= j + 16; ++k) {
+        if (s.tokens[k].text == "(") return j;
+        if (s.tokens[k].text == ")") return k + 1;
+    }
+    return j;
+}
+
+bool holds_a_part_after(const ReadState& s, std::size_t i) {
+    std::size_t j = past_bracketed_aside(s, i + 1);
+    if (j < s.n && is_word(s.tokens[j]) && !is_stop_word(s.tokens[j].lower)) ++j;
+    for (std::string_view w : {"has", "have", "holds", "contains", "includes", "with"})
+        if (word_at(s, j, w)) return true;
+    return word_at(s, j, "of") && (word_at(s, j + 1, "which") || word_at(s, j + 1, "whom"));
+}
+
 // A population and the successes in it ("30 students, 12 of them girls", "a
 // pool of 40 people, 15 of whom are women", "a shipment of 40 parts contains
 // 3 defective ones"), and the number drawn from it: the whole number a word
@@ -5555,7 +5575,8 @@ void read_population_phrases(ReadState& s) {
                                                    "select", "selects", "draw",   "draws",   "drew",    "sample",
                                                    "samples", "sampled", "grab",  "grabs",   "grabbed", "deal",
                                                    "dealt",  "committee", "jury", "panel",   "hand",
-                                                   "catch",  "catches", "pull",  "pulls",   "pulled"};
+                                                   "catch",  "catches", "pull",  "pulls",   "pulled",
+                                                   "take",   "takes",   "took"};
     for (std::size_t j = 0; j < s.n; ++j) {
         if (!is_word(s.tokens[j]) ||
             std::find(std::begin(kChoose), std::end(kChoose), s.tokens[j].lower) == std::end(kChoose))
@@ -5563,7 +5584,13 @@ void read_population_phrases(ReadState& s) {
         std::size_t i = j + 1, words = 0;
         while (words < 4 && i < s.n && is_word(s.tokens[i]) && !word_at(s, i, "from") && !word_at(s, i, "out"))
             ++i, ++words;
-        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1)) continue;
+        if (!whole_number_at(s, i) || !(s.tokens[i].value >= 1) || s.used[i]) continue;
+        // "dealt exactly 2 aces": a bound says the successes drawn, not the draws.
+        if (i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "least") || word_at(s, i - 1, "most") ||
+                      word_at(s, i - 1, "than") || word_at(s, i - 1, "only")))
+            continue;
+        // "a committee of 15 has 9 women": a group that holds others is the population.
+        if (holds_a_part_after(s, i)) continue;
         place_number(s, *draws, i, s.tokens[i].value, true);
         s.used[i] = true;
         return;
@@ -5585,17 +5612,25 @@ void read_population_with_part(ReadState& s) {
         return false;
     };
     auto filler = [&](std::size_t k) {
-        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being"})
+        for (std::string_view w : {"are", "is", "were", "was", "have", "has", "had", "that", "which", "who", "being", "with"})
             if (word_at(s, k, w)) return true;
         return false;
     };
     for (std::size_t t = 0; t < s.n; ++t) {
         if (!whole_number_at(s, t) || !(s.tokens[t].value >= 2)) continue;
-        std::size_t j = t + 1, words = 0;
+        // "a committee of 15 has 9 women", "of our 200 invoices 14 are wrong":
+        // after "of" the things were named before the number, or the part
+        // follows the things with no comma.
+        const bool after_of = (t > 0 && word_at(s, t - 1, "of")) ||
+                              (t > 1 && word_at(s, t - 2, "of") &&
+                               (word_at(s, t - 1, "our") || word_at(s, t - 1, "the") || word_at(s, t - 1, "my") ||
+                                word_at(s, t - 1, "these") || word_at(s, t - 1, "its") || word_at(s, t - 1, "their")));
+        std::size_t j = after_of ? past_bracketed_aside(s, t + 1) : t + 1, words = 0;
         while (j < s.n && words < 4 && (is_word(s.tokens[j]) || s.tokens[j].text == "-") && !holding(j)) ++j, ++words;
-        if (words == 0 || j >= s.n) continue;
+        if ((words == 0 && !(after_of && holding(j))) || j >= s.n) continue;
         if (s.tokens[j].text == ",") ++j;
-        else if (!holding(j)) continue;
+        else if (after_of && words > 0 && whole_number_at(s, j) && filler(j + 1) && !word_at(s, j + 1, "with")) {
+        } else if (!holding(j)) continue;
         if (holding(j)) ++j;
         const std::size_t k = j;
         if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
@@ -5629,12 +5664,13 @@ void read_population_of_which(ReadState& s) {
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
         if (!word_at(s, i, "of") || !(word_at(s, i + 1, "which") || word_at(s, i + 1, "whom"))) continue;
         const std::size_t k = i + 2;
-        if (!whole_number_at(s, k) || s.spelled[k]) continue;
+        // "fifty bulbs of which six": numbers in words from two up, not "one of which".
+        if (!whole_number_at(s, k) || (s.spelled[k] && s.tokens[k].value < 2)) continue;
         // The population: a whole number at most three words and a comma before.
         std::size_t j = i, words = 0;
         if (j > 0 && s.tokens[j - 1].text == ",") --j;
         while (j > 0 && words < 3 && is_word(s.tokens[j - 1]) && !is_stop_word(s.tokens[j - 1].lower)) --j, ++words;
-        if (j == 0 || !whole_number_at(s, j - 1) || s.spelled[j - 1]) return;
+        if (j == 0 || !whole_number_at(s, j - 1) || (s.spelled[j - 1] && s.tokens[j - 1].value < 2)) return;
         const std::size_t t = j - 1;
         const double N = s.tokens[t].value, K = s.tokens[k].value;
         if (!(K < N)) return;
@@ -9125,6 +9161,10 @@ std::string time_unit_name(const std::string& w) {
     if (w == "hr" || w == "hrs") return "hour";
     if (w == "sec" || w == "secs") return "second";
     if (w == "wk" || w == "wks") return "week";
+    // "0.05 per metre ... a 100 m roll": lengths by their symbols and American spellings.
+    if (w == "m" || w == "meter") return "metre";
+    if (w == "km" || w == "kilometer") return "kilometre";
+    if (w == "cm" || w == "centimeter") return "centimetre";
     return w;
 }
 
@@ -11793,7 +11833,11 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
         "year", "grade",    "plant",   "exercise", "problem",  "question", "chapter", "example", "ward",
         "site", "room",     "factory", "page",     "junction", "lake",     "route",   "coach",   "carriage",
         "bay",  "platform", "gate",    "floor",    "wave",     "protocol", "bus",     "line"};
-    if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 &&
+    // "If I plant 30", "we plant 40": after a person the word is a verb, and the number counts.
+    const bool said_by_person =
+        i >= 2 && (word_at(s, i - 2, "i") || word_at(s, i - 2, "we") || word_at(s, i - 2, "you") ||
+                   word_at(s, i - 2, "they") || word_at(s, i - 2, "to"));
+    if (i > 0 && is_word(s.tokens[i - 1]) && x > 0 && !said_by_person &&
         std::find(std::begin(kNames), std::end(kNames), s.tokens[i - 1].lower) != std::end(kNames) &&
         (whole || s.tokens[i - 1].lower == "exercise" || s.tokens[i - 1].lower == "problem"))
         return true;
@@ -12125,6 +12169,52 @@ bool value_a_score_is_of(const ReadState& s, std::size_t i, const ProcedureInput
     return w == "score" || w == "z-score" || w == "zscore" || w == "z-value";
 }
 
+// "at least 7", "no more than 3", "exactly 2": a number a bound word stands before.
+bool after_bound_word(const ReadState& s, std::size_t i) {
+    if (i == 0) return false;
+    for (std::string_view w : {"least", "most", "than", "exactly", "minimum", "maximum"})
+        if (word_at(s, i - 1, w)) return true;
+    return false;
+}
+
+// "normal with mean 20 and variance 16": where a normal or a sample mean's
+// capability takes the standard deviation, a stated variance gives it as its
+// square root. Only when no standard deviation is also said.
+void read_variance_for_normal_spread(ReadState& s) {
+    const ProcedureInput* sigma = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.symbol == "sigma" && in.type == "number" &&
+            (in.meaning == "the standard deviation (> 0)" || in.meaning == "population standard deviation"))
+            sigma = &in;
+    const bool takes_mean = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                        [](const ProcedureInput& in) { return in.symbol == "mu"; });
+    if (!sigma || s.placed.contains(sigma->symbol) || !takes_mean) return;
+    auto variance_word = [&](std::size_t k) {
+        if (!is_word(s.tokens[k])) return false;
+        const std::string& w = s.tokens[k].lower;
+        return w == "variance" || w == "varience" || w == "varianse" || w == "var";
+    };
+    std::optional<std::size_t> at;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "deviation" || w == "deviaton" || w == "sd" || w == "sigma" || w == "σ" || w == "std" || w == "stdev")
+            return;
+        if (!variance_word(i)) continue;
+        std::size_t k = i + 1;
+        while (k < s.n && k <= i + 3 &&
+               (word_at(s, k, "of") || word_at(s, k, "is") || word_at(s, k, "was") || s.tokens[k].text == "=" ||
+                s.tokens[k].text == ":"))
+            ++k;
+        if (k >= s.n || !free_number_at(s, k) || percent_mark(s, k) > 0 || !(s.tokens[k].value > 0)) continue;
+        if (at) return;  // two variances
+        at = k;
+    }
+    if (!at) return;
+    s.place(sigma->symbol, InputValue::real(std::sqrt(s.tokens[*at].value)));
+    s.used[*at] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -12179,6 +12269,12 @@ void read_free_numbers(ReadState& s) {
             if (in.type == "integer" && free[r].not_a_count) continue;
             // "the 3rd success": an ordinal counts; it is no probability or measurement.
             if (free[r].ordinal && in.type != "integer" && !meaning_has(in, {"percentile"})) continue;
+            // "P(at least one jam in 20 jobs)": a plain number above 1 is no chance of one
+            // trial, whatever chance words stand before it; "at least 7" is left to the
+            // check that a chance is at most 1.
+            if (!free[r].percent && x > 1 && in.type == "number" &&
+                meaning_has(in, {"probability of the event on one trial"}) && !after_bound_word(s, free[r].index))
+                continue;
             m[r][c] = context_score(context_with_misspelt_words(s, free[r].context, scalar_words[c], scalar_words),
                                     scalar_words[c], s.index.idf);
         }
@@ -12432,6 +12528,27 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    // "readmitted within 30 days. For 45 admissions": beside a span of time,
+    // a bare whole number is the one left over to count the trials.
+    std::optional<std::size_t> span_row;
+    if (al.open_rows.size() == 2) {
+        auto span = [&](std::size_t r) {
+            const Free& f = free[r];
+            if (f.percent) return false;
+            std::size_t j = f.index + 1;
+            if (j < s.n && s.tokens[j].text == "-") ++j;
+            if (j >= s.n || !is_word(s.tokens[j])) return false;
+            const std::string w = normalize_word(s.tokens[j].lower);
+            for (std::string_view t : {"year", "month", "week", "day", "hour", "minute", "second"})
+                if (w == normalize_word(std::string(t))) return true;
+            return false;
+        };
+        const std::size_t a = al.open_rows[0], b = al.open_rows[1];
+        if (span(a) != span(b) && !free[span(a) ? b : a].percent) {
+            span_row = span(a) ? a : b;
+            std::erase(al.open_rows, *span_row);
+        }
+    }
     // "5 true/false questions", "a batch of 18 emails": once every other
     // input is read, the one whole number left over is the number of trials,
     // when the count of successes already read does not exceed it.
@@ -12463,6 +12580,7 @@ void read_free_numbers(ReadState& s) {
             al.open_rows.clear();
         }
     }
+    if (span_row) al.open_rows.push_back(*span_row);
     s.reading.unread += al.open_rows.size();
 
     for (auto [r, c] : al.pairs) {
@@ -19101,6 +19219,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_bracketed_asides(s);
     read_lottery_draw(s);
     read_tested_variance_as_spread(s, true);
+    read_variance_for_normal_spread(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_reference_fraction_word_after_counts(s);

@@ -1002,5 +1002,123 @@ TEST(AskDistributions, AtLeastOneWrittenAsABoundOverTrials) {
     }
 }
 
+// "P(at least one fault in 40 runs)": the count of trials after the chance
+// words is no chance of one trial; the percentage stated is. A bound number
+// ("at least 6") is still no count of trials of this capability.
+TEST(AskDistributions, TrialCountAfterChanceWordsIsNoChance) {
+    const ReplyCase cases[] = {
+        {"a valve sticks on 4% of cycles, independently. P(at least one stick in 40 cycles)?", "SOLVED",
+         "probability_at_least_one", R"({"p":0.04,"n":40})"},
+        {"2% of emails bounce. what is the probability of at least one bounce in 50 emails?", "SOLVED",
+         "probability_at_least_one", R"({"p":0.02,"n":50})"},
+        {"each email bounces with probability 0.02. what is the probability of at least one bounce in 50 emails?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.02,"n":50})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // A bound of more than one is no trial count of the at-least-one chance.
+    const char* near = "A die is loaded so that a six comes up 30% of the time. What's the probability of getting at least 6 sixes?";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
+// A population and its part said as "a box of 20 has 6 with nuts", "a panel
+// of 12 (chosen last year) has 5 engineers", "of our 80 forms 7 are
+// unsigned", "forty cards of which ten": the population, its successes, and
+// the draws after "take"; a bound number or the population itself is never
+// the number of draws.
+TEST(AskDistributions, PopulationHoldingAPartAndItsDraws) {
+    const ReplyCase cases[] = {
+        {"A tin of 24 biscuits has 5 with raisins. I take 6 at random. What is the probability that exactly 1 of them has raisins?",
+         "SOLVED", "hypergeometric_probability", R"({"N":24,"K":5,"n":6,"k":1})"},
+        {"Our panel of 12 (chosen last year) has 5 engineers. A working group of 4 is chosen at random. What is the probability that exactly 2 of them are engineers?",
+         "SOLVED", "hypergeometric_probability", R"({"N":12,"K":5,"n":4,"k":2})"},
+        {"of our 80 forms 7 are unsigned, and the clerk picks 10 at random without replacement. What is the probability that exactly 1 of the unsigned forms is picked?",
+         "SOLVED", "hypergeometric_probability", R"({"N":80,"K":7,"n":10,"k":1})"},
+        {"a drawer has forty socks of which ten are black i take five without putting any back whats the chance exactly two are black",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":10,"n":5,"k":2})"},
+        {"What is the probability of being dealt exactly 3 hearts in a 6-card hand from a standard 52-card deck?", "SOLVED",
+         "hypergeometric_probability", R"({"N":52,"K":13,"n":6,"k":3})"},
+        // Unchanged: the population after "from" and the draws before it.
+        {"A jury of 12 is picked from a pool of 40 people, 18 of whom are women. What is the probability that exactly 5 women are on the jury?",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":18,"n":12,"k":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // "takes 3 minutes": no population is stated, so no draws are guessed into a solved reading.
+    const char* near = "It takes 3 minutes to pick a card. What is the probability of exactly 2 aces?";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
+// "If I plant 30": after a person a naming word ("plant", "line") is a verb,
+// and the number after it a count; "at Plant 3" still names a site.
+TEST(AskDistributions, NamingWordAfterAPersonIsAVerb) {
+    const ReplyCase cases[] = {
+        {"About 10% of bulbs fail to flower. If I plant 20, what is the probability exactly 3 fail to flower?", "SOLVED",
+         "binomial_exactly", R"({"n":20,"k":3,"p":0.1})"},
+        {"10% of the bulbs made at plant 4 fail. In a box of 25 bulbs, what is the probability exactly 3 fail?",
+         "SOLVED", "binomial_exactly", R"({"n":25,"k":3,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "returned within 14 days. For 60 orders": beside a span of time the bare
+// whole number is the count of trials; the span stays unread, so the reply
+// still asks.
+TEST(AskDistributions, BareCountBesideATimeSpanCountsTrials) {
+    const ReplyCase cases[] = {
+        {"About one in four orders is returned within 14 days. For 60 orders, find the mean and standard deviation of the number returned.",
+         "NEEDS_INPUT", "binomial_mean_sd", R"({"n":60,"p":0.25})"},
+        {"About one in four orders is returned. For 60 orders, find the mean and standard deviation of the number returned.",
+         "SOLVED", "binomial_mean_sd", R"({"n":60,"p":0.25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "follows Po(4)", "is distributed B(20, 0.1)": a family's short name after
+// a word saying the variable follows it, as after "~"; elsewhere "po" or "b"
+// stays a plain word.
+TEST(AskDistributions, ShortFamilyNameAfterFollows) {
+    const ReplyCase cases[] = {
+        {"The number of texts per hour follows Po(3.5). Find the probability of exactly 2 texts.", "SOLVED",
+         "poisson_exactly", R"({"lam":3.5,"k":2})"},
+        {"The number of faulty fuses in a box follows B(12, 0.05). Find the probability that at most 1 is faulty.",
+         "SOLVED", "binomial_at_most", R"({"n":12,"k":1,"p":0.05})"},
+        {"X ~ Po(2.5). Find P(X = 4).", "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":4})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "0.02 per metre ... a 150 m cable": a length by its symbol is the rate's
+// own unit, so the mean count is the rate times the length.
+TEST(AskDistributions, LengthSymbolIsTheRatesUnit) {
+    const ReplyCase cases[] = {
+        {"Faults occur at a mean rate of 0.02 per metre. What is the probability that a 150 m cable has no more than 2 faults?",
+         "SOLVED", "poisson_at_most", R"({"lam":3.0,"k":2})"},
+        {"Cracks occur at 0.3 per km along the pipeline. What is the probability of exactly 1 crack in a 5 km section?",
+         "SOLVED", "poisson_exactly", R"({"lam":1.5,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "normal with mean 40 and variance 9": a normal's or a sample mean's
+// standard deviation is the square root of a stated variance, written well or
+// misspelt; beside a stated standard deviation, or as N(40, 9), it is not guessed.
+TEST(AskDistributions, VarianceGivesTheNormalSpread) {
+    const ReplyCase cases[] = {
+        {"X is normal with mean 40 and variance 9. Find the probability that X exceeds 43.", "SOLVED",
+         "normal_probability_above", R"({"x":43,"mu":40,"sigma":3.0})"},
+        {"chance X is less than 35 when X is normal with mean 40 and varience 9", "SOLVED", "normal_probability_below",
+         R"({"x":35,"mu":40,"sigma":3.0})"},
+        {"Population mean 60, population variance 144, sample of 16. Probability the sample mean is below 57?", "SOLVED",
+         "sample_mean_probability_below", R"({"x":57,"mu":60,"sigma":12.0,"n":16})"},
+        {"X is normal with mean 40 and standard deviation 3. Find the probability that X exceeds 43.", "SOLVED",
+         "normal_probability_above", R"({"x":43,"mu":40,"sigma":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* near = "X ~ N(40, 9). Find P(X > 43).";
+    const json::Value r = answer_question(statistics_model(), near);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << near << "\n" << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
