@@ -4968,6 +4968,8 @@ bool states_a_share(const ReadState& s, std::size_t i) {
     for (std::size_t d = 1; d <= 6 && d <= i; ++d) {
         const QuestionToken& t = s.tokens[i - d];
         if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
+        // "7 bugs out of 9 reports, 80%": a claim word counted by a number is a noun.
+        if (i - d > 0 && s.tokens[i - d - 1].kind == QuestionTokenKind::Number) continue;
         for (std::string_view w : kClaimWords)
             if (word_at(s, i - d, w)) return true;
     }
@@ -10825,6 +10827,74 @@ void read_none_of_counted_events(ReadState& s) {
     s.place(k->symbol, integer_value(0));
 }
 
+// "all 20 sampled welds passed", "none of the 15 patients had side effects":
+// of an observed sample, an outcome said of every one of its members, or of
+// none, counts them all, or none, when the sample size is read and nothing
+// else is left for the count. A word of taking the sample ("all 50 were
+// surveyed") says no outcome.
+void read_all_or_none_of_sample(ReadState& s) {
+    const ProcedureInput* x = nullptr;
+    const ProcedureInput* n = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string m = lower_text(in.meaning);
+        if (m == "number of successes") x = &in;
+        else if (m == "sample size") n = &in;
+    }
+    if (!x || !n || s.placed.count(x->symbol)) return;
+    const auto size = s.placed.find(n->symbol);
+    if (size == s.placed.end() || !size->second.is_int()) return;
+    const double total = static_cast<double>(size->second.as_int());
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i)) return;
+    static const WordSet kTaking{
+        "sampled",  "tested",   "inspected", "checked",   "surveyed",  "measured",  "asked",    "interviewed",
+        "examined", "weighed",  "selected",  "chosen",    "treated",   "given",     "enrolled", "recruited",
+        "randomized", "randomised", "included", "observed", "studied", "followed", "monitored", "screened",
+        "polled",   "drawn",    "taken",     "used",      "assigned",  "counted",   "recorded", "analysed",
+        "analyzed", "collected", "produced", "made",      "built",     "shipped",   "installed", "planted",
+        "sown",     "fitted",   "needed",    "required",  "involved",  "considered", "contacted", "picked"};
+    static const WordSet kIrregular{"had", "said", "won", "lost", "grew", "broke", "held", "got",
+                                    "sold", "came", "felt", "chose", "left", "kept", "fell", "rose"};
+    // An outcome in the words after the sample, within its clause.
+    auto outcome_after = [&](std::size_t k) {
+        for (std::size_t j = k; j < s.n && j < k + 8; ++j) {
+            const QuestionToken& t = s.tokens[j];
+            if (sentence_end(t) || t.text == ",") return false;
+            if (!is_word(t)) continue;
+            const std::string& w = t.lower;
+            if (kTaking.contains(w)) continue;
+            if (w == "were" || w == "was" || w == "are" || w == "is") {
+                if (j + 1 < s.n && is_word(s.tokens[j + 1]) && !kTaking.contains(s.tokens[j + 1].lower) &&
+                    s.tokens[j + 1].lower != "in" && s.tokens[j + 1].lower != "from" && s.tokens[j + 1].lower != "of")
+                    return true;
+                continue;
+            }
+            if (kIrregular.contains(w) || (w.size() > 4 && w.ends_with("ed"))) return true;
+        }
+        return false;
+    };
+    std::optional<double> count;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        std::size_t k = i + 1;
+        double value = 0;
+        if (word_at(s, i, "all")) {
+            if (word_at(s, k, "of") && word_at(s, k + 1, "the")) k += 2;
+            value = total;
+        } else if (word_at(s, i, "none") && word_at(s, k, "of")) {
+            ++k;
+            if (word_at(s, k, "the")) ++k;
+        } else {
+            continue;
+        }
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || !s.used[k] || s.tokens[k].value != total ||
+            percent_mark(s, k) > 0 || !outcome_after(k + 1))
+            continue;
+        if (count) return;
+        count = value;
+    }
+    if (count) s.place(x->symbol, integer_value(*count));
+}
+
 // "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
 // of 40 months": with every other input of a sample mean's chance read, the
 // one number left that a word of mean or average stands beside is the
@@ -11943,6 +12013,15 @@ bool colon_label_names_an_input(const ReadState& s, std::size_t index) {
     }
     return false;
 }
+// "14 had errors", "38 with errors", "6 errors found": errors counted are
+// the count of a proportion's events, not its margin or standard error.
+bool counts_errors(const ReadState& s, std::size_t i, const ProcedureInput& in) {
+    if (!is_count_input(in)) return false;
+    std::size_t k = i + 1;
+    for (std::string_view w : {"had", "has", "have", "with", "contained", "showed", "contain", "of"})
+        if (word_at(s, k, w)) { ++k; break; }
+    return word_at(s, k, "errors") || word_at(s, k, "error") || word_at(s, k, "mistakes");
+}
 
 // "z-score of 47", "how many standard deviations above the mean is a score
 // of 86": when the score is asked, the number it is "of" is the value
@@ -12309,6 +12388,7 @@ void read_free_numbers(ReadState& s) {
         if (bounds_a_tail(s, f.index)) continue;
         if (number_of_asked_subject(s, f.index)) continue;
         if (value_a_score_is_of(s, f.index, in)) continue;
+        if (counts_errors(s, f.index, in)) continue;
         const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
@@ -14920,6 +15000,29 @@ bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
     return s.placed.contains("alternative") && relation_said_signed(s, i);
 }
 
+// "resting heart rate", "pulse rate", "a side effect": everyday names of what
+// was measured or counted, whose second word alone names another capability.
+bool everyday_compound(std::string_view before, std::string_view w) {
+    if (w == "rate" || w == "rates")
+        return before == "heart" || before == "pulse" || before == "breathing" || before == "respiratory" ||
+               before == "respiration";
+    if (w == "effect" || w == "effects") return before == "side";
+    return false;
+}
+
+// "the survival rate", "the side-effect rate", "the pass percentage": for a
+// proportion, the word before the rate says what was counted.
+bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view next_part) {
+    // "the mean rate", "the hazard rate": a rate of events, not a share.
+    for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
+        if (word_at(s, i, w)) return false;
+    auto rate = [](std::string_view w) { return w == "rate" || w == "percentage"; };
+    if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                              rate(s.tokens[i + 1].lower)))
+        return false;
+    return rate_of_a_proportion(s, "rate");
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -15067,8 +15170,15 @@ void check_unmentioned(ReadState& s) {
             is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower == "up")
             continue;
         const bool acronym = is_acronym(t, false);
-        for (const std::string& p : split_at(t.lower, '-')) {
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        for (std::size_t pi = 0; pi < parts.size(); ++pi) {
+            const std::string& p = parts[pi];
             if (char_count(p) < 2) continue;
+            const std::string before_p =
+                pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
+            if (everyday_compound(before_p, p)) continue;
+            if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
+                continue;
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
                 // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
@@ -17166,6 +17276,7 @@ void read_asked_phrase(ReadState& s) {
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
+                if (everyday_compound(before, part)) continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
                 if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
@@ -18708,6 +18819,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_tested_variance_as_spread(s, true);
     read_free_numbers(s);
     read_none_of_counted_events(s);
+    read_all_or_none_of_sample(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);
     set_aside_restated_percent(s, true);
