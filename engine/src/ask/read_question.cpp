@@ -14634,9 +14634,12 @@ bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
     for (const std::string& k : s.procedure.keywords)
         if (lower_text(k) == "proportion") proportion = true;
     if (!proportion) return false;
+    // "an A/B test": a slash between two letters names the test's variants, not a rate per unit.
+    auto letter = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]) && char_count(s.tokens[k].lower) == 1; };
     for (std::size_t k = 0; k < s.n; ++k)
         if ((is_word(s.tokens[k]) && (s.tokens[k].lower == "per" || s.tokens[k].lower == "every")) ||
-            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before))
+            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before &&
+             !(k > 0 && letter(k - 1) && letter(k + 1))))
             return false;
     return true;
 }
