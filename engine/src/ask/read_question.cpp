@@ -1120,6 +1120,19 @@ const ProcedureInput* differences_named_d(const ReadState& s, const std::string&
     }
     return found && !s.placed.contains(found->symbol) ? found : nullptr;
 }
+// "data = [0.51, 0.48, ...]": a list given to "data" is the one list of a
+// capability with one list and no table ("data" names a table elsewhere).
+const ProcedureInput* one_list_named_data(const ReadState& s, const std::string& w) {
+    if (w != "data" && w != "dataset") return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "matrix") return nullptr;
+        if (in.type != "vector") continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found && !s.placed.contains(found->symbol) ? found : nullptr;
+}
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 // "d = [6, 4, 9] defectives", "c = {3, 5, 2} defects": a one-letter symbol
 // given a list is the initial of the one open list input whose own name the
@@ -1171,6 +1184,18 @@ bool names_one_of_several_lists(const ReadState& s, std::size_t i) {
     return named >= 2 && named <= lists;
 }
 
+json::Value column_as_list(json::Value v) {
+    const json::Array* rows = v.if_array();
+    if (!rows || rows->size() < 2) return v;
+    json::Value out = json::Value::array();
+    for (const json::Value& r : *rows) {
+        const json::Array* row = r.if_array();
+        if (!row || row->size() != 1 || !(*row)[0].is_number()) return v;
+        out.push_back((*row)[0]);
+    }
+    return out;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -1197,6 +1222,7 @@ void read_assignments(ReadState& s) {
             in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = one_list_named_data(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
@@ -1298,7 +1324,11 @@ void read_assignments(ReadState& s) {
             }
         } else if (v.kind == QuestionTokenKind::List) {
             if (!is_scalar_type(in->type))
-                if (auto pv = list_value(v.text)) taken = InputValue::of_json(std::move(*pv));
+                if (auto pv = list_value(v.text)) {
+                    // "[0.51; 0.48; 0.55]": a column of one value a row, for one list, is that list.
+                    if (in->type == "vector") pv = column_as_list(std::move(*pv));
+                    taken = InputValue::of_json(std::move(*pv));
+                }
         }
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
@@ -10186,6 +10216,22 @@ void read_freedom_from_count(ReadState& s) {
     mark_read(s, *found);
 }
 
+// "a variance interval from a sample of 16 needs the chi-square values with
+// 0.025 in each tail": a tail area read after the free numbers leaves the
+// sample size, counted unread then, to give the degrees of freedom.
+void read_freedom_from_count_after_tail_area(ReadState& s) {
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || !gives_critical_value(s.procedure)) return;
+    auto free_count = [&] {
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < s.n; ++i) c += free_number_at(s, i) ? 1 : 0;
+        return c;
+    };
+    const std::size_t before = free_count();
+    read_freedom_from_count(s);
+    if (s.placed.contains(df->symbol) && free_count() + 1 == before && s.reading.unread > 0) --s.reading.unread;
+}
+
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
 // other input is read, the one share left in a sentence that tells of earlier
 // evidence or an estimate is the planning guess of the proportion. A share of
@@ -18827,6 +18873,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_bare_level_beside_power(s);
     set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
+    read_freedom_from_count_after_tail_area(s);
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
     read_mean_and_value_left_for_z_score(s);
