@@ -1000,5 +1000,91 @@ TEST(StatisticsAskIntervals, NegatedSameSpreadSetsTheChoice) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "all 18 sampled valves sealed", "none of the 40 patients had a relapse":
+// an outcome said of every member of the sample, or of none, is the count;
+// taking the sample ("were surveyed") says no outcome, and a count stated
+// beside the sample stays the count.
+TEST(StatisticsAskIntervals, OutcomeOfAllOrNoneOfTheSample) {
+    const ReplyCase cases[] = {
+        {"A technician found that all 18 sampled valves sealed properly. Give a 95% Wilson interval for the proportion "
+         "that seal.",
+         "SOLVED", "wilson_interval", R"({"x":18,"n":18,"confidence":0.95})"},
+        {"None of the 40 patients had a relapse. 90% Wilson interval for the relapse rate.", "SOLVED", "wilson_interval",
+         R"({"x":0,"n":40,"confidence":0.9})"},
+        {"All 30 seedlings survived; 95% confidence interval for the proportion surviving (Wald).", "INVALID_INPUT",
+         "ci_proportion", R"({"x":30,"n":30,"confidence":0.95})"},
+        {"All 50 students were surveyed. Give the 95% Wilson interval.", "NEEDS_INPUT", "wilson_interval",
+         R"({"n":50,"confidence":0.95})"},
+        {"Of all 60 chips tested, 9 failed. 95% Wilson interval for the failure rate.", "SOLVED", "wilson_interval",
+         R"({"x":9,"n":60,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "my mean pulse rate", "a side effect", "the survival rate", "errors"
+// counted: everyday names of what was measured or counted, not another
+// capability's result; "an A/B test" is no rate per unit.
+TEST(StatisticsAskIntervals, EverydayNamesOfWhatWasMeasuredOrCounted) {
+    const ReplyCase cases[] = {
+        {"Pulse rate over 6 days: 72, 75, 70, 78, 74, 73 bpm. 90% confidence interval for my mean pulse rate.", "SOLVED",
+         "ci_mean_t", R"({"x":[72,75,70,78,74,73],"confidence":0.9})"},
+        {"5 of 40 volunteers reported a side effect. 95% Wilson interval for the proportion with side effects.",
+         "SOLVED", "wilson_interval", R"({"x":5,"n":40,"confidence":0.95})"},
+        {"63 of 90 cuttings survived the winter. 95% Wilson interval for the survival rate.", "SOLVED", "wilson_interval",
+         R"({"x":63,"n":90,"confidence":0.95})"},
+        {"Of 200 invoices checked, 14 had errors. Give a 95% confidence interval for the error rate.", "SOLVED",
+         "ci_proportion", R"({"x":14,"n":200,"confidence":0.95})"},
+        {"An A/B test variant converted 41 of 520 visitors. 95% Wilson interval for the conversion rate.", "SOLVED",
+         "wilson_interval", R"({"x":41,"n":520,"confidence":0.95})"},
+        // The standard error stated of a mean is no count of errors.
+        {"A sample of 40 readings has a standard error of 2; 95% confidence interval for the mean 50", "NEEDS_INPUT",
+         "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "11 confirmed out of 14 reports, 90%": a claim word counted by a number
+// is a noun, and the percentage after it is the level; "the vendor reports
+// 90% of units pass" is still a claimed share.
+TEST(StatisticsAskIntervals, CountedClaimWordIsANoun) {
+    const ReplyCase cases[] = {
+        {"Wilson interval, 11 confirmed out of 14 reports, 90%", "SOLVED", "wilson_interval",
+         R"({"x":11,"n":14,"confidence":0.9})"},
+        {"The vendor reports 90% of units pass; 44 of 50 passed. Wilson interval at 95%.", "NEEDS_INPUT",
+         "wilson_interval", R"({"x":44,"n":50,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "an interval for a variance from a sample of 21 ... 0.05 in each tail":
+// the sample size gives the chi-square degrees of freedom once the tail area
+// is read; a goodness-of-fit test's sample size does not.
+TEST(StatisticsAskIntervals, ChiSquareFreedomFromSampleBesideTailArea) {
+    const ReplyCase cases[] = {
+        {"For an interval for a variance from a sample of 21, find the chi-square critical values with 0.05 in each "
+         "tail.",
+         "SOLVED", "chi_square_critical_value", R"({"df":20,"alpha":0.05})"},
+        {"Chi-square critical value for a goodness-of-fit test on a sample of 60 with 0.05 in the upper tail",
+         "NEEDS_INPUT", "chi_square_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "data = [...]", "data = [a; b; c]": a list given to "data" is the one list
+// of a capability without a table, and a column of single values is a list;
+// "data" with rows stays a table's.
+TEST(StatisticsAskIntervals, ListGivenToData) {
+    const ReplyCase cases[] = {
+        {"data = [2.3, 2.9, 2.5, 2.7, 3.1], 90% CI for the mean", "SOLVED", "ci_mean_t",
+         R"({"x":[2.3,2.9,2.5,2.7,3.1],"confidence":0.9})"},
+        {"data = [2.3; 2.9; 2.5; 2.7; 3.1], 90% CI for the mean", "SOLVED", "ci_mean_t",
+         R"({"x":[2.3,2.9,2.5,2.7,3.1],"confidence":0.9})"},
+        {"data = [3 4 5; 4 5 6; 2 4 6]: Friedman test", "SOLVED", "friedman_test",
+         R"({"data":[[3.0,4.0,5.0],[4.0,5.0,6.0],[2.0,4.0,6.0]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
