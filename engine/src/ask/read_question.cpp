@@ -10078,6 +10078,22 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     std::vector<const ProcedureInput*> required;
     for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
         if (in->required) required.push_back(in);
+    // "out of four hundred surveyed, two hundred and twelve said yes": the one
+    // count left, when the count of successes is all that is open and the
+    // total read holds it, is that count.
+    if (left.size() == 1 && required.size() == 1 && required[0]->type == "integer" && is_count_input(*required[0])) {
+        const double x = s.tokens[left[0]].value;
+        if (x < 3 || x != std::trunc(x)) return;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_total_input(in)) continue;
+            const auto it = s.placed.find(in.symbol);
+            if (it == s.placed.end() || !it->second.is_int() || static_cast<double>(it->second.as_int()) < x) continue;
+            place_number(s, *required[0], left[0], x, true);
+            s.used[left[0]] = true;
+            return;
+        }
+        return;
+    }
     if (left.size() != 1 || required.size() != 1 || required[0]->type != "integer" || !is_total_input(*required[0])) return;
     const double x = s.tokens[left[0]].value;
     if (x < 3) return;
@@ -18698,6 +18714,21 @@ void read_pairs_unnamed(ReadState& s, Tokens tokens) {
     s.qn.insert(normalize_word("paired"));
 }
 
+// "my times three point nine four point two three point seven": three or more
+// numbers said in words one after another state the user's values, as
+// digits would.
+bool says_a_run_of_spelled_values(Tokens tokens) {
+    std::size_t run = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == QuestionTokenKind::Number) {
+            if (++run >= 3) return true;
+        } else if (!(t.text == "," || (t.kind == QuestionTokenKind::Word && t.lower == "and"))) {
+            run = 0;
+        }
+    }
+    return false;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     std::vector<bool> spelled(tokens.size(), false);
     std::vector<std::size_t> origin(tokens.size());
@@ -18734,6 +18765,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
     });
+    if (!s.states_values && any_spelled) s.states_values = says_a_run_of_spelled_values(s.tokens);
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));

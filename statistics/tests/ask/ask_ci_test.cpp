@@ -1086,5 +1086,27 @@ TEST(StatisticsAskIntervals, ListGivenToData) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// Questions said aloud: "out of sixty trials forty four worked" leaves one
+// count said in words for the count of successes, within the total read;
+// "two" stays a pair. Values said in words one after another are the
+// user's data, so the words around them name what was measured.
+TEST(StatisticsAskIntervals, CountsAndValuesSaidInWords) {
+    const ReplyCase cases[] = {
+        {"wilson interval ninety five percent, out of sixty trials forty four worked", "SOLVED", "wilson_interval",
+         R"({"x":44,"n":60,"confidence":0.95})"},
+        {"out of three hundred customers asked one hundred and eight said yes, give a ninety percent wald confidence "
+         "interval for the proportion",
+         nullptr, "ci_proportion", R"({"x":108,"n":300,"confidence":0.9})"},
+        {"ninety five percent confidence interval for the mean weight of my cats four point one three point eight five "
+         "point two four point six",
+         "SOLVED", "ci_mean_t", R"({"x":[4.1,3.8,5.2,4.6],"confidence":0.95})"},
+        {"confidence interval for the mean of my lap times three point nine four point two three point seven four "
+         "point five ninety percent",
+         "SOLVED", "ci_mean_t", R"({"x":[3.9,4.2,3.7,4.5],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
