@@ -12451,6 +12451,11 @@ void read_free_numbers(ReadState& s) {
         if (number_of_asked_subject(s, f.index)) continue;
         if (value_a_score_is_of(s, f.index, in)) continue;
         if (counts_errors(s, f.index, in)) continue;
+        // "wilson interval 18/20": a count written over the total read is that count.
+        if (is_count_input(in) && f.index + 2 < s.n && s.tokens[f.index + 1].text == "/" &&
+            s.tokens[f.index + 2].kind == QuestionTokenKind::Number && !s.tokens[f.index + 1].space_before &&
+            s.tokens[f.index + 2].value >= s.tokens[f.index].value)
+            continue;
         const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
@@ -15438,6 +15443,11 @@ SaidWords said_words(const ReadState& s) {
             out.words.insert("confidence");
     }
     if (names_critical_value_in_other_words(s)) out.words.insert("critical");
+    // "99% ci", "ci variance": the usual short name of a confidence interval says both words.
+    if (out.words.contains("ci")) {
+        out.words.insert("confidence");
+        out.words.insert("interval");
+    }
     // "five planks" counts planks; only a "five" that may name the summary is said.
     bool names_five = false;
     for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)

@@ -1108,5 +1108,22 @@ TEST(StatisticsAskIntervals, CountsAndValuesSaidInWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "99% ci", "ci variance": the short name says "confidence interval", which
+// tells an interval from its test; "7/25" written to an interval is the
+// count over the total, not words of a result. A test without "ci" stays a test.
+TEST(StatisticsAskIntervals, ShortNameAndCountOverTotal) {
+    const ReplyCase cases[] = {
+        {"ci variance 95% 8 11 9 12 10 13", "SOLVED", "ci_variance", R"({"x":[8,11,9,12,10,13],"confidence":0.95})"},
+        {"mean 12.4 sd 2.2 n 15 95% ci t", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":2.2,"n":15,"confidence":0.95})"},
+        {"mean 12.4 sd 2.2 n 15 probability sample mean above 13", "SOLVED", "sample_mean_probability_above",
+         R"({"x":13,"mu":12.4,"sigma":2.2,"n":15})"},
+        {"wilson interval 7/25, 95%", "SOLVED", "wilson_interval", R"({"x":7,"n":25,"confidence":0.95})"},
+        {"Wald interval for 30/120 at 99%", "SOLVED", "ci_proportion", R"({"x":30,"n":120,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
