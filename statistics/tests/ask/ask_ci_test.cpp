@@ -1125,5 +1125,19 @@ TEST(StatisticsAskIntervals, ShortNameAndCountOverTotal) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "pop sd 2.1": the short form of "population" before a summary's name says
+// the standard deviation is the population's, so the interval is the
+// z-interval; a bare "sd" is still the sample's.
+TEST(StatisticsAskIntervals, PopBeforeASummaryIsPopulation) {
+    const ReplyCase cases[] = {
+        {"mean 41.2 pop sd 3.5 n 36 95% confidence interval", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":41.2,"sigma":3.5,"n":36,"confidence":0.95})"},
+        {"mean 41.2 sd 3.5 n 36 95% confidence interval", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":41.2,"s":3.5,"n":36,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
