@@ -3751,7 +3751,15 @@ bool closes_with_usual_level(const ReadState& s, std::size_t k) {
         ++after;
     const bool at_end = after >= s.n;
     const bool clause_ends = k + 3 < s.n && s.tokens[k + 2].text == "," && is_word(s.tokens[k + 3]);
-    if (!at_end && !clause_ends) return false;
+    // "... 8.1 7.5 ninety percent dont assume equal variances": said aloud, the
+    // level closes the values and the next words go on unpunctuated, in a
+    // question that names its interval.
+    bool interval_named = false;
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j)
+        for (std::string_view w : {"confidence", "interval", "ci"}) interval_named = interval_named || word_at(s, j, w);
+    const bool words_go_on = interval_named && k + 2 < s.n && is_word(s.tokens[k + 2]) && !word_at(s, k + 2, "of") &&
+                             !word_at(s, k + 2, "and") && !word_at(s, k + 2, "or") && !word_at(s, k + 2, "to");
+    if (!at_end && !clause_ends && !words_go_on) return false;
     for (std::size_t j = 0; j < s.n; ++j) {
         if (j == k + 1) continue;
         if (s.tokens[j].text == "%" || s.tokens[j].lower == "percent" || s.tokens[j].lower == "percentage" ||

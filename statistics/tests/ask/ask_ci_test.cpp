@@ -1139,5 +1139,21 @@ TEST(StatisticsAskIntervals, PopBeforeASummaryIsPopulation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "... 6.4 7.1 ninety percent keep the variances separate": a usual level
+// after values written without a percent sign closes them even when the
+// words go on unpunctuated; "95 percent of the class" is a share, and stays
+// one of the values.
+TEST(StatisticsAskIntervals, LevelClosingValuesSaidAloud) {
+    const ReplyCase cases[] = {
+        {"confidence interval for the difference in mean commute first route 31 28 35 30 second route 26 27 24 29 "
+         "ninety five percent dont assume equal variances",
+         "SOLVED", "ci_two_means", R"({"x":[31,28,35,30],"y":[26,27,24,29],"confidence":0.95,"variance":"welch"})"},
+        {"interval for the mean of the scores 70 85 95 percent of the class", "NEEDS_INPUT", "ci_mean_t",
+         R"({"x":[70,85,95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
