@@ -185,6 +185,23 @@ void read_correlate_as_correlation(std::vector<QuestionToken>& tokens) {
             t.lower = "correlation";
 }
 
+// "pop sd 2.1", "pop mean 50": the short form of "population" before a
+// summary's name is read as the word, which tells a known sigma from a
+// sample's and a parameter from its estimate.
+void read_pop_as_population(std::vector<QuestionToken>& tokens) {
+    static constexpr std::string_view kAfter[] = {"sd",       "std",      "stdev",  "standard", "sigma", "\u03c3",
+                                                  "mean",     "variance", "var",    "proportion", "deviation", "avg",
+                                                  "average",  "median"};
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        QuestionToken& t = tokens[k];
+        if (t.kind != QuestionTokenKind::Word || t.lower != "pop") continue;
+        const QuestionToken& next = tokens[k + 1];
+        if (next.kind != QuestionTokenKind::Word) continue;
+        if (std::find(std::begin(kAfter), std::end(kAfter), next.lower) == std::end(kAfter)) continue;
+        t.lower = "population";
+    }
+}
+
 // "How many standard deviations above the mean is her score?", "how many
 // SDs from the average": the count of standard
 // deviations from the mean is the z-score, and is read by that name. The
@@ -2990,6 +3007,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     drop_item_numbers(by_rows);
     read_correlate_as_correlation(all);
     read_correlate_as_correlation(by_rows);
+    read_pop_as_population(all);
+    read_pop_as_population(by_rows);
     read_percentile_short_forms(all);
     read_percentile_short_forms(by_rows);
     read_at_least_one_notation(all);

@@ -1158,6 +1158,19 @@ const ProcedureInput* differences_named_d(const ReadState& s, const std::string&
     }
     return found && !s.placed.contains(found->symbol) ? found : nullptr;
 }
+// "data = [0.51, 0.48, ...]": a list given to "data" is the one list of a
+// capability with one list and no table ("data" names a table elsewhere).
+const ProcedureInput* one_list_named_data(const ReadState& s, const std::string& w) {
+    if (w != "data" && w != "dataset") return nullptr;
+    const ProcedureInput* found = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "matrix") return nullptr;
+        if (in.type != "vector") continue;
+        if (found) return nullptr;
+        found = &in;
+    }
+    return found && !s.placed.contains(found->symbol) ? found : nullptr;
+}
 bool null_zero_in_hypothesis(const ReadState& s, std::size_t i);
 // "d = [6, 4, 9] defectives", "c = {3, 5, 2} defects": a one-letter symbol
 // given a list is the initial of the one open list input whose own name the
@@ -1209,6 +1222,18 @@ bool names_one_of_several_lists(const ReadState& s, std::size_t i) {
     return named >= 2 && named <= lists;
 }
 
+json::Value column_as_list(json::Value v) {
+    const json::Array* rows = v.if_array();
+    if (!rows || rows->size() < 2) return v;
+    json::Value out = json::Value::array();
+    for (const json::Value& r : *rows) {
+        const json::Array* row = r.if_array();
+        if (!row || row->size() != 1 || !(*row)[0].is_number()) return v;
+        out.push_back((*row)[0]);
+    }
+    return out;
+}
+
 void read_assignments(ReadState& s) {
     read_four_cells(s);
     read_numbered_values(s);
@@ -1235,6 +1260,7 @@ void read_assignments(ReadState& s) {
             in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = list_named_by_initial(s, t.lower);
+        if (!in && !bare && v.kind == QuestionTokenKind::List) in = one_list_named_data(s, t.lower);
         if (bare && (!in || !is_scalar_type(in->type) ||
                      (in->symbol != t.text && in != by_meaning && in != misspelt && in != indexed)))
             continue;
@@ -1336,7 +1362,11 @@ void read_assignments(ReadState& s) {
             }
         } else if (v.kind == QuestionTokenKind::List) {
             if (!is_scalar_type(in->type))
-                if (auto pv = list_value(v.text)) taken = InputValue::of_json(std::move(*pv));
+                if (auto pv = list_value(v.text)) {
+                    // "[0.51; 0.48; 0.55]": a column of one value a row, for one list, is that list.
+                    if (in->type == "vector") pv = column_as_list(std::move(*pv));
+                    taken = InputValue::of_json(std::move(*pv));
+                }
         }
         if (!taken) continue;
         if (s.placed.contains(in->symbol)) s.doubt(fill("{} is given twice", in->symbol));
@@ -3829,7 +3859,15 @@ bool closes_with_usual_level(const ReadState& s, std::size_t k) {
         ++after;
     const bool at_end = after >= s.n;
     const bool clause_ends = k + 3 < s.n && s.tokens[k + 2].text == "," && is_word(s.tokens[k + 3]);
-    if (!at_end && !clause_ends) return false;
+    // "... 8.1 7.5 ninety percent dont assume equal variances": said aloud, the
+    // level closes the values and the next words go on unpunctuated, in a
+    // question that names its interval.
+    bool interval_named = false;
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j)
+        for (std::string_view w : {"confidence", "interval", "ci"}) interval_named = interval_named || word_at(s, j, w);
+    const bool words_go_on = interval_named && k + 2 < s.n && is_word(s.tokens[k + 2]) && !word_at(s, k + 2, "of") &&
+                             !word_at(s, k + 2, "and") && !word_at(s, k + 2, "or") && !word_at(s, k + 2, "to");
+    if (!at_end && !clause_ends && !words_go_on) return false;
     for (std::size_t j = 0; j < s.n; ++j) {
         if (j == k + 1) continue;
         if (s.tokens[j].text == "%" || s.tokens[j].lower == "percent" || s.tokens[j].lower == "percentage" ||
@@ -5086,6 +5124,8 @@ bool states_a_share(const ReadState& s, std::size_t i) {
     for (std::size_t d = 1; d <= 6 && d <= i; ++d) {
         const QuestionToken& t = s.tokens[i - d];
         if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
+        // "7 bugs out of 9 reports, 80%": a claim word counted by a number is a noun.
+        if (i - d > 0 && s.tokens[i - d - 1].kind == QuestionTokenKind::Number) continue;
         for (std::string_view w : kClaimWords)
             if (word_at(s, i - d, w)) return true;
     }
@@ -10213,6 +10253,22 @@ void place_spelled_numbers(ReadState& s, const std::vector<std::size_t>& at) {
     std::vector<const ProcedureInput*> required;
     for (const ProcedureInput* in : unfilled_number_inputs(s.procedure.inputs, s.placed))
         if (in->required) required.push_back(in);
+    // "out of four hundred surveyed, two hundred and twelve said yes": the one
+    // count left, when the count of successes is all that is open and the
+    // total read holds it, is that count.
+    if (left.size() == 1 && required.size() == 1 && required[0]->type == "integer" && is_count_input(*required[0])) {
+        const double x = s.tokens[left[0]].value;
+        if (x < 3 || x != std::trunc(x)) return;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_total_input(in)) continue;
+            const auto it = s.placed.find(in.symbol);
+            if (it == s.placed.end() || !it->second.is_int() || static_cast<double>(it->second.as_int()) < x) continue;
+            place_number(s, *required[0], left[0], x, true);
+            s.used[left[0]] = true;
+            return;
+        }
+        return;
+    }
     if (left.size() != 1 || required.size() != 1 || required[0]->type != "integer" || !is_total_input(*required[0])) return;
     const double x = s.tokens[left[0]].value;
     if (x < 3) return;
@@ -10349,6 +10405,22 @@ void read_freedom_from_count(ReadState& s) {
     const double n = s.tokens[*found].value;
     s.place(df->symbol, InputValue::real(n - 1), json::Value::from_number_text(std::to_string(static_cast<long long>(n - 1))));
     mark_read(s, *found);
+}
+
+// "a variance interval from a sample of 16 needs the chi-square values with
+// 0.025 in each tail": a tail area read after the free numbers leaves the
+// sample size, counted unread then, to give the degrees of freedom.
+void read_freedom_from_count_after_tail_area(ReadState& s) {
+    const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"degrees of freedom"}); });
+    if (!df || !gives_critical_value(s.procedure)) return;
+    auto free_count = [&] {
+        std::size_t c = 0;
+        for (std::size_t i = 0; i < s.n; ++i) c += free_number_at(s, i) ? 1 : 0;
+        return c;
+    };
+    const std::size_t before = free_count();
+    read_freedom_from_count(s);
+    if (s.placed.contains(df->symbol) && free_count() + 1 == before && s.reading.unread > 0) --s.reading.unread;
 }
 
 // "A pilot study found about 20%", "last year roughly 0.3 did": when every
@@ -10990,6 +11062,74 @@ void read_none_of_counted_events(ReadState& s) {
     }
     if (!at) return;
     s.place(k->symbol, integer_value(0));
+}
+
+// "all 20 sampled welds passed", "none of the 15 patients had side effects":
+// of an observed sample, an outcome said of every one of its members, or of
+// none, counts them all, or none, when the sample size is read and nothing
+// else is left for the count. A word of taking the sample ("all 50 were
+// surveyed") says no outcome.
+void read_all_or_none_of_sample(ReadState& s) {
+    const ProcedureInput* x = nullptr;
+    const ProcedureInput* n = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        const std::string m = lower_text(in.meaning);
+        if (m == "number of successes") x = &in;
+        else if (m == "sample size") n = &in;
+    }
+    if (!x || !n || s.placed.count(x->symbol)) return;
+    const auto size = s.placed.find(n->symbol);
+    if (size == s.placed.end() || !size->second.is_int()) return;
+    const double total = static_cast<double>(size->second.as_int());
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (free_number_at(s, i)) return;
+    static const WordSet kTaking{
+        "sampled",  "tested",   "inspected", "checked",   "surveyed",  "measured",  "asked",    "interviewed",
+        "examined", "weighed",  "selected",  "chosen",    "treated",   "given",     "enrolled", "recruited",
+        "randomized", "randomised", "included", "observed", "studied", "followed", "monitored", "screened",
+        "polled",   "drawn",    "taken",     "used",      "assigned",  "counted",   "recorded", "analysed",
+        "analyzed", "collected", "produced", "made",      "built",     "shipped",   "installed", "planted",
+        "sown",     "fitted",   "needed",    "required",  "involved",  "considered", "contacted", "picked"};
+    static const WordSet kIrregular{"had", "said", "won", "lost", "grew", "broke", "held", "got",
+                                    "sold", "came", "felt", "chose", "left", "kept", "fell", "rose"};
+    // An outcome in the words after the sample, within its clause.
+    auto outcome_after = [&](std::size_t k) {
+        for (std::size_t j = k; j < s.n && j < k + 8; ++j) {
+            const QuestionToken& t = s.tokens[j];
+            if (sentence_end(t) || t.text == ",") return false;
+            if (!is_word(t)) continue;
+            const std::string& w = t.lower;
+            if (kTaking.contains(w)) continue;
+            if (w == "were" || w == "was" || w == "are" || w == "is") {
+                if (j + 1 < s.n && is_word(s.tokens[j + 1]) && !kTaking.contains(s.tokens[j + 1].lower) &&
+                    s.tokens[j + 1].lower != "in" && s.tokens[j + 1].lower != "from" && s.tokens[j + 1].lower != "of")
+                    return true;
+                continue;
+            }
+            if (kIrregular.contains(w) || (w.size() > 4 && w.ends_with("ed"))) return true;
+        }
+        return false;
+    };
+    std::optional<double> count;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        std::size_t k = i + 1;
+        double value = 0;
+        if (word_at(s, i, "all")) {
+            if (word_at(s, k, "of") && word_at(s, k + 1, "the")) k += 2;
+            value = total;
+        } else if (word_at(s, i, "none") && word_at(s, k, "of")) {
+            ++k;
+            if (word_at(s, k, "the")) ++k;
+        } else {
+            continue;
+        }
+        if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number || !s.used[k] || s.tokens[k].value != total ||
+            percent_mark(s, k) > 0 || !outcome_after(k + 1))
+            continue;
+        if (count) return;
+        count = value;
+    }
+    if (count) s.place(x->symbol, integer_value(*count));
 }
 
 // "The mean monthly rainfall is 82 mm with SD 25 mm ... the mean of a sample
@@ -12155,6 +12295,15 @@ bool colon_label_names_an_input(const ReadState& s, std::size_t index) {
     }
     return false;
 }
+// "14 had errors", "38 with errors", "6 errors found": errors counted are
+// the count of a proportion's events, not its margin or standard error.
+bool counts_errors(const ReadState& s, std::size_t i, const ProcedureInput& in) {
+    if (!is_count_input(in)) return false;
+    std::size_t k = i + 1;
+    for (std::string_view w : {"had", "has", "have", "with", "contained", "showed", "contain", "of"})
+        if (word_at(s, k, w)) { ++k; break; }
+    return word_at(s, k, "errors") || word_at(s, k, "error") || word_at(s, k, "mistakes");
+}
 
 // "z-score of 47", "how many standard deviations above the mean is a score
 // of 86": when the score is asked, the number it is "of" is the value
@@ -12595,6 +12744,12 @@ void read_free_numbers(ReadState& s) {
         if (bounds_a_tail(s, f.index)) continue;
         if (number_of_asked_subject(s, f.index)) continue;
         if (value_a_score_is_of(s, f.index, in)) continue;
+        if (counts_errors(s, f.index, in)) continue;
+        // "wilson interval 18/20": a count written over the total read is that count.
+        if (is_count_input(in) && f.index + 2 < s.n && s.tokens[f.index + 1].text == "/" &&
+            s.tokens[f.index + 2].kind == QuestionTokenKind::Number && !s.tokens[f.index + 1].space_before &&
+            s.tokens[f.index + 2].value >= s.tokens[f.index].value)
+            continue;
         const std::vector<WeightedWord> near = context_after_heading(s, f.index, f.context);
         for (const ProcedureOutput& o : s.procedure.outputs) {
             if (context_score(near, result_evidence(s.procedure, o, own > 0.0f), s.index.idf) > own) {
@@ -14841,9 +14996,12 @@ bool rate_of_a_proportion(const ReadState& s, std::string_view w) {
     for (const std::string& k : s.procedure.keywords)
         if (lower_text(k) == "proportion") proportion = true;
     if (!proportion) return false;
+    // "an A/B test": a slash between two letters names the test's variants, not a rate per unit.
+    auto letter = [&](std::size_t k) { return k < s.n && is_word(s.tokens[k]) && char_count(s.tokens[k].lower) == 1; };
     for (std::size_t k = 0; k < s.n; ++k)
         if ((is_word(s.tokens[k]) && (s.tokens[k].lower == "per" || s.tokens[k].lower == "every")) ||
-            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before))
+            (s.tokens[k].text == "/" && k + 1 < s.n && is_word(s.tokens[k + 1]) && !s.tokens[k + 1].space_before &&
+             !(k > 0 && letter(k - 1) && letter(k + 1))))
             return false;
     return true;
 }
@@ -15212,6 +15370,29 @@ bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
     return s.placed.contains("alternative") && relation_said_signed(s, i);
 }
 
+// "resting heart rate", "pulse rate", "a side effect": everyday names of what
+// was measured or counted, whose second word alone names another capability.
+bool everyday_compound(std::string_view before, std::string_view w) {
+    if (w == "rate" || w == "rates")
+        return before == "heart" || before == "pulse" || before == "breathing" || before == "respiratory" ||
+               before == "respiration";
+    if (w == "effect" || w == "effects") return before == "side";
+    return false;
+}
+
+// "the survival rate", "the side-effect rate", "the pass percentage": for a
+// proportion, the word before the rate says what was counted.
+bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view next_part) {
+    // "the mean rate", "the hazard rate": a rate of events, not a share.
+    for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
+        if (word_at(s, i, w)) return false;
+    auto rate = [](std::string_view w) { return w == "rate" || w == "percentage"; };
+    if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                              rate(s.tokens[i + 1].lower)))
+        return false;
+    return rate_of_a_proportion(s, "rate");
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -15359,8 +15540,15 @@ void check_unmentioned(ReadState& s) {
             is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower == "up")
             continue;
         const bool acronym = is_acronym(t, false);
-        for (const std::string& p : split_at(t.lower, '-')) {
+        const std::vector<std::string> parts = split_at(t.lower, '-');
+        for (std::size_t pi = 0; pi < parts.size(); ++pi) {
+            const std::string& p = parts[pi];
             if (char_count(p) < 2) continue;
+            const std::string before_p =
+                pi > 0 ? parts[pi - 1] : (i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string());
+            if (everyday_compound(before_p, p)) continue;
+            if (counted_before_rate(s, i, pi + 1 < parts.size() ? std::string_view(parts[pi + 1]) : std::string_view()))
+                continue;
             if (acronym || is_arithmetic_word(p)) {
                 if (unit_of_standardized_effect(s, i) || half_of_standardized_effect(s, i)) continue;
                 // "R_sys for series: R1 = 0.85, R2 = 0.78": a symbol whose value
@@ -15555,6 +15743,11 @@ SaidWords said_words(const ReadState& s) {
             out.words.insert("confidence");
     }
     if (names_critical_value_in_other_words(s)) out.words.insert("critical");
+    // "99% ci", "ci variance": the usual short name of a confidence interval says both words.
+    if (out.words.contains("ci")) {
+        out.words.insert("confidence");
+        out.words.insert("interval");
+    }
     // "five planks" counts planks; only a "five" that may name the summary is said.
     bool names_five = false;
     for (std::size_t i = 0; i < s.tokens.size() && !names_five; ++i)
@@ -17481,6 +17674,7 @@ void read_asked_phrase(ReadState& s) {
                 if (labels.contains(part)) continue;
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
+                if (everyday_compound(before, part)) continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
                 if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
@@ -19045,6 +19239,21 @@ std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
     return out;
 }
 
+// "my times three point nine four point two three point seven": three or more
+// numbers said in words one after another state the user's values, as
+// digits would.
+bool says_a_run_of_spelled_values(Tokens tokens) {
+    std::size_t run = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == QuestionTokenKind::Number) {
+            if (++run >= 3) return true;
+        } else if (!(t.text == "," || (t.kind == QuestionTokenKind::Word && t.lower == "and"))) {
+            run = 0;
+        }
+    }
+    return false;
+}
+
 Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
     // "margin of eror", "98% confidance": read as the words meant throughout.
     const std::vector<QuestionToken> mended = with_label_slips_mended(tokens);
@@ -19084,6 +19293,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
     });
+    if (!s.states_values && any_spelled) s.states_values = says_a_run_of_spelled_values(s.tokens);
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
@@ -19222,10 +19432,12 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_variance_for_normal_spread(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
+    read_all_or_none_of_sample(s);
     read_reference_fraction_word_after_counts(s);
     read_bare_level_beside_power(s);
     set_aside_restated_percent(s, true);
     read_lone_tail_area_of_critical_value(s);
+    read_freedom_from_count_after_tail_area(s);
     read_sample_mean_beside_size(s);
     read_value_left_for_z_score(s);
     read_mean_and_value_left_for_z_score(s);

@@ -1000,5 +1000,160 @@ TEST(StatisticsAskIntervals, NegatedSameSpreadSetsTheChoice) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+
+// "all 18 sampled valves sealed", "none of the 40 patients had a relapse":
+// an outcome said of every member of the sample, or of none, is the count;
+// taking the sample ("were surveyed") says no outcome, and a count stated
+// beside the sample stays the count.
+TEST(StatisticsAskIntervals, OutcomeOfAllOrNoneOfTheSample) {
+    const ReplyCase cases[] = {
+        {"A technician found that all 18 sampled valves sealed properly. Give a 95% Wilson interval for the proportion "
+         "that seal.",
+         "SOLVED", "wilson_interval", R"({"x":18,"n":18,"confidence":0.95})"},
+        {"None of the 40 patients had a relapse. 90% Wilson interval for the relapse rate.", "SOLVED", "wilson_interval",
+         R"({"x":0,"n":40,"confidence":0.9})"},
+        {"All 30 seedlings survived; 95% confidence interval for the proportion surviving (Wald).", "INVALID_INPUT",
+         "ci_proportion", R"({"x":30,"n":30,"confidence":0.95})"},
+        {"All 50 students were surveyed. Give the 95% Wilson interval.", "NEEDS_INPUT", "wilson_interval",
+         R"({"n":50,"confidence":0.95})"},
+        {"Of all 60 chips tested, 9 failed. 95% Wilson interval for the failure rate.", "SOLVED", "wilson_interval",
+         R"({"x":9,"n":60,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "my mean pulse rate", "a side effect", "the survival rate", "errors"
+// counted: everyday names of what was measured or counted, not another
+// capability's result; "an A/B test" is no rate per unit.
+TEST(StatisticsAskIntervals, EverydayNamesOfWhatWasMeasuredOrCounted) {
+    const ReplyCase cases[] = {
+        {"Pulse rate over 6 days: 72, 75, 70, 78, 74, 73 bpm. 90% confidence interval for my mean pulse rate.", "SOLVED",
+         "ci_mean_t", R"({"x":[72,75,70,78,74,73],"confidence":0.9})"},
+        {"5 of 40 volunteers reported a side effect. 95% Wilson interval for the proportion with side effects.",
+         "SOLVED", "wilson_interval", R"({"x":5,"n":40,"confidence":0.95})"},
+        {"63 of 90 cuttings survived the winter. 95% Wilson interval for the survival rate.", "SOLVED", "wilson_interval",
+         R"({"x":63,"n":90,"confidence":0.95})"},
+        {"Of 200 invoices checked, 14 had errors. Give a 95% confidence interval for the error rate.", "SOLVED",
+         "ci_proportion", R"({"x":14,"n":200,"confidence":0.95})"},
+        {"An A/B test variant converted 41 of 520 visitors. 95% Wilson interval for the conversion rate.", "SOLVED",
+         "wilson_interval", R"({"x":41,"n":520,"confidence":0.95})"},
+        // The standard error stated of a mean is no count of errors.
+        {"A sample of 40 readings has a standard error of 2; 95% confidence interval for the mean 50", "NEEDS_INPUT",
+         "ci_mean_t_summary", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "11 confirmed out of 14 reports, 90%": a claim word counted by a number
+// is a noun, and the percentage after it is the level; "the vendor reports
+// 90% of units pass" is still a claimed share.
+TEST(StatisticsAskIntervals, CountedClaimWordIsANoun) {
+    const ReplyCase cases[] = {
+        {"Wilson interval, 11 confirmed out of 14 reports, 90%", "SOLVED", "wilson_interval",
+         R"({"x":11,"n":14,"confidence":0.9})"},
+        {"The vendor reports 90% of units pass; 44 of 50 passed. Wilson interval at 95%.", "NEEDS_INPUT",
+         "wilson_interval", R"({"x":44,"n":50,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "an interval for a variance from a sample of 21 ... 0.05 in each tail":
+// the sample size gives the chi-square degrees of freedom once the tail area
+// is read; a goodness-of-fit test's sample size does not.
+TEST(StatisticsAskIntervals, ChiSquareFreedomFromSampleBesideTailArea) {
+    const ReplyCase cases[] = {
+        {"For an interval for a variance from a sample of 21, find the chi-square critical values with 0.05 in each "
+         "tail.",
+         "SOLVED", "chi_square_critical_value", R"({"df":20,"alpha":0.05})"},
+        {"Chi-square critical value for a goodness-of-fit test on a sample of 60 with 0.05 in the upper tail",
+         "NEEDS_INPUT", "chi_square_critical_value", R"({"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "data = [...]", "data = [a; b; c]": a list given to "data" is the one list
+// of a capability without a table, and a column of single values is a list;
+// "data" with rows stays a table's.
+TEST(StatisticsAskIntervals, ListGivenToData) {
+    const ReplyCase cases[] = {
+        {"data = [2.3, 2.9, 2.5, 2.7, 3.1], 90% CI for the mean", "SOLVED", "ci_mean_t",
+         R"({"x":[2.3,2.9,2.5,2.7,3.1],"confidence":0.9})"},
+        {"data = [2.3; 2.9; 2.5; 2.7; 3.1], 90% CI for the mean", "SOLVED", "ci_mean_t",
+         R"({"x":[2.3,2.9,2.5,2.7,3.1],"confidence":0.9})"},
+        {"data = [3 4 5; 4 5 6; 2 4 6]: Friedman test", "SOLVED", "friedman_test",
+         R"({"data":[[3.0,4.0,5.0],[4.0,5.0,6.0],[2.0,4.0,6.0]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// Questions said aloud: "out of sixty trials forty four worked" leaves one
+// count said in words for the count of successes, within the total read;
+// "two" stays a pair. Values said in words one after another are the
+// user's data, so the words around them name what was measured.
+TEST(StatisticsAskIntervals, CountsAndValuesSaidInWords) {
+    const ReplyCase cases[] = {
+        {"wilson interval ninety five percent, out of sixty trials forty four worked", "SOLVED", "wilson_interval",
+         R"({"x":44,"n":60,"confidence":0.95})"},
+        {"out of three hundred customers asked one hundred and eight said yes, give a ninety percent wald confidence "
+         "interval for the proportion",
+         nullptr, "ci_proportion", R"({"x":108,"n":300,"confidence":0.9})"},
+        {"ninety five percent confidence interval for the mean weight of my cats four point one three point eight five "
+         "point two four point six",
+         "SOLVED", "ci_mean_t", R"({"x":[4.1,3.8,5.2,4.6],"confidence":0.95})"},
+        {"confidence interval for the mean of my lap times three point nine four point two three point seven four "
+         "point five ninety percent",
+         "SOLVED", "ci_mean_t", R"({"x":[3.9,4.2,3.7,4.5],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "99% ci", "ci variance": the short name says "confidence interval", which
+// tells an interval from its test; "7/25" written to an interval is the
+// count over the total, not words of a result. A test without "ci" stays a test.
+TEST(StatisticsAskIntervals, ShortNameAndCountOverTotal) {
+    const ReplyCase cases[] = {
+        {"ci variance 95% 8 11 9 12 10 13", "SOLVED", "ci_variance", R"({"x":[8,11,9,12,10,13],"confidence":0.95})"},
+        {"mean 12.4 sd 2.2 n 15 95% ci t", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":12.4,"s":2.2,"n":15,"confidence":0.95})"},
+        {"mean 12.4 sd 2.2 n 15 probability sample mean above 13", "SOLVED", "sample_mean_probability_above",
+         R"({"x":13,"mu":12.4,"sigma":2.2,"n":15})"},
+        {"wilson interval 7/25, 95%", "SOLVED", "wilson_interval", R"({"x":7,"n":25,"confidence":0.95})"},
+        {"Wald interval for 30/120 at 99%", "SOLVED", "ci_proportion", R"({"x":30,"n":120,"confidence":0.99})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "pop sd 2.1": the short form of "population" before a summary's name says
+// the standard deviation is the population's, so the interval is the
+// z-interval; a bare "sd" is still the sample's.
+TEST(StatisticsAskIntervals, PopBeforeASummaryIsPopulation) {
+    const ReplyCase cases[] = {
+        {"mean 41.2 pop sd 3.5 n 36 95% confidence interval", "SOLVED", "ci_mean_known_sigma",
+         R"({"xbar":41.2,"sigma":3.5,"n":36,"confidence":0.95})"},
+        {"mean 41.2 sd 3.5 n 36 95% confidence interval", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":41.2,"s":3.5,"n":36,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+
+// "... 6.4 7.1 ninety percent keep the variances separate": a usual level
+// after values written without a percent sign closes them even when the
+// words go on unpunctuated; "95 percent of the class" is a share, and stays
+// one of the values.
+TEST(StatisticsAskIntervals, LevelClosingValuesSaidAloud) {
+    const ReplyCase cases[] = {
+        {"confidence interval for the difference in mean commute first route 31 28 35 30 second route 26 27 24 29 "
+         "ninety five percent dont assume equal variances",
+         "SOLVED", "ci_two_means", R"({"x":[31,28,35,30],"y":[26,27,24,29],"confidence":0.95,"variance":"welch"})"},
+        {"interval for the mean of the scores 70 85 95 percent of the class", "NEEDS_INPUT", "ci_mean_t",
+         R"({"x":[70,85,95]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
