@@ -679,10 +679,15 @@ bool writes_subscripted_symbol_value(Tokens tokens, std::string_view symbol) {
 
 // Whether the question writes this input's symbol with a value ("r = 0.7").
 bool writes_symbol_value(Tokens tokens, std::string_view symbol) {
-    for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
-        if (tokens[i].text == symbol && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":") &&
-            tokens[i + 2].kind != QuestionTokenKind::Word && tokens[i + 2].kind != QuestionTokenKind::Symbol)
-            return true;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (tokens[i].text != symbol || (tokens[i + 1].text != "=" && tokens[i + 1].text != ":")) continue;
+        // "s = $18.50": a currency sign before the value.
+        const std::size_t v = i + 3 < tokens.size() && (tokens[i + 2].text == "$" || tokens[i + 2].text == "\u20ac" ||
+                                                         tokens[i + 2].text == "\u00a3")
+                                  ? i + 3
+                                  : i + 2;
+        if (tokens[v].kind != QuestionTokenKind::Word && tokens[v].kind != QuestionTokenKind::Symbol) return true;
+    }
     return writes_subscripted_symbol_value(tokens, symbol);
 }
 
@@ -924,6 +929,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
             if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n))) said.insert(n);
         }
+        // "z-score", "t-test": a term written whole with its letter.
+        if (tokens[i].lower.find('-') != std::string::npos) said.insert(normalize_word(without_apostrophes(tokens[i].lower)));
     }
     // A companion word counts when the question says another word of the same name or keyword.
     auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
