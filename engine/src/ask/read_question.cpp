@@ -6883,6 +6883,8 @@ void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureI
     s.used[found->first] = s.used[found->second] = true;
 }
 
+bool spans_a_following_list(const ReadState& s, std::size_t i);
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -6925,7 +6927,7 @@ void read_comparison_values(ReadState& s) {
         // "greater then 26": "then" after a comparative is "than" misspelt.
         if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
             for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
-        if (!cmp) continue;
+        if (!cmp || spans_a_following_list(s, i)) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
         if (!at) at = i;
         else s.used[i] = true;  // the same value said again
@@ -7644,6 +7646,8 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     return c + 1 < std::max(w.size(), u.size());
 }
 
+bool spans_a_following_list(const ReadState& s, std::size_t i);
+
 // "is the standard deviation different from 0.5 mm?", "greater than 80",
 // "exceeds 0.05", "above the 2% target", "a t-test against 25.00": a test
 // asks about its data against one value, which is the hypothesised one. Two
@@ -7690,6 +7694,8 @@ void read_tested_value_compared(ReadState& s) {
         const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
         if (proportion && !(x > 0.0 && x < 1.0)) continue;
         if (i + pm + 1 < s.n && plural_noun(s.tokens[i + pm + 1])) continue;
+        // "over 9 days: 412, 398, ...": the stretch a list was logged over.
+        if (spans_a_following_list(s, i)) continue;
         if (at && value != x) return;
         if (!at) {
             at = i;
@@ -10003,9 +10009,34 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
 // "in each of ten samples: 4, 6, 3, ...", "12 customers spent 10, 20, ...":
 // a count of things equal to a placed list's length counts that list's
 // entries; it is no size or count input of its own ("samples of 50" still is).
+// "over 9 days: 412, 398, ...", "for 8 weeks we sold 40, 38, ...": a stretch
+// of time units before a list, as many as its entries, is the stretch the
+// list was logged over, one entry a unit; "is the mean over 5 days?" after
+// the list still states a value.
+bool spans_a_following_list(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 2 >= s.n || !time_unit_word(s, i + 1)) return false;
+    bool span = false;
+    for (std::string_view w : {"over", "for", "across", "during", "in", "last", "past", "previous", "on"})
+        span = span || word_at(s, i - 1, w);
+    if (!span) return false;
+    // "whether the mean is over 5 days: 4, 6, ...": a comparison, not a stretch.
+    if (i >= 2 && word_at(s, i - 1, "over"))
+        for (std::string_view w : {"is", "are", "was", "were", "be", "mean", "average", "median"})
+            if (word_at(s, i - 2, w)) return false;
+    for (std::size_t k = i + 2; k < s.n && k < i + 12; ++k) {
+        if (sentence_end(s.tokens[k]) && s.tokens[k].text != ":") return false;
+        if (s.tokens[k].kind == QuestionTokenKind::List) return true;
+        if (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n && s.tokens[k + 1].text == "," &&
+            s.tokens[k + 2].kind == QuestionTokenKind::Number)
+            return true;
+    }
+    return false;
+}
+
 bool counts_a_placed_list(const ReadState& s, std::size_t i) {
     const double x = s.tokens[i].value;
-    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n || !plural_noun(s.tokens[i + 1])) return false;
+    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n) return false;
+    if (!plural_noun(s.tokens[i + 1]) && !spans_a_following_list(s, i)) return false;
     for (const json::Value* v : placed_arrays(s))
         if (array_depth(*v) == 1 && static_cast<double>(v->size()) == x) return true;
     return false;
