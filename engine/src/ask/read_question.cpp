@@ -7867,6 +7867,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
         for (std::size_t i = runs[static_cast<std::size_t>(k)].first, steps = 0; i > stop && steps < 8; ++steps) {
             --i;
             if (sentence_end(s.tokens[i]) || s.tokens[i].text == ",") break;
+            // "Yields t/ha - old: 6.1, ...": a spaced dash parts the setting from the label.
+            if (s.tokens[i].text == "-" && s.tokens[i].space_before && i + 1 < s.n && s.tokens[i + 1].space_before) break;
             for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
         }
     }
@@ -7928,7 +7930,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     std::size_t than_at = at;
     // "more uniform yields (smaller variance) than the old one": words in
     // brackets stand aside from the comparison.
-    for (std::size_t i = at + 1, seen = 0; i < to && seen < 3 && !than; ++i) {
+    // "lower before the training than after": the sample and what befell it.
+    for (std::size_t i = at + 1, seen = 0; i < to && seen < 4 && !than; ++i) {
         if (s.tokens[i].text == "(") {
             std::size_t k = i + 1;
             while (k < to && k <= i + 6 && s.tokens[k].text != ")") ++k;
@@ -8172,8 +8175,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                   "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
                                                   "wait", "waits", "waiting"};
     static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
-                                                   "per", "rate", "rates"};
-    const bool timed = says_any_word(s.tokens, kTimes) && !says_any_word(s.tokens, kSpeeds);
+                                                   "rate", "rates", "wpm"};
+    // "claims per hour" is a rate; "hours per claim" is still a time.
+    bool per_time = false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "per"))
+            for (std::string_view w : kTimes) per_time = per_time || word_at(s, i + 1, w);
+    const bool speed = says_any_word(s.tokens, kSpeeds) || per_time;
+    const bool timed = says_any_word(s.tokens, kTimes) && !speed;
+    // "typing speed (wpm) ... am I faster on A?": of a speed alone, faster is higher.
+    const bool speed_only = speed && !says_any_word(s.tokens, kTimes);
     // "beats the old 3.5%", "tops last year's rate": a verb of winning is
     // higher, unless what is measured is better low (times, defects, costs).
     static constexpr std::string_view kLowIsGood[] = {
@@ -8183,6 +8194,13 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
         "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
     const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
+    // "scored 74, 81, ... did the worksheet class do better?": of marks in a
+    // test or exam, better is higher; scores of pain, anxiety or symptoms are
+    // better low, so those leave it open.
+    static constexpr std::string_view kMarks[] = {"scored", "scores", "score", "marks", "grades", "exam", "exams"};
+    static constexpr std::string_view kBadScores[] = {"anxiety", "depression", "symptom", "symptoms", "stress",
+                                                      "severity", "risk", "fatigue", "disability", "craving"};
+    const bool scores_high = !low_is_good && says_any_word(s.tokens, kMarks) && !says_any_word(s.tokens, kBadScores);
     // "Surpass" and "outsell" are higher whatever is measured.
     auto wins = [](std::string_view w) {
         for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
@@ -8214,6 +8232,21 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             for (const std::string& w : split_at(t.lower, '-')) {
+                // "our handling time has gone up", "has the rate dropped?": of one
+                // sample against a value, a verb of change names the side.
+                // "128 came up" (of seeds) is no change.
+                if (!two_samples && phrasal_change(i, w) && !w.starts_with("com") && w != "came") {
+                    // "gone up or down", "risen or fallen": both sides.
+                    const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+                    if (word_at(s, after, "or")) {
+                        two = true;
+                        continue;
+                    }
+                    const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
+                    if (!up && !down) side_at = i;
+                    (rises ? up : down) = true;
+                    continue;
+                }
                 if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
                                     lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
@@ -8237,7 +8270,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     }
                     continue;
                 }
-                if (w == "better" || w.starts_with("outperform")) vague = true;
+                if (w == "better" && scores_high) {
+                    if (!was) side_at = i;
+                    up = true;
+                } else if (w == "better" || w.starts_with("outperform")) vague = true;
                 // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
                 if (w == "worse" && low_is_good) {
                     vague = true;
@@ -8254,8 +8290,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
                 // "faster" is lower for times and higher for speeds.
                 if (w == "faster" || w == "quicker" || w == "slower") {
-                    if (!timed) vague = true;
-                    else ((w == "slower") ? up : down) = true;
+                    if (timed) ((w == "slower") ? up : down) = true;
+                    else if (speed_only) ((w == "slower") ? down : up) = true;
+                    else vague = true;
+                    if (!was && (timed || speed_only)) side_at = i;
                 }
                 // "a positive correlation", "negatively associated": the sign of
                 // a relation names the side of a test of it.
