@@ -8163,6 +8163,17 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
                (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
     };
+    const bool table_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                         [](const ProcedureInput& p) { return p.type == "matrix"; });
+    // "has dropped", "has the fill dropped?": a perfect tense says a change.
+    auto perfect_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+            if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
+        return false;
+    };
+    auto is_move_word = [](std::string_view w) {
+        return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
+    };
     std::size_t change_at = s.n;
     bool change_up = false;
     bool change_vague = false;
@@ -8194,13 +8205,6 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
         "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
     const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
-    // "scored 74, 81, ... did the worksheet class do better?": of marks in a
-    // test or exam, better is higher; scores of pain, anxiety or symptoms are
-    // better low, so those leave it open.
-    static constexpr std::string_view kMarks[] = {"scored", "scores", "score", "marks", "grades", "exam", "exams"};
-    static constexpr std::string_view kBadScores[] = {"anxiety", "depression", "symptom", "symptoms", "stress",
-                                                      "severity", "risk", "fatigue", "disability", "craving"};
-    const bool scores_high = !low_is_good && says_any_word(s.tokens, kMarks) && !says_any_word(s.tokens, kBadScores);
     // "Surpass" and "outsell" are higher whatever is measured.
     auto wins = [](std::string_view w) {
         for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
@@ -8234,8 +8238,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             for (const std::string& w : split_at(t.lower, '-')) {
                 // "our handling time has gone up", "has the rate dropped?": of one
                 // sample against a value, a verb of change names the side.
-                // "128 came up" (of seeds) is no change.
-                if (!two_samples && phrasal_change(i, w) && !w.starts_with("com") && w != "came") {
+                // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
+                // counts has no one sample to change.
+                if (!two_samples && !table_input && phrasal_change(i, w) && !w.starts_with("com") && w != "came" &&
+                    (is_move_word(w) || perfect_before(i))) {
                     // "gone up or down", "risen or fallen": both sides.
                     const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
                     if (word_at(s, after, "or")) {
@@ -8270,10 +8276,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     }
                     continue;
                 }
-                if (w == "better" && scores_high) {
-                    if (!was) side_at = i;
-                    up = true;
-                } else if (w == "better" || w.starts_with("outperform")) vague = true;
+                if (w == "better" || w.starts_with("outperform")) vague = true;
                 // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
                 if (w == "worse" && low_is_good) {
                     vague = true;

@@ -879,13 +879,6 @@ TEST(HypothesisAsk, SideFromComparisonWords) {
         {"Orders packed per hour at site A 41, 44, 39, 45, 42 and at site B 38, 36, 40, 37, 35. Welch t-test: is "
          "A faster?",
          "NEEDS_INPUT", "welch_t_test", R"({"x":[41,44,39,45,42],"y":[38,36,40,37,35]})"},
-        // Test marks: better is higher.
-        {"The national mean on this maths test is 62. My students scored 66, 70, 59, 73, 64, 68. One-sample "
-         "t-test: are they doing better than the national mean?",
-         "SOLVED", "t_test_one_sample", R"({"x":[66,70,59,73,64,68],"mu0":62,"alternative":"greater"})"},
-        // Scores of anxiety are better low: the side stays open.
-        {"Anxiety scores: 12, 15, 11, 14, 13, 16. Is the group doing better than the norm of 15? One-sample t-test.",
-         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[12,15,11,14,13,16]})"},
         // A sample and what befell it between the comparative and "than".
         {"Before: 30, 28, 35, 33, 29. After: 34, 31, 36, 32, 33. Were scores lower before the course than after? "
          "Paired t-test.",
@@ -901,6 +894,10 @@ TEST(HypothesisAsk, SideFromComparisonWords) {
         {"Historically the mean wait is 6.5 min with a known sigma of 1.8 min. This week 60 customers waited 6.1 "
          "min on average. Has the wait gone up or down? z-test",
          "SOLVED", "z_test_mean", R"({"xbar":6.1,"mu0":6.5,"sigma":1.8,"n":60,"alternative":"two-sided"})"},
+        // Of a mean that "has dropped", the side is below.
+        {"The mean fill used to be 500 ml with a known sigma of 4 ml. A check of 36 bottles gave a mean of 498.6 "
+         "ml. Has the fill dropped? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":498.6,"mu0":500,"sigma":4,"n":36,"alternative":"less"})"},
         // Seeds that "came up" sprouted; the side is the comparison's.
         {"The packet says 90% germinate. I sowed 150 seeds and 126 came up. One-proportion z-test: is my "
          "germination rate lower than the packet says?",
