@@ -906,5 +906,23 @@ TEST(HypothesisAsk, SideFromComparisonWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// A poll's share tested against a value, or two polls compared, are tests of
+// proportions; a poll's interval or size stays with the estimates.
+TEST(HypothesisAsk, PollsAreProportionTests) {
+    const ReplyCase cases[] = {
+        {"A poll of 500 residents found 285 in favour of the new cycle lane. At the 5% level, is support above "
+         "50%?",
+         "SOLVED", "proportion_z_test", R"({"x":285,"n":500,"p0":0.5,"alternative":"greater"})"},
+        {"In a spring poll 380 of 900 voters backed the plan; in an autumn poll 430 of 950 did. Two proportions: "
+         "has support changed?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":380,"n1":900,"x2":430,"n2":950})"},
+        {"A poll of 800 adults found 45% support. Find a 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":360,"n":800,"confidence":0.95})"},
+        {"How many people should we poll to estimate support within 3 points at 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
