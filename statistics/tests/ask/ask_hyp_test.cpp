@@ -907,7 +907,8 @@ TEST(HypothesisAsk, SideFromComparisonWords) {
 }
 
 // A poll's share tested against a value, or two polls compared, are tests of
-// proportions; a poll's interval or size stays with the estimates.
+// proportions; a poll's interval or size stays with the estimates. A coin
+// asked to be biased is tested the same way.
 TEST(HypothesisAsk, PollsAreProportionTests) {
     const ReplyCase cases[] = {
         {"A poll of 500 residents found 285 in favour of the new cycle lane. At the 5% level, is support above "
@@ -920,6 +921,12 @@ TEST(HypothesisAsk, PollsAreProportionTests) {
          "SOLVED", "ci_proportion", R"({"x":360,"n":800,"confidence":0.95})"},
         {"How many people should we poll to estimate support within 3 points at 95% confidence?",
          "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+        // "Is the coin biased?" asks a test of its share of heads against a fair coin's.
+        {"Is my coin biased? I tossed it 150 times and got 87 heads. Is that different from a fair coin?",
+         "SOLVED", "proportion_z_test", R"({"x":87,"n":150,"p0":0.5,"alternative":"two-sided"})"},
+        // A biased coin's chance stated: a probability, not a test.
+        {"A biased coin lands heads with probability 0.7. What is the probability of exactly 4 heads in 6 tosses?",
+         "SOLVED", "binomial_exactly", R"({"n":6,"k":4,"p":0.7})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
