@@ -1193,6 +1193,17 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        // "sigma = 2" in a test of a variance, "mu = 15" in a one-sample t-test:
+        // beside a sample's data, the letter spelt out names the hypothesised
+        // value when the capability has no input of that name itself. Without
+        // data ("mu = 50, sigma = 8, n = 64") it is the population's own.
+        const bool takes_data = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                            [](const ProcedureInput& c) { return c.type == "vector"; });
+        if (!in && sign && takes_data && (t.lower == "sigma" || t.lower == "mu")) {
+            const std::string null_symbol = t.lower + "0";
+            for (const ProcedureInput& c : s.procedure.inputs)
+                if (c.symbol == null_symbol && is_scalar_type(c.type)) in = &c;
+        }
         if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
             in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);

@@ -931,5 +931,20 @@ TEST(HypothesisAsk, PollsAreProportionTests) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "sigma = 2" beside data in a test of a variance, "mu = 15" beside data in a
+// one-sample t-test: the spelt-out letter is the hypothesised value. Without
+// data the letters are the population's, as for a sample mean's chance.
+TEST(HypothesisAsk, SpeltLetterBesideDataIsHypothesisedValue) {
+    const ReplyCase cases[] = {
+        {"chi-square test for a standard deviation, sigma = 3, data 21 25 18 27 22 19 26 24, two-sided",
+         "SOLVED", "chi_square_variance_test", R"({"x":[21,25,18,27,22,19,26,24],"sigma0":3,"alternative":"two-sided"})"},
+        {"one-sample t-test mu = 20, data 21 25 18 27 22 19 26 24",
+         "SOLVED", "t_test_one_sample", R"({"x":[21,25,18,27,22,19,26,24],"mu0":20})"},
+        {"mu = 40, sigma = 6, n = 25, P(xbar > 42) = ?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":42,"mu":40,"sigma":6,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
