@@ -1256,6 +1256,17 @@ void read_assignments(ReadState& s) {
         if (misspelt) in = misspelt;
         const ProcedureInput* indexed = in ? nullptr : input_by_indexed_word(s.procedure, t.lower);
         if (indexed) in = indexed;
+        // "sigma = 2" in a test of a variance, "mu = 15" in a one-sample t-test:
+        // beside a sample's data, the letter spelt out names the hypothesised
+        // value when the capability has no input of that name itself. Without
+        // data ("mu = 50, sigma = 8, n = 64") it is the population's own.
+        const bool takes_data = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                            [](const ProcedureInput& c) { return c.type == "vector"; });
+        if (!in && sign && takes_data && (t.lower == "sigma" || t.lower == "mu")) {
+            const std::string null_symbol = t.lower + "0";
+            for (const ProcedureInput& c : s.procedure.inputs)
+                if (c.symbol == null_symbol && is_scalar_type(c.type)) in = &c;
+        }
         if (!in && sign && i > 0 && is_word(s.tokens[i - 1]) && !s.used[i - 1])
             in = input_named_by_two_words(s.procedure, s.tokens[i - 1].lower, t.lower);
         if (!in && !bare && v.kind == QuestionTokenKind::List) in = differences_named_d(s, t.lower);
@@ -7077,6 +7088,8 @@ void read_bare_range(ReadState& s, const ProcedureInput& lower, const ProcedureI
     s.used[found->first] = s.used[found->second] = true;
 }
 
+bool spans_a_following_list(const ReadState& s, std::size_t i);
+
 void read_comparison_values(ReadState& s) {
     const auto& inputs = s.procedure.inputs;
     if (std::any_of(inputs.begin(), inputs.end(), is_count_input)) return;
@@ -7119,7 +7132,7 @@ void read_comparison_values(ReadState& s) {
         // "greater then 26": "then" after a comparative is "than" misspelt.
         if ((word_at(s, i - 1, "than") || word_at(s, i - 1, "then")) && i >= 2)
             for (std::string_view w : kThan) cmp = cmp || word_at(s, i - 2, w);
-        if (!cmp) continue;
+        if (!cmp || spans_a_following_list(s, i)) continue;
         if (at && s.tokens[*at].value != s.tokens[i].value) return;  // two values asked about
         if (!at) at = i;
         else s.used[i] = true;  // the same value said again
@@ -7845,6 +7858,8 @@ bool misspelling_of(std::string_view w, std::string_view u) {
     return c + 1 < std::max(w.size(), u.size());
 }
 
+bool spans_a_following_list(const ReadState& s, std::size_t i);
+
 // "is the standard deviation different from 0.5 mm?", "greater than 80",
 // "exceeds 0.05", "above the 2% target", "a t-test against 25.00": a test
 // asks about its data against one value, which is the hypothesised one. Two
@@ -7891,6 +7906,8 @@ void read_tested_value_compared(ReadState& s) {
         const double x = pm > 0 ? s.tokens[i].value / 100.0 : s.tokens[i].value;
         if (proportion && !(x > 0.0 && x < 1.0)) continue;
         if (i + pm + 1 < s.n && plural_noun(s.tokens[i + pm + 1])) continue;
+        // "over 9 days: 412, 398, ...": the stretch a list was logged over.
+        if (spans_a_following_list(s, i)) continue;
         if (at && value != x) return;
         if (!at) {
             at = i;
@@ -8062,6 +8079,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
         for (std::size_t i = runs[static_cast<std::size_t>(k)].first, steps = 0; i > stop && steps < 8; ++steps) {
             --i;
             if (sentence_end(s.tokens[i]) || s.tokens[i].text == ",") break;
+            // "Yields t/ha - old: 6.1, ...": a spaced dash parts the setting from the label.
+            if (s.tokens[i].text == "-" && s.tokens[i].space_before && i + 1 < s.n && s.tokens[i + 1].space_before) break;
             for (std::string& w : words_of(i)) labels[k].push_back(std::move(w));
         }
     }
@@ -8123,7 +8142,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     std::size_t than_at = at;
     // "more uniform yields (smaller variance) than the old one": words in
     // brackets stand aside from the comparison.
-    for (std::size_t i = at + 1, seen = 0; i < to && seen < 3 && !than; ++i) {
+    // "lower before the training than after": the sample and what befell it.
+    for (std::size_t i = at + 1, seen = 0; i < to && seen < 4 && !than; ++i) {
         if (s.tokens[i].text == "(") {
             std::size_t k = i + 1;
             while (k < to && k <= i + 6 && s.tokens[k].text != ")") ++k;
@@ -8355,6 +8375,17 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
                (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
     };
+    const bool table_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                         [](const ProcedureInput& p) { return p.type == "matrix"; });
+    // "has dropped", "has the fill dropped?": a perfect tense says a change.
+    auto perfect_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+            if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
+        return false;
+    };
+    auto is_move_word = [](std::string_view w) {
+        return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
+    };
     std::size_t change_at = s.n;
     bool change_up = false;
     bool change_vague = false;
@@ -8367,8 +8398,16 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                   "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
                                                   "wait", "waits", "waiting"};
     static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
-                                                   "per", "rate", "rates"};
-    const bool timed = says_any_word(s.tokens, kTimes) && !says_any_word(s.tokens, kSpeeds);
+                                                   "rate", "rates", "wpm"};
+    // "claims per hour" is a rate; "hours per claim" is still a time.
+    bool per_time = false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "per"))
+            for (std::string_view w : kTimes) per_time = per_time || word_at(s, i + 1, w);
+    const bool speed = says_any_word(s.tokens, kSpeeds) || per_time;
+    const bool timed = says_any_word(s.tokens, kTimes) && !speed;
+    // "typing speed (wpm) ... am I faster on A?": of a speed alone, faster is higher.
+    const bool speed_only = speed && !says_any_word(s.tokens, kTimes);
     // "beats the old 3.5%", "tops last year's rate": a verb of winning is
     // higher, unless what is measured is better low (times, defects, costs).
     static constexpr std::string_view kLowIsGood[] = {
@@ -8409,6 +8448,23 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             for (const std::string& w : split_at(t.lower, '-')) {
+                // "our handling time has gone up", "has the rate dropped?": of one
+                // sample against a value, a verb of change names the side.
+                // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
+                // counts has no one sample to change.
+                if (!two_samples && !table_input && phrasal_change(i, w) && !w.starts_with("com") && w != "came" &&
+                    (is_move_word(w) || perfect_before(i))) {
+                    // "gone up or down", "risen or fallen": both sides.
+                    const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+                    if (word_at(s, after, "or")) {
+                        two = true;
+                        continue;
+                    }
+                    const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
+                    if (!up && !down) side_at = i;
+                    (rises ? up : down) = true;
+                    continue;
+                }
                 if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
                                     lower_as_verb(i, w) || phrasal_change(i, w))) {
                     if (!change) {
@@ -8449,8 +8505,10 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
                 // "faster" is lower for times and higher for speeds.
                 if (w == "faster" || w == "quicker" || w == "slower") {
-                    if (!timed) vague = true;
-                    else ((w == "slower") ? up : down) = true;
+                    if (timed) ((w == "slower") ? up : down) = true;
+                    else if (speed_only) ((w == "slower") ? down : up) = true;
+                    else vague = true;
+                    if (!was && (timed || speed_only)) side_at = i;
                 }
                 // "a positive correlation", "negatively associated": the sign of
                 // a relation names the side of a test of it.
@@ -10210,9 +10268,34 @@ std::vector<QuestionToken> with_spelled_numbers(Tokens tokens, std::vector<bool>
 // "in each of ten samples: 4, 6, 3, ...", "12 customers spent 10, 20, ...":
 // a count of things equal to a placed list's length counts that list's
 // entries; it is no size or count input of its own ("samples of 50" still is).
+// "over 9 days: 412, 398, ...", "for 8 weeks we sold 40, 38, ...": a stretch
+// of time units before a list, as many as its entries, is the stretch the
+// list was logged over, one entry a unit; "is the mean over 5 days?" after
+// the list still states a value.
+bool spans_a_following_list(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 2 >= s.n || !time_unit_word(s, i + 1)) return false;
+    bool span = false;
+    for (std::string_view w : {"over", "for", "across", "during", "in", "last", "past", "previous", "on"})
+        span = span || word_at(s, i - 1, w);
+    if (!span) return false;
+    // "whether the mean is over 5 days: 4, 6, ...": a comparison, not a stretch.
+    if (i >= 2 && word_at(s, i - 1, "over"))
+        for (std::string_view w : {"is", "are", "was", "were", "be", "mean", "average", "median"})
+            if (word_at(s, i - 2, w)) return false;
+    for (std::size_t k = i + 2; k < s.n && k < i + 12; ++k) {
+        if (sentence_end(s.tokens[k]) && s.tokens[k].text != ":") return false;
+        if (s.tokens[k].kind == QuestionTokenKind::List) return true;
+        if (s.tokens[k].kind == QuestionTokenKind::Number && k + 2 < s.n && s.tokens[k + 1].text == "," &&
+            s.tokens[k + 2].kind == QuestionTokenKind::Number)
+            return true;
+    }
+    return false;
+}
+
 bool counts_a_placed_list(const ReadState& s, std::size_t i) {
     const double x = s.tokens[i].value;
-    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n || !plural_noun(s.tokens[i + 1])) return false;
+    if (x < 2 || x != std::trunc(x) || i + 1 >= s.n) return false;
+    if (!plural_noun(s.tokens[i + 1]) && !spans_a_following_list(s, i)) return false;
     for (const json::Value* v : placed_arrays(s))
         if (array_depth(*v) == 1 && static_cast<double>(v->size()) == x) return true;
     return false;

@@ -36,6 +36,7 @@ struct Row {
     std::vector<Cell> cells;
     bool id_glued = false;  // the first cell follows the label's words directly: it may number the row
     std::vector<std::size_t> label_tokens;
+    bool marked = false;  // the label ends in a colon or a dash ("men:", "18-34:", "flats –")
 };
 
 constexpr std::array<std::string_view, 10> kOrdinals = {"first",  "second",  "third", "fourth", "fifth",
@@ -142,15 +143,20 @@ std::optional<std::size_t> read_label(Tokens tokens, const std::vector<bool>& us
     for (std::size_t j = i; j < n && j < i + 6; ++j) {
         if (used[j]) break;
         const QuestionToken& t = tokens[j];
-        if (is_text(t, ":") || is_text(t, "=")) {
+        // "flats – 70 recycle, 50 don't": a dash after a label's word marks it as a colon does.
+        const bool dash = is_text(t, "-") && t.space_before && j > i && tokens[j - 1].kind == TK::Word &&
+                          j + 1 < n && tokens[j + 1].space_before;
+        if (is_text(t, ":") || is_text(t, "=") || dash) {
             if (j + 1 < n && tokens[j + 1].kind == TK::Number && j > i) {
                 for (std::size_t k = i; k < j; ++k) row.label_tokens.push_back(k);
                 row.label_tokens.push_back(j);
+                row.marked = true;
                 return j + 1;
             }
             break;
         }
-        if (t.kind == TK::Symbol && !is_text(t, "-")) break;
+        // "55+: 70, 30", "18–34: 45, 55": an open or a dashed range of ages labels a row.
+        if (t.kind == TK::Symbol && !is_text(t, "-") && !is_text(t, "+")) break;
     }
     std::size_t j = i;
     while (j < n && j < i + 5 && !used[j] && tokens[j].kind == TK::Word) row.label_tokens.push_back(j++);
@@ -188,8 +194,11 @@ std::vector<std::vector<std::string>> distinct_cell_words(const Row& row) {
     std::vector<std::vector<std::string>> out;
     for (const Cell& c : row.cells) {
         std::vector<std::string> ws;
-        for (const std::string& w : c.words) {
-            if (is_stop_word(w) && w != "not" && w != "no") continue;
+        for (std::size_t k = 0; k < c.words.size(); ++k) {
+            const std::string& w = c.words[k];
+            // "45 for A, 55 for B": a letter that ends a cell's words names its column.
+            const bool letter_id = k + 1 == c.words.size() && char_count(w) == 1;
+            if (is_stop_word(w) && w != "not" && w != "no" && !letter_id) continue;
             const bool everywhere = row.cells.size() > 1 && std::all_of(row.cells.begin(), row.cells.end(), [&](const Cell& o) {
                 return std::find(o.words.begin(), o.words.end(), w) != o.words.end();
             });
@@ -234,6 +243,16 @@ bool settle(std::vector<Row>& rows) {
     for (std::size_t c = 0; c < w; ++c) worded[c] = !all_words_empty(rows, c);
     const bool any_worded = std::find(worded.begin(), worded.end(), true) != worded.end();
     if (!any_worded) return true;
+    // "under 35: 120 Party A, 95 Party B, 40 other; 35 to 60: 140, 150, 35":
+    // the first row names the columns, the later rows give bare counts in the
+    // same order.
+    const bool named_first_only =
+        std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.marked; }) &&
+        std::all_of(rows[0].cells.begin(), rows[0].cells.end(), [](const Cell& c) { return c.words.size() <= 3; }) &&
+        std::all_of(rows[0].cells.begin(), rows[0].cells.end(), [](const Cell& c) { return !c.words.empty(); }) &&
+        std::all_of(rows.begin() + 1, rows.end(), [](const Row& r) {
+            return std::all_of(r.cells.begin(), r.cells.end(), [](const Cell& c) { return c.words.empty(); });
+        });
     // Cells named by words are counts, and every column is named.
     if (std::find(worded.begin(), worded.end(), false) != worded.end()) return false;
     for (const Row& r : rows)
@@ -257,9 +276,12 @@ bool settle(std::vector<Row>& rows) {
     std::vector<std::vector<std::vector<std::string>>> words;
     for (const Row& r : rows) words.push_back(distinct_cell_words(r));
     const std::size_t kept = rows[0].cells.size();
-    for (std::size_t c = 0; c < kept; ++c)
+    for (std::size_t c = 0; c < kept && !named_first_only; ++c)
         for (std::size_t r = 1; r < rows.size(); ++r)
             if (!share_word(words[0][c], words[r][c])) return false;
+    if (named_first_only)
+        for (std::size_t c = 0; c < kept; ++c)
+            if (words[0][c].empty()) return false;
     // Each column's words name it apart from the others.
     for (std::size_t a = 0; a < kept; ++a)
         for (std::size_t b = a + 1; b < kept; ++b)
@@ -351,11 +373,20 @@ std::optional<WordTable> find_word_table(Tokens tokens, const std::vector<bool>&
         if (b > 0 && (is_text(tokens[b - 1], ":") || is_text(tokens[b - 1], "="))) {
             --b;
             first.label_tokens.push_back(b);
+            first.marked = b > 0 && (tokens[b - 1].kind == TK::Word || tokens[b - 1].kind == TK::Number || is_text(tokens[b - 1], "+"));
+        } else if (b > 1 && is_text(tokens[b - 1], "-") && tokens[b - 1].space_before && t.space_before &&
+                   tokens[b - 2].kind == TK::Word) {
+            first.label_tokens.push_back(--b);
+            first.marked = true;
         } else if (b > 0 && tokens[b - 1].kind == TK::Word) {
             first.id_glued = true;
         }
+        // "18-34: 45 for A", "55+: 70": a range of ages may label the first row.
+        const bool colon_label = !first.label_tokens.empty();
         while (b > 0 && start - b < 6 && !used[b - 1] &&
-               (tokens[b - 1].kind == TK::Word || tokens[b - 1].kind == TK::Number))
+               (tokens[b - 1].kind == TK::Word || tokens[b - 1].kind == TK::Number ||
+                (colon_label && b >= 2 && (is_text(tokens[b - 1], "-") || is_text(tokens[b - 1], "+")) &&
+                 tokens[b - 2].kind == TK::Number)))
             first.label_tokens.push_back(--b);
         std::reverse(first.label_tokens.begin(), first.label_tokens.end());
         std::size_t j = read_row(tokens, used, start, first);

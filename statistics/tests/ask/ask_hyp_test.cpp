@@ -812,5 +812,139 @@ TEST(HypothesisAsk, SampleMeanInClauseBesideKnownSpread) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "over 9 days: 412, 398, ...": a stretch of days or weeks before a list as
+// long as it is the stretch the list was logged over, not the tested value.
+TEST(HypothesisAsk, StretchBeforeListIsNoTestedValue) {
+    const ReplyCase cases[] = {
+        {"Parcels shipped by our depot over 8 days: 312, 298, 325, 305, 290, 317, 309, 301. One-sample t-test "
+         "please.",
+         "NEEDS_INPUT", "t_test_one_sample", R"({"x":[312,298,325,305,290,317,309,301]})"},
+        {"For 6 weeks I logged my running distance: 21, 24, 19, 26, 22, 25 km. One-sample t-test against 20.",
+         "SOLVED", "t_test_one_sample", R"({"x":[21,24,19,26,22,25],"mu0":20})"},
+        // After the list, "over 5 days" still compares.
+        {"Healing times: 4, 6, 7, 5, 8 days. Is the mean over 5 days? One-sample t-test, upper tail.",
+         "SOLVED", "t_test_one_sample", R"({"x":[4,6,7,5,8],"mu0":5,"alternative":"greater"})"},
+        // Said of the mean before the list, it compares too.
+        {"Test whether the mean is over 5 days: 4, 6, 7, 5, 8. One-sample t-test, upper tail.",
+         "SOLVED", "t_test_one_sample", R"({"x":[4,6,7,5,8],"mu0":5,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Rows of a table in words labelled by an age range or a dashed word, and a
+// first row that names the columns before rows of bare counts.
+TEST(HypothesisAsk, TableRowsLabelledByRangesAndDashes) {
+    const ReplyCase cases[] = {
+        {"Chi-square test of independence. 18-29: 40 walk, 25 drive; 30-49: 30 walk, 45 drive; 50+: 20 walk, "
+         "50 drive.",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[30,45],[20,50]]})"},
+        {"Chi-square test of independence. Under 30: 52 Brand X, 33 Brand Y, 15 neither; 30 to 50: 41, 44, 20; "
+         "over 50: 29, 51, 25.",
+         "SOLVED", "chi_square_independence", R"({"table":[[52,33,15],[41,44,20],[29,51,25]]})"},
+        {"Chi-square test of independence: town – 34 cycle, 16 drive; village – 21 cycle, 29 drive.",
+         "SOLVED", "chi_square_independence", R"({"table":[[34,16],[21,29]]})"},
+        {"Chi-square test of independence. Morning shift: 18 for A, 27 for B; night shift: 31 for A, 12 for B.",
+         "SOLVED", "chi_square_independence", R"({"table":[[18,27],[31,12]]})"},
+        // Rows with no label mark: words of the setting are no column names.
+        {"Six tasters each scored four sauces on a 10-point scale. Taster 1: 7, 8, 6, 5; Taster 2: 6, 9, 5, 6; "
+         "Taster 3: 8, 9, 7, 7. Friedman test.",
+         "SOLVED", "friedman_test", R"({"data":[[7,8,6,5],[6,9,5,6],[8,9,7,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "chi-squared test" reads the test of independence, and R squared stays apart.
+TEST(HypothesisAsk, ChiSquaredSpelling) {
+    const ReplyCase cases[] = {
+        {"Dog owners: 50 active, 30 inactive; cat owners: 35 active, 45 inactive. Is activity related to the pet? "
+         "Chi-squared test.",
+         "SOLVED", "chi_square_independence", R"({"table":[[50,30],[35,45]]})"},
+        {"What R squared counts as good in an economics article?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The side of a test said by comparison words.
+TEST(HypothesisAsk, SideFromComparisonWords) {
+    const ReplyCase cases[] = {
+        // Of a speed alone, faster is higher.
+        {"My cycling speed (km/h) on two bikes. Bike A: 28, 31, 29, 30, 32; Bike B: 26, 27, 25, 28, 27. Pooled "
+         "t-test: am I faster on A than on B?",
+         "SOLVED", "t_test_two_sample_pooled", R"({"x":[28,31,29,30,32],"y":[26,27,25,28,27],"alternative":"greater"})"},
+        // Of times per item, slower is higher.
+        {"Minutes per order at shop East 5.1, 4.8, 5.5, 5.0, 4.9 and shop West 6.2, 5.9, 6.8, 6.0, 6.5. Welch "
+         "t-test: is West slower?",
+         "SOLVED", "welch_t_test", R"({"x":[5.1,4.8,5.5,5.0,4.9],"y":[6.2,5.9,6.8,6.0,6.5],"alternative":"less"})"},
+        // Of a rate per hour with no speed word, "faster" stays open.
+        {"Orders packed per hour at site A 41, 44, 39, 45, 42 and at site B 38, 36, 40, 37, 35. Welch t-test: is "
+         "A faster?",
+         "NEEDS_INPUT", "welch_t_test", R"({"x":[41,44,39,45,42],"y":[38,36,40,37,35]})"},
+        // A sample and what befell it between the comparative and "than".
+        {"Before: 30, 28, 35, 33, 29. After: 34, 31, 36, 32, 33. Were scores lower before the course than after? "
+         "Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[30,28,35,33,29],"y":[34,31,36,32,33],"alternative":"less"})"},
+        // A spaced dash parts the setting from a list's label.
+        {"Weights kg — old: 6.1, 5.8, 7.0, 6.4, 5.5; new: 6.6, 6.0, 7.4, 6.5, 6.1. Does the new feed give more "
+         "than the old? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[6.1,5.8,7.0,6.4,5.5],"y":[6.6,6.0,7.4,6.5,6.1],"alternative":"less"})"},
+        // One sample: a verb of change names the side, "up or down" both.
+        {"Historically the mean wait is 6.5 min with a known sigma of 1.8 min. This week 60 customers waited 6.1 "
+         "min on average. Has the wait gone down? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":6.1,"mu0":6.5,"sigma":1.8,"n":60,"alternative":"less"})"},
+        {"Historically the mean wait is 6.5 min with a known sigma of 1.8 min. This week 60 customers waited 6.1 "
+         "min on average. Has the wait gone up or down? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":6.1,"mu0":6.5,"sigma":1.8,"n":60,"alternative":"two-sided"})"},
+        // Of a mean that "has dropped", the side is below.
+        {"The mean fill used to be 500 ml with a known sigma of 4 ml. A check of 36 bottles gave a mean of 498.6 "
+         "ml. Has the fill dropped? z-test",
+         "SOLVED", "z_test_mean", R"({"xbar":498.6,"mu0":500,"sigma":4,"n":36,"alternative":"less"})"},
+        // Seeds that "came up" sprouted; the side is the comparison's.
+        {"The packet says 90% germinate. I sowed 150 seeds and 126 came up. One-proportion z-test: is my "
+         "germination rate lower than the packet says?",
+         "SOLVED", "proportion_z_test", R"({"x":126,"n":150,"p0":0.9,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A poll's share tested against a value, or two polls compared, are tests of
+// proportions; a poll's interval or size stays with the estimates. A coin
+// asked to be biased is tested the same way.
+TEST(HypothesisAsk, PollsAreProportionTests) {
+    const ReplyCase cases[] = {
+        {"A poll of 500 residents found 285 in favour of the new cycle lane. At the 5% level, is support above "
+         "50%?",
+         "SOLVED", "proportion_z_test", R"({"x":285,"n":500,"p0":0.5,"alternative":"greater"})"},
+        {"In a spring poll 380 of 900 voters backed the plan; in an autumn poll 430 of 950 did. Two proportions: "
+         "has support changed?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":380,"n1":900,"x2":430,"n2":950})"},
+        {"A poll of 800 adults found 45% support. Find a 95% confidence interval for the proportion.",
+         "SOLVED", "ci_proportion", R"({"x":360,"n":800,"confidence":0.95})"},
+        {"How many people should we poll to estimate support within 3 points at 95% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+        // "Is the coin biased?" asks a test of its share of heads against a fair coin's.
+        {"Is my coin biased? I tossed it 150 times and got 87 heads. Is that different from a fair coin?",
+         "SOLVED", "proportion_z_test", R"({"x":87,"n":150,"p0":0.5,"alternative":"two-sided"})"},
+        // A biased coin's chance stated: a probability, not a test.
+        {"A biased coin lands heads with probability 0.7. What is the probability of exactly 4 heads in 6 tosses?",
+         "SOLVED", "binomial_exactly", R"({"n":6,"k":4,"p":0.7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "sigma = 2" beside data in a test of a variance, "mu = 15" beside data in a
+// one-sample t-test: the spelt-out letter is the hypothesised value. Without
+// data the letters are the population's, as for a sample mean's chance.
+TEST(HypothesisAsk, SpeltLetterBesideDataIsHypothesisedValue) {
+    const ReplyCase cases[] = {
+        {"chi-square test for a standard deviation, sigma = 3, data 21 25 18 27 22 19 26 24, two-sided",
+         "SOLVED", "chi_square_variance_test", R"({"x":[21,25,18,27,22,19,26,24],"sigma0":3,"alternative":"two-sided"})"},
+        {"one-sample t-test mu = 20, data 21 25 18 27 22 19 26 24",
+         "SOLVED", "t_test_one_sample", R"({"x":[21,25,18,27,22,19,26,24],"mu0":20})"},
+        {"mu = 40, sigma = 6, n = 25, P(xbar > 42) = ?",
+         "SOLVED", "sample_mean_probability_above", R"({"x":42,"mu":40,"sigma":6,"n":25})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats

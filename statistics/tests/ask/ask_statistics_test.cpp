@@ -3750,7 +3750,7 @@ TEST(StatisticsAsk, SidesSaidAroundTheMeasuredThing) {
          "t-test.",
          "SOLVED", "t_test_one_sample", R"({"x":[84,92,79,88,85,81,90,86],"mu0":90,"alternative":"less"})"},
         {"Is the new router faster than 300 Mbps on average? Speeds: 310, 295, 322, 305, 318, 299. One-sample t-test.",
-         "NEEDS_INPUT", "t_test_one_sample", nullptr},
+         "SOLVED", "t_test_one_sample", R"({"x":[310,295,322,305,318,299],"mu0":300,"alternative":"greater"})"},
         {"Which shift takes longer to pack an order? Day (min): 6.1, 5.8, 6.4, 6.0, 5.9; night: 6.8, 7.1, 6.5, 6.9, "
          "7.0. Pooled two-sample t-test.",
          "NEEDS_INPUT", "t_test_two_sample_pooled", nullptr},
