@@ -2985,6 +2985,43 @@ void critical_value_before_its_test(const Model& model, Tokens tokens, std::vect
     }
 }
 
+// "My run times were 24, 25, 23 and 26 minutes. What's my average time?":
+// the words of a setting ("times", "minutes") can crowd out of the
+// candidates the capability the asked word names by itself ("average").
+// With a list written, such a capability is read too, and goes first when it
+// places every value with no doubt while the best reading leaves values
+// unplaced and doubts the question's words.
+void read_capability_named_by_the_asked_word(const Model& model, const SearchIndex& index, Tokens tokens,
+                                             const std::vector<DocumentScore>& scores, std::vector<Reading>& readings) {
+    if (readings.empty() || !writes_a_list(tokens)) return;
+    auto word_doubted = [](const Reading& r) {
+        return std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
+    };
+    const float top_score = readings.front().score;
+    if (readings.front().unread == 0 || !word_doubted(readings.front())) return;
+    for (const std::string& asked : asked_quantity_words(tokens)) {
+        const std::string w = normalize_word(asked);
+        if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        for (const Procedure& p : model.pack.procedures) {
+            const bool named = std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+                const std::vector<std::string> words = phrase_words(k);
+                return words.size() == 1 && normalize_word(words.front()) == w;
+            });
+            if (!named || std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; }))
+                continue;
+            Reading r = read_question(model, index, p, tokens);
+            if (!r.needs.empty() || r.unread != 0 || !r.doubts.empty()) continue;
+            float score = 0;
+            for (const DocumentScore& d : scores)
+                if (index.documents[d.document].key == p.key) score = d.score;
+            r.score = std::max(score + r.own_score, top_score);
+            readings.insert(readings.begin(), std::move(r));
+            return;
+        }
+        return;  // the first asked word only
+    }
+}
+
 }  // namespace
 
 json::Value answer_question(const Model& model, std::string_view asked) {
@@ -3075,6 +3112,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);
         readings.push_back(std::move(r));
     }
+    read_capability_named_by_the_asked_word(model, index, tokens, scores, readings);
     read_sibling_named_by_doubt(model, index, tokens, readings);
     read_frequency_table_of_leftover_values(model, index, tokens, readings);
     doubt_exponential_of_a_counted_bound(model, tokens, readings);

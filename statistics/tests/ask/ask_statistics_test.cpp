@@ -6077,5 +6077,17 @@ TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Words of a setting ("times", "minutes") must not crowd out the capability
+// the asked word names by itself when a list is written.
+TEST(StatisticsAsk, AskedWordNamesItsCapabilityBesideSettingWords) {
+    const ReplyCase cases[] = {
+        {"My run times were 24, 25, 23 and 26 minutes. What's my average time?", "SOLVED", "mean",
+         R"({"x":[24,25,23,26]})"},
+        {"My commute took 34, 41, 29 and 38 minutes this week. What was my average commute?", "SOLVED", "mean",
+         R"({"x":[34,41,29,38]})"},
+        {"Times: 24, 25, 23, 26 minutes. Average?", "SOLVED", "mean", R"({"x":[24,25,23,26]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
