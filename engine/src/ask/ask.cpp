@@ -1308,6 +1308,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             in({"should", "do", "would", "to"}, word(i + 2)))
             choice = true;
         if (w == "why" && sentence_start(i)) why = true;
+        // "How random is the key generation, really?"
+        if (w == "how" && word(i + 1) == "random") meaning = true;
+        // "Should I stop at 4 cups a day?", "should we sell now?": advice on what to do.
+        if (w == "should" && in({"i", "we"}, word(i + 1)) &&
+            in({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
+                "switch", "wait", "cut"},
+               word(i + 2)))
+            advice = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && in({"that", "this", "it"}, word(i + 1)) && word(i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
@@ -1523,6 +1531,23 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     return (shape && measure) || (function && calculus);
 }
 
+// "each way bet, 5 at 12/1 ... how much do I get back?": the return on a
+// stake at given odds is arithmetic; a chance or an expected value asked of
+// a bet is not this.
+bool asks_a_betting_return(Tokens tokens) {
+    bool bet = false, how_much = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        if (w == "probability" || w == "chance" || w == "chances" || w == "expected" || w == "expectation" ||
+            w == "average" || w == "mean")
+            return false;
+        bet = bet || w == "bet" || w == "bets" || w == "stake" || w == "wager" || w == "accumulator" || w == "payout";
+        how_much = how_much || (w == "much" && i > 0 && tokens[i - 1].lower == "how");
+    }
+    return bet && how_much;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -1538,6 +1563,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         return "knowledge";
     if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "target";
+    if (asks_a_betting_return(tokens)) return "betting return";
     if (asks_a_forecast(tokens)) return "forecast";
     if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
         !says_statistics_word(model, index, tokens, true, true))

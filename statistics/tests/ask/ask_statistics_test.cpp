@@ -6069,6 +6069,10 @@ TEST(StatisticsAsk, EverydayQuestionsWithNumbersAreNotRead) {
         {"How often does 7 appear in 3, 7, 7, 9, 7, 2?", nullptr, "mode", R"({"x":[3,7,7,9,7,2]})"},
         {"Find the area of a circle with radius 4 cm.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What does a sample rate of 48 kHz mean for a recording?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I put a 10 pound bet on a horse at 5/1 and it won. How much do I get back?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Should I stop drinking coffee if my blood pressure is 140?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How random is the shuffle on my music app?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Find the average value of f(x) = x^2 on the interval [1, 4].", "OUT_OF_SCOPE", nullptr, nullptr},
         {"I need a variance from the council to build a 2 m wall, how do I apply?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Colonies grow at 0.8 per square centimetre on average. What is the probability of exactly 3 in a 2 square "
