@@ -763,7 +763,7 @@ bool is_companion_word(std::string_view normalized) {
 constexpr std::string_view kCommonKeywordWords[] = {
     "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
     "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target", "overall", "item",
-    "maximum", "max", "fence"};
+    "maximum", "max", "fence", "constant"};
 
 bool is_common_keyword_word(std::string_view normalized) {
     static const WordSet* words = normalized_set(kCommonKeywordWords);
@@ -853,7 +853,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                    "instinct", "instincts", "show", "shows"},
                   next) ||
                (in({"rate", "rates"}, next) && in({"for", "of"}, word(i + 2)));
-    if (w == "regression") return in({"sleep", "toddler", "age", "baby", "infant", "into"}, prev);
+    if (w == "regression") {
+        if (in({"sleep", "toddler", "age", "baby", "infant", "into"}, prev)) return true;
+        // "gone backwards with potty training ... is that a normal regression?"
+        for (std::size_t k = i >= 12 ? i - 12 : 0; k < i; ++k)
+            if (in({"potty", "toddler", "puppy", "baby", "sleep", "tantrums"}, word(k))) return true;
+        return false;
+    }
     if (w == "normal") {
         if (in({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
             (prev == "to" && i >= 2 && word(i - 2) == "back"))
@@ -870,7 +876,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return in({"form", "working", "class", "edition", "issue"}, next) || prev == "gold";
     // "a bar chart of the league table" is a picture, not an X-bar chart.
     if (w == "bar" || w == "pie") return in({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
-    if (w == "significant") return in({"other", "others", "problem", "problems", "issue", "issues", "amount"}, next);
+    if (w == "significant")
+        return in({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
+                   "figs"},
+                  next);
     if (w == "expected") return in({"arrival", "delivery"}, next) || in({"baby", "babies", "due"}, prev);
     if (w == "variance")
         return in({"budget", "planning", "zoning"}, prev) ||
@@ -883,9 +892,16 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                 next == "allowed");
     if (w == "frequency")
         return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
-    if (w == "mean") return (next == "value" && word(i + 2) == "theorem") || (next == "sea" && word(i + 2) == "level");
+    // "being mean to him", "mean reversion", "the mean value theorem".
+    if (w == "mean")
+        return (next == "value" && word(i + 2) == "theorem") || (next == "sea" && word(i + 2) == "level") ||
+               next == "reversion" || in({"being", "so", "too", "very", "really", "bit"}, prev) ||
+               (next == "to" && in({"me", "him", "her", "us", "them", "you"}, word(i + 2)));
+    if (w == "expectancy") return true;
     if (w == "mode" || w == "modes")
-        return (next == "of" && in({"transport", "transportation", "payment", "travel", "delivery"}, word(i + 2))) ||
+        return (next == "of" && in({"transport", "transportation", "payment", "travel", "delivery", "transmission",
+                                    "inheritance", "action", "operation", "entry"},
+                                   word(i + 2))) ||
                in({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
                    "aeroplane", "dark", "game", "flight", "eco"},
                   prev);
@@ -923,6 +939,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         // "my significant other", "build my confidence": a partner, not a finding.
         if (in_everyday_phrase(tokens, i)) continue;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
+            // "14th-century": an ordinal's letters are no word.
+            if (!part.empty() && std::isdigit(static_cast<unsigned char>(part.front()))) continue;
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
             all.insert(n);
@@ -1308,6 +1326,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             in({"should", "do", "would", "to"}, word(i + 2)))
             choice = true;
         if (w == "why" && sentence_start(i)) why = true;
+        // "How do you say 'standard deviation' in Spanish?", "thanks, that helped".
+        if ((w == "say" && word(i - 1) == "you" && word(i - 2) == "do" && word(i - 3) == "how") || w == "translate")
+            meaning = true;
+        if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && word(1) == "you"))) meaning = true;
         // "How random is the key generation, really?"
         if (w == "how" && word(i + 1) == "random") meaning = true;
         // "Should I stop at 4 cups a day?", "should we sell now?": advice on what to do.
