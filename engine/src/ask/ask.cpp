@@ -3050,23 +3050,28 @@ void read_capability_named_by_the_asked_word(const Model& model, const SearchInd
     for (const std::string& asked : asked_quantity_words(tokens)) {
         const std::string w = normalize_word(asked);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
-        for (const Procedure& p : model.pack.procedures) {
-            const bool named = std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
-                const std::vector<std::string> words = phrase_words(k);
-                return words.size() == 1 && normalize_word(words.front()) == w;
-            });
-            if (!named || std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; }))
-                continue;
-            Reading r = read_question(model, index, p, tokens);
+        // The first asked word only, and only one that names one or two
+        // capabilities by itself ("test" names many, and so none).
+        std::vector<const Procedure*> named;
+        for (const Procedure& p : model.pack.procedures)
+            if (std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+                    const std::vector<std::string> words = phrase_words(k);
+                    return words.size() == 1 && normalize_word(words.front()) == w;
+                }))
+                named.push_back(&p);
+        if (named.empty() || named.size() > 2) return;
+        for (const Procedure* p : named) {
+            if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p->key; })) continue;
+            Reading r = read_question(model, index, *p, tokens);
             if (!r.needs.empty() || r.unread != 0 || !r.doubts.empty()) continue;
             float score = 0;
             for (const DocumentScore& d : scores)
-                if (index.documents[d.document].key == p.key) score = d.score;
+                if (index.documents[d.document].key == p->key) score = d.score;
             r.score = std::max(score + r.own_score, top_score);
             readings.insert(readings.begin(), std::move(r));
             return;
         }
-        return;  // the first asked word only
+        return;
     }
 }
 
