@@ -809,84 +809,78 @@ bool is_particle_after_verb(Tokens tokens, std::size_t k) {
 // regression", "standard form", "when is the baby expected"): such a word
 // says nothing of statistics, and alone it makes no question about data.
 bool in_everyday_phrase(Tokens tokens, std::size_t i) {
-    auto word = [&](std::size_t k) -> std::string_view {
-        return k < tokens.size() && is_word(tokens[k]) ? std::string_view(tokens[k].lower) : std::string_view();
-    };
-    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
-        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
-    };
     // The word before, stepping over one possessive or article ("build my confidence").
     auto before = [&](std::size_t k) {
         if (k == 0) return std::string_view();
-        if (k >= 2 && in({"my", "your", "his", "her", "our", "their", "some", "more", "the", "a"}, word(k - 1))) return word(k - 2);
-        return word(k - 1);
+        if (k >= 2 && is_one_of({"my", "your", "his", "her", "our", "their", "some", "more", "the", "a"}, lower_word_at(tokens, k - 1))) return lower_word_at(tokens, k - 2);
+        return lower_word_at(tokens, k - 1);
     };
     // Whether one of the words stands within the next few words.
     auto soon = [&](std::size_t k, std::size_t span, std::initializer_list<std::string_view> list) {
         for (std::size_t j = k + 1; j < tokens.size() && j <= k + span; ++j)
-            if (in(list, word(j))) return true;
+            if (is_one_of(list, lower_word_at(tokens, j))) return true;
         return false;
     };
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
-    const std::string_view next = word(i + 1), prev = i > 0 ? word(i - 1) : std::string_view();
-    if (w == "median") return in({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next);
+    const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
+    if (w == "median") return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next);
     if (w == "confidence") {
         // "build confidence intervals" is statistics again.
-        if (in({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
+        if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
             return false;
-        return in({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
+        return is_one_of({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
                    "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
                   before(i)) ||
-               in({"vote", "trick", "boost", "issues"}, next) || (prev == "of" && i >= 2 && word(i - 2) == "vote") ||
-               (prev == "no" && i >= 3 && word(i - 2) == "of" && word(i - 3) == "vote");
+               is_one_of({"vote", "trick", "boost", "issues"}, next) || (prev == "of" && i >= 2 && lower_word_at(tokens, i - 2) == "vote") ||
+               (prev == "no" && i >= 3 && lower_word_at(tokens, i - 2) == "of" && lower_word_at(tokens, i - 3) == "vote");
     }
     if (w == "trial" || w == "trials")
-        return in({"free", "time", "court", "jury", "murder"}, prev) ||
-               in({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
-               (next == "for" && in({"the", "a", "an", "our", "my"}, word(i + 2)));
+        return is_one_of({"free", "time", "court", "jury", "murder"}, prev) ||
+               is_one_of({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
+               (next == "for" && is_one_of({"the", "a", "an", "our", "my"}, lower_word_at(tokens, i + 2)));
     // "a sample rate of 44.1 kHz" is audio.
-    if (w == "sample" || w == "samples") return prev == "free" || in({"menu", "paper", "papers", "sale", "rate"}, next);
+    if (w == "sample" || w == "samples") return prev == "free" || is_one_of({"menu", "paper", "papers", "sale", "rate"}, next);
     // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
     if (w == "survival")
-        return in({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
+        return is_one_of({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
                    "instinct", "instincts", "show", "shows"},
                   next) ||
-               (in({"rate", "rates"}, next) && in({"for", "of"}, word(i + 2)));
+               (is_one_of({"rate", "rates"}, next) && is_one_of({"for", "of"}, lower_word_at(tokens, i + 2)));
     if (w == "regression") {
-        if (in({"sleep", "toddler", "age", "baby", "infant", "into"}, prev)) return true;
+        if (is_one_of({"sleep", "toddler", "age", "baby", "infant", "into"}, prev)) return true;
         // "gone backwards with potty training ... is that a normal regression?"
         for (std::size_t k = i >= 12 ? i - 12 : 0; k < i; ++k)
-            if (in({"potty", "toddler", "puppy", "baby", "sleep", "tantrums"}, word(k))) return true;
+            if (is_one_of({"potty", "toddler", "puppy", "baby", "sleep", "tantrums"}, lower_word_at(tokens, k))) return true;
         return false;
     }
     if (w == "normal") {
-        if (in({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
-            (prev == "to" && i >= 2 && word(i - 2) == "back"))
+        if (is_one_of({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
+            (prev == "to" && i >= 2 && lower_word_at(tokens, i - 2) == "back"))
             return true;
         // "a normal resting pulse for a 40 year old": a usual value to look up,
         // unless the words are the distribution's.
-        if (prev != "a" || in({"distribution", "distributed", "curve", "approximation", "model", "variable", "random",
+        if (prev != "a" || is_one_of({"distribution", "distributed", "curve", "approximation", "model", "variable", "random",
                                 "probability", "table", "population", "range"},
                                next))
             return false;
         return soon(i, 4, {"for"});
     }
     if (w == "standard" || w == "standrad" || w == "standart")
-        return in({"form", "working", "class", "edition", "issue"}, next) || prev == "gold";
+        return is_one_of({"form", "working", "class", "edition", "issue"}, next) || prev == "gold";
     // "a bar chart of the league table" is a picture, not an X-bar chart.
-    if (w == "bar" || w == "pie") return in({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
+    if (w == "bar" || w == "pie") return is_one_of({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
     if (w == "significant")
-        return in({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
+        return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
                    "figs"},
                   next);
-    if (w == "expected") return in({"arrival", "delivery"}, next) || in({"baby", "babies", "due"}, prev);
+    if (w == "expected") return is_one_of({"arrival", "delivery"}, next) || is_one_of({"baby", "babies", "due"}, prev);
     if (w == "variance")
-        return in({"budget", "planning", "zoning"}, prev) ||
+        return is_one_of({"budget", "planning", "zoning"}, prev) ||
                soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted"});
     // "the deviation from plumb allowed on a wall": a tolerance, not a spread.
     if (w == "deviation" || w == "deviations")
-        return !in({"standard", "absolute", "mean", "median", "average", "squared"}, prev) &&
+        return !is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev) &&
                (soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
                             "level", "square"}) ||
                 next == "allowed");
@@ -894,21 +888,21 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
     // "being mean to him", "mean reversion", "the mean value theorem".
     if (w == "mean")
-        return (next == "value" && word(i + 2) == "theorem") || (next == "sea" && word(i + 2) == "level") ||
-               next == "reversion" || in({"being", "so", "too", "very", "really", "bit"}, prev) ||
-               (next == "to" && in({"me", "him", "her", "us", "them", "you"}, word(i + 2)));
+        return (next == "value" && lower_word_at(tokens, i + 2) == "theorem") || (next == "sea" && lower_word_at(tokens, i + 2) == "level") ||
+               next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
+               (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
     if (w == "mode" || w == "modes")
-        return (next == "of" && in({"transport", "transportation", "payment", "travel", "delivery", "transmission",
+        return (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
-                                   word(i + 2))) ||
-               in({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
+                                   lower_word_at(tokens, i + 2))) ||
+               is_one_of({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
                    "aeroplane", "dark", "game", "flight", "eco"},
                   prev);
-    if (w == "range") return in({"vocal", "price", "mountain", "driving", "cruising"}, prev) || in({"hood", "cooker", "rover"}, next);
-    if (w == "error") return in({"code", "message", "messages"}, next) || in({"percentage", "percent"}, prev);
+    if (w == "range") return is_one_of({"vocal", "price", "mountain", "driving", "cruising"}, prev) || is_one_of({"hood", "cooker", "rover"}, next);
+    if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);
     if (w == "interval")
-        return in({"booster", "training", "service"}, prev) || next == "training" ||
+        return is_one_of({"booster", "training", "service"}, prev) || next == "training" ||
                soon(i, 6, {"doses", "meals", "feeds", "injections", "jabs", "vaccinations", "visits"});
     return false;
 }
@@ -1249,22 +1243,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
         "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
         "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest"};
-    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
-        return std::find(list.begin(), list.end(), w) != list.end();
-    };
-    auto word = [&](std::size_t i) -> std::string_view {
-        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
-    };
     auto software_at = [&](std::size_t i) {
-        std::string_view w = word(i);
+        std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) return false;
         if (w.ends_with("'s")) w.remove_suffix(2);
         if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
         // "in R", "using R", "my R script": the capital letter names the program.
         if (tokens[i].text != "R") return false;
-        if (in({"script", "scripts", "code", "package", "packages", "function", "console"}, word(i + 1))) return true;
-        return i > 0 && in({"in", "using", "with", "into"}, word(i - 1)) &&
-               (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || in({"and", "or", "please"}, word(i + 1)));
+        if (is_one_of({"script", "scripts", "code", "package", "packages", "function", "console"}, lower_word_at(tokens, i + 1))) return true;
+        return i > 0 && is_one_of({"in", "using", "with", "into"}, lower_word_at(tokens, i - 1)) &&
+               (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || is_one_of({"and", "or", "please"}, lower_word_at(tokens, i + 1)));
     };
     auto sentence_start = [&](std::size_t i) {
         return i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "?" || tokens[i - 1].text == "!" ||
@@ -1282,70 +1270,76 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (t.kind == QuestionTokenKind::List) return false;
         // A number is a value unless it is the version of a program named right before it.
         if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) ++values;
-        const std::string_view w = word(i);
+        const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
         if (software_at(i)) software = true;
-        if (w == "how" && (in({"do", "does", "can", "could", "would", "should", "to"}, word(i + 1)))) how = true;
-        if (in({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow", "debug", "function",
+        if (w == "how" && (is_one_of({"do", "does", "can", "could", "would", "should", "to"}, lower_word_at(tokens, i + 1)))) how = true;
+        if (is_one_of({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow", "debug", "function",
                 "query", "typeerror"},
                w) ||
-            (w == "speed" && (word(i + 1) == "up" || word(i + 2) == "up")))
+            (w == "speed" && (lower_word_at(tokens, i + 1) == "up" || lower_word_at(tokens, i + 2) == "up")))
             trouble = true;
         if (w == "syntax") choice = true;
-        if (w == "who" && (in({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed"},
-                              word(i + 1)) ||
-                           (word(i + 1) == "came" && word(i + 2) == "up")))
+        if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed"},
+                              lower_word_at(tokens, i + 1)) ||
+                           (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up")))
             history = true;
-        if (w == "history" && word(i + 1) == "of") history = true;
+        if (w == "history" && lower_word_at(tokens, i + 1) == "of") history = true;
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
-        if (w == "what" && in({"does", "do"}, word(i + 1)))
+        if (w == "what" && is_one_of({"does", "do"}, lower_word_at(tokens, i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
-                if (word(k) != "mean") continue;
+                if (lower_word_at(tokens, k) != "mean") continue;
                 // "what does a z-score of 130 mean when the mean is 100 ...":
                 // the values that follow make it a question to work out.
                 const bool closes = k + 1 == tokens.size() || !is_word(tokens[k + 1]) ||
-                                    in({"for", "in", "to", "here", "exactly", "actually"}, word(k + 1));
+                                    is_one_of({"for", "in", "to", "here", "exactly", "actually"}, lower_word_at(tokens, k + 1));
                 (closes ? means : meaning) = true;
             }
-        if ((w == "meant" && word(i + 1) == "by") || (w == "meaning" && word(i + 1) == "of") ||
-            (w == "in" && word(i + 1) == "plain" && in({"english", "words", "language", "terms"}, word(i + 2))))
+        if ((w == "meant" && lower_word_at(tokens, i + 1) == "by") || (w == "meaning" && lower_word_at(tokens, i + 1) == "of") ||
+            (w == "in" && lower_word_at(tokens, i + 1) == "plain" && is_one_of({"english", "words", "language", "terms"}, lower_word_at(tokens, i + 2))))
             means = true;
-        if (w == "define" || (w == "definition" && word(i + 1) == "of")) meaning = true;
+        if (w == "define" || (w == "definition" && lower_word_at(tokens, i + 1) == "of")) meaning = true;
         // "what's the difference between standard deviation and standard error".
-        if (in({"difference", "differences", "diffrence", "differnce"}, w) && word(i + 1) == "between") difference = true;
+        if (is_one_of({"difference", "differences", "diffrence", "differnce"}, w) && lower_word_at(tokens, i + 1) == "between") difference = true;
         // "choose between a t-test and ...", "which test should I use", "should my survey use ...".
-        if (in({"choose", "decide", "pick"}, w) && word(i + 1) == "between") choice = true;
+        if (is_one_of({"choose", "decide", "pick"}, w) && lower_word_at(tokens, i + 1) == "between") choice = true;
         // "what cut-off should I use" asks for a value: with numbers only a
         // choice between things ("a t-test or Mann-Whitney") is knowledge.
-        const bool between = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), i + 12)),
-                                         [](const QuestionToken& o) { return o.lower == "or"; });
-        if (w == "should" && in({"i", "we"}, word(i + 1)) && word(i + 2) == "use") (between ? choice : pick) = true;
-        if (w == "should" && in({"my", "our", "the", "a"}, word(i + 1)) && word(i + 3) == "use" && between) choice = true;
-        if (w == "when" && word(i + 1) == "to" && word(i + 2) == "use") pick = true;
-        if (w == "which" && in({"test", "tests", "method", "methods", "one", "model", "approach", "analysis"}, word(i + 1)) &&
-            in({"should", "do", "would", "to"}, word(i + 2)))
+        if (w == "should") {
+            const bool between = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                                             tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), i + 12)),
+                                             [](const QuestionToken& o) { return o.lower == "or"; });
+            if (is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "use")
+                (between ? choice : pick) = true;
+            if (is_one_of({"my", "our", "the", "a"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 3) == "use" &&
+                between)
+                choice = true;
+        }
+        if (w == "when" && lower_word_at(tokens, i + 1) == "to" && lower_word_at(tokens, i + 2) == "use") pick = true;
+        if (w == "which" && is_one_of({"test", "tests", "method", "methods", "one", "model", "approach", "analysis"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"should", "do", "would", "to"}, lower_word_at(tokens, i + 2)))
             choice = true;
         if (w == "why" && sentence_start(i)) why = true;
         // "How do you say 'standard deviation' in Spanish?", "thanks, that helped".
-        if ((w == "say" && word(i - 1) == "you" && word(i - 2) == "do" && word(i - 3) == "how") || w == "translate")
+        if ((w == "say" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" && lower_word_at(tokens, i - 3) == "how") || w == "translate")
             meaning = true;
-        if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && word(1) == "you"))) meaning = true;
+        if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && lower_word_at(tokens, 1) == "you"))) meaning = true;
         // "How random is the key generation, really?"
-        if (w == "how" && word(i + 1) == "random") meaning = true;
+        if (w == "how" && lower_word_at(tokens, i + 1) == "random") meaning = true;
         // "Should I stop at 4 cups a day?", "should we sell now?": advice on what to do.
-        if (w == "should" && in({"i", "we"}, word(i + 1)) &&
-            in({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
+        if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
                 "switch", "wait", "cut"},
-               word(i + 2)))
+               lower_word_at(tokens, i + 2)))
             advice = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
-        if (w == "does" && sentence_start(i) && in({"that", "this", "it"}, word(i + 1)) && word(i + 2) == "mean") means = true;
+        if (w == "does" && sentence_start(i) && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
-        if (w == "advice" || (w == "tips" && in({"for", "on", "to"}, word(i + 1))) ||
-            (w == "how" && word(i + 1) == "often" && word(i + 2) == "should") ||
-            (w == "how" && word(i + 1) == "should" && in({"i", "we"}, word(i + 2)) &&
-             in({"plan", "prepare", "study", "revise"}, word(i + 3))) ||
-            (w == "tips" && i > 0 && in({"any", "study", "some"}, word(i - 1))))
+        if (w == "advice" || (w == "tips" && is_one_of({"for", "on", "to"}, lower_word_at(tokens, i + 1))) ||
+            (w == "how" && lower_word_at(tokens, i + 1) == "often" && lower_word_at(tokens, i + 2) == "should") ||
+            (w == "how" && lower_word_at(tokens, i + 1) == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
+             is_one_of({"plan", "prepare", "study", "revise"}, lower_word_at(tokens, i + 3))) ||
+            (w == "tips" && i > 0 && is_one_of({"any", "study", "some"}, lower_word_at(tokens, i - 1))))
             advice = true;
     }
     if (history || means || choice || why || advice || (software && trouble)) return true;
@@ -1451,12 +1445,6 @@ bool states_counts_or_a_level(Tokens tokens) {
 // a single future event, with no coin, die, rate, share or distribution to
 // work it out from, is a forecast, not a probability question.
 bool asks_a_forecast(Tokens tokens) {
-    auto word = [&](std::size_t i) -> std::string_view {
-        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
-    };
-    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
-        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
-    };
     // Words of a setting a chance is worked out from.
     static constexpr std::string_view kSettingStems[] = {
         "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
@@ -1473,7 +1461,7 @@ bool asks_a_forecast(Tokens tokens) {
     }
     if (says_numbers_in_words(tokens)) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const std::string_view w = word(i);
+        const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
         // "the probability the government calls an election": a probability
         // without a number to work from is a forecast as a chance is.
@@ -1485,9 +1473,9 @@ bool asks_a_forecast(Tokens tokens) {
         for (std::string_view stem : kSettingStems)
             if (w.starts_with(stem)) return false;
         if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
-        if (w == "likely" && (in({"how", "is", "more", "less", "it"}, word(i - 1)) || in({"that", "to"}, word(i + 1))))
+        if (w == "likely" && (is_one_of({"how", "is", "more", "less", "it"}, lower_word_at(tokens, i - 1)) || is_one_of({"that", "to"}, lower_word_at(tokens, i + 1))))
             asked = true;
-        if (in({"odds", "chances", "chance"}, w) && (in({"that"}, word(i + 1)) || (word(i - 1) == "the" && word(i - 2) == "are")))
+        if (is_one_of({"odds", "chances", "chance"}, w) && (is_one_of({"that"}, lower_word_at(tokens, i + 1)) || (lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 2) == "are")))
             asked = true;
     }
     return asked;
@@ -1498,23 +1486,17 @@ bool asks_a_forecast(Tokens tokens) {
 // the last round?": what is still needed to reach a target is arithmetic on
 // the numbers so far, however many are listed.
 bool asks_what_is_needed_to_reach_a_target(Tokens tokens) {
-    auto word = [&](std::size_t i) -> std::string_view {
-        return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
-    };
-    auto in = [](std::initializer_list<std::string_view> list, std::string_view w) {
-        return !w.empty() && std::find(list.begin(), list.end(), w) != list.end();
-    };
     // Levels and shares ("80% power", "a margin of 0.03") belong to a sample size.
     for (const QuestionToken& t : tokens)
         if (t.text == "%" || (t.kind == QuestionTokenKind::Number && t.value != std::floor(t.value))) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const std::string_view w = word(i);
-        if (w == "how" && word(i + 1) == "many" && word(i + 2) == "more") return true;
-        if (!in({"need", "needed"}, w)) continue;
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" && lower_word_at(tokens, i + 2) == "more") return true;
+        if (!is_one_of({"need", "needed"}, w)) continue;
         // "... need on the fourth one", "... in the last round", "... for the final exam".
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6; ++k) {
-            if (!in({"on", "in", "for", "from"}, word(k)) || !in({"the", "my", "our"}, word(k + 1))) continue;
-            if (in({"next", "last", "final", "remaining", "fourth", "fifth", "sixth", "third", "second", "other"}, word(k + 2)))
+            if (!is_one_of({"on", "in", "for", "from"}, lower_word_at(tokens, k)) || !is_one_of({"the", "my", "our"}, lower_word_at(tokens, k + 1))) continue;
+            if (is_one_of({"next", "last", "final", "remaining", "fourth", "fifth", "sixth", "third", "second", "other"}, lower_word_at(tokens, k + 2)))
                 return true;
         }
     }
@@ -1533,16 +1515,13 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                                                      "radius", "diameter", "angle", "angles"};
     static constexpr std::string_view kCalculus[] = {"theorem", "derivative", "integral", "integrate", "differentiate",
                                                      "tangent", "value"};
-    auto in = [](std::span<const std::string_view> list, std::string_view w) {
-        return std::find(list.begin(), list.end(), w) != list.end();
-    };
     bool shape = false, measure = false, calculus = false, function = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (is_word(t)) {
-            shape = shape || in(kShapes, t.lower);
-            measure = measure || in(kMeasures, t.lower);
-            calculus = calculus || in(kCalculus, t.lower);
+            shape = shape || is_one_of(kShapes, t.lower);
+            measure = measure || is_one_of(kMeasures, t.lower);
+            calculus = calculus || is_one_of(kCalculus, t.lower);
         }
         // "f(x) = x^3": a function of x written with a power of x.
         if (t.lower == "f" && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&

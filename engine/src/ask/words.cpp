@@ -64,6 +64,15 @@ bool is_clause_end(std::string_view raw) noexcept { return raw == "." || raw == 
 
 }  // namespace
 
+std::string_view lower_word_at(Tokens tokens, std::size_t i) noexcept {
+    return i < tokens.size() && is_word(tokens[i]) ? std::string_view(tokens[i].lower) : std::string_view();
+}
+bool is_one_of(std::initializer_list<std::string_view> words, std::string_view w) noexcept {
+    return !w.empty() && std::find(words.begin(), words.end(), w) != words.end();
+}
+bool is_one_of(std::span<const std::string_view> words, std::string_view w) noexcept {
+    return !w.empty() && std::find(words.begin(), words.end(), w) != words.end();
+}
 bool is_generic_data_word(std::string_view w) noexcept { return in_table(kGenericDataWords, w); }
 bool is_check_word(std::string_view w) noexcept { return in_table(kCheckWords, w); }
 bool is_phrase_stop_word(std::string_view w) noexcept { return in_table(kPhraseStopWords, w); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,12 @@ struct QuantityPhrase {
 };
 
 // ---- Word tables ----
+// The lower-case text of the word token at i; empty past either end or for
+// a token that is no word.
+std::string_view lower_word_at(Tokens tokens, std::size_t i) noexcept;
+// Whether a word, not empty, is one of the words listed.
+bool is_one_of(std::initializer_list<std::string_view> words, std::string_view w) noexcept;
+bool is_one_of(std::span<const std::string_view> words, std::string_view w) noexcept;
 bool is_generic_data_word(std::string_view w) noexcept;
 bool is_check_word(std::string_view w) noexcept;
 bool is_phrase_stop_word(std::string_view w) noexcept;
