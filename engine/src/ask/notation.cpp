@@ -431,10 +431,10 @@ std::string written_family(Tokens tokens) {
             continue;
         if (writes_normal_letter(tokens, i)) return "normal";
         const std::string& w = tokens[i].lower;
-        const bool after_tilde = short_family_name_said(tokens, i);
-        if (w == "binomial" || (after_tilde && (w == "bin" || w == "b"))) return "binomial";
-        if (w == "poisson" || (after_tilde && (w == "pois" || w == "po"))) return "poisson";
-        if (w == "exponential" || (after_tilde && w == "exp")) return "exponential";
+        const bool short_name_led = short_family_name_said(tokens, i);
+        if (w == "binomial" || (short_name_led && (w == "bin" || w == "b"))) return "binomial";
+        if (w == "poisson" || (short_name_led && (w == "pois" || w == "po"))) return "poisson";
+        if (w == "exponential" || (short_name_led && w == "exp")) return "exponential";
     }
     return {};
 }
@@ -474,8 +474,8 @@ void read_distribution_parameters(const Procedure& p, Tokens tokens, std::vector
         const bool exponential = w == "exp" || w == "exponential";
         if (!binomial && !poisson && !exponential) continue;
         // "X ~ Bin(...)": a short name only after "~" or "follows", the family's full name anywhere.
-        const bool after_tilde = short_family_name_said(tokens, i);
-        if (!after_tilde && (w == "b" || w == "po" || w == "pois" || w == "bin" || w == "exp")) continue;
+        const bool short_name_led = short_family_name_said(tokens, i);
+        if (!short_name_led && (w == "b" || w == "po" || w == "pois" || w == "bin" || w == "exp")) continue;
         std::vector<double> v;
         std::vector<std::string> texts;
         std::size_t end = 0;
