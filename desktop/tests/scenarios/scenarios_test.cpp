@@ -561,9 +561,15 @@ TEST_F(Scenario, CyrillicTypedInTheAskBoxShowsItsLetters) {
     // code to it for a moment, and a window that reads the key after the
     // loan ends sees another letter: the display gets a Russian keyboard
     // map, as a Russian user's would be, so that every letter has its key.
+    // The map stays Russian until the window has read every key: it reads a
+    // key code through the map of the moment, and a comma typed as Shift
+    // and the slash key reads back as "?" once the map is US again.
+    struct RestoreUs {
+        const Session& s;
+        ~RestoreUs() { s.keyboard_layout("us"); }
+    } restore{s};
     s.keyboard_layout("ru");
     s.xdo("type --delay 40 '" + typed + "'");
-    s.keyboard_layout("us");
     ASSERT_TRUE(s.wait_for([&](const Value& v) {
         return text(v, "ask_text") == typed && count(v, "unshown_characters") == 0 && v.find("fonts_complete")->as_bool();
     })) << "ask box: " << text(s.last(), "ask_text") << ", unshown " << count(s.last(), "unshown_characters");
