@@ -763,7 +763,14 @@ bool is_companion_word(std::string_view normalized) {
 constexpr std::string_view kCommonKeywordWords[] = {
     "likely", "min", "million", "poll", "draw", "working", "scale", "outside", "method", "five", "line",
     "data", "fit", "bar", "central", "cut", "higher", "statistic", "group", "trial", "target", "overall", "item",
-    "maximum", "max", "fence", "constant"};
+    "maximum", "max", "fence", "constant",
+    // Words of everyday life that a keyword or name happens to hold ("a
+    // policy excess", "1 part bleach to 10 the right mix", "a student loan",
+    // "the 500 rule", "dental treatment", "1 ppm fluoride").
+    "excess", "mix", "lower", "upper", "student", "large", "small", "rule", "treatment", "hedge", "ppm", "industry", "jury", "committee",
+    "guarantee", "click", "chain", "conversion", "benchmark", "backup", "uptime", "winnings", "payout", "voting",
+    "star", "head", "top", "bottom", "double", "single", "straight", "whole", "wait", "waiting", "study", "grade",
+    "part", "parts"};
 
 bool is_common_keyword_word(std::string_view normalized) {
     static const WordSet* words = normalized_set(kCommonKeywordWords);
@@ -872,18 +879,37 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "bar" || w == "pie") return is_one_of({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
     if (w == "significant")
         return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
-                   "figs"},
-                  next);
+                   "figs", "profit", "profits", "damage", "savings", "discount"},
+                  next) ||
+               // "is the crack significant, or is it just the house settling?"
+               (next == "or" && lower_word_at(tokens, i + 2) == "just") ||
+               (i + 2 < tokens.size() && tokens[i + 1].text == "," && lower_word_at(tokens, i + 2) == "or" &&
+                soon(i + 2, 3, {"just"}));
     if (w == "expected") return is_one_of({"arrival", "delivery"}, next) || is_one_of({"baby", "babies", "due"}, prev);
     if (w == "variance")
-        return is_one_of({"budget", "planning", "zoning"}, prev) ||
-               soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted"});
+        return is_one_of({"budget", "planning", "zoning", "stock"}, prev) ||
+               soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted", "stock", "stocktake",
+                           "till", "editions", "edition", "versions"});
     // "the deviation from plumb allowed on a wall": a tolerance, not a spread.
-    if (w == "deviation" || w == "deviations")
-        return !is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev) &&
-               (soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
-                            "level", "square"}) ||
-                next == "allowed");
+    if (w == "deviation" || w == "deviations") {
+        if (is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev)) return false;
+        // "deviation from my weekday bedtime" strays from a habit; "from the mean" is a spread.
+        if (next == "from") {
+            std::size_t k = i + 2;
+            if (is_one_of({"my", "your", "our", "the", "a", "their", "his", "her"}, lower_word_at(tokens, k))) ++k;
+            const std::string_view from = lower_word_at(tokens, k);
+            if (!from.empty() && !is_one_of({"mean", "means", "average", "median", "expected", "expectation", "target",
+                                             "nominal", "normal", "normality", "centre", "center", "line", "regression",
+                                             "fitted", "predicted", "model", "value", "values", "sample", "population"},
+                                            from))
+                return true;
+        }
+        return soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
+                           "level", "square", "allowed", "permitted", "acceptable"});
+    }
+    // "a glucose tolerance test", "zero tolerance": the body's or a rule's, no limits of a process.
+    if (w == "tolerance")
+        return is_one_of({"glucose", "lactose", "pain", "alcohol", "heat", "cold", "drug", "zero", "risk", "exercise"}, prev);
     if (w == "frequency")
         return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
     // "being mean to him", "mean reversion", "the mean value theorem".
@@ -892,6 +918,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "can I claim part of my bill", "claim on my travel insurance", "my claim
+    // gets turned down": a claim for money, not one a test weighs.
+    if (w == "claim" || w == "claims")
+        return is_one_of({"i", "we", "can", "insurance", "my", "our", "your", "warranty", "expense", "expenses", "tax", "no"}, prev) ||
+               is_one_of({"on", "back", "form", "refund", "refunds"}, next);
+    // "the percent yield" of a reaction is chemistry.
+    if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
     if (w == "mode" || w == "modes")
         return (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
@@ -932,9 +965,13 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         if (i + 1 < tokens.size() && is_particle_after_verb(tokens, i + 1)) continue;
         // "my significant other", "build my confidence": a partner, not a finding.
         if (in_everyday_phrase(tokens, i)) continue;
+        const bool after_number = i > 0 && !tokens[i].space_before && tokens[i - 1].kind == QuestionTokenKind::Number;
+        bool first_part = true;
         for (const std::string& part : split_at(without_apostrophes(tokens[i].lower), '-')) {
             // "14th-century": an ordinal's letters are no word.
-            if (!part.empty() && std::isdigit(static_cast<unsigned char>(part.front()))) continue;
+            const bool ordinal = first_part && after_number && is_one_of({"st", "nd", "rd", "th"}, part);
+            first_part = false;
+            if (ordinal || (!part.empty() && std::isdigit(static_cast<unsigned char>(part.front())))) continue;
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
             all.insert(n);
@@ -1232,6 +1269,14 @@ bool asks_what_someone_means(Tokens tokens) {
     return false;
 }
 
+// "how many weighings should I ...", "how many users should I ask": a count
+// asked within the few words before i.
+bool asks_how_many_before(Tokens tokens, std::size_t i) {
+    for (std::size_t k = i >= 6 ? i - 6 : 0; k + 1 < i; ++k)
+        if (lower_word_at(tokens, k) == "how" && is_one_of({"many", "much"}, lower_word_at(tokens, k + 1))) return true;
+    return false;
+}
+
 // A question that asks for knowledge about statistics rather than a result
 // of data, and states no number to work with: how to do it in a program
 // ("how do I run a regression in Excel 2019?"), who made a method and when,
@@ -1264,12 +1309,27 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     // 30", "p < 0.05", "52% to 48%"): how a program fails, which method to
     // choose, what a stated figure means, who made something, why, study advice.
     bool trouble = false, history = false, means = false, choice = false, why = false, advice = false;
+    // "What was the average life expectancy in 14th-century England?": a
+    // figure of the past to look up, whose only numbers are its years.
+    bool past_figure = false;
+    std::size_t dated = 0;
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (t.kind == QuestionTokenKind::List) return false;
         // A number is a value unless it is the version of a program named right before it.
-        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) ++values;
+        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) {
+            ++values;
+            const bool year = t.value >= 1000 && t.value <= 2100 && t.value == std::floor(t.value);
+            // "14th century", "14th-century" (the suffix glued to its hyphenated noun).
+            const std::string_view glued = lower_word_at(tokens, i + 1);
+            const bool century = (is_ordinal_suffix(tokens, i + 1) &&
+                                  (lower_word_at(tokens, i + 2) == "century" ||
+                                   (i + 3 < tokens.size() && tokens[i + 2].text == "-" && lower_word_at(tokens, i + 3) == "century"))) ||
+                                 (i + 1 < tokens.size() && !tokens[i + 1].space_before && glued.size() == 10 &&
+                                  glued.substr(2) == "-century" && is_one_of({"st", "nd", "rd", "th"}, glued.substr(0, 2)));
+            if (year || century) ++dated;
+        }
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
         if (software_at(i)) software = true;
@@ -1326,12 +1386,42 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && lower_word_at(tokens, 1) == "you"))) meaning = true;
         // "How random is the key generation, really?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "random") meaning = true;
-        // "Should I stop at 4 cups a day?", "should we sell now?": advice on what to do.
+        // "Should I stop at 4 cups a day?", "should we sell now?", "what evidence
+        // should I send them?": advice on what to do.
         if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
             is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
-                "switch", "wait", "cut"},
-               lower_word_at(tokens, i + 2)))
+                "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
+                "contact"},
+               lower_word_at(tokens, i + 2)) &&
+            !asks_how_many_before(tokens, i))
             advice = true;
+        // "Who do I have to report that to?", "can you recommend ...".
+        if (w == "who" && sentence_start(i) && is_one_of({"do", "should", "can", "could", "would", "will"}, lower_word_at(tokens, i + 1)))
+            advice = true;
+        if (is_one_of({"recommend", "suggest"}, w) &&
+            (sentence_start(i) || (i >= 2 && lower_word_at(tokens, i - 1) == "you" && sentence_start(i - 2))))
+            advice = true;
+        // "the most common reasons people fail": knowledge of the world, not a mode of data.
+        if (is_one_of({"common", "frequent", "usual"}, w) && i > 0 && lower_word_at(tokens, i - 1) == "most" &&
+            is_one_of({"reasons", "causes", "mistakes", "symptoms", "problems", "complaints", "excuses", "injuries", "errors",
+                "questions", "ways", "signs", "side"},
+               lower_word_at(tokens, i + 1)))
+            advice = true;
+        // "Is a sample of 30 always big enough ...?": a rule of thumb asked yes or no.
+        if (w == "always" && std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i), [&](const QuestionToken& o) {
+                const std::size_t k = static_cast<std::size_t>(&o - tokens.data());
+                return sentence_start(k) && is_one_of({"is", "are", "does", "do", "can", "will", "must"}, o.lower);
+            }))
+            advice = true;
+        // "What's a good cooking time, 9 or 12 min?": a choice of two figures asked of experience.
+        if (w == "good" && i > 0 && lower_word_at(tokens, i - 1) == "a")
+            for (std::size_t k = i + 1; k + 2 < tokens.size(); ++k)
+                if (tokens[k].kind == QuestionTokenKind::Number && tokens[k + 1].lower == "or" &&
+                    tokens[k + 2].kind == QuestionTokenKind::Number)
+                    advice = true;
+        if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "the" &&
+            is_one_of({"average", "mean", "median", "typical", "usual"}, lower_word_at(tokens, i + 3)))
+            past_figure = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
@@ -1343,6 +1433,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             advice = true;
     }
     if (history || means || choice || why || advice || (software && trouble)) return true;
+    if (past_figure && values == dated) return true;
     return values == 0 && ((software && how) || meaning || difference || pick);
 }
 
@@ -1411,9 +1502,14 @@ bool says_name_phrase(const Model& model, Tokens tokens, const Reading& top) {
 // "What fraction of test-takers score below 420?", "what's the chance I get
 // no comments": the asked words are an everyday name of a chance.
 bool asks_a_chance(Tokens tokens) {
-    for (const std::string& h : asked_quantity_words(tokens)) {
-        const std::string w = normalize_word(h);
+    const std::vector<std::string> asked = asked_quantity_words(tokens);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        const std::string w = normalize_word(asked[i]);
         if (is_stop_word(w) || is_generic_data_word(w)) continue;
+        // "the percentage increase" from one price to another is a change, no share.
+        if ((w == "percentage" || w == "percent") && i + 1 < asked.size() &&
+            is_one_of({"increase", "decrease", "change", "rise", "drop", "fall", "growth", "difference"}, asked[i + 1]))
+            return false;
         return w == "chance" || w == "likely" || w == "likelihood" || w == "probability" || w == "fraction" ||
                w == "proportion" || w == "percentage" || w == "odds";
     }
@@ -1455,8 +1551,14 @@ bool asks_a_forecast(Tokens tokens) {
                                                          "ball", "balls", "least", "most", "out", "share"};
     bool asked = false;
     std::size_t numbers = 0;
+    // "the probability of a 51% attack ever happening": a share that names
+    // the event is no chance to work from.
+    bool ever = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "ever" && is_one_of({"happen", "happening", "happens", "occur", "occurring"}, lower_word_at(tokens, i + 1)))
+            ever = true;
     for (const QuestionToken& t : tokens) {
-        if (t.kind == QuestionTokenKind::List || t.text == "%") return false;
+        if (t.kind == QuestionTokenKind::List || (t.text == "%" && !ever)) return false;
         if (t.kind == QuestionTokenKind::Number && ++numbers > 2) return false;
     }
     if (says_numbers_in_words(tokens)) return false;
@@ -1466,7 +1568,7 @@ bool asks_a_forecast(Tokens tokens) {
         // "the probability the government calls an election": a probability
         // without a number to work from is a forecast as a chance is.
         if (w.starts_with("probabil") || w.starts_with("probabl")) {
-            if (numbers > 0) return false;
+            if (numbers > (ever ? 1 : 0)) return false;
             asked = true;
             continue;
         }
@@ -1475,7 +1577,10 @@ bool asks_a_forecast(Tokens tokens) {
         if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
         if (w == "likely" && (is_one_of({"how", "is", "more", "less", "it"}, lower_word_at(tokens, i - 1)) || is_one_of({"that", "to"}, lower_word_at(tokens, i + 1))))
             asked = true;
-        if (is_one_of({"odds", "chances", "chance"}, w) && (is_one_of({"that"}, lower_word_at(tokens, i + 1)) || (lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 2) == "are")))
+        // "the odds that we win", "what are my odds of ...", "the chance my claim gets turned down".
+        if (is_one_of({"odds", "chances", "chance"}, w) &&
+            (is_one_of({"that", "my", "our", "your", "his", "her", "their"}, lower_word_at(tokens, i + 1)) ||
+             (is_one_of({"the", "my", "our", "your"}, lower_word_at(tokens, i - 1)) && lower_word_at(tokens, i - 2) == "are")))
             asked = true;
     }
     return asked;
@@ -1532,6 +1637,59 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     return (shape && measure) || (function && calculus);
 }
 
+// "How many hours do I have left to study?", "37 of them fail: how many
+// pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
+// of a count and how much of a household thing to use are arithmetic. A
+// chance, an expectation, an average or a failure time asked alike is not.
+bool asks_everyday_arithmetic(Tokens tokens) {
+    static constexpr std::string_view kTimeUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years"};
+    static constexpr std::string_view kHouseholdThings[] = {
+        "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
+        "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
+        "slices", "portions", "servings", "packets"};
+    // "What's the percentage increase from 612 to 749?"
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (is_one_of({"percentage", "percent"}, lower_word_at(tokens, i)) &&
+            is_one_of({"increase", "decrease", "change", "rise", "drop", "fall"}, lower_word_at(tokens, i + 1)))
+            return true;
+    bool failure = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text == "%" || tokens[i].kind == QuestionTokenKind::List) return false;
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (w.starts_with("probab") || w.starts_with("expect") || w.starts_with("surviv") || w.starts_with("reliab") ||
+            w.starts_with("likel") ||
+            is_one_of({"chance", "chances", "odds", "average", "mean", "median", "rate", "percent", "typically", "usually"}, w))
+            return false;
+        failure = failure || w.starts_with("fail");
+    }
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (lower_word_at(tokens, i) != "how" || lower_word_at(tokens, i + 1) != "many") continue;
+        // "how many 200 m skeins": a size of the thing may stand before it.
+        std::size_t thing = i + 2;
+        if (tokens[thing].kind == QuestionTokenKind::Number) {
+            ++thing;
+            if (thing + 1 < tokens.size() && is_word(tokens[thing]) && char_count(tokens[thing].lower) <= 2) ++thing;
+        }
+        if (is_one_of(kHouseholdThings, lower_word_at(tokens, thing))) return true;
+        const std::string_view what = lower_word_at(tokens, i + 2);
+        // "the meter said 45213, now 46089: how many units have I used?"
+        if (what == "units" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "meter"; }))
+            return true;
+        if (is_one_of(kTimeUnits, what) && !failure)
+            for (std::size_t k = i + 3; k < tokens.size() && k <= i + 9; ++k)
+                if (is_one_of({"left", "until", "till", "remain", "remaining"}, lower_word_at(tokens, k))) return true;
+        std::size_t k = i + 2;
+        if (what == "of" && lower_word_at(tokens, k + 1) == "them") k += 2;
+        if (is_one_of({"will", "would", "do", "did", "are", "were"}, lower_word_at(tokens, k))) ++k;
+        if (is_one_of({"pass", "passed", "passes", "remain", "remained", "succeed", "succeeded", "left", "work", "worked"},
+                      lower_word_at(tokens, k)) &&
+            failure)
+            return true;
+    }
+    return false;
+}
+
 // "each way bet, 5 at 12/1 ... how much do I get back?": the return on a
 // stake at given odds is arithmetic; a chance or an expected value asked of
 // a bet is not this.
@@ -1566,6 +1724,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         return "target";
     if (asks_a_betting_return(tokens)) return "betting return";
     if (asks_a_forecast(tokens)) return "forecast";
+    if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
         !says_statistics_word(model, index, tokens, true, true))
         return "everyday phrase";

@@ -6102,5 +6102,45 @@ TEST(StatisticsAsk, AskedWordNamesItsCapabilityBesideSettingWords) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Sums, advice and look-ups of daily life hold numbers and words that
+// statistics shares; the questions of statistics beside them still read.
+TEST(StatisticsAsk, SumsAndAdviceOfDailyLifeAreNotRead) {
+    const ReplyCase cases[] = {
+        // Arithmetic of time, counts, doses, meters and prices.
+        {"The exam is at 10am Monday and it's 6pm Saturday now; how many hours do I have left to revise?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Of the 860 jobs in the queue, 42 fail. How many pass?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My dog weighs 12.6 kg and the dose is one tablet per 5 kg. How many tablets?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"How many 100 m skeins do I need for a scarf that takes 640 m?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The gas meter read 10342 last month and 10811 today. How many units did we use?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"The rent went from 950 to 1,020. What's the percentage increase?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Forecasts, advice, rules of thumb and figures to look up.
+        {"What are my chances of a loan with an income of 28,000?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What was the average height of a 12th-century knight?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Our stock check shows a variance of 5 packs of paracetamol. Who do I report it to?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"Is a 2 mm crack in the ceiling significant, or is it just plaster shrinking?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Is a sample of 25 always enough for a t-test?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's a good average sleep time for a toddler, 11 or 13 hours?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My theory test is on the 3rd; what are the most common mistakes people make?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Is the lactose tolerance test done after 2 hours of fasting?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much deviation from my usual bedtime is fine at weekends, say 2 hours?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"I work 2 days a week from home. Can I claim part of my phone bill?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Statistics in the same words.
+        {"Our balance has sd 0.6 mg. How many weighings should I do to estimate the mean within 0.2 mg at 95% "
+         "confidence?",
+         "SOLVED", "sample_size_mean", R"({"sigma":0.6,"margin":0.2,"confidence":0.95})"},
+        {"Weights are normal with mean 3.4 kg and sd 0.5 kg. Below what weight do the lightest 5% fall?", "SOLVED",
+         "inverse_normal", R"({"p":0.05,"mu":3.4,"sigma":0.5})"},
+        {"A supplier claims 8% of parts are faulty. Of 250 parts checked, 31 were faulty. Is that a lot?", nullptr,
+         "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
