@@ -1946,6 +1946,38 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
     }
 }
 
+// "payments are normally distributed with a mean of 1,340 ... less than
+// 1,100": a question that names the normal distribution and no other family
+// is not answered by a Poisson, binomial or exponential reading that happens
+// to place its numbers; a normal reading needing an input is the honest one.
+void doubt_another_family_beside_a_named_normal(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool normal = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion") || w.starts_with("binom") ||
+            w.starts_with("expon") || w.starts_with("geometr") || w.starts_with("hypergeom") || w.starts_with("weibul") ||
+            w == "exp" || w == "approximation" || w == "approximate" || w == "approx")
+            return;
+        const std::string_view next = lower_word_at(tokens, i + 1);
+        if ((w == "normally" && is_one_of({"distributed", "distribted", "distibuted"}, next)) ||
+            (w == "normal" && is_one_of({"distribution", "curve", "model", "with"}, next)) || w == "gaussian" ||
+            w == "bell-shaped" || (w == "bell" && next == "curve"))
+            normal = true;
+    }
+    if (!normal) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::string name = lower_text(p->name);
+        for (std::string_view family : {"poisson", "binomial", "exponential", "geometric distribution", "hypergeometric", "weibull"})
+            if (name.find(family) != std::string::npos) {
+                r.doubts.push_back("the question names the normal distribution, not this one");
+                break;
+            }
+    }
+}
+
 // "What is the probability that a class's average score is above 67?": the
 // asked value is an average of several, whose chance is not that of one
 // normal value; without the number averaged it is not read as one value's.
@@ -3844,6 +3876,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     settle_negated_equal_variances(model, tokens, readings);
     doubt_the_other_tail(model, tokens, readings);
     doubt_counts_for_an_exponential_time(model, tokens, readings);
+    doubt_another_family_beside_a_named_normal(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

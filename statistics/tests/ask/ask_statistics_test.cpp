@@ -6142,5 +6142,20 @@ TEST(StatisticsAsk, SumsAndAdviceOfDailyLifeAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A question that names the normal distribution is not answered by a count
+// family whose inputs its numbers happen to fill: without the standard
+// deviation it needs that, and says so.
+TEST(StatisticsAsk, NamedNormalIsNotAnsweredByACountFamily) {
+    const ReplyCase cases[] = {
+        {"Bills are normally distributed with a mean of 1,250 euros. What share of bills is under 1,000 euros?",
+         "NEEDS_INPUT", "normal_probability_below", nullptr},
+        {"Weights follow a normal distribution with mean 72 kg. What fraction weigh less than 60 kg?", "NEEDS_INPUT",
+         "normal_probability_below", nullptr},
+        {"Calls arrive at 4 per hour, Poisson. What is the probability of at most 2 calls in an hour?", "SOLVED",
+         "poisson_at_most", R"({"lam":4,"k":2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
