@@ -811,6 +811,18 @@ bool is_particle_after_verb(Tokens tokens, std::size_t k) {
            particle(k + 1);
 }
 
+// "... significant, or is that just the cold?", "... or is it just
+// marketing?": a judgement asked of one's own case in the same sentence.
+bool or_just_follows(Tokens tokens, std::size_t i) {
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + 16; ++k) {
+        if (tokens[k].text == "." || tokens[k].text == "?" || tokens[k].text == "!") return false;
+        if (lower_word_at(tokens, k) != "or") continue;
+        for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j)
+            if (lower_word_at(tokens, j) == "just") return true;
+    }
+    return false;
+}
+
 // Whether the word at i is a statistics word said in a phrase of everyday
 // life ("the median nerve", "build my confidence", "a free trial", "sleep
 // regression", "standard form", "when is the baby expected"): such a word
@@ -881,10 +893,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
                    "figs", "profit", "profits", "damage", "savings", "discount"},
                   next) ||
-               // "is the crack significant, or is it just the house settling?"
-               (next == "or" && lower_word_at(tokens, i + 2) == "just") ||
-               (i + 2 < tokens.size() && tokens[i + 1].text == "," && lower_word_at(tokens, i + 2) == "or" &&
-                soon(i + 2, 3, {"just"}));
+               // "is the crack significant, or is it just the house settling?",
+               // "significant enough to count as dismissal".
+               next == "enough" || or_just_follows(tokens, i);
     if (w == "expected") return is_one_of({"arrival", "delivery"}, next) || is_one_of({"baby", "babies", "due"}, prev);
     if (w == "variance")
         return is_one_of({"budget", "planning", "zoning", "stock"}, prev) ||
@@ -918,6 +929,17 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "at the moment", "wait a moment": time, not a moment of a distribution.
+    if (w == "moment")
+        return is_one_of({"this", "that", "a", "any"}, prev) ||
+               (prev == "the" && i >= 2 && is_one_of({"at", "for", "in", "of"}, lower_word_at(tokens, i - 2)));
+    // "the interest rate on a loan", "a 144 Hz refresh rate", "a profit margin".
+    if (w == "rate" || w == "rates")
+        return is_one_of({"interest", "exchange", "mortgage", "tax", "inflation", "unemployment", "refresh", "frame", "bit",
+                          "hourly", "vat", "day", "pay", "heart"},
+                         prev) &&
+               !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i >= 2 ? i - 2 : i));
+    if (w == "margin" || w == "margins") return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call";
     // "can I claim part of my bill", "claim on my travel insurance", "my claim
     // gets turned down": a claim for money, not one a test weighs.
     if (w == "claim" || w == "claims")
@@ -1303,6 +1325,11 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         return i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "?" || tokens[i - 1].text == "!" ||
                tokens[i - 1].text == ":";
     };
+    // A question may also open after a dash or a comma ("For gamers, is ...").
+    auto clause_start = [&](std::size_t i) {
+        return sentence_start(i) || tokens[i - 1].text == "," || tokens[i - 1].text == "-" || tokens[i - 1].text == "\u2013" ||
+               tokens[i - 1].text == "\u2014" || tokens[i - 1].text == ";";
+    };
     // Asked without values: "how do I ... in Excel", "the difference between a and b", "define".
     bool software = false, how = false, difference = false, meaning = false, pick = false;
     // Asked whatever numbers the question tells of its setting ("a sample of
@@ -1318,6 +1345,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         const QuestionToken& t = tokens[i];
         if (t.kind == QuestionTokenKind::List) return false;
         // A number is a value unless it is the version of a program named right before it.
+        // "error code 0x80070005" names a code, no value.
+        if (t.kind == QuestionTokenKind::Number && i > 0 && is_one_of({"code", "codes"}, lower_word_at(tokens, i - 1))) continue;
         if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) {
             ++values;
             const bool year = t.value >= 1000 && t.value <= 2100 && t.value == std::floor(t.value);
@@ -1391,10 +1420,28 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
             is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
-                "contact"},
+                "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
+                "return", "go"},
                lower_word_at(tokens, i + 2)) &&
             !asks_how_many_before(tokens, i))
             advice = true;
+        // "Is it legal for HR to ask ...", "are pupils allowed to leave ...",
+        // "is that even enforceable?": a rule of law or of a place.
+        if (is_one_of({"legal", "illegal", "enforceable", "lawful", "unlawful"}, w) ||
+            (is_one_of({"allowed", "permitted"}, w) && lower_word_at(tokens, i + 1) == "to"))
+            for (std::size_t k = i; k-- > 0 && i - k <= 8;)
+                if (clause_start(k) && is_one_of({"is", "are", "can", "may", "do", "does", "am"}, lower_word_at(tokens, k))) advice = true;
+        // "is a 240 Hz monitor better than a 165 Hz one?", "can you notice the
+        // difference between 1 ms and 5 ms?", "what am I doing wrong?".
+        // "better than guessing" or "than chance" asks for a test.
+        if (w == "better" && lower_word_at(tokens, i + 1) == "than" &&
+            !is_one_of({"guessing", "guess", "chance", "random", "expected", "average"}, lower_word_at(tokens, i + 2)))
+            for (std::size_t k = i; k-- > 0 && i - k <= 10;)
+                if (clause_start(k) && is_one_of({"is", "are", "would", "will"}, lower_word_at(tokens, k))) advice = true;
+        if (is_one_of({"notice", "tell", "see", "hear", "feel", "taste"}, w) && lower_word_at(tokens, i + 1) == "the" &&
+            lower_word_at(tokens, i + 2) == "difference")
+            advice = true;
+        if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
         // "Who do I have to report that to?", "can you recommend ...".
         if (w == "who" && sentence_start(i) && is_one_of({"do", "should", "can", "could", "would", "will"}, lower_word_at(tokens, i + 1)))
             advice = true;
@@ -1647,11 +1694,13 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
         "slices", "portions", "servings", "packets"};
-    // "What's the percentage increase from 612 to 749?"
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+    // "What's the percentage increase from 612 to 749?", "65% off: the final price?"
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
         if (is_one_of({"percentage", "percent"}, lower_word_at(tokens, i)) &&
             is_one_of({"increase", "decrease", "change", "rise", "drop", "fall"}, lower_word_at(tokens, i + 1)))
             return true;
+        if ((tokens[i].text == "%" || lower_word_at(tokens, i) == "percent") && lower_word_at(tokens, i + 1) == "off") return true;
+    }
     bool failure = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "%" || tokens[i].kind == QuestionTokenKind::List) return false;

@@ -6131,6 +6131,26 @@ TEST(StatisticsAsk, SumsAndAdviceOfDailyLifeAreNotRead) {
         {"How much deviation from my usual bedtime is fine at weekends, say 2 hours?", "OUT_OF_SCOPE", nullptr,
          nullptr},
         {"I work 2 days a week from home. Can I claim part of my phone bill?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Judgements, rules of law and of a place, comparisons of products.
+        {"Is it significant if my phone battery drops 3% overnight, or is that just normal?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Is a raise of 4% significant enough to stay in the job?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is it legal for a landlord to keep a 1,200 deposit for 3 months?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Lunch is a 30 minute break - are staff allowed to leave the building during it?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What's the interest rate on a 25 year mortgage at the moment?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Our shop took 5,400 in June and costs were 3,900. What's the profit margin?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"I've sent 40 applications in 3 weeks and had no replies. What am I doing wrong?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What does error code 404 mean on my router?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a 27 inch 4K screen better than a 32 inch 1440p one for office work?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Jeans that cost 80 are 30% off. What do I pay?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can you hear the difference between 320 kbps and 256 kbps?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Should I mention a 6-month gap on my CV?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Of 10 cups, she named 4 of the 5 milk-first cups correctly and 1 of the 5 tea-first. Is that better than "
+         "guessing? Use Fisher's exact test.",
+         nullptr, "fisher_exact_test", R"({"table":[[4,1],[1,4]]})"},
         // Statistics in the same words.
         {"Our balance has sd 0.6 mg. How many weighings should I do to estimate the mean within 0.2 mg at 95% "
          "confidence?",
