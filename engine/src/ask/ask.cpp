@@ -770,7 +770,7 @@ constexpr std::string_view kCommonKeywordWords[] = {
     "excess", "mix", "lower", "upper", "student", "large", "small", "rule", "treatment", "hedge", "ppm", "industry", "jury", "committee",
     "guarantee", "click", "chain", "conversion", "benchmark", "backup", "uptime", "winnings", "payout", "voting",
     "star", "head", "top", "bottom", "double", "single", "straight", "whole", "wait", "waiting", "study", "grade",
-    "part", "parts"};
+    "part", "parts", "minimum", "main", "cutoff", "midpoint", "complete"};
 
 bool is_common_keyword_word(std::string_view normalized) {
     static const WordSet* words = normalized_set(kCommonKeywordWords);
@@ -840,6 +840,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
             if (is_one_of(list, lower_word_at(tokens, j))) return true;
         return false;
     };
+    // Whether one of the words stands within the few words before.
+    auto lately = [&](std::size_t k, std::size_t span, std::initializer_list<std::string_view> list) {
+        for (std::size_t j = k >= span ? k - span : 0; j < k; ++j)
+            if (is_one_of(list, lower_word_at(tokens, j))) return true;
+        return false;
+    };
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
@@ -859,7 +865,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
                (next == "for" && is_one_of({"the", "a", "an", "our", "my"}, lower_word_at(tokens, i + 2)));
     // "a sample rate of 44.1 kHz" is audio.
-    if (w == "sample" || w == "samples") return prev == "free" || is_one_of({"menu", "paper", "papers", "sale", "rate"}, next);
+    // "a sample 45-minute class plan", "a sample cover letter": a model to copy.
+    if (w == "sample" || w == "samples")
+        return prev == "free" || is_one_of({"menu", "paper", "papers", "sale", "rate"}, next) ||
+               (prev == "a" && soon(i, 7, {"plan", "plans", "letter", "email", "workout", "schedule", "essay", "cv", "resume",
+                                           "diet", "routine", "contract", "itinerary", "speech", "timetable"}));
     // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
     if (w == "survival")
         return is_one_of({"tips", "kit", "guide", "film", "films", "movie", "movies", "skills", "game", "games", "mode", "horror",
@@ -874,7 +884,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return false;
     }
     if (w == "normal") {
-        if (is_one_of({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new"}, prev) ||
+        // "is a 15% tip still considered normal", "the normal force on a block".
+        if (next == "force" || next == "reaction") return true;
+        if (is_one_of({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new", "considered", "still",
+                       "seem", "seems", "look", "looks", "feel", "feels"},
+                      prev) ||
             (prev == "to" && i >= 2 && lower_word_at(tokens, i - 2) == "back"))
             return true;
         // "a normal resting pulse for a 40 year old": a usual value to look up,
@@ -897,10 +911,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                // "significant enough to count as dismissal".
                next == "enough" || or_just_follows(tokens, i);
     if (w == "expected") return is_one_of({"arrival", "delivery"}, next) || is_one_of({"baby", "babies", "due"}, prev);
-    if (w == "variance")
+    if (w == "variance") {
+        // "can the council give us a variance", "budgeted 12,500, actual 14,200: is the variance favourable?"
+        if (lately(i, 10, {"council", "planning", "zoning", "budget", "budgeted", "accounting"})) return true;
         return is_one_of({"budget", "planning", "zoning", "stock"}, prev) ||
                soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted", "stock", "stocktake",
-                           "till", "editions", "edition", "versions"});
+                           "till", "editions", "edition", "versions", "favourable", "unfavourable", "favorable", "unfavorable"});
+    }
     // "the deviation from plumb allowed on a wall": a tolerance, not a spread.
     if (w == "deviation" || w == "deviations") {
         if (is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev)) return false;
@@ -916,22 +933,31 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                 return true;
         }
         return soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
-                           "level", "square", "allowed", "permitted", "acceptable"});
+                           "level", "square", "allowed", "permitted", "acceptable"}) ||
+               soon(i, 8, {"roadworks", "detour", "diversion", "closure", "compass", "prism"});
     }
     // "a glucose tolerance test", "zero tolerance": the body's or a rule's, no limits of a process.
     if (w == "tolerance")
         return is_one_of({"glucose", "lactose", "pain", "alcohol", "heat", "cold", "drug", "zero", "risk", "exercise"}, prev);
+    // "the cutoff frequency of a filter", "the resonant frequency": physics.
     if (w == "frequency")
-        return next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"});
+        return (next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"})) ||
+               is_one_of({"cutoff", "cut-off", "resonant", "natural", "sampling", "clock", "carrier", "radio", "fundamental",
+                          "angular", "corner"},
+                         prev);
     // "being mean to him", "mean reversion", "the mean value theorem".
     if (w == "mean")
         return (next == "value" && lower_word_at(tokens, i + 2) == "theorem") || (next == "sea" && lower_word_at(tokens, i + 2) == "level") ||
+               // "the root mean square voltage", "the mean free path".
+               (prev == "root" && next == "square") || (next == "free" && lower_word_at(tokens, i + 2) == "path") ||
                next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
     // "at the moment", "wait a moment": time, not a moment of a distribution.
+    // "the maximum bending moment", "the moment of inertia": mechanics.
     if (w == "moment")
-        return is_one_of({"this", "that", "a", "any"}, prev) ||
+        return is_one_of({"this", "that", "a", "any", "bending", "turning", "magnetic", "dipole"}, prev) ||
+               (next == "of" && is_one_of({"inertia", "force", "area"}, lower_word_at(tokens, i + 2))) ||
                (prev == "the" && i >= 2 && is_one_of({"at", "for", "in", "of"}, lower_word_at(tokens, i - 2)));
     // "the interest rate on a loan", "a 144 Hz refresh rate", "a profit margin".
     if (w == "rate" || w == "rates")
@@ -954,10 +980,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
                    "aeroplane", "dark", "game", "flight", "eco"},
                   prev);
-    if (w == "range") return is_one_of({"vocal", "price", "mountain", "driving", "cruising"}, prev) || is_one_of({"hood", "cooker", "rover"}, next);
+    // "what range of night temperatures do peppers need": a condition to look up.
+    if (w == "range")
+        return is_one_of({"vocal", "price", "mountain", "driving", "cruising"}, prev) || is_one_of({"hood", "cooker", "rover"}, next) ||
+               (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"}));
     if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);
     if (w == "interval")
-        return is_one_of({"booster", "training", "service"}, prev) || next == "training" ||
+        return is_one_of({"booster", "training", "service", "contour", "musical"}, prev) || next == "training" ||
                soon(i, 6, {"doses", "meals", "feeds", "injections", "jabs", "vaccinations", "visits"});
     return false;
 }
@@ -1291,6 +1320,18 @@ bool asks_what_someone_means(Tokens tokens) {
     return false;
 }
 
+// Words of a lifetime worked out from a model: a rate, a mean life, a chance.
+bool says_a_lifetime_model(Tokens tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text == "%" || tokens[i].kind == QuestionTokenKind::List) return true;
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.starts_with("probab") || w.starts_with("reliab") || w.starts_with("expon") || w.starts_with("weibul") ||
+            is_one_of({"rate", "mtbf", "mttf", "mean", "average", "median", "percent", "chance", "distributed"}, w))
+            return true;
+    }
+    return false;
+}
+
 // "how many weighings should I ...", "how many users should I ask": a count
 // asked within the few words before i.
 bool asks_how_many_before(Tokens tokens, std::size_t i) {
@@ -1357,7 +1398,11 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                                    (i + 3 < tokens.size() && tokens[i + 2].text == "-" && lower_word_at(tokens, i + 3) == "century"))) ||
                                  (i + 1 < tokens.size() && !tokens[i + 1].space_before && glued.size() == 10 &&
                                   glued.substr(2) == "-century" && is_one_of({"st", "nd", "rd", "th"}, glued.substr(0, 2)));
-            if (year || century) ++dated;
+            // "2015-16": the second year of a season.
+            const bool season = i >= 2 && (tokens[i - 1].text == "-" || tokens[i - 1].text == "/") &&
+                                tokens[i - 2].kind == QuestionTokenKind::Number && tokens[i - 2].value >= 1000 &&
+                                tokens[i - 2].value <= 2100 && !tokens[i].space_before;
+            if (year || century || season) ++dated;
         }
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
@@ -1442,6 +1487,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             lower_word_at(tokens, i + 2) == "difference")
             advice = true;
         if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
+        // "is it worth it", "the odds the season pass pays off", "does my time
+        // still count", "the world record for the 100 m".
+        if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" && (i + 2 == tokens.size() || tokens[i + 2].text == "?")) ||
+            (is_one_of({"pay", "pays", "paid"}, w) && lower_word_at(tokens, i + 1) == "off") ||
+            (w == "count" && lower_word_at(tokens, i - 1) == "still") || (w == "record" && lower_word_at(tokens, i - 1) == "world"))
+            advice = true;
+        // "How long can live minnows survive in a bucket?": a fact of care, not a lifetime of a model.
+        if (w == "how" && lower_word_at(tokens, i + 1) == "long" && is_one_of({"can", "do", "does", "will", "should"}, lower_word_at(tokens, i + 2)))
+            for (std::size_t k = i + 3; k < tokens.size() && k <= i + 8; ++k)
+                if (is_one_of({"survive", "live", "keep", "stay"}, lower_word_at(tokens, k)) && !says_a_lifetime_model(tokens)) advice = true;
         // "Who do I have to report that to?", "can you recommend ...".
         if (w == "who" && sentence_start(i) && is_one_of({"do", "should", "can", "could", "would", "will"}, lower_word_at(tokens, i + 1)))
             advice = true;
@@ -1469,6 +1524,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "the" &&
             is_one_of({"average", "mean", "median", "typical", "usual"}, lower_word_at(tokens, i + 3)))
             past_figure = true;
+        // "What were Leicester's odds of winning the league in 2015-16?"
+        if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 5; ++k)
+                if (is_one_of({"odds", "chances"}, lower_word_at(tokens, k))) past_figure = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
@@ -1684,6 +1743,20 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     return (shape && measure) || (function && calculus);
 }
 
+// "the root mean square of a 325 V peak", "the elasticity from $4 to $5",
+// "R = 1.5 kΩ and C = 22 nF": words only physics, chemistry, engineering or
+// economics use name a problem of their own.
+bool says_a_science_word(Tokens tokens) {
+    static constexpr std::string_view kScience[] = {
+        "voltage", "volts", "resistor", "resistors", "capacitor", "capacitors", "capacitance", "inductance", "inductor",
+        "wavelength", "momentum", "torque", "acceleration", "velocity", "elasticity", "enthalpy", "molar", "moles",
+        "molarity", "kinetic", "ohm", "ohms", "longitude", "latitude", "newtons", "joules", "bending", "refraction",
+        "friction"};
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
+    return false;
+}
+
 // "How many hours do I have left to study?", "37 of them fail: how many
 // pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
 // of a count and how much of a household thing to use are arithmetic. A
@@ -1694,8 +1767,13 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
         "slices", "portions", "servings", "packets"};
-    // "What's the percentage increase from 612 to 749?", "65% off: the final price?"
+    // "What's the percentage increase from 612 to 749?", "65% off: the final price?",
+    // "noon at 75°W: what time is it at 30°E?"
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (lower_word_at(tokens, i) == "what" && lower_word_at(tokens, i + 1) == "time" &&
+            ((lower_word_at(tokens, i + 2) == "is" && lower_word_at(tokens, i + 3) == "it") ||
+             (lower_word_at(tokens, i + 2) == "will" && lower_word_at(tokens, i + 3) == "it")))
+            return true;
         if (is_one_of({"percentage", "percent"}, lower_word_at(tokens, i)) &&
             is_one_of({"increase", "decrease", "change", "rise", "drop", "fall"}, lower_word_at(tokens, i + 1)))
             return true;
@@ -1725,6 +1803,25 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         // "the meter said 45213, now 46089: how many units have I used?"
         if (what == "units" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "meter"; }))
             return true;
+        // "won 14, drawn 6: at 3 points a win, how many points is that?"
+        if (what == "points" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+                return t.lower == "won" || t.lower == "win" || t.lower == "wins" || t.lower == "drawn" || t.lower == "draw" ||
+                       t.lower == "drew";
+            }))
+            return true;
+        // "how many lengths of a 25 m pool make up a mile?", "how many tablespoons in a cup?"
+        for (std::size_t k = i + 3; k + 1 < tokens.size() && k <= i + 9; ++k) {
+            const std::string_view a = lower_word_at(tokens, k), b = lower_word_at(tokens, k + 1);
+            const bool joins = (a == "in" && is_one_of({"a", "an", "one"}, b)) || (a == "make" && b == "up") ||
+                               (a == "makes" && b == "up") || (a == "make" && b == "a");
+            if (!joins) continue;
+            const std::size_t u = (b == "up" && is_one_of({"a", "an", "one"}, lower_word_at(tokens, k + 2))) ? k + 3 : k + 2;
+            if (is_one_of({"mile", "kilometre", "kilometer", "km", "metre", "meter", "litre", "liter", "gallon", "pint", "pound",
+                           "kilo", "kilogram", "kg", "cup", "ounce", "foot", "inch", "yard", "marathon", "tonne", "ton", "hour",
+                           "day", "week", "year", "decade", "century", "dozen"},
+                          lower_word_at(tokens, u)))
+                return true;
+        }
         if (is_one_of(kTimeUnits, what) && !failure)
             for (std::size_t k = i + 3; k < tokens.size() && k <= i + 9; ++k)
                 if (is_one_of({"left", "until", "till", "remain", "remaining"}, lower_word_at(tokens, k))) return true;
@@ -1763,6 +1860,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
+    if (says_a_science_word(tokens) && !writes_a_list(tokens) && !says_statistics_word(model, index, tokens, true, true))
+        return "science";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     std::size_t values = 0;

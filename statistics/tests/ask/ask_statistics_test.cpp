@@ -6177,5 +6177,41 @@ TEST(StatisticsAsk, NamedNormalIsNotAnsweredByACountFamily) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Homework of other subjects, plans, records and care are not statistics,
+// though they say a range, a normal, a variance or a frequency.
+TEST(StatisticsAsk, OtherSubjectsAndLookUpsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"What range of soil pH do blueberries need to grow well?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The match fee is $12 a game or $100 for the season and I play about 10 games. What are the odds the season "
+         "fee pays off?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How long can cut flowers survive in a vase without water changes?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a 10% service charge still considered normal in London?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"We won 11, drew 7 and lost 5. With 3 points for a win and 1 for a draw, how many points do we have?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many laps of a 400 m track make up a mile?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can you give me a sample 30-minute study plan for a chemistry exam?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The race route had a deviation of 200 m because of roadworks; does my time still count?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"What were the odds of Greece winning Euro 2004 before the tournament?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can the council give us a variance to build a 3 m fence?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A sine wave peaks at 170 V. What is its root mean square value?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Resonant frequency of an LC circuit with L = 10 mH and C = 100 nF?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the moment of inertia of a 2 kg rod 1.5 m long?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"If it's 9am in London, what time is it in Tokyo?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Budgeted labour was 8,000 and actual was 9,100. Is the variance favourable?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Price elasticity if price rises from 10 to 12 and sales fall from 500 to 450?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        // The same words where they are statistics.
+        {"Resistor values are normal with mean 100 ohms and sd 2 ohms. What fraction exceed 103 ohms?", "SOLVED",
+         "normal_probability_above", R"({"x":103,"mu":100,"sigma":2})"},
+        {"Times in minutes were 12, 15, 11 and 14. What range of times do we see?", "SOLVED", "range",
+         R"({"x":[12,15,11,14]})"},
+        {"Failures occur at rate 0.002 per hour. How long can the unit survive with 90% reliability?", nullptr,
+         "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
