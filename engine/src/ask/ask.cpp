@@ -818,7 +818,7 @@ bool or_just_follows(Tokens tokens, std::size_t i) {
         if (tokens[k].text == "." || tokens[k].text == "?" || tokens[k].text == "!") return false;
         if (lower_word_at(tokens, k) != "or") continue;
         for (std::size_t j = k + 1; j < tokens.size() && j <= k + 3; ++j)
-            if (lower_word_at(tokens, j) == "just") return true;
+            if (is_one_of({"just", "mostly", "simply", "merely", "pretty"}, lower_word_at(tokens, j))) return true;
     }
     return false;
 }
@@ -886,6 +886,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "normal") {
         // "is a 15% tip still considered normal", "the normal force on a block".
         if (next == "force" || next == "reaction") return true;
+        // "the gradient of the normal to the curve".
+        if (next == "to" && lower_word_at(tokens, i + 2) == "the" &&
+            is_one_of({"curve", "line", "surface", "plane", "tangent", "graph"}, lower_word_at(tokens, i + 3)))
+            return true;
         if (is_one_of({"climate", "pretty", "perfectly", "quite", "completely", "totally", "fairly", "new", "considered", "still",
                        "seem", "seems", "look", "looks", "feel", "feels"},
                       prev) ||
@@ -905,15 +909,18 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "bar" || w == "pie") return is_one_of({"chart", "charts", "graph", "graphs"}, next) && prev != "x";
     if (w == "significant")
         return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
-                   "figs", "profit", "profits", "damage", "savings", "discount"},
+                   "figs", "profit", "profits", "damage", "savings", "discount", "upset", "gap", "moment", "event", "events",
+                   "milestone", "role", "part", "contribution", "figure", "person", "date", "anniversary"},
                   next) ||
+               // "did anything significant go wrong", "considered significant".
+               is_one_of({"anything", "something", "nothing", "considered"}, prev) ||
                // "is the crack significant, or is it just the house settling?",
                // "significant enough to count as dismissal".
                next == "enough" || or_just_follows(tokens, i);
     if (w == "expected") return is_one_of({"arrival", "delivery"}, next) || is_one_of({"baby", "babies", "due"}, prev);
     if (w == "variance") {
         // "can the council give us a variance", "budgeted 12,500, actual 14,200: is the variance favourable?"
-        if (lately(i, 10, {"council", "planning", "zoning", "budget", "budgeted", "accounting"})) return true;
+        if (lately(i, 16, {"council", "planning", "zoning", "budget", "budgeted", "accounting"})) return true;
         return is_one_of({"budget", "planning", "zoning", "stock"}, prev) ||
                soon(i, 8, {"council", "planning", "zoning", "permit", "permission", "budget", "budgeted", "stock", "stocktake",
                            "till", "editions", "edition", "versions", "favourable", "unfavourable", "favorable", "unfavorable"});
@@ -921,6 +928,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "the deviation from plumb allowed on a wall": a tolerance, not a spread.
     if (w == "deviation" || w == "deviations") {
         if (is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev)) return false;
+        // "the magnetic deviation between true north and magnetic north".
+        if (is_one_of({"magnetic", "compass"}, prev)) return true;
         // "deviation from my weekday bedtime" strays from a habit; "from the mean" is a spread.
         if (next == "from") {
             std::size_t k = i + 2;
@@ -959,6 +968,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"this", "that", "a", "any", "bending", "turning", "magnetic", "dipole"}, prev) ||
                (next == "of" && is_one_of({"inertia", "force", "area"}, lower_word_at(tokens, i + 2))) ||
                (prev == "the" && i >= 2 && is_one_of({"at", "for", "in", "of"}, lower_word_at(tokens, i - 2)));
+    // "a correlation between the winter and the losses, or was it mostly typhus?"
+    if (w == "correlation" && or_just_follows(tokens, i)) return true;
     // "the interest rate on a loan", "a 144 Hz refresh rate", "a profit margin".
     if (w == "rate" || w == "rates")
         return is_one_of({"interest", "exchange", "mortgage", "tax", "inflation", "unemployment", "refresh", "frame", "bit",
@@ -973,6 +984,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"on", "back", "form", "refund", "refunds"}, next);
     // "the percent yield" of a reaction is chemistry.
     if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
+    // "what mode should my calculator be in".
+    if ((w == "mode" || w == "modes") && soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"})) return true;
     if (w == "mode" || w == "modes")
         return (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
@@ -1487,6 +1500,22 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             lower_word_at(tokens, i + 2) == "difference")
             advice = true;
         if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
+        if (w == "go" && lower_word_at(tokens, i + 1) == "wrong" && lower_word_at(tokens, i - 1) == "i") advice = true;
+        // "Is the Nile actually longer ... or is that disputed?", "was his IQ
+        // actually 160 or did someone make that up?": a fact checked.
+        if (w == "actually")
+            for (std::size_t k = i; k-- > 0 && i - k <= 8;)
+                if (clause_start(k) && is_one_of({"is", "was", "are", "were", "did", "does", "do"}, lower_word_at(tokens, k))) advice = true;
+        if ((w == "make" && is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "up") ||
+            (w == "made" && lower_word_at(tokens, i + 1) == "up"))
+            advice = true;
+        // "is 3:5 the same thing as 3/5?"
+        if (w == "same" && lower_word_at(tokens, i + 1) == "thing" && lower_word_at(tokens, i + 2) == "as") means = true;
+        // "Who was the inventor with 1,093 patents?", "what odds did Eisenhower give?"
+        if (w == "who" && sentence_start(i) && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1))) history = true;
+        if (w == "what" && is_one_of({"odds", "chances"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"did", "were", "was", "had"}, lower_word_at(tokens, i + 2)))
+            past_figure = true;
         // "is it worth it", "the odds the season pass pays off", "does my time
         // still count", "the world record for the 100 m".
         if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" && (i + 2 == tokens.size() || tokens[i + 2].text == "?")) ||
@@ -1538,7 +1567,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "tips" && i > 0 && is_one_of({"any", "study", "some"}, lower_word_at(tokens, i - 1))))
             advice = true;
     }
-    if (history || means || choice || why || advice || (software && trouble)) return true;
+    // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
+    if (history || means || choice || why || advice || (software && (trouble || how))) return true;
     if (past_figure && values == dated) return true;
     return values == 0 && ((software && how) || meaning || difference || pick);
 }
@@ -1547,12 +1577,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
 // a request to write a piece of prose asks for no number, whatever
 // statistics words the story around it uses.
 bool asks_to_write_prose(Tokens tokens) {
-    static constexpr std::string_view kWriting[] = {"write", "draft", "compose"};
+    static constexpr std::string_view kWriting[] = {"write", "draft", "compose", "make", "create", "plan"};
     static constexpr std::string_view kProse[] = {"release", "letter",  "email",  "e-mail", "poem",    "essay",
                                                   "story",   "speech",  "post",   "tweet",  "caption", "slogan",
                                                   "article", "blog",    "song",   "joke",   "message", "invitation",
                                                   "apology", "limerick", "haiku", "paragraph", "query", "script",
-                                                  "program", "function", "macro", "regex"};
+                                                  "program", "function", "macro", "regex", "timetable", "rota",
+                                                  "itinerary", "schedule"};
     auto in = [](std::span<const std::string_view> list, std::string_view w) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
@@ -1743,6 +1774,34 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     return (shape && measure) || (function && calculus);
 }
 
+// "Make r the subject of V = (4/3)πr^3", "the next number in 2, 6, 12, 20",
+// "the lowest common denominator", "a remainder of 1 when divided by 2, 3,
+// 4": school algebra and number work, whatever list it writes, unless it
+// names a statistic.
+bool asks_school_algebra(Tokens tokens) {
+    static constexpr std::string_view kAlgebra[] = {
+        "substitute", "simplify", "factorise", "factorize", "quadratic", "polynomial",
+        "remainder", "sequence", "sequences", "tangent", "gradient", "subject", "divisible", "lcm", "hcf", "gcd"};
+    static constexpr std::string_view kStatistic[] = {
+        "mean", "average", "median", "mode", "variance", "deviation", "sd", "probability", "regression", "correlation",
+        "test", "interval", "percentile", "quartile", "distribution", "outlier", "outliers", "range", "spread", "critical",
+        "df", "freedom", "alpha", "tail"};
+    bool algebra = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (is_one_of(kStatistic, w)) return false;
+        // "make r the subject of", not "the subjects of a study".
+        if (w == "subject" && !(i >= 2 && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 3) == "make")) continue;
+        if (is_one_of(kAlgebra, w)) algebra = true;
+        if (is_one_of({"next", "nth"}, w) && is_one_of({"number", "term", "terms"}, lower_word_at(tokens, i + 1))) algebra = true;
+        // "the lowest common denominator", not an F ratio's denominator df.
+        if (w == "denominator" && lower_word_at(tokens, i - 1) == "common") algebra = true;
+        if (w == "scale" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "map"; })) algebra = true;
+    }
+    return algebra;
+}
+
 // "the root mean square of a 325 V peak", "the elasticity from $4 to $5",
 // "R = 1.5 kΩ and C = 22 nF": words only physics, chemistry, engineering or
 // economics use name a problem of their own.
@@ -1778,6 +1837,24 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             is_one_of({"increase", "decrease", "change", "rise", "drop", "fall"}, lower_word_at(tokens, i + 1)))
             return true;
         if ((tokens[i].text == "%" || lower_word_at(tokens, i) == "percent") && lower_word_at(tokens, i + 1) == "off") return true;
+        // "34 out of 40: what percentage is that?", "10,935 m: what's that in feet?"
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w == "what" && is_one_of({"percentage", "percent"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "is" &&
+            is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 3)))
+            return true;
+        if ((w == "what's" || w == "whats" || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
+            is_one_of({"that", "it", "this"}, lower_word_at(tokens, w == "what" ? i + 2 : i + 1)) &&
+            lower_word_at(tokens, w == "what" ? i + 3 : i + 2) == "in" &&
+            is_one_of({"feet", "foot", "miles", "metres", "meters", "km", "kilometres", "kilometers", "inches", "pounds", "kg",
+                       "kilos", "stone", "litres", "liters", "gallons", "celsius", "fahrenheit", "euros", "dollars", "yards",
+                       "ounces", "grams", "cm", "mm"},
+                      lower_word_at(tokens, w == "what" ? i + 4 : i + 3)))
+            return true;
+        // "How much sand do I need for 350 kg of concrete?"
+        if (w == "how" && lower_word_at(tokens, i + 1) == "much" && is_word(tokens[i + 1]) && i + 5 < tokens.size() &&
+            lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
+            lower_word_at(tokens, i + 5) == "need")
+            return true;
     }
     bool failure = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -1862,6 +1939,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
     if (says_a_science_word(tokens) && !writes_a_list(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "science";
+    if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     std::size_t values = 0;

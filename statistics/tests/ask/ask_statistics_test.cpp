@@ -6213,5 +6213,34 @@ TEST(StatisticsAsk, OtherSubjectsAndLookUpsAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// School algebra and number work, facts of history checked, a program's
+// how-to: none is statistics, though it writes a list or a "normal".
+TEST(StatisticsAsk, AlgebraHistoryAndHowTosAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Make x the subject of y = 3x + 7", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the next number in 1, 4, 9, 16, 25?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Find the sum of the first 20 terms of the sequence 5, 9, 13", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the lowest common denominator of 3/4 and 5/6?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the gradient of the normal to the curve y = x^3 at x = 2?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I scored 27 out of 30 on a quiz. What percentage is that?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Mortar is cement to sand 1 : 4. How much sand do I need for 50 kg of mortar?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What mode should my camera be in for night shots?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can you make me a revision timetable for 5 days, 3 hours a day?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In Excel how do I freeze the top 2 rows?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What odds did the bookmakers give Leicester in 2015?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a 5 point lead in the polls considered a significant lead or pretty normal?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Was Mozart's IQ actually 165 or is that made up?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Did anything significant happen in 1066?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is there a correlation between the cold and the losses, or was it mostly disease?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        // Lists and degrees of freedom of statistics.
+        {"What is the mean of 2, 6, 12, 20 and 30?", "SOLVED", "mean", R"({"x":[2,6,12,20,30]})"},
+        {"What's the F critical value with 4 numerator and 20 denominator degrees of freedom at 5%?", "SOLVED",
+         "f_critical_value", R"({"df1":4,"df2":20,"alpha":0.05})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
