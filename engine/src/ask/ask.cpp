@@ -984,8 +984,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"on", "back", "form", "refund", "refunds"}, next);
     // "the percent yield" of a reaction is chemistry.
     if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
-    // "what mode should my calculator be in".
-    if ((w == "mode" || w == "modes") && soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"})) return true;
+    // "what mode should my calculator be in", "what mode is the song in, Dorian or Aeolian?"
+    if ((w == "mode" || w == "modes") &&
+        (soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"}) ||
+         soon(i, 10, {"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "major", "minor"})))
+        return true;
     if (w == "mode" || w == "modes")
         return (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
@@ -1384,6 +1387,12 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         return sentence_start(i) || tokens[i - 1].text == "," || tokens[i - 1].text == "-" || tokens[i - 1].text == "\u2013" ||
                tokens[i - 1].text == "\u2014" || tokens[i - 1].text == ";";
     };
+    // Whether a yes-or-no question opens with one of the verbs within the few words before i.
+    auto yes_no_opens_before = [&](std::size_t i, std::size_t span, std::initializer_list<std::string_view> verbs) {
+        for (std::size_t k = i; k-- > 0 && i - k <= span;)
+            if (clause_start(k) && is_one_of(verbs, lower_word_at(tokens, k))) return true;
+        return false;
+    };
     // Asked without values: "how do I ... in Excel", "the difference between a and b", "define".
     bool software = false, how = false, difference = false, meaning = false, pick = false;
     // Asked whatever numbers the question tells of its setting ("a sample of
@@ -1487,25 +1496,26 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "is that even enforceable?": a rule of law or of a place.
         if (is_one_of({"legal", "illegal", "enforceable", "lawful", "unlawful"}, w) ||
             (is_one_of({"allowed", "permitted"}, w) && lower_word_at(tokens, i + 1) == "to"))
-            for (std::size_t k = i; k-- > 0 && i - k <= 8;)
-                if (clause_start(k) && is_one_of({"is", "are", "can", "may", "do", "does", "am"}, lower_word_at(tokens, k))) advice = true;
+            if (yes_no_opens_before(i, 8, {"is", "are", "can", "may", "do", "does", "am"})) advice = true;
         // "is a 240 Hz monitor better than a 165 Hz one?", "can you notice the
         // difference between 1 ms and 5 ms?", "what am I doing wrong?".
         // "better than guessing" or "than chance" asks for a test.
         if (w == "better" && lower_word_at(tokens, i + 1) == "than" &&
             !is_one_of({"guessing", "guess", "chance", "random", "expected", "average"}, lower_word_at(tokens, i + 2)))
-            for (std::size_t k = i; k-- > 0 && i - k <= 10;)
-                if (clause_start(k) && is_one_of({"is", "are", "would", "will"}, lower_word_at(tokens, k))) advice = true;
+            if (yes_no_opens_before(i, 10, {"is", "are", "would", "will"})) advice = true;
         if (is_one_of({"notice", "tell", "see", "hear", "feel", "taste"}, w) && lower_word_at(tokens, i + 1) == "the" &&
             lower_word_at(tokens, i + 2) == "difference")
             advice = true;
         if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
+        // "the most ibuprofen I can safely take", "should I be worried?"
+        if ((w == "safely" && is_one_of({"take", "eat", "drink", "give", "store", "leave", "use"}, lower_word_at(tokens, i + 1))) ||
+            is_one_of({"worried", "concerned"}, w))
+            advice = true;
         if (w == "go" && lower_word_at(tokens, i + 1) == "wrong" && lower_word_at(tokens, i - 1) == "i") advice = true;
         // "Is the Nile actually longer ... or is that disputed?", "was his IQ
         // actually 160 or did someone make that up?": a fact checked.
         if (w == "actually")
-            for (std::size_t k = i; k-- > 0 && i - k <= 8;)
-                if (clause_start(k) && is_one_of({"is", "was", "are", "were", "did", "does", "do"}, lower_word_at(tokens, k))) advice = true;
+            if (yes_no_opens_before(i, 8, {"is", "was", "are", "were", "did", "does", "do"})) advice = true;
         if ((w == "make" && is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "up") ||
             (w == "made" && lower_word_at(tokens, i + 1) == "up"))
             advice = true;
@@ -1826,6 +1836,11 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
         "slices", "portions", "servings", "packets"};
+    // "How much longer will it take at 19 C?"
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
+            is_one_of({"longer", "sooner", "later", "earlier"}, lower_word_at(tokens, i + 2)) && !says_a_lifetime_model(tokens))
+            return true;
     // "What's the percentage increase from 612 to 749?", "65% off: the final price?",
     // "noon at 75°W: what time is it at 30°E?"
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -2169,6 +2184,32 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (p && lower_text(p->name).find("poisson") != std::string::npos)
             r.doubts.push_back("the question names an exponential time, not a Poisson count");
+    }
+}
+
+// "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
+// ordinal trial asks when a success comes, which no count of successes in a
+// fixed number of trials answers.
+void doubt_binomial_of_an_ordinal_success(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth", "sixth",
+                                                     "seventh", "eighth", "ninth", "tenth"};
+    auto ordinal_before = [&](std::size_t i) {
+        if (i == 0) return false;
+        if (is_one_of(kOrdinals, lower_word_at(tokens, i - 1))) return true;
+        return i >= 2 && is_ordinal_suffix(tokens, i - 1);
+    };
+    bool success = false, trial = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty() || !ordinal_before(i)) continue;
+        if (is_one_of({"success", "win", "sale", "defect", "head", "six"}, w)) success = true;
+        if (success && is_one_of({"trial", "attempt", "try", "toss", "roll", "shot", "call", "game", "throw", "draw"}, w)) trial = true;
+    }
+    if (!trial) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && p->name.starts_with("Binomial"))
+            r.doubts.push_back("the question asks on which trial a success comes, not how many successes there are");
     }
 }
 
@@ -4103,6 +4144,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_the_other_tail(model, tokens, readings);
     doubt_counts_for_an_exponential_time(model, tokens, readings);
     doubt_another_family_beside_a_named_normal(model, tokens, readings);
+    doubt_binomial_of_an_ordinal_success(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

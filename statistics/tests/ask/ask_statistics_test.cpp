@@ -6242,5 +6242,36 @@ TEST(StatisticsAsk, AlgebraHistoryAndHowTosAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Care, music and growth of a child asked with numbers are not statistics.
+TEST(StatisticsAsk, CareAndMusicWithNumbersAreNotRead) {
+    const ReplyCase cases[] = {
+        {"My bread dough rises in 2 hours at 25 C. How much longer will it take at 18 C?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What mode is Greensleeves in, Dorian or Aeolian?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the most paracetamol I can safely take in a day?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My daughter is on the 10th percentile for weight at age 2. Should I be worried?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"An aircraft has 4 engines and flies safely if at least 3 work; each works with probability 0.97. What is "
+         "the system reliability?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":4,"k":3,"r":0.97})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// On which trial a success comes is the negative binomial's question, even
+// when the trial is "exactly" the one named; a count of successes in a fixed
+// number of trials is the binomial's.
+TEST(StatisticsAsk, OrdinalSuccessOnAnOrdinalTrialIsNotBinomial) {
+    const ReplyCase cases[] = {
+        {"p = 0.3 per trial, trials independent. P(2nd success occurs on exactly the 5th trial) = ?", nullptr,
+         "negative_binomial_probability", R"({"r":2,"p":0.3,"n":5})"},
+        {"Each call makes a sale with probability 0.2, independently. What is the probability that the 2nd sale "
+         "comes on the 6th call?",
+         "SOLVED", "negative_binomial_probability", R"({"r":2,"p":0.2,"n":6})"},
+        {"Each call makes a sale with probability 0.2. What is the probability of exactly 2 sales in 6 calls?",
+         "SOLVED", "binomial_exactly", R"({"n":6,"k":2,"p":0.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
