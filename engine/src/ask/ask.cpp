@@ -1436,7 +1436,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "speed" && (lower_word_at(tokens, i + 1) == "up" || lower_word_at(tokens, i + 2) == "up")))
             trouble = true;
         if (w == "syntax") choice = true;
-        if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed"},
+        if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed",
+                               "coined", "named", "first"},
                               lower_word_at(tokens, i + 1)) ||
                            (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up")))
             history = true;
@@ -1488,7 +1489,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
                 "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
-                "return", "go"},
+                "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal"},
                lower_word_at(tokens, i + 2)) &&
             !asks_how_many_before(tokens, i))
             advice = true;

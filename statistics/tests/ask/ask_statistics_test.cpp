@@ -6248,6 +6248,8 @@ TEST(StatisticsAsk, CareAndMusicWithNumbersAreNotRead) {
         {"My bread dough rises in 2 hours at 25 C. How much longer will it take at 18 C?", "OUT_OF_SCOPE", nullptr,
          nullptr},
         {"What mode is Greensleeves in, Dorian or Aeolian?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Who first coined the term 'regression', and when?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My lawn's pH test read 5.5. Should I add lime this autumn?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What's the most paracetamol I can safely take in a day?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"My daughter is on the 10th percentile for weight at age 2. Should I be worried?", "OUT_OF_SCOPE", nullptr,
          nullptr},
