@@ -99,5 +99,24 @@ TEST(WordDoubtsAsk, CountWordsAndEqualSharesOfCategories) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// Beside a measure that resists extremes, a negated pull in a clause of
+// purpose ("so the bad day doesn't drag it up", "that isn't pulled by")
+// says why it is asked; a plain "don't count the first score" drops a
+// value, which is not read.
+TEST(WordDoubtsAsk, ExtremesKeptOutOfARobustMeasure) {
+    const ReplyCase cases[] = {
+        {"Bus journey times this week in minutes: 22, 25, 21, 24, 58, 23, 26, 20, 24, 22. What's the 10% trimmed mean, "
+         "so the day of the breakdown doesn't drag it up?",
+         "SOLVED", "trimmed_mean", R"({"x":[22,25,21,24,58,23,26,20,24,22],"proportion":0.1})"},
+        {"House prices in my street (k$): 310, 295, 330, 305, 1200, 320, 300, 315, 290, 325. I want an average that "
+         "isn't pulled by the mansion: trim 10% from each end.",
+         "SOLVED", "trimmed_mean", R"({"x":[310,295,330,305,1200,320,300,315,290,325],"proportion":0.1})"},
+        {"Scores 7.5, 8.0, 8.2, 7.9, 9.9, 8.1, 7.7, 8.3, 6.0, 8.0. Give the 10% trimmed mean but don't count the "
+         "first score.",
+         "NEEDS_INPUT", "trimmed_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
