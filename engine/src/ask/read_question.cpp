@@ -15538,6 +15538,19 @@ bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view nex
     return rate_of_a_proportion(s, "rate");
 }
 
+// Whether `h` is "without" before an assumption ("without assuming
+// normality"), or that assumption's verb or noun, within the asked words.
+bool sets_aside_an_assumption(const ReadState& s, std::size_t begin, std::size_t end, const std::string& h) {
+    const bool without = h == "without";
+    const bool assumes = h.starts_with("assum");
+    if (!without && !assumes) return false;
+    for (std::size_t i = begin; i + 1 < end && i + 1 < s.n; ++i)
+        if (word_at(s, i, "without") && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("assum") &&
+            (without ? true : s.tokens[i + 1].lower == h))
+            return true;
+    return false;
+}
+
 // "do the crash rates of the two versions differ?", "is the lateness rate
 // lower?": in the asked words too, the word before the rate of a proportion
 // says what was counted, not which result is asked.
@@ -17788,6 +17801,9 @@ void read_asked_phrase(ReadState& s) {
             if ((h == "assuming" || h == "assume" || h == "assumed") &&
                 std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
                 continue;
+            // "Without assuming normality, use the Kruskal-Wallis test": an
+            // assumption set aside opens the request; it asks for nothing.
+            if (sets_aside_an_assumption(s, *begin, end, h)) continue;
             // "sqaure", "valeu": two letters swapped in a word of this capability.
             if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
                     const std::vector<std::string> parts = hyphen_parts(w);

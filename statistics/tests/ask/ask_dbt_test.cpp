@@ -118,5 +118,25 @@ TEST(WordDoubtsAsk, ExtremesKeptOutOfARobustMeasure) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Without assuming normality, use ...": an assumption set aside opens the
+// request and asks for nothing. "More than 45 days without an outage" is an
+// exponential wait above 45 days; "45 days without" alone is not read so.
+TEST(WordDoubtsAsk, AssumptionSetAsideAndAWaitWithoutAnEvent) {
+    const ReplyCase cases[] = {
+        {"Three diets were tried on separate groups and the weight loss in kg recorded. Diet A: 3.1, 4.2, 2.8, 5.0, "
+         "3.9; diet B: 5.5, 6.1, 4.9, 6.8, 5.7; diet C: 2.0, 2.9, 1.8, 3.3, 2.5. Without assuming normality, use the "
+         "Kruskal-Wallis test to decide whether the diets differ.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[3.1,4.2,2.8,5.0,3.9],"g2":[5.5,6.1,4.9,6.8,5.7],"g3":[2.0,2.9,1.8,3.3,2.5]})"},
+        {"Server outages follow an exponential model with a mean gap of 20 days. What's the probability we go more "
+         "than 45 days without an outage?",
+         "SOLVED", "exponential_probability_above", R"({"x":45,"mean":20})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(),
+                                          "Server outages follow an exponential model with a mean gap of 20 days. What's "
+                                          "the probability we go 45 days without an outage?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
