@@ -16824,6 +16824,22 @@ bool rate_names_proportion(const ReadState& s, const std::vector<std::string_vie
     return rate_of_a_proportion(s, "rate");
 }
 
+// "is the die fair?", "are the four genres equally popular?", "equal
+// expected": counts said to be spread evenly ask for the equal shares a
+// goodness-of-fit test takes when none are given, which a sibling without
+// such shares (a sign test of the same list) does not speak of.
+bool equal_shares_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto equal_default = [](const Procedure& c) {
+        return std::any_of(c.inputs.begin(), c.inputs.end(), [](const ProcedureInput& in) {
+            return lower_text(in.meaning).find("(equal if omitted)") != std::string::npos;
+        });
+    };
+    if (!equal_default(p) || equal_default(sib)) return false;
+    for (const char* w : {"equal", "equally", "evenly", "fair", "uniformly", "uniform"})
+        if (s.q.contains(w)) return true;
+    return false;
+}
+
 // "the probability of no accidents": a count of exactly zero is asked.
 bool says_none_of_counted(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i)
@@ -16932,7 +16948,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
             rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
-            (!says_theirs && rate_names_proportion(s, d));
+            (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));

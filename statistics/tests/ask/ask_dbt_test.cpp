@@ -138,5 +138,22 @@ TEST(WordDoubtsAsk, AssumptionSetAsideAndAWaitWithoutAnEvent) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// Counts said to be fair or equally common ask for the equal shares of a
+// goodness-of-fit test, which tells it from a sign test of the same list; a
+// sign test asked of differences stays one.
+TEST(WordDoubtsAsk, EqualSharesTellGoodnessOfFit) {
+    const ReplyCase cases[] = {
+        {"A spinner with five sectors was spun 150 times, landing on the sectors 35, 28, 26, 31 and 30 times. Test at "
+         "the 5% level whether the spinner is fair.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[35,28,26,31,30]})"},
+        {"Our gym logged class bookings by type: yoga 52, spin 61, pilates 40, boxing 47. Test whether the four "
+         "classes are equally popular.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[52,61,40,47]})"},
+        {"Differences after minus before: 3, -1, 4, 2, -2, 5, 1, 3. Sign test: is the median difference above zero?",
+         "SOLVED", "sign_test", R"({"x":[3,-1,4,2,-2,5,1,3],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
