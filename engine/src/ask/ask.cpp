@@ -4116,11 +4116,45 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == tokens[i + 1].lower) return true;
         return false;
     };
+    // "a trimmed mean, so the bad day doesn't drag it up", "an average that
+    // isn't pulled by the extremes": beside a measure that resists extremes,
+    // a negated pull in a clause of purpose says why it is asked; "don't
+    // count the last value" (no purpose) still drops a value.
+    auto extremes_kept_out = [&](const Reading& r, std::size_t i) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::string name = lower_text(p->name);
+        bool robust = name.find("trimmed") != std::string::npos || name.find("median") != std::string::npos;
+        for (const std::string& k : p->keywords)
+            if (lower_text(k).find("robust") != std::string::npos) robust = true;
+        if (!robust) return false;
+        auto ends = [&](std::size_t k) {
+            const std::string& t = tokens[k].text;
+            return t == "." || t == "?" || t == "!" || t == ";" || t == ":";
+        };
+        bool purpose = false;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 7 && !ends(k - 1); --k, ++steps)
+            if (is_word(tokens[k - 1]) && (tokens[k - 1].lower == "so" || tokens[k - 1].lower == "that" ||
+                                           tokens[k - 1].lower == "which"))
+                purpose = true;
+        if (!purpose) return false;
+        static constexpr std::string_view kPull[] = {"drag", "drags", "dragged", "skew", "skews", "skewed", "distort",
+                                                     "distorts", "distorted", "pull", "pulls", "pulled", "affect",
+                                                     "affects", "affected", "sway", "swayed", "inflate", "inflated",
+                                                     "count", "matter", "dominate", "influence", "influenced", "bias",
+                                                     "biased", "throw", "spoil", "ruin", "wreck", "mess"};
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3 && !ends(k); ++k)
+            if (is_word(tokens[k]) &&
+                std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
+                return true;
+        return false;
+    };
     for (Reading& r : readings) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (names_the_other_category(r, i)) continue;
+            if (extremes_kept_out(r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;

@@ -12949,6 +12949,11 @@ bool says_equal_default(const ReadState& s, const ProcedureInput& in) {
     const std::vector<std::string> meaning = content_words(in.meaning);
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!word_at(s, i, "equal") && !word_at(s, i, "equally")) continue;
+        // "are sales equal across the days?", "equal over the five weekdays":
+        // equal shares of the categories; "equal to the national mix" names others.
+        if (word_at(s, i + 1, "across") || word_at(s, i + 1, "over") || word_at(s, i + 1, "among") ||
+            word_at(s, i + 1, "throughout") || (i + 1 < s.n && (s.tokens[i + 1].text == "?" || s.tokens[i + 1].text == ".")))
+            return true;
         for (std::size_t k = i + 1; k < s.n && k <= i + 2; ++k)
             if (is_word(s.tokens[k]) &&
                 std::find(meaning.begin(), meaning.end(), normalize_word(s.tokens[k].lower)) != meaning.end())
@@ -13745,7 +13750,9 @@ bool states_count_per_time(const ReadState& s) {
         return i < s.n && is_word(s.tokens[i]) && kTime.contains(normalize_word(s.tokens[i].lower));
     };
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        // "eight calls an hour": a number spelled out is a number too.
+        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
+        if (!number) continue;
         for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
             // "9 customers come in an hour" is a stretch, not a rate.
             if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
@@ -13782,6 +13789,60 @@ bool states_mean_count_of_each(const ReadState& s) {
         }
     }
     return false;
+}
+
+// "2.3 flaws per 10 metres", "6 calls per 10 minutes", "arriving
+// independently at a steady rate": a count over a stretch written with its
+// length, or a constant rate said in words, is a Poisson rate too.
+bool states_rate_in_other_words(const ReadState& s) {
+    static const WordSet kSteady{"constant", "steady", "fixed", "uniform", "stable", "average"};
+    for (std::size_t i = 0; i + 3 < s.n; ++i)
+        if (word_at(s, i, "at") && (word_at(s, i + 1, "a") || word_at(s, i + 1, "an")) && is_word(s.tokens[i + 2]) &&
+            kSteady.contains(s.tokens[i + 2].lower) && word_at(s, i + 3, "rate"))
+            return true;
+    for (std::size_t i = 0; i + 3 < s.n; ++i) {
+        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
+        if (!number) continue;
+        for (std::size_t k = i + 1; k + 2 < s.n && k <= i + 4; ++k) {
+            if (k > i + 1 && (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower))) break;
+            if (word_at(s, k, "per") && s.tokens[k + 1].kind == QuestionTokenKind::Number && is_word(s.tokens[k + 2]))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a number is a chance ("a 2% chance", "0.02 probability", "1 in
+// 8"): a chance per day or per trial is no Poisson rate.
+bool states_a_chance_by_number(const ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        const std::string& next = s.tokens[i + 1].lower;
+        if (next == "%" || next == "percent" || next == "chance" || next == "probability" || next == "in") return true;
+        // "with probability 0.03 per day", "a chance of 0.1 each time".
+        for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k)
+            if (word_at(s, k, "probability") || word_at(s, k, "chance") || word_at(s, k, "prob") ||
+                word_at(s, k, "likelihood") || word_at(s, k, "odds"))
+                return true;
+    }
+    return false;
+}
+
+// "1.2 errors per page ... at least 3 errors?": a count at a stated rate is
+// the Poisson family's, which tells a Poisson capability from a sibling that
+// takes a chance per trial.
+bool rate_tells_poisson(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (lower_text(p.name).find("poisson") == std::string::npos ||
+        lower_text(sib.name).find("poisson") != std::string::npos)
+        return false;
+    if (states_a_chance_by_number(s)) return false;
+    // "0.8 foxes per night", "1.3 times per walk".
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        if (word_at(s, i + 1, "per") && is_word(s.tokens[i + 2])) return true;
+        if (i + 3 < s.n && is_word(s.tokens[i + 1]) && word_at(s, i + 2, "per") && is_word(s.tokens[i + 3])) return true;
+    }
+    return states_count_per_time(s) || states_mean_count_of_each(s) || states_rate_in_other_words(s);
 }
 
 // "The weight of cereal boxes is normally distributed ... below what weight":
@@ -13827,6 +13888,7 @@ bool name_word_settled(const ReadState& s, const std::string& w, std::string_vie
                 return true;
     if (w == "poisson" && states_count_per_time(s)) return true;
     if (w == "poisson" && states_mean_count_of_each(s)) return true;
+    if (w == "poisson" && states_rate_in_other_words(s)) return true;
     return says_its_name(s);
 }
 
@@ -15469,11 +15531,50 @@ bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view nex
     // "the mean rate", "the hazard rate": a rate of events, not a share.
     for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
         if (word_at(s, i, w)) return false;
-    auto rate = [](std::string_view w) { return w == "rate" || w == "percentage"; };
+    auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage"; };
     if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                               rate(s.tokens[i + 1].lower)))
         return false;
     return rate_of_a_proportion(s, "rate");
+}
+
+// Whether `h` is "without" before an assumption ("without assuming
+// normality"), or that assumption's verb or noun, within the asked words.
+bool sets_aside_an_assumption(const ReadState& s, std::size_t begin, std::size_t end, const std::string& h) {
+    const bool without = h == "without";
+    const bool assumes = h.starts_with("assum");
+    if (!without && !assumes) return false;
+    for (std::size_t i = begin; i + 1 < end && i + 1 < s.n; ++i)
+        if (word_at(s, i, "without") && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("assum") &&
+            (without ? true : s.tokens[i + 1].lower == h))
+            return true;
+    return false;
+}
+
+// "do the crash rates of the two versions differ?", "is the lateness rate
+// lower?": in the asked words too, the word before the rate of a proportion
+// says what was counted, not which result is asked.
+bool counted_before_asked_rate(const ReadState& s, std::size_t begin, std::size_t end, const std::string& nn) {
+    // Not a percentage asked ("the hydration percentage"): a sum of its own.
+    for (std::size_t i = begin; i < end && i + 1 < s.n; ++i)
+        if (is_word(s.tokens[i]) && normalize_word(s.tokens[i].lower) == nn &&
+            (word_at(s, i + 1, "rate") || word_at(s, i + 1, "rates")) && counted_before_rate(s, i, {}))
+            return true;
+    return false;
+}
+
+// "spread evenly over the five weekdays", "all five people in my team": a
+// count written as a word before the plural things it counts says how many
+// there are, not that a capability so named ("five-number summary") is
+// asked. "The five numbers of a box plot" still names that summary.
+bool counts_plural_things(const ReadState& s, std::size_t i) {
+    if (!number_word_value(s.tokens[i].lower) || i + 1 >= s.n || !is_word(s.tokens[i + 1])) return false;
+    const std::string& next = s.tokens[i + 1].lower;
+    // "the five days" counts days as "the five shops" counts shops.
+    const bool plural = plural_noun(s.tokens[i + 1]) || (char_count(next) >= 4 && next.ends_with("s") &&
+                                                         !next.ends_with("ss") && !is_stop_word(next));
+    if (!plural) return false;
+    return next != "numbers" && next != "statistics" && next != "stats" && next != "summaries";
 }
 
 void check_unmentioned(ReadState& s) {
@@ -15685,6 +15786,7 @@ void check_unmentioned(ReadState& s) {
                        !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
                        !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
+                       !(parts.size() == 1 && counts_plural_things(s, i)) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
@@ -16692,6 +16794,52 @@ void check_exact_asked_of_large_sample(ReadState& s) {
         }
 }
 
+// "At the 5% level, is the mean greater than 18?", "is our rate different
+// from theirs?": a yes-or-no question on the direction a test has read,
+// with every value it needs, asks for the test's verdict, not for a sibling
+// that tests nothing (an interval, a chance).
+bool claim_asked_of_a_test(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    if (!has_p_value(p) || has_p_value(sib)) return false;
+    // "the true proportion" is a parameter a test speaks of too; a word of
+    // an interval or an estimate asks for the sibling's result as well.
+    static constexpr std::string_view kInterval[] = {"interval", "intervals", "ci", "confidence", "estimate",
+                                                     "margin", "bounds", "limits", "range", "plausible"};
+    for (std::string_view w : kInterval)
+        if (s.q.contains(std::string(w))) return false;
+    return asks_directional_claim(s);
+}
+
+// "do the crash rates differ?": the rate of a proportion names it as the
+// word "proportion" would, which tells a capability of proportions from a
+// sibling of counts that does not speak of them.
+bool rate_names_proportion(const ReadState& s, const std::vector<std::string_view>& d) {
+    if (std::find(d.begin(), d.end(), std::string_view("proportion")) == d.end()) return false;
+    if (!(s.q.contains("rate") || s.q.contains("rates"))) return false;
+    // Only of a capability that speaks of rates itself ("pass rates"): a
+    // paired design's proportions are no rates of two groups.
+    if (std::none_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [](const std::string& k) {
+            return lower_text(k).find("rate") != std::string::npos;
+        }))
+        return false;
+    return rate_of_a_proportion(s, "rate");
+}
+
+// "is the die fair?", "are the four genres equally popular?", "equal
+// expected": counts said to be spread evenly ask for the equal shares a
+// goodness-of-fit test takes when none are given, which a sibling without
+// such shares (a sign test of the same list) does not speak of.
+bool equal_shares_tell(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto equal_default = [](const Procedure& c) {
+        return std::any_of(c.inputs.begin(), c.inputs.end(), [](const ProcedureInput& in) {
+            return lower_text(in.meaning).find("(equal if omitted)") != std::string::npos;
+        });
+    };
+    if (!equal_default(p) || equal_default(sib)) return false;
+    for (const char* w : {"equal", "equally", "evenly", "fair", "uniformly", "uniform"})
+        if (s.q.contains(w)) return true;
+    return false;
+}
+
 // "the probability of no accidents": a count of exactly zero is asked.
 bool says_none_of_counted(const ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i)
@@ -16798,7 +16946,9 @@ void check_siblings(ReadState& s) {
             (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
-            (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted);
+            (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
+            rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
+            (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib));
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -17667,6 +17817,9 @@ void read_asked_phrase(ReadState& s) {
             if ((h == "assuming" || h == "assume" || h == "assumed") &&
                 std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) { return in.type == "choice"; }))
                 continue;
+            // "Without assuming normality, use the Kruskal-Wallis test": an
+            // assumption set aside opens the request; it asks for nothing.
+            if (sets_aside_an_assumption(s, *begin, end, h)) continue;
             // "sqaure", "valeu": two letters swapped in a word of this capability.
             if (char_count(nn) >= 5 && std::any_of(v.begin(), v.end(), [&](const std::string& w) {
                     const std::vector<std::string> parts = hyphen_parts(w);
@@ -17713,6 +17866,8 @@ void read_asked_phrase(ReadState& s) {
             if (p.primary == "reliability" && s.reading.target == p.primary &&
                 (nn == "overall" || nn == "total" || nn == "combined" || nn == "whole" || nn == "entire"))
                 continue;
+            // Only of a capability that speaks of rates itself.
+            if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

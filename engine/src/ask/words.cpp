@@ -1024,8 +1024,33 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // chance of going without the event, so "run 500 hours without failing" says
 // what they measure. The negated word must share its stem (the first four
 // letters) with that event or a word of the capability's name or keywords.
+// "go more than 30 days without an incident": beside the chance that an
+// exponential wait exceeds a time, a stretch longer than that time with no
+// event is that wait, said from its other side.
+static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    const std::string name = lower_text(procedure.name);
+    if (name.find("exponential") == std::string::npos || name.find("above") == std::string::npos) return false;
+    if (tokens[i].lower != "without") return false;
+    const std::size_t j = i + 1;
+    if (j + 1 >= tokens.size() || !(tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any") ||
+        tokens[j + 1].kind != QuestionTokenKind::Word)
+        return false;
+    // "more than 30 days", "longer than 200 seconds", "over 2 hours" just before.
+    for (std::size_t k = i, steps = 0; k > 0 && steps < 5; --k, ++steps) {
+        const QuestionToken& t = tokens[k - 1];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") return false;
+        if (t.kind != QuestionTokenKind::Number || k < 2) continue;
+        const std::string& b = tokens[k - 2].lower;
+        if (b == "over" || b == "beyond" || b == "past" ||
+            ((b == "than") && k >= 3 && (tokens[k - 3].lower == "more" || tokens[k - 3].lower == "longer")))
+            return true;
+    }
+    return false;
+}
+
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
     if (i >= tokens.size() || (tokens[i].lower != "without" && tokens[i].lower != "no")) return false;
+    if (waits_longer_without_event(procedure, tokens, i)) return true;
     if (procedure.primary != "reliability" && procedure.primary != "survival") return false;
     std::size_t j = i + 1;
     if (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any")) ++j;
