@@ -2686,6 +2686,9 @@ void read_category_counts(ReadState& s) {
         return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&
                s.tokens[k].value == std::floor(s.tokens[k].value);
     };
+    auto linking_verb = [&](std::size_t k) {
+        return word_at(s, k, "are") || word_at(s, k, "were") || word_at(s, k, "is") || word_at(s, k, "was");
+    };
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
@@ -2698,8 +2701,11 @@ void read_category_counts(ReadState& s) {
                     if (!is_count(num)) break;
                     k = num + 1;
                 } else {
-                    if (!is_count(k) || !is_name(k + 1)) break;
-                    k += 2;
+                    if (!is_count(k)) break;
+                    // "55 were white, 38 brown": a count linked to its category by a verb.
+                    const bool linked = linking_verb(k + 1) && is_name(k + 2);
+                    if (!linked && !is_name(k + 1)) break;
+                    k += linked ? 3 : 2;
                     if (is_name(k)) ++k;  // "32 wrinkled green"
                 }
                 at.push_back(num);
@@ -7229,6 +7235,7 @@ void read_two_group_summaries(ReadState& s) {
     };
     std::vector<std::size_t> means, sds, sizes, labels, percent;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
+    std::vector<std::size_t> group_count;   // "the two groups" after the first number
     std::size_t reclaimed = 0;
     bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -7255,6 +7262,18 @@ void read_two_group_summaries(ReadState& s) {
             (counts_things(i) || word_at(s, i + 1, "sample") || word_at(s, i + 1, "group"))) {
             labels.push_back(i);
             continue;
+        }
+        // "do the two warehouses differ?", "the two population means": "two"
+        // in words counts the groups wherever it stands, unless it is named as
+        // a value ("a standard deviation of two").
+        if (i < s.spelled.size() && s.spelled[i] && x == 2.0 && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+            const std::string named = word_before(i);
+            static constexpr std::string_view kKinds[] = {"mean", "average", "avg", "sd", "deviation", "s", "stdev",
+                                                          "n", "size", "means", "averages", "deviations", "sizes"};
+            if (std::find(std::begin(kKinds), std::end(kKinds), named) == std::end(kKinds)) {
+                group_count.push_back(i);
+                continue;
+            }
         }
         std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
@@ -7325,7 +7344,7 @@ void read_two_group_summaries(ReadState& s) {
     place_number(s, *m2, means[1], s.tokens[means[1]].value, true);
     place_number(s, *s2, sds[1], s.tokens[sds[1]].value, true);
     place_number(s, *n2, sizes[1], s.tokens[sizes[1]].value, true);
-    for (const auto* v : {&means, &sds, &sizes, &labels})
+    for (const auto* v : {&means, &sds, &sizes, &labels, &group_count})
         for (std::size_t i : *v) s.used[i] = true;
     s.reading.unread -= std::min(s.reading.unread, reclaimed);
 }
@@ -9657,6 +9676,17 @@ void read_ratio_notation(ReadState& s) {
     place_as_list(s, *target, run);
 }
 
+// "40% of the loaves are white, 35% brown": shares of a whole a few words
+// apart in one clause, with no other number between them, are one run.
+bool shares_in_one_sentence(const ReadState& s, std::size_t from, std::size_t to) {
+    if (to - from > 10) return false;
+    for (std::size_t k = from + 1; k < to; ++k)
+        if (sentence_end(s.tokens[k]) || s.tokens[k].text == ";" || s.tokens[k].text == ":" ||
+            s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].kind == QuestionTokenKind::List)
+            return false;
+    return true;
+}
+
 // "25% red, 30% blue, 45% green", "expected 45%, 40%, 11%, 4%": shares
 // written as percentages that make up the whole (100%) are the expected
 // proportions, never counts; a lone other percentage ("at the 5% level")
@@ -9667,6 +9697,9 @@ void read_percent_shares(ReadState& s) {
         if (in.type == "vector" && meaning_has(in, {"proportions", "weights"}) && !s.placed.contains(in.symbol))
             target = &in;
     if (!target) return;
+    // Shares a few words apart are expected proportions; weights so written
+    // ("coursework (weight 30%), a test (20%)") stay as they were read.
+    const bool apart = meaning_has(*target, {"proportions"});
     std::vector<std::vector<std::size_t>> runs;
     std::size_t last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -9676,7 +9709,8 @@ void read_percent_shares(ReadState& s) {
             last = 0;
             continue;
         }
-        if (runs.empty() || last == 0 || i - last > 5) runs.emplace_back();
+        if (runs.empty() || last == 0 || (i - last > 5 && !(apart && shares_in_one_sentence(s, last, i))))
+            runs.emplace_back();
         runs.back().push_back(i);
         last = i;
     }
@@ -12188,6 +12222,54 @@ void set_aside_listed_group_names(ReadState& s) {
             for (std::size_t k : run) s.used[k] = true;
         i = j - 1;
     }
+}
+
+// "Group 1: m1 = 78.4, n1 = 22; group 2: m2 = ...": a group's number heading
+// values assigned to symbols that carry that number names the group; the
+// symbols say which group each value is of.
+void set_aside_labels_of_numbered_symbols(ReadState& s) {
+    auto symbol_numbered = [&](std::size_t k, char digit) {
+        const std::string& w = s.tokens[k].lower;
+        return is_word(s.tokens[k]) && w.size() >= 2 && w.size() <= 6 && w.back() == digit &&
+               std::isalpha(static_cast<unsigned char>(w[0])) && k + 1 < s.n &&
+               (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":");
+    };
+    auto label = [&](std::size_t i) {
+        if (i == 0 || i + 2 >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) return false;
+        const double x = s.tokens[i].value;
+        if ((x != 1.0 && x != 2.0) || !is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+        const std::string& after = s.tokens[i + 1].text;
+        if (after != ":" && after != "(" && after != "," && after != "-") return false;
+        return symbol_numbered(i + 2, x == 1.0 ? '1' : '2');
+    };
+    std::string name;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!label(i)) continue;
+        for (std::size_t k = 1; k < s.n; ++k)
+            if (k != i && label(k) && s.tokens[k].value == 3.0 - s.tokens[i].value &&
+                s.tokens[k - 1].lower == s.tokens[i - 1].lower) {
+                s.used[i] = s.used[k] = true;
+                name = s.tokens[i - 1].lower;
+                break;
+            }
+    }
+    if (name.empty()) return;
+    // "... is the mean of group 1 greater?": the groups named again in the
+    // request name them still. Only when the first group is named first: a
+    // side said of the second ("is group 2 lower?") would be turned round,
+    // which the words of the side do not say.
+    std::vector<std::size_t> again;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i] || (t.value != 1.0 && t.value != 2.0)) continue;
+        if (s.tokens[i - 1].lower != name) continue;
+        if (i + 2 < s.n && (s.tokens[i + 1].text == ":" || s.tokens[i + 1].text == "=") &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            return;
+        again.push_back(i);
+    }
+    if (again.empty() || s.tokens[again[0]].value != 1.0) return;
+    for (std::size_t i : again) s.used[i] = true;
 }
 
 // "Welch's t-test": a choice named after a person is written as the
@@ -19395,6 +19477,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
     set_aside_listed_group_names(s);
+    set_aside_labels_of_numbered_symbols(s);
     read_critical_notation(s);
     read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);
