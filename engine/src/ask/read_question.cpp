@@ -2720,6 +2720,16 @@ void read_category_counts(ReadState& s) {
             // "mon 34 tue 28 ... fri 42": a name before the first count and a
             // count after the last name show each name comes first.
             if (!name_first && at.front() > 0 && is_name(at.front() - 1) && is_count(j)) continue;
+            // "90 seedlings, 41 are clover, 30 rye and 19 fescue": a first
+            // count that is the sum of the rest is their whole, no category.
+            if (at.size() >= 4) {
+                double rest = 0.0;
+                for (std::size_t k = 1; k < at.size(); ++k) rest += s.tokens[at[k]].value;
+                if (rest == s.tokens[at.front()].value) {
+                    s.used[at.front()] = true;
+                    at.erase(at.begin());
+                }
+            }
             json::Value v = json::Value::array(), w = json::Value::array();
             for (std::size_t k : at) {
                 v.push_back(json::Value(s.tokens[k].value));

@@ -1,0 +1,70 @@
+// The question reader on where stated numbers go: counts and shares per
+// category, group labels beside numbered symbols, and the count of groups
+// said in words beside two groups' summaries.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "55 were white, 38 brown and 27 rye": a verb between a count and its
+// category still makes a count per category; shares of the whole a few words
+// apart in one clause are the expected split. Shares that do not make up the
+// whole are no split, and weights written apart stay as they were.
+TEST(PlacingAsk, CountsAndSharesPerCategoryInSentences) {
+    const ReplyCase cases[] = {
+        {"A bakery says 40% of its loaves are white, 35% brown and 25% rye. Of 120 loaves we bought, 55 were white, "
+         "38 brown and 27 rye. Use a chi-square goodness-of-fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[55,38,27],"proportions":[0.4,0.35,0.25]})"},
+        {"A seed mix is sold as 50% of seeds clover, 30% rye grass and 20% fescue. In a tray of 90 seedlings, 41 are "
+         "clover, 30 are rye grass and 19 are fescue. Chi-square goodness-of-fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[41,30,19],"proportions":[0.5,0.3,0.2]})"},
+        {"In a tray of 90 seedlings, 41 clover, 30 rye grass and 19 fescue. Chi-square goodness-of-fit test for equal "
+         "shares.",
+         nullptr, "chi_square_goodness_of_fit", R"({"observed":[41,30,19]})"},
+        {"A bakery says 40% of its loaves are white, 35% brown and 20% rye. Of 120 loaves we bought, 55 were white, "
+         "38 brown and 27 rye. Use a chi-square goodness-of-fit test.",
+         "NEEDS_INPUT", "chi_square_goodness_of_fit", nullptr},
+        {"A bakery says its loaves are 40% white, 35% brown and 25% rye. We bought 55 white, 38 brown and 27 rye. "
+         "Chi-square goodness-of-fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[55,38,27],"proportions":[0.4,0.35,0.25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Group 1: m1 = ..., group 2: m2 = ...": the labels name the groups whose
+// symbols carry their numbers. Named again in the request, they stay names
+// when the first group is named first; a side said of the second group is
+// left to be checked.
+TEST(PlacingAsk, GroupLabelsBesideNumberedSymbols) {
+    const ReplyCase cases[] = {
+        {"Group 1: m1 = 54.2, s1 = 6.1, n1 = 25; group 2: m2 = 50.8, s2 = 7.4, n2 = 21. Welch t-test, H1: mu1 > mu2.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":54.2,"s1":6.1,"n1":25,"m2":50.8,"s2":7.4,"n2":21,"variance":"welch","alternative":"greater"})"},
+        {"Sample 1: xbar1 = 12.5, s1 = 2.1, n1 = 30. Sample 2: xbar2 = 11.2, s2 = 2.4, n2 = 28. Two-sample t-test with "
+         "unequal variances: is the mean of sample 1 greater than the mean of sample 2?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":12.5,"s1":2.1,"n1":30,"m2":11.2,"s2":2.4,"n2":28,"variance":"welch","alternative":"greater"})"},
+        {"Sample 1: xbar1 = 12.5, s1 = 2.1, n1 = 30. Sample 2: xbar2 = 11.2, s2 = 2.4, n2 = 28. Two-sample t-test with "
+         "unequal variances: is the mean of sample 2 greater than the mean of sample 1?",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the two population means", "between the two depots": "two" in words
+// counts the groups wherever it stands; named as a value it stays a value.
+TEST(PlacingAsk, TwoGroupsCountedInWordsBesideSummaries) {
+    const ReplyCase cases[] = {
+        {"Group 1 (n = 14) had a mean time of 31.5 with SD 4.2; group 2 (n = 17) had a mean of 28.9 with SD 5.0. "
+         "Assuming equal variances, test whether the two population means differ.",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":31.5,"s1":4.2,"n1":14,"m2":28.9,"s2":5.0,"n2":17,"variance":"pooled","alternative":"two-sided"})"},
+        {"Two classes: class A has 25 pupils with mean 64 and standard deviation 8; class B has 22 pupils with mean "
+         "60 and a standard deviation of two. Welch test.",
+         "SOLVED", "t_test_summary_statistics", R"({"m1":64,"s1":8,"n1":25,"m2":60,"s2":2,"n2":22,"variance":"welch"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
