@@ -7246,6 +7246,7 @@ void read_two_group_summaries(ReadState& s) {
     std::vector<std::size_t> means, sds, sizes, labels, percent;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
     std::vector<std::size_t> group_count;   // "the two groups" after the first number
+    std::vector<std::size_t> unnamed;       // numbers read as means for want of a name
     std::size_t reclaimed = 0;
     bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -7308,7 +7309,20 @@ void read_two_group_summaries(ReadState& s) {
         else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
         // "a random sample of 40 who did not": the sample's count, its things unsaid.
         else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
-        else means.push_back(i);
+        else {
+            means.push_back(i);
+            unnamed.push_back(i);
+        }
+    }
+    // "Warehouse A: 18 staff, mean 41.2 hours, standard deviation 3.8": with
+    // both means and both spreads named, the two whole numbers left unnamed
+    // count each group.
+    if (sizes.empty() && means.size() == 4 && sds.size() == 2 && unnamed.size() == 2 &&
+        std::all_of(unnamed.begin(), unnamed.end(), [&](std::size_t i) {
+            return s.tokens[i].value >= 2 && s.tokens[i].value == std::trunc(s.tokens[i].value) && percent_mark(s, i) == 0;
+        })) {
+        sizes = unnamed;
+        std::erase_if(means, [&](std::size_t i) { return std::find(unnamed.begin(), unnamed.end(), i) != unnamed.end(); });
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
     // Percentages only as both means, or both means and both standard deviations.
@@ -17598,7 +17612,12 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             // "a range for the true mean at 90% confidence": the range is the interval asked.
             const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
+            // "Depot A: mean 7.4 ...; do the means differ?": a value the
+            // question states is not asked; whether they differ is the test's.
+            const bool stated_and_tested =
+                s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_whether_effect_exists(s);
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
+                !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {

@@ -66,5 +66,36 @@ TEST(PlacingAsk, TwoGroupsCountedInWordsBesideSummaries) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Kitchen A: 18 staff, mean 41.2, standard deviation 3.8": with both means
+// and both spreads named, the whole numbers left unnamed count the groups;
+// a number that cannot count stays unplaced.
+TEST(PlacingAsk, GroupSizesLeftUnnamedBesideNamedSummaries) {
+    const ReplyCase cases[] = {
+        {"Two kitchens were timed. Kitchen A: 18 staff, mean 41.2 minutes, standard deviation 3.8. Kitchen B: 22 "
+         "staff, mean 38.6 minutes, standard deviation 4.5. Assuming equal variances, do the mean times differ?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":41.2,"s1":3.8,"n1":18,"m2":38.6,"s2":4.5,"n2":22,"variance":"pooled","alternative":"two-sided"})"},
+        {"Kitchen A: 18.5 staff, average 41.2, sd 3.8. Kitchen B: 22 staff, average 38.6, sd 4.5. Welch test.",
+         "NEEDS_INPUT", "t_test_summary_statistics", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "do the means differ?" of two stated means asks whether the test finds a
+// difference, not for a mean; "what is the mean of depot A?" is no test.
+TEST(PlacingAsk, StatedMeansAskedWhetherTheyDiffer) {
+    const ReplyCase cases[] = {
+        {"Depot A: 16 drivers, mean 7.4 hours, standard deviation 1.2. Depot B: 20 drivers, mean 6.8 hours, standard "
+         "deviation 1.5. Assuming equal variances, do the means differ?",
+         "SOLVED", "t_test_summary_statistics",
+         R"({"m1":7.4,"s1":1.2,"n1":16,"m2":6.8,"s2":1.5,"n2":20,"variance":"pooled","alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const json::Value r = answer_question(statistics_model(),
+                                          "Depot A: 16 drivers, mean 7.4 hours, standard deviation 1.2. Depot B: 20 "
+                                          "drivers, mean 6.8 hours, standard deviation 1.5. What is the mean of depot A?");
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
+}
+
 }  // namespace
 }  // namespace qv::stats
