@@ -8346,6 +8346,8 @@ int sign_of_written_alternative(const ReadState& s) {
     return 0;
 }
 
+bool compares_a_counted_measure(const ReadState& s, std::size_t i);
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -8482,6 +8484,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             if (!is_word(t)) continue;
+            if (compares_a_counted_measure(s, i)) continue;
             // "a one-sided upper-tail test": "upper" names a side only beside "tail".
             if ((t.lower.starts_with("upper-tail") ||
                  (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
@@ -12294,6 +12297,62 @@ void set_aside_labels_of_numbered_symbols(ReadState& s) {
     }
     if (again.empty() || s.tokens[again[0]].value != 1.0) return;
     for (std::size_t i : again) s.used[i] = true;
+}
+
+// Whether every number a capability takes is a count of successes, a size, a
+// share or a level: what is counted is set by the question's words.
+// Chances of a distribution ("returned within 14 days" of a binomial) are
+// not such a capability: their words are read otherwise.
+bool takes_only_counts_of_events(const Procedure& p) {
+    bool counts = false, sizes = false;
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type != "number" && in.type != "integer") continue;
+        if (meaning_has(in, {"probability", "trials"})) return false;
+        if (meaning_has(in, {"success"})) counts = true;
+        else if (meaning_has(in, {"sample size", "size of sample"})) sizes = true;
+        else if (!meaning_has(in, {"proportion", "confidence level", "significance level"}))
+            return false;
+    }
+    return counts && sizes;
+}
+
+// "more than 15 minutes", "at least 10,000 hours", "over 3 days": a measure
+// after words of comparison, the number at i.
+bool compared_measure_at(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kUnits[] = {"second", "seconds", "minute", "minutes", "min", "mins", "hour",
+                                                  "hours", "hr", "hrs", "day", "days", "week", "weeks", "month",
+                                                  "months", "year", "years", "km", "kg", "cm", "mm", "miles", "mph",
+                                                  "kilometres", "kilometers", "metres", "meters", "grams", "pounds"};
+    if (i < 2 || i + 1 >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || !(s.tokens[i].value > 0) ||
+        percent_mark(s, i) > 0)
+        return false;
+    if (!is_word(s.tokens[i + 1]) ||
+        std::find(std::begin(kUnits), std::end(kUnits), s.tokens[i + 1].lower) == std::end(kUnits))
+        return false;
+    const bool two_words = (word_at(s, i - 2, "more") || word_at(s, i - 2, "less") || word_at(s, i - 2, "longer") ||
+                            word_at(s, i - 2, "fewer") || word_at(s, i - 2, "shorter")) &&
+                           word_at(s, i - 1, "than");
+    const bool at_least = word_at(s, i - 2, "at") && (word_at(s, i - 1, "least") || word_at(s, i - 1, "most"));
+    const bool one_word = word_at(s, i - 1, "over") || word_at(s, i - 1, "under") || word_at(s, i - 1, "within") ||
+                          word_at(s, i - 1, "beyond") || word_at(s, i - 1, "exceeding");
+    return two_words || at_least || one_word;
+}
+
+// "51 arrived more than 15 minutes late", "95% last at least 10,000 hours":
+// a measure beyond which a thing counts as a success sets what is counted.
+// Where every number the capability takes is a count, a size, a share or a
+// level, it is no value of its own.
+void set_aside_thresholds_of_counted_events(ReadState& s) {
+    if (!takes_only_counts_of_events(s.procedure)) return;
+    for (std::size_t i = 2; i + 1 < s.n; ++i)
+        if (!s.used[i] && compared_measure_at(s, i)) s.used[i] = true;
+}
+
+// The word of comparison at i sets what is counted ("more than 15 minutes
+// late"), and names no side of the test.
+bool compares_a_counted_measure(const ReadState& s, std::size_t i) {
+    if (!takes_only_counts_of_events(s.procedure)) return false;
+    return compared_measure_at(s, i + 1) || (word_at(s, i + 1, "than") && compared_measure_at(s, i + 2));
 }
 
 // "Welch's t-test": a choice named after a person is written as the
@@ -19507,6 +19566,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_identity_numbers(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
+    set_aside_thresholds_of_counted_events(s);
     read_critical_notation(s);
     read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);

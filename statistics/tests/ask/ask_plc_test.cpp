@@ -97,5 +97,27 @@ TEST(PlacingAsk, StatedMeansAskedWhetherTheyDiffer) {
     EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << json::write(r);
 }
 
+// "51 arrived more than 2 days late", "last at least 5,000 hours": of a test
+// of counted events, a measure after words of comparison sets what is
+// counted; it is no value, and its "more than" names no side. A value tested
+// against ("is the mean more than 10 mm?") still does.
+TEST(PlacingAsk, ThresholdOfACountedEventIsNoValue) {
+    const ReplyCase cases[] = {
+        {"Of 240 parcels sampled, 51 arrived more than 2 days late. The national rate is 18%. Test whether this "
+         "depot's proportion differs from 18%.",
+         "SOLVED", "proportion_z_test", R"({"x":51,"n":240,"p0":0.18,"alternative":"two-sided"})"},
+        {"A maker claims that 90% of its bulbs last at least 5,000 hours. In a test of 300 bulbs, 262 lasted that "
+         "long. Test whether the true proportion is less than claimed.",
+         "SOLVED", "proportion_z_test", R"({"x":262,"n":300,"p0":0.9,"alternative":"less"})"},
+        {"Of 200 calls, 46 lasted over 10 minutes. Find a 95% confidence interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":46,"n":200,"confidence":0.95})"},
+        {"A sample of 12 rods has lengths 10.4, 10.1, 10.6, 10.2, 10.5, 10.3, 10.7, 10.2, 10.4, 10.6, 10.3, 10.5 mm. "
+         "Is the mean more than 10 mm? One-sample t-test.",
+         "SOLVED", "t_test_one_sample",
+         R"({"x":[10.4,10.1,10.6,10.2,10.5,10.3,10.7,10.2,10.4,10.6,10.3,10.5],"mu0":10,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
