@@ -9005,6 +9005,8 @@ void read_value_pairs(ReadState& s) {
         if ((w == "averaged" || w == "averaging") && weights) return "at";
         // "homework 88 counts 2 parts", "the exam 62 worth 50%": the weight after the value it weighs.
         if ((w == "counts" || w == "count" || w == "counting" || w == "worth" || w == "weighted") && weights) return "with";
+        // "$46 for 12 hours, $62 for 9 hours": a price or rate paid for an amount, the amount its weight.
+        if (w == "for" && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without

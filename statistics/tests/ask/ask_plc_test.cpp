@@ -119,5 +119,19 @@ TEST(PlacingAsk, ThresholdOfACountedEventIsNoValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "$4 for 12 kg, $6 for 9 kg": a price paid for an amount is a value with
+// the amount as its weight; a count of items said with "for" is no pair.
+TEST(PlacingAsk, ValueForAnAmountIsWeighted) {
+    const ReplyCase cases[] = {
+        {"weighted average price: $4 for 12 kg, $6 for 9 kg, $3 for 21 kg", "SOLVED", "weighted_mean",
+         R"({"x":[4,6,3],"w":[12,9,21]})"},
+        {"I paid 20 per hour for 10 hours, 25 per hour for 6 hours and 18 per hour for 14 hours. Weighted mean?",
+         "SOLVED", "weighted_mean", R"({"x":[20,25,18],"w":[10,6,14]})"},
+        {"Weighted mean for 3 items: 4, 6 and 3 with weights 12, 9 and 21.", "SOLVED", "weighted_mean",
+         R"({"x":[4,6,3],"w":[12,9,21]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
