@@ -2686,6 +2686,9 @@ void read_category_counts(ReadState& s) {
         return k < s.n && !s.used[k] && s.tokens[k].kind == QuestionTokenKind::Number && s.tokens[k].value >= 0.0 &&
                s.tokens[k].value == std::floor(s.tokens[k].value);
     };
+    auto linking_verb = [&](std::size_t k) {
+        return word_at(s, k, "are") || word_at(s, k, "were") || word_at(s, k, "is") || word_at(s, k, "was");
+    };
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
@@ -2698,8 +2701,11 @@ void read_category_counts(ReadState& s) {
                     if (!is_count(num)) break;
                     k = num + 1;
                 } else {
-                    if (!is_count(k) || !is_name(k + 1)) break;
-                    k += 2;
+                    if (!is_count(k)) break;
+                    // "55 were white, 38 brown": a count linked to its category by a verb.
+                    const bool linked = linking_verb(k + 1) && is_name(k + 2);
+                    if (!linked && !is_name(k + 1)) break;
+                    k += linked ? 3 : 2;
                     if (is_name(k)) ++k;  // "32 wrinkled green"
                 }
                 at.push_back(num);
@@ -2714,6 +2720,16 @@ void read_category_counts(ReadState& s) {
             // "mon 34 tue 28 ... fri 42": a name before the first count and a
             // count after the last name show each name comes first.
             if (!name_first && at.front() > 0 && is_name(at.front() - 1) && is_count(j)) continue;
+            // "90 seedlings, 41 are clover, 30 rye and 19 fescue": a first
+            // count that is the sum of the rest is their whole, no category.
+            if (at.size() >= 4) {
+                double rest = 0.0;
+                for (std::size_t k = 1; k < at.size(); ++k) rest += s.tokens[at[k]].value;
+                if (rest == s.tokens[at.front()].value) {
+                    s.used[at.front()] = true;
+                    at.erase(at.begin());
+                }
+            }
             json::Value v = json::Value::array(), w = json::Value::array();
             for (std::size_t k : at) {
                 v.push_back(json::Value(s.tokens[k].value));
@@ -7229,6 +7245,8 @@ void read_two_group_summaries(ReadState& s) {
     };
     std::vector<std::size_t> means, sds, sizes, labels, percent;
     std::vector<std::size_t> plural_named;  // numbers after a plural name of their kind
+    std::vector<std::size_t> group_count;   // "the two groups" after the first number
+    std::vector<std::size_t> unnamed;       // numbers read as means for want of a name
     std::size_t reclaimed = 0;
     bool first = true;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -7256,6 +7274,18 @@ void read_two_group_summaries(ReadState& s) {
             labels.push_back(i);
             continue;
         }
+        // "do the two warehouses differ?", "the two population means": "two"
+        // in words counts the groups wherever it stands, unless it is named as
+        // a value ("a standard deviation of two").
+        if (i < s.spelled.size() && s.spelled[i] && x == 2.0 && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+            const std::string named = word_before(i);
+            static constexpr std::string_view kKinds[] = {"mean", "average", "avg", "sd", "deviation", "s", "stdev",
+                                                          "n", "size", "means", "averages", "deviations", "sizes"};
+            if (std::find(std::begin(kKinds), std::end(kKinds), named) == std::end(kKinds)) {
+                group_count.push_back(i);
+                continue;
+            }
+        }
         std::string w = word_before(i);
         const std::string right = i > 0 && is_word(s.tokens[i - 1]) ? s.tokens[i - 1].lower : std::string();
         // "means 5.8 and 5.1, standard deviations 0.9 and 0.4 and sample sizes
@@ -7279,7 +7309,20 @@ void read_two_group_summaries(ReadState& s) {
         else if (w == "n" || w == "size" || counts_things(i) || elided_count(i, sizes)) sizes.push_back(i);
         // "a random sample of 40 who did not": the sample's count, its things unsaid.
         else if (w == "sample" && word_at(s, i - 1, "of") && x >= 2 && x == std::trunc(x)) sizes.push_back(i);
-        else means.push_back(i);
+        else {
+            means.push_back(i);
+            unnamed.push_back(i);
+        }
+    }
+    // "Warehouse A: 18 staff, mean 41.2 hours, standard deviation 3.8": with
+    // both means and both spreads named, the two whole numbers left unnamed
+    // count each group.
+    if (sizes.empty() && means.size() == 4 && sds.size() == 2 && unnamed.size() == 2 &&
+        std::all_of(unnamed.begin(), unnamed.end(), [&](std::size_t i) {
+            return s.tokens[i].value >= 2 && s.tokens[i].value == std::trunc(s.tokens[i].value) && percent_mark(s, i) == 0;
+        })) {
+        sizes = unnamed;
+        std::erase_if(means, [&](std::size_t i) { return std::find(unnamed.begin(), unnamed.end(), i) != unnamed.end(); });
     }
     if (means.size() != 2 || sds.size() != 2 || sizes.size() != 2) return;
     // Percentages only as both means, or both means and both standard deviations.
@@ -7325,7 +7368,7 @@ void read_two_group_summaries(ReadState& s) {
     place_number(s, *m2, means[1], s.tokens[means[1]].value, true);
     place_number(s, *s2, sds[1], s.tokens[sds[1]].value, true);
     place_number(s, *n2, sizes[1], s.tokens[sizes[1]].value, true);
-    for (const auto* v : {&means, &sds, &sizes, &labels})
+    for (const auto* v : {&means, &sds, &sizes, &labels, &group_count})
         for (std::size_t i : *v) s.used[i] = true;
     s.reading.unread -= std::min(s.reading.unread, reclaimed);
 }
@@ -8303,6 +8346,8 @@ int sign_of_written_alternative(const ReadState& s) {
     return 0;
 }
 
+bool compares_a_counted_measure(const ReadState& s, std::size_t i);
+
 // The direction of a test written in words or signs ("bigger than 3",
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
@@ -8439,6 +8484,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             if (!is_word(t)) continue;
+            if (compares_a_counted_measure(s, i)) continue;
             // "a one-sided upper-tail test": "upper" names a side only beside "tail".
             if ((t.lower.starts_with("upper-tail") ||
                  (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
@@ -8959,6 +9005,8 @@ void read_value_pairs(ReadState& s) {
         if ((w == "averaged" || w == "averaging") && weights) return "at";
         // "homework 88 counts 2 parts", "the exam 62 worth 50%": the weight after the value it weighs.
         if ((w == "counts" || w == "count" || w == "counting" || w == "worth" || w == "weighted") && weights) return "with";
+        // "$46 for 12 hours, $62 for 9 hours": a price or rate paid for an amount, the amount its weight.
+        if (w == "for" && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -9657,6 +9705,17 @@ void read_ratio_notation(ReadState& s) {
     place_as_list(s, *target, run);
 }
 
+// "40% of the loaves are white, 35% brown": shares of a whole a few words
+// apart in one clause, with no other number between them, are one run.
+bool shares_in_one_sentence(const ReadState& s, std::size_t from, std::size_t to) {
+    if (to - from > 10) return false;
+    for (std::size_t k = from + 1; k < to; ++k)
+        if (sentence_end(s.tokens[k]) || s.tokens[k].text == ";" || s.tokens[k].text == ":" ||
+            s.tokens[k].kind == QuestionTokenKind::Number || s.tokens[k].kind == QuestionTokenKind::List)
+            return false;
+    return true;
+}
+
 // "25% red, 30% blue, 45% green", "expected 45%, 40%, 11%, 4%": shares
 // written as percentages that make up the whole (100%) are the expected
 // proportions, never counts; a lone other percentage ("at the 5% level")
@@ -9667,6 +9726,9 @@ void read_percent_shares(ReadState& s) {
         if (in.type == "vector" && meaning_has(in, {"proportions", "weights"}) && !s.placed.contains(in.symbol))
             target = &in;
     if (!target) return;
+    // Shares a few words apart are expected proportions; weights so written
+    // ("coursework (weight 30%), a test (20%)") stay as they were read.
+    const bool apart = meaning_has(*target, {"proportions"});
     std::vector<std::vector<std::size_t>> runs;
     std::size_t last = 0;
     for (std::size_t i = 0; i < s.n; ++i) {
@@ -9676,7 +9738,8 @@ void read_percent_shares(ReadState& s) {
             last = 0;
             continue;
         }
-        if (runs.empty() || last == 0 || i - last > 5) runs.emplace_back();
+        if (runs.empty() || last == 0 || (i - last > 5 && !(apart && shares_in_one_sentence(s, last, i))))
+            runs.emplace_back();
         runs.back().push_back(i);
         last = i;
     }
@@ -12188,6 +12251,110 @@ void set_aside_listed_group_names(ReadState& s) {
             for (std::size_t k : run) s.used[k] = true;
         i = j - 1;
     }
+}
+
+// "Group 1: m1 = 78.4, n1 = 22; group 2: m2 = ...": a group's number heading
+// values assigned to symbols that carry that number names the group; the
+// symbols say which group each value is of.
+void set_aside_labels_of_numbered_symbols(ReadState& s) {
+    auto symbol_numbered = [&](std::size_t k, char digit) {
+        const std::string& w = s.tokens[k].lower;
+        return is_word(s.tokens[k]) && w.size() >= 2 && w.size() <= 6 && w.back() == digit &&
+               std::isalpha(static_cast<unsigned char>(w[0])) && k + 1 < s.n &&
+               (s.tokens[k + 1].text == "=" || s.tokens[k + 1].text == ":");
+    };
+    auto label = [&](std::size_t i) {
+        if (i == 0 || i + 2 >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) return false;
+        const double x = s.tokens[i].value;
+        if ((x != 1.0 && x != 2.0) || !is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+        const std::string& after = s.tokens[i + 1].text;
+        if (after != ":" && after != "(" && after != "," && after != "-") return false;
+        return symbol_numbered(i + 2, x == 1.0 ? '1' : '2');
+    };
+    std::string name;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!label(i)) continue;
+        for (std::size_t k = 1; k < s.n; ++k)
+            if (k != i && label(k) && s.tokens[k].value == 3.0 - s.tokens[i].value &&
+                s.tokens[k - 1].lower == s.tokens[i - 1].lower) {
+                s.used[i] = s.used[k] = true;
+                name = s.tokens[i - 1].lower;
+                break;
+            }
+    }
+    if (name.empty()) return;
+    // "... is the mean of group 1 greater?": the groups named again in the
+    // request name them still. Only when the first group is named first: a
+    // side said of the second ("is group 2 lower?") would be turned round,
+    // which the words of the side do not say.
+    std::vector<std::size_t> again;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i] || (t.value != 1.0 && t.value != 2.0)) continue;
+        if (s.tokens[i - 1].lower != name) continue;
+        if (i + 2 < s.n && (s.tokens[i + 1].text == ":" || s.tokens[i + 1].text == "=") &&
+            (s.tokens[i + 2].kind == QuestionTokenKind::Number || s.tokens[i + 2].kind == QuestionTokenKind::List))
+            return;
+        again.push_back(i);
+    }
+    if (again.empty() || s.tokens[again[0]].value != 1.0) return;
+    for (std::size_t i : again) s.used[i] = true;
+}
+
+// Whether every number a capability takes is a count of successes, a size, a
+// share or a level: what is counted is set by the question's words.
+// Chances of a distribution ("returned within 14 days" of a binomial) are
+// not such a capability: their words are read otherwise.
+bool takes_only_counts_of_events(const Procedure& p) {
+    bool counts = false, sizes = false;
+    for (const ProcedureInput& in : p.inputs) {
+        if (in.type != "number" && in.type != "integer") continue;
+        if (meaning_has(in, {"probability", "trials"})) return false;
+        if (meaning_has(in, {"success"})) counts = true;
+        else if (meaning_has(in, {"sample size", "size of sample"})) sizes = true;
+        else if (!meaning_has(in, {"proportion", "confidence level", "significance level"}))
+            return false;
+    }
+    return counts && sizes;
+}
+
+// "more than 15 minutes", "at least 10,000 hours", "over 3 days": a measure
+// after words of comparison, the number at i.
+bool compared_measure_at(const ReadState& s, std::size_t i) {
+    static constexpr std::string_view kUnits[] = {"second", "seconds", "minute", "minutes", "min", "mins", "hour",
+                                                  "hours", "hr", "hrs", "day", "days", "week", "weeks", "month",
+                                                  "months", "year", "years", "km", "kg", "cm", "mm", "miles", "mph",
+                                                  "kilometres", "kilometers", "metres", "meters", "grams", "pounds"};
+    if (i < 2 || i + 1 >= s.n || s.tokens[i].kind != QuestionTokenKind::Number || !(s.tokens[i].value > 0) ||
+        percent_mark(s, i) > 0)
+        return false;
+    if (!is_word(s.tokens[i + 1]) ||
+        std::find(std::begin(kUnits), std::end(kUnits), s.tokens[i + 1].lower) == std::end(kUnits))
+        return false;
+    const bool two_words = (word_at(s, i - 2, "more") || word_at(s, i - 2, "less") || word_at(s, i - 2, "longer") ||
+                            word_at(s, i - 2, "fewer") || word_at(s, i - 2, "shorter")) &&
+                           word_at(s, i - 1, "than");
+    const bool at_least = word_at(s, i - 2, "at") && (word_at(s, i - 1, "least") || word_at(s, i - 1, "most"));
+    const bool one_word = word_at(s, i - 1, "over") || word_at(s, i - 1, "under") || word_at(s, i - 1, "within") ||
+                          word_at(s, i - 1, "beyond") || word_at(s, i - 1, "exceeding");
+    return two_words || at_least || one_word;
+}
+
+// "51 arrived more than 15 minutes late", "95% last at least 10,000 hours":
+// a measure beyond which a thing counts as a success sets what is counted.
+// Where every number the capability takes is a count, a size, a share or a
+// level, it is no value of its own.
+void set_aside_thresholds_of_counted_events(ReadState& s) {
+    if (!takes_only_counts_of_events(s.procedure)) return;
+    for (std::size_t i = 2; i + 1 < s.n; ++i)
+        if (!s.used[i] && compared_measure_at(s, i)) s.used[i] = true;
+}
+
+// The word of comparison at i sets what is counted ("more than 15 minutes
+// late"), and names no side of the test.
+bool compares_a_counted_measure(const ReadState& s, std::size_t i) {
+    if (!takes_only_counts_of_events(s.procedure)) return false;
+    return compared_measure_at(s, i + 1) || (word_at(s, i + 1, "than") && compared_measure_at(s, i + 2));
 }
 
 // "Welch's t-test": a choice named after a person is written as the
@@ -17656,7 +17823,12 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             // "a range for the true mean at 90% confidence": the range is the interval asked.
             const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
+            // "Depot A: mean 7.4 ...; do the means differ?": a value the
+            // question states is not asked; whether they differ is the test's.
+            const bool stated_and_tested =
+                s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_whether_effect_exists(s);
             if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
+                !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
@@ -19550,6 +19722,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
     set_aside_listed_group_names(s);
+    set_aside_labels_of_numbered_symbols(s);
+    set_aside_thresholds_of_counted_events(s);
     read_critical_notation(s);
     read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);
