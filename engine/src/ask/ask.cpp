@@ -2188,6 +2188,29 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
     }
 }
 
+// "mean 10.2, sd 0.4, n = 30 ... One-sample t-test.": a question that names a
+// t-test and no z is not answered by the z-test of a mean, which would take
+// the sample's deviation for a known sigma.
+void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool t_test = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (w == "z" || w.starts_with("z-") || w == "sigma" || w == "known") return;
+        const bool t = w == "t" || w == "student's" || w == "students";
+        if (w == "t-test" || w.ends_with("-t-test") || w == "ttest" ||
+            (t && (lower_word_at(tokens, i + 1) == "test" ||
+                   (i + 2 < tokens.size() && tokens[i + 1].text == "-" && lower_word_at(tokens, i + 2) == "test"))))
+            t_test = true;
+    }
+    if (!t_test) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && p->name.find("z-test for a mean") != std::string::npos)
+            r.doubts.push_back("the question asks for a t-test, and this z-test takes sigma as known");
+    }
+}
+
 // "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
 // ordinal trial asks when a success comes, which no count of successes in a
 // fixed number of trials answers.
@@ -4180,6 +4203,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_counts_for_an_exponential_time(model, tokens, readings);
     doubt_another_family_beside_a_named_normal(model, tokens, readings);
     doubt_binomial_of_an_ordinal_success(model, tokens, readings);
+    doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

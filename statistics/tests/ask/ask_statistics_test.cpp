@@ -6275,5 +6275,18 @@ TEST(StatisticsAsk, OrdinalSuccessOnAnOrdinalTrialIsNotBinomial) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A named t-test is not answered by the z-test of a mean with the sample's
+// deviation taken for sigma; a named z-test with a known sigma still is.
+TEST(StatisticsAsk, NamedTTestIsNotAnsweredByAZTest) {
+    const ReplyCase cases[] = {
+        {"A sample of 25 rods has mean 50.4 cm and sd 1.2 cm. Is the mean different from 50 cm? One-sample t-test.",
+         "NEEDS_INPUT", nullptr, nullptr},
+        {"A sample of 36 has mean 52 and the population sd is 6. Is the mean above 50? Use a z-test.", "SOLVED",
+         "z_test_mean", R"({"xbar":52,"mu0":50,"sigma":6,"n":36,"alternative":"greater"})"},
+        {"Data 12, 14, 11, 15, 13. One-sample t-test against 12.", "SOLVED", "t_test_one_sample",
+         R"({"x":[12,14,11,15,13],"mu0":12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
