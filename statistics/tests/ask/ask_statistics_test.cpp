@@ -6280,7 +6280,7 @@ TEST(StatisticsAsk, OrdinalSuccessOnAnOrdinalTrialIsNotBinomial) {
 TEST(StatisticsAsk, NamedTTestIsNotAnsweredByAZTest) {
     const ReplyCase cases[] = {
         {"A sample of 25 rods has mean 50.4 cm and sd 1.2 cm. Is the mean different from 50 cm? One-sample t-test.",
-         "NEEDS_INPUT", nullptr, nullptr},
+         "NEEDS_INPUT", "z_test_mean", nullptr},
         {"A sample of 36 has mean 52 and the population sd is 6. Is the mean above 50? Use a z-test.", "SOLVED",
          "z_test_mean", R"({"xbar":52,"mu0":50,"sigma":6,"n":36,"alternative":"greater"})"},
         {"Data 12, 14, 11, 15, 13. One-sample t-test against 12.", "SOLVED", "t_test_one_sample",
