@@ -1348,6 +1348,25 @@ bool says_a_lifetime_model(Tokens tokens) {
     return false;
 }
 
+// "58 heads in 100 tosses: is the coin fair?", "is the die fair?" beside its
+// counts: a question of fit to equal chances, asked in everyday words.
+bool asks_whether_a_coin_or_die_is_fair(Tokens tokens) {
+    bool fair = false, counts = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == QuestionTokenKind::Number || tokens[i].kind == QuestionTokenKind::List) counts = true;
+        if (lower_word_at(tokens, i) == "fair" && i >= 2 &&
+            is_one_of({"coin", "die", "dice", "spinner", "wheel", "roulette"}, lower_word_at(tokens, i - 1)) &&
+            is_one_of({"the", "this", "that", "my", "a"}, lower_word_at(tokens, i - 2)))
+            fair = true;
+        if (lower_word_at(tokens, i) == "fair" && i >= 1 && is_one_of({"is", "was"}, lower_word_at(tokens, i - 1)) &&
+            std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+                return t.lower == "coin" || t.lower == "die" || t.lower == "dice" || t.lower == "spinner";
+            }))
+            fair = true;
+    }
+    return fair && counts;
+}
+
 // "how many weighings should I ...", "how many users should I ask": a count
 // asked within the few words before i.
 bool asks_how_many_before(Tokens tokens, std::size_t i) {
@@ -1987,7 +2006,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     }
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
         !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top) &&
-        !states_counts_or_a_level(tokens))
+        !states_counts_or_a_level(tokens) && !asks_whether_a_coin_or_die_is_fair(tokens))
         return "beyond the capability";
     if (states_data(tokens, readings)) return nullptr;
     if (says_name_phrase(model, tokens, top)) return nullptr;

@@ -6288,5 +6288,16 @@ TEST(StatisticsAsk, NamedTTestIsNotAnsweredByAZTest) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "Is the die fair?" beside its counts asks for a fit to equal chances; a
+// fair coin asked of without counts is no such question.
+TEST(StatisticsAsk, IsTheDieFairBesideItsCountsIsRead) {
+    const ReplyCase cases[] = {
+        {"We rolled a die 90 times: 12, 17, 14, 19, 13, 15. Is the die fair?", nullptr, "chi_square_goodness_of_fit",
+         R"({"observed":[12,17,14,19,13,15]})"},
+        {"Is the coin in my pocket fair?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
