@@ -910,7 +910,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "significant")
         return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
                    "figs", "profit", "profits", "damage", "savings", "discount", "upset", "gap", "moment", "event", "events",
-                   "milestone", "role", "part", "contribution", "figure", "person", "date", "anniversary"},
+                   "milestone", "role", "part", "contribution", "person", "date", "anniversary"},
                   next) ||
                // "did anything significant go wrong", "considered significant".
                is_one_of({"anything", "something", "nothing", "considered"}, prev) ||
@@ -975,7 +975,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"interest", "exchange", "mortgage", "tax", "inflation", "unemployment", "refresh", "frame", "bit",
                           "hourly", "vat", "day", "pay", "heart"},
                          prev) &&
-               !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i >= 2 ? i - 2 : i));
+               !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2));
     if (w == "margin" || w == "margins") return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call";
     // "can I claim part of my bill", "claim on my travel insurance", "my claim
     // gets turned down": a claim for money, not one a test weighs.
@@ -985,12 +985,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "the percent yield" of a reaction is chemistry.
     if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
     // "what mode should my calculator be in", "what mode is the song in, Dorian or Aeolian?"
-    if ((w == "mode" || w == "modes") &&
-        (soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"}) ||
-         soon(i, 10, {"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "major", "minor"})))
-        return true;
     if (w == "mode" || w == "modes")
-        return (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
+        return soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"}) ||
+               soon(i, 10, {"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "major", "minor"}) ||
+               (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
                                    lower_word_at(tokens, i + 2))) ||
                is_one_of({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
@@ -1359,9 +1357,7 @@ bool asks_whether_a_coin_or_die_is_fair(Tokens tokens) {
             is_one_of({"the", "this", "that", "my", "a"}, lower_word_at(tokens, i - 2)))
             fair = true;
         if (lower_word_at(tokens, i) == "fair" && i >= 1 && is_one_of({"is", "was"}, lower_word_at(tokens, i - 1)) &&
-            std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-                return t.lower == "coin" || t.lower == "die" || t.lower == "dice" || t.lower == "spinner";
-            }))
+            says_any_word(tokens, {"coin", "die", "dice", "spinner"}))
             fair = true;
     }
     return fair && counts;
@@ -1422,6 +1418,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     // figure of the past to look up, whose only numbers are its years.
     bool past_figure = false;
     std::size_t dated = 0;
+    // "How long can live minnows survive in a bucket?", unless a model of a lifetime is stated.
+    bool care = false;
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -1555,7 +1553,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "How long can live minnows survive in a bucket?": a fact of care, not a lifetime of a model.
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && is_one_of({"can", "do", "does", "will", "should"}, lower_word_at(tokens, i + 2)))
             for (std::size_t k = i + 3; k < tokens.size() && k <= i + 8; ++k)
-                if (is_one_of({"survive", "live", "keep", "stay"}, lower_word_at(tokens, k)) && !says_a_lifetime_model(tokens)) advice = true;
+                if (is_one_of({"survive", "live", "keep", "stay"}, lower_word_at(tokens, k))) care = true;
         // "Who do I have to report that to?", "can you recommend ...".
         if (w == "who" && sentence_start(i) && is_one_of({"do", "should", "can", "could", "would", "will"}, lower_word_at(tokens, i + 1)))
             advice = true;
@@ -1569,11 +1567,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                lower_word_at(tokens, i + 1)))
             advice = true;
         // "Is a sample of 30 always big enough ...?": a rule of thumb asked yes or no.
-        if (w == "always" && std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i), [&](const QuestionToken& o) {
-                const std::size_t k = static_cast<std::size_t>(&o - tokens.data());
-                return sentence_start(k) && is_one_of({"is", "are", "does", "do", "can", "will", "must"}, o.lower);
-            }))
-            advice = true;
+        if (w == "always")
+            for (std::size_t k = 0; k < i && !advice; ++k)
+                if (sentence_start(k) && is_one_of({"is", "are", "does", "do", "can", "will", "must"}, lower_word_at(tokens, k)))
+                    advice = true;
         // "What's a good cooking time, 9 or 12 min?": a choice of two figures asked of experience.
         if (w == "good" && i > 0 && lower_word_at(tokens, i - 1) == "a")
             for (std::size_t k = i + 1; k + 2 < tokens.size(); ++k)
@@ -1600,6 +1597,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
     if (history || means || choice || why || advice || (software && (trouble || how))) return true;
     if (past_figure && values == dated) return true;
+    if (care && !says_a_lifetime_model(tokens)) return true;
     return values == 0 && ((software && how) || meaning || difference || pick);
 }
 
@@ -1827,7 +1825,7 @@ bool asks_school_algebra(Tokens tokens) {
         if (is_one_of({"next", "nth"}, w) && is_one_of({"number", "term", "terms"}, lower_word_at(tokens, i + 1))) algebra = true;
         // "the lowest common denominator", not an F ratio's denominator df.
         if (w == "denominator" && lower_word_at(tokens, i - 1) == "common") algebra = true;
-        if (w == "scale" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "map"; })) algebra = true;
+        if (w == "scale" && says_any_word(tokens, {"map"})) algebra = true;
     }
     return algebra;
 }
@@ -1877,17 +1875,16 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         if (w == "what" && is_one_of({"percentage", "percent"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "is" &&
             is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 3)))
             return true;
+        const std::size_t is_at = w == "what" ? i + 1 : i;  // "what is" or "what's"
         if ((w == "what's" || w == "whats" || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
-            is_one_of({"that", "it", "this"}, lower_word_at(tokens, w == "what" ? i + 2 : i + 1)) &&
-            lower_word_at(tokens, w == "what" ? i + 3 : i + 2) == "in" &&
+            is_one_of({"that", "it", "this"}, lower_word_at(tokens, is_at + 1)) && lower_word_at(tokens, is_at + 2) == "in" &&
             is_one_of({"feet", "foot", "miles", "metres", "meters", "km", "kilometres", "kilometers", "inches", "pounds", "kg",
                        "kilos", "stone", "litres", "liters", "gallons", "celsius", "fahrenheit", "euros", "dollars", "yards",
                        "ounces", "grams", "cm", "mm"},
-                      lower_word_at(tokens, w == "what" ? i + 4 : i + 3)))
+                      lower_word_at(tokens, is_at + 3)))
             return true;
         // "How much sand do I need for 350 kg of concrete?"
-        if (w == "how" && lower_word_at(tokens, i + 1) == "much" && is_word(tokens[i + 1]) && i + 5 < tokens.size() &&
-            lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
+        if (w == "how" && lower_word_at(tokens, i + 1) == "much" && lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
             lower_word_at(tokens, i + 5) == "need")
             return true;
     }
@@ -1913,14 +1910,9 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         if (is_one_of(kHouseholdThings, lower_word_at(tokens, thing))) return true;
         const std::string_view what = lower_word_at(tokens, i + 2);
         // "the meter said 45213, now 46089: how many units have I used?"
-        if (what == "units" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.lower == "meter"; }))
-            return true;
+        if (what == "units" && says_any_word(tokens, {"meter"})) return true;
         // "won 14, drawn 6: at 3 points a win, how many points is that?"
-        if (what == "points" && std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-                return t.lower == "won" || t.lower == "win" || t.lower == "wins" || t.lower == "drawn" || t.lower == "draw" ||
-                       t.lower == "drew";
-            }))
-            return true;
+        if (what == "points" && says_any_word(tokens, {"won", "win", "wins", "drawn", "draw", "drew"})) return true;
         // "how many lengths of a 25 m pool make up a mile?", "how many tablespoons in a cup?"
         for (std::size_t k = i + 3; k + 1 < tokens.size() && k <= i + 9; ++k) {
             const std::string_view a = lower_word_at(tokens, k), b = lower_word_at(tokens, k + 1);
@@ -2188,6 +2180,15 @@ void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>&
     }
 }
 
+// Adds the doubt to every reading whose capability's name fits.
+template <class NameFits>
+void doubt_readings_named(const Model& model, std::vector<Reading>& readings, NameFits name_fits, const char* doubt) {
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && name_fits(p->name)) r.doubts.push_back(doubt);
+    }
+}
+
 // "the time to failure is exponential ... lasts more than 2,500 hours": a
 // question that names an exponential time and no Poisson count asks how long,
 // not how many events happen.
@@ -2200,11 +2201,9 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
         if (w.starts_with("expon") || w == "exp") exponential = true;
     }
     if (!exponential) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && lower_text(p->name).find("poisson") != std::string::npos)
-            r.doubts.push_back("the question names an exponential time, not a Poisson count");
-    }
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return lower_text(name).find("poisson") != std::string::npos; },
+        "the question names an exponential time, not a Poisson count");
 }
 
 // "mean 10.2, sd 0.4, n = 30 ... One-sample t-test.": a question that names a
@@ -2223,11 +2222,9 @@ void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std:
             t_test = true;
     }
     if (!t_test) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && p->name.find("z-test for a mean") != std::string::npos)
-            r.doubts.push_back("the question asks for a t-test, and this z-test takes sigma as known");
-    }
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return name.find("z-test for a mean") != std::string::npos; },
+        "the question asks for a t-test, and this z-test takes sigma as known");
 }
 
 // "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
@@ -2249,11 +2246,9 @@ void doubt_binomial_of_an_ordinal_success(const Model& model, Tokens tokens, std
         if (success && is_one_of({"trial", "attempt", "try", "toss", "roll", "shot", "call", "game", "throw", "draw"}, w)) trial = true;
     }
     if (!trial) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && p->name.starts_with("Binomial"))
-            r.doubts.push_back("the question asks on which trial a success comes, not how many successes there are");
-    }
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return name.starts_with("Binomial"); },
+        "the question asks on which trial a success comes, not how many successes there are");
 }
 
 // "payments are normally distributed with a mean of 1,340 ... less than
@@ -2276,16 +2271,15 @@ void doubt_another_family_beside_a_named_normal(const Model& model, Tokens token
             normal = true;
     }
     if (!normal) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (!p) continue;
-        const std::string name = lower_text(p->name);
-        for (std::string_view family : {"poisson", "binomial", "exponential", "geometric distribution", "hypergeometric", "weibull"})
-            if (name.find(family) != std::string::npos) {
-                r.doubts.push_back("the question names the normal distribution, not this one");
-                break;
-            }
-    }
+    doubt_readings_named(
+        model, readings,
+        [](const std::string& name) {
+            const std::string lower = lower_text(name);
+            for (std::string_view family : {"poisson", "binomial", "exponential", "geometric distribution", "hypergeometric", "weibull"})
+                if (lower.find(family) != std::string::npos) return true;
+            return false;
+        },
+        "the question names the normal distribution, not this one");
 }
 
 // "What is the probability that a class's average score is above 67?": the

@@ -13905,6 +13905,11 @@ const WordSet& cached_named_words(const std::string& name) {
     return it->second;
 }
 
+// A number token, or a number said in words ("eight calls an hour").
+bool number_or_spelled(const ReadState& s, std::size_t i) {
+    return s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
+}
+
 // "1.8 cardiac arrests per night", "3 complaints a week": a count of named
 // events in a stretch of time is a rate, which the Poisson family takes and
 // a binomial's trials have not. The events may take up to three words, and
@@ -13917,9 +13922,7 @@ bool states_count_per_time(const ReadState& s) {
         return i < s.n && is_word(s.tokens[i]) && kTime.contains(normalize_word(s.tokens[i].lower));
     };
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
-        // "eight calls an hour": a number spelled out is a number too.
-        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
-        if (!number) continue;
+        if (!number_or_spelled(s, i)) continue;
         for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
             // "9 customers come in an hour" is a stretch, not a rate.
             if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
@@ -13945,8 +13948,7 @@ bool states_mean_count_of_each(const ReadState& s) {
         return false;
     };
     for (std::size_t i = 0; i + 2 < s.n; ++i) {
-        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
-        if (!number || !averaged(i)) continue;
+        if (!number_or_spelled(s, i) || !averaged(i)) continue;
         for (std::size_t k = i + 2; k < s.n && k <= i + 4; ++k) {
             if (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower)) break;
             // "each hour" may count trials, one per hour; "each" of a loaf or a page is a unit.
@@ -13968,8 +13970,7 @@ bool states_rate_in_other_words(const ReadState& s) {
             kSteady.contains(s.tokens[i + 2].lower) && word_at(s, i + 3, "rate"))
             return true;
     for (std::size_t i = 0; i + 3 < s.n; ++i) {
-        const bool number = s.tokens[i].kind == QuestionTokenKind::Number || (i < s.spelled.size() && s.spelled[i]);
-        if (!number) continue;
+        if (!number_or_spelled(s, i)) continue;
         for (std::size_t k = i + 1; k + 2 < s.n && k <= i + 4; ++k) {
             if (k > i + 1 && (!is_word(s.tokens[k - 1]) || is_stop_word(s.tokens[k - 1].lower))) break;
             if (word_at(s, k, "per") && s.tokens[k + 1].kind == QuestionTokenKind::Number && is_word(s.tokens[k + 2]))

@@ -119,6 +119,9 @@ bool says_any_word(Tokens tokens, std::span<const std::string_view> words) {
         return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();
     });
 }
+bool says_any_word(Tokens tokens, std::initializer_list<std::string_view> words) {
+    return says_any_word(tokens, std::span<const std::string_view>(words.begin(), words.size()));
+}
 
 namespace {
 

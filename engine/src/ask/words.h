@@ -57,6 +57,7 @@ std::vector<std::string> split_at(std::string_view w, char sep);  // empty parts
 bool is_word(const QuestionToken& t) noexcept;
 // Whether the question says any of `words`, each as a whole word.
 bool says_any_word(Tokens tokens, std::span<const std::string_view> words);
+bool says_any_word(Tokens tokens, std::initializer_list<std::string_view> words);
 
 // ---- Operations ----
 // "th" in "90th": a word written right after a number, as its ordinal ending.
