@@ -1317,6 +1317,48 @@ bool asks_statistic_of_one_thing(const Model& model, Tokens tokens, const Readin
     return false;
 }
 
+// "my readings", "the scores in our class", "the data": with no value
+// stated, a question of everyday words asks for a statistic of data only
+// when it speaks of a set of values; "the range of wavelengths of visible
+// light" or "the mode my dishwasher should be in" speaks of one thing.
+bool speaks_of_a_set_of_values(Tokens tokens) {
+    static const WordSet* determiners = normalized_set(std::array<std::string_view, 11>{
+        "the", "my", "our", "these", "those", "all", "their", "your", "his", "her", "its"});
+    static const WordSet* collections = normalized_set(std::array<std::string_view, 7>{
+        "data", "dataset", "sample", "list", "numbers", "values", "series"});
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        if (collections->contains(normalize_word(tokens[i].lower))) return true;
+        if (!determiners->contains(normalize_word(tokens[i].lower))) continue;
+        std::string head;
+        for (std::size_t j = i + 1; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j)
+            head = tokens[j].lower;
+        if (!head.empty() && looks_plural(head)) return true;
+    }
+    return false;
+}
+
+// Whether the question speaks of a thing beside the capability's own words
+// and the words of a request: "the range of wavelengths of visible light"
+// does; "find the mean", "what is the effect size d?" do not.
+bool speaks_of_another_thing(const Model& model, Tokens tokens, const Reading& top) {
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    WordSet own = distinctive_word_set(p->name);
+    for (const std::string& k : p->keywords)
+        for (const std::string& w : phrase_words(k)) own.insert(normalize_word(w));
+    static const WordSet* requests = normalized_set(std::array<std::string_view, 20>{
+        "find", "compute", "calculate", "give", "tell", "work", "determine", "get", "show", "need", "want", "please",
+        "help", "know", "estimate", "obtain", "evaluate", "report", "value", "answer"});
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t) || char_count(t.lower) < 2) continue;
+        const std::string n = normalize_word(without_apostrophes(t.lower));
+        if (char_count(n) < 2 || is_stop_word(n) || own.contains(n) || requests->contains(n)) continue;
+        return true;
+    }
+    return false;
+}
+
 // "What do people mean when they say ...", "what did you mean by that",
 // "what does that mean": "mean" as a verb with a person or a pronoun before
 // it asks what words or things mean, not for an average.
@@ -1420,6 +1462,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     std::size_t dated = 0;
     // "How long can live minnows survive in a bucket?", unless a model of a lifetime is stated.
     bool care = false;
+    bool formula = false;
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -1525,6 +1568,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             lower_word_at(tokens, i + 2) == "difference")
             advice = true;
         if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
+        // "How do I fix a 500 internal server error?": a repair, whatever its numbers.
+        if (w == "how" && is_one_of({"do", "can", "could", "should"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"fix", "repair", "unblock", "unjam", "reset"}, lower_word_at(tokens, i + 3)))
+            advice = true;
+        // "What's the standard deviation formula in Excel?": a program's formula, not a result.
+        if (is_one_of({"formula", "formulas", "formulae"}, w)) formula = true;
         // "the most ibuprofen I can safely take", "should I be worried?"
         if ((w == "safely" && is_one_of({"take", "eat", "drink", "give", "store", "leave", "use"}, lower_word_at(tokens, i + 1))) ||
             is_one_of({"worried", "concerned"}, w))
@@ -1598,7 +1648,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     if (history || means || choice || why || advice || (software && (trouble || how))) return true;
     if (past_figure && values == dated) return true;
     if (care && !says_a_lifetime_model(tokens)) return true;
-    return values == 0 && ((software && how) || meaning || difference || pick);
+    return values == 0 && ((software && (how || formula)) || meaning || difference || pick);
 }
 
 // "Write a short press release about it", "draft an email to the team":
@@ -1883,6 +1933,19 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                        "ounces", "grams", "cm", "mm"},
                       lower_word_at(tokens, is_at + 3)))
             return true;
+        // "What is 3 squared plus 4 squared?", "48 divided by 6", "17 times 23":
+        // numbers joined by the words of arithmetic.
+        if (tokens[i].kind == QuestionTokenKind::Number) {
+            const std::string_view op = lower_word_at(tokens, i + 1);
+            std::size_t next = i + 2;
+            if (is_one_of({"divided", "multiplied"}, op) && lower_word_at(tokens, next) == "by") ++next;
+            const bool joined = is_one_of({"plus", "minus", "times", "divided", "multiplied"}, op) && next < tokens.size() &&
+                                tokens[next].kind == QuestionTokenKind::Number;
+            if ((joined || (is_one_of({"squared", "cubed"}, op) && says_any_word(tokens, {"plus", "minus", "times"}))) &&
+                !says_any_word(tokens, {"mean", "average", "sd", "deviation", "variance", "probability", "chance", "error",
+                                        "interval", "test", "sample", "chi", "expected"}))
+                return true;
+        }
         // "How much sand do I need for 350 kg of concrete?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "much" && lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
             lower_word_at(tokens, i + 5) == "need")
@@ -1940,6 +2003,26 @@ bool asks_everyday_arithmetic(Tokens tokens) {
     return false;
 }
 
+// "What is the sum of 14, 22 and 35?", "the product of 4, 5 and 6": a sum
+// or a product of numbers is arithmetic, unless a word of statistics asks
+// for more ("the sum of squared deviations", "the nth root of the product").
+bool asks_a_sum_or_product(const Model& model, const SearchIndex& index, Tokens tokens) {
+    bool asked = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (is_one_of({"mean", "average", "median", "mode", "range", "root", "squared", "squares", "deviation", "deviations",
+                "probability", "chance", "expected", "frequency", "frequencies"},
+               w))
+            return false;
+        if (w.starts_with("regress") || w.starts_with("correl")) return false;
+        // "the total of y": a symbol names data.
+        if (is_one_of({"sum", "total", "product"}, w) && lower_word_at(tokens, i + 1) == "of" &&
+            char_count(lower_word_at(tokens, i + 2)) != 1)
+            asked = true;
+    }
+    return asked && !says_statistics_word(model, index, tokens);
+}
+
 // "each way bet, 5 at 12/1 ... how much do I get back?": the return on a
 // stake at given odds is arithmetic; a chance or an expected value asked of
 // a bet is not this.
@@ -1952,7 +2035,9 @@ bool asks_a_betting_return(Tokens tokens) {
             w == "average" || w == "mean")
             return false;
         bet = bet || w == "bet" || w == "bets" || w == "stake" || w == "wager" || w == "accumulator" || w == "payout";
-        how_much = how_much || (w == "much" && i > 0 && tokens[i - 1].lower == "how");
+        // "how much do I get back", "what do I win".
+        how_much = how_much || (w == "much" && i > 0 && tokens[i - 1].lower == "how") ||
+                   ((w == "win" || w == "collect") && i >= 2 && tokens[i - 2].lower == "do");
     }
     return bet && how_much;
 }
@@ -1976,6 +2061,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "target";
     if (asks_a_betting_return(tokens)) return "betting return";
+    if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
     if (asks_a_forecast(tokens)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
@@ -1994,6 +2080,9 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         if (!states_no_value(tokens) || !top.inputs.empty()) return nullptr;
         if (names_only_inputs(model, index, tokens, top)) return "names only inputs";
         if (names_no_capability_in_everyday_words(model, index, tokens, top)) return "everyday words";
+        if (!says_statistics_word(model, index, tokens) && !speaks_of_a_set_of_values(tokens) &&
+            speaks_of_another_thing(model, tokens, top))
+            return "everyday words, no data";
         return nullptr;
     }
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&

@@ -6299,5 +6299,27 @@ TEST(StatisticsAsk, IsTheDieFairBesideItsCountsIsRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// Without a value, an everyday word of a name asks for a statistic only of a
+// set of values; sums, products and numbers joined by the words of
+// arithmetic are arithmetic; a repair and a program's formula are how-tos.
+TEST(StatisticsAsk, EverydayWordsWithoutDataAndArithmeticAreNotRead) {
+    const ReplyCase cases[] = {
+        {"What is the range of wavelengths of visible light?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What mode should I set my dishwasher to for glasses?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the sum of 14, 22 and 35?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is 3 squared plus 4 squared?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I fix a 500 internal server error?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the standard deviation formula in Excel?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"If the odds are 5 to 1, what do I win on a $10 bet?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // A set of values named, or given.
+        {"What's the range of the lap times from my run club?", "NEEDS_INPUT", "range", nullptr},
+        {"Find the mode of the shirt sizes we sold.", "NEEDS_INPUT", "mode", nullptr},
+        {"What is the median of my data?", "NEEDS_INPUT", "median", nullptr},
+        {"What is the mean of 14, 22 and 35?", "SOLVED", "mean", R"({"x":[14,22,35]})"},
+        {"A fair coin is tossed 3 times. What is the probability the total of heads is 2?", nullptr, "binomial_exactly",
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
