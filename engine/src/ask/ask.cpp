@@ -1330,8 +1330,13 @@ bool speaks_of_a_set_of_values(Tokens tokens) {
         if (!is_word(tokens[i])) continue;
         if (collections->contains(normalize_word(tokens[i].lower))) return true;
         if (!determiners->contains(normalize_word(tokens[i].lower))) continue;
+        // The noun the determiner opens ends at a preposition, a conjunction or a verb.
         std::string head;
-        for (std::size_t j = i + 1; j < tokens.size() && is_word(tokens[j]) && !is_stop_word(normalize_word(tokens[j].lower)); ++j)
+        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 4 && is_word(tokens[j]) &&
+                                    !is_one_of({"of", "in", "on", "at", "for", "from", "with", "to", "and", "or", "that",
+                                                "which", "who", "i", "we", "is", "are", "was", "were", "by"},
+                                               tokens[j].lower);
+             ++j)
             head = tokens[j].lower;
         if (!head.empty() && looks_plural(head)) return true;
     }
@@ -1355,6 +1360,31 @@ bool speaks_of_another_thing(const Model& model, Tokens tokens, const Reading& t
         const std::string n = normalize_word(without_apostrophes(t.lower));
         if (char_count(n) < 2 || is_stop_word(n) || own.contains(n) || requests->contains(n)) continue;
         return true;
+    }
+    return false;
+}
+
+// "What is the standard deviation of happiness?", "the variance of my
+// mood": a statistic, however named, of one thing that holds no values,
+// with no number anywhere, asks nothing of data; "the reliability of the
+// whole setup" of "four servers" counts its parts.
+bool asks_statistic_of_one_thing_without_data(const Model& model, Tokens tokens, const Reading& top) {
+    if (!states_no_value(tokens) || speaks_of_a_set_of_values(tokens)) return false;
+    for (const QuestionToken& t : tokens)
+        if (is_word(t) && number_word_value(t.lower).has_value()) return false;
+    if (asks_statistic_of_one_thing(model, tokens, top)) return true;
+    // A bare noun after "of": "the standard deviation of happiness".
+    const Procedure* p = find_capability(model.pack.procedures, top.key);
+    if (!p) return false;
+    const WordSet own = distinctive_word_set(p->name);
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || tokens[i + 1].lower != "of" || !own.contains(normalize_word(tokens[i].lower))) continue;
+        const std::string_view w = lower_word_at(tokens, i + 2);
+        const std::string n = normalize_word(w);
+        if (char_count(w) < 4 || is_stop_word(n) || is_everyday_word(n) || own.contains(n) || looks_plural(w)) continue;
+        // The noun ends the question or its clause.
+        if (i + 3 == tokens.size() || !is_word(tokens[i + 3]) || is_one_of({"for", "in", "and", "or", "at"}, lower_word_at(tokens, i + 3)))
+            return true;
     }
     return false;
 }
@@ -2069,6 +2099,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         return "everyday phrase";
     const Reading& top = readings.front();
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
+    if (asks_statistic_of_one_thing_without_data(model, tokens, top)) return "statistic of one thing, no data";
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
         !writes_a_list(tokens))
@@ -2080,7 +2111,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         if (!states_no_value(tokens) || !top.inputs.empty()) return nullptr;
         if (names_only_inputs(model, index, tokens, top)) return "names only inputs";
         if (names_no_capability_in_everyday_words(model, index, tokens, top)) return "everyday words";
-        if (!says_statistics_word(model, index, tokens) && !speaks_of_a_set_of_values(tokens) &&
+        if (!speaks_of_a_set_of_values(tokens) && !says_statistics_word(model, index, tokens) &&
             speaks_of_another_thing(model, tokens, top))
             return "everyday words, no data";
         return nullptr;

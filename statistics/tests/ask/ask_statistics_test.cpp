@@ -6311,7 +6311,12 @@ TEST(StatisticsAsk, EverydayWordsWithoutDataAndArithmeticAreNotRead) {
         {"How do I fix a 500 internal server error?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What's the standard deviation formula in Excel?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"If the odds are 5 to 1, what do I win on a $10 bet?", "OUT_OF_SCOPE", nullptr, nullptr},
-        // A set of values named, or given.
+        {"What is the standard deviation of happiness?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the confidence interval of my self-esteem?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // A set of values named, or given; parts counted in words.
+        {"Three pumps run in parallel. What is the reliability of the whole system?", "NEEDS_INPUT",
+         "parallel_system_reliability", nullptr},
+        {"What is the standard deviation of the weights I logged?", "NEEDS_INPUT", "sample_standard_deviation", nullptr},
         {"What's the range of the lap times from my run club?", "NEEDS_INPUT", "range", nullptr},
         {"Find the mode of the shirt sizes we sold.", "NEEDS_INPUT", "mode", nullptr},
         {"What is the median of my data?", "NEEDS_INPUT", "median", nullptr},
