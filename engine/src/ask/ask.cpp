@@ -1016,8 +1016,32 @@ bool says_an_everyday_phrase(Tokens tokens) {
 // Strictly, a companion word counts only beside another word of the same name
 // or keyword that is no everyday word itself: "connected in series" says no
 // series system.
+// Terms that other subjects and everyday life use in their own senses ("a
+// budget variance", "magnetic deviation", "inverse proportion", "a motion of
+// no confidence", "interval notation", "the median of a triangle", "a
+// regression in the code", "a 5% tolerance", "the CPU's frequency").
+constexpr std::string_view kTermsOfOtherSubjects[] = {
+    "variance", "deviation", "variation", "proportion", "proportional", "significance", "significant", "confidence",
+    "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
+    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal"};
+
+// A term of other subjects, or a misspelling of one or of an everyday word
+// that a keyword spells so ("varience", "avrage", "regresion").
+bool is_term_of_other_subjects(std::string_view normalized) {
+    static const WordSet* words = normalized_set(kTermsOfOtherSubjects);
+    if (words->contains(normalized)) return true;
+    if (char_count(normalized) < 5) return false;
+    static const std::vector<std::string>* near = [] {
+        auto* v = new std::vector<std::string>;
+        for (std::string_view w : kTermsOfOtherSubjects) v->push_back(normalize_word(w));
+        for (std::string_view w : kEverydayWords) v->push_back(normalize_word(w));
+        return v;
+    }();
+    return std::any_of(near->begin(), near->end(), [&](const std::string& w) { return one_edit_apart(normalized, w); });
+}
+
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false,
-                          bool terms_only = false) {
+                          bool terms_only = false, bool distinctive = false) {
     WordSet said, all;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
@@ -1041,7 +1065,8 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             if (char_count(n) < 2 || is_stop_word(n)) continue;
             all.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
-            if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n))) said.insert(n);
+            if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n)) && !(distinctive && is_term_of_other_subjects(n)))
+                said.insert(n);
         }
         // "z-score", "t-test": a term written whole with its letter.
         if (tokens[i].lower.find('-') != std::string::npos) said.insert(normalize_word(without_apostrophes(tokens[i].lower)));
@@ -1976,6 +2001,15 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                                         "interval", "test", "sample", "chi", "expected"}))
                 return true;
         }
+        // "How many grams is 3/4 cup of sugar?", "how many ml are in 2 tablespoons?": a conversion.
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" &&
+            is_one_of({"grams", "kilograms", "kg", "ounces", "oz", "pounds", "lbs", "cups", "ml", "millilitres", "milliliters",
+                       "litres", "liters", "teaspoons", "tablespoons", "tbsp", "tsp", "pints", "quarts", "gallons", "inches",
+                       "feet", "yards", "miles", "km", "kilometres", "kilometers", "metres", "meters", "cm", "mm", "stone"},
+                      lower_word_at(tokens, i + 2)) &&
+            is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will"}, lower_word_at(tokens, i + 3)) &&
+            !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "sample", "expected"}))
+            return true;
         // "How much sand do I need for 350 kg of concrete?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "much" && lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
             lower_word_at(tokens, i + 5) == "need")
@@ -2072,6 +2106,19 @@ bool asks_a_betting_return(Tokens tokens) {
     return bet && how_much;
 }
 
+// "with probability 1/3", "a credit-weighted average": chances or weights
+// written beside their values are data, though no number is placed yet.
+bool states_a_chance_or_weights(Tokens tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.find("weighted") != std::string_view::npos || w == "weights") return true;
+        if (is_one_of({"probability", "probabilities", "chance", "chances"}, w))
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
+                if (tokens[k].kind == QuestionTokenKind::Number) return true;
+    }
+    return false;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -2126,6 +2173,15 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     // ("normal with mean 500 ... below 420") is a probability question in
     // everyday words; a chance beside one number is a forecast.
     if (top.inputs.size() >= 2 && top.unread == 0 && asks_a_chance(tokens)) return nullptr;
+    // A reading that places none of the question's numbers and doubts its
+    // words explains little of it; unless a term only statistics uses is
+    // said ("McNemar", "Weibull", "SEM"), the terms it meets are those of
+    // another subject ("the budget variance", "magnetic deviation", "what
+    // proportion of the carbon-14 remains").
+    if (word_doubt && numbers_unplaced &&
+        !states_counts_or_a_level(tokens) && !asks_a_chance(tokens) && !states_a_chance_or_weights(tokens) &&
+        !says_statistics_word(model, index, tokens, true, true, true))
+        return "places none of its numbers";
     if (!says_statistics_word(model, index, tokens)) return "no statistics word";
     // Numbers the reading cannot place, beside words of statistics that
     // everyday speech uses as often ("drew 1-1 ... how many points", "a time

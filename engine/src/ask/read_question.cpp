@@ -1116,7 +1116,6 @@ const ProcedureInput* input_by_indexed_word(const Procedure& p, std::string_view
     return found;
 }
 
-bool one_edit_apart(std::string_view a, std::string_view b);
 
 // "powar 0.8", "alfa = 0.05", "powre 0.9": a word the model does not know
 // that misspells the symbol of one of the inputs, a word of five letters or
@@ -6686,7 +6685,6 @@ void set_aside_value_an_interval_is_checked_against(ReadState& s) {
 // same word is its own constant. For a capability that takes only lists of
 // data, "±2 standard deviations" is a band and "three equal 10 km stages",
 // "an equal €1,000 each month" the amount every value covers.
-bool one_edit_apart(std::string_view a, std::string_view b);
 std::string choice_gloss(std::string_view meaning, std::string_view choice);
 void set_aside_formula_and_setting_numbers(ReadState& s) {
     auto minus_or_plus = [](std::string_view t) { return t == "+" || t == "-" || t == "\u2212"; };
@@ -7761,7 +7759,6 @@ void read_claimed_values(ReadState& s) {
 
 // "to within 1.5 minutes", "within ±3 points", "E = 0.02": the margin of error.
 std::size_t margin_percent_mark(const ReadState& s, const ProcedureInput& margin, std::size_t j);
-bool one_edit_apart(std::string_view a, std::string_view b);
 
 void read_margin_phrases(ReadState& s) {
     const ProcedureInput* margin = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); });
@@ -7872,19 +7869,6 @@ bool is_comparison_word(std::string_view w) {
                                "under", "least", "most", "between", "than", "higher", "lower"})
         if (w == c) return true;
     return false;
-}
-
-// Damerau distance of at most one: "harmonc", "populaton", "standrad".
-bool one_edit_apart(std::string_view a, std::string_view b) {
-    if (a == b) return true;
-    if (a.size() > b.size()) std::swap(a, b);
-    if (b.size() - a.size() > 1) return false;
-    std::size_t i = 0;
-    while (i < a.size() && a[i] == b[i]) ++i;
-    if (a.size() == b.size())
-        return a.substr(i + 1) == b.substr(i + 1) ||
-               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
-    return a.substr(i) == b.substr(i + 1);
 }
 
 // `w` is `u` with a letter doubled ("lesss", "smalller"), or a long `u` with

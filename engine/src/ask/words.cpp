@@ -114,6 +114,19 @@ std::vector<std::string> split_at(std::string_view w, char sep) {
 
 bool is_word(const QuestionToken& t) noexcept { return t.kind == QuestionTokenKind::Word; }
 
+// Damerau distance of at most one: "harmonc", "populaton", "standrad".
+bool one_edit_apart(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (a.size() > b.size()) std::swap(a, b);
+    if (b.size() - a.size() > 1) return false;
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    if (a.size() == b.size())
+        return a.substr(i + 1) == b.substr(i + 1) ||
+               (i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2));
+    return a.substr(i) == b.substr(i + 1);
+}
+
 bool says_any_word(Tokens tokens, std::span<const std::string_view> words) {
     return std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
         return is_word(t) && std::find(words.begin(), words.end(), t.lower) != words.end();

@@ -58,6 +58,8 @@ bool is_word(const QuestionToken& t) noexcept;
 // Whether the question says any of `words`, each as a whole word.
 bool says_any_word(Tokens tokens, std::span<const std::string_view> words);
 bool says_any_word(Tokens tokens, std::initializer_list<std::string_view> words);
+// Damerau distance of at most one: "harmonc", "populaton", "standrad".
+bool one_edit_apart(std::string_view a, std::string_view b);
 
 // ---- Operations ----
 // "th" in "90th": a word written right after a number, as its ordinal ending.
