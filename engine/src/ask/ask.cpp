@@ -1023,7 +1023,7 @@ bool says_an_everyday_phrase(Tokens tokens) {
 constexpr std::string_view kTermsOfOtherSubjects[] = {
     "variance", "deviation", "variation", "proportion", "proportional", "significance", "significant", "confidence",
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
-    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal"};
+    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero", "predict", "prediction"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1037,7 +1037,10 @@ bool is_term_of_other_subjects(std::string_view normalized) {
         for (std::string_view w : kEverydayWords) v->push_back(normalize_word(w));
         return v;
     }();
-    return std::any_of(near->begin(), near->end(), [&](const std::string& w) { return one_edit_apart(normalized, w); });
+    // A word that extends another ("factori" of "factorial" beside "factor") is no misspelling of it.
+    return std::any_of(near->begin(), near->end(), [&](const std::string& w) {
+        return one_edit_apart(normalized, w) && !normalized.starts_with(w) && !std::string_view(w).starts_with(normalized);
+    });
 }
 
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false,
@@ -1206,7 +1209,7 @@ bool asks_to_solve_an_equation(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const auto& t = tokens[i];
         if (is_word(t) && (t.lower == "solve" || t.lower == "solving")) solve = true;
-        if (t.text == "=") equals = true;
+        if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "\u2264" || t.text == "\u2265") equals = true;
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
             tokens[i - 1].kind == QuestionTokenKind::Number)
             term = true;
@@ -1517,11 +1520,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     std::size_t dated = 0;
     // "How long can live minnows survive in a bucket?", unless a model of a lifetime is stated.
     bool care = false;
-    bool formula = false;
+    bool formula = false, call = false;
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
-        if (t.kind == QuestionTokenKind::List) return false;
+        // The numbers of code a program is asked about are its arguments, no values.
+        if (t.kind == QuestionTokenKind::List) {
+            if (!(software && call)) return false;
+            values = 0;
+            return true;
+        }
         // A number is a value unless it is the version of a program named right before it.
         // "error code 0x80070005" names a code, no value.
         if (t.kind == QuestionTokenKind::Number && i > 0 && is_one_of({"code", "codes"}, lower_word_at(tokens, i - 1))) continue;
@@ -1544,6 +1552,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
         if (software_at(i)) software = true;
+        // "list(range(2, 20, 3))": a call written as code.
+        if (i + 1 < tokens.size() && tokens[i + 1].text.starts_with("(") && !tokens[i + 1].space_before && char_count(w) >= 3) call = true;
         if (w == "how" && (is_one_of({"do", "does", "can", "could", "would", "should", "to"}, lower_word_at(tokens, i + 1)))) how = true;
         if (is_one_of({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow", "debug", "function",
                 "query", "typeerror"},
@@ -1700,6 +1710,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             advice = true;
     }
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
+    // "=BINOM.DIST(4, 15, 0.3, TRUE)": a call of a statistical function asks for its result.
+    const bool statistical_call = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        for (std::string_view f : {"binom", "norm", "dist", "stdev", "average", "mean", "median", "var", "prob", "chisq", "test"})
+            if (is_word(t) && t.lower.find(f) != std::string::npos) return true;
+        return false;
+    });
+    if (software && call && !statistical_call) {
+        values = 0;
+        return true;
+    }
     if (history || means || choice || why || advice || (software && (trouble || how))) return true;
     if (past_figure && values == dated) return true;
     if (care && !says_a_lifetime_model(tokens)) return true;
@@ -1887,7 +1907,8 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                                                    "cone",     "trapezium", "trapezoid", "parallelogram", "rhombus",
                                                    "hexagon",  "pentagon", "polygon",  "cube",     "prism"};
     static constexpr std::string_view kMeasures[] = {"area", "perimeter", "volume", "circumference", "hypotenuse",
-                                                     "radius", "diameter", "angle", "angles"};
+                                                     "radius", "diameter", "angle", "angles", "length", "sides",
+                                                     "vertices", "vertex", "median", "centroid", "altitude", "bisector"};
     static constexpr std::string_view kCalculus[] = {"theorem", "derivative", "integral", "integrate", "differentiate",
                                                      "tangent", "value"};
     bool shape = false, measure = false, calculus = false, function = false;
@@ -1943,9 +1964,16 @@ bool says_a_science_word(Tokens tokens) {
         "voltage", "volts", "resistor", "resistors", "capacitor", "capacitors", "capacitance", "inductance", "inductor",
         "wavelength", "momentum", "torque", "acceleration", "velocity", "elasticity", "enthalpy", "molar", "moles",
         "molarity", "kinetic", "ohm", "ohms", "longitude", "latitude", "newtons", "joules", "bending", "refraction",
-        "friction"};
-    for (std::size_t i = 0; i < tokens.size(); ++i)
+        "friction", "bohr", "orbit", "orbital", "hydrogen", "oxygen", "propane", "methane", "combustion", "perihelion",
+        "aphelion", "isotope", "isotopes", "compass", "magnetic", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
+        // "carbon-14", "uranium-238": an isotope.
+        if (is_one_of({"carbon", "uranium", "iodine", "cobalt", "radium", "strontium", "caesium", "cesium", "potassium"},
+                      lower_word_at(tokens, i)) &&
+            i + 2 < tokens.size() && tokens[i + 1].text == "-" && tokens[i + 2].kind == QuestionTokenKind::Number)
+            return true;
+    }
     return false;
 }
 
@@ -1980,14 +2008,16 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         if (w == "what" && is_one_of({"percentage", "percent"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "is" &&
             is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 3)))
             return true;
-        const std::size_t is_at = w == "what" ? i + 1 : i;  // "what is" or "what's"
-        if ((w == "what's" || w == "whats" || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
-            is_one_of({"that", "it", "this"}, lower_word_at(tokens, is_at + 1)) && lower_word_at(tokens, is_at + 2) == "in" &&
-            is_one_of({"feet", "foot", "miles", "metres", "meters", "km", "kilometres", "kilometers", "inches", "pounds", "kg",
-                       "kilos", "stone", "litres", "liters", "gallons", "celsius", "fahrenheit", "euros", "dollars", "yards",
-                       "ounces", "grams", "cm", "mm"},
-                      lower_word_at(tokens, is_at + 3)))
-            return true;
+        // "what's that in feet?", "what is that in grams?", "is that in square feet?"
+        if (is_one_of({"that", "it", "this"}, w) && i > 0 &&
+            is_one_of({"is", "what's", "whats", "that's"}, lower_word_at(tokens, i - 1)) && lower_word_at(tokens, i + 1) == "in") {
+            const std::size_t unit = is_one_of({"square", "cubic"}, lower_word_at(tokens, i + 2)) ? i + 3 : i + 2;
+            if (is_one_of({"feet", "foot", "miles", "metres", "meters", "km", "kilometres", "kilometers", "inches", "pounds", "kg",
+                           "kilos", "stone", "litres", "liters", "gallons", "celsius", "fahrenheit", "euros", "dollars", "yards",
+                           "ounces", "grams", "cm", "mm", "mpg", "acres", "hectares"},
+                          lower_word_at(tokens, unit)))
+                return true;
+        }
         // "What is 3 squared plus 4 squared?", "48 divided by 6", "17 times 23":
         // numbers joined by the words of arithmetic.
         if (tokens[i].kind == QuestionTokenKind::Number) {
@@ -2002,12 +2032,13 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                 return true;
         }
         // "How many grams is 3/4 cup of sugar?", "how many ml are in 2 tablespoons?": a conversion.
+        const std::size_t unit_at = is_one_of({"square", "cubic"}, lower_word_at(tokens, i + 2)) ? i + 3 : i + 2;
         if (w == "how" && lower_word_at(tokens, i + 1) == "many" &&
-            is_one_of({"grams", "kilograms", "kg", "ounces", "oz", "pounds", "lbs", "cups", "ml", "millilitres", "milliliters",
+            is_one_of({"acres", "hectares", "grams", "kilograms", "kg", "ounces", "oz", "pounds", "lbs", "cups", "ml", "millilitres", "milliliters",
                        "litres", "liters", "teaspoons", "tablespoons", "tbsp", "tsp", "pints", "quarts", "gallons", "inches",
                        "feet", "yards", "miles", "km", "kilometres", "kilometers", "metres", "meters", "cm", "mm", "stone"},
-                      lower_word_at(tokens, i + 2)) &&
-            is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will"}, lower_word_at(tokens, i + 3)) &&
+                      lower_word_at(tokens, unit_at)) &&
+            is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will", "and"}, lower_word_at(tokens, unit_at + 1)) &&
             !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "sample", "expected"}))
             return true;
         // "How much sand do I need for 350 kg of concrete?"
@@ -2099,9 +2130,10 @@ bool asks_a_betting_return(Tokens tokens) {
             w == "average" || w == "mean")
             return false;
         bet = bet || w == "bet" || w == "bets" || w == "stake" || w == "wager" || w == "accumulator" || w == "payout";
-        // "how much do I get back", "what do I win".
+        // "how much do I get back", "what do I win", "my total return".
         how_much = how_much || (w == "much" && i > 0 && tokens[i - 1].lower == "how") ||
-                   ((w == "win" || w == "collect") && i >= 2 && tokens[i - 2].lower == "do");
+                   ((w == "win" || w == "collect") && i >= 2 && tokens[i - 2].lower == "do") ||
+                   ((w == "return" || w == "returns") && i > 0 && is_one_of({"my", "total", "the"}, tokens[i - 1].lower));
     }
     return bet && how_much;
 }
@@ -2126,7 +2158,9 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
-    if (says_a_science_word(tokens) && !writes_a_list(tokens) && !says_statistics_word(model, index, tokens, true, true))
+    if (says_a_science_word(tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
+        (!writes_a_list(tokens) ||
+         std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(), [](const std::string& d) { return is_word_doubt(d); })))
         return "science";
     if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
@@ -2173,13 +2207,21 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     // ("normal with mean 500 ... below 420") is a probability question in
     // everyday words; a chance beside one number is a forecast.
     if (top.inputs.size() >= 2 && top.unread == 0 && asks_a_chance(tokens)) return nullptr;
-    // A reading that places none of the question's numbers and doubts its
-    // words explains little of it; unless a term only statistics uses is
-    // said ("McNemar", "Weibull", "SEM"), the terms it meets are those of
-    // another subject ("the budget variance", "magnetic deviation", "what
-    // proportion of the carbon-14 remains").
-    if (word_doubt && numbers_unplaced &&
-        !states_counts_or_a_level(tokens) && !asks_a_chance(tokens) && !states_a_chance_or_weights(tokens) &&
+    // A reading in doubt that places none of the question's few numbers
+    // explains little of it; unless counts, a level, chances or weights are stated or
+    // a term only statistics uses is said ("McNemar", "Weibull", "SEM"), the
+    // terms it meets are those of another subject ("the budget variance",
+    // "magnetic deviation", "what proportion of the carbon-14 remains").
+    const auto numbers = std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    });
+    // "64% last year; of 150 this year 105 passed": a share beside two counts is data.
+    std::size_t shares = 0;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].kind == QuestionTokenKind::Number && (tokens[i + 1].text == "%" || lower_word_at(tokens, i + 1) == "percent"))
+            ++shares;
+    const bool share_and_counts = shares == 1 && numbers >= 3;
+    if (numbers_unplaced && numbers <= 4 && !share_and_counts && !top.doubts.empty() && !states_counts_or_a_level(tokens) && !states_a_chance_or_weights(tokens) &&
         !says_statistics_word(model, index, tokens, true, true, true))
         return "places none of its numbers";
     if (!says_statistics_word(model, index, tokens)) return "no statistics word";

@@ -6326,5 +6326,40 @@ TEST(StatisticsAsk, EverydayWordsWithoutDataAndArithmeticAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// A reading in doubt that places none of a few numbers meets the terms of
+// another subject: a budget's variance, a compass's deviation, an isotope's
+// proportion left, an inequality's interval, a triangle's median, code.
+// Counts, a share beside counts, chances and a named method are data.
+TEST(StatisticsAsk, TermsOfOtherSubjectsBesideUnplacedNumbersAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Our kitchen refit was budgeted at 12,000 and came to 13,100. What's the budget variance in percent?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The chart says variation 4\u00b0 W and my compass deviation is 1\u00b0 E; what is the true bearing?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"Solve 2x + 3 > 11 and give the answer as an interval.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In a triangle with sides 5, 6 and 7, how long is the median to the longest side?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What proportion of a dose of iodine-131 is left after 24 days?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In Python, what does round(2.675, 2) give?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My laptop CPU runs at 2.4 GHz; how many cycles happen in 3 ms?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many square feet is a 12 m by 9 m room?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A 5/1 shot wins and I staked \u00a310. What's my total return?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Pancakes need flour and milk in what proportion, 1 to 2?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Read: a statistical function called, a design's size, a share beside counts.
+        {"In Excel, what does =NORM.DIST(1.5, 0, 1, TRUE) give?", "SOLVED", "normal_probability_below", nullptr},
+        {"Our 2 x 2 factorial trial had factors heat and time. Estimate the effects.", "NEEDS_INPUT",
+         "factorial_2x2_effects", nullptr},
+        {"The pass rate was 64% last year; of 150 students this year 105 passed. Has it gone up?", nullptr, nullptr,
+         nullptr},
+    };
+    for (const ReplyCase& c : cases) {
+        if (c.outcome || c.capability) {
+            expect_reply(c.question, c.outcome, c.capability, c.inputs);
+            continue;
+        }
+        const json::Value r = answer_question(statistics_model(), c.question);
+        EXPECT_FALSE(r.get("capability").is_null()) << c.question << "\n" << json::write(r);
+    }
+}
 }  // namespace
 }  // namespace qv::stats
