@@ -2041,6 +2041,10 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will", "and"}, lower_word_at(tokens, unit_at + 1)) &&
             !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "sample", "expected"}))
             return true;
+        // "1.5 million hours - how many years is that?"
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" && is_one_of(kTimeUnits, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"is", "'s"}, lower_word_at(tokens, i + 3)) && is_one_of({"that", "it", "this"}, lower_word_at(tokens, i + 4)))
+            return true;
         // "How much sand do I need for 350 kg of concrete?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "much" && lower_word_at(tokens, i + 3) == "do" && is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 4)) &&
             lower_word_at(tokens, i + 5) == "need")
@@ -2443,6 +2447,21 @@ void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std:
     doubt_readings_named(
         model, readings, [](const std::string& name) { return name.find("z-test for a mean") != std::string::npos; },
         "the question asks for a t-test, and this z-test takes sigma as known");
+}
+
+// "A 95% interval ... how many times bigger than a 90% one?": a margin of
+// error of half or more of every share is no margin a question sets for a
+// proportion; the share placed there was said for something else.
+void doubt_a_margin_that_covers_every_share(const Model& model, std::vector<Reading>& readings) {
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("proportion") == std::string::npos) continue;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol != "margin") continue;
+            const double v = in.value.is_float() ? in.value.as_float() : in.value.is_int() ? static_cast<double>(in.value.as_int()) : 0.0;
+            if (v >= 0.5 && v < 1) r.doubts.push_back("a margin of error of half or more of every share was not asked for");
+        }
+    }
 }
 
 // "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
@@ -4435,6 +4454,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_another_family_beside_a_named_normal(model, tokens, readings);
     doubt_binomial_of_an_ordinal_success(model, tokens, readings);
     doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
+    doubt_a_margin_that_covers_every_share(model, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

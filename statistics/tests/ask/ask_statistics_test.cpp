@@ -6345,6 +6345,10 @@ TEST(StatisticsAsk, TermsOfOtherSubjectsBesideUnplacedNumbersAreNotRead) {
         {"How many square feet is a 12 m by 9 m room?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"A 5/1 shot wins and I staked \u00a310. What's my total return?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Pancakes need flour and milk in what proportion, 1 to 2?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The MTBF of my hard drive is 2 million hours. How many years is that?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // A share said for something else is no margin of error: asked for, not answered.
+        {"A 99% confidence interval for a proportion, how many times wider is it than an 80% one?", "NEEDS_INPUT",
+         "sample_size_proportion", nullptr},
         // Read: a statistical function called, a design's size, a share beside counts.
         {"In Excel, what does =NORM.DIST(1.5, 0, 1, TRUE) give?", "SOLVED", "normal_probability_below", nullptr},
         {"Our 2 x 2 factorial trial had factors heat and time. Estimate the effects.", "NEEDS_INPUT",
