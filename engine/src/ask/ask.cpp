@@ -857,11 +857,16 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
                    "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
                   before(i)) ||
-               is_one_of({"vote", "trick", "boost", "issues"}, next) || (prev == "of" && i >= 2 && lower_word_at(tokens, i - 2) == "vote") ||
+               is_one_of({"vote", "trick", "boost", "issues"}, next) || prev == "zero" ||
+               (next == "and" && lower_word_at(tokens, i + 2) == "supply") ||
+               (next == "in" && is_one_of({"my", "your", "his", "her", "our", "their", "myself", "yourself"}, lower_word_at(tokens, i + 2))) ||
+               (prev == "of" && i >= 2 && lower_word_at(tokens, i - 2) == "vote") ||
                (prev == "no" && i >= 3 && lower_word_at(tokens, i - 2) == "of" && lower_word_at(tokens, i - 3) == "vote");
     }
     if (w == "trial" || w == "trials")
         return is_one_of({"free", "time", "court", "jury", "murder"}, prev) ||
+               // "trial and error", "trial and improvement": a way to solve.
+               (next == "and" && is_one_of({"error", "improvement"}, lower_word_at(tokens, i + 2))) ||
                is_one_of({"period", "version", "subscription", "lesson", "session", "class", "membership"}, next) ||
                (next == "for" && is_one_of({"the", "a", "an", "our", "my"}, lower_word_at(tokens, i + 2)));
     // "a sample rate of 44.1 kHz" is audio.
@@ -878,6 +883,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                (is_one_of({"rate", "rates"}, next) && is_one_of({"for", "of"}, lower_word_at(tokens, i + 2)));
     if (w == "regression") {
         if (is_one_of({"sleep", "toddler", "age", "baby", "infant", "into"}, prev)) return true;
+        // "regression testing", "our regression test suite": software.
+        if (is_one_of({"test", "tests", "testing", "suite", "suites", "bug", "bugs"}, next)) return true;
         // "gone backwards with potty training ... is that a normal regression?"
         for (std::size_t k = i >= 12 ? i - 12 : 0; k < i; ++k)
             if (is_one_of({"potty", "toddler", "puppy", "baby", "sleep", "tantrums"}, lower_word_at(tokens, k))) return true;
@@ -1023,7 +1030,8 @@ bool says_an_everyday_phrase(Tokens tokens) {
 constexpr std::string_view kTermsOfOtherSubjects[] = {
     "variance", "deviation", "variation", "proportion", "proportional", "significance", "significant", "confidence",
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
-    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero", "predict", "prediction"};
+    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero", "predict", "prediction", "non", "alpha", "equal",
+    "slope", "log", "exactly", "survive", "differ", "trial", "observed"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1213,6 +1221,8 @@ bool asks_to_solve_an_equation(Tokens tokens) {
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
             tokens[i - 1].kind == QuestionTokenKind::Number)
             term = true;
+        // "x³ + x = 40": a power of the unknown.
+        if (t.text.find("\u00b2") != std::string::npos || t.text.find("\u00b3") != std::string::npos || t.text == "^") term = true;
     }
     return solve && equals && term;
 }
@@ -1481,7 +1491,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     static constexpr std::string_view kSoftware[] = {
         "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
         "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
-        "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest"};
+        "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest", "bash", "powershell", "git", "pytest",
+        "docker", "stdout", "stderr"};
     auto software_at = [&](std::size_t i) {
         std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) return false;
@@ -1524,6 +1535,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     values = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
+        // "an int[] array": brackets with nothing in them are code.
+        if (t.kind == QuestionTokenKind::List && (t.text == "[]" || t.text == "()")) continue;
         // The numbers of code a program is asked about are its arguments, no values.
         if (t.kind == QuestionTokenKind::List) {
             if (!(software && call)) return false;
@@ -1633,6 +1646,17 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             lower_word_at(tokens, i + 2) == "difference")
             advice = true;
         if (w == "doing" && lower_word_at(tokens, i + 1) == "wrong") advice = true;
+        // "What should I do next?", "does that count as osteopenia?", "what counts as a
+        // significant change", "or is that just hype?", "can I sue", "am I legally required".
+        if (w == "what" && lower_word_at(tokens, i + 1) == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
+            lower_word_at(tokens, i + 3) == "do")
+            advice = true;
+        if ((w == "count" && lower_word_at(tokens, i + 1) == "as" && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i - 1))) ||
+            (w == "counts" && lower_word_at(tokens, i + 1) == "as" && lower_word_at(tokens, i - 1) == "what"))
+            advice = true;
+        if (is_one_of({"hype", "myth", "folklore"}, w)) advice = true;
+        if (is_one_of({"sue", "waive", "evict", "legally"}, w))
+            if (yes_no_opens_before(i, 8, {"can", "may", "could", "am", "is", "are", "do", "does"})) advice = true;
         // "How do I fix a 500 internal server error?": a repair, whatever its numbers.
         if (w == "how" && is_one_of({"do", "can", "could", "should"}, lower_word_at(tokens, i + 1)) &&
             is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 2)) &&
@@ -1686,12 +1710,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             for (std::size_t k = 0; k < i && !advice; ++k)
                 if (sentence_start(k) && is_one_of({"is", "are", "does", "do", "can", "will", "must"}, lower_word_at(tokens, k)))
                     advice = true;
-        // "What's a good cooking time, 9 or 12 min?": a choice of two figures asked of experience.
-        if (w == "good" && i > 0 && lower_word_at(tokens, i - 1) == "a")
-            for (std::size_t k = i + 1; k + 2 < tokens.size(); ++k)
-                if (tokens[k].kind == QuestionTokenKind::Number && tokens[k + 1].lower == "or" &&
-                    tokens[k + 2].kind == QuestionTokenKind::Number)
+        // "What's a good cooking time, 9 or 12 min?", "which works better, 80 Hz or
+        // 4 Hz?": a choice of two figures asked of experience.
+        if ((w == "good" && i > 0 && lower_word_at(tokens, i - 1) == "a") || w == "better" || w == "best")
+            for (std::size_t k = i + 1; k + 2 < tokens.size(); ++k) {
+                // "9 or 12 min", "80 Hz or 4 Hz".
+                const std::size_t o = k + 1 < tokens.size() && is_word(tokens[k + 1]) && tokens[k + 1].lower != "or" ? k + 2 : k + 1;
+                if (tokens[k].kind == QuestionTokenKind::Number && lower_word_at(tokens, o) == "or" && o + 1 < tokens.size() &&
+                    tokens[o + 1].kind == QuestionTokenKind::Number)
                     advice = true;
+            }
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "the" &&
             is_one_of({"average", "mean", "median", "typical", "usual"}, lower_word_at(tokens, i + 3)))
             past_figure = true;
@@ -1923,7 +1951,9 @@ bool asks_geometry_or_calculus(Tokens tokens) {
         if (t.lower == "f" && i + 4 < tokens.size() && tokens[i + 1].text == "(" && tokens[i + 2].lower == "x" &&
             tokens[i + 3].text == ")" && tokens[i + 4].text == "=")
             for (std::size_t k = i + 5; k < tokens.size() && k <= i + 8; ++k)
-                if (tokens[k].text == "^" || tokens[k].text == "\u00b2" || tokens[k].text == "\u00b3") function = true;
+                if (tokens[k].text == "^" || tokens[k].text.find("\u00b2") != std::string::npos ||
+                    tokens[k].text.find("\u00b3") != std::string::npos)
+                    function = true;
     }
     return (shape && measure) || (function && calculus);
 }
@@ -1965,7 +1995,9 @@ bool says_a_science_word(Tokens tokens) {
         "wavelength", "momentum", "torque", "acceleration", "velocity", "elasticity", "enthalpy", "molar", "moles",
         "molarity", "kinetic", "ohm", "ohms", "longitude", "latitude", "newtons", "joules", "bending", "refraction",
         "friction", "bohr", "orbit", "orbital", "hydrogen", "oxygen", "propane", "methane", "combustion", "perihelion",
-        "aphelion", "isotope", "isotopes", "compass", "magnetic", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
+        "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
+        "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
+        "equal-tempered", "semitone", "semitones", "handicap", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2040,6 +2072,18 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                       lower_word_at(tokens, unit_at)) &&
             is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will", "and"}, lower_word_at(tokens, unit_at + 1)) &&
             !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "sample", "expected"}))
+            return true;
+        // "What do I pay now?", "what will I pay for 3 nights?"
+        if (w == "what" && is_one_of({"do", "will", "would", "should"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) && lower_word_at(tokens, i + 3) == "pay" &&
+            !says_any_word(tokens, {"mean", "average", "probability", "chance", "expected", "expect"}))
+            return true;
+        // "a 1:2:4 concrete mix": parts of a mix written as a ratio.
+        if (tokens[i].kind == QuestionTokenKind::Number && i + 4 < tokens.size() && tokens[i + 1].text == ":" &&
+            tokens[i + 2].kind == QuestionTokenKind::Number && tokens[i + 3].text == ":" &&
+            tokens[i + 4].kind == QuestionTokenKind::Number && says_any_word(tokens, {"mix", "ratio", "parts"}) &&
+            !says_any_word(tokens, {"fit", "fits", "test", "expected", "expect", "expects", "goodness", "chi", "chi-square",
+                                    "observed", "counts", "sample", "significance"}))
             return true;
         // "1.5 million hours - how many years is that?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "many" && is_one_of(kTimeUnits, lower_word_at(tokens, i + 2)) &&

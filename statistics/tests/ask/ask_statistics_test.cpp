@@ -6365,5 +6365,35 @@ TEST(StatisticsAsk, TermsOfOtherSubjectsBesideUnplacedNumbersAreNotRead) {
         EXPECT_FALSE(r.get("capability").is_null()) << c.question << "\n" << json::write(r);
     }
 }
+// Circuits, the sky, software suites, facts checked, a body's scores,
+// premiums, mixes, law and doses are not statistics, though they say a
+// factor, a regression, a correlation, a trial or an observed value; a
+// ratio to fit counts to and a system's parts are.
+TEST(StatisticsAsk, WordsOfTheWorkshopTheSkyAndTheLawAreNotRead) {
+    const ReplyCase cases[] = {
+        {"My amp has a non-inverting op-amp stage with Rf = 10k and Rg = 1k. What's the gain in dB?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"A quasar shows redshift z = 2.1. What's the observed wavelength of a 121.6 nm line?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"Our regression test suite takes 20 minutes. How do I run it on 3 machines?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is there a link between 2 glasses of red wine a day and a longer life, or is that a myth?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"My bone density T-score is -1.8. Does that count as osteopenia?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The insurer applies a loyalty factor of 0.85 to my 940 premium. What do I pay?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"For a 1:3:6 mortar mix, how much sand goes into 2 cubic metres?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can I sue my builder if the 12,000 extension is 3 months late?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which works better for sleep, 3 mg or 10 mg of melatonin?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Use trial and error to solve x\u00b2 + 2x = 20 to one decimal place.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"bash: how do I send stdout and stderr to one file?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I write a Java method that returns the mean of an int[] array?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Peas should come in a 9:3:3:1 ratio; we counted 315, 108, 101 and 32. Do they fit?", "SOLVED",
+         "chi_square_goodness_of_fit", nullptr},
+        {"A tuner (R = 0.98), an amplifier (R = 0.97) and a speaker (R = 0.99) must all work. What is the system "
+         "reliability?",
+         "SOLVED", "series_system_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
