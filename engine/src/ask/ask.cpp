@@ -850,6 +850,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
     if (w == "median") return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next);
+    // "odds and ends", "at odds with".
+    if (w == "odds") return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with");
     if (w == "confidence") {
         // "build confidence intervals" is statistics again.
         if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
@@ -1492,7 +1494,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
         "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
         "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest", "bash", "powershell", "git", "pytest",
-        "docker", "stdout", "stderr"};
+        "docker", "stdout", "stderr", "google", "typeform"};
     auto software_at = [&](std::size_t i) {
         std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) return false;
@@ -1627,7 +1629,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
                 "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
-                "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal"},
+                "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal", "get", "rest"},
                lower_word_at(tokens, i + 2)) &&
             !asks_how_many_before(tokens, i))
             advice = true;
@@ -1654,7 +1656,18 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if ((w == "count" && lower_word_at(tokens, i + 1) == "as" && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i - 1))) ||
             (w == "counts" && lower_word_at(tokens, i + 1) == "as" && lower_word_at(tokens, i - 1) == "what"))
             advice = true;
-        if (is_one_of({"hype", "myth", "folklore"}, w)) advice = true;
+        if (is_one_of({"hype", "myth", "folklore", "suing", "lawsuit"}, w)) advice = true;
+        // "Do I have to fill it in?", "do I need a tree survey before I fell it?",
+        // "what can I make for tea?": what one must or can do.
+        if (w == "do" && clause_start(i) && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
+            ((lower_word_at(tokens, i + 2) == "have" && lower_word_at(tokens, i + 3) == "to") ||
+             (lower_word_at(tokens, i + 2) == "need" && is_one_of({"a", "an", "to", "planning", "permission"}, lower_word_at(tokens, i + 3)))))
+            advice = true;
+        if (w == "what" && lower_word_at(tokens, i + 1) == "can" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"make", "cook", "bake", "do", "use"}, lower_word_at(tokens, i + 3)))
+            advice = true;
+        // "Google Forms or Typeform - which one ...": a choice of programs.
+        if (w == "which" && software) choice = true;
         if (is_one_of({"sue", "waive", "evict", "legally"}, w))
             if (yes_no_opens_before(i, 8, {"can", "may", "could", "am", "is", "are", "do", "does"})) advice = true;
         // "How do I fix a 500 internal server error?": a repair, whatever its numbers.
@@ -1723,6 +1736,12 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "the" &&
             is_one_of({"average", "mean", "median", "typical", "usual"}, lower_word_at(tokens, i + 3)))
             past_figure = true;
+        // "What's the expected lifespan of a boiler fitted in 2011?": a figure to look up.
+        if ((is_one_of({"what's", "whats"}, w) || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
+            lower_word_at(tokens, w == "what" ? i + 2 : i + 1) == "the" &&
+            is_one_of({"expected", "typical", "usual", "normal"}, lower_word_at(tokens, w == "what" ? i + 3 : i + 2)) &&
+            is_one_of({"lifespan", "life", "lifetime", "cost", "price", "salary", "size"}, lower_word_at(tokens, w == "what" ? i + 4 : i + 3)))
+            past_figure = true;
         // "What were Leicester's odds of winning the league in 2015-16?"
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 5; ++k)
@@ -1758,13 +1777,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
 // a request to write a piece of prose asks for no number, whatever
 // statistics words the story around it uses.
 bool asks_to_write_prose(Tokens tokens) {
-    static constexpr std::string_view kWriting[] = {"write", "draft", "compose", "make", "create", "plan"};
+    static constexpr std::string_view kWriting[] = {"write", "draft", "compose", "make", "create", "plan", "word", "phrase"};
     static constexpr std::string_view kProse[] = {"release", "letter",  "email",  "e-mail", "poem",    "essay",
                                                   "story",   "speech",  "post",   "tweet",  "caption", "slogan",
                                                   "article", "blog",    "song",   "joke",   "message", "invitation",
                                                   "apology", "limerick", "haiku", "paragraph", "query", "script",
                                                   "program", "function", "macro", "regex", "timetable", "rota",
-                                                  "itinerary", "schedule"};
+                                                  "itinerary", "schedule", "memo", "notice", "announcement",
+                                                  "correction"};
     auto in = [](std::span<const std::string_view> list, std::string_view w) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
@@ -1997,7 +2017,8 @@ bool says_a_science_word(Tokens tokens) {
         "friction", "bohr", "orbit", "orbital", "hydrogen", "oxygen", "propane", "methane", "combustion", "perihelion",
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
-        "equal-tempered", "semitone", "semitones", "handicap", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
+        "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2073,15 +2094,23 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             is_one_of({"is", "are", "in", "make", "makes", "to", "per", "does", "do", "would", "will", "and"}, lower_word_at(tokens, unit_at + 1)) &&
             !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "sample", "expected"}))
             return true;
+        // "The recipe is for a 20 cm tin: what factor do I scale the ingredients by?"
+        if (is_one_of({"recipe", "recipes", "ingredients"}, w) &&
+            says_any_word(tokens, {"scale", "double", "halve", "tin", "serves", "feeds", "multiply", "convert"}) &&
+            !says_any_word(tokens, {"mean", "average", "probability", "chance", "sd", "deviation", "median", "test"}))
+            return true;
         // "What do I pay now?", "what will I pay for 3 nights?"
         if (w == "what" && is_one_of({"do", "will", "would", "should"}, lower_word_at(tokens, i + 1)) &&
-            is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) && lower_word_at(tokens, i + 3) == "pay" &&
+            is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"pay", "sell", "charge", "scale"}, lower_word_at(tokens, i + 3)) &&
             !says_any_word(tokens, {"mean", "average", "probability", "chance", "expected", "expect"}))
             return true;
-        // "a 1:2:4 concrete mix": parts of a mix written as a ratio.
-        if (tokens[i].kind == QuestionTokenKind::Number && i + 4 < tokens.size() && tokens[i + 1].text == ":" &&
-            tokens[i + 2].kind == QuestionTokenKind::Number && tokens[i + 3].text == ":" &&
-            tokens[i + 4].kind == QuestionTokenKind::Number && says_any_word(tokens, {"mix", "ratio", "parts"}) &&
+        // "a 1:2:4 concrete mix", "leaves are 60:1 ... what should I mix in": parts of a mix written as a ratio.
+        if (tokens[i].kind == QuestionTokenKind::Number && i + 2 < tokens.size() && tokens[i + 1].text == ":" &&
+            tokens[i + 2].kind == QuestionTokenKind::Number &&
+            ((i + 4 < tokens.size() && tokens[i + 3].text == ":" && tokens[i + 4].kind == QuestionTokenKind::Number &&
+              says_any_word(tokens, {"ratio", "parts"})) ||
+             says_any_word(tokens, {"mix", "mixing", "dilute", "dilution"})) &&
             !says_any_word(tokens, {"fit", "fits", "test", "expected", "expect", "expects", "goodness", "chi", "chi-square",
                                     "observed", "counts", "sample", "significance"}))
             return true;
@@ -2207,6 +2236,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
     if (says_a_science_word(tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
+        !says_name_phrase(model, tokens, readings.front()) &&
         (!writes_a_list(tokens) ||
          std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(), [](const std::string& d) { return is_word_doubt(d); })))
         return "science";

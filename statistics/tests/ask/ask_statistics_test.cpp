@@ -6395,5 +6395,27 @@ TEST(StatisticsAsk, WordsOfTheWorkshopTheSkyAndTheLawAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+// The kitchen, the household, work and the law: what one must or can do,
+// a figure to look up, a price to charge, a recipe scaled, a mix, a memo
+// and a choice of programs are not statistics; a success rate of a recipe's
+// bakes and a statistic named whole of readings are.
+TEST(StatisticsAsk, ErrandsOfHomeAndWorkAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Just odds and ends left in the cupboard: 3 potatoes and a tin of beans. What can I cook?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the expected lifespan of a dishwasher bought in 2016?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I'm suing a garage for 900 over a botched repair. What's the standard of evidence in small claims?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Do I have to give 4 weeks' notice if my contract says 1 month?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Do I need planning permission for a 3 m garden shed?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many megawatts does a 2 MW wind turbine make in a day at 35 percent capacity?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My cake recipe serves 8 in a 20 cm tin. What do I scale it by for a 23 cm tin?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I have a 20% margin target on a $45 cost. What do I sell it for?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Leaves are about 60:1 carbon to nitrogen and grass 20:1. How much of each should I mix in?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Google Sheets or Excel - which one handles 50,000 rows better?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I word a memo about the 3 days of downtime?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I baked my bread recipe 30 times and 24 rose well. Give me a 95% Wilson interval for the success rate.", "SOLVED", "wilson_interval", nullptr},
+        {"Compute the median absolute deviation of the humidity readings I logged.", "NEEDS_INPUT", "median_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
