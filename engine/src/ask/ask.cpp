@@ -849,7 +849,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
-    if (w == "median") return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next);
+    // "the median strip", "the road's median is 2.5 m wide".
+    if (w == "median")
+        return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next) ||
+               is_one_of({"road's", "road", "highway", "highway's", "motorway", "freeway", "roadway", "grass", "central"}, prev) ||
+               soon(i, 6, {"wide", "width", "lanes", "lane", "kerb", "curb"});
     // "odds and ends", "at odds with".
     if (w == "odds") return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with");
     if (w == "confidence") {

@@ -6305,6 +6305,8 @@ TEST(StatisticsAsk, IsTheDieFairBesideItsCountsIsRead) {
 TEST(StatisticsAsk, EverydayWordsWithoutDataAndArithmeticAreNotRead) {
     const ReplyCase cases[] = {
         {"What is the range of wavelengths of visible light?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The motorway's median is 3 m wide and each lane 3.6 m; how wide is the carriageway?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
         {"What mode should I set my dishwasher to for glasses?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the sum of 14, 22 and 35?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is 3 squared plus 4 squared?", "OUT_OF_SCOPE", nullptr, nullptr},
