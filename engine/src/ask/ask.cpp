@@ -1374,6 +1374,8 @@ bool speaks_of_a_set_of_values(Tokens tokens) {
         if (!is_word(tokens[i])) continue;
         if (collections->contains(normalize_word(tokens[i].lower))) return true;
         if (!determiners->contains(normalize_word(tokens[i].lower))) continue;
+        // "these days": now, not a set of values.
+        if (is_one_of({"these", "those"}, tokens[i].lower) && lower_word_at(tokens, i + 1) == "days") continue;
         // The noun the determiner opens ends at a preposition, a conjunction or a verb.
         std::string head;
         for (std::size_t j = i + 1; j < tokens.size() && j <= i + 4 && is_word(tokens[j]) &&

@@ -6305,6 +6305,7 @@ TEST(StatisticsAsk, IsTheDieFairBesideItsCountsIsRead) {
 TEST(StatisticsAsk, EverydayWordsWithoutDataAndArithmeticAreNotRead) {
     const ReplyCase cases[] = {
         {"What is the range of wavelengths of visible light?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the population of red squirrels on Anglesey these days?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The motorway's median is 3 m wide and each lane 3.6 m; how wide is the carriageway?", "OUT_OF_SCOPE", nullptr,
          nullptr},
         {"What mode should I set my dishwasher to for glasses?", "OUT_OF_SCOPE", nullptr, nullptr},
