@@ -1583,7 +1583,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             trouble = true;
         if (w == "syntax") choice = true;
         if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed",
-                               "coined", "named", "first"},
+                               "coined", "named", "first", "wrote", "founded", "painted", "composed", "directed", "built"},
                               lower_word_at(tokens, i + 1)) ||
                            (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up")))
             history = true;
@@ -1705,6 +1705,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "is it worth it", "the odds the season pass pays off", "does my time
         // still count", "the world record for the 100 m".
         if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" && (i + 2 == tokens.size() || tokens[i + 2].text == "?")) ||
+            (w == "worth" && is_one_of({"reading", "watching", "buying", "seeing", "visiting", "learning"}, lower_word_at(tokens, i + 1))) ||
             (is_one_of({"pay", "pays", "paid"}, w) && lower_word_at(tokens, i + 1) == "off") ||
             (w == "count" && lower_word_at(tokens, i - 1) == "still") || (w == "record" && lower_word_at(tokens, i - 1) == "world"))
             advice = true;

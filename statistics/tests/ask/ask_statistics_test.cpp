@@ -6415,6 +6415,7 @@ TEST(StatisticsAsk, ErrandsOfHomeAndWorkAreNotRead) {
         {"Leaves are about 60:1 carbon to nitrogen and grass 20:1. How much of each should I mix in?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Google Sheets or Excel - which one handles 50,000 rows better?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How do I word a memo about the 3 days of downtime?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Who wrote 'The Black Swan', and is it worth reading at 15?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"I baked my bread recipe 30 times and 24 rose well. Give me a 95% Wilson interval for the success rate.", "SOLVED", "wilson_interval", nullptr},
         {"Compute the median absolute deviation of the humidity readings I logged.", "NEEDS_INPUT", "median_absolute_deviation", nullptr},
     };
