@@ -15677,6 +15677,23 @@ bool everyday_compound(std::string_view before, std::string_view w) {
     return false;
 }
 
+// "I'm worried", "we've logged": a pronoun and its verb run together, written
+// with the apostrophe, never a symbol of what is asked.
+bool pronoun_contraction(std::string_view w) {
+    const std::size_t at = w.find('\'');
+    if (at == std::string_view::npos || at == 0) return false;
+    const std::string_view tail = w.substr(at + 1);
+    return tail == "m" || tail == "re" || tail == "ve" || tail == "ll" || tail == "d";
+}
+
+// "the first reply", "the last visit": an order word before a noun says which
+// of the user's events was measured, not a result of the capability.
+bool order_word(std::string_view w) {
+    for (std::string_view o : {"first", "second", "third", "last", "final", "next", "initial", "previous"})
+        if (w == o) return true;
+    return false;
+}
+
 // "the survival rate", "the side-effect rate", "the pass percentage": for a
 // proportion, the word before the rate says what was counted.
 bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view next_part) {
@@ -17926,6 +17943,11 @@ void read_asked_phrase(ReadState& s) {
         WordSet measured_words;
         for (std::size_t i = 0; i < s.n; ++i)
             if (is_word(s.tokens[i]) && measured_in_a_unit(s, i)) measured_words.insert(normalize_word(s.tokens[i].lower));
+        // The phrase's words lose their apostrophes: "I'm" is read as "im".
+        WordSet contracted;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && pronoun_contraction(s.tokens[i].lower))
+                contracted.insert(without_apostrophes(s.tokens[i].lower));
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
@@ -17934,6 +17956,7 @@ void read_asked_phrase(ReadState& s) {
             const std::string nn = normalize_word(h);
             const std::string before_h = std::exchange(head_before, h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (contracted.contains(h)) continue;
             if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
@@ -18070,6 +18093,11 @@ void read_asked_phrase(ReadState& s) {
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
                 if (everyday_compound(before, part)) continue;
+                // Only with values stated and a following noun that names no capability:
+                // "the first success" still tells the geometric apart.
+                if (order_word(part) && s.states_values && !next.empty() && !is_stop_word(next) &&
+                    !names_capability_as_said(s, next))
+                    continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
                 if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;

@@ -1,0 +1,55 @@
+// The question reader on words of everyday speech that stand before the asked
+// quantity but name none: a pronoun run together with its verb ("I'm",
+// "we've"), and an order word that says which of the user's events was
+// timed ("the first reply").
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "I'm worried - could you ...": the apostrophe is dropped when the asked
+// phrase is read, which left "im" looking like a symbol. Written without the
+// apostrophe and asked for, the letters stay a symbol the reader cannot place.
+TEST(EverydaySpeechAsk, PronounContractionIsNoSymbol) {
+    const ReplyCase cases[] = {
+        {"Residuals from my price model in date order: 0.6, -0.3, 1.2, -0.8, 0.2, 0.9, -0.5. I'm concerned - "
+         "could you work out the Durbin-Watson statistic?",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.6,-0.3,1.2,-0.8,0.2,0.9,-0.5]})"},
+        {"Residuals from my price model in date order: 0.6, -0.3, 1.2, -0.8, 0.2, 0.9, -0.5. We've a hunch "
+         "they drift - could you work out the Durbin-Watson statistic?",
+         "SOLVED", "durbin_watson", R"({"residuals":[0.6,-0.3,1.2,-0.8,0.2,0.9,-0.5]})"},
+        // No apostrophe: "im" is asked for as a symbol and stays in doubt.
+        {"Residuals from my price model in date order: 0.6, -0.3, 1.2, -0.8, 0.2, 0.9, -0.5. I'd like to know - "
+         "what is im?",
+         "NEEDS_INPUT", "durbin_watson", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "how long callers waited for a first reply": with the values stated, an
+// order word before a noun that names no capability picks out the event the
+// user timed. Before a noun that does ("the first success"), it still names
+// the geometric setting.
+TEST(EverydaySpeechAsk, OrderWordBeforePlainNounNamesNoResult) {
+    const ReplyCase cases[] = {
+        {"Three help lines logged how many minutes callers waited for a first reply. Line A: 6, 9, 4, 8, 5. "
+         "Line B: 31, 44, 26, 52. Line C: 13, 10, 17, 18, 12. The waits are skewed, so use the Kruskal-Wallis "
+         "test to compare the three lines.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[6,9,4,8,5],"g2":[31,44,26,52],"g3":[13,10,17,18,12]})"},
+        {"Nurses timed how long patients waited for their first visit at three wards. Ward A: 6, 9, 4, 8, 5. "
+         "Ward B: 31, 44, 26, 52. Ward C: 13, 10, 17, 18, 12. Use the Kruskal-Wallis test to compare the three "
+         "wards.",
+         "SOLVED", "kruskal_wallis", R"({"g1":[6,9,4,8,5],"g2":[31,44,26,52],"g3":[13,10,17,18,12]})"},
+        // "the first success" is the geometric setting's own wording.
+        {"Each trial succeeds with probability 0.25. What is the probability that the first success comes on "
+         "the 4th trial?",
+         "SOLVED", "geometric_probability", R"({"p":0.25,"k":4})"},
+        {"A die lands on six with probability 1/6. What is the probability that the first six comes on the 3rd "
+         "roll?",
+         "SOLVED", "geometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
