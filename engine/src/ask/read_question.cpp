@@ -15316,13 +15316,24 @@ bool item_of_asked_reliability(const ReadState& s, std::size_t i) {
         return true;
     static constexpr std::string_view kBetween[] = {"of", "the", "our", "this", "that", "its", "their", "my", "your",
                                                     "whole", "entire", "overall", "is", "are", "a", "an"};
-    for (std::size_t back = 1; back <= 4 && back <= i; ++back) {
+    // "the reliability of the cooling unit?": up to two words before the noun
+    // that ends the phrase say what kind of system it is, once "of" ties it.
+    const bool ends_phrase = i + 1 >= s.n || !is_word(s.tokens[i + 1]);
+    std::size_t modifiers = 0;
+    bool tied = false;
+    for (std::size_t back = 1; back <= 6 && back <= i; ++back) {
         const QuestionToken& t = s.tokens[i - back];
         if (!is_word(t)) return false;
         if (t.lower.starts_with("reliab") || t.lower.starts_with("realib") || t.lower.starts_with("relab") ||
             t.lower == "availability")
-            return back > 1;
-        if (std::find(std::begin(kBetween), std::end(kBetween), t.lower) == std::end(kBetween)) return false;
+            return back > 1 && (modifiers == 0 || tied);
+        const bool between = std::find(std::begin(kBetween), std::end(kBetween), t.lower) != std::end(kBetween);
+        if (between) {
+            tied = tied || t.lower == "of";
+            continue;
+        }
+        if (!ends_phrase || back != modifiers + 1 || modifiers == 2 || is_stop_word(t.lower)) return false;
+        ++modifiers;
     }
     return false;
 }

@@ -1,7 +1,8 @@
 // The question reader on words of everyday speech that stand before the asked
 // quantity but name none: a pronoun run together with its verb ("I'm",
 // "we've"), and an order word that says which of the user's events was
-// timed ("the first reply").
+// timed ("the first reply"), and the words that name the system whose
+// reliability is asked ("the reliability of the ventilation unit").
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -47,6 +48,27 @@ TEST(EverydaySpeechAsk, OrderWordBeforePlainNounNamesNoResult) {
         {"A die lands on six with probability 1/6. What is the probability that the first six comes on the 3rd "
          "roll?",
          "SOLVED", "geometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the reliability of the ventilation unit": the noun that ends the request,
+// with a word or two before it, names the system. A word before it that names
+// another capability ("the backup power unit") is still doubted.
+TEST(EverydaySpeechAsk, SystemNamedAfterReliability) {
+    const ReplyCase cases[] = {
+        {"A ventilation plant has 5 identical fans and works as long as at least 3 of them run. Each fan "
+         "independently has a reliability of 0.88 over a year. What is the reliability of the ventilation unit?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":5,"k":3,"r":0.88})"},
+        {"A lighting rig has 8 identical lamps and is usable as long as at least 6 of them work. Each lamp has a "
+         "reliability of 0.97. What is the reliability of the stage lighting unit?",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":8,"k":6,"r":0.97})"},
+        {"A data centre has 6 identical power supplies and keeps running as long as at least 4 of them work. Each "
+         "supply independently has reliability 0.95. What is the reliability of the backup power unit?",
+         "NEEDS_INPUT", "k_out_of_n_reliability", nullptr},
+        {"Three components in parallel have reliabilities 0.95, 0.9 and 0.99. What is the reliability of the "
+         "parallel system?",
+         "SOLVED", "parallel_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
