@@ -13494,8 +13494,12 @@ void read_failure_asked(ReadState& s) {
         if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt") ||
             w == "reliability" || w == "survival")
             return;
+        // "status (1 = died, 0 = censored)": the word a code stands for in a legend of the data.
+        const bool coded = (i >= 2 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].kind == QuestionTokenKind::Number) ||
+                           (i + 2 < s.n && s.tokens[i + 1].text == "=" &&
+                            s.tokens[i + 2].kind == QuestionTokenKind::Number);
         if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
-            !word_at(s, i + 1, "rates"))
+            !word_at(s, i + 1, "rates") && !coded)
             failure = i;
         if ((w == "within" || w == "before") &&
             ((i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) ||

@@ -2,7 +2,8 @@
 // quantity but name none: a pronoun run together with its verb ("I'm",
 // "we've"), and an order word that says which of the user's events was
 // timed ("the first reply"), and the words that name the system whose
-// reliability is asked ("the reliability of the ventilation unit").
+// reliability is asked ("the reliability of the ventilation unit"), and the
+// word a code stands for in a legend of survival data ("1 = died").
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -69,6 +70,20 @@ TEST(EverydaySpeechAsk, SystemNamedAfterReliability) {
         {"Three components in parallel have reliabilities 0.95, 0.9 and 0.99. What is the reliability of the "
          "parallel system?",
          "SOLVED", "parallel_system_reliability", R"({"r":[0.95,0.9,0.99]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "status (1 = died, 0 = censored)": the failure word tells what a code means
+// and asks for nothing; a request for the chance of death is still doubted.
+TEST(EverydaySpeechAsk, EventWordInCodeLegendIsNotAsked) {
+    const ReplyCase cases[] = {
+        {"Kaplan-Meier S(t) at t = 10 weeks: weeks = 2, 3, 3, 6, 8, 10, 12, 15; status (1 = died, 0 = censored) = "
+         "1, 0, 1, 1, 0, 1, 0, 1",
+         "SOLVED", "kaplan_meier", R"({"times":[2,3,3,6,8,10,12,15],"events":[1,0,1,1,0,1,0,1],"t":10})"},
+        {"Kaplan-Meier at t = 10 weeks: weeks = 2, 3, 3, 6, 8, 10, 12, 15; status (1 = died, 0 = censored) = 1, 0, "
+         "1, 1, 0, 1, 0, 1. Probability of death by t?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
