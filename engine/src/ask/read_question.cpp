@@ -13494,8 +13494,12 @@ void read_failure_asked(ReadState& s) {
         if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt") ||
             w == "reliability" || w == "survival")
             return;
+        // "status (1 = died, 0 = censored)": the word a code stands for in a legend of the data.
+        const bool coded = (i >= 2 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].kind == QuestionTokenKind::Number) ||
+                           (i + 2 < s.n && s.tokens[i + 1].text == "=" &&
+                            s.tokens[i + 2].kind == QuestionTokenKind::Number);
         if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
-            !word_at(s, i + 1, "rates"))
+            !word_at(s, i + 1, "rates") && !coded)
             failure = i;
         if ((w == "within" || w == "before") &&
             ((i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) ||
@@ -15316,13 +15320,24 @@ bool item_of_asked_reliability(const ReadState& s, std::size_t i) {
         return true;
     static constexpr std::string_view kBetween[] = {"of", "the", "our", "this", "that", "its", "their", "my", "your",
                                                     "whole", "entire", "overall", "is", "are", "a", "an"};
-    for (std::size_t back = 1; back <= 4 && back <= i; ++back) {
+    // "the reliability of the cooling unit?": up to two words before the noun
+    // that ends the phrase say what kind of system it is, once "of" ties it.
+    const bool ends_phrase = i + 1 >= s.n || !is_word(s.tokens[i + 1]);
+    std::size_t modifiers = 0;
+    bool tied = false;
+    for (std::size_t back = 1; back <= 6 && back <= i; ++back) {
         const QuestionToken& t = s.tokens[i - back];
         if (!is_word(t)) return false;
         if (t.lower.starts_with("reliab") || t.lower.starts_with("realib") || t.lower.starts_with("relab") ||
             t.lower == "availability")
-            return back > 1;
-        if (std::find(std::begin(kBetween), std::end(kBetween), t.lower) == std::end(kBetween)) return false;
+            return back > 1 && (modifiers == 0 || tied);
+        const bool between = std::find(std::begin(kBetween), std::end(kBetween), t.lower) != std::end(kBetween);
+        if (between) {
+            tied = tied || t.lower == "of";
+            continue;
+        }
+        if (!ends_phrase || back != modifiers + 1 || modifiers == 2 || is_stop_word(t.lower)) return false;
+        ++modifiers;
     }
     return false;
 }
@@ -15674,6 +15689,23 @@ bool everyday_compound(std::string_view before, std::string_view w) {
         return before == "heart" || before == "pulse" || before == "breathing" || before == "respiratory" ||
                before == "respiration";
     if (w == "effect" || w == "effects") return before == "side";
+    return false;
+}
+
+// "I'm worried", "we've logged": a pronoun and its verb run together, written
+// with the apostrophe, never a symbol of what is asked.
+bool pronoun_contraction(std::string_view w) {
+    const std::size_t at = w.find('\'');
+    if (at == std::string_view::npos || at == 0) return false;
+    const std::string_view tail = w.substr(at + 1);
+    return tail == "m" || tail == "re" || tail == "ve" || tail == "ll" || tail == "d";
+}
+
+// "the first reply", "the last visit": an order word before a noun says which
+// of the user's events was measured, not a result of the capability.
+bool order_word(std::string_view w) {
+    for (std::string_view o : {"first", "second", "third", "last", "final", "next", "initial", "previous"})
+        if (w == o) return true;
     return false;
 }
 
@@ -17926,6 +17958,11 @@ void read_asked_phrase(ReadState& s) {
         WordSet measured_words;
         for (std::size_t i = 0; i < s.n; ++i)
             if (is_word(s.tokens[i]) && measured_in_a_unit(s, i)) measured_words.insert(normalize_word(s.tokens[i].lower));
+        // The phrase's words lose their apostrophes: "I'm" is read as "im".
+        WordSet contracted;
+        for (std::size_t i = 0; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && pronoun_contraction(s.tokens[i].lower))
+                contracted.insert(without_apostrophes(s.tokens[i].lower));
         // "how many customers should I time": the words after "how many" say what is counted.
         const bool everyday_size = s.reading.target == p.primary && asks_main_size(s);
         bool first_said = false;
@@ -17934,6 +17971,7 @@ void read_asked_phrase(ReadState& s) {
             const std::string nn = normalize_word(h);
             const std::string before_h = std::exchange(head_before, h);
             if (is_stop_word(nn) || is_generic_data_word(nn)) continue;
+            if (contracted.contains(h)) continue;
             if (everyday_size) break;
             if (everyday_probability && std::exchange(first_said, true)) break;
             if (everyday_probability) continue;
@@ -18070,6 +18108,11 @@ void read_asked_phrase(ReadState& s) {
                 if (difference_of_compared_groups(p, part)) continue;
                 if (rate_of_a_proportion(s, part)) continue;
                 if (everyday_compound(before, part)) continue;
+                // Only with values stated and a following noun that names no capability:
+                // "the first success" still tells the geometric apart.
+                if (order_word(part) && s.states_values && !next.empty() && !is_stop_word(next) &&
+                    !names_capability_as_said(s, next))
+                    continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
                 if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
