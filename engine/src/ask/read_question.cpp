@@ -13491,8 +13491,14 @@ void read_failure_asked(ReadState& s) {
     for (std::size_t i = *begin; i < s.n && !sentence_end(s.tokens[i]); ++i) {
         if (!is_word(s.tokens[i])) continue;
         const std::string w = without_apostrophes(s.tokens[i].lower);
-        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || w.ends_with("nt") ||
-            w == "reliability" || w == "survival")
+        // "doesn't", "won't" (or typed without the apostrophe) negate; "patient" does not.
+        const bool negated_verb =
+            w.ends_with("nt") && (w != s.tokens[i].lower ||
+                                  is_one_of({"dont", "doesnt", "didnt", "isnt", "wasnt", "wont", "cant", "hasnt", "havent",
+                                             "arent", "werent", "couldnt", "wouldnt", "shouldnt", "aint"},
+                                            w));
+        if (std::find(std::begin(kLast), std::end(kLast), w) != std::end(kLast) || negated_verb || w == "reliability" ||
+            w == "survival")
             return;
         // "status (1 = died, 0 = censored)": the word a code stands for in a legend of the data.
         const bool coded = (i >= 2 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].kind == QuestionTokenKind::Number) ||

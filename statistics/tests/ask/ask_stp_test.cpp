@@ -88,5 +88,19 @@ TEST(EverydaySpeechAsk, EventWordInCodeLegendIsNotAsked) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "a patient has died by 8 months" asks for the chance of the event; only a
+// negated verb ("hasn't died") asks for its absence.
+TEST(EverydaySpeechAsk, AWordEndingInNtIsNoNegation) {
+    const ReplyCase cases[] = {
+        {"Follow-up times were 2, 4, 4, 7, 9, 12 months with events 1, 1, 0, 1, 0, 1. Using Kaplan-Meier, what is "
+         "the probability a patient has died by 8 months?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+        {"Follow-up times were 2, 4, 4, 7, 9, 12 months with events 1, 1, 0, 1, 0, 1. Using Kaplan-Meier, what is "
+         "the chance a patient hasn't died by 8 months?",
+         "SOLVED", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
