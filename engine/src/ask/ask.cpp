@@ -1766,7 +1766,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
     // "=BINOM.DIST(4, 15, 0.3, TRUE)": a call of a statistical function asks for its result.
     const bool statistical_call = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-        for (std::string_view f : {"binom", "norm", "dist", "stdev", "average", "mean", "median", "var", "prob", "chisq", "test"})
+        for (std::string_view f : {"binom", "norm", "dist", "stdev", "average", "avg", "mean", "median", "mode", "var", "prob",
+                                   "chisq", "test", "pois", "exp", "unif", "weibull", "gamma", "quartile", "percentile",
+                                   "quantile", "correl", "confidence", "geom", "pmf", "pdf", "cdf", "stat", "skew", "kurt"})
             if (is_word(t) && t.lower.find(f) != std::string::npos) return true;
         return false;
     });

@@ -6354,6 +6354,8 @@ TEST(StatisticsAsk, TermsOfOtherSubjectsBesideUnplacedNumbersAreNotRead) {
          "sample_size_proportion", nullptr},
         // Read: a statistical function called, a design's size, a share beside counts.
         {"In Excel, what does =NORM.DIST(1.5, 0, 1, TRUE) give?", "SOLVED", "normal_probability_below", nullptr},
+        {"In Excel, what does =PERCENTILE(3, 5, 7, 9) give?", nullptr, "percentile", nullptr},
+        {"In Excel, =QUARTILE(4, 8, 15, 16, 23, 42) gives what?", nullptr, "five_number_summary", nullptr},
         {"Our 2 x 2 factorial trial had factors heat and time. Estimate the effects.", "NEEDS_INPUT",
          "factorial_2x2_effects", nullptr},
         {"The pass rate was 64% last year; of 150 students this year 105 passed. Has it gone up?", nullptr, nullptr,
