@@ -1024,11 +1024,6 @@ bool says_an_everyday_phrase(Tokens tokens) {
     return false;
 }
 
-// Whether the question says a word of some capability's name or keywords
-// that everyday speech does not use ("variance", "binomial", "sd").
-// Strictly, a companion word counts only beside another word of the same name
-// or keyword that is no everyday word itself: "connected in series" says no
-// series system.
 // Terms that other subjects and everyday life use in their own senses ("a
 // budget variance", "magnetic deviation", "inverse proportion", "a motion of
 // no confidence", "interval notation", "the median of a triangle", "a
@@ -1036,8 +1031,8 @@ bool says_an_everyday_phrase(Tokens tokens) {
 constexpr std::string_view kTermsOfOtherSubjects[] = {
     "variance", "deviation", "variation", "proportion", "proportional", "significance", "significant", "confidence",
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
-    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero", "predict", "prediction", "non", "alpha", "equal",
-    "slope", "log", "exactly", "survive", "differ", "trial", "observed"};
+    "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
+    "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1057,6 +1052,12 @@ bool is_term_of_other_subjects(std::string_view normalized) {
     });
 }
 
+// Whether the question says a word of some capability's name or keywords
+// that everyday speech does not use ("variance", "binomial", "sd").
+// Strictly, a companion word counts only beside another word of the same name
+// or keyword that is no everyday word itself: "connected in series" says no
+// series system. With `distinctive`, terms other subjects use in their own
+// senses, and their misspellings, do not count either.
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false,
                           bool terms_only = false, bool distinctive = false) {
     WordSet said, all;
@@ -1489,6 +1490,19 @@ bool asks_how_many_before(Tokens tokens, std::size_t i) {
     return false;
 }
 
+// "=BINOM.DIST(4, 15, 0.3, TRUE)", "=PERCENTILE(...)", "poisson.pmf(3, 2)":
+// a word of a statistical function beside a program's call asks for its result.
+bool says_a_statistical_function(Tokens tokens) {
+    static constexpr std::string_view kStems[] = {
+        "binom", "norm", "dist", "stdev", "average", "avg", "mean", "median", "mode", "var", "prob",
+        "chisq", "test", "pois", "exp", "unif", "weibull", "gamma", "quartile", "percentile", "quantile",
+        "correl", "confidence", "geom", "pmf", "pdf", "cdf", "stat", "skew", "kurt"};
+    return std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return is_word(t) && std::any_of(std::begin(kStems), std::end(kStems),
+                                         [&](std::string_view f) { return t.lower.find(f) != std::string::npos; });
+    });
+}
+
 // A question that asks for knowledge about statistics rather than a result
 // of data, and states no number to work with: how to do it in a program
 // ("how do I run a regression in Excel 2019?"), who made a method and when,
@@ -1764,15 +1778,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             advice = true;
     }
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
-    // "=BINOM.DIST(4, 15, 0.3, TRUE)": a call of a statistical function asks for its result.
-    const bool statistical_call = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-        for (std::string_view f : {"binom", "norm", "dist", "stdev", "average", "avg", "mean", "median", "mode", "var", "prob",
-                                   "chisq", "test", "pois", "exp", "unif", "weibull", "gamma", "quartile", "percentile",
-                                   "quantile", "correl", "confidence", "geom", "pmf", "pdf", "cdf", "stat", "skew", "kurt"})
-            if (is_word(t) && t.lower.find(f) != std::string::npos) return true;
-        return false;
-    });
-    if (software && call && !statistical_call) {
+    if (software && call && !says_a_statistical_function(tokens)) {
         values = 0;
         return true;
     }
@@ -2237,6 +2243,22 @@ bool states_a_chance_or_weights(Tokens tokens) {
     return false;
 }
 
+// Four numbers at most, and no counts, level, chances or weights among them,
+// nor a share beside two counts ("64% last year; of 150 this year 105
+// passed"): the numbers of a setting rather than data.
+bool states_few_values_and_no_data(Tokens tokens) {
+    std::size_t numbers = 0, shares = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number && tokens[i].kind != QuestionTokenKind::List) continue;
+        ++numbers;
+        if (tokens[i].kind == QuestionTokenKind::Number && i + 1 < tokens.size() &&
+            (tokens[i + 1].text == "%" || lower_word_at(tokens, i + 1) == "percent"))
+            ++shares;
+    }
+    if (numbers > 4 || (shares == 1 && numbers >= 3)) return false;
+    return !states_counts_or_a_level(tokens) && !states_a_chance_or_weights(tokens);
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -2244,10 +2266,11 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
+    const Reading& top = readings.front();
+    const bool word_doubt =
+        std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     if (says_a_science_word(tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
-        !says_name_phrase(model, tokens, readings.front()) &&
-        (!writes_a_list(tokens) ||
-         std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(), [](const std::string& d) { return is_word_doubt(d); })))
+        !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt))
         return "science";
     if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
@@ -2265,15 +2288,12 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
         !says_statistics_word(model, index, tokens, true, true))
         return "everyday phrase";
-    const Reading& top = readings.front();
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
     if (asks_statistic_of_one_thing_without_data(model, tokens, top)) return "statistic of one thing, no data";
     // "the median of the daily milk yield: 11.5; 9.8; ...": a thing whose values are listed is data.
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
         !writes_a_list(tokens))
         return "statistic of one thing";
-    const bool word_doubt =
-        std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) {
         if (!states_no_value(tokens) || !top.inputs.empty()) return nullptr;
@@ -2299,16 +2319,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     // a term only statistics uses is said ("McNemar", "Weibull", "SEM"), the
     // terms it meets are those of another subject ("the budget variance",
     // "magnetic deviation", "what proportion of the carbon-14 remains").
-    const auto numbers = std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
-        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
-    });
-    // "64% last year; of 150 this year 105 passed": a share beside two counts is data.
-    std::size_t shares = 0;
-    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-        if (tokens[i].kind == QuestionTokenKind::Number && (tokens[i + 1].text == "%" || lower_word_at(tokens, i + 1) == "percent"))
-            ++shares;
-    const bool share_and_counts = shares == 1 && numbers >= 3;
-    if (numbers_unplaced && numbers <= 4 && !share_and_counts && !top.doubts.empty() && !states_counts_or_a_level(tokens) && !states_a_chance_or_weights(tokens) &&
+    if (numbers_unplaced && !top.doubts.empty() && states_few_values_and_no_data(tokens) &&
         !says_statistics_word(model, index, tokens, true, true, true))
         return "places none of its numbers";
     if (!says_statistics_word(model, index, tokens)) return "no statistics word";
@@ -2530,21 +2541,6 @@ void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std:
     doubt_readings_named(
         model, readings, [](const std::string& name) { return name.find("z-test for a mean") != std::string::npos; },
         "the question asks for a t-test, and this z-test takes sigma as known");
-}
-
-// "A 95% interval ... how many times bigger than a 90% one?": a margin of
-// error of half or more of every share is no margin a question sets for a
-// proportion; the share placed there was said for something else.
-void doubt_a_margin_that_covers_every_share(const Model& model, std::vector<Reading>& readings) {
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (!p || p->name.find("proportion") == std::string::npos) continue;
-        for (const NamedInput& in : r.inputs) {
-            if (in.symbol != "margin") continue;
-            const double v = in.value.is_float() ? in.value.as_float() : in.value.is_int() ? static_cast<double>(in.value.as_int()) : 0.0;
-            if (v >= 0.5 && v < 1) r.doubts.push_back("a margin of error of half or more of every share was not asked for");
-        }
-    }
 }
 
 // "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
@@ -4537,7 +4533,6 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_another_family_beside_a_named_normal(model, tokens, readings);
     doubt_binomial_of_an_ordinal_success(model, tokens, readings);
     doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
-    doubt_a_margin_that_covers_every_share(model, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);

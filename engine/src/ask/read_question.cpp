@@ -11753,6 +11753,13 @@ void check_margin_as_proportion(ReadState& s) {
         if (it == s.placed.end()) continue;
         const InputValue& v = it->second;
         const double x = v.is_int() ? static_cast<double>(v.as_int()) : v.is_float() ? v.as_float() : 0.0;
+        // "A 95% interval ... how many times bigger than a 90% one?": half of
+        // every share or more is no margin a question sets; the share placed
+        // there was said for something else.
+        if (x >= 0.5 && x < 1.0) {
+            s.doubt("a margin of error of half or more of every share was not asked for");
+            return;
+        }
         if (x < 1.0) continue;
         s.doubt("a margin of error of one or more is no proportion");
         // The reading holds a value it cannot take: it ranks below one that can.
