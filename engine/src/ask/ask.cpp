@@ -1758,10 +1758,11 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"average", "mean", "median", "typical", "usual"}, lower_word_at(tokens, i + 3)))
             past_figure = true;
         // "What's the expected lifespan of a boiler fitted in 2011?": a figure to look up.
+        const std::size_t the_at = w == "what" ? i + 2 : i + 1;  // after "what is" or "what's"
         if ((is_one_of({"what's", "whats"}, w) || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
-            lower_word_at(tokens, w == "what" ? i + 2 : i + 1) == "the" &&
-            is_one_of({"expected", "typical", "usual", "normal"}, lower_word_at(tokens, w == "what" ? i + 3 : i + 2)) &&
-            is_one_of({"lifespan", "life", "lifetime", "cost", "price", "salary", "size"}, lower_word_at(tokens, w == "what" ? i + 4 : i + 3)))
+            lower_word_at(tokens, the_at) == "the" &&
+            is_one_of({"expected", "typical", "usual", "normal"}, lower_word_at(tokens, the_at + 1)) &&
+            is_one_of({"lifespan", "life", "lifetime", "cost", "price", "salary", "size"}, lower_word_at(tokens, the_at + 2)))
             past_figure = true;
         // "What were Leicester's odds of winning the league in 2015-16?"
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
