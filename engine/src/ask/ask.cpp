@@ -975,6 +975,19 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "tai chi classes", "brown rice", "poisson en papillote": an exercise, a
+    // colour and a fish, not chi-square, Brown-Forsythe or Poisson.
+    if (w == "chi") return prev == "tai";
+    if (w == "brown") return !soon(i, 2, {"forsythe"});
+    if (w == "poisson")
+        return is_one_of({"en", "au", "cru", "a", "à"}, next) ||
+               soon(i, 8, {"recipe", "fish", "oven", "bake", "baked", "cook", "cooked", "sauce", "papillote"}) ||
+               lately(i, 8, {"recipe", "fish", "cook", "bake"});
+    // "my unit test fails in CI": software, not a unit, a test or an interval.
+    if (w == "unit" || w == "units") return is_one_of({"test", "tests", "testing"}, next);
+    if (w == "ci")
+        return is_one_of({"pipeline", "pipelines", "build", "builds", "job", "jobs", "server", "runner"}, next) ||
+               lately(i, 10, {"locally", "unit", "pipeline", "commit", "merge", "deploy", "github", "gitlab", "jenkins"});
     // "at the moment", "wait a moment": time, not a moment of a distribution.
     // "the maximum bending moment", "the moment of inertia": mechanics.
     if (w == "moment")
@@ -1032,7 +1045,8 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "variance", "deviation", "variation", "proportion", "proportional", "significance", "significant", "confidence",
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
-    "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed"};
+    "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
+    "relative", "fail", "arm"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -2034,7 +2048,7 @@ bool says_a_science_word(Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes"};
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2237,7 +2251,8 @@ bool states_a_chance_or_weights(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w.find("weighted") != std::string_view::npos || w == "weights") return true;
-        if (is_one_of({"probability", "probabilities", "chance", "chances"}, w))
+        // "probabilty 0.15": a misspelt chance is still a chance.
+        if (is_one_of({"probability", "probabilities", "chance", "chances"}, w) || one_edit_apart(w, "probability"))
             for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
                 if (tokens[k].kind == QuestionTokenKind::Number) return true;
     }
@@ -2286,8 +2301,13 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
     if (asks_a_forecast(tokens)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
+    const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
+    // Beside the few numbers of a setting that the reading cannot place, a
+    // term other subjects share ("survive a vote of no confidence") does not
+    // outweigh the phrase.
     if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
-        !says_statistics_word(model, index, tokens, true, true))
+        !says_statistics_word(model, index, tokens, true, true,
+                              (word_doubt || numbers_unplaced) && states_few_values_and_no_data(tokens)))
         return "everyday phrase";
     if ((states_no_value(tokens) || top.inputs.empty()) && asks_statistic_of_plural_things(model, tokens, top)) return nullptr;
     if (asks_statistic_of_one_thing_without_data(model, tokens, top)) return "statistic of one thing, no data";
@@ -2295,7 +2315,6 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_statistic_of_one_thing(model, tokens, top) && !says_statistics_word(model, index, tokens, true) &&
         !writes_a_list(tokens))
         return "statistic of one thing";
-    const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     if (!word_doubt && !numbers_unplaced) {
         if (!states_no_value(tokens) || !top.inputs.empty()) return nullptr;
         if (names_only_inputs(model, index, tokens, top)) return "names only inputs";

@@ -6423,5 +6423,29 @@ TEST(StatisticsAsk, ErrandsOfHomeAndWorkAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Names of statistics said in other senses (an exercise, a colour, a fish,
+// software's pipeline) and phrases whose shared term only sets the scene.
+TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Is tai chi twice a week enough for someone of 68 with stiff hips?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How long should 300 g of brown rice simmer, and in how much water?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My poisson en papillote was dry after 25 minutes at 190 degrees. How long should it bake next time?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Our unit tests pass locally but fail in CI after 22:00 UTC. How do I debug it?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"With g = 9.8 m/s^2, what force does a 70 kg climber put on the rope when hanging still?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which mode of transport did the expedition use, and did all 14 ponies survive?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many seats does a coalition need to survive a vote of no confidence in a 400-seat parliament?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"I have zero confidence in my tiling. What gap should 30 cm tiles have?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the dew point at 18 °C and 55 percent relitive humidity?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: the same words beside a statistics question.
+        {"Pumps fail at 0.4 failures per year (constant rate). What's the chance a pump survives a 3-year service interval?", "SOLVED", "exponential_reliability", nullptr},
+        // Read, though "CI" still leaves a doubt of its own.
+        {"A flaky build passes 80% of runs independently. If CI runs it 10 times, what's the chance it passes at least 8 times?", "NEEDS_INPUT", "binomial_at_least", nullptr},
+        {"probablity that at least 4 of 25 parcels arrive late if each is late with probabilty 0.1 independantly?", "SOLVED", "binomial_at_least", nullptr},
+        {"Brown-Forsythe test of equal variances for 12, 15, 11, 14 and 19, 25, 16, 28", "SOLVED", "levene_test", nullptr},
+        {"Poisson with a mean of 3 calls an hour: what is the chance of exactly 5 calls?", "SOLVED", "poisson_exactly", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
