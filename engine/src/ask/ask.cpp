@@ -968,6 +968,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           "angular", "corner"},
                          prev);
     // "being mean to him", "mean reversion", "the mean value theorem".
+    // "the mean distance from the Earth to the Sun": astronomy's figure.
+    if (w == "mean" && is_one_of({"distance", "radius", "diameter", "orbital", "anomaly"}, next) &&
+        soon(i, 8, {"sun", "earth", "moon", "mars", "venus", "jupiter", "saturn", "mercury", "planet", "planets", "orbit", "star"}))
+        return true;
     if (w == "mean")
         return (next == "value" && lower_word_at(tokens, i + 2) == "theorem") || (next == "sea" && lower_word_at(tokens, i + 2) == "level") ||
                // "the root mean square voltage", "the mean free path".
@@ -1046,7 +1050,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm"};
+    "relative", "fail", "arm", "claim", "claimed"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1663,7 +1667,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
                 "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
-                "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal", "get", "rest"},
+                "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal", "get", "rest", "ring", "phone",
+                "visit"},
                lower_word_at(tokens, i + 2)) &&
             !asks_how_many_before(tokens, i))
             advice = true;
@@ -1925,9 +1930,15 @@ bool asks_a_forecast(Tokens tokens) {
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "ever" && is_one_of({"happen", "happening", "happens", "occur", "occurring"}, lower_word_at(tokens, i + 1)))
             ever = true;
-    for (const QuestionToken& t : tokens) {
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
         if (t.kind == QuestionTokenKind::List || (t.text == "%" && !ever)) return false;
-        if (t.kind == QuestionTokenKind::Number && ++numbers > 2) return false;
+        // "kick-off at 3": an hour of the day sets the scene.
+        const bool hour = t.kind == QuestionTokenKind::Number && i > 0 && lower_word_at(tokens, i - 1) == "at" &&
+                          t.value >= 1 && t.value <= 12 && t.value == std::floor(t.value) &&
+                          (i + 1 == tokens.size() || !is_word(tokens[i + 1]) ||
+                           is_one_of({"pm", "am", "o'clock", "oclock", "tomorrow", "today", "tonight"}, lower_word_at(tokens, i + 1)));
+        if (t.kind == QuestionTokenKind::Number && !hour && ++numbers > 2) return false;
     }
     if (says_numbers_in_words(tokens)) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -2275,6 +2286,28 @@ bool states_few_values_and_no_data(Tokens tokens) {
     return !states_counts_or_a_level(tokens) && !states_a_chance_or_weights(tokens);
 }
 
+// "Split 500 between them in proportion to their ages, 4, 7 and 9: how much
+// does each get?": sharing out an amount is arithmetic, however many numbers.
+bool asks_to_share_in_proportion(Tokens tokens) {
+    bool share = false, proportion = false, each = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (is_one_of({"split", "splitting", "share", "shared", "sharing", "divide", "divided", "dividing", "distribute",
+                       "distributed", "apportion"},
+                      w))
+            share = true;
+        if ((w == "proportion" && lower_word_at(tokens, i - 1) == "in" && lower_word_at(tokens, i + 1) == "to") ||
+            (w == "ratio" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 2) == "in") ||
+            w == "proportionally" || (w == "pro" && lower_word_at(tokens, i + 1) == "rata"))
+            proportion = true;
+        if (w == "each" && (lower_word_at(tokens, i - 1) == "does" || lower_word_at(tokens, i - 1) == "will" ||
+                            is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, i + 1)) ||
+                            is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, i + 2))))
+            each = true;
+    }
+    return share && proportion && each;
+}
+
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
 const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
@@ -2298,6 +2331,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "target";
     if (asks_a_betting_return(tokens)) return "betting return";
+    if (asks_to_share_in_proportion(tokens)) return "sharing in proportion";
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
     if (asks_a_forecast(tokens)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
@@ -2637,6 +2671,46 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
         if (p && lower_text(p->name).starts_with("normal probability"))
             r.doubts.push_back("the question asks about an average, not one value");
     }
+}
+
+// "the average distance of these throws: 52.1, 55.4 ..." asks for the mean of
+// distances measured; the mean absolute deviation is a distance from the mean,
+// so it is doubted, and it no longer tells the mean apart.
+void doubt_deviation_for_distances_measured(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool distance = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.starts_with("deviat") || w.starts_with("devat") || w.starts_with("absolut") || is_one_of({"mad", "abs"}, w))
+            return;
+        // "from their mean", "from the average".
+        if (w == "from") {
+            std::size_t k = i + 1;
+            if (is_one_of({"the", "their", "its", "our", "my"}, lower_word_at(tokens, k))) ++k;
+            if (is_one_of({"mean", "average", "centre", "center", "middle", "median"}, lower_word_at(tokens, k))) return;
+        }
+        if (w == "distance" || w == "distances") distance = true;
+    }
+    if (!distance) return;
+    std::vector<std::string> doubted;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::string name = lower_text(p->name);
+        if (name.find("absolute deviation") == std::string::npos || name.find("median") != std::string::npos) continue;
+        r.doubts.push_back("the question speaks of distances measured, not of distances from the mean");
+        doubted.push_back("which tells this capability from " + p->name);
+    }
+    if (doubted.empty()) return;
+    for (Reading& r : readings)
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            return std::any_of(doubted.begin(), doubted.end(), [&](const std::string& e) { return d.ends_with(e); });
+        });
+    // The reading left whole answers the question.
+    for (std::size_t i = 1; i < readings.size() && i < 6; ++i)
+        if (readings[i].complete() && readings[i].doubts.empty()) {
+            move_to_front(readings, i);
+            return;
+        }
 }
 
 void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
@@ -4554,6 +4628,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_binomial_of_an_ordinal_success(model, tokens, readings);
     doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
+    doubt_deviation_for_distances_measured(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     doubtless_reading_of_the_asked_result_first(model, tokens, readings);

@@ -6447,5 +6447,34 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Advice after a reading, a figure of astronomy, an amount shared out, a
+// question of history and a forecast before a match are no statistics.
+TEST(StatisticsAsk, AdviceSharesHistoryAndForecastsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"My pulse was 112 at rest this morning. Should I ring my GP or wait and measure it tomorrow?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Pub quiz: what's the mean distance from Mars to the Sun in km? I guessed 228 million.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Split £900 between three nephews in proportion to their ages, 6, 9 and 15. How much does each get?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Did Napoleon really die of stomach cancer in 1821, or was he poisoned as some claimed?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"whats the probability of snow tomorrow in leeds, kick off at 2", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses.
+        {"Observed 30, 55 and 25 plants; theory splits them in the ratio 1:2:1. Do the counts fit?", "SOLVED", "chi_square_goodness_of_fit", nullptr},
+        {"The mean distance between the craters measured was 12, 15, 11, 14 km. What is the standard deviation?", "SOLVED", "sample_standard_deviation", nullptr},
+        {"A claim is made that 40% of voters back the plan; 52 of 150 sampled do. Test it at the 5% level.", "SOLVED", "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Distances measured are values to average; the mean absolute deviation is a
+// distance from the mean.
+TEST(StatisticsAsk, DistancesMeasuredAreNotTakenForDeviations) {
+    const ReplyCase cases[] = {
+        {"Find the average distance of these javelin throws: 52.1, 55.4, 49.8, 53.9 m", "SOLVED", "mean", nullptr},
+        {"What is the mean distance of these throws: 52.1, 55.4, 49.8, 53.9 m?", "SOLVED", "mean", nullptr},
+        {"average distance from the mean of 4, 8, 6, 10", "SOLVED", "mean_absolute_deviation", nullptr},
+        {"mean absolute deviation of the distances 4.1, 5.2, 3.9, 4.8 km", "SOLVED", "mean_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
