@@ -981,7 +981,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "expectancy") return true;
     // "tai chi classes", "brown rice", "poisson en papillote": an exercise, a
     // colour and a fish, not chi-square, Brown-Forsythe or Poisson.
-    if (w == "chi") return prev == "tai";
+    if (w == "chi") return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) || soon(i, 8, {"feng", "meridians", "acupuncture"});
     if (w == "brown") return !soon(i, 2, {"forsythe"});
     if (w == "poisson")
         return is_one_of({"en", "au", "cru", "a", "à"}, next) ||
@@ -1006,7 +1006,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           "hourly", "vat", "day", "pay", "heart"},
                          prev) &&
                !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2));
-    if (w == "margin" || w == "margins") return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call";
+    // "a profit margin", "a margin of safety for a crane".
+    if (w == "margin" || w == "margins")
+        return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call" ||
+               (next == "of" && is_one_of({"safety", "victory", "defeat"}, lower_word_at(tokens, i + 2)));
     // "can I claim part of my bill", "claim on my travel insurance", "my claim
     // gets turned down": a claim for money, not one a test weighs.
     if (w == "claim" || w == "claims")
@@ -1016,13 +1019,15 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
     // "what mode should my calculator be in", "what mode is the song in, Dorian or Aeolian?"
     if (w == "mode" || w == "modes")
-        return soon(i, 4, {"calculator", "phone", "camera", "car", "laptop"}) ||
+        return soon(i, 4, {"calculator", "phone", "camera", "car", "laptop", "monitor", "screen", "display", "tv", "television",
+                           "printer", "oven", "dishwasher", "router"}) ||
                soon(i, 10, {"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "major", "minor"}) ||
                (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
                                     "inheritance", "action", "operation", "entry"},
                                    lower_word_at(tokens, i + 2))) ||
                is_one_of({"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "sleep", "airplane",
-                   "aeroplane", "dark", "game", "flight", "eco"},
+                   "aeroplane", "dark", "game", "flight", "eco", "reader", "night", "safe", "sport", "battery", "silent",
+                   "incognito", "portrait", "landscape"},
                   prev);
     // "what range of night temperatures do peppers need": a condition to look up.
     if (w == "range")
@@ -1050,7 +1055,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed"};
+    "relative", "fail", "arm", "claim", "claimed", "margin"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1674,8 +1679,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             advice = true;
         // "Is it legal for HR to ask ...", "are pupils allowed to leave ...",
         // "is that even enforceable?": a rule of law or of a place.
+        // "is that even allowed?"
         if (is_one_of({"legal", "illegal", "enforceable", "lawful", "unlawful"}, w) ||
-            (is_one_of({"allowed", "permitted"}, w) && lower_word_at(tokens, i + 1) == "to"))
+            (is_one_of({"allowed", "permitted"}, w) &&
+             (lower_word_at(tokens, i + 1) == "to" || i + 1 == tokens.size() || tokens[i + 1].text == "?")))
             if (yes_no_opens_before(i, 8, {"is", "are", "can", "may", "do", "does", "am"})) advice = true;
         // "is a 240 Hz monitor better than a 165 Hz one?", "can you notice the
         // difference between 1 ms and 5 ms?", "what am I doing wrong?".
@@ -2059,7 +2066,7 @@ bool says_a_science_word(Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces"};
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2286,6 +2293,18 @@ bool states_few_values_and_no_data(Tokens tokens) {
     return !states_counts_or_a_level(tokens) && !states_a_chance_or_weights(tokens);
 }
 
+// "How many ways can I arrange the letters of BANANA?": counting
+// arrangements is combinatorics, unless a chance is asked of them.
+bool asks_to_count_arrangements(Tokens tokens) {
+    bool ways = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.starts_with("probab") || is_one_of({"chance", "chances", "likely", "odds", "likelihood"}, w)) return false;
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" && lower_word_at(tokens, i + 2) == "ways") ways = true;
+    }
+    return ways;
+}
+
 // "Split 500 between them in proportion to their ages, 4, 7 and 9: how much
 // does each get?": sharing out an amount is arithmetic, however many numbers.
 bool asks_to_share_in_proportion(Tokens tokens) {
@@ -2332,6 +2351,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         return "target";
     if (asks_a_betting_return(tokens)) return "betting return";
     if (asks_to_share_in_proportion(tokens)) return "sharing in proportion";
+    if (asks_to_count_arrangements(tokens)) return "counting arrangements";
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
     if (asks_a_forecast(tokens)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";

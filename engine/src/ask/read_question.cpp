@@ -8179,7 +8179,8 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
                 continue;
             }
         }
-        if ((than = word_at(s, i, "than"))) than_at = i;
+        // "lower then my friday returns": "then" right after the comparative is "than" misspelt.
+        if ((than = word_at(s, i, "than") || (i == at + 1 && word_at(s, i, "then")))) than_at = i;
         ++seen;
     }
     // "spend more on Saturdays than on Wednesdays": a sample named between

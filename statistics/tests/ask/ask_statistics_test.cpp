@@ -6437,6 +6437,10 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"How many seats does a coalition need to survive a vote of no confidence in a 400-seat parliament?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"I have zero confidence in my tiling. What gap should 30 cm tiles have?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the dew point at 18 °C and 55 percent relitive humidity?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Chi energy flows along the meridians, how do I balance it in 10 minutes a day?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What margin of safety does a 20 t hoist need when lifting 15 t?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which picture mode on my TV is easier on the eyes, night mode or standard?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"At 10x leverage and a $500 margin, what position can I open?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses: the same words beside a statistics question.
         {"Pumps fail at 0.4 failures per year (constant rate). What's the chance a pump survives a 3-year service interval?", "SOLVED", "exponential_reliability", nullptr},
         // Read, though "CI" still leaves a doubt of its own.
@@ -6457,10 +6461,14 @@ TEST(StatisticsAsk, AdviceSharesHistoryAndForecastsAreNotRead) {
         {"Split £900 between three nephews in proportion to their ages, 6, 9 and 15. How much does each get?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Did Napoleon really die of stomach cancer in 1821, or was he poisoned as some claimed?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"whats the probability of snow tomorrow in leeds, kick off at 2", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many ways can 5 people sit in a row of 5 chairs?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the probability the examiner lets me resit only the part I failed? Is that even allowed?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses.
         {"Observed 30, 55 and 25 plants; theory splits them in the ratio 1:2:1. Do the counts fit?", "SOLVED", "chi_square_goodness_of_fit", nullptr},
         {"The mean distance between the craters measured was 12, 15, 11, 14 km. What is the standard deviation?", "SOLVED", "sample_standard_deviation", nullptr},
         {"A claim is made that 40% of voters back the plan; 52 of 150 sampled do. Test it at the 5% level.", "SOLVED", "proportion_z_test", nullptr},
+        {"What margin of error do I get with 400 respondents at 95% confidence for a proportion of 0.5?", "NEEDS_INPUT", "ci_proportion", nullptr},
+        {"10 people, 4 of them women, 5 chosen at random: what is the probability exactly 2 are women?", "SOLVED", "hypergeometric_probability", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
@@ -6473,6 +6481,17 @@ TEST(StatisticsAsk, DistancesMeasuredAreNotTakenForDeviations) {
         {"What is the mean distance of these throws: 52.1, 55.4, 49.8, 53.9 m?", "SOLVED", "mean", nullptr},
         {"average distance from the mean of 4, 8, 6, 10", "SOLVED", "mean_absolute_deviation", nullptr},
         {"mean absolute deviation of the distances 4.1, 5.2, 3.9, 4.8 km", "SOLVED", "mean_absolute_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "then" right after a comparative is "than" misspelt, and keeps the side.
+TEST(StatisticsAsk, ThenAfterAComparativeComparesAsThan) {
+    const ReplyCase cases[] = {
+        {"mann whitney: are my morning times lower then my evening times? morning: 12.1, 11.4, 13.0, 12.6, 11.9; evening: 13.2, 12.8, 14.1, 13.5, 12.9",
+         "SOLVED", "mann_whitney_u", R"({"x":[12.1,11.4,13.0,12.6,11.9],"y":[13.2,12.8,14.1,13.5,12.9],"alternative":"less"})"},
+        {"mann whitney: are my morning times higher then my evening times? morning: 12.1, 11.4, 13.0, 12.6, 11.9; evening: 13.2, 12.8, 14.1, 13.5, 12.9",
+         "SOLVED", "mann_whitney_u", R"({"x":[12.1,11.4,13.0,12.6,11.9],"y":[13.2,12.8,14.1,13.5,12.9],"alternative":"greater"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
