@@ -1030,12 +1030,17 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                    "incognito", "portrait", "landscape"},
                   prev);
     // "what range of night temperatures do peppers need": a condition to look up.
+    // "the range of the shuttle buses on one charge": how far a vehicle goes.
     if (w == "range")
         return is_one_of({"vocal", "price", "mountain", "driving", "cruising"}, prev) || is_one_of({"hood", "cooker", "rover"}, next) ||
+               soon(i, 16, {"charge", "battery", "tank"}) ||
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"}));
     if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);
+    // "the timetable says 'mean interval 7 minutes'": a service's headway.
     if (w == "interval")
         return is_one_of({"booster", "training", "service", "contour", "musical"}, prev) || next == "training" ||
+               soon(i, 12, {"tram", "trams", "bus", "buses", "train", "trains", "timetable"}) ||
+               lately(i, 12, {"tram", "trams", "bus", "buses", "train", "trains", "timetable"}) ||
                soon(i, 6, {"doses", "meals", "feeds", "injections", "jabs", "vaccinations", "visits"});
     return false;
 }
@@ -1055,7 +1060,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed", "margin"};
+    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -2066,7 +2071,7 @@ bool says_a_science_word(Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged"};
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.

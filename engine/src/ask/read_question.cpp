@@ -5539,28 +5539,43 @@ void read_fair_objects(ReadState& s) {
     read_known_chances(s);
 }
 
+bool alpha_level_at(const ReadState& s, std::size_t i);
+
 // "Is the coin fair? 58 heads in 100 flips", "is it a biased coin?": a test
-// of the share of heads or tails of a coin said to be fair or biased tests it
-// against one half.
+// of the share of heads of a coin said to be fair or biased tests it against
+// one half; of the sixes of a die, against one in six.
 void read_fair_coin_proportion(ReadState& s) {
     const ProcedureInput* p0 = only_input(s, [](const ProcedureInput& in) {
         return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
     });
     if (!p0 || s.placed.contains(p0->symbol)) return;
-    bool coin = false, judged = false, sides = false;
+    bool coin = false, die = false, judged = false, sides = false, face = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         for (std::string_view w : {"coin", "coins"}) coin = coin || word_at(s, i, w);
-        for (std::string_view w : {"fair", "unbiased", "biased", "bias"}) judged = judged || word_at(s, i, w);
+        for (std::string_view w : {"die", "dice"}) die = die || word_at(s, i, w);
+        for (std::string_view w : {"fair", "unbiased", "biased", "bias", "loaded"}) judged = judged || word_at(s, i, w);
         for (std::string_view w : {"heads", "head"}) sides = sides || word_at(s, i, w);
+        // "a six came up 62 times", "52 sixes": the count of one face of a die.
+        for (std::string_view w : {"six", "sixes"}) face = face || word_at(s, i, w);
+        if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 6 && i > 0 &&
+            (word_at(s, i - 1, "a") || word_at(s, i - 1, "the")))
+            face = true;
     }
-    // Heads counted: tails may be the tails of a test.
-    if (!coin || !judged || !sides) return;
-    // A share written out ("above 0.55", "60%") is the tested value instead.
-    for (std::size_t i = 0; i < s.n; ++i)
-        if (s.tokens[i].kind == QuestionTokenKind::Number &&
-            ((s.tokens[i].value > 0 && s.tokens[i].value < 1) || percent_mark(s, i) > 0))
-            return;
-    s.place(p0->symbol, InputValue::real(0.5), json::Value::from_double(0.5));
+    // Heads counted: tails may be the tails of a test. A die's one face has one chance in six.
+    const double chance = coin && sides ? 0.5 : 1.0 / 6.0;
+    if (!judged || !((coin && sides) || (die && face && !coin))) return;
+    // A share written out ("above 0.55", "60%") is the tested value instead;
+    // a level ("at the 5% level", "alpha = 0.05") is not.
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
+        const std::size_t pm = percent_mark(s, i);
+        const std::size_t after = i + pm + 1;
+        if (word_at(s, after, "level") || word_at(s, after, "significance") || word_at(s, after, "significant") ||
+            (i >= 1 && alpha_level_at(s, i - 1)) || (i >= 2 && s.tokens[i - 1].text == "=" && alpha_level_at(s, i - 2)))
+            continue;
+        if ((s.tokens[i].value > 0 && s.tokens[i].value < 1) || pm > 0) return;
+    }
+    s.place(p0->symbol, InputValue::real(chance), json::Value::from_double(chance));
 }
 
 bool sentence_end(const QuestionToken& t) {
@@ -6925,6 +6940,10 @@ void read_trials_over_stretch(ReadState& s) {
 // after a number say that it is a percentage.
 std::size_t percent_mark(const ReadState& s, std::size_t i) {
     if (i + 1 >= s.n) return 0;
+    // "50.8 %RH", "5%ABV": a unit of measure written with the sign, not a share.
+    if (s.tokens[i + 1].text == "%" && i + 2 < s.n && is_word(s.tokens[i + 2]) && !s.tokens[i + 2].space_before &&
+        char_count(s.tokens[i + 2].lower) >= 2)
+        return 0;
     if (s.tokens[i + 1].text == "%") return 1;
     if (word_at(s, i + 1, "percent") || word_at(s, i + 1, "pct") || word_at(s, i + 1, "percentage"))
         return word_at(s, i + 2, "points") ? 2 : 1;

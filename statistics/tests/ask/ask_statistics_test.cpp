@@ -6441,6 +6441,10 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"What margin of safety does a 20 t hoist need when lifting 15 t?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Which picture mode on my TV is easier on the eyes, night mode or standard?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"At 10x leverage and a $500 margin, what position can I open?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"On a 7% climb, what's the component of gravity against me if I weigh 70 kg with the bike?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the range of the new electric ferries on one charge?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The bus timetable says 'mean interval 12 minutes' - does route 9 run on Sundays?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I convert a grade of 15 out of 20 into a US 4.0 GPA?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses: the same words beside a statistics question.
         {"Pumps fail at 0.4 failures per year (constant rate). What's the chance a pump survives a 3-year service interval?", "SOLVED", "exponential_reliability", nullptr},
         // Read, though "CI" still leaves a doubt of its own.
@@ -6483,6 +6487,27 @@ TEST(StatisticsAsk, DistancesMeasuredAreNotTakenForDeviations) {
         {"mean absolute deviation of the distances 4.1, 5.2, 3.9, 4.8 km", "SOLVED", "mean_absolute_deviation", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A coin asked to be fair is tested against one half; a die's sixes against
+// one in six. A level is no share to test against; a fair coin's chance of a
+// count is still a binomial probability.
+TEST(StatisticsAsk, FairnessOfACoinOrADieIsTested) {
+    const ReplyCase cases[] = {
+        {"58 heads in 100 tosses: is the coin fair?", "SOLVED", "proportion_z_test", R"({"x":58,"n":100,"p0":0.5})"},
+        {"I tossed a coin 80 times and got 49 heads. Is the coin fair at the 5% level?", "SOLVED", "proportion_z_test",
+         R"({"x":49,"n":80,"p0":0.5})"},
+        {"A die was rolled 240 times and a six came up 52 times. Test whether the die is fair.", "SOLVED", "proportion_z_test",
+         R"({"x":52,"n":240,"p0":0.16666666666666666})"},
+        {"What is the probability of exactly 58 heads in 100 tosses of a fair coin?", "SOLVED", "binomial_exactly", R"({"n":100,"k":58,"p":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A percent sign glued to a unit ("%RH") measures, it is no share.
+TEST(StatisticsAsk, PercentSignOfAUnitIsNoShare) {
+    expect_reply("Cp and Cpk: cellar humidity mean 61.2 %RH, sd 2.1, LSL 55, USL 70", "SOLVED", "process_capability",
+                 R"({"mu":61.2,"sigma":2.1,"lsl":55,"usl":70})");
 }
 
 // "then" right after a comparative is "than" misspelt, and keeps the side.
