@@ -12202,6 +12202,54 @@ void set_aside_identity_numbers(ReadState& s) {
     }
 }
 
+// "times for the 40 m sprint", "my last 10 races of 5 km", "a 5 km time
+// trial": a distance said once with its unit names the event the listed
+// values were measured in; it is no value. Only for a capability that reads
+// lists and takes no other measure (a share cut off, a level may stand
+// beside), so a distance asked for a prediction is still read.
+void set_aside_distance_naming_event(ReadState& s) {
+    bool lists = false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector") lists = true;
+        else if ((in.type == "number" || in.type == "integer" || in.type.empty()) &&
+                 !meaning_has(in, {"proportion", "confidence level", "significance level"}))
+            return;
+    }
+    if (!lists) return;
+    static constexpr std::string_view kUnits[] = {"m",      "km",     "mi",     "mile",  "miles", "metre",
+                                                  "metres", "meter",  "meters", "yard",  "yards", "kilometre",
+                                                  "kilometres", "kilometer", "kilometers"};
+    static constexpr std::string_view kEvents[] = {"sprint", "sprints", "race", "races", "run", "runs", "swim",
+                                                   "swims", "ride", "rides", "walk", "walks", "dash", "relay",
+                                                   "relays", "course", "loop", "row", "hurdles", "time", "trial",
+                                                   "trials", "event", "events", "leg", "legs", "lap", "laps"};
+    auto unit_at = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kUnits), std::end(kUnits), s.tokens[k].lower) != std::end(kUnits);
+    };
+    auto event_at = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kEvents), std::end(kEvents), s.tokens[k].lower) != std::end(kEvents);
+    };
+    std::size_t found = s.n, distances = 0;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || !unit_at(i + 1)) continue;
+        ++distances;
+        if (s.used[i] || s.spelled[i] || !(s.tokens[i].value > 0) || percent_mark(s, i) > 0) continue;
+        // "5 km, 10 km and 21 km": a run of distances is data.
+        if (i >= 2 && (s.tokens[i - 1].text == "," || word_at(s, i - 1, "and")) &&
+            (s.tokens[i - 2].kind == QuestionTokenKind::Number || unit_at(i - 2)))
+            continue;
+        // "the 40 m sprint", "a 5 km time trial" or "races of 5 km".
+        const bool before_event = event_at(i + 2);
+        const bool after_event = i >= 2 && word_at(s, i - 1, "of") && event_at(i - 2) &&
+                                 (i + 2 >= s.n || !is_word(s.tokens[i + 2]) || s.tokens[i + 2].lower == "and" ||
+                                  s.tokens[i + 2].text == "(");
+        if (before_event || after_event) found = i;
+    }
+    if (distances == 1 && found < s.n) s.used[found] = true;
+}
+
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
 // whole numbers listed together, each of which later heads a list after a
 // naming word, are the names of the groups and no data.
@@ -13314,9 +13362,18 @@ bool says_its_name(const ReadState& s) {
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        const bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
-                              ? !squared_name(pw)
-                              : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
+                        ? !squared_name(pw)
+                        : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        // "weighting each price by the amount sold", "pooling the two
+        // samples": the verb of a one-word name said as a participle does
+        // what the name says.
+        if (!said && pw.size() == 1 && char_count(pw[0]) >= 6 && pw[0].ends_with("ed")) {
+            const std::string doing = pw[0].substr(0, pw[0].size() - 2) + "ing";
+            // "relating to" is no relating of samples.
+            for (std::size_t k = 0; k < s.n && !said; ++k)
+                said = word_at(s, k, doing) && !word_at(s, k + 1, "to");
+        }
         // Only a phrase said is looked up among the other capabilities' names.
         return said && !shared(pw);
     };
@@ -19683,6 +19740,11 @@ std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_word(tokens[i])) continue;
         const char* fixed = label_word_slipped(tokens[i].lower);
+        // "chi squared", "chi-squared": the name chi-square as many write it.
+        if (tokens[i].lower == "chi-squared") fixed = "chi-square";
+        if (tokens[i].lower == "squared" && i > 0 && is_word(tokens[i - 1]) &&
+            (tokens[i - 1].lower == "chi" || tokens[i - 1].lower == "\u03c7"))
+            fixed = "square";
         if (!fixed) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         out[i].lower = out[i].text = fixed;
@@ -19762,6 +19824,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
+    set_aside_distance_naming_event(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
     set_aside_thresholds_of_counted_events(s);
