@@ -12202,6 +12202,23 @@ void set_aside_identity_numbers(ReadState& s) {
     }
 }
 
+// "running 24/7", "24x7 support": round the clock, every day of the week;
+// the hours of a day and the days of a week are no values of the question.
+void set_aside_round_the_clock(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& day = s.tokens[i];
+        const QuestionToken& mark = s.tokens[i + 1];
+        const QuestionToken& week = s.tokens[i + 2];
+        if (day.kind != QuestionTokenKind::Number || day.value != 24 || s.spelled[i]) continue;
+        if (mark.space_before || week.space_before || week.kind != QuestionTokenKind::Number || week.value != 7) continue;
+        if (mark.text != "/" && mark.lower != "x" && mark.text != "-") continue;
+        // "24/7/365" goes on; "24/7, 25/8" lists fractions.
+        if (i + 3 < s.n && !s.tokens[i + 3].space_before && s.tokens[i + 3].text == "/") continue;
+        if (i > 0 && !day.space_before && s.tokens[i - 1].text == "/") continue;
+        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+    }
+}
+
 // "times for the 40 m sprint", "my last 10 races of 5 km", "a 5 km time
 // trial": a distance said once with its unit names the event the listed
 // values were measured in; it is no value. Only for a capability that reads
@@ -15762,6 +15779,17 @@ bool everyday_compound(std::string_view before, std::string_view w) {
     return false;
 }
 
+// "sign-ups", "check-ins", "drop-outs", "walk-ins": a verb joined to its
+// particle names the user's own things, not the capability its verb names
+// ("sign test").
+bool phrasal_noun(const std::vector<std::string>& parts) {
+    if (parts.size() != 2 || char_count(parts[0]) < 3) return false;
+    for (std::string_view w : {"up", "ups", "in", "ins", "out", "outs", "off", "offs", "on", "ons", "down", "downs",
+                               "over", "overs", "back", "backs", "through", "throughs", "away", "aways"})
+        if (parts[1] == w) return true;
+    return false;
+}
+
 // "I'm worried", "we've logged": a pronoun and its verb run together, written
 // with the apostrophe, never a symbol of what is asked.
 bool pronoun_contraction(std::string_view w) {
@@ -15979,6 +16007,7 @@ void check_unmentioned(ReadState& s) {
             continue;
         const bool acronym = is_acronym(t, false);
         const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (phrasal_noun(parts)) continue;
         for (std::size_t pi = 0; pi < parts.size(); ++pi) {
             const std::string& p = parts[pi];
             if (char_count(p) < 2) continue;
@@ -17409,8 +17438,30 @@ void check_design_size(ReadState& s) {
 // groups compared one way: a blocked analysis needs its blocks said, by name
 // ("blocks", "RCBD", "two-way", "without replication", "randomised block")
 // or by each unit taking every treatment ("each runner ran every shoe").
+// "using each field as a block", "a randomized block ANOVA", "a block
+// design": the question says its groups are crossed with blocks, which a
+// one-way comparison leaves out of its error.
+bool says_a_block_design(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        const std::string& next = tokens[i + 1].lower;
+        const bool block_next = next == "block" || next == "blocks" || next == "blocked";
+        if (w == "rcbd") return true;
+        if ((w.starts_with("randomi") || w == "complete") && block_next) return true;
+        if (w == "block" && (next == "design" || next == "designs")) return true;
+        if (w == "as" && (block_next || ((next == "a" || next == "one") && i + 2 < tokens.size() &&
+                                         tokens[i + 2].lower == "block")))
+            return true;
+    }
+    return false;
+}
+
 void check_blocks_said(ReadState& s) {
-    if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
+    const std::string name = lower_text(s.procedure.name);
+    if (name.starts_with("one-way") && says_a_block_design(s.tokens))
+        s.doubt("the question says the design has blocks, which this capability leaves out");
+    if (name.find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
                                                   "rcbd", "two-way", "twoway", "2-way", "replication"};
     bool each = false, every = false;
@@ -19825,6 +19876,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
     set_aside_distance_naming_event(s);
+    set_aside_round_the_clock(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
     set_aside_thresholds_of_counted_events(s);
