@@ -4163,7 +4163,18 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
+        // A correlation or a covariance is the same whichever list comes
+        // first: the written order serves ("rainfall ... bales from the first
+        // cutting" points no list to the other's place).
+        const std::string name = lower_text(s.procedure.name);
+        const bool symmetric = lists.size() == 2 && s.procedure.inputs.size() == 2 &&
+                               (name.find("correlation") != std::string::npos ||
+                                name.find("covariance") != std::string::npos ||
+                                name.find("kendall") != std::string::npos) &&
+                               std::all_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
+                                   return meaning_has(*in, {"variable"});
+                               });
+        if (any_positive && !symmetric && !words_agree_with_order(m, in_order_places(found, lists)) &&
             !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
         // Values and their weights or counts are not told apart by their order

@@ -2,7 +2,8 @@
 // were read as a value or a request: the distance of the race the times were
 // run in, the verb of a weighting, "chi squared" for chi-square, a draw with
 // nothing put back, what was timed or counted, a reason given after the
-// request, a noun made of a verb and its particle, and a design with blocks.
+// request, a noun made of a verb and its particle, a design with blocks, the
+// order of a correlation's lists and the answers of a yes/no question.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -137,6 +138,41 @@ TEST(SettingOfValuesAsk, BlockDesignSaidIsNoOneWayComparison) {
         {"Rents in three apartment blocks. Block A: 900, 950, 1000, 980; Block B: 1100, 1050, 1150, 1120; Block C: "
          "800, 850, 900, 870. One-way ANOVA: do the mean rents differ?",
          "SOLVED", "one_way_anova", R"({"g1":[900,950,1000,980],"g2":[1100,1050,1150,1120],"g3":[800,850,900,870]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A correlation is the same whichever list comes first, so the written order
+// serves even when a word of the story ("the first freezer") seems to point
+// a list elsewhere. A regression line, which is not, stays in doubt.
+TEST(SettingOfValuesAsk, CorrelationTakesListsInWrittenOrder) {
+    const ReplyCase cases[] = {
+        {"Hours of sunshine by week last summer: 40, 52, 35, 61, 48, 44. Ice creams sold from the first freezer in "
+         "those weeks: 210, 260, 180, 300, 250, 230. What's the Spearman rank correlation between sunshine and sales?",
+         "SOLVED", "spearman_correlation", R"({"x":[40,52,35,61,48,44],"y":[210,260,180,300,250,230]})"},
+        {"Hours of sunshine by week last summer: 40, 52, 35, 61, 48, 44. Ice creams sold from the first freezer in "
+         "those weeks: 210, 260, 180, 300, 250, 230. What's the Pearson correlation between sunshine and sales?",
+         "SOLVED", "pearson_correlation", R"({"x":[40,52,35,61,48,44],"y":[210,260,180,300,250,230]})"},
+        {"Hours of sunshine by week last summer: 40, 52, 35, 61, 48, 44. Ice creams sold from the first freezer in "
+         "those weeks: 210, 260, 180, 300, 250, 230. Fit the least squares regression line.",
+         "NEEDS_INPUT", "simple_linear_regression", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a yes/no question", "a yes or no question": the two answers a share
+// counts, no negation. Another negation in the question is still doubted.
+TEST(SettingOfValuesAsk, YesOrNoNegatesNothing) {
+    const ReplyCase cases[] = {
+        {"How many people must I survey so the margin of error on a yes/no question is at most 3 percentage points "
+         "with 95% confidence? I have no prior estimate of the proportion.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.5})"},
+        {"How many people must I survey so the margin of error on a yes or no question is within 3 percentage points "
+         "with 95% confidence? I have no prior estimate of the proportion.",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95,"p":0.5})"},
+        {"How many people must I survey so the margin of error is at most 3 percentage points with 95% confidence, "
+         "not counting those who refuse? I have no prior estimate of the proportion.",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
