@@ -15117,6 +15117,16 @@ bool modifies_a_plain_noun(const ReadState& s, std::size_t i) {
                                    : true;
 }
 
+// "the next 30 CI runs", "12 QA builds": a capital word between a count and
+// the plural things counted says what kind of things they are, not another
+// capability ("CI" is no interval here).
+bool qualifies_counted_things(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 1 >= s.n || !is_word(s.tokens[i + 1]) || !plural_noun(s.tokens[i + 1])) return false;
+    const QuestionToken& count = s.tokens[i - 1];
+    return count.kind == QuestionTokenKind::Number && !s.spelled[i - 1] && count.value >= 2 &&
+           count.value == std::trunc(count.value) && percent_mark(s, i - 1) == 0;
+}
+
 WordSet value_labels(const ReadState& s);
 
 // The words the capabilities' names and keywords use only as a person's
@@ -15902,7 +15912,7 @@ void check_unmentioned(ReadState& s) {
         // subject, and "SD" is this capability's when it names a deviation.
         if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
         if (spells_out_own_words(w, mentioned)) continue;
-        if (modifies_a_plain_noun(s, i)) continue;
+        if (modifies_a_plain_noun(s, i) || qualifies_counted_things(s, i)) continue;
         if (measured_subject_keyword(w)) continue;
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
@@ -16036,7 +16046,7 @@ void check_unmentioned(ReadState& s) {
                 // "the mean IQ", "the mean API latency", "IQ scores": a capital
                 // word right after this capability's result, or before a
                 // plural noun, names the user's subject.
-                if (acronym && subject_acronym(s, i)) continue;
+                if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) continue;
                 // "R1 = 0.85": a symbol whose value went to an input names that input.
                 if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) continue;
                 if (acronym &&

@@ -3,7 +3,8 @@
 // run in, the verb of a weighting, "chi squared" for chi-square, a draw with
 // nothing put back, what was timed or counted, a reason given after the
 // request, a noun made of a verb and its particle, a design with blocks, the
-// order of a correlation's lists and the answers of a yes/no question.
+// order of a correlation's lists, the answers of a yes/no question and a
+// capital word that names the kind of things counted.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -173,6 +174,20 @@ TEST(SettingOfValuesAsk, YesOrNoNegatesNothing) {
         {"How many people must I survey so the margin of error is at most 3 percentage points with 95% confidence, "
          "not counting those who refuse? I have no prior estimate of the proportion.",
          "NEEDS_INPUT", "sample_size_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the next 25 CI runs": a capital word between a count and the plural
+// things counted says what kind of things they are. "the 95% CI" asked for is
+// still the interval.
+TEST(SettingOfValuesAsk, CapitalWordBeforeCountedThingsNamesThem) {
+    const ReplyCase cases[] = {
+        {"Our deploy script fails on 4% of runs, independently each time. Over the next 25 CI runs, what is the chance "
+         "it fails no more than 2 times?",
+         "SOLVED", "binomial_at_most", R"({"n":25,"k":2,"p":0.04})"},
+        {"Scores of 12 students: 71, 65, 80, 77, 69, 74, 83, 66, 72, 79, 70, 75. Give the 95% CI for the mean.",
+         "SOLVED", "ci_mean_t", R"({"x":[71,65,80,77,69,74,83,66,72,79,70,75],"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
