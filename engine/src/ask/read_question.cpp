@@ -15803,11 +15803,13 @@ bool everyday_compound(std::string_view before, std::string_view w) {
 // "sign-ups", "check-ins", "drop-outs", "walk-ins": a verb joined to its
 // particle names the user's own things, not the capability its verb names
 // ("sign test").
-bool phrasal_noun(const std::vector<std::string>& parts) {
-    if (parts.size() != 2 || char_count(parts[0]) < 3) return false;
+bool phrasal_noun(std::string_view word) {
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos || dash < 3 || word.find('-', dash + 1) != std::string_view::npos) return false;
+    const std::string_view particle = word.substr(dash + 1);
     for (std::string_view w : {"up", "ups", "in", "ins", "out", "outs", "off", "offs", "on", "ons", "down", "downs",
                                "over", "overs", "back", "backs", "through", "throughs", "away", "aways"})
-        if (parts[1] == w) return true;
+        if (particle == w) return true;
     return false;
 }
 
@@ -16028,7 +16030,7 @@ void check_unmentioned(ReadState& s) {
             continue;
         const bool acronym = is_acronym(t, false);
         const std::vector<std::string> parts = split_at(t.lower, '-');
-        if (phrasal_noun(parts)) continue;
+        if (phrasal_noun(t.lower)) continue;
         for (std::size_t pi = 0; pi < parts.size(); ++pi) {
             const std::string& p = parts[pi];
             if (char_count(p) < 2) continue;
