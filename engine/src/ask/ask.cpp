@@ -4509,6 +4509,14 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         return tokens[i].lower == "not" && i + 1 < tokens.size() &&
                (tokens[i + 1].lower == "just" || tokens[i + 1].lower == "only" || tokens[i + 1].lower == "merely");
     };
+    // "a yes/no question", "answer yes or no": the two answers of a question
+    // put to people, which a share counts; nothing is negated.
+    auto answers_yes_or_no = [&](std::size_t i) {
+        const std::string& w = tokens[i].lower;
+        if (w == "yes-no" || w == "yes/no") return true;
+        return w == "no" && i >= 2 && (tokens[i - 1].text == "/" || tokens[i - 1].lower == "or") &&
+               tokens[i - 2].lower == "yes";
+    };
     // "with no prior estimate", "without a preliminary guess": no earlier value
     // is known, so an optional input with a default that the reading left
     // out takes its default, as the user means.
@@ -4629,11 +4637,13 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
+            if (answers_yes_or_no(i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;
             if (negates_known_spread(r, i)) continue;
-            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i)))
+            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
+                      negates_putting_back(*p, tokens, i)))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);

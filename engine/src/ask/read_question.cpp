@@ -4163,7 +4163,18 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
-        if (any_positive && !words_agree_with_order(m, in_order_places(found, lists)) &&
+        // A correlation or a covariance is the same whichever list comes
+        // first: the written order serves ("rainfall ... bales from the first
+        // cutting" points no list to the other's place).
+        const std::string name = lower_text(s.procedure.name);
+        const bool symmetric = lists.size() == 2 && s.procedure.inputs.size() == 2 &&
+                               (name.find("correlation") != std::string::npos ||
+                                name.find("covariance") != std::string::npos ||
+                                name.find("kendall") != std::string::npos) &&
+                               std::all_of(lists.begin(), lists.end(), [](const ProcedureInput* in) {
+                                   return meaning_has(*in, {"variable"});
+                               });
+        if (any_positive && !symmetric && !words_agree_with_order(m, in_order_places(found, lists)) &&
             !ordinals_in_order(s, found))
             s.doubt("which list is which is not clear from the words before them");
         // Values and their weights or counts are not told apart by their order
@@ -12222,6 +12233,71 @@ void set_aside_identity_numbers(ReadState& s) {
     }
 }
 
+// "running 24/7", "24x7 support": round the clock, every day of the week;
+// the hours of a day and the days of a week are no values of the question.
+void set_aside_round_the_clock(ReadState& s) {
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        const QuestionToken& day = s.tokens[i];
+        const QuestionToken& mark = s.tokens[i + 1];
+        const QuestionToken& week = s.tokens[i + 2];
+        if (day.kind != QuestionTokenKind::Number || day.value != 24 || s.spelled[i]) continue;
+        if (mark.space_before || week.space_before || week.kind != QuestionTokenKind::Number || week.value != 7) continue;
+        if (mark.text != "/" && mark.lower != "x" && mark.text != "-") continue;
+        // "24/7/365" goes on; "24/7, 25/8" lists fractions.
+        if (i + 3 < s.n && !s.tokens[i + 3].space_before && s.tokens[i + 3].text == "/") continue;
+        if (i > 0 && !day.space_before && s.tokens[i - 1].text == "/") continue;
+        s.used[i] = s.used[i + 1] = s.used[i + 2] = true;
+    }
+}
+
+// "times for the 40 m sprint", "my last 10 races of 5 km", "a 5 km time
+// trial": a distance said once with its unit names the event the listed
+// values were measured in; it is no value. Only for a capability that reads
+// lists and takes no other measure (a share cut off, a level may stand
+// beside), so a distance asked for a prediction is still read.
+void set_aside_distance_naming_event(ReadState& s) {
+    bool lists = false;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector") lists = true;
+        else if ((in.type == "number" || in.type == "integer" || in.type.empty()) &&
+                 !meaning_has(in, {"proportion", "confidence level", "significance level"}))
+            return;
+    }
+    if (!lists) return;
+    static constexpr std::string_view kUnits[] = {"m",      "km",     "mi",     "mile",  "miles", "metre",
+                                                  "metres", "meter",  "meters", "yard",  "yards", "kilometre",
+                                                  "kilometres", "kilometer", "kilometers"};
+    static constexpr std::string_view kEvents[] = {"sprint", "sprints", "race", "races", "run", "runs", "swim",
+                                                   "swims", "ride", "rides", "walk", "walks", "dash", "relay",
+                                                   "relays", "course", "loop", "row", "hurdles", "time", "trial",
+                                                   "trials", "event", "events", "leg", "legs", "lap", "laps"};
+    auto unit_at = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kUnits), std::end(kUnits), s.tokens[k].lower) != std::end(kUnits);
+    };
+    auto event_at = [&](std::size_t k) {
+        return k < s.n && is_word(s.tokens[k]) &&
+               std::find(std::begin(kEvents), std::end(kEvents), s.tokens[k].lower) != std::end(kEvents);
+    };
+    std::size_t found = s.n, distances = 0;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || !unit_at(i + 1)) continue;
+        ++distances;
+        if (s.used[i] || s.spelled[i] || !(s.tokens[i].value > 0) || percent_mark(s, i) > 0) continue;
+        // "5 km, 10 km and 21 km": a run of distances is data.
+        if (i >= 2 && (s.tokens[i - 1].text == "," || word_at(s, i - 1, "and")) &&
+            (s.tokens[i - 2].kind == QuestionTokenKind::Number || unit_at(i - 2)))
+            continue;
+        // "the 40 m sprint", "a 5 km time trial" or "races of 5 km".
+        const bool before_event = event_at(i + 2);
+        const bool after_event = i >= 2 && word_at(s, i - 1, "of") && event_at(i - 2) &&
+                                 (i + 2 >= s.n || !is_word(s.tokens[i + 2]) || s.tokens[i + 2].lower == "and" ||
+                                  s.tokens[i + 2].text == "(");
+        if (before_event || after_event) found = i;
+    }
+    if (distances == 1 && found < s.n) s.used[found] = true;
+}
+
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
 // whole numbers listed together, each of which later heads a list after a
 // naming word, are the names of the groups and no data.
@@ -13334,9 +13410,18 @@ bool says_its_name(const ReadState& s) {
         if (pw.empty() || pw.size() > qw.size()) return false;
         if (pw.size() == 1 && (char_count(pw[0]) < 4 || is_generic_data_word(pw[0]) || is_stop_word(pw[0])))
             return false;
-        const bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
-                              ? !squared_name(pw)
-                              : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        bool said = std::search(qw.begin(), qw.end(), pw.begin(), pw.end()) != qw.end()
+                        ? !squared_name(pw)
+                        : std::search(squared.begin(), squared.end(), pw.begin(), pw.end()) != squared.end();
+        // "weighting each price by the amount sold", "pooling the two
+        // samples": the verb of a one-word name said as a participle does
+        // what the name says.
+        if (!said && pw.size() == 1 && char_count(pw[0]) >= 6 && pw[0].ends_with("ed")) {
+            const std::string doing = pw[0].substr(0, pw[0].size() - 2) + "ing";
+            // "relating to" is no relating of samples.
+            for (std::size_t k = 0; k < s.n && !said; ++k)
+                said = word_at(s, k, doing) && !word_at(s, k + 1, "to");
+        }
         // Only a phrase said is looked up among the other capabilities' names.
         return said && !shared(pw);
     };
@@ -15052,6 +15137,16 @@ bool modifies_a_plain_noun(const ReadState& s, std::size_t i) {
                                    : true;
 }
 
+// "the next 30 CI runs", "12 QA builds": a capital word between a count and
+// the plural things counted says what kind of things they are, not another
+// capability ("CI" is no interval here).
+bool qualifies_counted_things(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 1 >= s.n || !is_word(s.tokens[i + 1]) || !plural_noun(s.tokens[i + 1])) return false;
+    const QuestionToken& count = s.tokens[i - 1];
+    return count.kind == QuestionTokenKind::Number && !s.spelled[i - 1] && count.value >= 2 &&
+           count.value == std::trunc(count.value) && percent_mark(s, i - 1) == 0;
+}
+
 WordSet value_labels(const ReadState& s);
 
 // The words the capabilities' names and keywords use only as a person's
@@ -15725,6 +15820,19 @@ bool everyday_compound(std::string_view before, std::string_view w) {
     return false;
 }
 
+// "sign-ups", "check-ins", "drop-outs", "walk-ins": a verb joined to its
+// particle names the user's own things, not the capability its verb names
+// ("sign test").
+bool phrasal_noun(std::string_view word) {
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos || dash < 3 || word.find('-', dash + 1) != std::string_view::npos) return false;
+    const std::string_view particle = word.substr(dash + 1);
+    for (std::string_view w : {"up", "ups", "in", "ins", "out", "outs", "off", "offs", "on", "ons", "down", "downs",
+                               "over", "overs", "back", "backs", "through", "throughs", "away", "aways"})
+        if (particle == w) return true;
+    return false;
+}
+
 // "I'm worried", "we've logged": a pronoun and its verb run together, written
 // with the apostrophe, never a symbol of what is asked.
 bool pronoun_contraction(std::string_view w) {
@@ -15826,7 +15934,7 @@ void check_unmentioned(ReadState& s) {
         // subject, and "SD" is this capability's when it names a deviation.
         if (!std::binary_search(s.index.naming_words.begin(), s.index.naming_words.end(), w)) continue;
         if (spells_out_own_words(w, mentioned)) continue;
-        if (modifies_a_plain_noun(s, i)) continue;
+        if (modifies_a_plain_noun(s, i) || qualifies_counted_things(s, i)) continue;
         if (measured_subject_keyword(w)) continue;
         if (s.index.idf.contains(w) && !mentioned(w) && !labels.contains(w) && !setting_acronym(s, w) &&
             !acronym_of_own_words(s, i, t.lower)) {
@@ -15942,6 +16050,7 @@ void check_unmentioned(ReadState& s) {
             continue;
         const bool acronym = is_acronym(t, false);
         const std::vector<std::string> parts = split_at(t.lower, '-');
+        if (phrasal_noun(t.lower)) continue;
         for (std::size_t pi = 0; pi < parts.size(); ++pi) {
             const std::string& p = parts[pi];
             if (char_count(p) < 2) continue;
@@ -15959,7 +16068,7 @@ void check_unmentioned(ReadState& s) {
                 // "the mean IQ", "the mean API latency", "IQ scores": a capital
                 // word right after this capability's result, or before a
                 // plural noun, names the user's subject.
-                if (acronym && subject_acronym(s, i)) continue;
+                if (acronym && (subject_acronym(s, i) || qualifies_counted_things(s, i))) continue;
                 // "R1 = 0.85": a symbol whose value went to an input names that input.
                 if (acronym && i + 2 < s.n && s.tokens[i + 1].text == "=" && number_went_to_input(s, i + 2)) continue;
                 if (acronym &&
@@ -17372,8 +17481,30 @@ void check_design_size(ReadState& s) {
 // groups compared one way: a blocked analysis needs its blocks said, by name
 // ("blocks", "RCBD", "two-way", "without replication", "randomised block")
 // or by each unit taking every treatment ("each runner ran every shoe").
+// "using each field as a block", "a randomized block ANOVA", "a block
+// design": the question says its groups are crossed with blocks, which a
+// one-way comparison leaves out of its error.
+bool says_a_block_design(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        const std::string& next = tokens[i + 1].lower;
+        const bool block_next = next == "block" || next == "blocks" || next == "blocked";
+        if (w == "rcbd") return true;
+        if ((w.starts_with("randomi") || w == "complete") && block_next) return true;
+        if (w == "block" && (next == "design" || next == "designs")) return true;
+        if (w == "as" && (block_next || ((next == "a" || next == "one") && i + 2 < tokens.size() &&
+                                         tokens[i + 2].lower == "block")))
+            return true;
+    }
+    return false;
+}
+
 void check_blocks_said(ReadState& s) {
-    if (lower_text(s.procedure.name).find("block") == std::string::npos) return;
+    const std::string name = lower_text(s.procedure.name);
+    if (name.starts_with("one-way") && says_a_block_design(s.tokens))
+        s.doubt("the question says the design has blocks, which this capability leaves out");
+    if (name.find("block") == std::string::npos) return;
     static constexpr std::string_view kBlock[] = {"block", "blocks", "blocked", "blocking", "blok", "bloks",
                                                   "rcbd", "two-way", "twoway", "2-way", "replication"};
     bool each = false, every = false;
@@ -19703,6 +19834,11 @@ std::vector<QuestionToken> with_label_slips_mended(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_word(tokens[i])) continue;
         const char* fixed = label_word_slipped(tokens[i].lower);
+        // "chi squared", "chi-squared": the name chi-square as many write it.
+        if (tokens[i].lower == "chi-squared") fixed = "chi-square";
+        if (tokens[i].lower == "squared" && i > 0 && is_word(tokens[i - 1]) &&
+            (tokens[i - 1].lower == "chi" || tokens[i - 1].lower == "\u03c7"))
+            fixed = "square";
         if (!fixed) continue;
         if (out.empty()) out.assign(tokens.begin(), tokens.end());
         out[i].lower = out[i].text = fixed;
@@ -19782,6 +19918,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_benchmark_of_result(s);
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
+    set_aside_distance_naming_event(s);
+    set_aside_round_the_clock(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
     set_aside_thresholds_of_counted_events(s);

@@ -27,12 +27,13 @@ constexpr std::array<std::string_view, 51> kCheckWords = {
     "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this", "that", "these", "those",
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
-constexpr std::array<std::string_view, 56> kPhraseStopWords = {
+// "since"/"because" open a reason ("use Kruskal-Wallis since the times aren't normal").
+constexpr std::array<std::string_view, 58> kPhraseStopWords = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from", "of",
     "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than", "and", "or",
     "am", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must",
     "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through"};
+    "onto", "through", "since", "because"};
 
 constexpr std::array<std::string_view, 16> kQuestionVerbs = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
@@ -365,12 +366,23 @@ bool says_not_knowing_before(Tokens tokens, std::size_t i) {
     return false;
 }
 
+// "I timed how long each took", "we counted how many birds landed": a
+// question word after a verb of measuring, said of what was done, tells what
+// was measured; it asks nothing.
+bool says_what_was_measured(Tokens tokens, std::size_t i) {
+    if (i == 0 || tokens[i].lower != "how" || !is_word(tokens[i - 1])) return false;
+    static constexpr auto kMeasured = std::to_array<std::string_view>(
+        {"timed", "measured", "counted", "recorded", "noted", "logged", "tracked", "clocked", "monitored"});
+    return in_table(kMeasured, tokens[i - 1].lower);
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
     bool verb = false;
     for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower) && !(verb && says_not_knowing_before(tokens, i)))
+        if (is_word(tokens[i]) && is_question_verb(tokens[i].lower) && !(verb && says_not_knowing_before(tokens, i)) &&
+            !says_what_was_measured(tokens, i))
             start = i, verb = true;
     // Without a question verb the request is the last sentence that opens
     // with a request verb ("... Construct a 95% confidence interval").
@@ -1110,6 +1122,26 @@ bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std:
     for (std::size_t k = 0; k < i; ++k)
         if (tokens[k].kind == QuestionTokenKind::Word && normalize_word(tokens[k].lower) == stem) return true;
     return false;
+}
+
+// "she doesn't put them back", "the cards are not replaced", "we don't
+// return any": a draw with nothing put back is what a capability named for
+// sampling without replacement reads; the negation says its own keyword.
+bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string n = without_apostrophes(tokens[i].lower);
+    if (n != "not" && n != "never" && n != "dont" && n != "doesnt" && n != "didnt" && n != "wont" && n != "isnt" &&
+        n != "arent" && n != "wasnt" && n != "werent")
+        return false;
+    if (lower_text(procedure.name).find("without replacement") == std::string::npos) return false;
+    std::size_t j = i + 1;
+    if (word_is(tokens, j, {"be", "been", "being"})) ++j;
+    if (word_is(tokens, j, {"replace", "replaces", "replaced", "replacing"})) return true;
+    if (!word_is(tokens, j, {"put", "puts", "putting", "return", "returns", "returned", "returning"})) return false;
+    // "put them back", "return any to the bag": the thing put back may stand between.
+    for (std::size_t k = j + 1; k < tokens.size() && k <= j + 3 && is_word(tokens[k]); ++k)
+        if (word_is(tokens, k, {"back"})) return true;
+    return tokens[j].lower.starts_with("return");
 }
 
 // ", not Y" and "(not Y" correct a word said before them; "rather than Y" and

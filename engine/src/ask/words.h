@@ -117,6 +117,9 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // (a reliability, a survival).
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
 bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std::size_t i);
+// Whether the negation at token i says nothing drawn is put back, beside a
+// capability of sampling without replacement.
+bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i);
 
 // Whether the negation at token i sets another method against the asked one
 // (", not range based", "rather than a t-test", "instead of the median").
