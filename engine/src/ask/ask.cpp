@@ -877,8 +877,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                (next == "for" && is_one_of({"the", "a", "an", "our", "my"}, lower_word_at(tokens, i + 2)));
     // "a sample rate of 44.1 kHz" is audio.
     // "a sample 45-minute class plan", "a sample cover letter": a model to copy.
+    // "sample wording for a clause": the model text, and the word that names it.
+    if ((prev == "sample" || prev == "samples") && is_one_of({"wording", "clause", "clauses", "template", "templates"}, w)) return true;
     if (w == "sample" || w == "samples")
-        return prev == "free" || is_one_of({"menu", "paper", "papers", "sale", "rate"}, next) ||
+        return prev == "free" ||
+               is_one_of({"menu", "paper", "papers", "sale", "rate", "wording", "clause", "clauses", "letter", "letters",
+                          "contract", "template", "templates"},
+                         next) ||
                (prev == "a" && soon(i, 7, {"plan", "plans", "letter", "email", "workout", "schedule", "essay", "cv", "resume",
                                            "diet", "routine", "contract", "itinerary", "speech", "timetable"}));
     // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
@@ -967,6 +972,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"cutoff", "cut-off", "resonant", "natural", "sampling", "clock", "carrier", "radio", "fundamental",
                           "angular", "corner"},
                          prev);
+    // "she says I'm mean for giving her 40 files": unkind, not an average.
+    if (w == "mean" && is_one_of({"i'm", "im", "am", "you're", "youre", "he's", "she's", "being"}, prev) &&
+        (is_one_of({"for", "to"}, next) || next.empty()))
+        return true;
     // "being mean to him", "mean reversion", "the mean value theorem".
     // "the mean distance from the Earth to the Sun": astronomy's figure.
     if (w == "mean" && is_one_of({"distance", "radius", "diameter", "orbital", "anomaly"}, next) &&
@@ -1252,6 +1261,11 @@ bool asks_to_solve_an_equation(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const auto& t = tokens[i];
         if (is_word(t) && (t.lower == "solve" || t.lower == "solving")) solve = true;
+        // "... = 0 find x": the unknown asked for.
+        // "find x such that P(X <= x) = 0.25" is a percentile.
+        if (is_word(t) && t.lower == "find" && i + 1 < tokens.size() && is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) &&
+            (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
+            solve = true;
         if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "\u2264" || t.text == "\u2265") equals = true;
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
             tokens[i - 1].kind == QuestionTokenKind::Number)
@@ -1259,6 +1273,10 @@ bool asks_to_solve_an_equation(Tokens tokens) {
         // "x³ + x = 40": a power of the unknown.
         if (t.text.find("\u00b2") != std::string::npos || t.text.find("\u00b3") != std::string::npos || t.text == "^") term = true;
     }
+    // "X ~ N(50, 16) ... P(X <= x) = 0.25": a distribution's notation.
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].text == "~" || (tokens[i].lower == "p" && tokens[i + 1].text.starts_with("(") && !tokens[i + 1].space_before))
+            return false;
     return solve && equals && term;
 }
 
@@ -3552,10 +3570,15 @@ void settle_population_or_sample(const Model& model, Tokens tokens, std::vector<
 void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     const Reading& top = readings.front();
-    if (!top.target || top.needs.empty() || top.doubts.empty() || asks_for_a_test_or_interval(tokens)) return;
+    if (!top.target || top.needs.empty() || top.doubts.empty()) return;
+    // A test asked for: only a reading that places every stated value goes
+    // before a top one that places none of several.
+    const bool test = asks_for_a_test_or_interval(tokens);
+    if (test && (!top.inputs.empty() || top.unread < 3)) return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
         if (!r.complete() || r.inputs.empty() || !r.target || *r.target != *top.target) continue;
+        if (test && (r.unread > 0 || !r.doubts.empty())) continue;
         move_to_front(readings, i);
         return;
     }

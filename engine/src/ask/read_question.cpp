@@ -5560,7 +5560,7 @@ void read_fair_coin_proportion(ReadState& s) {
         return meaning_has(in, {"hypothesised proportion", "hypothesized proportion"});
     });
     if (!p0 || s.placed.contains(p0->symbol)) return;
-    bool coin = false, die = false, judged = false, sides = false, face = false;
+    bool coin = false, die = false, judged = false, sides = false, face = false, others = false;
     for (std::size_t i = 0; i < s.n; ++i) {
         for (std::string_view w : {"coin", "coins"}) coin = coin || word_at(s, i, w);
         for (std::string_view w : {"die", "dice"}) die = die || word_at(s, i, w);
@@ -5571,7 +5571,11 @@ void read_fair_coin_proportion(ReadState& s) {
         if (s.tokens[i].kind == QuestionTokenKind::Number && s.tokens[i].value == 6 && i > 0 &&
             (word_at(s, i - 1, "a") || word_at(s, i - 1, "the")))
             face = true;
+        // "ones 25, twos 17, ...": the counts of every face are a goodness of fit.
+        for (std::string_view w : {"ones", "twos", "threes", "fours", "fives", "faces"}) others = others || word_at(s, i, w);
+        if (s.tokens[i].kind == QuestionTokenKind::List) others = true;
     }
+    face = face && !others;
     // Heads counted: tails may be the tails of a test. A die's one face has one chance in six.
     const double chance = coin && sides ? 0.5 : 1.0 / 6.0;
     if (!judged || !((coin && sides) || (die && face && !coin))) return;

@@ -6445,6 +6445,11 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"What's the range of the new electric ferries on one charge?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The bus timetable says 'mean interval 12 minutes' - does route 9 run on Sundays?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How do I convert a grade of 15 out of 20 into a US 4.0 GPA?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"x^2 - 7x + 12 = 0 find x", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Have you got sample wording for a clause leaving my car to my nephew and £2,000 to my niece?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My boss says I'm mean for giving the intern 30 reports before Monday. Am I?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a percentile written with the unknown.
+        {"X ~ N(50, 4²). Find x such that P(X ≤ x) = 0.25.", "SOLVED", "inverse_normal", nullptr},
         // Near misses: the same words beside a statistics question.
         {"Pumps fail at 0.4 failures per year (constant rate). What's the chance a pump survives a 3-year service interval?", "SOLVED", "exponential_reliability", nullptr},
         // Read, though "CI" still leaves a doubt of its own.
@@ -6500,6 +6505,10 @@ TEST(StatisticsAsk, FairnessOfACoinOrADieIsTested) {
         {"A die was rolled 240 times and a six came up 52 times. Test whether the die is fair.", "SOLVED", "proportion_z_test",
          R"({"x":52,"n":240,"p0":0.16666666666666666})"},
         {"What is the probability of exactly 58 heads in 100 tosses of a fair coin?", "SOLVED", "binomial_exactly", R"({"n":100,"k":58,"p":0.5})"},
+        // The counts of every face are fitted to equal chances.
+        {"I rolled a die 120 times: ones 15, twos 22, threes 18, fours 26, fives 17, sixes 22. I think it's loaded. Can you test "
+         "whether it is a fair die?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[15,22,18,26,17,22]})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
