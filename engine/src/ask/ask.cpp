@@ -2716,6 +2716,32 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
     }
 }
 
+// "with replacement", "putting each one back before the next": draws put
+// back are independent trials, which a capability named for sampling without
+// replacement does not take.
+void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool back = false;
+    for (std::size_t i = 0; i < tokens.size() && !back; ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        const std::string before = i > 0 ? without_apostrophes(std::string(lower_word_at(tokens, i - 1))) : std::string();
+        const bool negated = is_one_of({"not", "never", "dont", "doesnt", "didnt", "wont", "without", "no"}, before) ||
+                             (i > 1 && is_one_of({"be", "being", "been"}, before) &&
+                              is_one_of({"not", "never"}, lower_word_at(tokens, i - 2)));
+        if (negated) continue;
+        if (w == "replacement" && before == "with") back = true;
+        if (is_one_of({"replacing", "replaced"}, w) && is_one_of({"each", "it", "them", "every"}, lower_word_at(tokens, i + 1))) back = true;
+        if (is_one_of({"put", "putting", "puts", "return", "returning", "returned"}, w))
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+                if (lower_word_at(tokens, k) == "back") back = true;
+    }
+    if (!back) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && lower_text(p->name).find("without replacement") != std::string::npos)
+            r.doubts.push_back("the question puts each draw back, which sampling without replacement does not");
+    }
+}
+
 // "the average distance of these throws: 52.1, 55.4 ..." asks for the mean of
 // distances measured; the mean absolute deviation is a distance from the mean,
 // so it is doubted, and it no longer tells the mean apart.
@@ -4687,6 +4713,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
     doubt_one_value_for_an_average(model, tokens, readings);
     doubt_deviation_for_distances_measured(model, tokens, readings);
+    doubt_sampling_without_replacement_when_put_back(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     doubtless_reading_of_the_asked_result_first(model, tokens, readings);

@@ -6519,6 +6519,21 @@ TEST(StatisticsAsk, PercentSignOfAUnitIsNoShare) {
                  R"({"mu":61.2,"sigma":2.1,"lsl":55,"usl":70})");
 }
 
+// Draws put back are not sampling without replacement: the hypergeometric
+// reading is doubted, not answered as if asked.
+TEST(StatisticsAsk, DrawsPutBackAreNotSampledWithoutReplacement) {
+    const ReplyCase cases[] = {
+        {"A crate holds 30 bulbs, 5 of them duds. I test 6 at random, putting each one back before the next. What is the "
+         "probability exactly 2 are duds?",
+         "NEEDS_INPUT", "hypergeometric_probability", nullptr},
+        {"A crate holds 30 bulbs, 5 of them duds. I pick 6 at random without replacement. What is the probability exactly 2 are duds?",
+         "SOLVED", "hypergeometric_probability", nullptr},
+        {"Of 20 parts 3 are faulty; 4 are drawn and not put back. Probability exactly 1 is faulty?", "SOLVED",
+         "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 // "then" right after a comparative is "than" misspelt, and keeps the side.
 TEST(StatisticsAsk, ThenAfterAComparativeComparesAsThan) {
     const ReplyCase cases[] = {
