@@ -879,6 +879,16 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "a sample 45-minute class plan", "a sample cover letter": a model to copy.
     // "sample wording for a clause": the model text, and the word that names it.
     if ((prev == "sample" || prev == "samples") && is_one_of({"wording", "clause", "clauses", "template", "templates"}, w)) return true;
+    // "a saliva sample for a DNA test": a specimen, not a sample of data.
+    if ((w == "sample" || w == "samples") && is_one_of({"saliva", "urine", "stool", "swab", "dna", "sperm", "semen", "breath"}, prev))
+        return true;
+    // "my power output pushing a sled", "a power cut": physics and the mains.
+    if (w == "power")
+        return is_one_of({"output", "outage", "outages", "cut", "cuts", "station", "stations", "plant", "supply", "bank",
+                          "banks", "tool", "tools", "steering", "nap", "naps", "ballad", "couple"},
+                         next) ||
+               is_one_of({"horse", "solar", "wind", "nuclear", "electric", "engine", "staying", "purchasing", "buying", "super", "will"},
+                         prev);
     if (w == "sample" || w == "samples")
         return prev == "free" ||
                is_one_of({"menu", "paper", "papers", "sale", "rate", "wording", "clause", "clauses", "letter", "letters",
@@ -2713,6 +2723,21 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (p && lower_text(p->name).starts_with("normal probability"))
             r.doubts.push_back("the question asks about an average, not one value");
+    }
+}
+
+// "I do 12 drops a day: exactly 2 of them late?": a part of a stated count
+// is a binomial count of trials, not a Poisson count of events.
+void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool part = false;
+    for (std::size_t i = 0; i + 2 < tokens.size() && !part; ++i)
+        part = tokens[i].kind == QuestionTokenKind::Number && lower_word_at(tokens, i + 1) == "of" &&
+               is_one_of({"them", "those", "these"}, lower_word_at(tokens, i + 2));
+    if (!part) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (p && lower_text(p->name).starts_with("poisson"))
+            r.doubts.push_back("the question counts a part of a stated number of trials, not events at a rate");
     }
 }
 
@@ -4714,6 +4739,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_one_value_for_an_average(model, tokens, readings);
     doubt_deviation_for_distances_measured(model, tokens, readings);
     doubt_sampling_without_replacement_when_put_back(model, tokens, readings);
+    doubt_poisson_for_a_part_of_a_count(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     doubtless_reading_of_the_asked_result_first(model, tokens, readings);

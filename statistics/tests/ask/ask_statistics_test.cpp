@@ -6448,6 +6448,9 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"x^2 - 7x + 12 = 0 find x", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Have you got sample wording for a clause leaving my car to my nephew and £2,000 to my niece?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"My boss says I'm mean for giving the intern 30 reports before Monday. Am I?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is my power output if I lift 40 kg through 2 m in 1.5 s?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a cheek swab sample or a saliva sample better for a DNA test?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the power of a two-sample z test with n = 30 per group, effect 0.5, alpha 0.05?", "SOLVED", "power_two_sample_z", nullptr},
         // Near misses: a percentile written with the unknown.
         {"X ~ N(50, 4²). Find x such that P(X ≤ x) = 0.25.", "SOLVED", "inverse_normal", nullptr},
         // Near misses: the same words beside a statistics question.
@@ -6530,6 +6533,18 @@ TEST(StatisticsAsk, DrawsPutBackAreNotSampledWithoutReplacement) {
          "SOLVED", "hypergeometric_probability", nullptr},
         {"Of 20 parts 3 are faulty; 4 are drawn and not put back. Probability exactly 1 is faulty?", "SOLVED",
          "hypergeometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A part of a stated count ("15 deliveries ... 3 of them late") is a
+// binomial count of trials; a Poisson reading of it is doubted.
+TEST(StatisticsAsk, APartOfAStatedCountIsNoPoissonCount) {
+    const ReplyCase cases[] = {
+        // Held back with its doubt shown, not answered.
+        {"A courier makes 15 deliveries a day. What is the probability that exactly 3 of them are late?", "NEEDS_INPUT",
+         "poisson_exactly", nullptr},
+        {"Calls arrive at a rate of 12 per hour. What is the probability of exactly 2 calls in an hour?", "SOLVED", "poisson_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
