@@ -1079,7 +1079,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component"};
+    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1977,7 +1977,8 @@ bool asks_a_forecast(Tokens tokens) {
         const bool hour = t.kind == QuestionTokenKind::Number && i > 0 && lower_word_at(tokens, i - 1) == "at" &&
                           t.value >= 1 && t.value <= 12 && t.value == std::floor(t.value) &&
                           (i + 1 == tokens.size() || !is_word(tokens[i + 1]) ||
-                           is_one_of({"pm", "am", "o'clock", "oclock", "tomorrow", "today", "tonight"}, lower_word_at(tokens, i + 1)));
+                           is_one_of({"pm", "am", "o'clock", "oclock", "tomorrow", "today", "tonight", "on", "this", "next"},
+                                     lower_word_at(tokens, i + 1)));
         if (t.kind == QuestionTokenKind::Number && !hour && ++numbers > 2) return false;
     }
     if (says_numbers_in_words(tokens)) return false;
@@ -2037,7 +2038,8 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                                                    "hexagon",  "pentagon", "polygon",  "cube",     "prism"};
     static constexpr std::string_view kMeasures[] = {"area", "perimeter", "volume", "circumference", "hypotenuse",
                                                      "radius", "diameter", "angle", "angles", "length", "sides",
-                                                     "vertices", "vertex", "median", "centroid", "altitude", "bisector"};
+                                                     "vertices", "vertex", "median", "medians", "centroid", "altitude", "altitudes",
+                                                     "bisector", "bisectors"};
     static constexpr std::string_view kCalculus[] = {"theorem", "derivative", "integral", "integrate", "differentiate",
                                                      "tangent", "value"};
     bool shape = false, measure = false, calculus = false, function = false;
@@ -2099,7 +2101,7 @@ bool says_a_science_word(Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational"};
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq"};
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.

@@ -6449,6 +6449,9 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"Have you got sample wording for a clause leaving my car to my nephew and £2,000 to my niece?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"My boss says I'm mean for giving the intern 30 reports before Monday. Am I?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is my power output if I lift 40 kg through 2 m in 1.5 s?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"whats the probability my manager lets me leave at 4 on thursday haha", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The medians of a triangle meet where, for corners (0,0), (8,0) and (0,6)?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How often is the NASDAQ 100 rebalanced?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Is a cheek swab sample or a saliva sample better for a DNA test?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the power of a two-sample z test with n = 30 per group, effect 0.5, alpha 0.05?", "SOLVED", "power_two_sample_z", nullptr},
         // Near misses: a percentile written with the unknown.
