@@ -2092,7 +2092,7 @@ bool asks_school_algebra(Tokens tokens) {
 // "the root mean square of a 325 V peak", "the elasticity from $4 to $5",
 // "R = 1.5 kΩ and C = 22 nF": words only physics, chemistry, engineering or
 // economics use name a problem of their own.
-bool says_a_science_word(Tokens tokens) {
+bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
     static constexpr std::string_view kScience[] = {
         "voltage", "volts", "resistor", "resistors", "capacitor", "capacitors", "capacitance", "inductance", "inductor",
         "wavelength", "momentum", "torque", "acceleration", "velocity", "elasticity", "enthalpy", "molar", "moles",
@@ -2102,8 +2102,12 @@ bool says_a_science_word(Tokens tokens) {
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
         "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq"};
+    // A model of that subject names the word itself ("the force on a mass").
+    auto own = [&](std::string_view w) {
+        return std::binary_search(index.naming_words.begin(), index.naming_words.end(), normalize_word(w));
+    };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (is_one_of(kScience, lower_word_at(tokens, i))) return true;
+        if (is_one_of(kScience, lower_word_at(tokens, i)) && !own(lower_word_at(tokens, i))) return true;
         // "carbon-14", "uranium-238": an isotope.
         if (is_one_of({"carbon", "uranium", "iodine", "cobalt", "radium", "strontium", "caesium", "cesium", "potassium"},
                       lower_word_at(tokens, i)) &&
@@ -2372,7 +2376,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     const Reading& top = readings.front();
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
-    if (says_a_science_word(tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
+    if (says_a_science_word(index, tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
         !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt))
         return "science";
     if (asks_school_algebra(tokens)) return "school algebra";
