@@ -75,7 +75,7 @@ BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 // questions included).
 void BM_AskBlindSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
-    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl", "blind/dev4.jsonl", "blind/dev5.jsonl", "blind/dev6.jsonl", "blind/dev7.jsonl", "blind/dev8.jsonl", "blind/dev9.jsonl", "blind/dev10.jsonl", "blind/dev11.jsonl", "blind/dev12.jsonl", "blind/dev13.jsonl", "blind/dev14.jsonl", "blind/dev15.jsonl", "blind/dev16.jsonl", "blind/dev17.jsonl", "blind/dev18.jsonl", "blind/dev19.jsonl", "blind/dev20.jsonl", "blind/dev21.jsonl", "blind/dev22.jsonl", "blind/dev23.jsonl", "blind/dev24.jsonl", "blind/dev25.jsonl", "blind/dev26.jsonl", "blind/dev27.jsonl", "blind/dev28.jsonl", "blind/dev29.jsonl", "blind/dev30.jsonl"});
+    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl", "blind/dev4.jsonl", "blind/dev5.jsonl", "blind/dev6.jsonl", "blind/dev7.jsonl", "blind/dev8.jsonl", "blind/dev9.jsonl", "blind/dev10.jsonl", "blind/dev11.jsonl", "blind/dev12.jsonl", "blind/dev13.jsonl", "blind/dev14.jsonl", "blind/dev15.jsonl", "blind/dev16.jsonl", "blind/dev17.jsonl", "blind/dev18.jsonl", "blind/dev19.jsonl", "blind/dev20.jsonl", "blind/dev21.jsonl", "blind/dev22.jsonl", "blind/dev23.jsonl", "blind/dev24.jsonl", "blind/dev25.jsonl", "blind/dev26.jsonl", "blind/dev27.jsonl", "blind/dev28.jsonl", "blind/dev29.jsonl", "blind/dev30.jsonl", "blind/dev31.jsonl"});
     if (questions.empty()) {
         state.SkipWithError("tools/eval/ask/blind/*.jsonl not found");
         return;

@@ -855,7 +855,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"road's", "road", "highway", "highway's", "motorway", "freeway", "roadway", "grass", "central"}, prev) ||
                soon(i, 6, {"wide", "width", "lanes", "lane", "kerb", "curb"});
     // "odds and ends", "at odds with".
-    if (w == "odds") return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with");
+    // "turn 11/4 odds into decimal odds": a bookmaker's price.
+    if (w == "odds")
+        return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with") ||
+               soon(i, 4, {"decimal", "fractional"}) || lately(i, 4, {"decimal", "fractional", "betting", "bookmaker", "bookie"});
     if (w == "confidence") {
         // "build confidence intervals" is statistics again.
         if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
@@ -971,7 +974,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         }
         return soon(i, 4, {"recipe", "plan", "route", "rules", "script", "schedule", "instructions", "plumb", "vertical",
                            "level", "square", "allowed", "permitted", "acceptable"}) ||
-               soon(i, 8, {"roadworks", "detour", "diversion", "closure", "compass", "prism"});
+               soon(i, 8, {"roadworks", "detour", "diversion", "closure", "compass", "prism", "drawings", "drawing", "gridline",
+                           "gridlines"});
     }
     // "a glucose tolerance test", "zero tolerance": the body's or a rule's, no limits of a process.
     if (w == "tolerance")
@@ -1038,7 +1042,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "yield") return is_one_of({"percent", "percentage", "theoretical", "actual"}, prev);
     // "what mode should my calculator be in", "what mode is the song in, Dorian or Aeolian?"
     if (w == "mode" || w == "modes")
-        return soon(i, 4, {"calculator", "phone", "camera", "car", "laptop", "monitor", "screen", "display", "tv", "television",
+        return soon(i, 6, {"calculator", "phone", "camera", "car", "laptop", "monitor", "screen", "display", "tv", "television",
                            "printer", "oven", "dishwasher", "router"}) ||
                soon(i, 10, {"dorian", "lydian", "aeolian", "ionian", "mixolydian", "phrygian", "locrian", "major", "minor"}) ||
                (next == "of" && is_one_of({"transport", "transportation", "payment", "travel", "delivery", "transmission",
@@ -2131,6 +2135,14 @@ bool asks_everyday_arithmetic(Tokens tokens) {
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
             is_one_of({"longer", "sooner", "later", "earlier"}, lower_word_at(tokens, i + 2)) && !says_a_lifetime_model(tokens))
+            return true;
+    // "How many square metres of turf for a lawn 7.5 m by 3.6 m?": an area.
+    for (std::size_t i = 0; i + 3 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "how" && is_one_of({"many", "much"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"square", "cubic", "sq"}, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"metres", "meters", "feet", "foot", "yards", "miles", "kilometres", "kilometers", "inches", "centimetres",
+                       "centimeters", "m", "ft"},
+                      lower_word_at(tokens, i + 3)))
             return true;
     // "What's the percentage increase from 612 to 749?", "65% off: the final price?",
     // "noon at 75°W: what time is it at 30°E?"

@@ -8435,6 +8435,15 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
         static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
         static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
                                                       "rise", "rises", "rose", "decline", "declines", "declined"};
+        // "seven rose bushes", "the rose garden": a flower, not a rise.
+        if (w == "rose") {
+            for (std::string_view b : {"a", "the", "my", "our", "their", "his", "her", "of", "each", "every"})
+                if (i > 0 && word_at(s, i - 1, b)) return false;
+            if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) return false;
+            for (std::string_view n : {"bush", "bushes", "garden", "gardens", "bed", "beds", "petals", "hips", "plant", "plants",
+                                       "variety", "varieties", "cuttings"})
+                if (word_at(s, i + 1, n)) return false;
+        }
         if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
         return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
                (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));

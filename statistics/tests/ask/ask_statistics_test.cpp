@@ -6452,6 +6452,10 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"whats the probability my manager lets me leave at 4 on thursday haha", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The medians of a triangle meet where, for corners (0,0), (8,0) and (0,6)?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How often is the NASDAQ 100 rebalanced?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"how do i turn 5/2 odds into decimal odds", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"which mode should i put my phone in so it lasts the whole 9 hour flight", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The setting out shows a deviation of 20 mm from the drawings on gridline B. Is that acceptable?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many square metres of paint do I need for a wall 4.2 m by 2.4 m?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Is a cheek swab sample or a saliva sample better for a DNA test?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the power of a two-sample z test with n = 30 per group, effect 0.5, alpha 0.05?", "SOLVED", "power_two_sample_z", nullptr},
         // Near misses: a percentile written with the unknown.
@@ -6548,6 +6552,18 @@ TEST(StatisticsAsk, APartOfAStatedCountIsNoPoissonCount) {
         {"A courier makes 15 deliveries a day. What is the probability that exactly 3 of them are late?", "NEEDS_INPUT",
          "poisson_exactly", nullptr},
         {"Calls arrive at a rate of 12 per hour. What is the probability of exactly 2 calls in an hour?", "SOLVED", "poisson_exactly", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "seven rose bushes" grow flowers; "has the mean rose" says a side.
+TEST(StatisticsAsk, RoseAsAFlowerSaysNoSide) {
+    const ReplyCase cases[] = {
+        {"I counted the blooms on seven rose bushes before and after a new feed. Before: 14, 9, 21, 17, 11, 15, 12. After: 18, 10, "
+         "24, 16, 15, 19, 13. Using a paired t-test, does the feed make a difference either way?",
+         "SOLVED", "paired_t_test", R"({"x":[14,9,21,17,11,15,12],"y":[18,10,24,16,15,19,13]})"},
+        {"Has the mean rose above 50? Weights 51, 53, 49, 55, 52. One-sample t-test against 50.", "SOLVED", "t_test_one_sample",
+         R"({"x":[51,53,49,55,52],"mu0":50,"alternative":"greater"})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
