@@ -1749,6 +1749,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "what" && lower_word_at(tokens, i + 1) == "can" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
             is_one_of({"make", "cook", "bake", "do", "use"}, lower_word_at(tokens, i + 3)))
             advice = true;
+        // "Does my 1978 yacht need a survey before I sell her?"
+        // "does my sample need to be larger?" asks of a study, not a thing owned.
+        if (w == "does" && clause_start(i) && is_one_of({"my", "our"}, lower_word_at(tokens, i + 1)))
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 6; ++k) {
+                if (is_one_of({"sample", "samples", "data", "dataset", "study", "experiment", "model", "test", "design", "poll",
+                               "survey", "group", "groups", "result", "results"},
+                              lower_word_at(tokens, k)))
+                    break;
+                if (lower_word_at(tokens, k) == "need" && is_one_of({"a", "an", "to"}, lower_word_at(tokens, k + 1))) advice = true;
+            }
         // "Google Forms or Typeform - which one ...": a choice of programs.
         if (w == "which" && software) choice = true;
         if (is_one_of({"sue", "waive", "evict", "legally"}, w))

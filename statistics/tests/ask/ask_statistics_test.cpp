@@ -6453,6 +6453,8 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"The medians of a triangle meet where, for corners (0,0), (8,0) and (0,6)?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How often is the NASDAQ 100 rebalanced?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"how do i turn 5/2 odds into decimal odds", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Does my 2009 Golf need a cambelt change at 80,000 miles?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Does my sample need to be larger? n = 30, sd = 12, margin 3 at 95%", "NEEDS_INPUT", "sample_size_mean", nullptr},
         {"which mode should i put my phone in so it lasts the whole 9 hour flight", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The setting out shows a deviation of 20 mm from the drawings on gridline B. Is that acceptable?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How many square metres of paint do I need for a wall 4.2 m by 2.4 m?", "OUT_OF_SCOPE", nullptr, nullptr},
