@@ -881,7 +881,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "a sample rate of 44.1 kHz" is audio.
     // "a sample 45-minute class plan", "a sample cover letter": a model to copy.
     // "sample wording for a clause": the model text, and the word that names it.
-    if ((prev == "sample" || prev == "samples") && is_one_of({"wording", "clause", "clauses", "template", "templates"}, w)) return true;
+    static constexpr std::string_view kModelTexts[] = {"wording", "clause", "clauses", "template", "templates"};
+    if ((prev == "sample" || prev == "samples") && is_one_of(kModelTexts, w)) return true;
     // "a saliva sample for a DNA test": a specimen, not a sample of data.
     if ((w == "sample" || w == "samples") && is_one_of({"saliva", "urine", "stool", "swab", "dna", "sperm", "semen", "breath"}, prev))
         return true;
@@ -894,9 +895,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                          prev);
     if (w == "sample" || w == "samples")
         return prev == "free" ||
-               is_one_of({"menu", "paper", "papers", "sale", "rate", "wording", "clause", "clauses", "letter", "letters",
-                          "contract", "template", "templates"},
-                         next) ||
+               is_one_of({"menu", "paper", "papers", "sale", "rate", "letter", "letters", "contract"}, next) ||
+               is_one_of(kModelTexts, next) ||
                (prev == "a" && soon(i, 7, {"plan", "plans", "letter", "email", "workout", "schedule", "essay", "cv", "resume",
                                            "diet", "routine", "contract", "itinerary", "speech", "timetable"}));
     // "the 5-year survival rate for stage 2 melanoma" is a figure to look up.
@@ -2380,9 +2380,8 @@ bool asks_to_share_in_proportion(Tokens tokens) {
             (w == "ratio" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 2) == "in") ||
             w == "proportionally" || (w == "pro" && lower_word_at(tokens, i + 1) == "rata"))
             proportion = true;
-        if (w == "each" && (lower_word_at(tokens, i - 1) == "does" || lower_word_at(tokens, i - 1) == "will" ||
-                            is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, i + 1)) ||
-                            is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, i + 2))))
+        auto gets = [&](std::size_t k) { return is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, k)); };
+        if (w == "each" && (lower_word_at(tokens, i - 1) == "does" || lower_word_at(tokens, i - 1) == "will" || gets(i + 1) || gets(i + 2)))
             each = true;
     }
     return share && proportion && each;
@@ -2747,11 +2746,8 @@ void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vect
             asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
     }
     if (!asked) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && lower_text(p->name).starts_with("normal probability"))
-            r.doubts.push_back("the question asks about an average, not one value");
-    }
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
+                         "the question asks about an average, not one value");
 }
 
 // "I do 12 drops a day: exactly 2 of them late?": a part of a stated count
@@ -2762,11 +2758,8 @@ void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std:
         part = tokens[i].kind == QuestionTokenKind::Number && lower_word_at(tokens, i + 1) == "of" &&
                is_one_of({"them", "those", "these"}, lower_word_at(tokens, i + 2));
     if (!part) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && lower_text(p->name).starts_with("poisson"))
-            r.doubts.push_back("the question counts a part of a stated number of trials, not events at a rate");
-    }
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("poisson"); },
+                         "the question counts a part of a stated number of trials, not events at a rate");
 }
 
 // "with replacement", "putting each one back before the next": draws put
@@ -2788,11 +2781,8 @@ void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens
                 if (lower_word_at(tokens, k) == "back") back = true;
     }
     if (!back) return;
-    for (Reading& r : readings) {
-        const Procedure* p = find_capability(model.pack.procedures, r.key);
-        if (p && lower_text(p->name).find("without replacement") != std::string::npos)
-            r.doubts.push_back("the question puts each draw back, which sampling without replacement does not");
-    }
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).find("without replacement") != std::string::npos; },
+                         "the question puts each draw back, which sampling without replacement does not");
 }
 
 // "the average distance of these throws: 52.1, 55.4 ..." asks for the mean of
