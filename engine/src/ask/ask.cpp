@@ -866,7 +866,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
                    "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
                   before(i)) ||
-               is_one_of({"vote", "trick", "boost", "issues"}, next) || prev == "zero" ||
+               // "build up confidence", "a confidence man".
+               (prev == "up" && i >= 2 && is_one_of({"build", "building", "builds", "boost", "boosting"}, lower_word_at(tokens, i - 2))) ||
+               is_one_of({"vote", "trick", "boost", "issues", "man", "men", "trickster", "game"}, next) || prev == "zero" ||
                (next == "and" && lower_word_at(tokens, i + 2) == "supply") ||
                (next == "in" && is_one_of({"my", "your", "his", "her", "our", "their", "myself", "yourself"}, lower_word_at(tokens, i + 2))) ||
                (prev == "of" && i >= 2 && lower_word_at(tokens, i - 2) == "vote") ||
@@ -1280,6 +1282,10 @@ bool asks_to_solve_an_equation(Tokens tokens) {
         if (is_word(t) && t.lower == "find" && i + 1 < tokens.size() && is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) &&
             (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
             solve = true;
+        // "If 3x + 7 = 31, what is x?"
+        if (is_word(t) && t.lower == "is" && i > 0 && lower_word_at(tokens, i - 1) == "what" && i + 1 < tokens.size() &&
+            is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) && (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
+            solve = true;
         if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "\u2264" || t.text == "\u2265") equals = true;
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
             tokens[i - 1].kind == QuestionTokenKind::Number)
@@ -1503,11 +1509,19 @@ bool asks_what_someone_means(Tokens tokens) {
     auto is = [&](std::size_t i, std::initializer_list<std::string_view> words) {
         return is_word(tokens[i]) && std::find(words.begin(), words.end(), tokens[i].lower) != words.end();
     };
+    auto quote = [&](std::size_t i) { return i < tokens.size() && (tokens[i].text == "'" || tokens[i].text == "\""); };
+    const bool numbers = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
+    });
     for (std::size_t i = 2; i < tokens.size(); ++i) {
-        if (!is(i, {"mean"}) ||
-            !is(i - 1, {"i", "you", "we", "they", "he", "she", "people", "folks", "it", "that", "this"}))
+        if (!is(i, {"mean"})) continue;
+        // "What's the mean of 'mise en place'?": a quoted phrase has a meaning, not an average.
+        if (!numbers && is(i - 1, {"the"}) && i + 2 < tokens.size() && is(i + 1, {"of"}) && quote(i + 2)) return true;
+        // "What did 'confidence man' mean ...": the quoted words are the subject.
+        const bool quoted = quote(i - 1);
+        if (!quoted && !is(i - 1, {"i", "you", "we", "they", "he", "she", "people", "folks", "it", "that", "this"}))
             continue;
-        for (std::size_t k = i - 1; k-- > 0 && i - k <= 4;)
+        for (std::size_t k = i - 1; k-- > 0 && i - k <= (quoted ? 8u : 4u);)
             if (is(k, {"do", "does", "did"})) return true;
     }
     return false;
@@ -1866,7 +1880,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
 // a request to write a piece of prose asks for no number, whatever
 // statistics words the story around it uses.
 bool asks_to_write_prose(Tokens tokens) {
-    static constexpr std::string_view kWriting[] = {"write", "draft", "compose", "make", "create", "plan", "word", "phrase"};
+    static constexpr std::string_view kWriting[] = {"write", "draft", "compose", "make", "create", "plan", "word", "phrase", "wording"};
     static constexpr std::string_view kProse[] = {"release", "letter",  "email",  "e-mail", "poem",    "essay",
                                                   "story",   "speech",  "post",   "tweet",  "caption", "slogan",
                                                   "article", "blog",    "song",   "joke",   "message", "invitation",
@@ -1966,8 +1980,11 @@ bool states_counts_or_a_level(Tokens tokens) {
 // "Is it likely that the band tours again?", "what are the odds that we win
 // the league?", "how likely is it that my boss agrees?": a chance asked of
 // a single future event, with no coin, die, rate, share or distribution to
-// work it out from, is a forecast, not a probability question.
-bool asks_a_forecast(Tokens tokens) {
+// work it out from, is a forecast, not a probability question. When no
+// reading places any of its few numbers ("the probability my car fails its
+// MOT with a 12mm chip", "... they weigh cabin bags? mine is 11 kg"), the
+// numbers describe the event, not a distribution to work from.
+bool asks_a_forecast(Tokens tokens, bool numbers_unplaced) {
     // Words of a setting a chance is worked out from.
     static constexpr std::string_view kSettingStems[] = {
         "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
@@ -2002,12 +2019,12 @@ bool asks_a_forecast(Tokens tokens) {
         // "the probability the government calls an election": a probability
         // without a number to work from is a forecast as a chance is.
         if (w.starts_with("probabil") || w.starts_with("probabl")) {
-            if (numbers > (ever ? 1 : 0)) return false;
+            if (numbers > (numbers_unplaced ? 2 : ever ? 1 : 0)) return false;
             asked = true;
             continue;
         }
         for (std::string_view stem : kSettingStems)
-            if (w.starts_with(stem)) return false;
+            if (w.starts_with(stem) && !(numbers_unplaced && stem == "fail")) return false;
         if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
         if (w == "likely" && (is_one_of({"how", "is", "more", "less", "it"}, lower_word_at(tokens, i - 1)) || is_one_of({"that", "to"}, lower_word_at(tokens, i + 1))))
             asked = true;
@@ -2413,9 +2430,10 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_share_in_proportion(tokens)) return "sharing in proportion";
     if (asks_to_count_arrangements(tokens)) return "counting arrangements";
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
-    if (asks_a_forecast(tokens)) return "forecast";
+    if (asks_a_forecast(tokens, false)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
+    if (numbers_unplaced && asks_a_forecast(tokens, true)) return "forecast";
     // Beside the few numbers of a setting that the reading cannot place, a
     // term other subjects share ("survive a vote of no confidence") does not
     // outweigh the phrase.

@@ -6580,5 +6580,25 @@ TEST(StatisticsAsk, ThenAfterAComparativeComparesAsThan) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A chance of one everyday event beside numbers no reading places, a quoted
+// phrase whose meaning is asked, confidence as self-belief, the wording of a
+// note and school algebra are not questions about data.
+TEST(StatisticsAsk, EverydayChancesMeaningsAndAlgebraAreNotRead) {
+    const ReplyCase cases[] = {
+        {"What is the probability they check hand luggage at Gatwick? Mine is 9 kg and the limit is 7", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Whats the best wording for a note to the neighbours about the noise?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How can I build up confidence before a job interview?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the mean of 'carpe diem'?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What did 'confidence trick' mean in Victorian slang?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"If 5x - 4 = 21, what is x?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses.
+        {"What's the mean of 'score': 4, 5, 6, 9?", "SOLVED", "mean", nullptr},
+        {"A machine part fails with probability 0.02. What is the probability that exactly 1 of 50 parts fails?", "SOLVED", "binomial_exactly", nullptr},
+        {"What is the probability that z is below 1.5?", "NEEDS_INPUT", "normal_probability_below", nullptr},
+        {"What is the probability a battery lasts over 12 hours if lifetimes are exponential?", "NEEDS_INPUT", "exponential_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
