@@ -889,9 +889,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if ((w == "sample" || w == "samples") && is_one_of({"saliva", "urine", "stool", "swab", "dna", "sperm", "semen", "breath"}, prev))
         return true;
     // "my power output pushing a sled", "a power cut": physics and the mains.
+    // "variable costs", "a variable-rate mortgage".
+    if (w == "variable" && is_one_of({"cost", "costs", "rate", "rates", "mortgage", "pricing", "speed", "pay", "annuity"}, next))
+        return true;
     if (w == "power")
         return is_one_of({"output", "outage", "outages", "cut", "cuts", "station", "stations", "plant", "supply", "bank",
-                          "banks", "tool", "tools", "steering", "nap", "naps", "ballad", "couple"},
+                          "banks", "tool", "tools", "steering", "nap", "naps", "ballad", "couple", "word", "words",
+                          "shower", "washer", "hour", "lines", "line", "socket", "sockets", "cable", "cord", "button"},
                          next) ||
                is_one_of({"horse", "solar", "wind", "nuclear", "electric", "engine", "staying", "purchasing", "buying", "super", "will"},
                          prev);
@@ -1851,6 +1855,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"expected", "typical", "usual", "normal"}, lower_word_at(tokens, the_at + 1)) &&
             is_one_of({"lifespan", "life", "lifetime", "cost", "price", "salary", "size"}, lower_word_at(tokens, the_at + 2)))
             past_figure = true;
+        // "What's the target mean response time for a category 2 call?": a figure
+        // someone sets, to look up; a sample's size or power is worked out.
+        if ((is_one_of({"what's", "whats"}, w) || (w == "what" && lower_word_at(tokens, i + 1) == "is")) &&
+            lower_word_at(tokens, the_at) == "the" &&
+            is_one_of({"target", "official", "statutory", "government"}, lower_word_at(tokens, the_at + 1)) &&
+            !is_one_of({"sample", "power", "size", "margin", "number"}, lower_word_at(tokens, the_at + 2)))
+            advice = true;
         // "What were Leicester's odds of winning the league in 2015-16?"
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 5; ++k)
@@ -2132,13 +2143,18 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq"};
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
+        // Named equations of other subjects.
+        "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
+        "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "break-even", "breakeven"};
     // A model of that subject names the word itself ("the force on a mass").
     auto own = [&](std::string_view w) {
         return std::binary_search(index.naming_words.begin(), index.naming_words.end(), normalize_word(w));
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i)) && !own(lower_word_at(tokens, i))) return true;
+        // "how many units to break even".
+        if (is_one_of({"break", "breaking"}, lower_word_at(tokens, i)) && lower_word_at(tokens, i + 1) == "even") return true;
         // "carbon-14", "uranium-238": an isotope.
         if (is_one_of({"carbon", "uranium", "iodine", "cobalt", "radium", "strontium", "caesium", "cesium", "potassium"},
                       lower_word_at(tokens, i)) &&

@@ -6600,5 +6600,22 @@ TEST(StatisticsAsk, EverydayChancesMeaningsAndAlgebraAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Named equations of other subjects, a game's power word, costs of a business,
+// a figure someone sets and a power socket are no statistics.
+TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Using the Arrhenius equation, what is k at 350 K if A = 1e12 and Ea = 50 kJ/mol?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In Magic: the Gathering, does a power word effect stack?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My microwave has a power setting of 800 W. Which power button do I press for defrost?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"We have a variable rate mortgage at 4.2% on 180,000. What will the payment be?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many units to break even with fixed costs of 5000 and a margin of 12 per unit?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the official inflation rate in the UK this month?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses.
+        {"Weekly sales by power level: 12, 15, 11, 14. What is the mean?", "SOLVED", "mean", nullptr},
+        {"Compute the power of a two-sample z-test with d = 0.5, n = 30 per group at alpha 0.05", "SOLVED", "power_two_sample_z", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
