@@ -1006,8 +1006,15 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                // "the root mean square voltage", "the mean free path".
                (prev == "root" && next == "square") || (next == "free" && lower_word_at(tokens, i + 2) == "path") ||
                next == "reversion" || is_one_of({"being", "so", "too", "very", "really", "bit"}, prev) ||
+               // "do mean people live longer?", "a mean streak".
+               is_one_of({"people", "person", "girls", "boys", "kids", "boss", "streak", "comment", "comments", "spirited",
+                          "neighbour", "neighbours", "neighbor", "neighbors"}, next) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "the curve of the earth", "a learning curve"; "do mean people live longer?".
+    if (w == "curve")
+        return (next == "of" && soon(i, 3, {"earth", "road", "bay", "spine", "coast", "river", "ball"})) || prev == "learning";
+    if (w == "longer" && is_one_of({"live", "lives", "living"}, prev)) return true;
     // "tai chi classes", "brown rice", "poisson en papillote": an exercise, a
     // colour and a fish, not chi-square, Brown-Forsythe or Poisson.
     if (w == "chi") return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) || soon(i, 8, {"feng", "meridians", "acupuncture"});
@@ -1061,7 +1068,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "what range of night temperatures do peppers need": a condition to look up.
     // "the range of the shuttle buses on one charge": how far a vehicle goes.
     if (w == "range")
-        return is_one_of({"vocal", "price", "mountain", "driving", "cruising"}, prev) || is_one_of({"hood", "cooker", "rover"}, next) ||
+        return is_one_of({"vocal", "price", "mountain", "driving", "cruising", "geographic", "geographical", "luminous",
+                          "nominal", "visual", "firing", "flight", "shooting", "effective", "wifi", "wi-fi", "bluetooth", "signal"},
+                         prev) ||
+               is_one_of({"hood", "cooker", "rover"}, next) ||
                soon(i, 16, {"charge", "battery", "tank"}) ||
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"}));
     if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);

@@ -6452,6 +6452,9 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"whats the probability my manager lets me leave at 4 on thursday haha", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The medians of a triangle meet where, for corners (0,0), (8,0) and (0,6)?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How often is the NASDAQ 100 rebalanced?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Why are mean girls so popular in films? My niece has watched it 12 times.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the effective range of a wifi router through two brick walls?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How far can you see from a cliff 120 m high, given the curve of the earth?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"how do i turn 5/2 odds into decimal odds", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Does my 2009 Golf need a cambelt change at 80,000 miles?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Does my sample need to be larger? n = 30, sd = 12, margin 3 at 95%", "NEEDS_INPUT", "sample_size_mean", nullptr},
@@ -6613,6 +6616,7 @@ TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
         {"What is the official inflation rate in the UK this month?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses.
         {"Weekly sales by power level: 12, 15, 11, 14. What is the mean?", "SOLVED", "mean", nullptr},
+        {"Mean people per household in our street: 2, 3, 4, 1, 5. What is the mean?", "SOLVED", "mean", nullptr},
         {"Compute the power of a two-sample z-test with d = 0.5, n = 30 per group at alpha 0.05", "SOLVED", "power_two_sample_z", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
