@@ -1157,8 +1157,11 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         if (tokens[i].lower.find('-') != std::string::npos) said.insert(normalize_word(without_apostrophes(tokens[i].lower)));
     }
     // A companion word counts when the question says another word of the same name or keyword.
+    // "treat the waiting time as exponential ... what's the chance": a
+    // distribution's name beside a chance is the distribution's.
+    const bool chance = says_any_word(tokens, {"chance", "chances", "probability", "odds", "likelihood"});
     auto counts = [&](const std::string& w, const std::vector<std::string>& words) {
-        if (!is_companion_word(w)) return true;
+        if (!is_companion_word(w) || (chance && is_one_of({"exponential", "geometric"}, w))) return true;
         const WordSet& partners = strict ? said : all;
         return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); });
     };
@@ -1568,6 +1571,19 @@ bool asks_whether_a_coin_or_die_is_fair(Tokens tokens) {
             fair = true;
     }
     return fair && counts;
+}
+
+// "How many invoices do I need to pull to estimate the share with errors to
+// within 4 percentage points?": the size of a sample, asked in everyday words.
+bool asks_how_many_to_estimate_within(Tokens tokens) {
+    bool how_many = false, estimate = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many") how_many = true;
+        if (how_many && is_one_of({"estimate", "measure", "know", "pin", "gauge"}, w)) estimate = true;
+        if (estimate && w == "within") return true;
+    }
+    return false;
 }
 
 // "how many weighings should I ...", "how many users should I ask": a count
@@ -2463,7 +2479,11 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     // Beside the few numbers of a setting that the reading cannot place, a
     // term other subjects share ("survive a vote of no confidence") does not
     // outweigh the phrase.
-    if (says_an_everyday_phrase(tokens) && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
+    // A chance whose reading places two values or more and needs and doubts
+    // nothing ("1 in 8 who come to a free trial class buy ...") is the question's own.
+    const bool fits_whole =
+        top.needs.empty() && top.unread == 0 && top.inputs.size() >= 2 && top.doubts.empty() && asks_a_chance(tokens);
+    if (says_an_everyday_phrase(tokens) && !fits_whole && !writes_a_list(tokens) && !states_counts_or_a_level(tokens) &&
         !says_statistics_word(model, index, tokens, true, true,
                               (word_doubt || numbers_unplaced) && states_few_values_and_no_data(tokens)))
         return "everyday phrase";
@@ -2482,6 +2502,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
             return "everyday words, no data";
         return nullptr;
     }
+    if (asks_how_many_to_estimate_within(tokens) && !top.inputs.empty()) return nullptr;
     if ((asks_beyond_the_capability(top) || asks_to_order(tokens)) && !fits_some_reading(tokens, readings) &&
         !says_statistics_word(model, index, tokens, true) && !says_whole_name(model, tokens, top) &&
         !states_counts_or_a_level(tokens) && !asks_whether_a_coin_or_die_is_fair(tokens))

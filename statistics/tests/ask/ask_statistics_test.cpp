@@ -6621,5 +6621,22 @@ TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A sample's size asked in everyday words, a distribution named beside a
+// chance, and a chance read whole beside an everyday phrase are statistics.
+TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
+    const ReplyCase cases[] = {
+        {"How many shoppers would I have to ask to estimate the share who prefer paper bags to within 4 percentage points?",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+        {"Buses come at random about every 12 minutes; treating the wait as exponential, what's the chance I wait more than 20 minutes?",
+         "NEEDS_INPUT", "exponential_probability_above", nullptr},
+        {"About 1 in 5 callers on a free trial line buy. What are the chances that the first buyer is the 4th caller?",
+         "SOLVED", "geometric_probability", nullptr},
+        // Near misses.
+        {"How many tiles do I need to cover the floor to within 5 cm of the wall?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"UK late payment interest is 8% plus base rate. On £3,000 that's 45 days overdue, how much can I claim?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
