@@ -853,7 +853,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "median")
         return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next) ||
                is_one_of({"road's", "road", "highway", "highway's", "motorway", "freeway", "roadway", "grass", "central"}, prev) ||
-               soon(i, 6, {"wide", "width", "lanes", "lane", "kerb", "curb"});
+               soon(i, 6, {"wide", "width", "lanes", "lane", "kerb", "curb"}) ||
+               // "planting trees along the median on Route 9".
+               (lately(i, 3, {"along", "across", "crossed", "mow", "mowing", "planting", "planted"}) &&
+                !soon(i, 1, {"of"})) ||
+               (next == "on" && soon(i, 3, {"route", "road", "highway", "motorway", "freeway", "street", "avenue", "interstate"}));
     // "odds and ends", "at odds with".
     // "turn 11/4 odds into decimal odds": a bookmaker's price.
     if (w == "odds")
@@ -1011,6 +1015,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           "neighbour", "neighbours", "neighbor", "neighbors"}, next) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "one person talking normally", "the engine runs normally".
+    if (w == "normally" && !is_one_of({"distributed", "distribution"}, next) &&
+        ((prev.size() > 4 && prev.ends_with("ing")) ||
+         is_one_of({"talk", "talks", "speak", "speaks", "walk", "walks", "work", "works", "behave", "behaves", "act", "acts",
+                    "breathe", "breathes", "sleep", "sleeps", "eat", "eats", "function", "functions", "run", "runs"},
+                   prev)))
+        return true;
     // "the curve of the earth", "a learning curve"; "do mean people live longer?".
     if (w == "curve")
         return (next == "of" && soon(i, 3, {"earth", "road", "bay", "spine", "coast", "river", "ball"})) || prev == "learning";
@@ -1299,9 +1310,9 @@ bool asks_to_solve_an_equation(Tokens tokens) {
         if (is_word(t) && t.lower == "find" && i + 1 < tokens.size() && is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) &&
             (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
             solve = true;
-        // "If 3x + 7 = 31, what is x?"
+        // "If 3x + 7 = 31, what is x?", "a = 2b and a + b = 27, what is b".
         if (is_word(t) && t.lower == "is" && i > 0 && lower_word_at(tokens, i - 1) == "what" && i + 1 < tokens.size() &&
-            is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) && (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
+            is_word(tokens[i + 1]) && tokens[i + 1].lower.size() == 1 && (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
             solve = true;
         if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "\u2264" || t.text == "\u2265") equals = true;
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
@@ -2172,13 +2183,21 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
-        "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "break-even", "breakeven"};
+        "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "break-even", "breakeven",
+        // Music and sound.
+        "decibel", "decibels", "db", "fortissimo", "pianissimo", "crotchet", "crotchets", "quaver", "quavers", "metronome", "tempo"};
     // A model of that subject names the word itself ("the force on a mass").
     auto own = [&](std::string_view w) {
         return std::binary_search(index.naming_words.begin(), index.naming_words.end(), normalize_word(w));
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i)) && !own(lower_word_at(tokens, i))) return true;
+        // "6/8 and 3/4 time": a time signature.
+        if (lower_word_at(tokens, i) == "time" && i >= 3 && tokens[i - 1].kind == QuestionTokenKind::Number &&
+            tokens[i - 2].text == "/" && tokens[i - 3].kind == QuestionTokenKind::Number && !tokens[i - 1].space_before &&
+            !tokens[i - 2].space_before && is_one_of({"2", "4", "8", "16"}, tokens[i - 1].text) &&
+            lower_word_at(tokens, i + 1) != "of")
+            return true;
         // "how many units to break even".
         if (is_one_of({"break", "breaking"}, lower_word_at(tokens, i)) && lower_word_at(tokens, i + 1) == "even") return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2205,6 +2224,17 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
             is_one_of({"longer", "sooner", "later", "earlier"}, lower_word_at(tokens, i + 2)) && !says_a_lifetime_model(tokens))
             return true;
+    // "one every 8 m for 2.4 km. How many trees?": posts or plants spaced along a length.
+    bool how_many = false, spaced = false;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "many") how_many = true;
+        if (lower_word_at(tokens, i) == "every" && tokens[i + 1].kind == QuestionTokenKind::Number &&
+            is_one_of({"m", "metres", "meters", "metre", "meter", "cm", "mm", "km", "ft", "feet", "foot", "yards", "yard",
+                       "inches", "inch", "miles", "mile"},
+                      lower_word_at(tokens, i + 2)))
+            spaced = true;
+    }
+    if (how_many && spaced) return true;
     // "How many square metres of turf for a lawn 7.5 m by 3.6 m?": an area.
     for (std::size_t i = 0; i + 3 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && is_one_of({"many", "much"}, lower_word_at(tokens, i + 1)) &&
