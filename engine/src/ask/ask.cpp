@@ -1816,6 +1816,17 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             }
         // "Google Forms or Typeform - which one ...": a choice of programs.
         if (w == "which" && software) choice = true;
+        // "Can our charity claim Gift Aid on a £25 donation?": what one may claim back.
+        if (w == "claim" && is_one_of({"gift", "tax", "vat", "expenses", "back", "benefit", "benefits", "allowance", "relief",
+                                       "compensation", "refund", "mileage", "for", "on"},
+                                      lower_word_at(tokens, i + 1)) &&
+            yes_no_opens_before(i, 6, {"can", "could", "may", "do", "does", "am", "are", "is"}))
+            advice = true;
+        // "Ice it for 20 minutes or longer?": a choice of how long, asked of experience.
+        if (is_one_of({"longer", "shorter"}, w) && i >= 3 && lower_word_at(tokens, i - 1) == "or" &&
+            tokens[i - 3].kind == QuestionTokenKind::Number && (i + 1 == tokens.size() || tokens[i + 1].text == "?") &&
+            !says_any_word(tokens, {"probability", "chance", "chances", "odds", "likely", "proportion", "percent", "fraction"}))
+            advice = true;
         if (is_one_of({"sue", "waive", "evict", "legally"}, w))
             if (yes_no_opens_before(i, 8, {"can", "may", "could", "am", "is", "are", "do", "does"})) advice = true;
         // "How do I fix a 500 internal server error?": a repair, whatever its numbers.
@@ -2083,6 +2094,33 @@ bool asks_a_forecast(Tokens tokens, bool numbers_unplaced) {
             asked = true;
     }
     return asked;
+}
+
+// "fair die, probability the first six comes on the 4th throw?", "the chance
+// that the first buyer is the 5th person I see": when a first success comes,
+// asked as a chance, is a geometric probability in everyday words.
+bool asks_when_a_first_success_comes(Tokens tokens) {
+    static constexpr std::string_view kOrdinals[] = {"second", "third", "fourth", "fifth", "sixth", "seventh", "eighth",
+                                                     "ninth", "tenth"};
+    static constexpr std::string_view kTries[] = {"try", "attempt", "roll", "throw", "spin", "toss", "draw", "go", "turn",
+                                                  "call", "day", "press", "shot", "pick", "person", "house", "visit", "week"};
+    bool chance = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (is_one_of({"chance", "chances", "probability", "odds", "likely"}, lower_word_at(tokens, i))) chance = true;
+    if (!chance) return false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (lower_word_at(tokens, i) != "first") continue;
+        for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
+            const std::string_view w = lower_word_at(tokens, k);
+            // "on the 4th throw", "the third spin", "roll number 4".
+            if (is_one_of(kOrdinals, w) || (tokens[k].kind == QuestionTokenKind::Number && is_ordinal_suffix(tokens, k + 1)))
+                return true;
+            if (is_one_of(kTries, w) && lower_word_at(tokens, k + 1) == "number" && k + 2 < tokens.size() &&
+                tokens[k + 2].kind == QuestionTokenKind::Number)
+                return true;
+        }
+    }
+    return false;
 }
 
 // "What do I need on the fourth test to bring my average up to 75?", "how
@@ -2502,10 +2540,14 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_share_in_proportion(tokens)) return "sharing in proportion";
     if (asks_to_count_arrangements(tokens)) return "counting arrangements";
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
+    if (asks_when_a_first_success_comes(tokens)) return nullptr;
     if (asks_a_forecast(tokens, false)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
-    if (numbers_unplaced && asks_a_forecast(tokens, true)) return "forecast";
+    // A reading that places one number and still needs three inputs or more
+    // ("the probability my committee reads all 312 pages") explains as little.
+    const bool explains_little = numbers_unplaced || (top.inputs.size() == 1 && top.needs.size() >= 3 && top.unread == 0);
+    if (explains_little && asks_a_forecast(tokens, true)) return "forecast";
     // Beside the few numbers of a setting that the reading cannot place, a
     // term other subjects share ("survive a vote of no confidence") does not
     // outweigh the phrase.

@@ -6590,7 +6590,8 @@ TEST(StatisticsAsk, ThenAfterAComparativeComparesAsThan) {
 
 // A chance of one everyday event beside numbers no reading places, a quoted
 // phrase whose meaning is asked, confidence as self-belief, the wording of a
-// note and school algebra are not questions about data.
+// note, school algebra, how long to do a thing and what one may claim back
+// are not questions about data.
 TEST(StatisticsAsk, EverydayChancesMeaningsAndAlgebraAreNotRead) {
     const ReplyCase cases[] = {
         {"What is the probability they check hand luggage at Gatwick? Mine is 9 kg and the limit is 7", "OUT_OF_SCOPE", nullptr, nullptr},
@@ -6599,6 +6600,9 @@ TEST(StatisticsAsk, EverydayChancesMeaningsAndAlgebraAreNotRead) {
         {"What's the mean of 'carpe diem'?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What did 'confidence trick' mean in Victorian slang?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"If 5x - 4 = 21, what is x?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Twisted my knee at football. Should I rest it for 2 days or longer?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can I claim tax relief on a £40 work uniform?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the probability my landlord actually fixes the boiler before 25 December?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses.
         {"What's the mean of 'score': 4, 5, 6, 9?", "SOLVED", "mean", nullptr},
         {"A machine part fails with probability 0.02. What is the probability that exactly 1 of 50 parts fails?", "SOLVED", "binomial_exactly", nullptr},
@@ -6627,7 +6631,8 @@ TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
 }
 
 // A sample's size asked in everyday words, a distribution named beside a
-// chance, and a chance read whole beside an everyday phrase are statistics.
+// chance, a chance read whole beside an everyday phrase and when a first
+// success comes are statistics.
 TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
     const ReplyCase cases[] = {
         {"How many shoppers would I have to ask to estimate the share who prefer paper bags to within 4 percentage points?",
@@ -6636,6 +6641,9 @@ TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
          "NEEDS_INPUT", "exponential_probability_above", nullptr},
         {"About 1 in 5 callers on a free trial line buy. What are the chances that the first buyer is the 4th caller?",
          "SOLVED", "geometric_probability", nullptr},
+        {"fair coin, probability the first head comes on the 3rd toss?", "SOLVED", "geometric_probability", nullptr},
+        {"Roughly 1 in 6 flats on our floor have a cat. What's the probability the first cat I find is at the 3rd flat?",
+         "NEEDS_INPUT", "geometric_probability", nullptr},
         // Near misses.
         {"How many tiles do I need to cover the floor to within 5 cm of the wall?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"UK late payment interest is 8% plus base rate. On £3,000 that's 45 days overdue, how much can I claim?", "OUT_OF_SCOPE", nullptr, nullptr},
