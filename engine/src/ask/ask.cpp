@@ -1059,6 +1059,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                (next == "of" && is_one_of({"safety", "victory", "defeat"}, lower_word_at(tokens, i + 2)));
     // "can I claim part of my bill", "claim on my travel insurance", "my claim
     // gets turned down": a claim for money, not one a test weighs.
+    // "can we claim the proportion is above a half" is a claim a test weighs.
+    if ((w == "claim" || w == "claims") &&
+        (next == "that" || (next == "the" && is_one_of({"proportion", "mean", "average", "median", "rate", "difference", "share",
+                                                        "percentage", "variance", "correlation"},
+                                                       lower_word_at(tokens, i + 2)))))
+        return false;
     if (w == "claim" || w == "claims")
         return is_one_of({"i", "we", "can", "insurance", "my", "our", "your", "warranty", "expense", "expenses", "tax", "no"}, prev) ||
                is_one_of({"on", "back", "form", "refund", "refunds"}, next);

@@ -6631,8 +6631,8 @@ TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
 }
 
 // A sample's size asked in everyday words, a distribution named beside a
-// chance, a chance read whole beside an everyday phrase and when a first
-// success comes are statistics.
+// chance, a chance read whole beside an everyday phrase, when a first
+// success comes and a claim a test weighs are statistics.
 TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
     const ReplyCase cases[] = {
         {"How many shoppers would I have to ask to estimate the share who prefer paper bags to within 4 percentage points?",
@@ -6645,7 +6645,10 @@ TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
         {"Roughly 1 in 6 flats on our floor have a cat. What's the probability the first cat I find is at the 3rd flat?",
          "NEEDS_INPUT", "geometric_probability", nullptr},
         // Near misses.
+        {"Can we claim the proportion is above 0.5 if 60 of 100 said yes?", "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"Can we claim that the mean differs from 50 with these: 48, 53, 55, 51, 49?", "SOLVED", "t_test_one_sample", nullptr},
         {"How many tiles do I need to cover the floor to within 5 cm of the wall?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can I claim the cost of my glasses back from work?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"UK late payment interest is 8% plus base rate. On £3,000 that's 45 days overdue, how much can I claim?", "OUT_OF_SCOPE", nullptr, nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
