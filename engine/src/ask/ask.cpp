@@ -2903,6 +2903,22 @@ void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std:
     if (!part) return;
     doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("poisson"); },
                          "the question counts a part of a stated number of trials, not events at a rate");
+    // With no rate read and no Poisson named, the binomial reading of those
+    // trials, with nothing doubted and every stated value placed, is the one
+    // to offer, even while it needs the chance.
+    for (const QuestionToken& t : tokens)
+        if (is_word(t) && (t.lower.starts_with("poiss") || t.lower.starts_with("poison") || t.lower.starts_with("possion")))
+            return;
+    auto named = [&](const Reading& r, std::string_view family) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && lower_text(p->name).starts_with(family);
+    };
+    if (readings.empty() || !named(readings.front(), "poisson") || readings.front().needs.empty()) return;
+    for (std::size_t i = 1; i < readings.size() && i < 8; ++i)
+        if (named(readings[i], "binomial") && readings[i].doubts.empty() && readings[i].unread == 0) {
+            move_to_front(readings, i);
+            return;
+        }
 }
 
 // "with replacement", "putting each one back before the next": draws put

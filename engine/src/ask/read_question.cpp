@@ -6057,7 +6057,12 @@ void read_trial_numbers(ReadState& s) {
         // "number" names the trial, and a word of stress may come before it.
         std::size_t noun = i - 1;
         const bool numbered = i >= 3 && word_at(s, i - 1, "number") && is_word(s.tokens[i - 2]);
-        if (numbered) noun = i - 2;
+        // "call no. 9": the number word cut short.
+        const bool abbreviated = i >= 4 && s.tokens[i - 1].text == "." && !s.tokens[i - 1].space_before &&
+                                 word_at(s, i - 2, "no") && is_word(s.tokens[i - 3]);
+        const bool hashed = i >= 3 && s.tokens[i - 1].text == "#" && !s.tokens[i].space_before && is_word(s.tokens[i - 2]);
+        if (numbered || hashed) noun = i - 2;
+        else if (abbreviated) noun = i - 3;
         else if (std::none_of(std::begin(kTrials), std::end(kTrials), [&](std::string_view w) { return word_at(s, i - 1, w); }))
             continue;
         std::size_t lead = noun - 1;
@@ -6254,10 +6259,14 @@ struct TailShare {
     double p;
 };
 std::optional<TailShare> tail_share(const ReadState& s) {
-    static constexpr std::string_view kTop[] = {"top",     "highest", "upper",   "largest", "biggest",
-                                                "heaviest", "tallest", "longest", "most"};
-    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower", "smallest",
-                                                   "lightest", "shortest", "least"};
+    // "the coldest 10%", "the priciest 5%": a superlative of a temperature,
+    // a price or an age names an end as plainly.
+    static constexpr std::string_view kTop[] = {"top",      "highest", "upper",    "largest", "biggest",
+                                                "heaviest", "tallest", "longest",  "most",    "hottest",
+                                                "warmest",  "oldest",  "priciest", "dearest"};
+    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower",   "smallest", "lightest",
+                                                   "shortest", "least",    "coldest", "coolest",  "youngest",
+                                                   "cheapest"};
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
     static constexpr std::string_view kUnder[] = {"under", "below", "beneath"};
@@ -6311,10 +6320,14 @@ std::optional<TailShare> tail_share(const ReadState& s) {
 // cut-off, the share itself at the bottom and one minus it at the top.
 // "Best" and "fastest" name no end: for times the best are the lowest.
 void read_tail_shares(ReadState& s) {
-    static constexpr std::string_view kTop[] = {"top",     "highest", "upper",   "largest", "biggest",
-                                                "heaviest", "tallest", "longest", "most"};
-    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower", "smallest",
-                                                   "lightest", "shortest", "least"};
+    // "the coldest 10%", "the priciest 5%": a superlative of a temperature,
+    // a price or an age names an end as plainly.
+    static constexpr std::string_view kTop[] = {"top",      "highest", "upper",    "largest", "biggest",
+                                                "heaviest", "tallest", "longest",  "most",    "hottest",
+                                                "warmest",  "oldest",  "priciest", "dearest"};
+    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower",   "smallest", "lightest",
+                                                   "shortest", "least",    "coldest", "coolest",  "youngest",
+                                                   "cheapest"};
     const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
         return in.type != "integer" && meaning_has(in, {"cumulative probability to the left"});
     });
@@ -6518,6 +6531,7 @@ void set_aside_counts_of_deviations(ReadState& s) {
 // network, labels a thing and is never a value.
 void set_aside_marked_labels(ReadState& s) {
     static constexpr std::string_view kMarks[] = {"p", "pp", "ch", "fig", "no", "nos", "vol", "sec", "ex", "q"};
+    const bool trial_input = only_input_with(s, {"trial number"}) != nullptr;
     for (std::size_t i = 1; i < s.n; ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind != QuestionTokenKind::Number || s.used[i] || !(t.value >= 0 && t.value == std::trunc(t.value))) continue;
@@ -6528,7 +6542,18 @@ void set_aside_marked_labels(ReadState& s) {
                           (i < 3 || !is_word(s.tokens[i - 3]) || s.tokens[i - 3].lower != "the");
         const bool network = i + 1 < s.n && s.tokens[i + 1].text == "G" && !s.tokens[i + 1].space_before &&
                              t.value >= 2 && t.value <= 5;
-        if (hash || (mark && t.value >= 1) || network) s.used[i] = true;
+        if (!(hash || (mark && t.value >= 1) || network)) continue;
+        // "is exactly call no. 9", "on roll #4": the trial a success comes on is
+        // the value a capability of trial numbers takes, not a label.
+        if ((hash || mark) && trial_input) {
+            std::size_t lead = hash ? i - 2 : i - 3;
+            if (i >= (hash ? 3u : 4u) && is_word(s.tokens[lead])) {
+                --lead;
+                if (lead >= 1 && (word_at(s, lead, "exactly") || word_at(s, lead, "just"))) --lead;
+                if (word_at(s, lead, "on") || word_at(s, lead, "is") || word_at(s, lead, "at")) continue;
+            }
+        }
+        s.used[i] = true;
     }
 }
 
@@ -12104,6 +12129,30 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
     if (dates_something(s, i) || counts_things_aside(s, i) || numbers_a_run_of_labels(s, i)) return true;
+    // "my '58 Jaguar", "a '67 Mustang": a year cut to two digits after an
+    // apostrophe dates the thing named and counts nothing.
+    if (whole && t.text.size() == 2 && i > 0 && !t.space_before && s.tokens[i - 1].text == "'" &&
+        (i == 1 || s.tokens[i - 1].space_before) && i + 1 < s.n && is_word(s.tokens[i + 1]))
+        return true;
+    // "incoming 999 calls", "a 911 call": an emergency number names the line
+    // called, and counts nothing.
+    if (whole && (x == 999 || x == 911) && t.text.size() == 3 &&
+        (word_at(s, i + 1, "call") || word_at(s, i + 1, "calls") || word_at(s, i + 1, "caller") ||
+         word_at(s, i + 1, "callers") || word_at(s, i + 1, "operator") || word_at(s, i + 1, "operators")))
+        return true;
+    // "(1 = best)", "ranked with 10 = highest": the number that marks an end
+    // of a scale keys the ranks and is no value of its own.
+    {
+        static constexpr std::string_view kEnds[] = {"best", "worst", "highest", "lowest", "top", "bottom",
+                                                     "most", "least", "fastest", "slowest", "favourite", "favorite"};
+        auto end_word = [&](std::size_t k) {
+            return k < s.n && is_word(s.tokens[k]) &&
+                   std::find(std::begin(kEnds), std::end(kEnds), s.tokens[k].lower) != std::end(kEnds);
+        };
+        if (whole && ((i + 2 < s.n && s.tokens[i + 1].text == "=" && end_word(i + 2)) ||
+                      (i >= 2 && s.tokens[i - 1].text == "=" && end_word(i - 2))))
+            return true;
+    }
     // "magnitude 4+ earthquakes", "a magnitude-5 quake", "category 3 storms":
     // a step on a named scale says which events are meant and counts nothing.
     {
@@ -12794,6 +12843,30 @@ void read_free_numbers(ReadState& s) {
             return v.is_array() && static_cast<double>(v.size()) == x;
         });
         if (counts) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
+    }
+    // "The 31 was a motorway pile-up": an entry of a placed list, named again
+    // after "the" or "that", is that entry, not a value of its own.
+    for (std::size_t k = al.open_rows.size(); k-- > 0;) {
+        const Free& f = free[al.open_rows[k]];
+        if (f.percent || f.index == 0 || !(word_at(s, f.index - 1, "the") || word_at(s, f.index - 1, "that")))
+            continue;
+        const double x = s.tokens[f.index].value;
+        // "the 2-sigma limits" names no entry; the entry is said before it is named again.
+        if (f.index + 1 < s.n && s.tokens[f.index + 1].text == "-" && !s.tokens[f.index + 1].space_before) continue;
+        bool said_before = false;
+        for (std::size_t k = 0; k < f.index && !said_before; ++k)
+            said_before = s.tokens[k].kind == QuestionTokenKind::Number && s.used[k] && s.tokens[k].value == x;
+        if (!said_before) continue;
+        const bool entry = std::any_of(s.placed.begin(), s.placed.end(), [&](const auto& kv) {
+            if (kv.second.kind() != InputValue::Kind::Json) return false;
+            const json::Value& v = kv.second.as_json();
+            const json::Array* a = v.if_array();
+            return a && std::any_of(a->begin(), a->end(), [&](const json::Value& e) {
+                       const json::Number* num = e.if_number();
+                       return num && close_within(num->to_double(), x, 1e-12);
+                   });
+        });
+        if (entry) al.open_rows.erase(al.open_rows.begin() + static_cast<std::ptrdiff_t>(k));
     }
     // "H1: mu < 3.5" after "H0: mu = 3.5": a value said again is not a value of its own.
     for (std::size_t k = al.open_rows.size(); k-- > 0;) {
@@ -14101,11 +14174,27 @@ bool states_rate_in_other_words(const ReadState& s) {
 
 // Whether a number is a chance ("a 2% chance", "0.02 probability", "1 in
 // 8"): a chance per day or per trial is no Poisson rate.
+// "one hour", "a week", "the next minute", "each shift": a stretch of time
+// written from token i.
+bool stretch_of_time_at(const ReadState& s, std::size_t i) {
+    static const WordSet kTime{"second", "minute", "hour", "day", "night", "shift", "week", "month", "quarter", "year",
+                               "weekend", "fortnight", "season"};
+    for (std::size_t k = i; k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k) {
+        if (kTime.contains(normalize_word(s.tokens[k].lower))) return true;
+        if (!(word_at(s, k, "a") || word_at(s, k, "an") || word_at(s, k, "one") || word_at(s, k, "the") ||
+              word_at(s, k, "each") || word_at(s, k, "every") || word_at(s, k, "next") || word_at(s, k, "any")))
+            return false;
+    }
+    return false;
+}
+
 bool states_a_chance_by_number(const ReadState& s) {
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number) continue;
         const std::string& next = s.tokens[i + 1].lower;
-        if (next == "%" || next == "percent" || next == "chance" || next == "probability" || next == "in") return true;
+        if (next == "%" || next == "percent" || next == "chance" || next == "probability") return true;
+        // "1 in 6" is a chance; "5 in one hour", "3 in a week" count over a stretch.
+        if (next == "in" && !stretch_of_time_at(s, i + 2)) return true;
         // "with probability 0.03 per day", "a chance of 0.1 each time".
         for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k)
             if (word_at(s, k, "probability") || word_at(s, k, "chance") || word_at(s, k, "prob") ||
@@ -14893,6 +14982,26 @@ void cumulative_when_asked(ReadState& s) {
     }
 }
 
+// "finds 23 with coding errors ... is the true error rate above 8%?": errors
+// counted, or their rate, are the thing measured; they name no margin of
+// error or standard error unless "margin" or "standard" says so.
+bool errors_counted_not_a_margin(const ReadState& s, const std::string& target) {
+    const std::vector<std::string> words = split_at(lower_text(target), '_');
+    if (std::find(words.begin(), words.end(), "error") == words.end()) return false;
+    bool counted = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (w == "margin" || w == "margins" || w == "moe" || w == "standard" || w == "se" || w == "sem") return false;
+        if (w == "errors") counted = true;
+        else if (w == "error") {
+            if (!(word_at(s, i + 1, "rate") || word_at(s, i + 1, "rates"))) return false;
+            counted = true;
+        }
+    }
+    return counted;
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -14912,6 +15021,7 @@ void read_target(ReadState& s) {
         return;
     }
     s.reading.target = read_asked_output(s.procedure, s.tokens);
+    if (s.reading.target && errors_counted_not_a_margin(s, *s.reading.target)) s.reading.target.reset();
     if (name_asked_over_output(s, asked)) s.reading.target = s.procedure.primary;
     // "constant failure rate. R(t) = ?": the setting's words name other results,
     // the reliability written as a function of the time is the one asked.
@@ -16639,12 +16749,21 @@ int told_arrangement(const ReadState& s) {
         return 0;
     };
     bool one = false, all = false;
+    bool works_said_with_chance = false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (is_word(s.tokens[i]) && in(kWorks, s.tokens[i].lower) && s.tokens[i + 1].kind == QuestionTokenKind::Number &&
+            percent_mark(s, i + 1) > 0)
+            works_said_with_chance = true;
     for (std::size_t i = 0; i < s.n; ++i) {
         const bool at_least_one = word_at(s, i, "at") && word_at(s, i + 1, "least") && word_at(s, i + 2, "one");
         const bool any_one = word_at(s, i, "any") && (word_at(s, i + 1, "one") || word_at(s, i + 1, "of"));
         const bool only_one = (word_at(s, i, "only") && word_at(s, i + 1, "one")) || word_at(s, i, "either");
         if (at_least_one || only_one) {
-            if (next_state(i + (at_least_one ? 3 : 1)) > 0) one = true;
+            const int state = next_state(i + (at_least_one ? 3 : 1));
+            if (state > 0) one = true;
+            // "works 95% of the time ... the chance at least one of them goes
+            // off": the event of each unit is its working, said with its chance.
+            if (state == 0 && at_least_one && works_said_with_chance) one = true;
         } else if (any_one) {
             // "any one of which suffices" against "if any one fails".
             const int state = next_state(i + 1);
@@ -16696,6 +16815,16 @@ bool arrangement_tells(const ReadState& s, const Procedure& p, const Procedure& 
     if (!parallel && !series) return false;
     const int told = told_arrangement(s);
     return (parallel && told > 0) || (series && told < 0);
+}
+
+// "at least one of them works" beside a capability that is no system at all
+// (a mean of the same list): the arrangement told names this system.
+bool own_arrangement_told(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    const std::string mine = lower_text(p.name), theirs = lower_text(sib.name);
+    if (theirs.find("system") != std::string::npos || theirs.find("reliability") != std::string::npos) return false;
+    const int told = told_arrangement(s);
+    return (mine.find("parallel") != std::string::npos && told > 0) ||
+           (mine.find("series") != std::string::npos && told < 0);
 }
 
 // A test is told from a sibling that tests nothing (an interval, a
@@ -16848,12 +16977,19 @@ bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, con
     const InputValue& v = s.placed.at(own->symbol);
     if (!v.is_float()) return false;
     bool percent = false;
+    bool says_percentage = false;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (word_at(s, i, "percentage") || word_at(s, i, "percentages")) says_percentage = true;
     for (std::size_t i = 0; i < s.n; ++i) {
         const std::string& w = s.tokens[i].lower;
         if (w == "sd" || w == "sigma" || w == "σ" || w == "variance" || (w == "standard" && word_at(s, i + 1, "deviation")))
             return false;
         if (s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
             std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12)
+            percent = true;
+        // "the satisfaction percentage to within 4 points": points of a percentage named.
+        if (s.tokens[i].kind == QuestionTokenKind::Number && (word_at(s, i + 1, "points") || word_at(s, i + 1, "pts")) &&
+            std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12 && says_percentage)
             percent = true;
     }
     return percent;
@@ -17277,6 +17413,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && (names_input_sibling_lacks(s, *sib) || ordinal_trials_tell(s, *sib))) ||
             (!says_theirs && places_option_sibling_lacks(s, *sib)) ||
             (!says_theirs && says_variables_related(s, p, *sib)) || arrangement_tells(s, p, *sib) ||
+            (!says_theirs && own_arrangement_told(s, p, *sib)) ||
             states_siblings_result(s, *sib) ||
             ((!says_theirs || evidence_at_a_level) && asks_a_test_the_sibling_lacks(s, p, *sib)) ||
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
@@ -17930,6 +18067,47 @@ bool labels_a_part(const ReadState& s, const std::string& nn) {
     return false;
 }
 
+bool word_among(const ReadState& s, std::size_t k, std::initializer_list<std::string_view> ws);
+
+// "which of these hammer prices are outliers?": the words between "which of
+// these" and the verb name the things sorted by a word of this capability,
+// not a result of their own.
+bool names_things_sorted_by_own_word(const ReadState& s, const std::string& nn, const WordSet& v) {
+    for (std::size_t i = 0; i + 4 < s.n; ++i) {
+        if (!word_at(s, i, "which") || !word_at(s, i + 1, "of") ||
+            !word_among(s, i + 2, {"these", "those", "the", "my", "our"}))
+            continue;
+        bool named = false;
+        for (std::size_t k = i + 3; k < s.n && k <= i + 8 && is_word(s.tokens[k]); ++k) {
+            if (word_among(s, k, {"are", "is", "were", "was", "count", "counts"})) {
+                if (!named || k + 1 >= s.n || !is_word(s.tokens[k + 1])) break;
+                const std::string w = normalize_word(s.tokens[k + 1].lower);
+                if (v.contains(w) || misspelt_word_of(s.index, w, v)) return true;
+                break;
+            }
+            if (normalize_word(s.tokens[k].lower) == nn) named = true;
+        }
+    }
+    return false;
+}
+
+// "fair die, chance the first six ...", "an unbiased coin": the device named
+// fair sets the chance of each trial, and asks for nothing.
+bool names_a_fair_device(const ReadState& s, const std::string& nn) {
+    static constexpr std::string_view kDevices[] = {"die", "dice", "coin", "coins", "spinner", "six-sided"};
+    static constexpr std::string_view kFair[] = {"fair", "unbiased", "balanced"};
+    const bool device = std::find(std::begin(kDevices), std::end(kDevices), nn) != std::end(kDevices);
+    const bool fair = std::find(std::begin(kFair), std::end(kFair), nn) != std::end(kFair);
+    if (!device && !fair) return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_among(s, i, {"fair", "unbiased", "balanced"})) continue;
+        std::size_t k = i + 1;
+        if (word_among(s, k, {"six-sided", "sixsided", "standard"})) ++k;
+        if (word_among(s, k, {"die", "dice", "coin", "coins", "spinner"})) return true;
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -18181,6 +18359,7 @@ void read_asked_phrase(ReadState& s) {
                     break;
                 }
             if (says_a_setting(p, h)) continue;
+            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v)) continue;
             if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
                 asks_system_reliability_by_symbol(s))
                 continue;
@@ -19727,6 +19906,46 @@ void check_chance_at_most_one(ReadState& s) {
     if (x > 1) s.doubt(p->symbol + " is a chance, but the number read for it is more than 1");
 }
 
+// "my first clear view comes on my 4th attempt", "the first six turns up on
+// roll number 4": the question asks on which trial the first success comes,
+// which a chance of at least one in n trials does not give. "the first 4
+// rolls" counts trials and is left alone.
+void check_first_success_on_numbered_trial(ReadState& s) {
+    auto takes = [&](std::string_view m) {
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                           [&](const ProcedureInput& in) { return meaning_has(in, {m}); });
+    };
+    if (!takes("number of independent trials") || takes("trial number")) return;
+    static constexpr std::string_view kOrdinals[] = {"second", "third",  "fourth", "fifth", "sixth",
+                                                     "seventh", "eighth", "ninth", "tenth"};
+    auto ordinal = [&](std::size_t k) {
+        if (k >= s.n) return false;
+        if (s.tokens[k].kind == QuestionTokenKind::Number) return is_ordinal_suffix(s.tokens, k + 1);
+        return is_word(s.tokens[k]) &&
+               std::find(std::begin(kOrdinals), std::end(kOrdinals), s.tokens[k].lower) != std::end(kOrdinals);
+    };
+    auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "first") || number_or_spelled(s, i + 1)) continue;
+        for (std::size_t k = i + 1; k + 1 < s.n && k <= i + 12 && !sentence_end(s.tokens[k]); ++k) {
+            if (!(word_at(s, k, "on") || word_at(s, k, "at"))) continue;
+            std::size_t j = k + 1;
+            while (j < s.n && word_among(s, j, {"the", "my", "your", "his", "her", "their", "our", "exactly", "just"}))
+                ++j;
+            // "on my 4th attempt", "on roll number 4", "on try 4".
+            const bool on_numbered = ordinal(j) ||
+                                     (j + 2 < s.n && is_word(s.tokens[j]) && word_among(s, j + 1, {"number", "no"}) &&
+                                      number(j + 2 + (s.tokens[j + 2].text == "." ? 1 : 0))) ||
+                                     (j + 1 < s.n && word_among(s, j, {"trial", "attempt", "try", "roll", "toss", "flip",
+                                                                        "shot", "draw", "day", "call"}) &&
+                                      number(j + 1));
+            if (!on_numbered) continue;
+            s.doubt("the question asks on which trial the first success comes, not whether one comes");
+            return;
+        }
+    }
+}
+
 // "Before: 120, 131, 118 ... After: 112, 126, 119": two lists read as the
 // rows of a table whose meaning fixes its shape ("2 x 2 table of paired
 // counts") are no such table when their lengths differ from it.
@@ -20107,6 +20326,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     check_whole_sample_sizes(s);
     check_two_groups_of_several(s);
     check_chance_at_most_one(s);
+    check_first_success_on_numbered_trial(s);
     check_fixed_table_shape(s);
     check_count_as_condition_of_whole(s);
     check_prediction_asked(s);
