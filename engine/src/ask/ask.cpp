@@ -2987,6 +2987,15 @@ void doubt_exponential_of_a_counted_bound(const Model& model, Tokens tokens, std
         const bool timed = i + 1 < tokens.size() && is_word(tokens[i + 1]) && any_of_words(tokens[i + 1].lower, kUnits);
         if (!timed) counted = true;
     }
+    // "6 or more cases", "2 or fewer": the bound written after the number.
+    static constexpr std::string_view kAfter[] = {"more", "fewer", "less"};
+    for (std::size_t i = 0; i + 2 < tokens.size() && !counted; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number || tokens[i + 1].lower != "or" || !is_word(tokens[i + 2]) ||
+            !any_of_words(tokens[i + 2].lower, kAfter))
+            continue;
+        const bool timed = i + 3 < tokens.size() && is_word(tokens[i + 3]) && any_of_words(tokens[i + 3].lower, kUnits);
+        if (!timed) counted = true;
+    }
     if (!counted || says_any_word(tokens, kTimed)) return;
     for (Reading& r : readings) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);

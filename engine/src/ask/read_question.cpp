@@ -1041,6 +1041,7 @@ void read_named_level_cells(ReadState& s) {
 
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
+bool percent_is_the_unit(const Procedure& p);
 
 // "Line A: 41 44 39", "r: 2.3; 4.1; 3.5": a label before a list parted by
 // blanks or semicolons names the list; its first number is no value of the
@@ -1364,7 +1365,7 @@ void read_assignments(ReadState& s) {
                 } else if (const std::size_t pm = percent_mark(s, vi); pm > 0) {
                     // "power 90 percent", "alpha 5 per cent": the words say "%" as the sign does.
                     for (std::size_t j = vi + 1; j <= vi + pm; ++j) s.used[j] = true;
-                    taken = InputValue::real(v.value / 100.0);
+                    taken = InputValue::real(percent_is_the_unit(s.procedure) ? v.value : v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
                     as_written = written_number(v);
@@ -4911,13 +4912,38 @@ void read_freedom_pair_after_df(ReadState& s) {
     }
 }
 
+// A capability that holds a measured mean against its lower and upper
+// limits ("butterfat between 3.6% and 4.4%, averaging 4.05%") reads a
+// percentage as the measure's own unit: its values are compared with each
+// other, not taken as shares.
+bool percent_is_the_unit(const Procedure& p) {
+    bool lower = false, upper = false;
+    for (const ProcedureInput& in : p.inputs) {
+        const std::string m = lower_text(in.meaning);
+        lower = lower || m.starts_with("lower limit");
+        upper = upper || m.starts_with("upper limit");
+    }
+    return lower && upper;
+}
+
 // Tolerance limits written as a range: "between 95 mg and 105 mg",
 // "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
+// "between 3.6% and 4.4%" too when the percentage is the measure's unit.
 void read_limit_ranges(ReadState& s) {
     const ProcedureInput* lower = only_input_with(s, {"lower limit"});
     const ProcedureInput* upper = only_input_with(s, {"upper limit"});
     if (!lower || !upper || lower == upper) return;
+    const bool percent_unit = percent_is_the_unit(s.procedure);
+    // A percent sign of the measure's unit is read as its unit.
+    auto share_mark = [&](std::size_t i) -> std::size_t { return percent_unit ? 0 : percent_mark(s, i); };
+    auto mark_used = [&](std::size_t i) {
+        s.used[i] = true;
+        if (percent_unit)
+            for (std::size_t j = i + 1, pm = percent_mark(s, i); j <= i + pm; ++j) s.used[j] = true;
+    };
     auto after_unit = [&](std::size_t i) {
+        if (percent_unit)
+            if (const std::size_t pm = percent_mark(s, i); pm > 0) return i + 1 + pm;
         const auto u = read_unit_text(s.tokens, i);
         return i + 1 + (u ? u->tokens : 0);
     };
@@ -4927,7 +4953,7 @@ void read_limit_ranges(ReadState& s) {
         return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
     };
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!free_number_at(s, i) || share_mark(i) > 0) continue;
         std::size_t j = after_unit(i);
         // "A ± B", "A +/- B", "A plus or minus B"
         std::size_t k = j;
@@ -4941,13 +4967,14 @@ void read_limit_ranges(ReadState& s) {
             k += 3;
             pm_sign = true;
         }
-        if (pm_sign && free_number_at(s, k) && percent_mark(s, k) == 0) {
+        if (pm_sign && free_number_at(s, k) && share_mark(k) == 0) {
             const double c = s.tokens[i].value, h = s.tokens[k].value;
             if (!(h > 0)) continue;
             const double scale = std::pow(10.0, std::max(decimals(i), decimals(k)));
             place_number(s, *lower, i, std::round((c - h) * scale) / scale, false);
             place_number(s, *upper, k, std::round((c + h) * scale) / scale, false);
-            s.used[i] = s.used[k] = true;
+            mark_used(i);
+            mark_used(k);
             return;
         }
         // "limits 19.90 and 20.10 mm", "tolerance limits are 9.8 and
@@ -4955,22 +4982,24 @@ void read_limit_ranges(ReadState& s) {
         // name both ends, the smaller the lower.
         const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
         if (i >= 1 && word_at(s, named_at, "limits") && word_at(s, j, "and") && free_number_at(s, j + 1) &&
-            percent_mark(s, j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
+            share_mark(j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
             !word_at(s, after_unit(j + 1), "respectively")) {
             place_number(s, *lower, i, s.tokens[i].value, true);
             place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
-            s.used[i] = s.used[j + 1] = true;
+            mark_used(i);
+            mark_used(j + 1);
             return;
         }
         // "between A and B", "from A to B", "A to B"
         const bool between = i > 0 && word_at(s, i - 1, "between");
         if (!(between ? word_at(s, j, "and") : word_at(s, j, "to")) || !free_number_at(s, j + 1) ||
-            percent_mark(s, j + 1) > 0)
+            share_mark(j + 1) > 0)
             continue;
         if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
         place_number(s, *lower, i, s.tokens[i].value, true);
         place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
-        s.used[i] = s.used[j + 1] = true;
+        mark_used(i);
+        mark_used(j + 1);
         return;
     }
 }
@@ -5693,6 +5722,18 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "without replacement", "not replaced", "doesn't put them back": the
+// question says outright that its draw puts nothing back.
+bool says_drawn_without_putting_back(const ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if ((word_at(s, i, "without") || word_at(s, i, "no")) && is_word(s.tokens[i + 1]) &&
+            (s.tokens[i + 1].lower.starts_with("replac") || s.tokens[i + 1].lower == "putting"))
+            return true;
+        if (negates_putting_back(s.procedure, s.tokens, i)) return true;
+    }
+    return false;
+}
+
 // "a lake has 100 fish, 8 are tagged", "of 120 invoices, 9 have errors", "a
 // tray of 40 vials has 10 that were mislabelled": a whole number of things,
 // then after a comma or a verb of holding a smaller one that says what those
@@ -5732,14 +5773,25 @@ void read_population_with_part(ReadState& s) {
         if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
         std::size_t w = k + 1;
         while (w < s.n && filler(w)) ++w;
-        if (w == k + 1 && !holding(k - 1)) return;  // "40 parts, 3 defective": no verb says what the 3 are
+        // "40 parts, 3 defective": no verb says what the 3 are, unless the
+        // question says the draw is made without putting back ("crate of 45
+        // relays, 7 faulty, pick 10 without replacement", "of the 48 heifers,
+        // 7 carry the gene"): then the 3 can only be the population's part.
+        const bool drawn_without_putting_back = says_drawn_without_putting_back(s);
+        if (w == k + 1 && !holding(k - 1) && !drawn_without_putting_back) return;
         if (w >= s.n || !is_word(s.tokens[w]) || is_stop_word(s.tokens[w].lower)) return;
         const std::string part = normalize_word(s.tokens[w].lower);
         for (std::size_t a = w + 1; a + 1 < s.n && a <= w + 2; ++a)
             if (word_at(s, a, "and") && s.tokens[a + 1].kind == QuestionTokenKind::Number) return;
+        // "7 carry ... 2 are carriers": the verb and its doer share their stem.
+        auto same_part = [&](const std::string& other) {
+            if (other == part) return true;
+            if (!drawn_without_putting_back || char_count(part) < 5 || char_count(other) < 5) return false;
+            return part.compare(0, 4, other, 0, 4) == 0;
+        };
         bool again = false;
         for (std::size_t a = w + 1; a < s.n; ++a)
-            again = again || (is_word(s.tokens[a]) && normalize_word(s.tokens[a].lower) == part);
+            again = again || (is_word(s.tokens[a]) && same_part(normalize_word(s.tokens[a].lower)));
         if (!again) return;
         place_number(s, *size, t, s.tokens[t].value, true);
         place_number(s, *successes, k, s.tokens[k].value, true);
@@ -13117,9 +13169,9 @@ void read_free_numbers(ReadState& s) {
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
         } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos &&
-                   s.procedure.primary != "z") {
+                   s.procedure.primary != "z" && !percent_is_the_unit(s.procedure)) {
             // A z-score is the same on any scale: "11.2%" beside a mean of
-            // "7.5%" keeps the numbers as written.
+            // "7.5%" keeps the numbers as written; so do a mean and its limits.
             value = InputValue::real(t.value / 100.0);
         } else if (in.type == "integer") {
             value = integer_value(t.value);
@@ -15915,6 +15967,22 @@ bool counts_plural_things(const ReadState& s, std::size_t i) {
     return next != "numbers" && next != "statistics" && next != "stats" && next != "summaries";
 }
 
+// "the weighted average hourly rate", "the premium-weighted average loss
+// ratio": one or two words right after a mean's full name say what is
+// averaged, whatever other capability they name besides. `words` are the
+// lower-case words of the question in order, `k` the word looked at.
+bool averaged_after_own_mean_name(const Procedure& p, const std::vector<std::string>& words, std::size_t k) {
+    const std::vector<std::string> name = split_at(lower_text(p.name), ' ');
+    if (name.size() != 2 || name[1] != "mean") return false;
+    for (std::size_t back = 1; back <= 2 && back < k; ++back) {
+        const std::string& m = words[k - back];
+        if (m != "mean" && m != "average" && m != "avg") continue;
+        const std::vector<std::string> parts = split_at(words[k - back - 1], '-');
+        return !parts.empty() && parts.back() == name[0];
+    }
+    return false;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -15973,6 +16041,8 @@ void check_unmentioned(ReadState& s) {
             return;
         }
     }
+    std::vector<std::string> lower_words;
+    for (std::size_t i = 0; i < s.n; ++i) lower_words.push_back(is_word(s.tokens[i]) ? s.tokens[i].lower : std::string());
     const auto [start, end] = question_verb_span(s.tokens);
     // "the probability that a student spends ...", "the chance a random man
     // is ...": after an everyday name of this capability's probability the
@@ -16107,6 +16177,7 @@ void check_unmentioned(ReadState& s) {
                 // "divide by N": the operation the capability's method says in words ("divided by n").
                 if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                    !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p))) &&
                     !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p)) {
@@ -16126,6 +16197,7 @@ void check_unmentioned(ReadState& s) {
                        !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(parts.size() == 1 && counts_plural_things(s, i)) &&
+                       !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
@@ -16335,6 +16407,13 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;
+    // "weighting by how many were sold": the verb of an "-ed" name word does
+    // what the name says ("relating to" relates no samples).
+    if (char_count(w) >= 6 && w.ends_with("ed")) {
+        const std::string doing = std::string(w.substr(0, w.size() - 2)) + "ing";
+        for (std::size_t k = 0; k < s.n; ++k)
+            if (word_at(s, k, doing) && !word_at(s, k + 1, "to")) return true;
+    }
     // "the chance the average of 16 is below 2.8": everyday words for a probability.
     if (w == normalize_word("probability"))
         for (std::string_view x : {"chance", "odds", "likelihood"})
@@ -17986,6 +18065,12 @@ void read_asked_phrase(ReadState& s) {
             for (std::string_view w : {"chance", "odds", "likelihood"}) target_set.insert(normalize_word(w));
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
+        // "90% CI for the mean": the initials of the capability's name say its
+        // words, which name the result as fully as when spelt out.
+        WordSet spelt_out = asked;
+        for (const std::string& w : asked)
+            for (std::string iw : initials_words(p, w)) spelt_out.insert(std::move(iw));
+        const std::size_t c_spelt = overlap_count(spelt_out, target_set);
         // Words that name the capability ("a 20% trimmed mean", "McNemar's test
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
@@ -18021,7 +18106,16 @@ void read_asked_phrase(ReadState& s) {
             // question states is not asked; whether they differ is the test's.
             const bool stated_and_tested =
                 s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_whether_effect_exists(s);
-            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
+            // Only an input stated by its symbol ("xbar = 41.5") leaves the
+            // asked words free of it; one stated in words ("a mean of 420")
+            // may still be what they ask.
+            const bool by_symbol = [&] {
+                for (std::size_t i = 0; i + 1 < s.n; ++i)
+                    if (is_word(s.tokens[i]) && s.tokens[i].lower == lower_text(in.symbol) && s.tokens[i + 1].text == "=")
+                        return true;
+                return false;
+            }();
+            if (overlap_count(input_words(in), unlabelled) > (by_symbol ? std::max(c, c_spelt) : c) && !stated && !by_name && !interval_range &&
                 !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
@@ -18240,6 +18334,7 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             // Only of a capability that speaks of rates itself.
             if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) continue;
+            if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }

@@ -1,0 +1,115 @@
+// The question reader on doubts that held back a right reading: a CI asked
+// by its initials beside a sample mean stated by its symbol, a count bounded
+// after its number ("5 or more"), the thing averaged named after a mean's
+// full name, a population's part drawn without putting back, and tolerance
+// limits written in percent.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// Any reply but an answer: the question keeps its doubt.
+void expect_not_answered(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << question << "\n" << json::write(r);
+}
+
+// "xbar = 18.2, ... 95% CI for the mean": the initials name the interval as
+// its words would, so the asked mean is the interval's, not the sample mean
+// the question states by its symbol. A mean stated in words beside a known
+// population SD is still the z-interval's.
+TEST(DoubtsHoldingBackAsk, CiInitialsBesideASymbolStatedMean) {
+    const ReplyCase cases[] = {
+        {"Battery life in hours: xbar = 18.2, s = 2.4, n = 25. 95% CI for the mean?", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":18.2,"s":2.4,"n":25,"confidence":0.95})"},
+        {"xbar = 7.9, s = 1.1, n = 16. Give a 99% CI for the population mean.", "SOLVED", "ci_mean_t_summary",
+         R"({"xbar":7.9,"s":1.1,"n":16,"confidence":0.99})"},
+        {"We timed 64 uploads with a mean of 310 ms; the population standard deviation is known to be 40 ms. "
+         "Compute the 95 percent CI for the mean upload time.",
+         "SOLVED", "ci_mean_known_sigma", R"({"xbar":310,"sigma":40,"n":64,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 or more bursts", "2 or less": a bound written after its number counts
+// events as "at least 5" does, so no exponential wait is read. A time bounded
+// so ("15 minutes or more") is still a wait.
+TEST(DoubtsHoldingBackAsk, CountBoundedAfterItsNumber) {
+    const ReplyCase cases[] = {
+        {"We average about 2.4 burst pipes a month across the estate. What are the odds we get hit with 5 or more "
+         "bursts next month?",
+         "SOLVED", "poisson_at_least", R"({"lam":2.4,"k":5})"},
+        {"We log roughly 4.2 complaints a week on average. How likely is it we get 2 or less next week?", "SOLVED",
+         "poisson_at_most", R"({"lam":4.2,"k":2})"},
+        {"Buses come on average every 12 minutes and the wait is exponential. What is the chance of waiting 15 "
+         "minutes or more?",
+         nullptr, "exponential_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the weighted average selling rate", "the parcel-weighted average on-time
+// ratio": after a mean's full name the words say what is averaged, even a
+// word another capability is named by. After a bare "average" they still
+// name what may be another capability.
+TEST(DoubtsHoldingBackAsk, ThingAveragedAfterAMeansName) {
+    const ReplyCase cases[] = {
+        {"I sold 40 kg at 3.10 per kg, 25 kg at 2.80 per kg and 10 kg at 3.60 per kg. What was my weighted average "
+         "selling rate?",
+         "SOLVED", "weighted_mean", R"({"x":[3.10,2.80,3.60],"w":[40,25,10]})"},
+        {"Three depots have on-time ratios of 0.91, 0.84 and 0.88 and handle 1200, 800 and 1500 parcels. What is "
+         "the parcel-weighted average on-time ratio?",
+         "SOLVED", "weighted_mean", R"({"x":[0.91,0.84,0.88],"w":[1200,800,1500]})"},
+        {"Yearly growth factors were 1.05, 1.12, 0.97 and 1.08. What is the geometric mean growth rate?", "SOLVED",
+         "geometric_mean", R"({"x":[1.05,1.12,0.97,1.08]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered(
+        "Three depots have on-time ratios of 0.91, 0.84 and 0.88 and handle 1200, 800 and 1500 parcels. What is the "
+        "average on-time ratio?");
+    expect_not_answered(
+        "I sold 40 kg at 3.10 per kg, 25 kg at 2.80 per kg and 10 kg at 3.60 per kg. What was my average selling "
+        "rate?");
+}
+
+// "Of the 60 ewes, 9 carry the gene", "box of 30 fuses, 4 blown": a part
+// after a comma with no verb of holding is the population's part when the
+// question says the draw puts nothing back. Without that, or with the draws
+// put back, the numbers are left for the user.
+TEST(DoubtsHoldingBackAsk, PartOfAPopulationDrawnWithoutPuttingBack) {
+    const ReplyCase cases[] = {
+        {"Of the 60 ewes in the flock, 9 carry a scrapie gene. The farmer picks 5 ewes at random without "
+         "replacement. What is the probability that exactly 1 of the 5 is a carrier?",
+         "SOLVED", "hypergeometric_probability", R"({"N":60,"K":9,"n":5,"k":1})"},
+        {"box of 30 fuses, 4 blown, pick 6 without replacement - P(exactly 1 blown)?", "SOLVED",
+         "hypergeometric_probability", R"({"N":30,"K":4,"n":6,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered("box of 30 fuses, 4 blown, pick 6 - P(exactly 1 blown)?");
+    expect_not_answered(
+        "Of the 60 ewes in the flock, 9 carry a scrapie gene. The farmer picks 5 ewes at random. What is the "
+        "probability that exactly 1 of the 5 is a carrier?");
+    expect_not_answered(
+        "A box holds 30 fuses, 4 blown. I pick 6, putting each back before the next. What is the probability "
+        "exactly 1 is blown?");
+}
+
+// "between 12% and 14%, averaging 13.1%": limits held against a measured mean
+// are in the measure's unit, so a percentage keeps its number. Elsewhere a
+// percentage is still a share.
+TEST(DoubtsHoldingBackAsk, ToleranceLimitsInPercent) {
+    const ReplyCase cases[] = {
+        {"Moisture must stay between 12% and 14%. Our batches average 13.1% with an SD of 0.3%. What are Cp and "
+         "Cpk?",
+         "SOLVED", "process_capability", R"({"mu":13.1,"sigma":0.3,"lsl":12,"usl":14})"},
+        {"Fill weights must stay between 495 g and 505 g. The line averages 501.2 g with an SD of 1.4 g. What are Cp "
+         "and Cpk?",
+         "SOLVED", "process_capability", R"({"mu":501.2,"sigma":1.4,"lsl":495,"usl":505})"},
+        {"In a sample of 400 parts, 12% were defective. Test whether the defect rate exceeds 10%.", nullptr,
+         "proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
