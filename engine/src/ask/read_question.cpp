@@ -4308,6 +4308,14 @@ void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double
                  as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt);
 }
 
+// "142 of our 380 pupils", "96 of their 310": whose the total is stands
+// between the count and its total as "the" does.
+bool owner_of_total(const ReadState& s, std::size_t j) {
+    for (std::string_view w : {"our", "their", "my", "your", "his", "her", "its", "these", "those"})
+        if (word_at(s, j, w)) return true;
+    return false;
+}
+
 // Counts of a total ("156 of 400", "7 out of 40", "3 heads in 10 tosses",
 // "58% of 200"): the first number is the count of successes, the second the
 // number of trials or the sample size, whatever other words stand near them.
@@ -4347,7 +4355,7 @@ void read_count_phrases(ReadState& s) {
         else if (word_at(s, j, "of")) j += 1, joined = true;
         else if (words > 0 && word_at(s, j, "in")) j += 1, joined = in_form = true;
         if (!joined) continue;
-        if (word_at(s, j, "the")) ++j;
+        if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
@@ -4453,7 +4461,7 @@ std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) 
     else if (j == i + 1 && j + 1 < s.n && s.tokens[j].text == "/" && !s.tokens[j].space_before &&
              !s.tokens[j + 1].space_before) j += 1;
     else return std::nullopt;
-    if (word_at(s, j, "the")) ++j;
+    if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
     if (!free_number_at(s, j) || percent_mark(s, j) > 0) return std::nullopt;
     const double k = s.tokens[i].value, n = s.tokens[j].value;
     if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) return std::nullopt;
@@ -4707,7 +4715,7 @@ std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t 
         joined = true;
         j = i + 3;
     }
-    while (!joined && j < s.n && words < 5 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
+    while (!joined && j < s.n && words < 6 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
         if (word_at(s, j, "and") || word_at(s, j, "with")) {
             joined = true;
             ++j;
@@ -4716,8 +4724,12 @@ std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t 
             break;
         }
         if (word_at(s, j, "of") || word_at(s, j, "out") || word_at(s, j, "in") || word_at(s, j, "among")) return std::nullopt;
-        ++j, ++words;
+        // "Of 640 people handed a paper flyer, 87 came": the comma before the
+        // count is no word of the things counted.
+        if (s.tokens[j].text != ",") ++words;
+        ++j;
     }
+    if (!joined && j < s.n && s.tokens[j].text == ",") ++j;
     if (!of && !joined) return std::nullopt;
     if (!whole_number_at(s, j) || percent_mark(s, j) > 0 || s.tokens[j].value > s.tokens[i].value) return std::nullopt;
     // After the count, what it counted ("18 recovered"), or the clause ends after "saved 11".
@@ -16407,13 +16419,6 @@ bool says_name_word(const ReadState& s, const SaidWords& q, std::string_view w) 
     if (w.find('-') != std::string::npos) return q.joined.contains(w);
     if (q.words.contains(w)) return true;
     if (w == "mean" && q.words.contains("average")) return true;
-    // "weighting by how many were sold": the verb of an "-ed" name word does
-    // what the name says ("relating to" relates no samples).
-    if (char_count(w) >= 6 && w.ends_with("ed")) {
-        const std::string doing = std::string(w.substr(0, w.size() - 2)) + "ing";
-        for (std::size_t k = 0; k < s.n; ++k)
-            if (word_at(s, k, doing) && !word_at(s, k + 1, "to")) return true;
-    }
     // "the chance the average of 16 is below 2.8": everyday words for a probability.
     if (w == normalize_word("probability"))
         for (std::string_view x : {"chance", "odds", "likelihood"})

@@ -1,8 +1,9 @@
 // The question reader on doubts that held back a right reading: a CI asked
 // by its initials beside a sample mean stated by its symbol, a count bounded
 // after its number ("5 or more"), the thing averaged named after a mean's
-// full name, a population's part drawn without putting back, and tolerance
-// limits written in percent.
+// full name, a population's part drawn without putting back, tolerance
+// limits written in percent, and two groups' counts of their totals said
+// with whose totals they are or after a long description.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -109,6 +110,36 @@ TEST(DoubtsHoldingBackAsk, ToleranceLimitsInPercent) {
          "proportion_z_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "45 of our 120 members", "9 of their 140": whose the total is stands
+// between a count and its total as "the" does, for one group or two.
+TEST(DoubtsHoldingBackAsk, CountOfATotalSaidWithItsOwner) {
+    const ReplyCase cases[] = {
+        {"In our club 45 of our 120 members cycle; in theirs 30 of 110 do. Test whether the two proportions differ.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":120,"x2":30,"n2":110,"alternative":"two-sided"})"},
+        {"At our depot 18 of our 150 vans failed inspection; at the rival depot 9 out of 140 did. Is our failure "
+         "proportion higher? Use a two-proportion z test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":18,"n1":150,"x2":9,"n2":140,"alternative":"greater"})"},
+        {"12 of our 80 hens laid double yolks. Give a 95% confidence interval for the proportion.", "SOLVED",
+         "ci_proportion", R"({"x":12,"n":80,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Of 500 shoppers given a paper voucher, 60 came back": a total described
+// in up to six words, then a comma, then its count. A longer description
+// leaves the counts for the user.
+TEST(DoubtsHoldingBackAsk, TotalDescribedBeforeItsCount) {
+    const ReplyCase cases[] = {
+        {"Of 500 shoppers given a paper voucher, 60 came back; of 520 shoppers sent a text message, 85 came back. Is "
+         "the voucher's return rate lower than the text's?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":60,"n1":500,"x2":85,"n2":520,"alternative":"less"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered(
+        "Of 500 shoppers given a paper voucher in the town centre, 60 came back; of 520 shoppers sent a text "
+        "message on their phones, 85 came back. Is the voucher's return rate lower?");
 }
 
 }  // namespace
