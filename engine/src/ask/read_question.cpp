@@ -2689,6 +2689,26 @@ void read_category_counts(ReadState& s) {
     auto linking_verb = [&](std::size_t k) {
         return word_at(s, k, "are") || word_at(s, k, "were") || word_at(s, k, "is") || word_at(s, k, "was");
     };
+    // "58 jobs from the wards, 41 from theatres": the category said after a
+    // preposition, up to three words before the comma, "and" or the
+    // sentence's end. The index past it, or 0.
+    auto category_after_preposition = [&](std::size_t k) -> std::size_t {
+        if (!(word_at(s, k, "from") || word_at(s, k, "in") || word_at(s, k, "at") || word_at(s, k, "on") ||
+              word_at(s, k, "for") || word_at(s, k, "by")))
+            return 0;
+        std::size_t m = k + 1, taken = 0;
+        bool named = false;
+        if (word_at(s, m, "the")) ++m;
+        while (m < s.n && taken < 3 && s.tokens[m].text != "," && !word_at(s, m, "and") &&
+               s.tokens[m].kind != QuestionTokenKind::Number && s.tokens[m].kind != QuestionTokenKind::List &&
+               !sentence_end(s.tokens[m])) {
+            named = named || (is_word(s.tokens[m]) && !s.used[m]);
+            ++m, ++taken;
+        }
+        if (!named || (m < s.n && s.tokens[m].text != "," && !word_at(s, m, "and") && !sentence_end(s.tokens[m])))
+            return 0;
+        return m;
+    };
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
@@ -2704,9 +2724,15 @@ void read_category_counts(ReadState& s) {
                     if (!is_count(k)) break;
                     // "55 were white, 38 brown": a count linked to its category by a verb.
                     const bool linked = linking_verb(k + 1) && is_name(k + 2);
-                    if (!linked && !is_name(k + 1)) break;
-                    k += linked ? 3 : 2;
-                    if (is_name(k)) ++k;  // "32 wrinkled green"
+                    const std::size_t placed_by = category_after_preposition(k + 1);
+                    if (!linked && !is_name(k + 1) && !placed_by) break;
+                    if (placed_by) {
+                        k = placed_by;
+                    } else {
+                        k += linked ? 3 : 2;
+                        if (is_name(k)) ++k;  // "32 wrinkled green"
+                        if (const std::size_t after = category_after_preposition(k)) k = after;
+                    }
                 }
                 at.push_back(num);
                 if (k < s.n && s.tokens[k].text == ",") ++k;

@@ -3,7 +3,8 @@
 // after its number ("5 or more"), the thing averaged named after a mean's
 // full name, a population's part drawn without putting back, tolerance
 // limits written in percent, and two groups' counts of their totals said
-// with whose totals they are or after a long description.
+// with whose totals they are or after a long description, and counts whose
+// categories follow a preposition.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -140,6 +141,24 @@ TEST(DoubtsHoldingBackAsk, TotalDescribedBeforeItsCount) {
     expect_not_answered(
         "Of 500 shoppers given a paper voucher in the town centre, 60 came back; of 520 shoppers sent a text "
         "message on their phones, 85 came back. Is the voucher's return rate lower?");
+}
+
+// "44 referrals from GPs, 31 from the hospital, ...", "30 in the morning":
+// a category said after a preposition names each count as one said after
+// the number does. A number after the preposition ("40 patients from 3
+// wards") is no category.
+TEST(DoubtsHoldingBackAsk, CategoryAfterAPreposition) {
+    const ReplyCase cases[] = {
+        {"The clinic saw 44 referrals from GPs, 31 from the hospital, 15 from schools and 10 from self-referral. The "
+         "service expected shares of 40%, 30%, 20% and 10%. Do the referrals fit the expected split?",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[44,31,15,10],"proportions":[0.4,0.3,0.2,0.1]})"},
+        {"We counted 30 cars in the morning, 45 in the afternoon and 25 in the evening. Are the cars spread evenly "
+         "over the day? Use a chi-square goodness of fit test.",
+         "SOLVED", "chi_square_goodness_of_fit", R"({"observed":[30,45,25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered("We had 40 patients from 3 wards and 12 from 2 clinics. Do the numbers fit a chi-square "
+                        "goodness of fit?");
 }
 
 }  // namespace
