@@ -4,7 +4,8 @@
 // full name, a population's part drawn without putting back, tolerance
 // limits written in percent, and two groups' counts of their totals said
 // with whose totals they are or after a long description, and counts whose
-// categories follow a preposition.
+// categories follow a preposition, and a group named by a negation that
+// ends its clause ("drivers who did not").
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -159,6 +160,29 @@ TEST(DoubtsHoldingBackAsk, CategoryAfterAPreposition) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_answered("We had 40 patients from 3 wards and 12 from 2 clinics. Do the numbers fit a chi-square "
                         "goodness of fit?");
+}
+
+// "members who took a class (...) with members who did not (...)": a
+// negation that ends its clause names the second group. A side is then
+// read only when the asked group is named by a word of the first group's
+// clause alone; "for those who skipped it" keeps its doubt, and a negation
+// that goes on ("did not take one") is not read.
+TEST(DoubtsHoldingBackAsk, GroupNamedByANegationThatEndsItsClause) {
+    const ReplyCase cases[] = {
+        {"A gym compares members who took a class (42 of 150 renewed) with members who did not (61 of 300 "
+         "renewed). Two-proportion z-test: is the renewal rate higher for the class group?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":42,"n1":150,"x2":61,"n2":300,"alternative":"greater"})"},
+        {"A gym compares members who took a class (42 of 150 renewed) with members who didn't (61 of 300 renewed). "
+         "Is the renewal rate different? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":42,"n1":150,"x2":61,"n2":300,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered(
+        "A gym compares members who took a class (42 of 150 renewed) with members who did not (61 of 300 renewed). "
+        "Two-proportion z-test: is the renewal rate lower for the members who skipped the class?");
+    expect_not_answered(
+        "A gym compares members who took a class (42 of 150 renewed) with members who did not take one (61 of 300 "
+        "renewed). Two-proportion z-test: is the renewal rate higher for the class group?");
 }
 
 }  // namespace
