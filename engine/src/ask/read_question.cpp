@@ -3734,6 +3734,47 @@ void read_fraction_runs(ReadState& s) {
 
 bool misspelling_of(std::string_view w, std::string_view u);
 
+// "x = 0, 1, 2, 3 with P(X = x) = 0.15, 0.4, 0.3, 0.15": a list written after
+// a probability statement "P(...) =" is the probabilities, when one list
+// input holds probabilities and each of its values is one; the other list
+// is the other input. The input for each found list, or none.
+std::optional<std::vector<std::size_t>> lists_told_by_probability_statement(
+    const ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> chances;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (meaning_has(*lists[c], {"probabilit"})) {
+            if (chances) return std::nullopt;
+            chances = c;
+        }
+    if (!chances) return std::nullopt;
+    auto after_statement = [&](std::size_t at) {
+        if (at < 2 || s.tokens[at - 1].text != "=" || s.tokens[at - 2].text != ")") return false;
+        for (std::size_t k = at - 2; k-- > 0 && at - k <= 10;) {
+            if (s.tokens[k].text != "(") continue;
+            return k > 0 && (s.tokens[k - 1].lower == "p" || s.tokens[k - 1].lower == "pr");
+        }
+        return false;
+    };
+    std::optional<std::size_t> stated;
+    for (std::size_t r = 0; r < 2; ++r)
+        if (after_statement(s.found[r].first)) {
+            if (stated) return std::nullopt;
+            stated = r;
+        }
+    if (!stated) return std::nullopt;
+    const json::Array* values = s.found[*stated].second.if_array();
+    if (!values) return std::nullopt;
+    for (const json::Value& v : *values) {
+        const json::Number* n = v.if_number();
+        if (!n || n->to_double() < 0.0 || n->to_double() > 1.0) return std::nullopt;
+    }
+    std::vector<std::size_t> out(2);
+    out[*stated] = *chances;
+    out[1 - *stated] = 1 - *chances;
+    return out;
+}
+
 // "values 10 20 30 40 freqs 3 7 6 4", "x-values: ...; frequencies: ...": the
 // word right before each of two lists names one list input and not the
 // other, each a different one; that settles which is which, whatever other
@@ -4185,6 +4226,12 @@ void read_lists(ReadState& s) {
             return;
         }
         if (const auto told = lists_told_by_weighting(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
+        if (const auto told = lists_told_by_probability_statement(s, lists)) {
             for (std::size_t r = 0; r < 2; ++r)
                 s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
             found.clear();

@@ -5,7 +5,8 @@
 // limits written in percent, and two groups' counts of their totals said
 // with whose totals they are or after a long description, and counts whose
 // categories follow a preposition, and a group named by a negation that
-// ends its clause ("drivers who did not").
+// ends its clause ("drivers who did not"), and a list of chances written
+// after "P(X = x) =".
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -183,6 +184,18 @@ TEST(DoubtsHoldingBackAsk, GroupNamedByANegationThatEndsItsClause) {
     expect_not_answered(
         "A gym compares members who took a class (42 of 150 renewed) with members who did not take one (61 of 300 "
         "renewed). Two-proportion z-test: is the renewal rate higher for the class group?");
+}
+
+// "x = 1, 2, 5 with P(X = x) = 0.2, 0.5, 0.3": the list after a probability
+// statement is the chances, the other list the values. A list after it that
+// holds no chances ("P(X = x) = 2, 5, 3") is not so told.
+TEST(DoubtsHoldingBackAsk, ChancesAfterAProbabilityStatement) {
+    const ReplyCase cases[] = {
+        {"E(X) and Var(X) for x = 1, 2, 5 with P(X = x) = 0.2, 0.5, 0.3", "SOLVED", "discrete_random_variable",
+         R"({"x":[1,2,5],"p":[0.2,0.5,0.3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    expect_not_answered("E(X) and Var(X) for x = 1, 2, 5 with P(X = x) = 2, 5, 3");
 }
 
 }  // namespace
