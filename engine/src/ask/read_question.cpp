@@ -18178,6 +18178,9 @@ void read_asked_phrase(ReadState& s) {
             if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
                 asks_test_for_difference(s))
                 continue;
+            // "how many must I survey to be within 4 points": a size asked
+            // states in the same clause the inputs it is found from.
+            if (s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_main_size(s)) continue;
             // "a range for the true mean at 90% confidence": the range is the interval asked.
             const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
             // "Depot A: mean 7.4 ...; do the means differ?": a value the

@@ -6,7 +6,8 @@
 // with whose totals they are or after a long description, and counts whose
 // categories follow a preposition, and a group named by a negation that
 // ends its clause ("drivers who did not"), and a list of chances written
-// after "P(X = x) =".
+// after "P(X = x) =", and the inputs a size question states in its own
+// clause.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -196,6 +197,25 @@ TEST(DoubtsHoldingBackAsk, ChancesAfterAProbabilityStatement) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
     expect_not_answered("E(X) and Var(X) for x = 1, 2, 5 with P(X = x) = 2, 5, 3");
+}
+
+// "How many ... to estimate the proportion ... to within 3 percentage points
+// with 95% confidence?": the asked size states the inputs it is found from
+// in the same clause; a placed input there is not the asked quantity. With
+// the confidence left out the size still waits for it.
+TEST(DoubtsHoldingBackAsk, InputsStatedInTheAskedSizeClause) {
+    const ReplyCase cases[] = {
+        {"How many parents would I need to survey to estimate the proportion who want a later school start to within "
+         "3 percentage points with 95% confidance?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
+        {"How many commuters do we need to survey to estimate the proportion who cycle to within 5 percentage points, "
+         "with 90% confidence?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.9})"},
+        {"How many commuters do we need to survey to estimate the proportion who cycle to within 5 percentage "
+         "points?",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
 }  // namespace
