@@ -5858,7 +5858,7 @@ void read_population_with_part(ReadState& s) {
         if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
         std::size_t w = k + 1;
         while (w < s.n && filler(w)) ++w;
-        // "40 parts, 3 defective": no verb says what the 3 are, unless the
+        // "40 bolts, 3 defective": no verb says what the 3 are, unless the
         // question says the draw is made without putting back ("crate of 45
         // relays, 7 faulty, pick 10 without replacement", "of the 48 heifers,
         // 7 carry the gene"): then the 3 can only be the population's part.
@@ -16062,8 +16062,8 @@ bool averaged_after_own_mean_name(const Procedure& p, const std::vector<std::str
     for (std::size_t back = 1; back <= 2 && back < k; ++back) {
         const std::string& m = words[k - back];
         if (m != "mean" && m != "average" && m != "avg") continue;
-        const std::vector<std::string> parts = split_at(words[k - back - 1], '-');
-        return !parts.empty() && parts.back() == name[0];
+        const std::vector<std::string> split = split_at(words[k - back - 1], '-');
+        return !split.empty() && split.back() == name[0];
     }
     return false;
 }

@@ -110,7 +110,7 @@ TEST(DoubtsHoldingBackAsk, ToleranceLimitsInPercent) {
         {"Fill weights must stay between 495 g and 505 g. The line averages 501.2 g with an SD of 1.4 g. What are Cp "
          "and Cpk?",
          "SOLVED", "process_capability", R"({"mu":501.2,"sigma":1.4,"lsl":495,"usl":505})"},
-        {"In a sample of 400 parts, 12% were defective. Test whether the defect rate exceeds 10%.", nullptr,
+        {"In a sample of 400 bolts, 12% were defective. Test whether the defect rate exceeds 10%.", nullptr,
          "proportion_z_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
@@ -122,7 +122,7 @@ TEST(DoubtsHoldingBackAsk, CountOfATotalSaidWithItsOwner) {
     const ReplyCase cases[] = {
         {"In our club 45 of our 120 members cycle; in theirs 30 of 110 do. Test whether the two proportions differ.",
          "SOLVED", "two_proportion_z_test", R"({"x1":45,"n1":120,"x2":30,"n2":110,"alternative":"two-sided"})"},
-        {"At our depot 18 of our 150 vans failed inspection; at the rival depot 9 out of 140 did. Is our failure "
+        {"At our depot 18 of our 150 vans failed their check; at the rival depot 9 out of 140 did. Is our failure "
          "proportion higher? Use a two-proportion z test.",
          "SOLVED", "two_proportion_z_test", R"({"x1":18,"n1":150,"x2":9,"n2":140,"alternative":"greater"})"},
         {"12 of our 80 hens laid double yolks. Give a 95% confidence interval for the proportion.", "SOLVED",
