@@ -3128,6 +3128,15 @@ void doubt_exponential_of_a_counted_bound(const Model& model, Tokens tokens, std
         const bool timed = i + 1 < tokens.size() && is_word(tokens[i + 1]) && any_of_words(tokens[i + 1].lower, kUnits);
         if (!timed) counted = true;
     }
+    // "6 or more cases", "2 or fewer": the bound written after the number.
+    static constexpr std::string_view kAfter[] = {"more", "fewer", "less"};
+    for (std::size_t i = 0; i + 2 < tokens.size() && !counted; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number || tokens[i + 1].lower != "or" || !is_word(tokens[i + 2]) ||
+            !any_of_words(tokens[i + 2].lower, kAfter))
+            continue;
+        const bool timed = i + 3 < tokens.size() && is_word(tokens[i + 3]) && any_of_words(tokens[i + 3].lower, kUnits);
+        if (!timed) counted = true;
+    }
     if (!counted || says_any_word(tokens, kTimed)) return;
     for (Reading& r : readings) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
@@ -4602,6 +4611,53 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                (tokens[i + 1].lower == "it" || tokens[i + 1].lower == "them" ||
                 tokens[i + 1].kind == QuestionTokenKind::Number || tokens[i + 1].kind == QuestionTokenKind::List);
     };
+    // "drivers who fitted one (93 of 1,260) and drivers who did not (148 of
+    // 1,305)": a negation that ends its clause at once names the group that
+    // lacks what the other was said to have, beside two groups' values.
+    auto names_the_group_who_did_not = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w == "not") {
+            if (i == 0 || !is_one_of({"did", "do", "does", "were", "was", "are", "is", "had", "have", "has"}, tokens[i - 1].lower))
+                return false;
+        } else if (!is_one_of({"didnt", "dont", "doesnt", "werent", "wasnt", "arent", "isnt", "hadnt", "havent", "hasnt"}, w)) {
+            return false;
+        }
+        if (i + 1 < tokens.size()) {
+            const QuestionToken& next = tokens[i + 1];
+            if (!(next.kind == QuestionTokenKind::Number || is_one_of({"(", ",", ";", ":", ".", ")"}, next.text)))
+                return false;
+        }
+        bool first = false, second = false, one_sided = false;
+        std::size_t lists = 0;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol.ends_with("1")) first = true;
+            if (in.symbol.ends_with("2")) second = true;
+            const json::Value v = input_value_to_json(in.value);
+            if (v.is_array()) ++lists;
+            if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
+        }
+        if (!((first && second) || lists >= 2)) return false;
+        if (!one_sided) return true;
+        // A side is read as said of the first group. Only when the asked
+        // group ("lower for the telematics group") is named by a word of the
+        // first group's clause alone; "for those who skipped it" is not clear.
+        std::size_t f = tokens.size();
+        for (std::size_t k = tokens.size(); k-- > i + 1;)
+            if (tokens[k].lower == "for") { f = k; break; }
+        if (f == tokens.size()) return false;
+        bool named = false;
+        for (std::size_t k = f + 1; k < tokens.size(); ++k) {
+            const std::string& a = tokens[k].lower;
+            if (!is_word(tokens[k])) continue;
+            if (is_one_of({"who", "that", "which", "without", "not", "no", "non", "other", "second"}, a)) return false;
+            if (char_count(a) < 4 || is_stop_word(a)) continue;
+            bool before = false, between = false;
+            for (std::size_t m = 0; m < f; ++m)
+                if (tokens[m].lower == a) (m < i ? before : between) = true;
+            if (before && !between) named = true;
+        }
+        return named;
+    };
     // "9% of passengers do not turn up ... at most 8 do not turn up": an
     // event said negated, the same way each time, is that event.
     auto negated_event_said_again = [&](std::size_t i) {
@@ -4887,6 +4943,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (extremes_kept_out(r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
+            if (names_the_group_who_did_not(r, i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
             if (answers_yes_or_no(i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;

@@ -1041,6 +1041,7 @@ void read_named_level_cells(ReadState& s) {
 
 // Values written as symbol = value.
 std::size_t percent_mark(const ReadState& s, std::size_t i);
+bool percent_is_the_unit(const Procedure& p);
 
 // "Line A: 41 44 39", "r: 2.3; 4.1; 3.5": a label before a list parted by
 // blanks or semicolons names the list; its first number is no value of the
@@ -1364,7 +1365,7 @@ void read_assignments(ReadState& s) {
                 } else if (const std::size_t pm = percent_mark(s, vi); pm > 0) {
                     // "power 90 percent", "alpha 5 per cent": the words say "%" as the sign does.
                     for (std::size_t j = vi + 1; j <= vi + pm; ++j) s.used[j] = true;
-                    taken = InputValue::real(v.value / 100.0);
+                    taken = InputValue::real(percent_is_the_unit(s.procedure) ? v.value : v.value / 100.0);
                 } else {
                     taken = InputValue::real(v.value);
                     as_written = written_number(v);
@@ -2688,6 +2689,26 @@ void read_category_counts(ReadState& s) {
     auto linking_verb = [&](std::size_t k) {
         return word_at(s, k, "are") || word_at(s, k, "were") || word_at(s, k, "is") || word_at(s, k, "was");
     };
+    // "58 jobs from the wards, 41 from theatres": the category said after a
+    // preposition, up to three words before the comma, "and" or the
+    // sentence's end. The index past it, or 0.
+    auto category_after_preposition = [&](std::size_t k) -> std::size_t {
+        if (!(word_at(s, k, "from") || word_at(s, k, "in") || word_at(s, k, "at") || word_at(s, k, "on") ||
+              word_at(s, k, "for") || word_at(s, k, "by")))
+            return 0;
+        std::size_t m = k + 1, taken = 0;
+        bool named = false;
+        if (word_at(s, m, "the")) ++m;
+        while (m < s.n && taken < 3 && s.tokens[m].text != "," && !word_at(s, m, "and") &&
+               s.tokens[m].kind != QuestionTokenKind::Number && s.tokens[m].kind != QuestionTokenKind::List &&
+               !sentence_end(s.tokens[m])) {
+            named = named || (is_word(s.tokens[m]) && !s.used[m]);
+            ++m, ++taken;
+        }
+        if (!named || (m < s.n && s.tokens[m].text != "," && !word_at(s, m, "and") && !sentence_end(s.tokens[m])))
+            return 0;
+        return m;
+    };
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
@@ -2703,9 +2724,15 @@ void read_category_counts(ReadState& s) {
                     if (!is_count(k)) break;
                     // "55 were white, 38 brown": a count linked to its category by a verb.
                     const bool linked = linking_verb(k + 1) && is_name(k + 2);
-                    if (!linked && !is_name(k + 1)) break;
-                    k += linked ? 3 : 2;
-                    if (is_name(k)) ++k;  // "32 wrinkled green"
+                    const std::size_t placed_by = category_after_preposition(k + 1);
+                    if (!linked && !is_name(k + 1) && !placed_by) break;
+                    if (placed_by) {
+                        k = placed_by;
+                    } else {
+                        k += linked ? 3 : 2;
+                        if (is_name(k)) ++k;  // "32 wrinkled green"
+                        if (const std::size_t after = category_after_preposition(k)) k = after;
+                    }
                 }
                 at.push_back(num);
                 if (k < s.n && s.tokens[k].text == ",") ++k;
@@ -3707,6 +3734,47 @@ void read_fraction_runs(ReadState& s) {
 
 bool misspelling_of(std::string_view w, std::string_view u);
 
+// "x = 0, 1, 2, 3 with P(X = x) = 0.15, 0.4, 0.3, 0.15": a list written after
+// a probability statement "P(...) =" is the probabilities, when one list
+// input holds probabilities and each of its values is one; the other list
+// is the other input. The input for each found list, or none.
+std::optional<std::vector<std::size_t>> lists_told_by_probability_statement(
+    const ReadState& s, const std::vector<const ProcedureInput*>& lists) {
+    if (s.found.size() != 2 || lists.size() != 2) return std::nullopt;
+    std::optional<std::size_t> chances;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (meaning_has(*lists[c], {"probabilit"})) {
+            if (chances) return std::nullopt;
+            chances = c;
+        }
+    if (!chances) return std::nullopt;
+    auto after_statement = [&](std::size_t at) {
+        if (at < 2 || s.tokens[at - 1].text != "=" || s.tokens[at - 2].text != ")") return false;
+        for (std::size_t k = at - 2; k-- > 0 && at - k <= 10;) {
+            if (s.tokens[k].text != "(") continue;
+            return k > 0 && (s.tokens[k - 1].lower == "p" || s.tokens[k - 1].lower == "pr");
+        }
+        return false;
+    };
+    std::optional<std::size_t> stated;
+    for (std::size_t r = 0; r < 2; ++r)
+        if (after_statement(s.found[r].first)) {
+            if (stated) return std::nullopt;
+            stated = r;
+        }
+    if (!stated) return std::nullopt;
+    const json::Array* values = s.found[*stated].second.if_array();
+    if (!values) return std::nullopt;
+    for (const json::Value& v : *values) {
+        const json::Number* n = v.if_number();
+        if (!n || n->to_double() < 0.0 || n->to_double() > 1.0) return std::nullopt;
+    }
+    std::vector<std::size_t> out(2);
+    out[*stated] = *chances;
+    out[1 - *stated] = 1 - *chances;
+    return out;
+}
+
 // "values 10 20 30 40 freqs 3 7 6 4", "x-values: ...; frequencies: ...": the
 // word right before each of two lists names one list input and not the
 // other, each a different one; that settles which is which, whatever other
@@ -4163,6 +4231,12 @@ void read_lists(ReadState& s) {
             found.clear();
             return;
         }
+        if (const auto told = lists_told_by_probability_statement(s, lists)) {
+            for (std::size_t r = 0; r < 2; ++r)
+                s.place(lists[(*told)[r]]->symbol, InputValue::of_json(found[r].second), written_list(s, r));
+            found.clear();
+            return;
+        }
         // A correlation or a covariance is the same whichever list comes
         // first: the written order serves ("rainfall ... bales from the first
         // cutting" points no list to the other's place).
@@ -4307,6 +4381,14 @@ void place_number(ReadState& s, const ProcedureInput& in, std::size_t at, double
                  as_written ? std::optional<json::Value>(written_number(s.tokens[at])) : std::nullopt);
 }
 
+// "142 of our 380 pupils", "96 of their 310": whose the total is stands
+// between the count and its total as "the" does.
+bool owner_of_total(const ReadState& s, std::size_t j) {
+    for (std::string_view w : {"our", "their", "my", "your", "his", "her", "its", "these", "those"})
+        if (word_at(s, j, w)) return true;
+    return false;
+}
+
 // Counts of a total ("156 of 400", "7 out of 40", "3 heads in 10 tosses",
 // "58% of 200"): the first number is the count of successes, the second the
 // number of trials or the sample size, whatever other words stand near them.
@@ -4346,7 +4428,7 @@ void read_count_phrases(ReadState& s) {
         else if (word_at(s, j, "of")) j += 1, joined = true;
         else if (words > 0 && word_at(s, j, "in")) j += 1, joined = in_form = true;
         if (!joined) continue;
-        if (word_at(s, j, "the")) ++j;
+        if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
@@ -4452,7 +4534,7 @@ std::optional<std::size_t> count_of_total_at(const ReadState& s, std::size_t i) 
     else if (j == i + 1 && j + 1 < s.n && s.tokens[j].text == "/" && !s.tokens[j].space_before &&
              !s.tokens[j + 1].space_before) j += 1;
     else return std::nullopt;
-    if (word_at(s, j, "the")) ++j;
+    if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
     if (!free_number_at(s, j) || percent_mark(s, j) > 0) return std::nullopt;
     const double k = s.tokens[i].value, n = s.tokens[j].value;
     if (!(n > 0) || n != std::trunc(n) || k != std::trunc(k) || k < 0 || k > n) return std::nullopt;
@@ -4706,7 +4788,7 @@ std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t 
         joined = true;
         j = i + 3;
     }
-    while (!joined && j < s.n && words < 5 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
+    while (!joined && j < s.n && words < 6 && (is_word(s.tokens[j]) || s.tokens[j].text == ",")) {
         if (word_at(s, j, "and") || word_at(s, j, "with")) {
             joined = true;
             ++j;
@@ -4715,8 +4797,12 @@ std::optional<std::size_t> count_after_total_at(const ReadState& s, std::size_t 
             break;
         }
         if (word_at(s, j, "of") || word_at(s, j, "out") || word_at(s, j, "in") || word_at(s, j, "among")) return std::nullopt;
-        ++j, ++words;
+        // "Of 640 people handed a paper flyer, 87 came": the comma before the
+        // count is no word of the things counted.
+        if (s.tokens[j].text != ",") ++words;
+        ++j;
     }
+    if (!joined && j < s.n && s.tokens[j].text == ",") ++j;
     if (!of && !joined) return std::nullopt;
     if (!whole_number_at(s, j) || percent_mark(s, j) > 0 || s.tokens[j].value > s.tokens[i].value) return std::nullopt;
     // After the count, what it counted ("18 recovered"), or the clause ends after "saved 11".
@@ -4911,13 +4997,38 @@ void read_freedom_pair_after_df(ReadState& s) {
     }
 }
 
+// A capability that holds a measured mean against its lower and upper
+// limits ("butterfat between 3.6% and 4.4%, averaging 4.05%") reads a
+// percentage as the measure's own unit: its values are compared with each
+// other, not taken as shares.
+bool percent_is_the_unit(const Procedure& p) {
+    bool lower = false, upper = false;
+    for (const ProcedureInput& in : p.inputs) {
+        const std::string m = lower_text(in.meaning);
+        lower = lower || m.starts_with("lower limit");
+        upper = upper || m.starts_with("upper limit");
+    }
+    return lower && upper;
+}
+
 // Tolerance limits written as a range: "between 95 mg and 105 mg",
 // "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
+// "between 3.6% and 4.4%" too when the percentage is the measure's unit.
 void read_limit_ranges(ReadState& s) {
     const ProcedureInput* lower = only_input_with(s, {"lower limit"});
     const ProcedureInput* upper = only_input_with(s, {"upper limit"});
     if (!lower || !upper || lower == upper) return;
+    const bool percent_unit = percent_is_the_unit(s.procedure);
+    // A percent sign of the measure's unit is read as its unit.
+    auto share_mark = [&](std::size_t i) -> std::size_t { return percent_unit ? 0 : percent_mark(s, i); };
+    auto mark_used = [&](std::size_t i) {
+        s.used[i] = true;
+        if (percent_unit)
+            for (std::size_t j = i + 1, pm = percent_mark(s, i); j <= i + pm; ++j) s.used[j] = true;
+    };
     auto after_unit = [&](std::size_t i) {
+        if (percent_unit)
+            if (const std::size_t pm = percent_mark(s, i); pm > 0) return i + 1 + pm;
         const auto u = read_unit_text(s.tokens, i);
         return i + 1 + (u ? u->tokens : 0);
     };
@@ -4927,7 +5038,7 @@ void read_limit_ranges(ReadState& s) {
         return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
     };
     for (std::size_t i = 0; i < s.n; ++i) {
-        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!free_number_at(s, i) || share_mark(i) > 0) continue;
         std::size_t j = after_unit(i);
         // "A ± B", "A +/- B", "A plus or minus B"
         std::size_t k = j;
@@ -4941,13 +5052,14 @@ void read_limit_ranges(ReadState& s) {
             k += 3;
             pm_sign = true;
         }
-        if (pm_sign && free_number_at(s, k) && percent_mark(s, k) == 0) {
+        if (pm_sign && free_number_at(s, k) && share_mark(k) == 0) {
             const double c = s.tokens[i].value, h = s.tokens[k].value;
             if (!(h > 0)) continue;
             const double scale = std::pow(10.0, std::max(decimals(i), decimals(k)));
             place_number(s, *lower, i, std::round((c - h) * scale) / scale, false);
             place_number(s, *upper, k, std::round((c + h) * scale) / scale, false);
-            s.used[i] = s.used[k] = true;
+            mark_used(i);
+            mark_used(k);
             return;
         }
         // "limits 19.90 and 20.10 mm", "tolerance limits are 9.8 and
@@ -4955,22 +5067,24 @@ void read_limit_ranges(ReadState& s) {
         // name both ends, the smaller the lower.
         const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
         if (i >= 1 && word_at(s, named_at, "limits") && word_at(s, j, "and") && free_number_at(s, j + 1) &&
-            percent_mark(s, j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
+            share_mark(j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
             !word_at(s, after_unit(j + 1), "respectively")) {
             place_number(s, *lower, i, s.tokens[i].value, true);
             place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
-            s.used[i] = s.used[j + 1] = true;
+            mark_used(i);
+            mark_used(j + 1);
             return;
         }
         // "between A and B", "from A to B", "A to B"
         const bool between = i > 0 && word_at(s, i - 1, "between");
         if (!(between ? word_at(s, j, "and") : word_at(s, j, "to")) || !free_number_at(s, j + 1) ||
-            percent_mark(s, j + 1) > 0)
+            share_mark(j + 1) > 0)
             continue;
         if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
         place_number(s, *lower, i, s.tokens[i].value, true);
         place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
-        s.used[i] = s.used[j + 1] = true;
+        mark_used(i);
+        mark_used(j + 1);
         return;
     }
 }
@@ -5693,6 +5807,18 @@ void read_population_phrases(ReadState& s) {
     }
 }
 
+// "without replacement", "not replaced", "doesn't put them back": the
+// question says outright that its draw puts nothing back.
+bool says_drawn_without_putting_back(const ReadState& s) {
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if ((word_at(s, i, "without") || word_at(s, i, "no")) && is_word(s.tokens[i + 1]) &&
+            (s.tokens[i + 1].lower.starts_with("replac") || s.tokens[i + 1].lower == "putting"))
+            return true;
+        if (negates_putting_back(s.procedure, s.tokens, i)) return true;
+    }
+    return false;
+}
+
 // "a lake has 100 fish, 8 are tagged", "of 120 invoices, 9 have errors", "a
 // tray of 40 vials has 10 that were mislabelled": a whole number of things,
 // then after a comma or a verb of holding a smaller one that says what those
@@ -5732,14 +5858,25 @@ void read_population_with_part(ReadState& s) {
         if (!whole_number_at(s, k) || !(s.tokens[k].value < s.tokens[t].value)) continue;
         std::size_t w = k + 1;
         while (w < s.n && filler(w)) ++w;
-        if (w == k + 1 && !holding(k - 1)) return;  // "40 parts, 3 defective": no verb says what the 3 are
+        // "40 bolts, 3 defective": no verb says what the 3 are, unless the
+        // question says the draw is made without putting back ("crate of 45
+        // relays, 7 faulty, pick 10 without replacement", "of the 48 heifers,
+        // 7 carry the gene"): then the 3 can only be the population's part.
+        const bool drawn_without_putting_back = says_drawn_without_putting_back(s);
+        if (w == k + 1 && !holding(k - 1) && !drawn_without_putting_back) return;
         if (w >= s.n || !is_word(s.tokens[w]) || is_stop_word(s.tokens[w].lower)) return;
         const std::string part = normalize_word(s.tokens[w].lower);
         for (std::size_t a = w + 1; a + 1 < s.n && a <= w + 2; ++a)
             if (word_at(s, a, "and") && s.tokens[a + 1].kind == QuestionTokenKind::Number) return;
+        // "7 carry ... 2 are carriers": the verb and its doer share their stem.
+        auto same_part = [&](const std::string& other) {
+            if (other == part) return true;
+            if (!drawn_without_putting_back || char_count(part) < 5 || char_count(other) < 5) return false;
+            return part.compare(0, 4, other, 0, 4) == 0;
+        };
         bool again = false;
         for (std::size_t a = w + 1; a < s.n; ++a)
-            again = again || (is_word(s.tokens[a]) && normalize_word(s.tokens[a].lower) == part);
+            again = again || (is_word(s.tokens[a]) && same_part(normalize_word(s.tokens[a].lower)));
         if (!again) return;
         place_number(s, *size, t, s.tokens[t].value, true);
         place_number(s, *successes, k, s.tokens[k].value, true);
@@ -13190,9 +13327,9 @@ void read_free_numbers(ReadState& s) {
         if (input_is_dimensional(s.model, in) && f.unit) {
             value = InputValue::text(t.text + " " + f.unit->text);
         } else if (f.percent && lower_text(in.meaning).find("percent") == std::string::npos &&
-                   s.procedure.primary != "z") {
+                   s.procedure.primary != "z" && !percent_is_the_unit(s.procedure)) {
             // A z-score is the same on any scale: "11.2%" beside a mean of
-            // "7.5%" keeps the numbers as written.
+            // "7.5%" keeps the numbers as written; so do a mean and its limits.
             value = InputValue::real(t.value / 100.0);
         } else if (in.type == "integer") {
             value = integer_value(t.value);
@@ -16025,6 +16162,22 @@ bool counts_plural_things(const ReadState& s, std::size_t i) {
     return next != "numbers" && next != "statistics" && next != "stats" && next != "summaries";
 }
 
+// "the weighted average hourly rate", "the premium-weighted average loss
+// ratio": one or two words right after a mean's full name say what is
+// averaged, whatever other capability they name besides. `words` are the
+// lower-case words of the question in order, `k` the word looked at.
+bool averaged_after_own_mean_name(const Procedure& p, const std::vector<std::string>& words, std::size_t k) {
+    const std::vector<std::string> name = split_at(lower_text(p.name), ' ');
+    if (name.size() != 2 || name[1] != "mean") return false;
+    for (std::size_t back = 1; back <= 2 && back < k; ++back) {
+        const std::string& m = words[k - back];
+        if (m != "mean" && m != "average" && m != "avg") continue;
+        const std::vector<std::string> split = split_at(words[k - back - 1], '-');
+        return !split.empty() && split.back() == name[0];
+    }
+    return false;
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -16083,6 +16236,8 @@ void check_unmentioned(ReadState& s) {
             return;
         }
     }
+    std::vector<std::string> lower_words;
+    for (std::size_t i = 0; i < s.n; ++i) lower_words.push_back(is_word(s.tokens[i]) ? s.tokens[i].lower : std::string());
     const auto [start, end] = question_verb_span(s.tokens);
     // "the probability that a student spends ...", "the chance a random man
     // is ...": after an everyday name of this capability's probability the
@@ -16217,6 +16372,7 @@ void check_unmentioned(ReadState& s) {
                 // "divide by N": the operation the capability's method says in words ("divided by n").
                 if (!acronym && method_says_operation(s.procedure, p)) continue;
                 if (!mentioned(p) && !names_own_result(s.procedure, normalize_word(p)) &&
+                    !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p))) &&
                     !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p)) {
@@ -16236,6 +16392,7 @@ void check_unmentioned(ReadState& s) {
                        !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(parts.size() == 1 && counts_plural_things(s, i)) &&
+                       !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
                        !(i > 0 && is_word(s.tokens[i - 1]) &&
                          coefficient_of_named_measure(s.procedure, p, s.tokens[i - 1].lower))) {
                 s.doubt(fill(tmpl, p));
@@ -18164,6 +18321,12 @@ void read_asked_phrase(ReadState& s) {
             for (std::string_view w : {"chance", "odds", "likelihood"}) target_set.insert(normalize_word(w));
         const std::size_t c = overlap_count(asked, target_set);
         s.reading.own_score = static_cast<float>(c) + (*s.reading.target == p.primary ? 1.5f : 0.0f);
+        // "90% CI for the mean": the initials of the capability's name say its
+        // words, which name the result as fully as when spelt out.
+        WordSet spelt_out = asked;
+        for (const std::string& w : asked)
+            for (std::string iw : initials_words(p, w)) spelt_out.insert(std::move(iw));
+        const std::size_t c_spelt = overlap_count(spelt_out, target_set);
         // Words that name the capability ("a 20% trimmed mean", "McNemar's test
         // for paired data") ask for its main result, whatever input they describe too.
         const bool by_name = s.asked_by_name && *s.reading.target == p.primary;
@@ -18193,13 +18356,25 @@ void read_asked_phrase(ReadState& s) {
             if (in.type == "vector" && s.placed.contains(in.symbol) && *s.reading.target == p.primary &&
                 asks_test_for_difference(s))
                 continue;
+            // "how many must I survey to be within 4 points": a size asked
+            // states in the same clause the inputs it is found from.
+            if (s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_main_size(s)) continue;
             // "a range for the true mean at 90% confidence": the range is the interval asked.
             const bool interval_range = *s.reading.target == p.primary && asks_range_at_confidence(s);
             // "Depot A: mean 7.4 ...; do the means differ?": a value the
             // question states is not asked; whether they differ is the test's.
             const bool stated_and_tested =
                 s.placed.contains(in.symbol) && *s.reading.target == p.primary && asks_whether_effect_exists(s);
-            if (overlap_count(input_words(in), unlabelled) > c && !stated && !by_name && !interval_range &&
+            // Only an input stated by its symbol ("xbar = 41.5") leaves the
+            // asked words free of it; one stated in words ("a mean of 420")
+            // may still be what they ask.
+            const bool by_symbol = [&] {
+                for (std::size_t i = 0; i + 1 < s.n; ++i)
+                    if (is_word(s.tokens[i]) && s.tokens[i].lower == lower_text(in.symbol) && s.tokens[i + 1].text == "=")
+                        return true;
+                return false;
+            }();
+            if (overlap_count(input_words(in), unlabelled) > (by_symbol ? std::max(c, c_spelt) : c) && !stated && !by_name && !interval_range &&
                 !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
@@ -18419,6 +18594,7 @@ void read_asked_phrase(ReadState& s) {
                 continue;
             // Only of a capability that speaks of rates itself.
             if (v.contains("rate") && counted_before_asked_rate(s, *begin, end, nn)) continue;
+            if (averaged_after_own_mean_name(p, phrase.head, static_cast<std::size_t>(&h - phrase.head.data()))) continue;
             s.doubt(fill("the asked '{}' is not a word of this capability", nn));
             break;
         }
