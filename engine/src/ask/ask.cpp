@@ -1828,6 +1828,18 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                                       lower_word_at(tokens, i + 1)) &&
             yes_no_opens_before(i, 6, {"can", "could", "may", "do", "does", "am", "are", "is"}))
             advice = true;
+        // "Cheapest way to get from Heathrow to Bath?", "is it cheaper to lease
+        // or buy ...?", "where can I get a free sample of cups?": advice.
+        if (is_one_of({"cheapest", "quickest", "easiest", "best", "fastest", "safest"}, w) && lower_word_at(tokens, i + 1) == "way" &&
+            lower_word_at(tokens, i + 2) == "to")
+            advice = true;
+        if (is_one_of({"cheaper", "quicker", "easier", "safer"}, w) && lower_word_at(tokens, i + 1) == "to" &&
+            yes_no_opens_before(i, 4, {"is", "would", "will"}))
+            advice = true;
+        if (w == "where" && clause_start(i) && is_one_of({"can", "do", "should", "could"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
+            is_one_of({"get", "buy", "find", "order", "park", "stay", "go", "donate", "recycle", "hire", "rent"}, lower_word_at(tokens, i + 3)))
+            advice = true;
         // "Ice it for 20 minutes or longer?": a choice of how long, asked of experience.
         if (is_one_of({"longer", "shorter"}, w) && i >= 3 && lower_word_at(tokens, i - 1) == "or" &&
             tokens[i - 3].kind == QuestionTokenKind::Number && (i + 1 == tokens.size() || tokens[i + 1].text == "?") &&
@@ -2279,6 +2291,18 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             spaced = true;
     }
     if (how_many && spaced) return true;
+    // "How many boxes can I carry?", "... fit in a van with 5.8 cubic metres": what fits a load or a space.
+    for (std::size_t i = 0; i + 4 < tokens.size(); ++i) {
+        if (lower_word_at(tokens, i) != "how" || lower_word_at(tokens, i + 1) != "many") continue;
+        for (std::size_t k = i + 2; k + 2 < tokens.size() && k <= i + 12; ++k) {
+            if (is_one_of({"can", "could", "will", "would"}, lower_word_at(tokens, k)) &&
+                is_one_of({"i", "we", "you", "it", "they"}, lower_word_at(tokens, k + 1)) &&
+                is_one_of({"carry", "fit", "load", "stack", "pack", "store", "hold", "seat", "afford"}, lower_word_at(tokens, k + 2)))
+                return true;
+            if (is_one_of({"fit", "fits"}, lower_word_at(tokens, k)) && is_one_of({"in", "into", "on", "onto"}, lower_word_at(tokens, k + 1)))
+                return true;
+        }
+    }
     // "How many square metres of turf for a lawn 7.5 m by 3.6 m?": an area.
     for (std::size_t i = 0; i + 3 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && is_one_of({"many", "much"}, lower_word_at(tokens, i + 1)) &&
