@@ -1812,7 +1812,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             advice = true;
         // "Does my 1978 yacht need a survey before I sell her?"
         // "does my sample need to be larger?" asks of a study, not a thing owned.
-        if (w == "does" && clause_start(i) && is_one_of({"my", "our"}, lower_word_at(tokens, i + 1)))
+        // "Does a Brazilian player need a visa ...?"
+        if (w == "does" && clause_start(i) && is_one_of({"my", "our", "a", "an"}, lower_word_at(tokens, i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 6; ++k) {
                 if (is_one_of({"sample", "samples", "data", "dataset", "study", "experiment", "model", "test", "design", "poll",
                                "survey", "group", "groups", "result", "results"},
@@ -2096,7 +2097,10 @@ bool asks_a_forecast(Tokens tokens, bool numbers_unplaced) {
         // "the probability the government calls an election": a probability
         // without a number to work from is a forecast as a chance is.
         if (w.starts_with("probabil") || w.starts_with("probabl")) {
-            if (numbers > (numbers_unplaced ? 2 : ever ? 1 : 0)) return false;
+            // "is there any probability the council lets us run 8 more": a hope, not a model.
+            const bool any = i >= 3 && lower_word_at(tokens, i - 1) == "any" && lower_word_at(tokens, i - 2) == "there" &&
+                             lower_word_at(tokens, i - 3) == "is";
+            if (numbers > (numbers_unplaced ? 2 : ever || any ? 1 : 0)) return false;
             asked = true;
             continue;
         }
@@ -2239,7 +2243,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
-        "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "break-even", "breakeven",
+        "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",
         // Music and sound.
         "decibel", "decibels", "db", "fortissimo", "pianissimo", "crotchet", "crotchets", "quaver", "quavers", "metronome", "tempo"};
     // A model of that subject names the word itself ("the force on a mass").

@@ -6461,6 +6461,9 @@ TEST(StatisticsAsk, NamesOfStatisticsInOtherSensesAreNotRead) {
         {"Quickest way to get from Leeds to York by train?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Is it cheaper to rent or buy a carpet cleaner if I use it twice a year?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Where can I buy a secondhand cello for under £500?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A ladder 6 m long leans against a wall with its foot 1.5 m out. How high up the wall does it reach?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Does a Canadian student need a visa to study for 6 months in France?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"is there any probability the club lets us add 2 more teams next season?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"Why are mean girls so popular in films? My niece has watched it 12 times.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What is the effective range of a wifi router through two brick walls?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How far can you see from a cliff 120 m high, given the curve of the earth?", "OUT_OF_SCOPE", nullptr, nullptr},
@@ -6630,6 +6633,7 @@ TEST(StatisticsAsk, OtherSubjectsNamingStatisticsWordsAreNotRead) {
         // Near misses.
         {"Weekly sales by power level: 12, 15, 11, 14. What is the mean?", "SOLVED", "mean", nullptr},
         {"Mean people per household in our street: 2, 3, 4, 1, 5. What is the mean?", "SOLVED", "mean", nullptr},
+        {"Is there any probability that a normal value with mean 10 and sd 2 is above 14?", "SOLVED", "normal_probability_above", nullptr},
         {"Compute the power of a two-sample z-test with d = 0.5, n = 30 per group at alpha 0.05", "SOLVED", "power_two_sample_z", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
