@@ -9295,7 +9295,22 @@ void read_value_pairs(ReadState& s) {
         i = pairs.back().second;
     }
     if (runs != 1) return;
-    const bool companion_first = best_join == "at" || best_join == "%before";
+    bool companion_first = best_join == "at" || best_join == "%before";
+    // "sung at 27 services: 3 verses at 7 services, 4 verses at 12, ...": when
+    // the numbers after "at" add up to a total the question states of the same
+    // things, they are the counts and the numbers before them the values.
+    if (best_join == "at" && counts) {
+        double after_at = 0.0;
+        for (auto [l, r] : best) after_at += s.tokens[r].value;
+        const std::size_t first = best.front().second;
+        const bool named = first + 1 < s.n && is_word(s.tokens[first + 1]);
+        for (std::size_t k = 0; named && k + 1 < s.n; ++k)
+            if (s.tokens[k].kind == QuestionTokenKind::Number && k != first && s.tokens[k].value == after_at &&
+                is_word(s.tokens[k + 1]) && s.tokens[k + 1].lower == s.tokens[first + 1].lower) {
+                companion_first = false;
+                break;
+            }
+    }
     std::vector<std::size_t> value_at, companion_at;
     for (auto [l, r] : best) {
         value_at.push_back(companion_first ? r : l);

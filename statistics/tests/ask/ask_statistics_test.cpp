@@ -6662,5 +6662,19 @@ TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// "3 verses at 7 services": numbers after "at" that add up to the stated
+// total of the same things are counts; "120 units at $4.50" keeps the price
+// after "at" as the value.
+TEST(StatisticsAsk, CountsAfterAtThatMakeTheStatedTotalAreFrequencies) {
+    const ReplyCase cases[] = {
+        {"A choir counted songs sung at 20 concerts: 8 songs at 5 concerts, 10 songs at 9 concerts, 12 songs at 6 concerts. "
+         "Find the mean and standard deviation of songs per concert.",
+         "SOLVED", "frequency_table_statistics", R"({"x":[8,10,12],"f":[5,9,6]})"},
+        {"We sold 120 units at $4.50, 80 units at $5.25 and 50 units at $6. What is the mean price and its standard deviation as a frequency table?",
+         "SOLVED", "frequency_table_statistics", R"({"x":[4.50,5.25,6],"f":[120,80,50]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
