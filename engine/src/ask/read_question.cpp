@@ -6390,20 +6390,22 @@ void read_data_percentile_words(ReadState& s) {
 // will 95% of orders come in under?". Gives the token of the share and the
 // cumulative probability to the left of the value; none when a number
 // follows the verb ("95% of orders take under 5 days" bounds a stated value).
+// Words that name the top or the bottom end of a distribution. "The coldest
+// 10%", "the priciest 5%": a superlative of a temperature, a price or an age
+// names an end as plainly.
+constexpr std::string_view kTop[] = {"top",      "highest", "upper",    "largest", "biggest",
+                                     "heaviest", "tallest", "longest",  "most",    "hottest",
+                                     "warmest",  "oldest",  "priciest", "dearest"};
+constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower",   "smallest", "lightest",
+                                        "shortest", "least",    "coldest", "coolest",  "youngest",
+                                        "cheapest"};
+
 struct TailShare {
     std::size_t at;
     std::size_t mark;
     double p;
 };
 std::optional<TailShare> tail_share(const ReadState& s) {
-    // "the coldest 10%", "the priciest 5%": a superlative of a temperature,
-    // a price or an age names an end as plainly.
-    static constexpr std::string_view kTop[] = {"top",      "highest", "upper",    "largest", "biggest",
-                                                "heaviest", "tallest", "longest",  "most",    "hottest",
-                                                "warmest",  "oldest",  "priciest", "dearest"};
-    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower",   "smallest", "lightest",
-                                                   "shortest", "least",    "coldest", "coolest",  "youngest",
-                                                   "cheapest"};
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
     static constexpr std::string_view kUnder[] = {"under", "below", "beneath"};
@@ -6457,14 +6459,6 @@ std::optional<TailShare> tail_share(const ReadState& s) {
 // cut-off, the share itself at the bottom and one minus it at the top.
 // "Best" and "fastest" name no end: for times the best are the lowest.
 void read_tail_shares(ReadState& s) {
-    // "the coldest 10%", "the priciest 5%": a superlative of a temperature,
-    // a price or an age names an end as plainly.
-    static constexpr std::string_view kTop[] = {"top",      "highest", "upper",    "largest", "biggest",
-                                                "heaviest", "tallest", "longest",  "most",    "hottest",
-                                                "warmest",  "oldest",  "priciest", "dearest"};
-    static constexpr std::string_view kBottom[] = {"bottom",   "lowest",   "lower",   "smallest", "lightest",
-                                                   "shortest", "least",    "coldest", "coolest",  "youngest",
-                                                   "cheapest"};
     const ProcedureInput* p = only_input(s, [](const ProcedureInput& in) {
         return in.type != "integer" && meaning_has(in, {"cumulative probability to the left"});
     });
