@@ -2058,11 +2058,12 @@ bool states_counts_or_a_level(Tokens tokens) {
 // "Is it likely that the band tours again?", "what are the odds that we win
 // the league?", "how likely is it that my boss agrees?": a chance asked of
 // a single future event, with no coin, die, rate, share or distribution to
-// work it out from, is a forecast, not a probability question. When no
-// reading places any of its few numbers ("the probability my car fails its
-// MOT with a 12mm chip", "... they weigh cabin bags? mine is 11 kg"), the
-// numbers describe the event, not a distribution to work from.
-bool asks_a_forecast(Tokens tokens, bool numbers_unplaced) {
+// work it out from, is a forecast, not a probability question. When the best
+// reading explains little of its few numbers (places none of them, or one
+// while needing three inputs more: "... they weigh cabin bags? mine is 11
+// kg", "my committee reads all 312 pages"), the numbers describe the event,
+// not a distribution to work from.
+bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
     // Words of a setting a chance is worked out from.
     static constexpr std::string_view kSettingStems[] = {
         "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
@@ -2100,12 +2101,12 @@ bool asks_a_forecast(Tokens tokens, bool numbers_unplaced) {
             // "is there any probability the council lets us run 8 more": a hope, not a model.
             const bool any = i >= 3 && lower_word_at(tokens, i - 1) == "any" && lower_word_at(tokens, i - 2) == "there" &&
                              lower_word_at(tokens, i - 3) == "is";
-            if (numbers > (numbers_unplaced ? 2 : ever || any ? 1 : 0)) return false;
+            if (numbers > (numbers_explain_little ? 2 : ever || any ? 1 : 0)) return false;
             asked = true;
             continue;
         }
         for (std::string_view stem : kSettingStems)
-            if (w.starts_with(stem) && !(numbers_unplaced && stem == "fail")) return false;
+            if (w.starts_with(stem) && !(numbers_explain_little && stem == "fail")) return false;
         if (std::find(std::begin(kSettingWords), std::end(kSettingWords), w) != std::end(kSettingWords)) return false;
         if (w == "likely" && (is_one_of({"how", "is", "more", "less", "it"}, lower_word_at(tokens, i - 1)) || is_one_of({"that", "to"}, lower_word_at(tokens, i + 1))))
             asked = true;
@@ -2126,10 +2127,7 @@ bool asks_when_a_first_success_comes(Tokens tokens) {
                                                      "ninth", "tenth"};
     static constexpr std::string_view kTries[] = {"try", "attempt", "roll", "throw", "spin", "toss", "draw", "go", "turn",
                                                   "call", "day", "press", "shot", "pick", "person", "house", "visit", "week"};
-    bool chance = false;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (is_one_of({"chance", "chances", "probability", "odds", "likely"}, lower_word_at(tokens, i))) chance = true;
-    if (!chance) return false;
+    if (!says_any_word(tokens, {"chance", "chances", "probability", "odds", "likely"})) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (lower_word_at(tokens, i) != "first") continue;
         for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
@@ -2575,13 +2573,12 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_count_arrangements(tokens)) return "counting arrangements";
     if (asks_a_sum_or_product(model, index, tokens)) return "sum or product";
     if (asks_when_a_first_success_comes(tokens)) return nullptr;
-    if (asks_a_forecast(tokens, false)) return "forecast";
-    if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     // A reading that places one number and still needs three inputs or more
     // ("the probability my committee reads all 312 pages") explains as little.
     const bool explains_little = numbers_unplaced || (top.inputs.size() == 1 && top.needs.size() >= 3 && top.unread == 0);
-    if (explains_little && asks_a_forecast(tokens, true)) return "forecast";
+    if (asks_a_forecast(tokens, explains_little)) return "forecast";
+    if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     // Beside the few numbers of a setting that the reading cannot place, a
     // term other subjects share ("survive a vote of no confidence") does not
     // outweigh the phrase.
@@ -2810,6 +2807,11 @@ void doubt_readings_named(const Model& model, std::vector<Reading>& readings, Na
     }
 }
 
+// "Poisson" as written, or as it is often misspelt ("poison", "possion").
+bool is_poisson_word(std::string_view w) {
+    return w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion");
+}
+
 // "the time to failure is exponential ... lasts more than 2,500 hours": a
 // question that names an exponential time and no Poisson count asks how long,
 // not how many events happen.
@@ -2818,7 +2820,7 @@ void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std
     for (const QuestionToken& t : tokens) {
         if (!is_word(t)) continue;
         const std::string& w = t.lower;
-        if (w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion") || w == "po") return;
+        if (is_poisson_word(w) || w == "po") return;
         if (w.starts_with("expon") || w == "exp") exponential = true;
     }
     if (!exponential) return;
@@ -2881,7 +2883,7 @@ void doubt_another_family_beside_a_named_normal(const Model& model, Tokens token
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
-        if (w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion") || w.starts_with("binom") ||
+        if (is_poisson_word(w) || w.starts_with("binom") ||
             w.starts_with("expon") || w.starts_with("geometr") || w.starts_with("hypergeom") || w.starts_with("weibul") ||
             w == "exp" || w == "approximation" || w == "approximate" || w == "approx")
             return;
@@ -2935,8 +2937,7 @@ void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std:
     // trials, with nothing doubted and every stated value placed, is the one
     // to offer, even while it needs the chance.
     for (const QuestionToken& t : tokens)
-        if (is_word(t) && (t.lower.starts_with("poiss") || t.lower.starts_with("poison") || t.lower.starts_with("possion")))
-            return;
+        if (is_word(t) && is_poisson_word(t.lower)) return;
     auto named = [&](const Reading& r, std::string_view family) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         return p && lower_text(p->name).starts_with(family);
