@@ -653,7 +653,7 @@ constexpr std::string_view kEverydayWords[] = {
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
     "largest", "smallest", "win", "combined", "connected", "together", "order", "way", "index", "best", "centre", "center",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
-    "simple", "times", "far", "apart", "area", "stated"};
+    "simple", "times", "far", "apart", "area", "stated", "either", "outside"};
 
 // A word list normalised once, for checks that run for every word of every
 // question; never destroyed, as workers may still read it at exit.
@@ -938,7 +938,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
             return true;
         // "a normal resting pulse for a 40 year old": a usual value to look up,
         // unless the words are the distribution's.
-        if (prev != "a" || is_one_of({"distribution", "distributed", "curve", "approximation", "model", "variable", "random",
+        // "the normal allowance for cigarettes" alike.
+        if ((prev != "a" && prev != "the") || is_one_of({"distribution", "distributed", "curve", "approximation", "model", "variable", "random",
                                 "probability", "table", "population", "range"},
                                next))
             return false;
@@ -1593,14 +1594,18 @@ bool asks_whether_a_coin_or_die_is_fair(Tokens tokens) {
 // "How many invoices do I need to pull to estimate the share with errors to
 // within 4 percentage points?": the size of a sample, asked in everyday words.
 bool asks_how_many_to_estimate_within(Tokens tokens) {
-    bool how_many = false, estimate = false;
+    bool how_many = false, estimate = false, poll_margin = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w == "how" && lower_word_at(tokens, i + 1) == "many") how_many = true;
         if (how_many && is_one_of({"estimate", "measure", "know", "pin", "gauge"}, w)) estimate = true;
         if (estimate && w == "within") return true;
+        // "within 4 percentage points either way. How many people do we need to ask?"
+        if (w == "within" && i + 3 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Number &&
+            lower_word_at(tokens, i + 2) == "percentage" && lower_word_at(tokens, i + 3) == "points")
+            poll_margin = true;
     }
-    return false;
+    return how_many && poll_margin;
 }
 
 // "how many weighings should I ...", "how many users should I ask": a count
@@ -1803,7 +1808,11 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (is_one_of({"hype", "myth", "folklore", "suing", "lawsuit"}, w)) advice = true;
         // "Do I have to fill it in?", "do I need a tree survey before I fell it?",
         // "what can I make for tea?": what one must or can do.
-        if (w == "do" && clause_start(i) && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
+        // "Which eyesight test do I have to pass ...".
+        const bool asked_which = ((i >= 2 && lower_word_at(tokens, i - 2) == "which" && clause_start(i - 2)) ||
+                                  (i >= 3 && lower_word_at(tokens, i - 3) == "which" && clause_start(i - 3))) &&
+                                 lower_word_at(tokens, i + 2) == "have";
+        if (w == "do" && (clause_start(i) || asked_which) && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
             ((lower_word_at(tokens, i + 2) == "have" && lower_word_at(tokens, i + 3) == "to") ||
              (lower_word_at(tokens, i + 2) == "need" && is_one_of({"a", "an", "to", "planning", "permission"}, lower_word_at(tokens, i + 3)))))
             advice = true;
@@ -1929,6 +1938,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"target", "official", "statutory", "government"}, lower_word_at(tokens, the_at + 1)) &&
             !is_one_of({"sample", "power", "size", "margin", "number"}, lower_word_at(tokens, the_at + 2)))
             advice = true;
+        // "check my numbers against last night's draw": news to look up.
+        if (is_one_of({"night's", "yesterday's", "today's", "tonight's"}, w) &&
+            is_one_of({"draw", "results", "result", "episode", "news"}, lower_word_at(tokens, i + 1)))
+            advice = true;
         // "What were Leicester's odds of winning the league in 2015-16?"
         if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
             for (std::size_t k = i + 2; k < tokens.size() && k <= i + 5; ++k)
@@ -1969,6 +1982,10 @@ bool asks_to_write_prose(Tokens tokens) {
     auto in = [](std::span<const std::string_view> list, std::string_view w) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
+    // "is it 'the bilge has been pumped out' or 'the bilge was pumped out'?": which wording is right.
+    auto quote = [&](std::size_t i) { return i < tokens.size() && (tokens[i].text == "'" || tokens[i].text == "\""); };
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
+        if (tokens[i].lower == "or" && quote(i - 1) && quote(i + 1)) return true;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (!is_word(tokens[i]) || !in(kWriting, tokens[i].lower)) continue;
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
@@ -2066,11 +2083,11 @@ bool states_counts_or_a_level(Tokens tokens) {
 bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
     // Words of a setting a chance is worked out from.
     static constexpr std::string_view kSettingStems[] = {
-        "coin", "dice", "card", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
+        "coin", "dice", "deck", "toss", "roll", "draw", "random", "binomial", "poisson", "normal",
         "exponential", "distribut", "defect", "fail", "average", "standard", "independ", "lotter", "raffle",
         "exactly", "trial", "success", "percent", "test", "p-value", "fisher", "ratio", "sample", "proportion",
         "fraction"};
-    static constexpr std::string_view kSettingWords[] = {"die", "mean", "sd", "rate", "rates", "per", "each", "urn",
+    static constexpr std::string_view kSettingWords[] = {"card", "cards", "die", "mean", "sd", "rate", "rates", "per", "each", "urn",
                                                          "ball", "balls", "least", "most", "out", "share"};
     bool asked = false;
     std::size_t numbers = 0;
@@ -2117,6 +2134,25 @@ bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
             asked = true;
     }
     return asked;
+}
+
+// "my car fails its MOT with a 12mm chip", "a 3-inch crack": the one
+// number of the question sizes a thing, as an adjective does, and is no value
+// a chance is worked out from.
+bool sizes_the_thing_asked_about(Tokens tokens) {
+    static constexpr std::string_view kSizes[] = {"mm", "cm", "m", "km", "inch", "in", "ft", "foot", "metre", "meter",
+                                                  "kg", "g", "lb", "oz", "litre", "liter", "ml", "gallon", "tonne", "ton"};
+    std::size_t numbers = 0, sized = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number) continue;
+        ++numbers;
+        std::size_t unit = i + 1;
+        if (unit < tokens.size() && tokens[unit].text == "-" && !tokens[unit].space_before) ++unit;
+        if (i > 0 && is_one_of({"a", "an"}, lower_word_at(tokens, i - 1)) && is_one_of(kSizes, lower_word_at(tokens, unit)) &&
+            !lower_word_at(tokens, unit + 1).empty() && !is_one_of({"of", "per", "or", "and", "to"}, lower_word_at(tokens, unit + 1)))
+            ++sized;
+    }
+    return numbers == 1 && sized == 1;
 }
 
 // "fair die, probability the first six comes on the 4th throw?", "the chance
@@ -2256,6 +2292,11 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
             !tokens[i - 2].space_before && is_one_of({"2", "4", "8", "16"}, tokens[i - 1].text) &&
             lower_word_at(tokens, i + 1) != "of")
             return true;
+        // "factor of safety if the yield strength is 250 MPa", "a safety factor of 2".
+        if ((lower_word_at(tokens, i) == "factor" && lower_word_at(tokens, i + 1) == "of" &&
+             is_one_of({"safety", "saftey"}, lower_word_at(tokens, i + 2))) ||
+            (is_one_of({"safety", "saftey"}, lower_word_at(tokens, i)) && is_one_of({"factor", "factors"}, lower_word_at(tokens, i + 1))))
+            return true;
         // "how many units to break even".
         if (is_one_of({"break", "breaking"}, lower_word_at(tokens, i)) && lower_word_at(tokens, i + 1) == "even") return true;
         // "carbon-14", "uranium-238": an isotope.
@@ -2301,7 +2342,7 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                 is_one_of({"i", "we", "you", "it", "they"}, lower_word_at(tokens, k + 1)) &&
                 is_one_of({"carry", "fit", "load", "stack", "pack", "store", "hold", "seat", "afford"}, lower_word_at(tokens, k + 2)))
                 return true;
-            if (is_one_of({"fit", "fits"}, lower_word_at(tokens, k)) && is_one_of({"in", "into", "on", "onto"}, lower_word_at(tokens, k + 1)))
+            if (is_one_of({"fit", "fits"}, lower_word_at(tokens, k)) && is_one_of({"in", "into", "on", "onto", "along", "across", "inside", "round", "around", "under"}, lower_word_at(tokens, k + 1)))
                 return true;
         }
     }
@@ -2521,6 +2562,11 @@ bool asks_to_count_arrangements(Tokens tokens) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w.starts_with("probab") || is_one_of({"chance", "chances", "likely", "odds", "likelihood"}, w)) return false;
         if (w == "how" && lower_word_at(tokens, i + 1) == "many" && lower_word_at(tokens, i + 2) == "ways") ways = true;
+        // "How many squares are there on a chessboard?": figures counted in a picture.
+        if (w == "how" && lower_word_at(tokens, i + 1) == "many" &&
+            is_one_of({"squares", "triangles", "rectangles", "diagonals", "handshakes"}, lower_word_at(tokens, i + 2)) &&
+            (lower_word_at(tokens, i + 3) == "are" || lower_word_at(tokens, i + 3) == "does" || lower_word_at(tokens, i + 3) == "can"))
+            ways = true;
     }
     return ways;
 }
@@ -2537,7 +2583,8 @@ bool asks_to_share_in_proportion(Tokens tokens) {
             share = true;
         if ((w == "proportion" && lower_word_at(tokens, i - 1) == "in" && lower_word_at(tokens, i + 1) == "to") ||
             (w == "ratio" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 2) == "in") ||
-            w == "proportionally" || (w == "pro" && lower_word_at(tokens, i + 1) == "rata"))
+            w == "proportionally" || (w == "pro" && lower_word_at(tokens, i + 1) == "rata") ||
+            (is_one_of({"equally", "evenly"}, w) && is_one_of({"among", "amongst", "between", "across"}, lower_word_at(tokens, i + 1))))
             proportion = true;
         auto gets = [&](std::size_t k) { return is_one_of({"get", "gets", "receive", "receives", "pay", "pays"}, lower_word_at(tokens, k)); };
         if (w == "each" && (lower_word_at(tokens, i - 1) == "does" || lower_word_at(tokens, i - 1) == "will" || gets(i + 1) || gets(i + 2)))
@@ -2564,7 +2611,13 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";
     std::size_t values = 0;
     // Numbers that tell the setting of a question of knowledge are no data.
-    if (asks_knowledge_not_a_result(tokens, values) && (values == 0 || (values <= 4 && !writes_a_list(tokens))))
+    const bool knowledge = asks_knowledge_not_a_result(tokens, values);
+    if (knowledge && (values == 0 || (values <= 4 && !writes_a_list(tokens)))) return "knowledge";
+    // "gave 165, 160, 95 and 162 psi ... What should I do next?": readings
+    // asked about in words no model of data uses, and no result named.
+    if (knowledge && !says_statistics_word(model, index, tokens, true, true, true) &&
+        std::find(top.doubts.begin(), top.doubts.end(), "the question does not name a result this capability gives") !=
+            top.doubts.end())
         return "knowledge";
     if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "target";
@@ -2576,7 +2629,8 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     const bool numbers_unplaced = !states_no_value(tokens) && top.inputs.empty() && top.unread > 0;
     // A reading that places one number and still needs three inputs or more
     // ("the probability my committee reads all 312 pages") explains as little.
-    const bool explains_little = numbers_unplaced || (top.inputs.size() == 1 && top.needs.size() >= 3 && top.unread == 0);
+    const bool explains_little = numbers_unplaced || (top.inputs.size() == 1 && top.unread == 0 &&
+                                                      (top.needs.size() >= 3 || sizes_the_thing_asked_about(tokens)));
     if (asks_a_forecast(tokens, explains_little)) return "forecast";
     if (asks_everyday_arithmetic(tokens) && !writes_a_list(tokens)) return "everyday arithmetic";
     // Beside the few numbers of a setting that the reading cannot place, a

@@ -8612,6 +8612,11 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
             if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
         return false;
     };
+    auto became_before = [&](std::size_t i) {
+        for (std::string_view v : {"got", "get", "gets", "getting", "gotten", "become", "became", "becomes", "grew", "grow", "grown"})
+            if (i > 0 && word_at(s, i - 1, v)) return true;
+        return false;
+    };
     auto is_move_word = [](std::string_view w) {
         return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
     };
@@ -8707,6 +8712,19 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                     }
                     change = true;
                     continue;
+                }
+                // "did the journeys get shorter?": a comparative after a verb of
+                // becoming is a change from one list to the other, as "decrease" is.
+                if (two_samples && became_before(i) && !word_at(s, i + 1, "than")) {
+                    const bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
+                    if (rises || is_one_of(kDown, w) || is_one_of(kDownAsWritten, w)) {
+                        if (!change) {
+                            change_at = i;
+                            change_up = rises;
+                        }
+                        change = true;
+                        continue;
+                    }
                 }
                 const bool was = up || down;
                 if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&

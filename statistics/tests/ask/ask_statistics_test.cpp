@@ -6676,5 +6676,48 @@ TEST(StatisticsAsk, CountsAfterAtThatMakeTheStatedTotalAreFrequencies) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Engineering ratios, readings asked about as a diagnosis, a chance of an
+// event sized by its one number, news, a choice of wording, sharing out,
+// figures in a picture and what fits a length are no statistics.
+TEST(StatisticsAsk, EverydayQuestionsAroundStatisticsWordsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"whats the factor of safety for a bracket with ultimate strength 400 MPa and working stress 120 MPa", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Tyre pressures read 31, 33, 29 and 32 psi this morning. Is the third one a slow puncture? What should I do next?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what's the probability my phone screen cracks with a 3mm scratch on it already", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which hearing test do I have to pass to renew my HGV licence?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many triangles are there in a pentagram, counting the small ones?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the normal allowance for wine when flying back from Spain?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Could you check my numbers 3 9 14 27 33 41 against last night's draw?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which is right in a report: 'the data was checked' or 'the data were checked'?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Gran left 12,000 to be split equally between her 4 grandchildren. How much does each get?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Should I record the podcast at 44.1k or 48k sample rate? Either works on my interface.", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the probability it snows in Cardiff on Christmas Day?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many jars fit along a 90 cm shelf if each jar is 8 cm wide?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses.
+        {"A part's length is normal with mean 12 mm and sd 0.2 mm. What's the probability a part is shorter than 11.7 mm?",
+         "SOLVED", "normal_probability_below", nullptr},
+        {"Tyre pressures read 31, 33, 29 and 32 psi. What is their mean?", "SOLVED", "mean", nullptr},
+        {"We want the result within 3 percentage points at 95% confidence. How many voters do we need to ask?",
+         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "did the times get shorter?": a comparative after a verb of becoming is a
+// change from the first list to the second, as "decrease" is; "than" makes
+// it a comparison of the two lists again.
+TEST(StatisticsAsk, ComparativeAfterBecomingIsAChangeBetweenPairedLists) {
+    const ReplyCase cases[] = {
+        {"Before: 40, 44, 38, 47, 42, 45. After: 37, 45, 35, 44, 39, 41. Sign test: did the waits get shorter?", "SOLVED",
+         "sign_test", R"({"x":[40,44,38,47,42,45],"y":[37,45,35,44,39,41],"alternative":"greater"})"},
+        {"Before: 12, 15, 11, 14, 13, 16. After: 14, 17, 12, 15, 16, 18. Paired t test: did the scores become higher?", "SOLVED",
+         "paired_t_test", R"({"x":[12,15,11,14,13,16],"y":[14,17,12,15,16,18],"alternative":"less"})"},
+        {"Group A: 34, 41, 29, 38, 45. Group B: 31, 43, 27, 35, 40. Welch test: did group A get higher scores than group B?",
+         "SOLVED", "welch_t_test", R"({"x":[34,41,29,38,45],"y":[31,43,27,35,40],"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
