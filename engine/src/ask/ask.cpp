@@ -849,6 +849,14 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
+    // "how is the weight distributed between the two wheels": shared out,
+    // unless a distribution's shape or its bounds are said ("uniformly
+    // distributed between 0 and 1").
+    if (w == "distributed" && is_one_of({"between", "among", "amongst", "across", "evenly", "equally"}, next))
+        return !is_one_of({"normally", "uniformly", "exponentially", "randomly", "identically", "independently", "approximately",
+                           "roughly", "symmetrically", "binomially", "poisson", "lognormally"},
+                          prev) &&
+               !(i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number);
     // "the median strip", "the road's median is 2.5 m wide".
     if (w == "median")
         return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next) ||
@@ -1171,8 +1179,10 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n)) && !(distinctive && is_term_of_other_subjects(n)))
                 said.insert(n);
         }
-        // "z-score", "t-test": a term written whole with its letter.
+        // "z-score", "t-test": a term written whole with its letter; "z score" alike.
         if (tokens[i].lower.find('-') != std::string::npos) said.insert(normalize_word(without_apostrophes(tokens[i].lower)));
+        if (is_one_of({"z", "t"}, tokens[i].lower) && is_one_of({"score", "scores", "test", "statistic"}, lower_word_at(tokens, i + 1)))
+            said.insert(normalize_word(tokens[i].lower + "-" + std::string(lower_word_at(tokens, i + 1))));
     }
     // A companion word counts when the question says another word of the same name or keyword.
     // "treat the waiting time as exponential ... what's the chance": a
@@ -1708,7 +1718,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             const bool season = i >= 2 && (tokens[i - 1].text == "-" || tokens[i - 1].text == "/") &&
                                 tokens[i - 2].kind == QuestionTokenKind::Number && tokens[i - 2].value >= 1000 &&
                                 tokens[i - 2].value <= 2100 && !tokens[i].space_before;
-            if (year || century || season) ++dated;
+            // "the 5th of November 1605", "on 14 July": a day of a month.
+            static constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "may", "june", "july",
+                                                           "august", "september", "october", "november", "december"};
+            std::size_t m = is_ordinal_suffix(tokens, i + 1) ? i + 2 : i + 1;
+            if (lower_word_at(tokens, m) == "of") ++m;
+            const bool day = t.value >= 1 && t.value <= 31 && t.value == std::floor(t.value) && is_one_of(kMonths, lower_word_at(tokens, m));
+            if (year || century || season || day) ++dated;
         }
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
@@ -1723,7 +1739,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             trouble = true;
         if (w == "syntax") choice = true;
         if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed",
-                               "coined", "named", "first", "wrote", "founded", "painted", "composed", "directed", "built"},
+                               "coined", "named", "first", "wrote", "founded", "painted", "composed", "directed", "built", "won"},
                               lower_word_at(tokens, i + 1)) ||
                            (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up")))
             history = true;
@@ -1942,10 +1958,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (is_one_of({"night's", "yesterday's", "today's", "tonight's"}, w) &&
             is_one_of({"draw", "results", "result", "episode", "news"}, lower_word_at(tokens, i + 1)))
             advice = true;
-        // "What were Leicester's odds of winning the league in 2015-16?"
-        if (w == "what" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)))
-            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 5; ++k)
-                if (is_one_of({"odds", "chances"}, lower_word_at(tokens, k))) past_figure = true;
+        // "What were Leicester's odds of winning the league in 2015-16?",
+        // "what exactly was being tested in the trial of 1925?", "the
+        // significance of the 5th of November 1605": the past, to look up.
+        if (w == "what" && (is_one_of({"was", "were"}, lower_word_at(tokens, i + 1)) ||
+                            (lower_word_at(tokens, i + 1) == "exactly" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 2)))))
+            past_figure = true;
+        if (w == "significance" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i + 1) == "of") past_figure = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
@@ -2054,6 +2073,12 @@ bool asks_a_chance(Tokens tokens) {
 
 // "out of 150 men 48 said yes, and out of 160 women 66", "12 of 40 and 9 of
 // 35": two counts of a whole or more are data of shares; "a 95% interval",
+// "93 out of 150 chose it. Is that significantly more than the target?":
+// beside a count, significance is a test's.
+bool says_significance(Tokens tokens) {
+    return says_any_word(tokens, {"significant", "significantly", "significance", "signficant", "signifcant"});
+}
+
 // "at the 90 percent confidence": a level of confidence before its interval.
 bool states_counts_or_a_level(Tokens tokens) {
     auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number; };
@@ -2069,7 +2094,23 @@ bool states_counts_or_a_level(Tokens tokens) {
             tokens[i].value < 100)
             return true;
     }
-    return counts >= 2;
+    return counts >= 2 || (counts == 1 && says_significance(tokens));
+}
+
+// "4 or more teams", "6 or fewer right": a tail of a count.
+bool asks_a_count_tail(Tokens tokens) {
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
+        if (tokens[i].kind == QuestionTokenKind::Number && lower_word_at(tokens, i + 1) == "or" &&
+            is_one_of({"more", "fewer", "less", "over", "under"}, lower_word_at(tokens, i + 2)))
+            return true;
+    return false;
+}
+
+// Whether the question writes at least so many numbers.
+bool states_values(Tokens tokens, std::size_t at_least) {
+    return static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+               return t.kind == QuestionTokenKind::Number;
+           })) >= at_least;
 }
 
 // "Is it likely that the band tours again?", "what are the odds that we win
@@ -2109,6 +2150,8 @@ bool asks_a_forecast(Tokens tokens, bool numbers_explain_little) {
         if (t.kind == QuestionTokenKind::Number && !hour && ++numbers > 2) return false;
     }
     if (says_numbers_in_words(tokens)) return false;
+    // "4 or more teams", "6 or fewer right": a tail of a count, worked out from a rate or a share.
+    if (asks_a_count_tail(tokens)) return false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
         if (w.empty()) continue;
@@ -2153,6 +2196,13 @@ bool sizes_the_thing_asked_about(Tokens tokens) {
             ++sized;
     }
     return numbers == 1 && sized == 1;
+}
+
+// "P(a post brings a booking) = 0.12", "P(X = 3)": a chance in the notation of probability.
+bool writes_probability_notation(Tokens tokens) {
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (tokens[i].text == "P" && tokens[i + 1].text.starts_with("(") && !tokens[i + 1].space_before) return true;
+    return false;
 }
 
 // "fair die, probability the first six comes on the 4th throw?", "the chance
@@ -2274,7 +2324,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
         "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",
@@ -2604,7 +2654,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     const bool word_doubt =
         std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) { return is_word_doubt(d); });
     if (says_a_science_word(index, tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
-        !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt))
+        !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt) && !states_counts_or_a_level(tokens))
         return "science";
     if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
@@ -2678,12 +2728,17 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (numbers_unplaced && !top.doubts.empty() && states_few_values_and_no_data(tokens) &&
         !says_statistics_word(model, index, tokens, true, true, true))
         return "places none of its numbers";
-    if (!says_statistics_word(model, index, tokens)) return "no statistics word";
+    // "about 2.6 teams turn up late ... the chances that 4 or more do": a
+    // chance of a count's tail beside a rate or a share is a model's.
+    const bool tail_of_a_count = asks_a_chance(tokens) && asks_a_count_tail(tokens) && states_values(tokens, 2);
+    if (!says_statistics_word(model, index, tokens) && !writes_probability_notation(tokens) && !tail_of_a_count &&
+        !(states_counts_or_a_level(tokens) && says_significance(tokens)))
+        return "no statistics word";
     // Numbers the reading cannot place, beside words of statistics that
     // everyday speech uses as often ("drew 1-1 ... how many points", "a time
     // trial in 26 min"), are arithmetic of a setting, not data.
     if ((word_doubt || numbers_unplaced) && !states_no_value(tokens) && !states_counts_or_a_level(tokens) &&
-        !says_statistics_word(model, index, tokens, false, true))
+        !says_statistics_word(model, index, tokens, false, true) && !writes_probability_notation(tokens) && !tail_of_a_count)
         return "only common words beside numbers";
     // Without values, a word doubt and fewer than two words of the
     // capability's own name ("explain ... in simple terms") name nothing.

@@ -6719,5 +6719,42 @@ TEST(StatisticsAsk, ComparativeAfterBecomingIsAChangeBetweenPairedLists) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// The past to look up, a load shared between wheels: no statistics.
+TEST(StatisticsAsk, PastEventsAndSharedLoadsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Who won the 1998 Tour de France and by how many minutes?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the significance of the 14th of July 1789?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What exactly was being decided in the Dred Scott case of 1857?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A trailer carries 300 kg over its axle. How is the weight distributed between the hitch and the wheels if the drawbar is 1.5 m?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses.
+        {"Gaps are exponentially distributed between buses with rate 0.5 per minute. What is the probability a gap is under 3 minutes?",
+         "SOLVED", "exponential_probability_below", R"({"x":3,"rate":0.5})"},
+        {"What was the mean of 12, 15, 19 and 22?", "SOLVED", "mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A count and "significantly", a z score written apart, a chance of a
+// count's tail beside a rate, the notation P(...) and a confidence level
+// beside a unit of another subject are statistics.
+TEST(StatisticsAsk, PlainSignsOfAStatisticsQuestionAreRead) {
+    const ReplyCase cases[] = {
+        {"58 out of 90 members voted for the new kit. Is that significantly more than the club's target of 55%?", "SOLVED",
+         "proportion_z_test", R"({"x":58,"n":90,"p0":0.55,"alternative":"greater"})"},
+        {"Deliveries take 3.4 days on average with sd 0.8 days. This one took 5.1 days. What is its z score?", "SOLVED", "z_score", nullptr},
+        {"About 3.2 buses an hour come past the stop at random. What are the chances that 6 or more come in the next hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":3.2,"k":6})"},
+        {"P(a call is answered) = 0.3 each time, independently. P(first answer on call number 4)?", "NEEDS_INPUT", "geometric_probability", nullptr},
+        {"How many readings do I need so that a 99% confidence interval for the mean noise level is within 1 dB?", "NEEDS_INPUT",
+         "sample_size_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Read as some test, though which one needs the target's value.
+    for (const char* q : {"41 out of 60 tasters picked the new recipe. Is that significantly more than half?",
+                          "58 out of 90 members voted for the new kit. Is that significantly more than the club's target?"})
+        EXPECT_FALSE(answer_question(statistics_model(), q).get("capability").is_null()) << q;
+}
 }  // namespace
 }  // namespace qv::stats
