@@ -1058,11 +1058,18 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
     const std::string name = lower_text(procedure.name);
     if (name.find("exponential") == std::string::npos || name.find("above") == std::string::npos) return false;
-    if (tokens[i].lower != "without") return false;
+    // "without a call", "without losing one", "with no call at all": the
+    // stretch passes with none of the events waited for.
     const std::size_t j = i + 1;
-    if (j + 1 >= tokens.size() || !(tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any") ||
-        tokens[j + 1].kind != QuestionTokenKind::Word)
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
+    if (tokens[i].lower == "without") {
+        const bool article = tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any";
+        if (article && (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word)) return false;
+        if (!article && !tokens[j].lower.ends_with("ing")) return false;
+    } else if (tokens[i].lower != "no" || i == 0 || tokens[i - 1].lower != "with" || tokens[j].lower.size() < 3 ||
+               is_stop_word(tokens[j].lower)) {
         return false;
+    }
     // "more than 30 days", "longer than 200 seconds", "over 2 hours" just before.
     for (std::size_t k = i, steps = 0; k > 0 && steps < 5; --k, ++steps) {
         const QuestionToken& t = tokens[k - 1];
