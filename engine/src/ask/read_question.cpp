@@ -2444,7 +2444,16 @@ bool mark_censored_within(ReadState& s, const std::vector<CensoredRun>& runs, co
     }
     for (std::size_t c : back) s.used[c] = true;
     // A stated number of subjects equal to the list's length settles it; else ties stay possible.
-    bool counted = false;
+    // "The ones at 22, 40 and 25 are still ...", "those at 10 and 20": a run
+    // pointed back to by "the ones at" holds no new subjects.
+    const std::size_t b0 = back.front();
+    bool counted = b0 >= 3 && word_at(s, b0 - 1, "at") && (word_at(s, b0 - 2, "ones") || word_at(s, b0 - 2, "those")) &&
+                   (word_at(s, b0 - 2, "those") || word_at(s, b0 - 3, "the")) &&
+                   std::all_of(back.begin(), back.end(), [&](std::size_t c) {
+                       return std::count_if(all.begin(), all.end(), [&](std::size_t k) {
+                                  return s.tokens[k].value == s.tokens[c].value;
+                              }) == 1;
+                   });
     for (std::size_t i = 0; i < s.n && !counted; ++i)
         counted = s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
                   s.tokens[i].value == static_cast<double>(all.size());
@@ -18449,6 +18458,29 @@ bool names_things_sorted_by_own_word(const ReadState& s, const std::string& nn, 
     return false;
 }
 
+// "is the 6th book I open", "on the third call": beside a capability of
+// trial numbers, the thing after the ordinal names the trial, not a result.
+bool names_the_numbered_trial(const ReadState& s, const std::string& nn) {
+    if (std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [](const ProcedureInput& in) { return meaning_has(in, {"trial number"}); }))
+        return false;
+    static constexpr std::string_view kWords[] = {"second", "third",  "fourth", "fifth", "sixth",
+                                                  "seventh", "eighth", "ninth",  "tenth"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const bool digits = i >= 2 && is_ordinal_suffix(s.tokens, i - 1) && s.tokens[i - 2].kind == QuestionTokenKind::Number;
+        const bool spelled = is_word(s.tokens[i - 1]) &&
+                             std::find(std::begin(kWords), std::end(kWords), s.tokens[i - 1].lower) != std::end(kWords);
+        if (!digits && !spelled) continue;
+        if (normalize_word(s.tokens[i].lower) == nn) return true;
+        // "the 6th book I open": the verb of the clause after it tells the trial too.
+        if (word_among(s, i + 1, {"i", "we", "you", "he", "she", "they"}) && i + 2 < s.n && is_word(s.tokens[i + 2]) &&
+            normalize_word(s.tokens[i + 2].lower) == nn)
+            return true;
+    }
+    return false;
+}
+
 // "fair die, chance the first six ...", "an unbiased coin": the device named
 // fair sets the chance of each trial, and asks for nothing.
 bool names_a_fair_device(const ReadState& s, const std::string& nn) {
@@ -18735,7 +18767,9 @@ void read_asked_phrase(ReadState& s) {
                     break;
                 }
             if (says_a_setting(p, h)) continue;
-            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v)) continue;
+            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
+                names_the_numbered_trial(s, nn))
+                continue;
             if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
                 asks_system_reliability_by_symbol(s))
                 continue;
@@ -20302,6 +20336,16 @@ void check_first_success_on_numbered_trial(ReadState& s) {
                std::find(std::begin(kOrdinals), std::end(kOrdinals), s.tokens[k].lower) != std::end(kOrdinals);
     };
     auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    // "the first one who buys is the 5th person I see": the first success is
+    // a trial told by its number.
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "first")) continue;
+        for (std::size_t k = i + 1; k + 2 < s.n && k <= i + 8 && !sentence_end(s.tokens[k]); ++k)
+            if (word_among(s, k, {"is", "was", "be"}) && word_at(s, k + 1, "the") && ordinal(k + 2)) {
+                s.doubt("the question asks on which trial the first success comes, not whether one comes");
+                return;
+            }
+    }
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!word_at(s, i, "first") || number_or_spelled(s, i + 1)) continue;
         for (std::size_t k = i + 1; k + 1 < s.n && k <= i + 12 && !sentence_end(s.tokens[k]); ++k) {

@@ -148,6 +148,9 @@ TEST(Stp5Ask, CensoredTimesNamedAgain) {
         {"Service lives of pumps in years: 4 (scrapped), 6 (scrapped), 7 (still running), 9 (scrapped), 11 (still "
          "running). Using Kaplan-Meier, what is the probability a pump lasts past 8 years?",
          "SOLVED", "kaplan_meier", R"({"times":[4,6,7,9,11],"events":[1,1,0,1,0],"t":8})"},
+        {"Days each rental bike stayed on the road: 12, 30, 45, 51, 60, 75, 88. The ones at 30, 60 and 88 are still "
+         "out; all the others were written off. Using Kaplan-Meier, what is the chance a bike lasts beyond 50 days?",
+         "SOLVED", "kaplan_meier", R"({"times":[12,30,45,51,60,75,88],"events":[1,0,1,1,0,1,0],"t":50})"},
         // Near misses.
         {"Tenure in months: 5, 9, 12, 12, 25, 31. The 12 and the 31 are still on the books (censored); the rest left. "
          "Using Kaplan-Meier, what is the chance someone stays beyond 20 months?",
@@ -155,6 +158,29 @@ TEST(Stp5Ask, CensoredTimesNamedAgain) {
         {"Service lives of pumps in years: 4 (scrapped), 6 (scrapped), 7 (still running), 9 (scrapped), 11 "
          "(scrapped). Using Kaplan-Meier, what is the probability a pump lasts past 8 years?",
          "NEEDS_INPUT", "kaplan_meier", nullptr},
+        {"Days each rental bike stayed on the road: 12, 30, 30, 51, 60, 75, 88. The ones at 30, 60 and 88 are still "
+         "out; all the others were written off. Using Kaplan-Meier, what is the chance a bike lasts beyond 50 days?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "the first one who signs is the 4th person I meet", "the 6th jar I open":
+// the trial a first success comes on, told by its number, is the geometric
+// case, and the thing numbered asks for nothing. "at least once in 6 tries"
+// is still a chance of at least one.
+TEST(Stp5Ask, FirstSuccessOnANumberedTrial) {
+    const ReplyCase cases[] = {
+        {"About 1 in 5 people I stop on the street sign my petition. What is the chance that the first one who signs "
+         "is the 4th person I stop?",
+         "SOLVED", "geometric_probability", R"({"p":0.2,"k":4})"},
+        {"Roughly 10% of the jam jars at the fete have a prize under the lid. What's the chance that the first prize "
+         "I find is in the 6th jar I open?",
+         "SOLVED", "geometric_probability", R"({"p":0.1,"k":6})"},
+        // Near miss.
+        {"About 1 in 5 people I stop sign my petition. What is the chance that at least one of the 6 people I stop "
+         "signs?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.2,"n":6})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
