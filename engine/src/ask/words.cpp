@@ -28,12 +28,13 @@ constexpr std::array<std::string_view, 51> kCheckWords = {
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
 // "since"/"because" open a reason ("use Kruskal-Wallis since the times aren't normal").
-constexpr std::array<std::string_view, 58> kPhraseStopWords = {
+// "so" opens a clause of purpose ("the 10% trimmed mean so they cancel out").
+constexpr std::array<std::string_view, 59> kPhraseStopWords = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from", "of",
     "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than", "and", "or",
     "am", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must",
     "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through", "since", "because"};
+    "onto", "through", "since", "because", "so"};
 
 constexpr std::array<std::string_view, 16> kQuestionVerbs = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",

@@ -185,5 +185,20 @@ TEST(Stp5Ask, FirstSuccessOnANumberedTrial) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "the 10% trimmed mean so the odd ones cancel out": a clause of purpose
+// after the asked words says why, and asks for nothing more. A share of the
+// data asked for keeps its doubt.
+TEST(Stp5Ask, PurposeClauseEndsTheAskedWords) {
+    const ReplyCase cases[] = {
+        {"Judges gave my cake 9, 8, 3, 7, 8, 10, 2, 7, 6, 8. Work out the 10% trimmed mean so the odd scores balance "
+         "out.",
+         "SOLVED", "trimmed_mean", R"({"x":[9,8,3,7,8,10,2,7,6,8],"proportion":0.1})"},
+        {"Judges gave my cake 9, 8, 3, 7, 8, 10, 2, 7, 6, 8. What proportion is cut from each end of a 10% trimmed "
+         "mean?",
+         "NEEDS_INPUT", "trimmed_mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
