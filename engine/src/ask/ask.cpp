@@ -2654,10 +2654,13 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
 // "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
 // 0 when neither or both are said), with the word that says it.
 std::pair<int, std::string> stated_side(Tokens tokens) {
-    static const WordSet* above_than = normalized_set(std::array<std::string_view, 11>{
-        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later"});
-    static const WordSet* below_than = normalized_set(std::array<std::string_view, 11>{
-        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner"});
+    // "warmer than 18.5 C", "colder than 2 C": a temperature's comparatives too.
+    static const WordSet* above_than = normalized_set(std::array<std::string_view, 13>{
+        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later",
+        "warmer", "hotter"});
+    static const WordSet* below_than = normalized_set(std::array<std::string_view, 13>{
+        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner",
+        "colder", "cooler"});
     static const WordSet* above_alone = normalized_set(std::array<std::string_view, 9>{
         "above", "over", "exceed", "exceeds", "exceeding", "beyond", "outlast", "outlasts", "outlive"});
     static const WordSet* below_alone = normalized_set(std::array<std::string_view, 4>{"below", "under", "within", "before"});

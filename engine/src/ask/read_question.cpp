@@ -7415,8 +7415,10 @@ void read_comparison_values(ReadState& s) {
     });
     if (!value) return;
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "over", "under", "beyond"};
-    static constexpr std::string_view kThan[] = {"more", "less", "greater", "fewer", "lower", "higher", "longer",
-                                                 "shorter", "larger", "smaller", "heavier", "lighter", "bigger"};
+    // "warmer than 18.5 C": a temperature's comparatives place the value too.
+    static constexpr std::string_view kThan[] = {"more",    "less",   "greater", "fewer",   "lower",  "higher",
+                                                 "longer",  "shorter", "larger", "smaller", "heavier", "lighter",
+                                                 "bigger",  "warmer", "hotter",  "colder",  "cooler"};
     std::optional<std::size_t> at;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;

@@ -200,5 +200,23 @@ TEST(Stp5Ask, PurposeClauseEndsTheAskedWords) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "warmer than 18.5 C", "colder than 2 C": a temperature's comparatives say
+// the side of a value, as "more than" does.
+TEST(Stp5Ask, TemperatureComparativesSayTheSide) {
+    const ReplyCase cases[] = {
+        {"Night temperatures in March are normally distributed with mean 4.2 C and standard deviation 2.1 C. What is "
+         "the probability that a March night is colder than 1 C?",
+         "SOLVED", "normal_probability_below", R"({"x":1,"mu":4.2,"sigma":2.1})"},
+        {"Night temperatures in March are normally distributed with mean 4.2 C and standard deviation 2.1 C. What is "
+         "the probability that a March night is warmer than 7 C?",
+         "SOLVED", "normal_probability_above", R"({"x":7,"mu":4.2,"sigma":2.1})"},
+        // Near miss: the spread is not stated.
+        {"Pool water averages 27.5 C and is roughly normally distributed. What's the chance it is warmer than 29 C "
+         "today?",
+         "NEEDS_INPUT", "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
