@@ -633,6 +633,16 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
         if (tokens[start].lower == "which" && word_is(tokens, begin, {"one", "ones"})) ++begin;
     } else {
         begin = past_politeness(tokens, start);
+        // "Since the answers are paired, is there ...": a clause of reason
+        // before the comma says why; the request comes after it.
+        if (word_is(tokens, begin, {"since", "because"}))
+            for (std::size_t k = begin + 1; k < tokens.size() && k <= begin + 12; ++k) {
+                if (is_sentence_mark(tokens[k].text) && tokens[k].text != ",") break;
+                if (tokens[k].text == ",") {
+                    begin = past_politeness(tokens, k + 1);
+                    break;
+                }
+            }
         if (begin >= tokens.size()) return std::nullopt;
         // "40th percentile of ...", "95% CI for ..." open with their number.
         const QuestionToken& t = tokens[begin];

@@ -218,5 +218,20 @@ TEST(Stp5Ask, TemperatureComparativesSayTheSide) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Since the scores are paired, is there a difference ...?": a clause of
+// reason before the comma asks for nothing; the request after it is read.
+TEST(Stp5Ask, ReasonClauseBeforeTheRequest) {
+    const ReplyCase cases[] = {
+        {"Forty tasters each judged two recipes of the same soup, one salted early and one salted late. 15 picked the "
+         "soup in both, 8 picked it in the early recipe only, 3 in the late recipe only, and 14 in neither. Since the "
+         "answers are paired, is there a real difference between the two recipes?",
+         "SOLVED", "mcnemar_test", R"({"table":[[15,8],[3,14]]})"},
+        // Near miss: "since" that dates a span opens no clause of reason.
+        {"Since 2019 our 6 taxis logged 14, 9, 11, 16, 12 and 10 breakdowns. What is the mean number of breakdowns?",
+         "SOLVED", "mean", R"({"x":[14,9,11,16,12,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
