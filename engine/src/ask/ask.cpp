@@ -2763,10 +2763,13 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
 // "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
 // 0 when neither or both are said), with the word that says it.
 std::pair<int, std::string> stated_side(Tokens tokens) {
-    static const WordSet* above_than = normalized_set(std::array<std::string_view, 11>{
-        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later"});
-    static const WordSet* below_than = normalized_set(std::array<std::string_view, 11>{
-        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner"});
+    // "warmer than 18.5 C", "colder than 2 C": a temperature's comparatives too.
+    static const WordSet* above_than = normalized_set(std::array<std::string_view, 13>{
+        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later",
+        "warmer", "hotter"});
+    static const WordSet* below_than = normalized_set(std::array<std::string_view, 13>{
+        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner",
+        "colder", "cooler"});
     static const WordSet* above_alone = normalized_set(std::array<std::string_view, 9>{
         "above", "over", "exceed", "exceeds", "exceeding", "beyond", "outlast", "outlasts", "outlive"});
     static const WordSet* below_alone = normalized_set(std::array<std::string_view, 4>{"below", "under", "within", "before"});
@@ -3067,9 +3070,10 @@ void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens
     for (std::size_t i = 0; i < tokens.size() && !back; ++i) {
         const std::string_view w = lower_word_at(tokens, i);
         const std::string before = i > 0 ? without_apostrophes(std::string(lower_word_at(tokens, i - 1))) : std::string();
-        const bool negated = is_one_of({"not", "never", "dont", "doesnt", "didnt", "wont", "without", "no"}, before) ||
+        // "none put back", "nothing put back": no draw goes back.
+        const bool negated = is_one_of({"not", "never", "dont", "doesnt", "didnt", "wont", "without", "no", "none", "nothing"}, before) ||
                              (i > 1 && is_one_of({"be", "being", "been"}, before) &&
-                              is_one_of({"not", "never"}, lower_word_at(tokens, i - 2)));
+                              is_one_of({"not", "never", "none", "nothing"}, lower_word_at(tokens, i - 2)));
         if (negated) continue;
         if (w == "replacement" && before == "with") back = true;
         if (is_one_of({"replacing", "replaced"}, w) && is_one_of({"each", "it", "them", "every"}, lower_word_at(tokens, i + 1))) back = true;
@@ -5067,10 +5071,77 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                                                      "affects", "affected", "sway", "swayed", "inflate", "inflated",
                                                      "count", "matter", "dominate", "influence", "influenced", "bias",
                                                      "biased", "throw", "spoil", "ruin", "wreck", "mess"};
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3 && !ends(k); ++k)
+        // "so I don't want those to skew things": the pull may come after a wish.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
             if (is_word(tokens[k]) &&
                 std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
                 return true;
+        return false;
+    };
+    // "9 bulbs burnt out at ..., except that the ones at 610 and 900 were
+    // taken out still working (censored)": beside follow-up events read,
+    // "except" names the censored times.
+    auto except_censored = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "except") return false;
+        const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            if (!v.is_array() || v.size() < 3) return false;
+            bool zero = false;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const json::Value& e = v.at(k);
+                if (!e.is_number()) return false;
+                const double x = e.if_number()->to_double();
+                if (x != 0 && x != 1) return false;
+                zero = zero || x == 0;
+            }
+            return zero;
+        });
+        if (!statuses) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 16; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") return false;
+            if (tokens[k].lower.starts_with("censor") || tokens[k].lower == "still") return true;
+        }
+        return false;
+    };
+    // "give me the geometric mean instead?": "instead" closing a clause just
+    // after this capability's own name says it is the method chosen.
+    auto chosen_instead = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "instead" || i == 0) return false;
+        if (i + 1 < tokens.size() && !(tokens[i + 1].text == "?" || tokens[i + 1].text == "." ||
+                                       tokens[i + 1].text == "!" || tokens[i + 1].lower == "please"))
+            return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> own = phrase_words(lower_text(p->name));
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 3 && is_word(tokens[k - 1]); --k, ++steps)
+            if (tokens[k - 1].lower.size() >= 4 &&
+                std::find(own.begin(), own.end(), tokens[k - 1].lower) != own.end())
+                return true;
+        return false;
+    };
+    // "a 3% chance that someone asks for a meal that was never ordered": a
+    // negation in a clause that describes a thing, after a chance is stated in
+    // the same sentence, says what the thing is and turns no event round.
+    auto describes_a_thing = [&](std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w != "not" && w != "never") return false;
+        std::size_t k = i;
+        for (std::size_t steps = 0; k > 0 && steps < 2 &&
+                                    is_one_of({"was", "were", "is", "are", "had", "has", "have", "been", "be", "did"},
+                                              lower_word_at(tokens, k - 1));
+             ++steps)
+            --k;
+        if (k == i || k < 2 || !is_one_of({"that", "which", "who"}, lower_word_at(tokens, k - 1))) return false;
+        const std::string_view noun = lower_word_at(tokens, k - 2);
+        if (noun.size() < 3 || is_stop_word(std::string(noun)) ||
+            is_one_of({"chance", "chances", "probability", "odds", "likelihood", "risk", "likely", "sure", "fact"}, noun))
+            return false;
+        for (std::size_t b = k - 2; b-- > 0;) {
+            const std::string& t = tokens[b].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") return false;
+            if (is_one_of({"chance", "probability", "odds", "likelihood"}, lower_word_at(tokens, b))) return true;
+        }
         return false;
     };
     for (Reading& r : readings) {
@@ -5078,7 +5149,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (names_the_other_category(r, i)) continue;
-            if (extremes_kept_out(r, i)) continue;
+            if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (names_the_group_who_did_not(r, i)) continue;

@@ -2085,6 +2085,63 @@ void read_censored_positions(ReadState& s) {
     }
 }
 
+// "Lengths: 7, 14, 22, 30, 48. The 22 and the 48 are still there
+// (censored)": times of the one list stated, named again after "the" and
+// followed by a word of censoring, are the censored ones; every other time is
+// an event. A time that is in the list twice, or not at all, leaves the
+// events unread.
+void read_censored_values(ReadState& s) {
+    const auto [open_times, events] = open_times_and_events(s);
+    if (events.size() != 1 || !open_times.empty()) return;
+    const ProcedureInput* times = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type != "vector" || &in == events.front() || !meaning_has(in, {"time"})) continue;
+        if (times) return;
+        times = &in;
+    }
+    if (!times || !s.placed.contains(times->symbol) || !s.placed.at(times->symbol).is_json()) return;
+    const json::Value& list = s.placed.at(times->symbol).as_json();
+    if (!list.is_array() || list.size() < 3) return;
+    static constexpr std::string_view kCensored[] = {"censored", "still", "withdrawn", "removed", "lost", "active"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !word_at(s, i - 1, "the")) continue;
+        std::vector<std::size_t> at;
+        std::size_t j = i;
+        while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < list.size()) {
+            at.push_back(j++);
+            if (j < s.n && s.tokens[j].text == ",") ++j;
+            if (word_at(s, j, "and")) ++j;
+            if (word_at(s, j, "the")) ++j;
+        }
+        bool censored = false;
+        for (std::size_t k = j; k < s.n && k < j + 5 && !sentence_end(s.tokens[k]); ++k)
+            if (is_word(s.tokens[k]) &&
+                std::find(std::begin(kCensored), std::end(kCensored), s.tokens[k].lower) != std::end(kCensored))
+                censored = true;
+        if (!censored) {
+            i = j;
+            continue;
+        }
+        if (at.size() >= list.size()) return;
+        std::vector<bool> e(list.size(), true);
+        for (std::size_t a : at) {
+            std::size_t matches = 0, where = 0;
+            for (std::size_t k = 0; k < list.size(); ++k)
+                if (const json::Number* num = list.at(k).if_number(); num && num->to_double() == s.tokens[a].value) {
+                    ++matches;
+                    where = k;
+                }
+            if (matches != 1 || !e[where]) return;
+            e[where] = false;
+        }
+        json::Value v = json::Value::array();
+        for (bool x : e) v.push_back(json::Value(x ? 1 : 0));
+        for (std::size_t a : at) s.used[a] = true;
+        s.place(events.front()->symbol, InputValue::of_json(v), v);
+        return;
+    }
+}
+
 // Follow-up times with censoring written as "+" after a time ("2, 4+, 5, 9+"):
 // each such run gives a times input its times and the events input beside it
 // 1 for an event and 0 for a "+".
@@ -2251,6 +2308,11 @@ void read_times_with_status_words(ReadState& s) {
     };
     bool censoring_said = false;
     for (std::size_t k = 0; k < s.n; ++k) censoring_said = censoring_said || s.tokens[k].lower.starts_with("censor");
+    std::size_t censored_brackets = 0;
+    for (std::size_t k = 1; k + 1 < s.n; ++k)
+        if (s.tokens[k - 1].kind == QuestionTokenKind::Number && s.tokens[k].text == "(" && among(k + 1, kCensored))
+            ++censored_brackets;
+    const bool censoring_in_brackets = censored_brackets >= 2;
     // The status after the time at j: 1 an event, 0 censored; and where it ends.
     auto status_after = [&](std::size_t j) -> std::optional<std::pair<int, std::size_t>> {
         std::size_t k = j + 1;
@@ -2272,6 +2334,9 @@ void read_times_with_status_words(ReadState& s) {
         }
         if (censored) return std::make_pair(0, k);
         if (event) return std::make_pair(1, k);
+        // "7 (retired), 10 (still working)": beside bracketed statuses of
+        // censoring, another bracketed status of a word or two is the event.
+        if (bracket && words <= 2 && censoring_in_brackets) return std::make_pair(1, k);
         return std::nullopt;
     };
     std::size_t pair = 0;
@@ -2379,7 +2444,16 @@ bool mark_censored_within(ReadState& s, const std::vector<CensoredRun>& runs, co
     }
     for (std::size_t c : back) s.used[c] = true;
     // A stated number of subjects equal to the list's length settles it; else ties stay possible.
-    bool counted = false;
+    // "The ones at 22, 40 and 25 are still ...", "those at 10 and 20": a run
+    // pointed back to by "the ones at" holds no new subjects.
+    const std::size_t b0 = back.front();
+    bool counted = b0 >= 3 && word_at(s, b0 - 1, "at") && (word_at(s, b0 - 2, "ones") || word_at(s, b0 - 2, "those")) &&
+                   (word_at(s, b0 - 2, "those") || word_at(s, b0 - 3, "the")) &&
+                   std::all_of(back.begin(), back.end(), [&](std::size_t c) {
+                       return std::count_if(all.begin(), all.end(), [&](std::size_t k) {
+                                  return s.tokens[k].value == s.tokens[c].value;
+                              }) == 1;
+                   });
     for (std::size_t i = 0; i < s.n && !counted; ++i)
         counted = s.tokens[i].kind == QuestionTokenKind::Number && !s.used[i] &&
                   s.tokens[i].value == static_cast<double>(all.size());
@@ -2465,6 +2539,18 @@ void read_censored_runs(ReadState& s) {
                 censored = true;
             // "the ones at 40 and 90 failed, the others were still running": the run is the events.
             break;
+        }
+        // "... the chance one is still working at 750 hours.": a lone time in
+        // the last sentence, after "at" or "beyond", is the time asked about.
+        if (at.size() == 1 && censored && i > 0 &&
+            (word_at(s, i - 1, "at") || word_at(s, i - 1, "beyond") || word_at(s, i - 1, "past") || word_at(s, i - 1, "after"))) {
+            bool last = true;
+            for (std::size_t k = j + 1; k + 1 < s.n && last; ++k) last = !sentence_end(s.tokens[k]);
+            if (last) {
+                after_last = j + 1;
+                i = j;
+                continue;
+            }
         }
         after_last = j + 1;
         i = j;
@@ -4413,6 +4499,8 @@ std::optional<double> shifted_to_own_bound(const Procedure& p, int strict, doubl
     return std::nullopt;
 }
 
+bool dates_something(const ReadState& s, std::size_t i);
+
 void read_count_phrases(ReadState& s) {
     for (std::size_t i = 0; i < s.n; ++i) {
         if (!free_number_at(s, i)) continue;
@@ -4430,6 +4518,8 @@ void read_count_phrases(ReadState& s) {
         if (!joined) continue;
         if (word_at(s, j, "the") || owner_of_total(s, j)) ++j;
         if (!free_number_at(s, j) || (j + 1 < s.n && s.tokens[j + 1].text == "%")) continue;
+        // "four markets in 1795": a year is no total.
+        if (in_form && dates_something(s, j)) continue;
         const ProcedureInput* count = only_input(s, is_count_input);
         const ProcedureInput* total = only_input(s, is_total_input);
         // "2,600 streetlights in 40 districts": a count larger than the number
@@ -7325,8 +7415,10 @@ void read_comparison_values(ReadState& s) {
     });
     if (!value) return;
     static constexpr std::string_view kBefore[] = {"above", "below", "exceed", "exceeds", "exceeding", "over", "under", "beyond"};
-    static constexpr std::string_view kThan[] = {"more", "less", "greater", "fewer", "lower", "higher", "longer",
-                                                 "shorter", "larger", "smaller", "heavier", "lighter", "bigger"};
+    // "warmer than 18.5 C": a temperature's comparatives place the value too.
+    static constexpr std::string_view kThan[] = {"more",    "less",   "greater", "fewer",   "lower",  "higher",
+                                                 "longer",  "shorter", "larger", "smaller", "heavier", "lighter",
+                                                 "bigger",  "warmer", "hotter",  "colder",  "cooler"};
     std::optional<std::size_t> at;
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
@@ -12172,6 +12264,14 @@ bool dates_something(const ReadState& s, std::size_t i) {
     auto dash = [&](std::size_t k) { return k < s.n && s.tokens[k].text == "-" && glued(k); };
     // The second year of a span, whole or cut to two digits.
     if (i >= 2 && dash(i - 1) && glued(i) && year(i - 2)) return true;
+    // "wheat sold at four markets in 1795 for ...": an older year after "in",
+    // with no count of things after it, dates what is told.
+    if (!year(i) && i >= 2 && word_at(s, i - 1, "in") && is_word(s.tokens[i - 2]) && s.tokens[i].text.size() == 4 &&
+        s.tokens[i].value >= 1500 && s.tokens[i].value < 1900 && s.tokens[i].value == std::trunc(s.tokens[i].value) &&
+        i + 1 < s.n && (s.tokens[i + 1].text == "," || s.tokens[i + 1].text == "." ||
+                        (is_word(s.tokens[i + 1]) && !plural_noun(s.tokens[i + 1]) &&
+                         !word_at(s, i + 1, "of") && !word_at(s, i + 1, "out"))))
+        return true;
     if (!year(i)) return false;
     if (dash(i + 1) && glued(i + 2) && i + 2 < s.n && s.tokens[i + 2].kind == QuestionTokenKind::Number) return true;
     if (i == 0) return false;
@@ -12281,6 +12381,85 @@ bool counts_things_aside(const ReadState& s, std::size_t i) {
 // where the data came from and counts nothing, so left unplaced it raises no
 // doubt. Only read once the alignment leaves it open, so a value asked for
 // ("surviving to year 5") is still placed first.
+// "relapsed (1) or censored (0): 1, 0, ...", "stopped (1) or still refilling
+// at last contact (0): 1, 0, ...", "(0 means
+// still running, so censored)": a key of the statuses that agrees with the
+// events read (1 the event, 0 still going) names no value. A key the other
+// way round, or after words that say no status, is left to be read.
+bool status_key_agrees(const ReadState& s, std::size_t i) {
+    auto censoring = [&](std::size_t k) {
+        return is_word(s.tokens[k]) && (s.tokens[k].lower == "still" || s.tokens[k].lower.starts_with("censor"));
+    };
+    const double x = s.tokens[i].value;
+    if (word_at(s, i + 1, "means")) {
+        bool said = false;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 16 && s.tokens[k].text != ")"; ++k) said = said || censoring(k);
+        return said == (x == 0);
+    }
+    if (i + 1 >= s.n || s.tokens[i + 1].text != ")") return false;
+    // The two keys in turn: "A (1) or B at last check (0)".
+    std::size_t one = s.n, zero = s.n;
+    for (std::size_t k = 1; k + 1 < s.n; ++k)
+        if (s.tokens[k - 1].text == "(" && s.tokens[k + 1].text == ")" && s.tokens[k].kind == QuestionTokenKind::Number) {
+            if (s.tokens[k].value == 1) one = k;
+            if (s.tokens[k].value == 0) zero = k;
+        }
+    if (one == s.n || zero == s.n || zero < one || zero - one > 14) return false;
+    // "censored (0)", or "still ... at last contact (0)", "still working when
+    // I stopped watching (0)": censoring said, or a status kept until the
+    // last look.
+    bool censored = false, still = false, last_look = false;
+    for (std::size_t k = one + 2; k + 1 < zero; ++k) {
+        censored = censored || (is_word(s.tokens[k]) && s.tokens[k].lower.starts_with("censor"));
+        still = still || word_at(s, k, "still");
+        last_look = last_look || (word_at(s, k, "at") && word_at(s, k + 1, "last")) || word_at(s, k, "when");
+    }
+    for (std::size_t k = one - 1; k-- > 0 && !sentence_end(s.tokens[k]) && s.tokens[k].text != ":";)
+        if (censoring(k)) return false;
+    return censored || (still && last_look);
+}
+
+// "our under-12 side", "heights of 11-year-old boys", "stopped (1) or
+// still going (0): 1, 0, ...", "the bills for flat 2": an age group, the
+// key of a code, or the number of a flat or room names what is meant and
+// counts nothing.
+bool names_an_age_group_code_or_place(const ReadState& s, std::size_t i) {
+    const QuestionToken& t = s.tokens[i];
+    const double x = t.value;
+    if (!(x >= 0 && x == std::trunc(x)) || t.text.find('.') != std::string::npos) return false;
+    auto glued = [&](std::size_t k) { return k < s.n && !s.tokens[k].space_before; };
+    auto text_at = [&](std::size_t k, std::string_view w) { return k < s.n && s.tokens[k].text == w; };
+    if (i >= 2 && text_at(i - 1, "-") && glued(i - 1) && glued(i) && (word_at(s, i - 2, "under") || word_at(s, i - 2, "over")) &&
+        (i + 1 >= s.n || is_word(s.tokens[i + 1])))
+        return true;
+    // A single "7-year-old car" may be the value a line predicts at; a group
+    // of them is who is measured.
+    if (text_at(i + 1, "-") && glued(i + 1) && glued(i + 2) && i + 2 < s.n && is_word(s.tokens[i + 2]) &&
+        only_input_with(s, {"value to predict at"}) == nullptr) {
+        const std::string& w = s.tokens[i + 2].lower;
+        for (std::string_view unit : {"year", "month", "week", "day"}) {
+            const std::string old = std::string(unit) + "-old";
+            if (w == old + "s" || (w == old && i + 3 < s.n && plural_noun(s.tokens[i + 3]))) return true;
+        }
+    }
+    // "founded in the 1850s": a decade.
+    if (t.text.size() == 4 && x >= 1000 && x < 2100 && std::fmod(x, 10.0) == 0 && text_at(i + 1, "s") && glued(i + 1))
+        return true;
+    if ((x == 0 || x == 1) && i >= 2 && text_at(i - 1, "(") && status_key_agrees(s, i)) return true;
+    static constexpr std::string_view kPlaces[] = {"flat", "apartment", "room", "ward", "platform", "gate",
+                                                   "plot", "cabin", "locker", "studio", "pitch", "court"};
+    if (x >= 1 && i >= 1 && is_word(s.tokens[i - 1]) &&
+        std::find(std::begin(kPlaces), std::end(kPlaces), s.tokens[i - 1].lower) != std::end(kPlaces) &&
+        (i < 2 || s.tokens[i - 2].kind != QuestionTokenKind::Number)) {
+        if (i + 1 >= s.n) return true;
+        const QuestionToken& next = s.tokens[i + 1];
+        if (is_word(next)) return is_stop_word(next.lower);
+        return next.text == "." || next.text == "?" || next.text == "," || next.text == "!" || next.text == ";" ||
+               next.text == ")";
+    }
+    return false;
+}
+
 bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     static constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "june", "july",
                                                    "august", "september", "october", "november", "december"};
@@ -12293,6 +12472,7 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     const double x = t.value;
     const bool whole = x >= 0 && x == std::trunc(x);
     if (dates_something(s, i) || counts_things_aside(s, i) || numbers_a_run_of_labels(s, i)) return true;
+    if (names_an_age_group_code_or_place(s, i)) return true;
     // "my '58 Jaguar", "a '67 Mustang": a year cut to two digits after an
     // apostrophe dates the thing named and counts nothing.
     if (whole && t.text.size() == 2 && i > 0 && !t.space_before && s.tokens[i - 1].text == "'" &&
@@ -14359,10 +14539,12 @@ bool states_a_chance_by_number(const ReadState& s) {
         if (next == "%" || next == "percent" || next == "chance" || next == "probability") return true;
         // "1 in 6" is a chance; "5 in one hour", "3 in a week" count over a stretch.
         if (next == "in" && !stretch_of_time_at(s, i + 2)) return true;
-        // "with probability 0.03 per day", "a chance of 0.1 each time".
+        // "with probability 0.03 per day", "a chance of 0.1 each time"; "the
+        // probability that 7 or more turn up" asks about a count.
         for (std::size_t k = i >= 2 ? i - 2 : 0; k < i; ++k)
-            if (word_at(s, k, "probability") || word_at(s, k, "chance") || word_at(s, k, "prob") ||
-                word_at(s, k, "likelihood") || word_at(s, k, "odds"))
+            if ((word_at(s, k, "probability") || word_at(s, k, "chance") || word_at(s, k, "prob") ||
+                 word_at(s, k, "likelihood") || word_at(s, k, "odds")) &&
+                !(k + 1 == i - 1 && word_at(s, i - 1, "that")))
                 return true;
     }
     return false;
@@ -17506,6 +17688,26 @@ bool says_none_of_counted(const ReadState& s) {
     return false;
 }
 
+// "How many parents do I need to survey ...?": a size asked tells a
+// capability that gives a required size from a sibling that gives none,
+// whatever keyword of the sibling's the setting says ("within 6 points").
+bool size_asked_tells(const ReadState& s, const Procedure& sib) {
+    if (!asks_main_size(s)) return false;
+    // A spread stated ("the sd is about 0.6") is of a size this capability
+    // may not take; then the sibling's doubt stays.
+    const bool takes_spread = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"standard deviation"});
+    });
+    for (std::size_t i = 0; i < s.n && !takes_spread; ++i)
+        if (word_at(s, i, "sd") || word_at(s, i, "sigma") || word_at(s, i, "σ") || word_at(s, i, "variance") ||
+            word_at(s, i, "spread") || (word_at(s, i, "standard") && word_at(s, i + 1, "deviation")))
+            return false;
+    return std::none_of(sib.outputs.begin(), sib.outputs.end(), [](const ProcedureOutput& o) {
+        const std::vector<std::string> m = phrase_words(lower_text(o.meaning));
+        return std::find(m.begin(), m.end(), "size") != m.end();
+    });
+}
+
 void check_siblings(ReadState& s) {
     const Procedure& p = s.procedure;
     InputSignature all = collect_input_kinds(p.inputs, false);
@@ -17608,7 +17810,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
             rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
-            (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib));
+            (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib)) ||
+            size_asked_tells(s, *sib);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -18275,6 +18478,29 @@ bool names_things_sorted_by_own_word(const ReadState& s, const std::string& nn, 
     return false;
 }
 
+// "is the 6th book I open", "on the third call": beside a capability of
+// trial numbers, the thing after the ordinal names the trial, not a result.
+bool names_the_numbered_trial(const ReadState& s, const std::string& nn) {
+    if (std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                     [](const ProcedureInput& in) { return meaning_has(in, {"trial number"}); }))
+        return false;
+    static constexpr std::string_view kWords[] = {"second", "third",  "fourth", "fifth", "sixth",
+                                                  "seventh", "eighth", "ninth",  "tenth"};
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const bool digits = i >= 2 && is_ordinal_suffix(s.tokens, i - 1) && s.tokens[i - 2].kind == QuestionTokenKind::Number;
+        const bool spelled = is_word(s.tokens[i - 1]) &&
+                             std::find(std::begin(kWords), std::end(kWords), s.tokens[i - 1].lower) != std::end(kWords);
+        if (!digits && !spelled) continue;
+        if (normalize_word(s.tokens[i].lower) == nn) return true;
+        // "the 6th book I open": the verb of the clause after it tells the trial too.
+        if (word_among(s, i + 1, {"i", "we", "you", "he", "she", "they"}) && i + 2 < s.n && is_word(s.tokens[i + 2]) &&
+            normalize_word(s.tokens[i + 2].lower) == nn)
+            return true;
+    }
+    return false;
+}
+
 // "fair die, chance the first six ...", "an unbiased coin": the device named
 // fair sets the chance of each trial, and asks for nothing.
 bool names_a_fair_device(const ReadState& s, const std::string& nn) {
@@ -18561,7 +18787,9 @@ void read_asked_phrase(ReadState& s) {
                     break;
                 }
             if (says_a_setting(p, h)) continue;
-            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v)) continue;
+            if (names_a_fair_device(s, nn) || names_things_sorted_by_own_word(s, nn, v) ||
+                names_the_numbered_trial(s, nn))
+                continue;
             if ((writes_system_reliability(h) || writes_system_reliability(nn)) &&
                 asks_system_reliability_by_symbol(s))
                 continue;
@@ -20128,6 +20356,16 @@ void check_first_success_on_numbered_trial(ReadState& s) {
                std::find(std::begin(kOrdinals), std::end(kOrdinals), s.tokens[k].lower) != std::end(kOrdinals);
     };
     auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
+    // "the first one who buys is the 5th person I see": the first success is
+    // a trial told by its number.
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, "first")) continue;
+        for (std::size_t k = i + 1; k + 2 < s.n && k <= i + 8 && !sentence_end(s.tokens[k]); ++k)
+            if (word_among(s, k, {"is", "was", "be"}) && word_at(s, k + 1, "the") && ordinal(k + 2)) {
+                s.doubt("the question asks on which trial the first success comes, not whether one comes");
+                return;
+            }
+    }
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!word_at(s, i, "first") || number_or_spelled(s, i + 1)) continue;
         for (std::size_t k = i + 1; k + 1 < s.n && k <= i + 12 && !sentence_end(s.tokens[k]); ++k) {
@@ -20259,6 +20497,17 @@ const char* label_word_slipped(std::string_view w) {
         {"significnce", "significance"}, {"powr", "power"},          {"alpah", "alpha"}};
     for (const auto& [slip, word] : kSlips)
         if (w == slip) return word;
+    // "significnace", "confidnece": two letters of a long label word swapped.
+    static constexpr const char* kLong[] = {"confidence", "significance", "proportion", "margin", "sample", "samples"};
+    for (const char* word : kLong) {
+        const std::string_view l = word;
+        if (w.size() != l.size() || w == l) continue;
+        std::size_t first = 0;
+        while (w[first] == l[first]) ++first;
+        if (first + 1 < w.size() && w[first] == l[first + 1] && w[first + 1] == l[first] &&
+            w.substr(first + 2) == l.substr(first + 2))
+            return word;
+    }
     return nullptr;
 }
 
@@ -20395,6 +20644,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_period_range_as_first_list(s);
     set_aside_value_asked_as_outlier(s);
     read_censored_positions(s);
+    read_censored_values(s);
     read_stated_correlation(s);
     read_count_tables(s);
     read_respective_values(s);

@@ -28,12 +28,13 @@ constexpr std::array<std::string_view, 51> kCheckWords = {
     "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two", "three"};
 
 // "since"/"because" open a reason ("use Kruskal-Wallis since the times aren't normal").
-constexpr std::array<std::string_view, 58> kPhraseStopWords = {
+// "so" opens a clause of purpose ("the 10% trimmed mean so they cancel out").
+constexpr std::array<std::string_view, 59> kPhraseStopWords = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from", "of",
     "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than", "and", "or",
     "am", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could", "must",
     "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus", "vs", "into",
-    "onto", "through", "since", "because"};
+    "onto", "through", "since", "because", "so"};
 
 constexpr std::array<std::string_view, 16> kQuestionVerbs = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
@@ -632,6 +633,16 @@ std::optional<std::size_t> asked_phrase_start(Tokens tokens) {
         if (tokens[start].lower == "which" && word_is(tokens, begin, {"one", "ones"})) ++begin;
     } else {
         begin = past_politeness(tokens, start);
+        // "Since the answers are paired, is there ...": a clause of reason
+        // before the comma says why; the request comes after it.
+        if (word_is(tokens, begin, {"since", "because"}))
+            for (std::size_t k = begin + 1; k < tokens.size() && k <= begin + 12; ++k) {
+                if (is_sentence_mark(tokens[k].text) && tokens[k].text != ",") break;
+                if (tokens[k].text == ",") {
+                    begin = past_politeness(tokens, k + 1);
+                    break;
+                }
+            }
         if (begin >= tokens.size()) return std::nullopt;
         // "40th percentile of ...", "95% CI for ..." open with their number.
         const QuestionToken& t = tokens[begin];
@@ -1058,11 +1069,18 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
     const std::string name = lower_text(procedure.name);
     if (name.find("exponential") == std::string::npos || name.find("above") == std::string::npos) return false;
-    if (tokens[i].lower != "without") return false;
+    // "without a call", "without losing one", "with no call at all": the
+    // stretch passes with none of the events waited for.
     const std::size_t j = i + 1;
-    if (j + 1 >= tokens.size() || !(tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any") ||
-        tokens[j + 1].kind != QuestionTokenKind::Word)
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
+    if (tokens[i].lower == "without") {
+        const bool article = tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any";
+        if (article && (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word)) return false;
+        if (!article && !tokens[j].lower.ends_with("ing")) return false;
+    } else if (tokens[i].lower != "no" || i == 0 || tokens[i - 1].lower != "with" || tokens[j].lower.size() < 3 ||
+               is_stop_word(tokens[j].lower)) {
         return false;
+    }
     // "more than 30 days", "longer than 200 seconds", "over 2 hours" just before.
     for (std::size_t k = i, steps = 0; k > 0 && steps < 5; --k, ++steps) {
         const QuestionToken& t = tokens[k - 1];
