@@ -6700,7 +6700,7 @@ TEST(StatisticsAsk, EverydayQuestionsAroundStatisticsWordsAreNotRead) {
          "SOLVED", "normal_probability_below", nullptr},
         {"Tyre pressures read 31, 33, 29 and 32 psi. What is their mean?", "SOLVED", "mean", nullptr},
         {"We want the result within 3 percentage points at 95% confidence. How many voters do we need to ask?",
-         "NEEDS_INPUT", "sample_size_proportion", nullptr},
+         "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
