@@ -17447,7 +17447,9 @@ bool margin_said_within(const ReadState& s, const Procedure& p, const Procedure&
 // "within ±4%", "to within 3 percentage points": a margin of error written
 // as a percentage, with no standard deviation said, is a margin of a
 // proportion, not of a mean in its units.
-bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib) {
+// With `points_only`, only "4 points" or "4 percentage points" counts: points
+// of a percentage are a proportion's margin whatever else the sibling's words say.
+bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib, bool points_only) {
     auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
     auto of_proportion = [](const ProcedureInput& in) { return meaning_has(in, {"as a proportion"}); };
     const ProcedureInput* own = nullptr;
@@ -17466,7 +17468,7 @@ bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, con
         const std::string& w = s.tokens[i].lower;
         if (w == "sd" || w == "sigma" || w == "σ" || w == "variance" || (w == "standard" && word_at(s, i + 1, "deviation")))
             return false;
-        if (s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
+        if (!points_only && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
             std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12)
             percent = true;
         // "the satisfaction percentage to within 4 points": points of a percentage named.
@@ -17904,7 +17906,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
-            (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) || margin_said_within(s, p, *sib) ||
+            (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
+            percent_margin_tells_proportion(s, p, *sib, true) || margin_said_within(s, p, *sib) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||

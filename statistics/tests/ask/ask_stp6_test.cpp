@@ -69,6 +69,10 @@ TEST(EverydayUseAsk, MarginSaidWithinInPoints) {
         {"We want to poll members about a new logo. How many do we need to ask to be within 5 percentage points and "
          "90% confident?",
          "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.9})"},
+        // Points of a percentage tell a proportion's size from a mean's, whatever else is said.
+        {"We check hand washing on the ward; last check it was about 65%. How many observations do we need for the "
+         "95% confidence interval to be within 5 percentage points?",
+         "SOLVED", "sample_size_proportion", R"({"margin":0.05,"confidence":0.95,"p":0.65})"},
         {"How many parcels must I weigh so I'm 95% sure my average is within 0.2 kg of the true one? the typical "
          "spread (sd) is about 0.9 kg",
          "SOLVED", "sample_size_mean", R"({"sigma":0.9,"margin":0.2,"confidence":0.95})"},
