@@ -10052,35 +10052,6 @@ void reclaim_list_sizes(ReadState& s) {
     s.reading.unread -= std::min(s.reading.unread, reclaimed);
 }
 
-// "for 10 of my patients: 3, 5, ...", "Six of us each scored ...", "Eight
-// teams ...": a count of the things or people whose values a placed list or
-// table holds, one per value or per row, only describes that data. Only when
-// every required input is placed, so no value a reading needs is set aside.
-void set_aside_count_of_listed_things(ReadState& s) {
-    for (const ProcedureInput& in : s.procedure.inputs)
-        if (in.required && !s.placed.contains(in.symbol)) return;
-    std::vector<double> sizes;
-    for (const auto& kv : s.placed) {
-        if (kv.second.kind() != InputValue::Kind::Json) continue;
-        const json::Value& v = kv.second.as_json();
-        if (v.is_array() && v.size() >= 3) sizes.push_back(static_cast<double>(v.size()));
-    }
-    if (sizes.empty()) return;
-    for (std::size_t i = 0; i + 1 < s.n; ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
-        if (is_ordinal_suffix(s.tokens, i + 1) || std::find(sizes.begin(), sizes.end(), t.value) == sizes.end()) continue;
-        if (i > 0 && (s.tokens[i - 1].text == "=" || s.tokens[i - 1].kind == QuestionTokenKind::Number)) continue;
-        // "of us", "of my patients", or the plural things counted ("tasters", "new cups").
-        bool counts = word_at(s, i + 1, "of") && i + 2 < s.n && is_word(s.tokens[i + 2]) &&
-                      (word_at(s, i + 2, "us") || word_at(s, i + 2, "my") || word_at(s, i + 2, "our") ||
-                       word_at(s, i + 2, "the") || word_at(s, i + 2, "them") || word_at(s, i + 2, "these"));
-        for (std::size_t k = i + 1; !counts && k < s.n && k <= i + 2 && is_word(s.tokens[k]); ++k)
-            if (plural_noun(s.tokens[k])) counts = true;
-        if (counts) s.used[i] = true;
-    }
-}
-
 // "the expected 9:3:3:1 ratio", "weights in the ratio 2:3:5": numbers joined
 // by colons are the relative proportions or weights of a list input.
 void read_ratio_notation(ReadState& s) {
@@ -15363,32 +15334,6 @@ bool errors_counted_not_a_margin(const ReadState& s, const std::string& target) 
     return counted;
 }
 
-// "the estimate of surviving to 18 months", "the proportion surviving at 30
-// days": the verb of the main result's name ("survival") asks for it as the
-// noun would.
-std::optional<std::string> result_named_by_its_verb(const ReadState& s) {
-    const ProcedureOutput* o = output_of(s.procedure, s.procedure.primary);
-    if (!o) return std::nullopt;
-    const std::string noun = lower_text(o->symbol);
-    if (char_count(noun) < 6 || noun.find('_') != std::string::npos) return std::nullopt;
-    std::vector<QuestionToken> said(s.tokens.begin(), s.tokens.end());
-    bool changed = false;
-    for (QuestionToken& t : said) {
-        if (!is_word(t)) continue;
-        for (std::string_view end : {"ing", "es", "ed", "e", "s"}) {
-            if (!t.lower.ends_with(end)) continue;
-            const std::string stem = t.lower.substr(0, t.lower.size() - end.size());
-            if (char_count(stem) >= 5 && noun.starts_with(stem) && noun.size() - stem.size() <= 3 && noun != t.lower) {
-                t.lower = t.text = noun;
-                changed = true;
-            }
-            break;
-        }
-    }
-    if (!changed) return std::nullopt;
-    return read_asked_output(s.procedure, Tokens(said));
-}
-
 // "Give me a 10% trimmed mean so the two long ones don't drag it up", "...
 // instead of the plain average": a clause of purpose or contrast after the
 // request says why it is asked; the words before it are the request.
@@ -15444,7 +15389,6 @@ void read_target(ReadState& s) {
         }
         if (changed) s.reading.target = read_asked_output(s.procedure, Tokens(corrected));
     }
-    if (!s.reading.target) s.reading.target = result_named_by_its_verb(s);
     if (!s.reading.target) s.reading.target = output_named_by_moment(s);
     if (!s.reading.target && states_own_probability(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
     if (!s.reading.target && calls_own_function(s.procedure, s.tokens)) s.reading.target = s.procedure.primary;
@@ -20824,7 +20768,6 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_count_from_share_of_size(s);
     set_aside_estimate_restating_counts(s);
     set_aside_difference_restating_effect(s);
-    set_aside_count_of_listed_things(s);
     // The words of the question as written, from here on.
     s.tokens = tokens;
     if (s.n != tokens.size()) to_written_places(s, origin);

@@ -1,9 +1,9 @@
 // The question reader on ways of writing that held back a right reading: an
 // everyday use of a word some capability is named by, "no" joined to a noun,
 // a clause of purpose after the request, a margin said "within" in points, a
-// chance written as a decimal, values sharing one unit, the count of the
-// things a list holds, McNemar's table in words, an average over a count, a
-// rank order "1 to N", the usual value as a mean and a superlative key.
+// chance written as a decimal, values sharing one unit, McNemar's table in
+// words, an average over a count, a rank order "1 to N", the usual value as a
+// mean and a superlative key.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -150,13 +150,13 @@ TEST(EverydayUseAsk, AveragesOverCountsAndTimesChosen) {
 }
 
 // "in order 1 to N" beside one list of N values is the other list of a rank
-// correlation; ranks written out stay as written; "(1 = fastest)" keys them.
+// correlation; ranks written out stay as written; "(1 = tidiest)" keys them.
 TEST(EverydayUseAsk, RankOrderOneToN) {
     const ReplyCase cases[] = {
         {"Six wines, listed in the judges' order 1 to 6, sit at price positions 2, 1, 4, 3, 6, 5. Compute Kendall's "
          "tau between the two rankings.",
          "SOLVED", "kendall_tau", R"({"x":[1,2,3,4,5,6],"y":[2,1,4,3,6,5]})"},
-        {"Eight bakers were ranked for speed (1 = fastest). Their loaves per hour, in rank order 1 to 8, were 30, 28, "
+        {"Eight bakers were ranked for tidiness (1 = tidiest). Their loaves per hour, in rank order 1 to 8, were 30, 28, "
          "27, 25, 26, 20, 22, 18. Calculate Spearman's rank correlation between rank and loaves.",
          "SOLVED", "spearman_correlation", R"({"x":[1,2,3,4,5,6,7,8],"y":[30,28,27,25,26,20,22,18]})"},
         {"Five runners were ranked for stamina (1 = strongest). Their best times in order were 31, 33, 32, 35, 36 "
