@@ -2988,11 +2988,11 @@ bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t
 // names a thing or a group of the user's; it negates nothing the reader
 // reads. "no-more-than" or "no-less" still say a bound.
 bool joined_negation_names_a_thing(std::string_view word) {
-    const std::vector<std::string> parts = split_at(std::string(word), '-');
-    if (parts.size() != 2 || parts[0] != "no" || parts[1].size() < 3) return false;
+    const std::vector<std::string> halves = split_at(std::string(word), '-');
+    if (halves.size() != 2 || halves[0] != "no" || halves[1].size() < 3) return false;
     for (std::string_view bound : {"more", "less", "fewer", "greater", "higher", "lower", "longer", "later", "earlier",
                                    "sooner", "bigger", "smaller", "larger", "different", "difference", "change", "effect"})
-        if (parts[1] == bound) return false;
+        if (halves[1] == bound) return false;
     return true;
 }
 
