@@ -3062,6 +3062,52 @@ void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std:
         }
 }
 
+// "6 went from yes to no, 23 said no both times", "4 could before but not
+// after", "18 could not either time": beside a table read, "no" near the
+// "yes" it answers, or "not" before a time of a paired answer, names a cell
+// of the table; it turns nothing round.
+bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i) {
+    const bool table = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+        const json::Value v = input_value_to_json(in.value);
+        return v.is_array() && v.size() == 2 && v.at(0).is_array() && v.at(0).size() == 2;
+    });
+    if (!table) return false;
+    auto ends = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    const std::string& w = tokens[i].lower;
+    // "16 liked neither": the last cell, said right after its count.
+    if (w == "neither")
+        for (std::size_t k = i; k > 0 && k + 3 > i; --k)
+            if (std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), k - 1)) return true;
+    if (w == "no") {
+        for (std::size_t k = i; k > 0 && k + 4 > i && !ends(k - 1); --k)
+            if (tokens[k - 1].lower == "yes") return true;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
+            if (tokens[k].lower == "yes") return true;
+        return false;
+    }
+    if (w != "not") return false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2 && !ends(k); ++k) {
+        const std::string& t = tokens[k].lower;
+        if (t == "before" || t == "after" || t == "either" || t == "both" || t == "neither") return true;
+    }
+    return false;
+}
+
+// "a no-show", "the no-nap days", "a no-claims bonus": "no" joined to a noun
+// names a thing or a group of the user's; it negates nothing the reader
+// reads. "no-more-than" or "no-less" still say a bound.
+bool joined_negation_names_a_thing(std::string_view word) {
+    const std::vector<std::string> halves = split_at(std::string(word), '-');
+    if (halves.size() != 2 || halves[0] != "no" || halves[1].size() < 3) return false;
+    for (std::string_view bound : {"more", "less", "fewer", "greater", "higher", "lower", "longer", "later", "earlier",
+                                   "sooner", "bigger", "smaller", "larger", "different", "difference", "change", "effect"})
+        if (halves[1] == bound) return false;
+    return true;
+}
+
 // "with replacement", "putting each one back before the next": draws put
 // back are independent trials, which a capability named for sampling without
 // replacement does not take.
@@ -5061,7 +5107,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             return t == "." || t == "?" || t == "!" || t == ";" || t == ":";
         };
         bool purpose = false;
-        for (std::size_t k = i, steps = 0; k > 0 && steps < 7 && !ends(k - 1); --k, ++steps)
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 10 && !ends(k - 1); --k, ++steps)
             if (is_word(tokens[k - 1]) && (tokens[k - 1].lower == "so" || tokens[k - 1].lower == "that" ||
                                            tokens[k - 1].lower == "which"))
                 purpose = true;
@@ -5150,6 +5196,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
+            if (joined_negation_names_a_thing(tokens[i].lower) || names_a_cell_of_paired_answers(tokens, r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (names_the_group_who_did_not(r, i)) continue;

@@ -4073,6 +4073,143 @@ bool level_after_values(const ReadState& s, std::size_t k) {
     });
 }
 
+bool free_number_at(const ReadState& s, std::size_t i);
+
+// "In rank order 1 to 7 their takings were $1850, $2100, ...", "eight
+// teams, listed in scrim order 1 to 8, sit at positions 3, 1, 2, ...": "1 to
+// N" after a word of order, N the length of the one list read, is the other
+// list of a rank correlation, 1, 2, ..., N, and comes first; which comes
+// first does not change a correlation.
+void read_rank_order_range(ReadState& s) {
+    const std::string name = lower_text(s.procedure.name);
+    if (name.find("correlation") == std::string::npos && name.find("kendall") == std::string::npos) return;
+    std::vector<const ProcedureInput*> lists;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector") lists.push_back(&in);
+    if (lists.size() != 2 || s.placed.contains(lists[1]->symbol)) return;
+    auto it = s.placed.find(lists[0]->symbol);
+    if (it == s.placed.end() || it->second.kind() != InputValue::Kind::Json) return;
+    const json::Value data = it->second.as_json();
+    if (!data.is_array() || data.size() < 3 || array_depth(data) != 1) return;
+    const double n = static_cast<double>(data.size());
+    static constexpr std::string_view kOrder[] = {"order", "rank", "ranks", "ranked", "ranking", "position",
+                                                  "positions", "numbered", "place", "places"};
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (!free_number_at(s, i) || s.tokens[i].value != 1.0 || !word_at(s, i + 1, "to") || !free_number_at(s, i + 2) ||
+            s.tokens[i + 2].value != n)
+            continue;
+        bool order = false;
+        for (std::size_t k = i; k-- > 0 && k + 3 >= i;)
+            if (is_word(s.tokens[k]) && std::find(std::begin(kOrder), std::end(kOrder), s.tokens[k].lower) != std::end(kOrder))
+                order = true;
+        if (!order) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    std::optional<json::Value> written;
+    if (auto w = s.written.find(lists[0]->symbol); w != s.written.end()) written = w->second;
+    s.place(lists[1]->symbol, InputValue::of_json(data), std::move(written));
+    json::Value ranks = json::Value::array(), as_written = json::Value::array();
+    for (int r = 1; r <= static_cast<int>(n); ++r) {
+        ranks.push_back(json::Value(static_cast<double>(r)));
+        as_written.push_back(json::Value(r));
+    }
+    s.place(lists[0]->symbol, InputValue::of_json(std::move(ranks)), std::move(as_written));
+    s.used[*at] = s.used[*at + 2] = true;
+}
+
+// "13 said yes both times, 6 went from yes to no, 18 from no to yes and 23
+// said no both times", "22 passed both times, 9 only with the old one, 19
+// only with the new one and 10 failed both": four counts of paired outcomes,
+// the first and the last said of both times and the middle two not, are the
+// paired table in the order written. The two middle cells, told apart by
+// order alone, weigh the same in the test. A total first, their sum, is set aside.
+void read_paired_outcome_counts(ReadState& s) {
+    const ProcedureInput* table = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "matrix" && meaning_has(in, {"paired counts"})) table = &in;
+    if (!table || s.placed.contains(table->symbol)) return;
+    std::vector<std::size_t> at, spelled;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        // "the three main risk factors": a count said in words is no cell,
+        // though it may be the total ("Sixty regulars").
+        if (t.kind != QuestionTokenKind::Number || s.used[i]) continue;
+        if (s.spelled[i]) {
+            spelled.push_back(i);
+            continue;
+        }
+        if (!(t.value >= 0 && t.value == std::trunc(t.value)) || percent_mark(s, i) > 0 || is_ordinal_suffix(s.tokens, i + 1))
+            return;
+        at.push_back(i);
+    }
+    std::optional<std::size_t> total;
+    if (at.size() == 4)
+        for (std::size_t k : spelled)
+            if (s.tokens[k].value ==
+                s.tokens[at[0]].value + s.tokens[at[1]].value + s.tokens[at[2]].value + s.tokens[at[3]].value)
+                total = k;
+    if (at.size() == 5 && s.tokens[at[0]].value ==
+                              s.tokens[at[1]].value + s.tokens[at[2]].value + s.tokens[at[3]].value + s.tokens[at[4]].value) {
+        total = at[0];
+        at.erase(at.begin());
+    }
+    if (at.size() != 4) return;
+    auto both_said = [&](std::size_t from, std::size_t to) {
+        for (std::size_t k = from + 1; k < to && k < s.n; ++k) {
+            if (sentence_end(s.tokens[k])) return false;
+            if (word_at(s, k, "both") || word_at(s, k, "either") || word_at(s, k, "neither")) return true;
+        }
+        return false;
+    };
+    if (!both_said(at[0], at[1]) || !both_said(at[3], s.n) || both_said(at[1], at[2]) || both_said(at[2], at[3])) return;
+    std::vector<std::size_t> taken = at;
+    if (total) {
+        s.used[*total] = true;
+        taken.push_back(*total);
+    }
+    std::sort(taken.begin(), taken.end());
+    place_table(s, *table, {{at[0], at[1]}, {at[2], at[3]}}, taken);
+}
+
+// "the first at 40 mph, the second at 55 mph and the last at 28 mph", "5 km
+// on Monday, 8 km on Wednesday and 6 km on Friday": three or more values each
+// written with the same unit, the question's only free numbers, are the one
+// list a capability of a single list takes, whatever words stand between.
+void read_values_of_one_unit(ReadState& s) {
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (in.type == "vector" && !list) list = &in;
+        else if (in.required || in.type == "vector") return;
+    }
+    if (!list || s.placed.contains(list->symbol)) return;
+    // Only where the question names the capability in full ("the harmonic mean
+    // of those speeds"): lengths or weights with units are often no data at all.
+    // A name of one word ("Range") says too little.
+    std::size_t name_words = 0;
+    for (const std::string& w : split_at(lower_text(s.procedure.name), ' ')) {
+        if (w.empty() || is_stop_word(w)) continue;
+        if (!s.qn.contains(normalize_word(w))) return;
+        ++name_words;
+    }
+    if (name_words < 2) return;
+    std::vector<std::size_t> at;
+    std::string unit;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        // "three legs": a count said in words is no value of the list.
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (is_ordinal_suffix(s.tokens, i + 1) || percent_mark(s, i) > 0) return;
+        const std::optional<UnitText> u = read_unit_text(s.tokens, i);
+        if (!u || u->text.empty() || (!unit.empty() && lower_text(u->text) != unit)) return;
+        unit = lower_text(u->text);
+        at.push_back(i);
+    }
+    if (at.size() < 3) return;
+    place_as_list(s, *list, at);
+}
+
 void read_outcome_word_rows(ReadState& s);
 
 void read_lists(ReadState& s) {
@@ -5725,6 +5862,41 @@ void read_fraction_chances(ReadState& s) {
     const double chance = s.tokens[*at].value / s.tokens[*at + 2].value;
     s.place(p->symbol, InputValue::real(chance), json::Value::from_double(chance));
     s.used[*at] = s.used[*at + 1] = s.used[*at + 2] = true;
+}
+
+// "there is a 0.15 chance she eats it", "P(win) = 0.05 each week", "p(hole
+// a putt) = 0.12": a decimal below one written as a chance, or set equal to
+// the chance of an event named in words, is the chance on one trial. Two
+// such values are not guessed between.
+void read_decimal_chances(ReadState& s) {
+    const ProcedureInput* p = trial_chance_input(s);
+    if (!p || s.placed.contains(p->symbol)) return;
+    auto chance_at = [&](std::size_t i) {
+        return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value > 0 && s.tokens[i].value < 1;
+    };
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i + 1 < s.n; ++i) {
+        if (!chance_at(i)) continue;
+        bool said = (word_at(s, i - 1, "a") || word_at(s, i - 1, "an")) &&
+                    (word_at(s, i + 1, "chance") || word_at(s, i + 1, "probability"));
+        if (!said && s.tokens[i - 1].text == "=" && i >= 4 && s.tokens[i - 2].text == ")") {
+            // Back to the bracket's opening: words of an event, no sign of a value.
+            std::size_t k = i - 3;
+            bool words = false;
+            while (k > 0 && s.tokens[k].text != "(") {
+                if (is_word(s.tokens[k])) words = true;
+                else if (s.tokens[k].kind != QuestionTokenKind::Number) break;
+                --k;
+            }
+            said = words && s.tokens[k].text == "(" && k > 0 && (word_at(s, k - 1, "p") || word_at(s, k - 1, "pr"));
+        }
+        if (!said) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at) return;
+    place_number(s, *p, *at, s.tokens[*at].value, true);
+    s.used[*at] = true;
 }
 
 // "a fair coin" (one half) or "a fair die" (one in six): the chance of the
@@ -9301,6 +9473,8 @@ void read_value_pairs(ReadState& s) {
         if ((w == "counts" || w == "count" || w == "counting" || w == "worth" || w == "weighted") && weights) return "with";
         // "$46 for 12 hours, $62 for 9 hours": a price or rate paid for an amount, the amount its weight.
         if (w == "for" && weights) return "with";
+        // "4.5 stars over 12 shifts, 3.8 over 20": an average over the count it was taken over.
+        if (w == "over" && weights) return "with";
         return w == "with" || w == "in" || w == "at" || w == "up" ? w : std::string();
     };
     // The number after `from` past a gap of at most `most` tokens without
@@ -9340,8 +9514,9 @@ void read_value_pairs(ReadState& s) {
     // a count followed by "times" is the frequency of the value before it,
     // whatever words stand between them.
     // A count of one says "time": "score 5 appears 1 time".
+    // Beside weights too: "Basic ($4,150) 18 times" weighs the price by how often it was chosen.
     auto times_after = [&](std::size_t k) {
-        return counts && k + 1 < s.n &&
+        return (counts || weights) && k + 1 < s.n &&
                (word_at(s, k + 1, "times") || (word_at(s, k + 1, "time") && s.tokens[k].value == 1.0)) &&
                s.tokens[k].value == std::trunc(s.tokens[k].value);
     };
@@ -11814,6 +11989,11 @@ void read_mean_and_value_left_for_z_score(ReadState& s) {
             if (sentence_end(s.tokens[k]) || s.tokens[k].kind == QuestionTokenKind::Number) return false;
             for (std::string_view w : {"mean", "average", "averages", "avg", "centred", "centered", "mu", "μ"})
                 if (word_at(s, k, w)) return true;
+            // "the crew's usual is 52 a day": the usual value is the mean, not a usual spread.
+            if (word_at(s, k, "usual") && !word_at(s, k + 1, "spread") && !word_at(s, k + 1, "sd") &&
+                !word_at(s, k + 1, "deviation") && !word_at(s, k + 1, "standard") && !word_at(s, k + 1, "variation") &&
+                !word_at(s, k + 1, "range"))
+                return true;
         }
         return false;
     };
@@ -12489,9 +12669,15 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
     {
         static constexpr std::string_view kEnds[] = {"best", "worst", "highest", "lowest", "top", "bottom",
                                                      "most", "least", "fastest", "slowest", "favourite", "favorite"};
+        // Any superlative keys an end as well: "(1 = friendliest)", "5 = strongest".
+        static constexpr std::string_view kNotSuperlative[] = {"interest", "request", "contest", "harvest", "forest",
+                                                               "suggest", "honest", "modest", "protest", "digest"};
         auto end_word = [&](std::size_t k) {
-            return k < s.n && is_word(s.tokens[k]) &&
-                   std::find(std::begin(kEnds), std::end(kEnds), s.tokens[k].lower) != std::end(kEnds);
+            if (k >= s.n || !is_word(s.tokens[k])) return false;
+            const std::string& w = s.tokens[k].lower;
+            if (std::find(std::begin(kEnds), std::end(kEnds), w) != std::end(kEnds)) return true;
+            return char_count(w) >= 6 && w.ends_with("est") &&
+                   std::find(std::begin(kNotSuperlative), std::end(kNotSuperlative), w) == std::end(kNotSuperlative);
         };
         if (whole && ((i + 2 < s.n && s.tokens[i + 1].text == "=" && end_word(i + 2)) ||
                       (i >= 2 && s.tokens[i - 1].text == "=" && end_word(i - 2))))
@@ -15348,6 +15534,21 @@ bool errors_counted_not_a_margin(const ReadState& s, const std::string& target) 
     return counted;
 }
 
+// "Give me a 10% trimmed mean so the two long ones don't drag it up", "...
+// instead of the plain average": a clause of purpose or contrast after the
+// request says why it is asked; the words before it are the request.
+std::vector<std::string> asked_words_before_a_purpose(Tokens tokens) {
+    const std::optional<std::size_t> begin = asked_phrase_start(tokens);
+    if (!begin) return {};
+    const std::size_t end = std::min(question_verb_span(tokens).second, tokens.size());
+    for (std::size_t k = *begin + 2; k < end; ++k) {
+        if (sentence_end(tokens[k])) return {};
+        if (is_word(tokens[k]) && (tokens[k].lower == "so" || tokens[k].lower == "instead" || tokens[k].lower == "rather"))
+            return quantity_phrase(tokens, tokens.size(), *begin, k).head;
+    }
+    return {};
+}
+
 void read_target(ReadState& s) {
     const WordSet names = name_and_keyword_words(s.procedure);
     const WordSet own_name = named_words(s.procedure.name);
@@ -15357,7 +15558,7 @@ void read_target(ReadState& s) {
                std::any_of(asked.begin(), asked.end(), [&](const std::string& w) { return own_name.contains(w); });
     };
     const WordSet asked = as_name_words(s, asked_quantity_words(s.tokens), names, own_name);
-    s.asked_by_name = all_names(asked);
+    s.asked_by_name = all_names(asked) || all_names(as_name_words(s, asked_words_before_a_purpose(s.tokens), names, own_name));
     // A terse request that only writes the capability's name beside every
     // value ("x=58 n=100 p0=0.5 one proportion z test") asks for its main
     // result: a letter of the name ("z", "t") is no result asked for.
@@ -16272,6 +16473,35 @@ bool either_way_or_a_variable_of_a_law(const ReadState& s, std::size_t i) {
            normalize_word(before) == "normal" || before == "normaly" || before == "normally";
 }
 
+// Everyday uses of a word some capability is named by:
+// "they come along at random", "picked at random": how the events come;
+// "exactly the 10th call", "on exactly my 4th try": which trial, an ordinal
+// whose value went to an input;
+// "the proportion adding fruit", "the share passing": what was counted;
+// "the stage's power system" beside a capability of systems: which system.
+bool everyday_use_of_a_naming_word(const ReadState& s, std::size_t i, std::string_view p) {
+    if (p == "random") return i > 0 && word_at(s, i - 1, "at");
+    if (p == "exactly") {
+        for (std::size_t k = i + 1; k < s.n && k <= i + 3; ++k) {
+            if (s.tokens[k].kind == QuestionTokenKind::Number)
+                return is_ordinal_suffix(s.tokens, k + 1) && number_went_to_input(s, k);
+            if (!is_word(s.tokens[k]) || !is_stop_word(normalize_word(s.tokens[k].lower))) return false;
+        }
+        return false;
+    }
+    if (p.size() > 5 && p.ends_with("ing") && i > 0) {
+        const std::string before = normalize_word(s.tokens[i - 1].lower);
+        return before == "proportion" || before == "percentage" || before == "share" || before == "fraction";
+    }
+    if (p == "power" && i + 1 < s.n && is_word(s.tokens[i + 1])) {
+        const std::string next = normalize_word(s.tokens[i + 1].lower);
+        if (next == "test" || next == "analysis" || next == "calculation" || is_stop_word(next)) return false;
+        for (const std::string& w : split_at(lower_text(s.procedure.name), ' '))
+            if (normalize_word(w) == next) return true;
+    }
+    return false;
+}
+
 // "whether the median change is negative": the sign that set a placed
 // alternative asks for nothing else.
 bool sign_of_a_placed_alternative(const ReadState& s, std::size_t i) {
@@ -16584,7 +16814,8 @@ void check_unmentioned(ReadState& s) {
                     !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
                     !(acronym && labels.contains(normalize_word(p))) &&
                     !(acronym && setting_acronym(s, normalize_word(p))) &&
-                    !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p)) {
+                    !(acronym && acronym_of_own_words(s, i, p)) && !difference_of_compared_groups(s.procedure, p) &&
+                    !everyday_use_of_a_naming_word(s, i, p)) {
                     s.doubt(fill(tmpl, p));
                     return;
                 }
@@ -16599,6 +16830,7 @@ void check_unmentioned(ReadState& s) {
                        !(alpha_level_at(s, i) && reports_p_value(s.procedure)) && !measured_in_a_unit(s, i) &&
                        !either_way_or_a_variable_of_a_law(s, i) && !numbered_like_another(s, i) &&
                        !side_of_a_placed_alternative(s, p) && !sign_of_a_placed_alternative(s, i) &&
+                       !everyday_use_of_a_naming_word(s, i, p) &&
                        !(p == "range" && asks_range_at_confidence(s)) &&
                        !(parts.size() == 1 && counts_plural_things(s, i)) &&
                        !averaged_after_own_mean_name(s.procedure, lower_words, i) &&
@@ -17328,10 +17560,40 @@ bool margin_tells_estimate(const ReadState& s, const Procedure& p, const Procedu
     return true;
 }
 
+// "how many do I ask to be within 4 percentage points": "within" before the
+// number that went to the margin of error says that margin, not a sibling's
+// bound ("within 10 minutes" of a waiting time), so it tells this capability
+// from a sibling that takes no margin, whatever else it shares.
+bool margin_said_within(const ReadState& s, const Procedure& p, const Procedure& sib) {
+    auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
+    if (std::any_of(sib.inputs.begin(), sib.inputs.end(), margin)) return false;
+    for (const ProcedureInput& in : p.inputs) {
+        if (!margin(in) || !s.placed.contains(in.symbol) || !s.placed.at(in.symbol).is_float()) continue;
+        const double m = s.placed.at(in.symbol).as_float();
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!word_at(s, i, "within")) continue;
+            std::size_t k = i + 1;
+            if (word_at(s, k, "plus") && word_at(s, k + 1, "or") && word_at(s, k + 2, "minus")) k += 3;
+            if (k < s.n && s.tokens[k].text == "±") ++k;
+            if (k >= s.n || s.tokens[k].kind != QuestionTokenKind::Number) continue;
+            // A margin of a proportion is told so only when written in percent
+            // or points; "within 0.1 kg" may be a mean's.
+            const bool percent = percent_mark(s, k) > 0 || word_at(s, k + 1, "points") ||
+                                 (word_at(s, k + 1, "percentage") && word_at(s, k + 2, "points"));
+            if (meaning_has(in, {"as a proportion"}) && !percent) continue;
+            const double v = s.tokens[k].value;
+            if (std::abs(v - m) < 1e-12 || std::abs(v / 100.0 - m) < 1e-12) return true;
+        }
+    }
+    return false;
+}
+
 // "within ±4%", "to within 3 percentage points": a margin of error written
 // as a percentage, with no standard deviation said, is a margin of a
 // proportion, not of a mean in its units.
-bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib) {
+// With `points_only`, only "4 points" or "4 percentage points" counts: points
+// of a percentage are a proportion's margin whatever else the sibling's words say.
+bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, const Procedure& sib, bool points_only) {
     auto margin = [](const ProcedureInput& in) { return meaning_has(in, {"margin of error"}); };
     auto of_proportion = [](const ProcedureInput& in) { return meaning_has(in, {"as a proportion"}); };
     const ProcedureInput* own = nullptr;
@@ -17350,11 +17612,14 @@ bool percent_margin_tells_proportion(const ReadState& s, const Procedure& p, con
         const std::string& w = s.tokens[i].lower;
         if (w == "sd" || w == "sigma" || w == "σ" || w == "variance" || (w == "standard" && word_at(s, i + 1, "deviation")))
             return false;
-        if (s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
+        if (!points_only && s.tokens[i].kind == QuestionTokenKind::Number && percent_mark(s, i) > 0 &&
             std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12)
             percent = true;
         // "the satisfaction percentage to within 4 points": points of a percentage named.
-        if (s.tokens[i].kind == QuestionTokenKind::Number && (word_at(s, i + 1, "points") || word_at(s, i + 1, "pts")) &&
+        // "to within 4 percentage points": the same points, named in full.
+        if (s.tokens[i].kind == QuestionTokenKind::Number &&
+            (word_at(s, i + 1, "points") || word_at(s, i + 1, "pts") ||
+             (word_at(s, i + 1, "percentage") && word_at(s, i + 2, "points"))) &&
             std::abs(s.tokens[i].value / 100.0 - v.as_float()) < 1e-12 && says_percentage)
             percent = true;
     }
@@ -17805,7 +18070,8 @@ void check_siblings(ReadState& s) {
             (!says_theirs && nonparametric_design_tells(s, p, *sib)) ||
             (!says_theirs && sample_sizes_tell(s, p, *sib)) || (!says_theirs && one_mean_effect_tells(s, p, *sib)) ||
             (!says_theirs && no_second_group_tells(s, p, *sib)) || (!says_theirs && margin_tells_estimate(s, p, *sib)) ||
-            (!says_theirs && percent_margin_tells_proportion(s, p, *sib)) ||
+            (!says_theirs && percent_margin_tells_proportion(s, p, *sib, false)) ||
+            percent_margin_tells_proportion(s, p, *sib, true) || margin_said_within(s, p, *sib) ||
             asks_a_value_for_a_share(s, p, *sib) || (!says_theirs && tested_quantity_tells(s, p, *sib)) ||
             (!says_theirs && linear_tells_product_moment(s, p, *sib)) ||
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
@@ -18518,6 +18784,22 @@ bool names_a_fair_device(const ReadState& s, const std::string& nn) {
     return false;
 }
 
+// "make them go higher": a short everyday verb is no symbol. "P(3rd sale
+// happens on call n = 16)": the P of a chance written out at length, as of a
+// short one ("P(X = 3)"), names the asked chance.
+bool short_word_not_a_symbol(const ReadState& s, const std::string& nn) {
+    if (nn == "go" || nn == "ok") return true;
+    if (nn != "p" && nn != "pr") return false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!word_at(s, i, nn) || s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before) continue;
+        for (std::size_t k = i + 2; k < s.n && k <= i + 16; ++k) {
+            if (s.tokens[k].text == "(" || sentence_end(s.tokens[k])) break;
+            if (s.tokens[k].text == ")") return true;
+        }
+    }
+    return false;
+}
+
 // The asked phrase, the own score, and the asked words against this
 // capability's words.
 void read_asked_phrase(ReadState& s) {
@@ -18771,6 +19053,7 @@ void read_asked_phrase(ReadState& s) {
             if (char_count(nn) < 3) {
                 if (own_names.contains(nn) || own_symbol(nn) || written_in_probability_statement(s.tokens, nn)) continue;
                 if (labels_a_part(s, nn)) continue;
+                if (short_word_not_a_symbol(s, nn)) continue;
                 if (slash_abbreviation_at(s.tokens, *begin, end, h)) continue;
                 if ((nn == "r" || nn == "s" || nn == "ŝ") && s.reading.target == p.primary &&
                     asks_reliability_as_function_of_time(s))
@@ -20635,12 +20918,16 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_null_zero(s);
     set_aside_one_sided_null_zero(s);
     read_fraction_chances(s);
+    read_decimal_chances(s);
     read_assignments(s);
     read_numbered_group_values(s);
     read_trim_share(s);
     read_value_range_with_counts(s);
     read_period_value_runs(s);
+    read_paired_outcome_counts(s);
     read_lists(s);
+    read_values_of_one_unit(s);
+    read_rank_order_range(s);
     read_period_range_as_first_list(s);
     set_aside_value_asked_as_outlier(s);
     read_censored_positions(s);
