@@ -857,6 +857,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                            "roughly", "symmetrically", "binomially", "poisson", "lognormally"},
                           prev) &&
                !(i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number);
+    // "a public pool", "the pool table": a pool to swim in or play on, not variances pooled.
+    if (w == "pool")
+        return is_one_of({"swimming", "public", "paddling", "plunge", "infinity", "outdoor", "indoor", "lido", "local", "the", "a",
+                          "our", "my", "car", "rock"},
+                         prev) &&
+               !is_one_of({"variance", "variances", "sd", "sds", "estimate"}, next);
     // "the median strip", "the road's median is 2.5 m wide".
     if (w == "median")
         return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next) ||
@@ -1099,7 +1105,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                          prev) ||
                is_one_of({"hood", "cooker", "rover"}, next) ||
                soon(i, 16, {"charge", "battery", "tank"}) ||
-               (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"}));
+               (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"})) ||
+               // "what range should chlorine be kept in", "the recommended range for ...".
+               (next == "should" && lower_word_at(tokens, i - 1) == "what") ||
+               is_one_of({"ideal", "recommended", "safe", "healthy", "optimal", "acceptable"}, prev);
     if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);
     // "the timetable says 'mean interval 7 minutes'": a service's headway.
     if (w == "interval")
@@ -1822,6 +1831,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "counts" && lower_word_at(tokens, i + 1) == "as" && lower_word_at(tokens, i - 1) == "what"))
             advice = true;
         if (is_one_of({"hype", "myth", "folklore", "suing", "lawsuit"}, w)) advice = true;
+        // "Any ideas to pass the time?", "ideas for a team name".
+        if (w == "ideas" && (lower_word_at(tokens, i - 1) == "any" || is_one_of({"for", "to", "on"}, lower_word_at(tokens, i + 1))))
+            advice = true;
         // "Do I have to fill it in?", "do I need a tree survey before I fell it?",
         // "what can I make for tea?": what one must or can do.
         // "Which eyesight test do I have to pass ...".
@@ -2396,6 +2408,12 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                 return true;
         }
     }
+    // "how much flour instead of 320 g to keep it in proportion?": a recipe scaled.
+    for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "proportion" && lower_word_at(tokens, i - 1) == "in" &&
+            (i + 1 == tokens.size() || !is_word(tokens[i + 1])))
+            for (std::size_t k = 0; k + 1 < i; ++k)
+                if (lower_word_at(tokens, k) == "how" && is_one_of({"much", "many"}, lower_word_at(tokens, k + 1))) return true;
     // "How many square metres of turf for a lawn 7.5 m by 3.6 m?": an area.
     for (std::size_t i = 0; i + 3 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && is_one_of({"many", "much"}, lower_word_at(tokens, i + 1)) &&

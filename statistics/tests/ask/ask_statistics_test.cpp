@@ -6695,10 +6695,17 @@ TEST(StatisticsAsk, EverydayQuestionsAroundStatisticsWordsAreNotRead) {
         {"Should I record the podcast at 44.1k or 48k sample rate? Either works on my interface.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What's the probability it snows in Cardiff on Christmas Day?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How many jars fit along a 90 cm shelf if each jar is 8 cm wide?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The recipe says 400 g flour but I only have 300 g, so how much sugar instead of 150 g to keep it in proportion?", "OUT_OF_SCOPE",
+         nullptr, nullptr},
+        {"Quiet shift on the ward, 3 patients so far. Any ideas to keep busy?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What range should the pH of a public pool be kept in?", "OUT_OF_SCOPE", nullptr, nullptr},
         // Near misses.
         {"A part's length is normal with mean 12 mm and sd 0.2 mm. What's the probability a part is shorter than 11.7 mm?",
          "SOLVED", "normal_probability_below", nullptr},
         {"Tyre pressures read 31, 33, 29 and 32 psi. What is their mean?", "SOLVED", "mean", nullptr},
+        {"Pool the variances: group A 12, 15, 11, 14 and group B 18, 16, 19, 17. Run a pooled t-test.", "SOLVED", "t_test_two_sample_pooled",
+         nullptr},
+        {"What is the range of 4, 9, 2, 11 and 7?", "SOLVED", "range", nullptr},
         {"We want the result within 3 percentage points at 95% confidence. How many voters do we need to ask?",
          "SOLVED", "sample_size_proportion", R"({"margin":0.03,"confidence":0.95})"},
     };
