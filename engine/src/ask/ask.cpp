@@ -1340,6 +1340,10 @@ bool asks_to_solve_an_equation(Tokens tokens) {
         if (is_word(t) && t.lower == "is" && i > 0 && lower_word_at(tokens, i - 1) == "what" && i + 1 < tokens.size() &&
             is_word(tokens[i + 1]) && tokens[i + 1].lower.size() == 1 && (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
             solve = true;
+        // "x^2 - 7x + 12 = 0, what's x?"
+        if (is_word(t) && is_one_of({"what's", "whats"}, t.lower) && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+            tokens[i + 1].lower.size() == 1 && (i + 2 >= tokens.size() || !is_word(tokens[i + 2])))
+            solve = true;
         if (t.text == "=" || t.text == "<" || t.text == ">" || t.text == "\u2264" || t.text == "\u2265") equals = true;
         if (i > 0 && is_word(t) && !t.space_before && t.lower.size() == 1 && t.lower[0] >= 'a' && t.lower[0] <= 'z' &&
             tokens[i - 1].kind == QuestionTokenKind::Number)

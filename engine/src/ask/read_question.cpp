@@ -8810,9 +8810,9 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                                                  "shorter", "sooner", "earlier", "weaker"};
     // Comparatives of one measure each; read only as written, since many
     // everyday words are a letter from them ("farmer", "order", "folder").
-    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker"};
+    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker", "wetter"};
     static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
-                                                          "thinner", "narrower", "shallower", "lighter"};
+                                                          "thinner", "narrower", "shallower", "lighter", "drier"};
     // "more consistent", "less precise": of a spread, steadiness is its
     // opposite side; of a mean it names no side at all.
     static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",

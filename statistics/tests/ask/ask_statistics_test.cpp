@@ -6695,6 +6695,7 @@ TEST(StatisticsAsk, EverydayQuestionsAroundStatisticsWordsAreNotRead) {
         {"Should I record the podcast at 44.1k or 48k sample rate? Either works on my interface.", "OUT_OF_SCOPE", nullptr, nullptr},
         {"What's the probability it snows in Cardiff on Christmas Day?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"How many jars fit along a 90 cm shelf if each jar is 8 cm wide?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"y^2 - 5y + 6 = 0, what's y?", "OUT_OF_SCOPE", nullptr, nullptr},
         {"The recipe says 400 g flour but I only have 300 g, so how much sugar instead of 150 g to keep it in proportion?", "OUT_OF_SCOPE",
          nullptr, nullptr},
         {"Quiet shift on the ward, 3 patients so far. Any ideas to keep busy?", "OUT_OF_SCOPE", nullptr, nullptr},
@@ -6714,13 +6715,15 @@ TEST(StatisticsAsk, EverydayQuestionsAroundStatisticsWordsAreNotRead) {
 
 // "did the times get shorter?": a comparative after a verb of becoming is a
 // change from the first list to the second, as "decrease" is; "than" makes
-// it a comparison of the two lists again.
+// it a comparison of the two lists again. "Drier" is lower, as written.
 TEST(StatisticsAsk, ComparativeAfterBecomingIsAChangeBetweenPairedLists) {
     const ReplyCase cases[] = {
         {"Before: 40, 44, 38, 47, 42, 45. After: 37, 45, 35, 44, 39, 41. Sign test: did the waits get shorter?", "SOLVED",
          "sign_test", R"({"x":[40,44,38,47,42,45],"y":[37,45,35,44,39,41],"alternative":"greater"})"},
         {"Before: 12, 15, 11, 14, 13, 16. After: 14, 17, 12, 15, 16, 18. Paired t test: did the scores become higher?", "SOLVED",
          "paired_t_test", R"({"x":[12,15,11,14,13,16],"y":[14,17,12,15,16,18],"alternative":"less"})"},
+        {"Monthly rainfall here: 61, 48, 55, 52, 44, 58 mm. The long-term average is 60 mm. Has it been drier than that? One-sample t test.",
+         "SOLVED", "t_test_one_sample", R"({"x":[61,48,55,52,44,58],"mu0":60,"alternative":"less"})"},
         {"Group A: 34, 41, 29, 38, 45. Group B: 31, 43, 27, 35, 40. Welch test: did group A get higher scores than group B?",
          "SOLVED", "welch_t_test", R"({"x":[34,41,29,38,45],"y":[31,43,27,35,40],"alternative":"greater"})"},
     };
