@@ -1,0 +1,42 @@
+// The question reader on a key to survival statuses: a key that gives 1 to
+// censoring turns round the codes written, one that gives 1 to the event
+// keeps them, and a key that says both ways is not guessed.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+TEST(StatusKeyAsk, KeyTheOtherWayRoundTurnsTheCodes) {
+    const ReplyCase cases[] = {
+        // 1 marks censoring: the events are the codes turned round.
+        {"Remission times in weeks: 3, 5, 8, 9, 12, 15; censored (1) or relapsed (0): 1, 0, 0, 1, 0, 0. "
+         "Kaplan-Meier estimate of survival at 10 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,9,12,15],"events":[0,1,1,0,1,1],"t":10})"},
+        {"Pump lifetimes in months: 4, 7, 9, 12, 14 with status 1, 0, 1, 1, 0 (1 = censored, 0 = failed). "
+         "Kaplan-Meier survival at 10 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,7,9,12,14],"events":[0,1,0,0,1],"t":10})"},
+        {"Group A months 4, 7, 9, 12, 14 with status 1, 0, 1, 1, 0; group B months 3, 5, 6, 8, 10 with status "
+         "0, 0, 1, 0, 0 (1 = censored, 0 = died). Log-rank test.",
+         "SOLVED", "log_rank_test",
+         R"({"times1":[4,7,9,12,14],"events1":[0,1,0,0,1],"times2":[3,5,6,8,10],"events2":[1,1,0,1,1]})"},
+        // 1 marks the event: the codes are the events as written.
+        {"Remission times in weeks: 3, 5, 8, 9, 12, 15; status 0, 1, 1, 0, 1, 1 (1 = relapsed, 0 = censored). "
+         "Kaplan-Meier estimate of survival at 10 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,9,12,15],"events":[0,1,1,0,1,1],"t":10})"},
+        {"Pump lifetimes in months: 4, 7, 9, 12, 14; failed (1) or censored (0): 1, 0, 1, 1, 0. "
+         "Kaplan-Meier survival at 10 months?",
+         "SOLVED", "kaplan_meier", R"({"times":[4,7,9,12,14],"events":[1,0,1,1,0],"t":10})"},
+        // No key: the codes are the events.
+        {"Remission times in weeks: 3, 5, 8, 9, 12, 15; events 0, 1, 1, 0, 1, 1. Kaplan-Meier estimate of "
+         "survival at 10 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,8,9,12,15],"events":[0,1,1,0,1,1],"t":10})"},
+        // A key that says 1 both ways is not guessed.
+        {"Remission times in weeks: 3, 5, 8, 9, 12, 15; status 1, 0, 0, 1, 0, 0 (1 = censored, 1 = relapsed). "
+         "Kaplan-Meier estimate of survival at 10 weeks?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
