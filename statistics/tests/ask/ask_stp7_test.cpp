@@ -1,6 +1,7 @@
-// The question reader on a key to survival statuses: a key that gives 1 to
+// The question reader on a key to survival statuses (a key that gives 1 to
 // censoring turns round the codes written, one that gives 1 to the event
-// keeps them, and a key that says both ways is not guessed.
+// keeps them, a key that says both ways is not guessed) and on a draw said
+// to take nothing twice.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -34,6 +35,26 @@ TEST(StatusKeyAsk, KeyTheOtherWayRoundTurnsTheCodes) {
         {"Remission times in weeks: 3, 5, 8, 9, 12, 15; status 1, 0, 0, 1, 0, 0 (1 = censored, 1 = relapsed). "
          "Kaplan-Meier estimate of survival at 10 weeks?",
          "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "never the same kitten twice", "no bulb can be tested twice": nothing
+// drawn twice is a draw without replacement, not a doubt. A "never ...
+// twice" of trials that repeat keeps their reading.
+TEST(StatusKeyAsk, NothingDrawnTwiceIsWithoutReplacement) {
+    const ReplyCase cases[] = {
+        {"A shelter has 30 kittens and 8 of them are ginger. If a visitor picks 5 kittens at random (never the same "
+         "kitten twice), what is the chance exactly 2 are ginger?",
+         "SOLVED", "hypergeometric_probability", R"({"N":30,"K":8,"n":5,"k":2})"},
+        {"A box holds 40 bulbs of which 6 are faulty. An inspector tests 5 bulbs, and no bulb can be tested twice. "
+         "What is the probability exactly 1 is faulty?",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":6,"n":5,"k":1})"},
+        {"A box holds 40 bulbs of which 6 are faulty. An inspector tests 5 bulbs. What is the probability exactly 1 "
+         "is faulty?",
+         "SOLVED", "hypergeometric_probability", R"({"N":40,"K":6,"n":5,"k":1})"},
+        {"A coin is tossed 10 times and never lands heads twice in a row. What is the chance of exactly 3 heads?",
+         nullptr, "binomial_exactly", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
