@@ -1142,6 +1142,17 @@ bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std:
     return false;
 }
 
+bool sets_aside_naive_working(Tokens tokens, std::size_t i) {
+    if (i + 2 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string n = without_apostrophes(tokens[i].lower);
+    if (n != "not" && n != "shouldnt" && n != "isnt" && n != "cant" && n != "cannot" && n != "dont" && n != "wont")
+        return false;
+    if (!word_is(tokens, i + 1, {"just", "simply", "merely"})) return false;
+    if (tokens[i + 2].kind == QuestionTokenKind::Number) return true;
+    return word_is(tokens, i + 2, {"average", "averaging", "add", "adding", "take", "taking", "the"}) &&
+           (!word_is(tokens, i + 2, {"the"}) || word_is(tokens, i + 3, {"average", "mean", "sum"}));
+}
+
 // "never the same bird twice", "no ticket can win twice": nothing drawn
 // comes up twice, which is a draw without replacement said another way.
 bool never_twice(const Procedure& procedure, Tokens tokens, std::size_t i) {

@@ -1,7 +1,7 @@
 // The question reader on a key to survival statuses (a key that gives 1 to
 // censoring turns round the codes written, one that gives 1 to the event
-// keeps them, a key that says both ways is not guessed) and on a draw said
-// to take nothing twice.
+// keeps them, a key that says both ways is not guessed), on a draw said
+// to take nothing twice, and on naive working set aside.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -55,6 +55,24 @@ TEST(StatusKeyAsk, NothingDrawnTwiceIsWithoutReplacement) {
          "SOLVED", "hypergeometric_probability", R"({"N":40,"K":6,"n":5,"k":1})"},
         {"A coin is tossed 10 times and never lands heads twice in a row. What is the chance of exactly 3 heads?",
          nullptr, "binomial_exactly", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "you can't just average the speeds": setting aside the naive working is
+// no negation of the question's event. A negation of something else still
+// leaves the doubt.
+TEST(StatusKeyAsk, NaiveWorkingSetAsideIsNoDoubt) {
+    const ReplyCase cases[] = {
+        {"I cycled three equal laps at 18, 22 and 26 km/h. I know you can't just average the speeds, so what was my "
+         "average speed over the equal laps?",
+         "SOLVED", "harmonic_mean", R"({"x":[18,22,26]})"},
+        {"Three equal laps at 18, 22 and 26 km/h: you shouldn't just take the mean. What was my average speed over "
+         "the equal laps?",
+         "SOLVED", "harmonic_mean", R"({"x":[18,22,26]})"},
+        {"I cycled three equal laps at 18, 22 and 26 km/h. I don't ride laps at less than 15. What's the harmonic "
+         "mean of the lap speeds?",
+         "NEEDS_INPUT", "harmonic_mean", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
