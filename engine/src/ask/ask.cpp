@@ -5223,7 +5223,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (names_the_group_who_did_not(r, i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
-            if (answers_yes_or_no(i)) continue;
+            if (answers_yes_or_no(i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;

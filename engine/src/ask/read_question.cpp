@@ -2407,6 +2407,93 @@ void set_aside_status_key(ReadState& s) {
     }
 }
 
+// "censored (1) or failed (0): 1, 0, 1", "(1 = censored, 0 = died)": a key
+// that gives 1 to censoring turns round the statuses read as written, which
+// take 1 for the event. A key that says both ways, or censoring with a "not",
+// is left as a doubt rather than guessed.
+void read_reversed_status_key(ReadState& s) {
+    std::vector<std::string> events;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && s.placed.contains(in.symbol) &&
+            (lower_text(in.meaning).find("censored") != std::string::npos || in.symbol.starts_with("events")))
+            events.push_back(in.symbol);
+    if (events.empty()) return;
+    auto stop = [&](std::size_t k) {
+        const QuestionToken& t = s.tokens[k];
+        return t.kind == QuestionTokenKind::Number || t.text == "," || t.text == ";" || t.text == ":" || t.text == "(" ||
+               t.text == ")" || t.text == "=" || sentence_end(t) || word_at(s, k, "or") || word_at(s, k, "and");
+    };
+    // Per code: 1 censoring said, 2 an event said, 3 both or a "not".
+    int key[2] = {0, 0};
+    auto note = [&](double code, std::size_t from, std::size_t to) {
+        bool censor = false, negated = false, any = false;
+        for (std::size_t k = from; k < to; ++k) {
+            if (!is_word(s.tokens[k])) continue;
+            any = true;
+            const std::string& w = s.tokens[k].lower;
+            censor = censor || w.starts_with("censor") || w == "alive" || w == "withdrawn" || w == "still" || w == "lost";
+            negated = negated || w == "not" || w == "no" || w == "never" || w == "uncensored" || w.ends_with("n't");
+        }
+        if (!any) return;
+        int& k = key[code == 1.0 ? 1 : 0];
+        k |= negated ? 3 : censor ? 1 : 2;
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind != QuestionTokenKind::Number || (t.value != 0.0 && t.value != 1.0)) continue;
+        if (i + 1 < s.n && (s.tokens[i + 1].text == "=" || word_at(s, i + 1, "means"))) {
+            std::size_t end = i + 2;
+            while (end < s.n && end < i + 10 && !stop(end)) ++end;
+            note(t.value, i + 2, end);
+        } else if (i >= 2 && i + 1 < s.n && s.tokens[i - 1].text == "(" && s.tokens[i + 1].text == ")") {
+            std::size_t from = i - 1;
+            while (from > 0 && from + 8 > i && !stop(from - 1)) --from;
+            note(t.value, from, i - 1);
+        }
+    }
+    // Only censoring said of a code turns the codes round: the words of the
+    // other code ("0 = lost before healing") often name the event too.
+    const bool reversed = key[1] & 1;
+    const bool plain = (key[1] & 2) || (key[0] & 1);
+    if (!reversed) return;
+    // Only statuses copied from a written run of codes are turned round; those
+    // read from words already say which is the event.
+    auto written_run = [&](const json::Value& v) {
+        const std::size_t m = v.size();
+        if (m < 2) return false;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            std::size_t k = i, j = 0;
+            while (j < m && k < s.n) {
+                const QuestionToken& t = s.tokens[k];
+                if (t.kind == QuestionTokenKind::Number) {
+                    const json::Number* x = v.at(j).if_number();
+                    if (!x || x->to_double() != t.value) break;
+                    ++j;
+                } else if (t.text != "," && !word_at(s, k, "and")) {
+                    break;
+                }
+                ++k;
+            }
+            if (j == m) return true;
+        }
+        return false;
+    };
+    for (const std::string& symbol : events) {
+        const InputValue& value = s.placed.at(symbol);
+        if (!value.is_json() || !written_run(value.as_json())) continue;
+        if (plain) {
+            s.doubt("the key to the statuses says both which code is an event and the other way round");
+            return;
+        }
+        json::Value turned = json::Value::array();
+        for (const json::Value& x : value.as_json().items()) {
+            const json::Number* d = x.if_number();
+            turned.push_back(json::Value(d && d->to_double() == 0.0 ? 1 : 0));
+        }
+        s.place(symbol, InputValue::of_json(turned), turned);
+    }
+}
+
 // Event times and censored times written as separate runs, each after the
 // words that say which ("relapses at 3, 5 and 8 months; censored at 6 and
 // 10", "five died, at 4, 9 and 12 weeks; three were still alive at 12 and
@@ -21003,6 +21090,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_plural_choice_after_from(s);
     read_interval_tails(s);
     set_aside_status_key(s);
+    read_reversed_status_key(s);
     read_prediction_point(s);
     read_both_tails_said(s);
     set_aside_restated_inputs_of_critical_value(s);

@@ -1142,12 +1142,35 @@ bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std:
     return false;
 }
 
+bool sets_aside_naive_working(Tokens tokens, std::size_t i) {
+    if (i + 2 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string n = without_apostrophes(tokens[i].lower);
+    if (n != "not" && n != "shouldnt" && n != "isnt" && n != "cant" && n != "cannot" && n != "dont" && n != "wont")
+        return false;
+    if (!word_is(tokens, i + 1, {"just", "simply", "merely"})) return false;
+    if (tokens[i + 2].kind == QuestionTokenKind::Number) return true;
+    return word_is(tokens, i + 2, {"average", "averaging", "add", "adding", "take", "taking", "the"}) &&
+           (!word_is(tokens, i + 2, {"the"}) || word_is(tokens, i + 3, {"average", "mean", "sum"}));
+}
+
+// "never the same bird twice", "no ticket can win twice": nothing drawn
+// comes up twice, which is a draw without replacement said another way.
+bool never_twice(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    const std::string n = without_apostrophes(tokens[i].lower);
+    if (n != "never" && n != "no" && n != "not" && n != "cant" && n != "cannot") return false;
+    if (lower_text(procedure.name).find("without replacement") == std::string::npos) return false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + 6 && is_word(tokens[k]); ++k)
+        if (tokens[k].lower == "twice") return true;
+    return false;
+}
+
 // "she doesn't put them back", "the cards are not replaced", "we don't
 // return any": a draw with nothing put back is what a capability named for
 // sampling without replacement reads; the negation says its own keyword.
 bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i) {
     if (i + 1 >= tokens.size() || !is_word(tokens[i])) return false;
     const std::string n = without_apostrophes(tokens[i].lower);
+    if (never_twice(procedure, tokens, i)) return true;
     if (n != "not" && n != "never" && n != "dont" && n != "doesnt" && n != "didnt" && n != "wont" && n != "isnt" &&
         n != "arent" && n != "wasnt" && n != "werent")
         return false;

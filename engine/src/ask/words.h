@@ -121,6 +121,10 @@ bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std:
 // capability of sampling without replacement.
 bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i);
 
+// "you shouldn't just average the speeds", "it isn't simply 56": the naive
+// working is set aside, which turns round no event of the question.
+bool sets_aside_naive_working(Tokens tokens, std::size_t i);
+
 // Whether the negation at token i sets another method against the asked one
 // (", not range based", "rather than a t-test", "instead of the median").
 bool opens_contrast(Tokens tokens, std::size_t i);
