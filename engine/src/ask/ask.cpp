@@ -1652,6 +1652,12 @@ bool says_a_statistical_function(Tokens tokens) {
     });
 }
 
+// "93 out of 150 chose it. Is that significantly more than the target?":
+// beside a count, significance is a test's.
+bool says_significance(Tokens tokens) {
+    return says_any_word(tokens, {"significant", "significantly", "significance", "signficant", "signifcant"});
+}
+
 // A question that asks for knowledge about statistics rather than a result
 // of data, and states no number to work with: how to do it in a program
 // ("how do I run a regression in Excel 2019?"), who made a method and when,
@@ -1752,9 +1758,11 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             trouble = true;
         if (w == "syntax") choice = true;
         if (w == "who" && (is_one_of({"invented", "developed", "discovered", "created", "introduced", "devised", "proposed",
-                               "coined", "named", "first", "wrote", "founded", "painted", "composed", "directed", "built", "won"},
+                               "coined", "named", "first", "wrote", "founded", "painted", "composed", "directed", "built"},
                               lower_word_at(tokens, i + 1)) ||
-                           (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up")))
+                           (lower_word_at(tokens, i + 1) == "came" && lower_word_at(tokens, i + 2) == "up") ||
+                           // "Who won the 2003 World Series?"; "who won a significantly higher share" asks a test.
+                           (lower_word_at(tokens, i + 1) == "won" && lower_word_at(tokens, i + 2) == "the" && !says_significance(tokens))))
             history = true;
         if (w == "history" && lower_word_at(tokens, i + 1) == "of") history = true;
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
@@ -2089,11 +2097,6 @@ bool asks_a_chance(Tokens tokens) {
 
 // "out of 150 men 48 said yes, and out of 160 women 66", "12 of 40 and 9 of
 // 35": two counts of a whole or more are data of shares; "a 95% interval",
-// "93 out of 150 chose it. Is that significantly more than the target?":
-// beside a count, significance is a test's.
-bool says_significance(Tokens tokens) {
-    return says_any_word(tokens, {"significant", "significantly", "significance", "signficant", "signifcant"});
-}
 
 // "at the 90 percent confidence": a level of confidence before its interval.
 bool states_counts_or_a_level(Tokens tokens) {

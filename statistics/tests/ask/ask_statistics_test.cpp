@@ -6742,6 +6742,8 @@ TEST(StatisticsAsk, PastEventsAndSharedLoadsAreNotRead) {
         {"Gaps are exponentially distributed between buses with rate 0.5 per minute. What is the probability a gap is under 3 minutes?",
          "SOLVED", "exponential_probability_below", R"({"x":3,"rate":0.5})"},
         {"What was the mean of 12, 15, 19 and 22?", "SOLVED", "mean", nullptr},
+        {"Team A won 30 of 50 games and team B won 18 of 45. Who won the significantly higher proportion of games? Use a two-proportion z-test.",
+         nullptr, "two_proportion_z_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
