@@ -630,9 +630,21 @@ bool says_numbers_in_words(Tokens tokens) {
     return numbers >= 2;
 }
 
+// The doubt a reading meets when the question names none of its results.
+constexpr std::string_view kNamesNoResult = "the question does not name a result this capability gives";
+
+bool doubts_named_result(const Reading& r) {
+    return std::find(r.doubts.begin(), r.doubts.end(), kNamesNoResult) != r.doubts.end();
+}
+
+// A quotation mark at i: "'" or a double quote.
+bool is_quote_mark(Tokens tokens, std::size_t i) {
+    return i < tokens.size() && (tokens[i].text == "'" || tokens[i].text == "\"");
+}
+
 // Doubts that say the question's words are not this capability's words.
 bool is_word_doubt(std::string_view d) {
-    return d == "the question does not name a result this capability gives" ||
+    return d == kNamesNoResult ||
            d == "the question does not say which quantity it asks for" ||
            (d.starts_with("the asked '") && d.ends_with("' is not a word of this capability")) ||
            (d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention")) ||
@@ -1298,7 +1310,7 @@ bool names_no_capability_in_everyday_words(const Model& model, const SearchIndex
 bool asks_beyond_the_capability(const Reading& top) {
     bool no_result = false, unknown_asked = false;
     for (const std::string& d : top.doubts) {
-        if (d == "the question does not name a result this capability gives") no_result = true;
+        if (d == kNamesNoResult) no_result = true;
         if ((d.starts_with("the asked '") && d.ends_with("' is not a word of this capability")) ||
             (d.starts_with("the question asks about '") && d.ends_with("which this capability does not mention")) ||
             d == "the question does not say which quantity it asks for")
@@ -1567,7 +1579,7 @@ bool asks_what_someone_means(Tokens tokens) {
     auto is = [&](std::size_t i, std::initializer_list<std::string_view> words) {
         return is_word(tokens[i]) && std::find(words.begin(), words.end(), tokens[i].lower) != words.end();
     };
-    auto quote = [&](std::size_t i) { return i < tokens.size() && (tokens[i].text == "'" || tokens[i].text == "\""); };
+    auto quote = [&](std::size_t i) { return is_quote_mark(tokens, i); };
     const bool numbers = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
     });
@@ -2026,7 +2038,7 @@ bool asks_to_write_prose(Tokens tokens) {
         return std::find(list.begin(), list.end(), w) != list.end();
     };
     // "is it 'the bilge has been pumped out' or 'the bilge was pumped out'?": which wording is right.
-    auto quote = [&](std::size_t i) { return i < tokens.size() && (tokens[i].text == "'" || tokens[i].text == "\""); };
+    auto quote = [&](std::size_t i) { return is_quote_mark(tokens, i); };
     for (std::size_t i = 1; i + 1 < tokens.size(); ++i)
         if (tokens[i].lower == "or" && quote(i - 1) && quote(i + 1)) return true;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -2228,8 +2240,6 @@ bool writes_probability_notation(Tokens tokens) {
 // that the first buyer is the 5th person I see": when a first success comes,
 // asked as a chance, is a geometric probability in everyday words.
 bool asks_when_a_first_success_comes(Tokens tokens) {
-    static constexpr std::string_view kOrdinals[] = {"second", "third", "fourth", "fifth", "sixth", "seventh", "eighth",
-                                                     "ninth", "tenth"};
     static constexpr std::string_view kTries[] = {"try", "attempt", "roll", "throw", "spin", "toss", "draw", "go", "turn",
                                                   "call", "day", "press", "shot", "pick", "person", "house", "visit", "week"};
     if (!says_any_word(tokens, {"chance", "chances", "probability", "odds", "likely"})) return false;
@@ -2238,7 +2248,7 @@ bool asks_when_a_first_success_comes(Tokens tokens) {
         for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
             const std::string_view w = lower_word_at(tokens, k);
             // "on the 4th throw", "the third spin", "roll number 4".
-            if (is_one_of(kOrdinals, w) || (tokens[k].kind == QuestionTokenKind::Number && is_ordinal_suffix(tokens, k + 1)))
+            if (is_later_ordinal_word(w) || (tokens[k].kind == QuestionTokenKind::Number && is_ordinal_suffix(tokens, k + 1)))
                 return true;
             if (is_one_of(kTries, w) && lower_word_at(tokens, k + 1) == "number" && k + 2 < tokens.size() &&
                 tokens[k + 2].kind == QuestionTokenKind::Number)
@@ -2690,9 +2700,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (knowledge && (values == 0 || (values <= 4 && !writes_a_list(tokens)))) return "knowledge";
     // "gave 165, 160, 95 and 162 psi ... What should I do next?": readings
     // asked about in words no model of data uses, and no result named.
-    if (knowledge && !says_statistics_word(model, index, tokens, true, true, true) &&
-        std::find(top.doubts.begin(), top.doubts.end(), "the question does not name a result this capability gives") !=
-            top.doubts.end())
+    if (knowledge && !says_statistics_word(model, index, tokens, true, true, true) && doubts_named_result(top))
         return "knowledge";
     if (asks_what_is_needed_to_reach_a_target(tokens) && !says_statistics_word(model, index, tokens, true, true))
         return "target";
@@ -4041,7 +4049,7 @@ void complete_reading_of_the_asked_result_first(Tokens tokens, std::vector<Readi
 void doubtless_reading_of_the_asked_result_first(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (readings.size() < 2 || !states_no_value(tokens)) return;
     const Reading& top = readings.front();
-    auto no_result = [](const std::string& d) { return d == "the question does not name a result this capability gives"; };
+    auto no_result = [](const std::string& d) { return d == kNamesNoResult; };
     if (top.target || std::none_of(top.doubts.begin(), top.doubts.end(), no_result)) return;
     for (std::size_t i = 1; i < readings.size() && i < 6; ++i) {
         const Reading& r = readings[i];
@@ -4290,9 +4298,7 @@ void reading_needing_fewer_of_the_same_first(std::vector<Reading>& readings) {
 void complete_reading_before_one_naming_nothing(std::vector<Reading>& readings) {
     if (readings.size() < 2) return;
     const Reading& top = readings.front();
-    if (top.needs.empty() || top.unread == 0 || top.target ||
-        std::find(top.doubts.begin(), top.doubts.end(), "the question does not name a result this capability gives") ==
-            top.doubts.end())
+    if (top.needs.empty() || top.unread == 0 || top.target || !doubts_named_result(top))
         return;
     for (std::size_t i = 1; i < readings.size(); ++i) {
         const Reading& r = readings[i];
@@ -5340,21 +5346,21 @@ json::Value choose_reading(const Model& model, const std::vector<Reading>& readi
         return std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.starts_with(prefix); });
     };
     const bool names_only_best = best.target && !top.target && top.needs.empty() && top.unread == 0 &&
-                                 doubted("the question does not name a result this capability gives") &&
+                                 doubted(kNamesNoResult) &&
                                  doubted("the question does not say '");
     // "90% CI for μx − μy" beside a test of the same lists: the top one leaves
     // a stated value unplaced, names no result and meets a word it does not
     // mention; the complete one places every value and names its result.
     const bool places_and_names_only_best = best.target && !top.target && top.needs.empty() && best.unread == 0 &&
                                             top.unread > 0 &&
-                                            doubted("the question does not name a result this capability gives") &&
+                                            doubted(kNamesNoResult) &&
                                             doubted("the question asks about '");
     // "What's the average song length?" beside a weighted mean: the top one
     // lacks an input and names no result of its own, the complete one places
     // every value and is named by the asked words.
     const bool lacks_and_names_only_best = best.target && !top.target && !top.needs.empty() && best.unread == 0 &&
                                            best.doubts.empty() &&
-                                           doubted("the question does not name a result this capability gives");
+                                           doubted(kNamesNoResult);
     // The top reading is doubted because the question asks for the complete
     // one's prediction ("what price for a car aged 6?").
     const std::string best_name = capability_kind(model, best.key).first;

@@ -18837,13 +18837,10 @@ bool names_the_numbered_trial(const ReadState& s, const std::string& nn) {
     if (std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
                      [](const ProcedureInput& in) { return meaning_has(in, {"trial number"}); }))
         return false;
-    static constexpr std::string_view kWords[] = {"second", "third",  "fourth", "fifth", "sixth",
-                                                  "seventh", "eighth", "ninth",  "tenth"};
     for (std::size_t i = 1; i < s.n; ++i) {
         if (!is_word(s.tokens[i])) continue;
         const bool digits = i >= 2 && is_ordinal_suffix(s.tokens, i - 1) && s.tokens[i - 2].kind == QuestionTokenKind::Number;
-        const bool spelled = is_word(s.tokens[i - 1]) &&
-                             std::find(std::begin(kWords), std::end(kWords), s.tokens[i - 1].lower) != std::end(kWords);
+        const bool spelled = is_word(s.tokens[i - 1]) && is_later_ordinal_word(s.tokens[i - 1].lower);
         if (!digits && !spelled) continue;
         if (normalize_word(s.tokens[i].lower) == nn) return true;
         // "the 6th book I open": the verb of the clause after it tells the trial too.
@@ -20717,13 +20714,10 @@ void check_first_success_on_numbered_trial(ReadState& s) {
                            [&](const ProcedureInput& in) { return meaning_has(in, {m}); });
     };
     if (!takes("number of independent trials") || takes("trial number")) return;
-    static constexpr std::string_view kOrdinals[] = {"second", "third",  "fourth", "fifth", "sixth",
-                                                     "seventh", "eighth", "ninth", "tenth"};
     auto ordinal = [&](std::size_t k) {
         if (k >= s.n) return false;
         if (s.tokens[k].kind == QuestionTokenKind::Number) return is_ordinal_suffix(s.tokens, k + 1);
-        return is_word(s.tokens[k]) &&
-               std::find(std::begin(kOrdinals), std::end(kOrdinals), s.tokens[k].lower) != std::end(kOrdinals);
+        return is_word(s.tokens[k]) && is_later_ordinal_word(s.tokens[k].lower);
     };
     auto number = [&](std::size_t k) { return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number; };
     // "the first one who buys is the 5th person I see": the first success is

@@ -89,6 +89,9 @@ bool is_ordinal_suffix(Tokens tokens, std::size_t i) noexcept {
         return false;
     return t.lower == "st" || t.lower == "nd" || t.lower == "rd" || t.lower == "th";
 }
+bool is_later_ordinal_word(std::string_view w) noexcept {
+    return is_one_of({"second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"}, w);
+}
 bool is_qualifier_word(std::string_view w) noexcept { return in_table(kQualifierWords, w); }
 bool is_qualifier_filler(std::string_view w) noexcept { return in_table(kQualifierFillers, w); }
 
