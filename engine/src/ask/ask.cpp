@@ -870,11 +870,20 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           prev) &&
                !(i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number);
     // "a public pool", "the pool table": a pool to swim in or play on, not variances pooled.
-    if (w == "pool")
+    // "the learner pool ... chlorine", "pool swimming": water to swim in, by the question's other words.
+    if (w == "pool") {
+        if (is_one_of({"variance", "variances", "sd", "sds", "estimate", "estimates", "the", "their", "them", "these", "those",
+                       "all", "both", "data", "together", "results", "samples", "groups"},
+                      next))
+            return false;
+        static constexpr std::string_view kWater[] = {"swimming", "swim", "swimmers", "chlorine", "litres", "liters",
+                                                      "gallons", "lengths", "lanes", "lane", "tiles", "lifeguard",
+                                                      "lifeguards", "shallow", "hypochlorite", "ph", "diving", "garmin"};
         return is_one_of({"swimming", "public", "paddling", "plunge", "infinity", "outdoor", "indoor", "lido", "local", "the", "a",
                           "our", "my", "car", "rock"},
-                         prev) &&
-               !is_one_of({"variance", "variances", "sd", "sds", "estimate"}, next);
+                         prev) ||
+               std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return is_word(t) && is_one_of(kWater, t.lower); });
+    }
     // "the median strip", "the road's median is 2.5 m wide".
     if (w == "median")
         return is_one_of({"nerve", "nerves", "strip", "barrier", "reservation", "lane"}, next) ||
@@ -1055,7 +1064,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "longer" && is_one_of({"live", "lives", "living"}, prev)) return true;
     // "tai chi classes", "brown rice", "poisson en papillote": an exercise, a
     // colour and a fish, not chi-square, Brown-Forsythe or Poisson.
-    if (w == "chi") return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) || soon(i, 8, {"feng", "meridians", "acupuncture"});
+    if (w == "chi") return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) || soon(i, 8, {"feng", "meridians", "acupuncture", "tai", "qigong"});
     if (w == "brown") return !soon(i, 2, {"forsythe"});
     if (w == "poisson")
         return is_one_of({"en", "au", "cru", "a", "à"}, next) ||
@@ -1146,7 +1155,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often"};
+    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often", "residual"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1166,6 +1175,17 @@ bool is_term_of_other_subjects(std::string_view normalized) {
     });
 }
 
+// A word capitalised inside a sentence, not all in capitals, is a name
+// ("where Fischer played"); a sentence's first word is not.
+bool written_as_a_name(Tokens tokens, std::size_t i) {
+    const std::string& t = tokens[i].text;
+    if (t.empty() || !std::isupper(static_cast<unsigned char>(t.front())) || tokens[i].lower == t) return false;
+    if (std::none_of(t.begin() + 1, t.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); })) return false;
+    std::size_t k = i;
+    while (k > 0 && is_quote_mark(tokens, k - 1)) --k;
+    return k > 0 && !is_one_of({".", "?", "!", ":", ";", "(", "-"}, tokens[k - 1].text);
+}
+
 // Whether the question says a word of some capability's name or keywords
 // that everyday speech does not use ("variance", "binomial", "sd").
 // Strictly, a companion word counts only beside another word of the same name
@@ -1174,7 +1194,7 @@ bool is_term_of_other_subjects(std::string_view normalized) {
 // senses, and their misspellings, do not count either.
 bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens tokens, bool strict = false,
                           bool terms_only = false, bool distinctive = false) {
-    WordSet said, all;
+    WordSet said, all, not_names;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         // "10th" says no word; "does" is no "doe".
         if (!is_word(tokens[i]) || is_ordinal_suffix(tokens, i) || is_check_word(tokens[i].lower)) continue;
@@ -1196,6 +1216,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             const std::string n = normalize_word(part);
             if (char_count(n) < 2 || is_stop_word(n)) continue;
             all.insert(n);
+            if (!written_as_a_name(tokens, i)) not_names.insert(n);
             // A lone letter is a symbol ("x^2"); a symbol with its value is data.
             if (!is_everyday_word(n) && !(terms_only && is_common_keyword_word(n)) && !(distinctive && is_term_of_other_subjects(n)))
                 said.insert(n);
@@ -1256,11 +1277,27 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
             if (w.ends_with(end) != term.ends_with(end)) return true;
         return false;
     };
+    // The slip must be of a word that would count, said rightly ("winding"
+    // is no slip of the "winnings" of expected winnings), and a capitalised
+    // word inside a sentence is a name ("where Fischer played Spassky").
+    auto counts_said_rightly = [&](const std::string& w) {
+        for (const NameWords& nw : index.name_words)
+            if (std::binary_search(nw.words.begin(), nw.words.end(), w) && counts(w, nw.words)) return true;
+        for (const Procedure& p : model.pack.procedures)
+            for (const std::string& k : p.keywords) {
+                const std::vector<std::string> words = content_words(k);
+                if (std::find(words.begin(), words.end(), w) != words.end() && counts(w, words) &&
+                    keyword_word_counts(model, w, words, strict ? said : all))
+                    return true;
+            }
+        return false;
+    };
     for (const std::string& w : said) {
-        if (char_count(w) < 6 || index.idf.contains(w)) continue;
+        if (char_count(w) < 6 || index.idf.contains(w) || !not_names.contains(w)) continue;
         for (const WordMatch& m : expand_word(index.naming_words, w, false))
             if (m.weight == kOneEditWeight && char_count(m.term) >= 6 && m.term.compare(0, 2, w, 0, 2) == 0 &&
-                !inflected_apart(w, m.term) && !is_everyday_word(m.term) && !is_companion_word(m.term))
+                !inflected_apart(w, m.term) && !is_everyday_word(m.term) && !is_companion_word(m.term) &&
+                counts_said_rightly(m.term))
                 return true;
     }
     return false;
@@ -1902,6 +1939,22 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
             is_one_of({"get", "buy", "find", "order", "park", "stay", "go", "donate", "recycle", "hire", "rent"}, lower_word_at(tokens, i + 3)))
             advice = true;
+        // "Is the range on the Bosch laser 30 m or 50 m?": which of two figures a
+        // thing has, to look up.
+        if (w == "or" && i >= 2 && i + 2 < tokens.size() && tokens[i - 2].kind == QuestionTokenKind::Number &&
+            tokens[i + 1].kind == QuestionTokenKind::Number && is_word(tokens[i - 1]) &&
+            tokens[i - 1].lower == lower_word_at(tokens, i + 2) && (i + 3 == tokens.size() || tokens[i + 3].text == "?") &&
+            yes_no_opens_before(i, 16, {"is", "was", "are", "were", "does", "do"}))
+            advice = true;
+        // "Is there an eyesight test drivers have to pass?": a requirement, not a test of data.
+        if (is_one_of({"pass", "sit", "take"}, w) && lower_word_at(tokens, i - 1) == "to" &&
+            is_one_of({"have", "has", "need", "needs"}, lower_word_at(tokens, i - 2)) &&
+            yes_no_opens_before(i, 12, {"is", "are", "do", "does"}))
+            advice = true;
+        // "Should I take the per diem or claim my receipts instead?": expenses.
+        if (w == "claim" && is_one_of({"my", "our", "receipts", "expenses", "mileage"}, lower_word_at(tokens, i + 1)) &&
+            yes_no_opens_before(i, 14, {"should", "can", "could", "may", "do", "does"}))
+            advice = true;
         // "Ice it for 20 minutes or longer?": a choice of how long, asked of experience.
         if (is_one_of({"longer", "shorter"}, w) && i >= 3 && lower_word_at(tokens, i - 1) == "or" &&
             tokens[i - 3].kind == QuestionTokenKind::Number && (i + 1 == tokens.size() || tokens[i + 1].text == "?") &&
@@ -1949,7 +2002,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "Who do I have to report that to?", "can you recommend ...".
         if (w == "who" && sentence_start(i) && is_one_of({"do", "should", "can", "could", "would", "will"}, lower_word_at(tokens, i + 1)))
             advice = true;
-        if (is_one_of({"recommend", "suggest"}, w) &&
+        // "Recomend a hymn ..." as often as "recommend".
+        if (is_one_of({"recommend", "recomend", "reccomend", "reccommend", "suggest"}, w) &&
             (sentence_start(i) || (i >= 2 && lower_word_at(tokens, i - 1) == "you" && sentence_start(i - 2))))
             advice = true;
         // "the most common reasons people fail": knowledge of the world, not a mode of data.
@@ -2351,7 +2405,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "molarity", "kinetic", "ohm", "ohms", "longitude", "latitude", "newtons", "joules", "bending", "refraction",
         "friction", "bohr", "orbit", "orbital", "hydrogen", "oxygen", "propane", "methane", "combustion", "perihelion",
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
-        "brightness", "parsec", "parsecs", "depreciation", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
+        "brightness", "parsec", "parsecs", "depreciation", "depreciate", "depreciated", "depreciating", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
         "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
@@ -2779,7 +2833,9 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     const Procedure* p = find_capability(model.pack.procedures, top.key);
     if (!p) return nullptr;
     WordSet said;
-    for (const std::string& w : question_words(tokens)) said.insert(normalize_word(w));
+    // "moved two squares" says no word of "comparing two survival curves".
+    for (const std::string& w : question_words(tokens))
+        if (!number_word_value(w)) said.insert(normalize_word(w));
     std::size_t named = 0;
     for (const std::string& w : distinctive_word_set(p->name))
         if (said.contains(w)) ++named;

@@ -6768,5 +6768,35 @@ TEST(StatisticsAsk, PlainSignsOfAStatisticsQuestionAreRead) {
                           "58 out of 90 members voted for the new kit. Is that significantly more than the club's target?"})
         EXPECT_FALSE(answer_question(statistics_model(), q).get("capability").is_null()) << q;
 }
+
+// A name that looks like a misspelt term, a slip of a word that is no term
+// when spelt right, "two" beside one word of a name, expenses, requirements,
+// which of two figures a thing has and water to swim in: no statistics.
+TEST(StatisticsAsk, NamesSlipsAndEverydayThingsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"How long was the concert Helene Fischer gave in Munich in 2019?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"We walked the winding path to the summit in 3 hours. How high is the hill?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can a rook on the seventh rank move two squares sideways?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Can I depreciate a £9,000 van straight-line over 4 years with £1,000 residual value?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is the range on my e-bike 40 km or 60 km?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is there an eyesight test lorry drivers have to pass for night vision? One of my trainees struggles in the dark.",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Should I take the £35 daily allowance on the course or claim my receipts after?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Recomend a well known hymn in 6/8 time for a christening, something people can sing without a choir", nullptr, nullptr,
+         nullptr},
+        {"What is the 'chi' they talk about in tai chi classes?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which mode should my Garmin be on for pool swimming?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"The kids' pool holds 40,000 litres. How much 10% hypochlorite raises chlorine by 2 ppm?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a misspelt name beside its test, data with "residuals",
+        // pooled variances of swimmers, a figure asked of data.
+        {"fischer's exact test: 3, 5 in row one and 7, 2 in row two", nullptr, "fisher_exact_test", nullptr},
+        {"Residuals from my fitted line: 0.5, -1.2, 0.8, -0.3, 0.9, -0.7. What is the Durbin-Watson statistic?", "SOLVED",
+         "durbin_watson", nullptr},
+        {"Swimmers' lap times: 31, 33, 35, 30 and 29, 34, 36, 37. Pool the variances and run a two-sample t test.", "SOLVED",
+         "t_test_two_sample_pooled", nullptr},
+        {"Is the mean of 30, 50 and 40 cm 40 cm or 45 cm?", nullptr, "mean", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
