@@ -892,12 +892,21 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                // "planting trees along the median on Route 9".
                (lately(i, 3, {"along", "across", "crossed", "mow", "mowing", "planting", "planted"}) &&
                 !soon(i, 1, {"of"})) ||
-               (next == "on" && soon(i, 3, {"route", "road", "highway", "motorway", "freeway", "street", "avenue", "interstate"}));
+               (next == "on" && soon(i, 4, {"route", "road", "highway", "motorway", "freeway", "street", "avenue", "interstate",
+                                            "carriageway", "dual"}));
     // "odds and ends", "at odds with".
     // "turn 11/4 odds into decimal odds": a bookmaker's price.
     if (w == "odds")
         return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with") ||
                soon(i, 4, {"decimal", "fractional"}) || lately(i, 4, {"decimal", "fractional", "betting", "bookmaker", "bookie"});
+    // "courts normally start at 10": as a rule, unless a distribution is said.
+    if (w == "normally")
+        return !is_one_of({"distributed", "distribution", "distributions", "shaped", "spread", "approximated"}, next) &&
+               !is_one_of({"distributed", "spread"}, prev);
+    // "what's the distribution like now" of a tree across the world.
+    if (w == "distribution" && (next == "like" || is_one_of({"geographic", "geographical", "global", "worldwide"}, prev))) return true;
+    // "Kendal Mint Cake": the town, spelt with one l.
+    if (w == "kendal" && tokens[i].text == "Kendal") return true;
     if (w == "confidence") {
         // "build confidence intervals" is statistics again.
         if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
@@ -905,8 +914,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
                    "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
                   before(i)) ||
-               // "build up confidence", "a confidence man".
+               // "build up confidence", "build up the confidence to talk", "a confidence man".
                (prev == "up" && i >= 2 && is_one_of({"build", "building", "builds", "boost", "boosting"}, lower_word_at(tokens, i - 2))) ||
+               (prev == "the" && i >= 3 && lower_word_at(tokens, i - 2) == "up" &&
+                is_one_of({"build", "building", "builds", "boost", "boosting"}, lower_word_at(tokens, i - 3))) ||
+               (next == "to" && is_one_of({"the", "enough", "more", "some", "any"}, prev) && i + 2 < tokens.size() &&
+                is_word(tokens[i + 2]) && !is_one_of({"within", "be"}, lower_word_at(tokens, i + 2))) ||
                is_one_of({"vote", "trick", "boost", "issues", "man", "men", "trickster", "game"}, next) || prev == "zero" ||
                (next == "and" && lower_word_at(tokens, i + 2) == "supply") ||
                (next == "in" && is_one_of({"my", "your", "his", "her", "our", "their", "myself", "yourself"}, lower_word_at(tokens, i + 2))) ||
@@ -1126,6 +1139,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                          prev) ||
                is_one_of({"hood", "cooker", "rover"}, next) ||
                soon(i, 16, {"charge", "battery", "tank"}) ||
+               // "the range on our handheld radios": how far a device reaches.
+               (is_one_of({"on", "of"}, next) &&
+                soon(i, 8, {"radio", "radios", "walkie-talkie", "walkie-talkies", "laser", "router", "transmitter", "drone", "handset",
+                            "handsets", "antenna", "aerial", "vhf", "uhf", "binoculars", "rifle", "telescope"})) ||
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"})) ||
                // "what range should chlorine be kept in", "the recommended range for ...".
                (next == "should" && lower_word_at(tokens, i - 1) == "what") ||
@@ -1155,7 +1172,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often", "residual"};
+    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often", "residual", "rho"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1328,14 +1345,17 @@ bool names_only_inputs(const Model& model, const SearchIndex& index, Tokens toke
 bool names_no_capability_in_everyday_words(const Model& model, const SearchIndex& index, Tokens tokens,
                                            const Reading& top) {
     const Procedure* p = find_capability(model.pack.procedures, top.key);
-    if (!p || says_statistics_word(model, index, tokens)) return false;
+    if (!p || says_statistics_word(model, index, tokens, false, false, true)) return false;
     if (std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
             return d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos;
         }))
         return true;
     const WordSet own = distinctive_word_set(p->name);
+    // "which mode should my camera be in", "what mode should my watch be on".
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
-        if (tokens[i].lower == "which" && is_word(tokens[i + 1]) && own.contains(normalize_word(tokens[i + 1].lower)))
+        if ((tokens[i].lower == "which" ||
+             (tokens[i].lower == "what" && is_one_of({"should", "would", "do", "does"}, lower_word_at(tokens, i + 2)))) &&
+            is_word(tokens[i + 1]) && own.contains(normalize_word(tokens[i + 1].lower)))
             return true;
     return false;
 }
@@ -1800,6 +1820,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "list(range(2, 20, 3))": a call written as code.
         if (i + 1 < tokens.size() && tokens[i + 1].text.starts_with("(") && !tokens[i + 1].space_before && char_count(w) >= 3) call = true;
         if (w == "how" && (is_one_of({"do", "does", "can", "could", "would", "should", "to"}, lower_word_at(tokens, i + 1)))) how = true;
+        // "what does random.sample do in Python": what a program's function does.
+        if (w == "what" && lower_word_at(tokens, i + 1) == "does")
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 7; ++k)
+                if (is_one_of({"do", "return", "returns"}, lower_word_at(tokens, k))) how = true;
         if (is_one_of({"why", "wrong", "error", "syntax", "nan", "crash", "crashes", "install", "slow", "debug", "function",
                 "query", "typeerror"},
                w) ||
@@ -1828,6 +1852,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "in" && lower_word_at(tokens, i + 1) == "plain" && is_one_of({"english", "words", "language", "terms"}, lower_word_at(tokens, i + 2))))
             means = true;
         if (w == "define" || (w == "definition" && lower_word_at(tokens, i + 1) == "of")) meaning = true;
+        // "Where does the word 'deviation' come from?": a word's history.
+        if (is_one_of({"etymology", "etymologically"}, w) ||
+            (w == "word" && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), i + 6)),
+                                        [](const QuestionToken& o) { return o.lower == "come" || o.lower == "comes" || o.lower == "came"; }) &&
+             lower_word_at(tokens, i - 1) == "the" && is_one_of({"does", "did"}, lower_word_at(tokens, i - 2))) ||
+            (w == "origin" && lower_word_at(tokens, i + 1) == "of" && lower_word_at(tokens, i + 2) == "the" &&
+             is_one_of({"word", "term", "name"}, lower_word_at(tokens, i + 3))))
+            meaning = true;
         // "what's the difference between standard deviation and standard error".
         if (is_one_of({"difference", "differences", "diffrence", "differnce"}, w) && lower_word_at(tokens, i + 1) == "between") difference = true;
         // "choose between a t-test and ...", "which test should I use", "should my survey use ...".
@@ -1950,6 +1982,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (is_one_of({"pass", "sit", "take"}, w) && lower_word_at(tokens, i - 1) == "to" &&
             is_one_of({"have", "has", "need", "needs"}, lower_word_at(tokens, i - 2)) &&
             yes_no_opens_before(i, 12, {"is", "are", "do", "does"}))
+            advice = true;
+        // "Is the 56 g or the 112 g tub better value?": a purchase weighed up.
+        if (w == "value" && (is_one_of({"better", "good"}, lower_word_at(tokens, i - 1)) ||
+                             (lower_word_at(tokens, i + 1) == "for" && lower_word_at(tokens, i + 2) == "money")))
             advice = true;
         // "Should I take the per diem or claim my receipts instead?": expenses.
         if (w == "claim" && is_one_of({"my", "our", "receipts", "expenses", "mileage"}, lower_word_at(tokens, i + 1)) &&
@@ -2407,7 +2443,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "depreciate", "depreciated", "depreciating", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "watts", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
         "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",

@@ -20774,6 +20774,18 @@ void check_fixed_table_shape(ReadState& s) {
     }
 }
 
+// "varience" kept as a keyword for "analysis of variance": a slip of a word
+// that names the capability only beside its other words.
+bool misspells_a_word_of_a_longer_keyword(const Procedure& p, const std::string& word) {
+    for (const std::string& k : p.keywords) {
+        const std::vector<std::string> phrase = normalized_phrase(k);
+        if (phrase.size() < 2) continue;
+        for (const std::string& w : phrase)
+            if (w != word && one_edit_apart(w, word)) return true;
+    }
+    return false;
+}
+
 // "Upstream: ...; downstream: ... Is there a difference?": two lists are a
 // comparison of two samples, which a paired or a two-sample test answers as
 // well as a test of several groups. A test of several groups given two is
@@ -20793,7 +20805,9 @@ void check_two_groups_of_several(ReadState& s) {
     for (const std::string& k : s.procedure.keywords) {
         const std::vector<std::string> phrase = normalized_phrase(k);
         if (phrase.size() >= 2 && phrase != normalized_phrase("null hypothesis") && says_phrase(q, phrase)) return;
-        if (phrase.size() == 1 && char_count(phrase[0]) >= 5 && q.words.contains(phrase[0])) return;
+        if (phrase.size() == 1 && char_count(phrase[0]) >= 5 && q.words.contains(phrase[0]) &&
+            !misspells_a_word_of_a_longer_keyword(s.procedure, phrase[0]))
+            return;
     }
     s.doubt("two samples are compared, and the question does not say by which test");
 }

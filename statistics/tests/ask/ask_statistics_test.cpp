@@ -6798,5 +6798,39 @@ TEST(StatisticsAsk, NamesSlipsAndEverydayThingsAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Confidence to talk, watts of wind, "normally" as a rule, a species'
+// spread, a device's reach, a program's function, a watch's mode, better
+// value and the town of Kendal: no statistics.
+TEST(StatisticsAsk, EverydaySensesOfConfidenceNormallyRangeAndModeAreNotRead) {
+    const ReplyCase cases[] = {
+        {"How can I build up the confidence to sing in front of people?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many watts does a 2 m wind turbine make at 7 m/s if rho is 1.2 kg/m3?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Do buses normally run every 10 or 15 minutes on Sundays?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Roughly what's the distribution like of red squirrels now, where do they still survive?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what's the range on those cheap walkie-talkies in a forest?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what does random.choice do in Python if I give it a list of 10 names?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What mode should my camera be on for fireworks?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is the 56 g or the 112 g sample size tub of putty better value for the clinic?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much sugar is in a 200 g slab of Kendal Mint Cake?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Where does the word 'median' come from originally?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a normal model, a distribution of data, rho of a correlation.
+        {"The times are normally distributed with mean 30 and sd 4. What is the probability a time is over 35?", "SOLVED",
+         "normal_probability_above", R"({"x":35,"mu":30,"sigma":4})"},
+        {"What's the distribution like for these scores: 3, 5, 5, 6, 9, 12? Give the five-number summary.", "SOLVED",
+         "five_number_summary", nullptr},
+        {"I want the confidence to be 95%: an interval for the mean of 12, 15, 11, 14, 13", "SOLVED", "ci_mean_t", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "varience" is kept as a keyword of the analysis of variance, but a slip of
+// "variance" beside two samples names no test of several groups.
+TEST(StatisticsAsk, MisspeltVarianceOfTwoSamplesDoesNotChooseAnova) {
+    const char* q = "Fill weights (g) from the new filler: 500.2, 499.8, 500.5, 500.1, 499.9, 500.3. From the old filler: 501.2, "
+                    "498.9, 500.8, 499.1, 502.0, 498.5. Is the varience of the new one smaller than the old one's?";
+    const json::Value reply = answer_question(statistics_model(), q);
+    EXPECT_FALSE(reply.get("outcome").as_string() == "SOLVED" && reply.get("capability").as_string() == "one_way_anova") << q;
+}
 }  // namespace
 }  // namespace qv::stats
