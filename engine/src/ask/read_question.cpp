@@ -3411,11 +3411,20 @@ bool glued_unit_run_at(const ReadState& s, std::size_t i) {
 // 66 ...": a small whole number after a word that the question numbers 1, 2,
 // ... (in digits or words) names the run of values that follows it.
 
+// "ranks 1 2 3 ...", "scores 2, 1, 4, ...": a plural noun names the values
+// that follow it, so a number after it is the first of them. A label that
+// numbers one run is singular ("group 1", "sample 2").
+bool plural_label(const std::string& w) {
+    if (char_count(w) < 4 || !w.ends_with("s") || w == "series" || w == "species") return false;
+    return normalize_word(w) != w;
+}
+
 bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     const double x = s.tokens[i].value;
     if (i == 0 || i + 1 >= s.n || x < 1 || x > 9 || x != std::trunc(x)) return false;
     if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
     if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+    if (plural_label(s.tokens[i - 1].lower)) return false;
     const std::string& label = s.tokens[i - 1].lower;
     std::vector<int> seen;
     for (std::size_t j = 1; j < s.n; ++j) {

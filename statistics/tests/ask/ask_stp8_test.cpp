@@ -1,0 +1,30 @@
+// The question reader on values a way of writing settles: a plural noun
+// before a run of numbers names the values, so its first number is one of
+// them; a singular word numbered 1, 2, ... labels the run after it.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "judge ranks 2 1 3 ...": after a plural noun the run starts at once, with
+// blanks or commas, even when the same word heads both runs and they open
+// with 1 and 2. "Group 1", "sample 2" still number their runs.
+TEST(ValueRunsAsk, NumberAfterPluralNounIsAValue) {
+    const ReplyCase cases[] = {
+        {"kendall tau for scores 1 3 2 5 4 6 7 against scores 2 1 4 3 6 5 7", "SOLVED", "kendall_tau",
+         R"({"x":[1,3,2,5,4,6,7],"y":[2,1,4,3,6,5,7]})"},
+        {"kendall tau between coach ranks 1 2 3 4 5 6 and judge ranks 2 1 3 5 4 6", "SOLVED", "kendall_tau",
+         R"({"x":[1,2,3,4,5,6],"y":[2,1,3,5,4,6]})"},
+        {"spearman rank correlation: judge ranks 1, 2, 3, 4, 5, 6, 7 and crowd ranks 2, 1, 3, 5, 4, 7, 6", "SOLVED",
+         "spearman_correlation", R"({"x":[1,2,3,4,5,6,7],"y":[2,1,3,5,4,7,6]})"},
+        // A singular label numbered 1 and 2 names the runs.
+        {"Group 1: 4, 5, 6, 8, 7 and group 2: 9, 8, 11, 10, 12. Mann-Whitney U test, two-sided.", "SOLVED",
+         "mann_whitney_u", R"({"x":[4,5,6,8,7],"y":[9,8,11,10,12],"alternative":"two-sided"})"},
+        {"sample 1 12 15 14 13 16 and sample 2 18 17 16 19 20. Welch t-test, two-sided.", "SOLVED", "welch_t_test",
+         R"({"x":[12,15,14,13,16],"y":[18,17,16,19,20],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
