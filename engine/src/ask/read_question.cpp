@@ -9936,6 +9936,29 @@ void read_period_restated_in_units(ReadState& s) {
     s.used[*found] = true;
 }
 
+// "shape parameter 1.8", "scale parameter 26,000 hours": "parameter" is said
+// of several inputs alike, so the word before it names the one meant, when
+// one unfilled input's meaning says "<word> parameter".
+void read_named_parameters(ReadState& s) {
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!word_at(s, i - 1, "parameter") && !word_at(s, i - 1, "param")) continue;
+        if (!is_word(s.tokens[i - 2]) || is_stop_word(s.tokens[i - 2].lower)) continue;
+        const std::string phrase = s.tokens[i - 2].lower + " parameter";
+        const ProcedureInput* found = nullptr;
+        bool several = false;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+            if (lower_text(in.meaning).find(phrase) == std::string::npos) continue;
+            several = found != nullptr;
+            found = &in;
+        }
+        if (!found || several) continue;
+        place_number(s, *found, i, s.tokens[i].value, true);
+        s.used[i] = true;
+    }
+}
+
 // "3 per million hours", "5 failures per 100,000 operating hours": a failure
 // rate told as a count over a round stretch of time is the count divided by
 // the stretch, in the unit of that time. The count alone is no rate.
@@ -20986,6 +21009,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
     read_period_restated_in_units(s);
+    read_named_parameters(s);
     read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);

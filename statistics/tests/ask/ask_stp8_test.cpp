@@ -26,5 +26,22 @@ TEST(ValueRunsAsk, NumberAfterPluralNounIsAValue) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "shape parameter 2.2", "scale parameter 9,000 hours": the word before
+// "parameter" names which one, in either order; a bare "shape" or "scale"
+// already did.
+TEST(ValueRunsAsk, WordBeforeParameterNamesIt) {
+    const ReplyCase cases[] = {
+        {"A fan bearing has a Weibull life with shape parameter 2.2 and scale parameter 9,000 hours. What is its "
+         "reliability at 4,000 hours?",
+         "SOLVED", "weibull_reliability", R"({"beta":2.2,"eta":9000,"t":4000})"},
+        {"A gearbox follows a Weibull model: characteristic life 30000 h and shape parameter 1.6. What is its "
+         "reliability at 10000 h?",
+         "SOLVED", "weibull_reliability", R"({"beta":1.6,"eta":30000,"t":10000})"},
+        {"Weibull model for a valve: scale 15000 h, shape 1.4. Reliability at t = 6000 h?", "SOLVED",
+         "weibull_reliability", R"({"beta":1.4,"eta":15000,"t":6000})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
