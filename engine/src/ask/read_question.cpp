@@ -8012,6 +8012,18 @@ void read_time_restated_in_brackets(ReadState& s) {
     s.used[*again] = true;
 }
 
+// "a 9-hour trip", "over a 720-hour month": a time joined by a hyphen to its
+// unit, after "a", names a stretch of that length, which is what is lived
+// through; "a 12-month-old dog" is an age, not a stretch.
+bool hyphened_span_of_time(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 3 >= s.n || !(word_at(s, i - 1, "a") || word_at(s, i - 1, "an"))) return false;
+    const QuestionToken& dash = s.tokens[i + 1];
+    if (dash.text != "-" || dash.space_before || s.tokens[i + 2].space_before || !time_unit_word(s, i + 2)) return false;
+    if (s.tokens[i + 2].lower.ends_with("s")) return false;
+    const QuestionToken& next = s.tokens[i + 3];
+    return is_word(next) && !is_stop_word(next.lower) && next.lower != "old";
+}
+
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
 // 24 hour burn-in": a time after such a word is the age a time input asks
 // about. Another time in the question that no other input's words name
@@ -8049,9 +8061,13 @@ void read_time_phrases(ReadState& s) {
             if (word_at(s, j - 1, w)) return true;
         return failure_by_time_cue(s, j) || span_of_time_cue(s, j);
     };
-    std::vector<std::size_t> at, others;
+    std::vector<std::size_t> at, others, spans;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (hyphened_span_of_time(s, i)) {
+            spans.push_back(i);
+            continue;
+        }
         if (!time_unit_word(s, i + 1)) {
             if (time_as_function_argument(s, i)) at.push_back(i);
             continue;
@@ -8064,6 +8080,8 @@ void read_time_phrases(ReadState& s) {
         if (free_number_at(s, i) && percent_mark(s, i) == 0 && time_unit_word(s, i - 1) &&
             !s.tokens[i - 1].lower.ends_with("s") && cue_before(i - 1))
             at.push_back(i);
+    // A stretch said only by a hyphened length is the time when no cue says another.
+    if (at.empty() && spans.size() == 1) at = spans;
     if (at.empty()) return;
     for (std::size_t i : at)
         if (s.tokens[i].value != s.tokens[at[0]].value) return;

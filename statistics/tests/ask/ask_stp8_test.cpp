@@ -43,5 +43,25 @@ TEST(ValueRunsAsk, WordBeforeParameterNamesIt) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "over a 500-hour run", "on a 9-hour shift": a length joined to its unit
+// by a hyphen after "a" is the stretch asked about. Not when a cue names
+// another time, nor an age ("12-month-old") or a plural ("8-hour shifts").
+TEST(ValueRunsAsk, HyphenedStretchIsTheTime) {
+    const ReplyCase cases[] = {
+        {"A pump has an MTBF of 2,500 hours and a constant failure rate. What is its reliability over a 300-hour "
+         "season?",
+         "SOLVED", "exponential_reliability", R"({"t":300,"mtbf":2500})"},
+        {"A radio has an MTBF of 900 hours. On a 12-hour patrol, what is the chance it keeps working, assuming a "
+         "constant failure rate?",
+         "SOLVED", "exponential_reliability", R"({"t":12,"mtbf":900})"},
+        {"After a 24-hour burn-in, a unit with constant failure rate and MTBF 5,000 hours is put in service. What is "
+         "its reliability at 1,000 hours?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+        {"A 12-month-old pump has MTBF 3000 hours and a constant failure rate. What is its reliability?", "NEEDS_INPUT",
+         "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
