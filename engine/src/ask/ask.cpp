@@ -4815,6 +4815,18 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (std::find(std::begin(kSame), std::end(kSame), tokens[k].lower) != std::end(kSame)) return true;
         return false;
     };
+    // Two groups' counts or summaries (x1 ... x2): "without" the first
+    // group's thing names the second.
+    auto two_groups_without = [&](const Reading& r, std::size_t i) {
+        bool first = false, second = false, one_sided = false;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol.ends_with("1")) first = true;
+            if (in.symbol.ends_with("2")) second = true;
+            const json::Value v = input_value_to_json(in.value);
+            if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
+        }
+        return first && second && without_names_later_group(tokens, i, one_sided);
+    };
     // "patients with the block had ...; patients without it had ...", "with
     // and without eco mode": beside two lists, "without" names the other group.
     auto names_the_group_without = [&](const Reading& r, std::size_t i) {
@@ -4822,7 +4834,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         std::size_t lists = 0;
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array()) ++lists;
-        if (lists < 2) return false;
+        if (lists < 2) return two_groups_without(r, i);
         if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
         const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
                                              [](const QuestionToken& t) { return t.lower == "with"; });

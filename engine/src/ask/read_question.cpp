@@ -16754,6 +16754,21 @@ bool averaged_after_own_mean_name(const Procedure& p, const std::vector<std::str
     return false;
 }
 
+// "without" naming the second of two groups placed (x1 ... x2), the first
+// said "with" it.
+bool without_names_placed_group(const ReadState& s, std::size_t i) {
+    bool first = false, second = false, one_sided = false;
+    for (const auto& [symbol, value] : s.placed) {
+        if (symbol.ends_with("1")) first = true;
+        if (symbol.ends_with("2")) second = true;
+        if (symbol == "alternative" && value.kind() == InputValue::Kind::Json) {
+            const json::Value& v = value.as_json();
+            one_sided = one_sided || (v.is_string() && v.as_string() != "two-sided");
+        }
+    }
+    return first && second && without_names_later_group(s.tokens, i, one_sided);
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -16959,7 +16974,7 @@ void check_unmentioned(ReadState& s) {
             } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                       !negates_own_event(s.procedure, s.tokens, i) &&
+                       !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&

@@ -63,5 +63,40 @@ TEST(ValueRunsAsk, HyphenedStretchIsTheTime) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "without samples" after "with free samples ... 52 of 190" names the second
+// group; a side is read when the asked clause says "with" first. Said the
+// other way round, or with the groups in the other order, the doubt stays.
+TEST(ValueRunsAsk, WithoutNamesTheSecondGroup) {
+    const ReplyCase cases[] = {
+        {"On days with free samples, 52 of 190 shoppers bought cheese; on days without samples, 31 of 185 bought. Test "
+         "at the 5% level whether the buying rate is greater with samples than without.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":52,"n1":190,"x2":31,"n2":185,"alternative":"greater"})"},
+        {"With a reminder call, 88 of 140 patients kept their appointment; without a reminder, 61 of 132 kept it. Is "
+         "the proportion different?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":88,"n1":140,"x2":61,"n2":132,"alternative":"two-sided"})"},
+        {"On days without samples, 31 of 185 shoppers bought cheese; on days with free samples, 52 of 190 bought. Is "
+         "the buying rate greater with samples?",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+        {"With the new layout 40 of 120 visitors signed up; without the new layout 25 of 118 signed up. Is the sign-up "
+         "rate lower without the new layout than with it?",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "more than 45 minutes without one": the pronoun stands for the awaited
+// event, as "without a call" does.
+TEST(ValueRunsAsk, WaitWithoutOneIsTheLongerWait) {
+    const ReplyCase cases[] = {
+        {"Texts arrive on average every 20 minutes, exponentially distributed gaps. What's the chance I go more than "
+         "45 minutes without one?",
+         "SOLVED", "exponential_probability_above", R"({"x":45,"mean":20})"},
+        {"Buses come on average every 12 minutes, the gaps exponential. What is the chance of waiting more than 30 "
+         "minutes without a bus?",
+         "SOLVED", "exponential_probability_above", R"({"x":30,"mean":12})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
