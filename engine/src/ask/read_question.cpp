@@ -1800,6 +1800,48 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     return way.value_or(TableWay::Unclear);
 }
 
+// "Five crews each tried three sealants", "Five giraffes were each offered
+// three browse types", "Five of us each scored three gels": the units said
+// to do or get something each are measured again under every treatment, so
+// their count says which side of the table holds the blocks; a count of the
+// things each tried, when said, must be the other side.
+TableWay way_by_each_subject(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    auto count_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    std::optional<TableWay> way;
+    for (std::size_t e = 2; e < s.n; ++e) {
+        if (!word_at(s, e, "each") || word_at(s, e + 1, "of")) continue;
+        // The count of the subject, one to three words before "each".
+        std::optional<std::size_t> subject;
+        for (std::size_t k = e - 1, words = 0; k > 0 && words < 4; --k, ++words) {
+            if (!is_word(s.tokens[k])) break;
+            if (count_at(k - 1)) { subject = k - 1; break; }
+        }
+        if (!subject || s.tokens[*subject + 1].kind == QuestionTokenKind::Number) continue;
+        const double blocks = s.tokens[*subject].value;
+        if (blocks != rows && blocks != cols) continue;
+        // "each tried three sealants": the treatments' count, when said, is the other side.
+        std::size_t t = e + 1;
+        if (t < s.n && is_word(s.tokens[t])) ++t;
+        // "Three diets were each given to five pigs", "each tried by": the
+        // subject is what was given, not whom it was given to.
+        static constexpr std::string_view kPrepositions[] = {"to", "by", "on", "with", "at", "in", "for", "across", "over"};
+        if (std::any_of(std::begin(kPrepositions), std::end(kPrepositions), [&](std::string_view w) { return word_at(s, t, w); }))
+            continue;
+        while (t < s.n && (word_at(s, t, "the") || word_at(s, t, "my") || word_at(s, t, "our") || word_at(s, t, "all")))
+            ++t;
+        if (count_at(t) && s.tokens[t].value != (blocks == rows ? cols : rows)) continue;
+        const TableWay w = blocks == rows ? TableWay::AsWritten : TableWay::Turned;
+        way = way && *way != w ? TableWay::Unclear : w;
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
 // "on 5 websites (websites are the blocks)", "three shifts (the blocks)",
 // "five weekdays (blocks)", "5 age groups ... with the age groups as blocks":
 // the units the question calls the blocks, counted where they are named,
@@ -1996,6 +2038,7 @@ void read_tables_as_written(ReadState& s) {
     TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
+    if (way == TableWay::Unclear) way = way_by_each_subject(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;

@@ -98,5 +98,33 @@ TEST(ValueRunsAsk, WaitWithoutOneIsTheLongerWait) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Five crews each tried three sealants": the units that each do or get
+// something are the blocks, so rows labelled by them are read as written.
+// Said the other way ("each given to five pigs", "each tried by"), or with a
+// count of treatments that is not the table's other side, the way stays open.
+TEST(ValueRunsAsk, UnitsThatEachTriedAreTheBlocks) {
+    const ReplyCase cases[] = {
+        {"Four chefs each scored five sauces out of 10. Chef 1: 7, 5, 8, 6, 9; chef 2: 6, 4, 9, 5, 8; chef 3: 8, 6, "
+         "7, 7, 9; chef 4: 5, 5, 8, 6, 7. Friedman test: do the sauces differ?",
+         "SOLVED", "friedman_test", R"({"data":[[7,5,8,6,9],[6,4,9,5,8],[8,6,7,7,9],[5,5,8,6,7]]})"},
+        {"Six of us each tried three routes to work and timed them in minutes. Me: 31, 28, 35. Sam: 29, 27, 33. Lee: "
+         "35, 30, 38. Kim: 28, 26, 31. Ravi: 33, 29, 36. Jo: 30, 27, 34. Friedman test please.",
+         "SOLVED", "friedman_test", R"({"data":[[31,28,35],[29,27,33],[35,30,38],[28,26,31],[33,29,36],[30,27,34]]})"},
+        {"Four goats were each offered three hays. Goat 1: 410, 385, 300; goat 2: 520, 470, 455; goat 3: 365, 390, "
+         "310; goat 4: 480, 430, 405. Friedman test.",
+         "SOLVED", "friedman_test", R"({"data":[[410,385,300],[520,470,455],[365,390,310],[480,430,405]]})"},
+        {"Three diets were each given to five pigs. Diet A: 7, 6, 8, 5, 7; diet B: 5, 4, 6, 3, 5; diet C: 9, 8, 9, 7, "
+         "8. Friedman test of whether the diets differ.",
+         "NEEDS_INPUT", "friedman_test", nullptr},
+        {"Three sealants were each tried by five crews. Sealant A: 7, 6, 8, 5, 7; sealant B: 5, 4, 6, 3, 5; sealant "
+         "C: 9, 8, 9, 7, 8. Friedman test.",
+         "NEEDS_INPUT", "friedman_test", nullptr},
+        {"Five crews each tried four sealants. Crew 1: 7, 5, 8; crew 2: 6, 4, 9; crew 3: 8, 6, 7; crew 4: 5, 5, 8; "
+         "crew 5: 7, 3, 9. Friedman test.",
+         "NEEDS_INPUT", "friedman_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
