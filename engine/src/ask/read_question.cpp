@@ -17018,6 +17018,7 @@ void check_unmentioned(ReadState& s) {
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
                        !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
+                       !sets_aside_an_assumption(s, i, i + 2, p) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&

@@ -126,5 +126,39 @@ TEST(ValueRunsAsk, UnitsThatEachTriedAreTheBlocks) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Without assuming normality" sets an assumption aside; it asks about no
+// other capability's word.
+TEST(ValueRunsAsk, WithoutAssumingAsksNothingElse) {
+    const ReplyCase cases[] = {
+        {"Four goats were each offered three hays on separate days. Goat 1: 410, 385, 300; goat 2: 520, 470, 455; "
+         "goat 3: 365, 390, 310; goat 4: 480, 430, 405. Without assuming normality, use a Friedman test to decide "
+         "whether the hays differ.",
+         "SOLVED", "friedman_test", R"({"data":[[410,385,300],[520,470,455],[365,390,310],[480,430,405]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "I'd rather use the exact Mann-Whitney U test": a preference for this
+// method turns nothing round. "Rather ... than" this method, or "rather
+// not", still does.
+TEST(ValueRunsAsk, RatherUseOwnMethodIsNoNegation) {
+    const ReplyCase cases[] = {
+        {"The samples are small so I'd rather use the exact Mann-Whitney U test. Team A's errors: 3.2, 1.8, 4.5, 2.9, "
+         "5.1. Team B's: 1.1, 2.2, 0.7, 1.6, 2.5, 0.9. Do the teams differ (two-sided)?",
+         "SOLVED", "mann_whitney_exact", R"({"x":[3.2,1.8,4.5,2.9,5.1],"y":[1.1,2.2,0.7,1.6,2.5,0.9],"alternative":"two-sided"})"},
+        {"Five of my pupils each tried three spelling methods and I scored them. Pupil 1: 7, 5, 8; pupil 2: 6, 4, 9; "
+         "pupil 3: 8, 6, 7; pupil 4: 5, 5, 8; pupil 5: 7, 3, 9. Do the methods differ? I'd rather use a rank-based "
+         "test since it's the same pupils each time.",
+         "SOLVED", "friedman_test", R"({"data":[[7,5,8],[6,4,9],[8,6,7],[5,5,8],[7,3,9]]})"},
+        {"I'd rather use a t-test than the Mann-Whitney. Team A: 3.2, 1.8, 4.5, 2.9, 5.1. Team B: 1.1, 2.2, 0.7, 1.6, "
+         "2.5, 0.9. Mann-Whitney exact, two-sided?",
+         "NEEDS_INPUT", "mann_whitney_exact", nullptr},
+        {"Team A: 3.2, 1.8, 4.5, 2.9, 5.1. Team B: 1.1, 2.2, 0.7, 1.6, 2.5, 0.9. I'd rather not use the exact "
+         "Mann-Whitney U test. Two-sided.",
+         "NEEDS_INPUT", "mann_whitney_exact", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
