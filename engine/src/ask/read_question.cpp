@@ -8948,6 +8948,18 @@ bool compares_a_counted_measure(const ReadState& s, std::size_t i);
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
 // default two-sided test would answer another question.
+// "Lower Wick", "Upper Heyford", "Greater Manchester": a comparative written
+// with a capital before another capitalised word names a place, no side.
+bool names_a_place(const ReadState& s, std::size_t i) {
+    const QuestionToken& t = s.tokens[i];
+    if (!is_word(t) || t.text.empty() || !std::isupper(static_cast<unsigned char>(t.text[0]))) return false;
+    if (!is_one_of({"lower", "upper", "greater", "higher", "little", "great", "long", "high", "low"}, t.lower)) return false;
+    if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].text.size() < 2) return false;
+    const std::string& next = s.tokens[i + 1].text;
+    if (!std::isupper(static_cast<unsigned char>(next[0])) || std::isupper(static_cast<unsigned char>(next[1]))) return false;
+    return !is_one_of({"than", "tail", "tailed", "limit", "bound"}, s.tokens[i + 1].lower);
+}
+
 void read_direction(ReadState& s, const ProcedureInput& in) {
     const std::string* lower = nullptr;
     const std::string* upper = nullptr;
@@ -9094,7 +9106,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             if (!is_word(t)) continue;
-            if (compares_a_counted_measure(s, i)) continue;
+            if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
             // "a one-sided upper-tail test": "upper" names a side only beside "tail".
             if ((t.lower.starts_with("upper-tail") ||
                  (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&

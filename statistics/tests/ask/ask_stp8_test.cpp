@@ -160,5 +160,22 @@ TEST(ValueRunsAsk, RatherUseOwnMethodIsNoNegation) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "Lower Wick", "Upper Wick": a capitalised comparative before a name is a
+// place and names no side; "higher in Lower Wick" still does.
+TEST(ValueRunsAsk, PlaceNamedByAComparativeIsNoSide) {
+    const ReplyCase cases[] = {
+        {"In the survey, 83 of 140 households in Lower Marsh said yes, compared with 61 of 132 households in Upper "
+         "Marsh. At the 5% level, is the proportion in favour different?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":83,"n1":140,"x2":61,"n2":132,"alternative":"two-sided"})"},
+        {"In the survey, 83 of 140 households in Lower Marsh said yes, compared with 61 of 132 households in Upper "
+         "Marsh. At the 5% level, is the proportion in favour higher in Lower Marsh?",
+         "SOLVED", "two_proportion_z_test", R"({"x1":83,"n1":140,"x2":61,"n2":132,"alternative":"greater"})"},
+        {"Of 150 patients at Great Ormond, 41 relapsed; of 160 at Little Venice, 30 relapsed. Is the relapse rate "
+         "Higher at Great Ormond than at Little Venice? Two-proportion z-test.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":41,"n1":150,"x2":30,"n2":160,"alternative":"greater"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
