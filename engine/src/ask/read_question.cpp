@@ -3458,7 +3458,7 @@ bool glued_unit_run_at(const ReadState& s, std::size_t i) {
 // that follow it, so a number after it is the first of them. A label that
 // numbers one run is singular ("group 1", "sample 2").
 bool plural_label(const std::string& w) {
-    if (char_count(w) < 4 || !w.ends_with("s") || w == "series" || w == "species") return false;
+    if (char_count(w) < 4 || !w.ends_with("s") || w == "series") return false;
     return normalize_word(w) != w;
 }
 
