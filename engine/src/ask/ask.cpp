@@ -4907,6 +4907,18 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (std::find(std::begin(kSame), std::end(kSame), tokens[k].lower) != std::end(kSame)) return true;
         return false;
     };
+    // Two groups' counts or summaries (x1 ... x2): "without" the first
+    // group's thing names the second.
+    auto two_groups_without = [&](const Reading& r, std::size_t i) {
+        bool first = false, second = false, one_sided = false;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol.ends_with("1")) first = true;
+            if (in.symbol.ends_with("2")) second = true;
+            const json::Value v = input_value_to_json(in.value);
+            if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
+        }
+        return first && second && without_names_later_group(tokens, i, one_sided);
+    };
     // "patients with the block had ...; patients without it had ...", "with
     // and without eco mode": beside two lists, "without" names the other group.
     auto names_the_group_without = [&](const Reading& r, std::size_t i) {
@@ -4914,7 +4926,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         std::size_t lists = 0;
         for (const NamedInput& in : r.inputs)
             if (input_value_to_json(in.value).is_array()) ++lists;
-        if (lists < 2) return false;
+        if (lists < 2) return two_groups_without(r, i);
         if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
         const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
                                              [](const QuestionToken& t) { return t.lower == "with"; });
@@ -5289,6 +5301,31 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 return true;
         return false;
     };
+    // "I'd rather use the exact Mann-Whitney test", "I'd rather use a
+    // rank-based test": a preference for this capability's own method (a word
+    // of its name, or ranks for a rank method), with no "than" after it.
+    auto prefers_own_method = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "rather" || i == 0) return false;
+        if (!is_one_of({"i'd", "id", "would", "we'd", "wed", "d"}, lower_word_at(tokens, i - 1))) return false;
+        if (!is_one_of({"use", "do", "run", "have", "try", "go"}, lower_word_at(tokens, i + 1))) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> own = phrase_words(lower_text(p->name));
+        bool rank = lower_text(p->name).find("rank") != std::string::npos;
+        for (const std::string& k : p->keywords) rank = rank || lower_text(k).find("rank") != std::string::npos;
+        bool named = false;
+        for (std::size_t k = i + 2; k < tokens.size() && k <= i + 8; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") break;
+            if (tokens[k].lower == "than") return false;
+            for (const std::string& part : split_at(tokens[k].lower, '-')) {
+                if (part.size() >= 4 && std::find(own.begin(), own.end(), part) != own.end()) named = true;
+                if (rank && part == "rank") named = true;
+            }
+            if (std::find(own.begin(), own.end(), tokens[k].lower) != own.end() && tokens[k].lower.size() >= 4) named = true;
+        }
+        return named;
+    };
     // "a 3% chance that someone asks for a meal that was never ordered": a
     // negation in a clause that describes a thing, after a chance is stated in
     // the same sentence, says what the thing is and turns no event round.
@@ -5319,6 +5356,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
             if (names_the_other_category(r, i)) continue;
             if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
+            if (prefers_own_method(r, i)) continue;
             if (joined_negation_names_a_thing(tokens[i].lower) || names_a_cell_of_paired_answers(tokens, r, i)) continue;
             if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;

@@ -1800,6 +1800,48 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     return way.value_or(TableWay::Unclear);
 }
 
+// "Five crews each tried three sealants", "Five giraffes were each offered
+// three browse types", "Five of us each scored three gels": the units said
+// to do or get something each are measured again under every treatment, so
+// their count says which side of the table holds the blocks; a count of the
+// things each tried, when said, must be the other side.
+TableWay way_by_each_subject(const ReadState& s, const WordTable& table, std::string_view meaning) {
+    if (lower_text(meaning).find("one row per block") == std::string::npos || table.cells.empty()) return TableWay::Unclear;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return TableWay::Unclear;
+    auto count_at = [&](std::size_t k) {
+        return k < s.n && s.tokens[k].kind == QuestionTokenKind::Number &&
+               std::find(table.tokens.begin(), table.tokens.end(), k) == table.tokens.end();
+    };
+    std::optional<TableWay> way;
+    for (std::size_t e = 2; e < s.n; ++e) {
+        if (!word_at(s, e, "each") || word_at(s, e + 1, "of")) continue;
+        // The count of the subject, one to three words before "each".
+        std::optional<std::size_t> subject;
+        for (std::size_t k = e - 1, words = 0; k > 0 && words < 4; --k, ++words) {
+            if (!is_word(s.tokens[k])) break;
+            if (count_at(k - 1)) { subject = k - 1; break; }
+        }
+        if (!subject || s.tokens[*subject + 1].kind == QuestionTokenKind::Number) continue;
+        const double blocks = s.tokens[*subject].value;
+        if (blocks != rows && blocks != cols) continue;
+        // "each tried three sealants": the treatments' count, when said, is the other side.
+        std::size_t t = e + 1;
+        if (t < s.n && is_word(s.tokens[t])) ++t;
+        // "Three diets were each given to five pigs", "each tried by": the
+        // subject is what was given, not whom it was given to.
+        static constexpr std::string_view kPrepositions[] = {"to", "by", "on", "with", "at", "in", "for", "across", "over"};
+        if (std::any_of(std::begin(kPrepositions), std::end(kPrepositions), [&](std::string_view w) { return word_at(s, t, w); }))
+            continue;
+        while (t < s.n && (word_at(s, t, "the") || word_at(s, t, "my") || word_at(s, t, "our") || word_at(s, t, "all")))
+            ++t;
+        if (count_at(t) && s.tokens[t].value != (blocks == rows ? cols : rows)) continue;
+        const TableWay w = blocks == rows ? TableWay::AsWritten : TableWay::Turned;
+        way = way && *way != w ? TableWay::Unclear : w;
+    }
+    return way.value_or(TableWay::Unclear);
+}
+
 // "on 5 websites (websites are the blocks)", "three shifts (the blocks)",
 // "five weekdays (blocks)", "5 age groups ... with the age groups as blocks":
 // the units the question calls the blocks, counted where they are named,
@@ -1996,6 +2038,7 @@ void read_tables_as_written(ReadState& s) {
     TableWay way = table_way(*table, matrix->meaning, s.tokens);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
+    if (way == TableWay::Unclear) way = way_by_each_subject(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;
@@ -3411,11 +3454,20 @@ bool glued_unit_run_at(const ReadState& s, std::size_t i) {
 // 66 ...": a small whole number after a word that the question numbers 1, 2,
 // ... (in digits or words) names the run of values that follows it.
 
+// "ranks 1 2 3 ...", "scores 2, 1, 4, ...": a plural noun names the values
+// that follow it, so a number after it is the first of them. A label that
+// numbers one run is singular ("group 1", "sample 2").
+bool plural_label(const std::string& w) {
+    if (char_count(w) < 4 || !w.ends_with("s") || w == "series") return false;
+    return normalize_word(w) != w;
+}
+
 bool numbers_a_labelled_run(const ReadState& s, std::size_t i) {
     const double x = s.tokens[i].value;
     if (i == 0 || i + 1 >= s.n || x < 1 || x > 9 || x != std::trunc(x)) return false;
     if (s.tokens[i + 1].kind != QuestionTokenKind::Number) return false;
     if (!is_word(s.tokens[i - 1]) || is_stop_word(s.tokens[i - 1].lower)) return false;
+    if (plural_label(s.tokens[i - 1].lower)) return false;
     const std::string& label = s.tokens[i - 1].lower;
     std::vector<int> seen;
     for (std::size_t j = 1; j < s.n; ++j) {
@@ -8003,6 +8055,18 @@ void read_time_restated_in_brackets(ReadState& s) {
     s.used[*again] = true;
 }
 
+// "a 9-hour trip", "over a 720-hour month": a time joined by a hyphen to its
+// unit, after "a", names a stretch of that length, which is what is lived
+// through; "a 12-month-old dog" is an age, not a stretch.
+bool hyphened_span_of_time(const ReadState& s, std::size_t i) {
+    if (i == 0 || i + 3 >= s.n || !(word_at(s, i - 1, "a") || word_at(s, i - 1, "an"))) return false;
+    const QuestionToken& dash = s.tokens[i + 1];
+    if (dash.text != "-" || dash.space_before || s.tokens[i + 2].space_before || !time_unit_word(s, i + 2)) return false;
+    if (s.tokens[i + 2].lower.ends_with("s")) return false;
+    const QuestionToken& next = s.tokens[i + 3];
+    return is_word(next) && !is_stop_word(next.lower) && next.lower != "old";
+}
+
 // "reliability at 5,000 hours", "survive 12 months", "over 30 days", "after a
 // 24 hour burn-in": a time after such a word is the age a time input asks
 // about. Another time in the question that no other input's words name
@@ -8040,9 +8104,13 @@ void read_time_phrases(ReadState& s) {
             if (word_at(s, j - 1, w)) return true;
         return failure_by_time_cue(s, j) || span_of_time_cue(s, j);
     };
-    std::vector<std::size_t> at, others;
+    std::vector<std::size_t> at, others, spans;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (hyphened_span_of_time(s, i)) {
+            spans.push_back(i);
+            continue;
+        }
         if (!time_unit_word(s, i + 1)) {
             if (time_as_function_argument(s, i)) at.push_back(i);
             continue;
@@ -8055,6 +8123,8 @@ void read_time_phrases(ReadState& s) {
         if (free_number_at(s, i) && percent_mark(s, i) == 0 && time_unit_word(s, i - 1) &&
             !s.tokens[i - 1].lower.ends_with("s") && cue_before(i - 1))
             at.push_back(i);
+    // A stretch said only by a hyphened length is the time when no cue says another.
+    if (at.empty() && spans.size() == 1) at = spans;
     if (at.empty()) return;
     for (std::size_t i : at)
         if (s.tokens[i].value != s.tokens[at[0]].value) return;
@@ -8878,6 +8948,18 @@ bool compares_a_counted_measure(const ReadState& s, std::size_t i);
 // "lower than the after scores", "Ha: mu < 50"), for a choice between a
 // lower and an upper alternative. Both directions written: a doubt, since a
 // default two-sided test would answer another question.
+// "Lower Wick", "Upper Heyford", "Greater Manchester": a comparative written
+// with a capital before another capitalised word names a place, no side.
+bool names_a_place(const ReadState& s, std::size_t i) {
+    const QuestionToken& t = s.tokens[i];
+    if (!is_word(t) || t.text.empty() || !std::isupper(static_cast<unsigned char>(t.text[0]))) return false;
+    if (!is_one_of({"lower", "upper", "greater", "higher", "little", "great", "long", "high", "low"}, t.lower)) return false;
+    if (i + 1 >= s.n || !is_word(s.tokens[i + 1]) || s.tokens[i + 1].text.size() < 2) return false;
+    const std::string& next = s.tokens[i + 1].text;
+    if (!std::isupper(static_cast<unsigned char>(next[0])) || std::isupper(static_cast<unsigned char>(next[1]))) return false;
+    return !is_one_of({"than", "tail", "tailed", "limit", "bound"}, s.tokens[i + 1].lower);
+}
+
 void read_direction(ReadState& s, const ProcedureInput& in) {
     const std::string* lower = nullptr;
     const std::string* upper = nullptr;
@@ -9024,7 +9106,7 @@ void read_direction(ReadState& s, const ProcedureInput& in) {
                 continue;
             }
             if (!is_word(t)) continue;
-            if (compares_a_counted_measure(s, i)) continue;
+            if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
             // "a one-sided upper-tail test": "upper" names a side only beside "tail".
             if ((t.lower.starts_with("upper-tail") ||
                  (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
@@ -9925,6 +10007,29 @@ void read_period_restated_in_units(ReadState& s) {
     if (!found) return;
     s.place(time->symbol, InputValue::real(s.tokens[*found].value), written_number(s.tokens[*found]));
     s.used[*found] = true;
+}
+
+// "shape parameter 1.8", "scale parameter 26,000 hours": "parameter" is said
+// of several inputs alike, so the word before it names the one meant, when
+// one unfilled input's meaning says "<word> parameter".
+void read_named_parameters(ReadState& s) {
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || percent_mark(s, i) > 0) continue;
+        if (!word_at(s, i - 1, "parameter") && !word_at(s, i - 1, "param")) continue;
+        if (!is_word(s.tokens[i - 2]) || is_stop_word(s.tokens[i - 2].lower)) continue;
+        const std::string phrase = s.tokens[i - 2].lower + " parameter";
+        const ProcedureInput* found = nullptr;
+        bool several = false;
+        for (const ProcedureInput& in : s.procedure.inputs) {
+            if (!is_scalar_type(in.type) || s.placed.contains(in.symbol)) continue;
+            if (lower_text(in.meaning).find(phrase) == std::string::npos) continue;
+            several = found != nullptr;
+            found = &in;
+        }
+        if (!found || several) continue;
+        place_number(s, *found, i, s.tokens[i].value, true);
+        s.used[i] = true;
+    }
 }
 
 // "3 per million hours", "5 failures per 100,000 operating hours": a failure
@@ -16704,6 +16809,21 @@ bool averaged_after_own_mean_name(const Procedure& p, const std::vector<std::str
     return false;
 }
 
+// "without" naming the second of two groups placed (x1 ... x2), the first
+// said "with" it.
+bool without_names_placed_group(const ReadState& s, std::size_t i) {
+    bool first = false, second = false, one_sided = false;
+    for (const auto& [symbol, value] : s.placed) {
+        if (symbol.ends_with("1")) first = true;
+        if (symbol.ends_with("2")) second = true;
+        if (symbol == "alternative" && value.kind() == InputValue::Kind::Json) {
+            const json::Value& v = value.as_json();
+            one_sided = one_sided || (v.is_string() && v.as_string() != "two-sided");
+        }
+    }
+    return first && second && without_names_later_group(s.tokens, i, one_sided);
+}
+
 void check_unmentioned(ReadState& s) {
     std::size_t doc = s.index.documents.size();
     for (std::size_t d = 0; d < s.index.documents.size(); ++d)
@@ -16909,7 +17029,8 @@ void check_unmentioned(ReadState& s) {
             } else if (s.rare(p) && !mentioned(p) && names_capability_as_said(s, normalize_word(p)) &&
                        !labels.contains(normalize_word(p)) && !event_subject(i) && !after_how(i) &&
                        !data_noun(normalize_word(p)) && !counted.contains(normalize_word(p)) &&
-                       !negates_own_event(s.procedure, s.tokens, i) &&
+                       !negates_own_event(s.procedure, s.tokens, i) && !without_names_placed_group(s, i) &&
+                       !sets_aside_an_assumption(s, i, i + 2, p) &&
                        !difference_of_compared_groups(s.procedure, p) && !median_of_rank_test(s.procedure, p) &&
                        !rate_of_a_proportion(s, p) && !process_of_a_chart(s.procedure, p) &&
                        !item_of_asked_reliability(s, i) &&
@@ -20991,6 +21112,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_tested_values_of_critical_value(s);
     read_equal_group_sizes(s);
     read_period_restated_in_units(s);
+    read_named_parameters(s);
     read_failure_rate_per_stretch(s);
     read_design_notation(s);
     read_level_cells(s);

@@ -1078,8 +1078,11 @@ static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens
     if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
     if (tokens[i].lower == "without") {
         const bool article = tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any";
-        if (article && (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word)) return false;
-        if (!article && !tokens[j].lower.ends_with("ing")) return false;
+        // "without one", "without any": the pronoun stands for the awaited event.
+        const bool pronoun = (tokens[j].lower == "one" || tokens[j].lower == "any") &&
+                             (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word);
+        if (article && !pronoun && (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word)) return false;
+        if (!article && !pronoun && !tokens[j].lower.ends_with("ing")) return false;
     } else if (tokens[i].lower != "no" || i == 0 || tokens[i - 1].lower != "with" || tokens[j].lower.size() < 3 ||
                is_stop_word(tokens[j].lower)) {
         return false;
@@ -1093,6 +1096,43 @@ static bool waits_longer_without_event(const Procedure& procedure, Tokens tokens
         if (b == "over" || b == "beyond" || b == "past" ||
             ((b == "than") && k >= 3 && (tokens[k - 3].lower == "more" || tokens[k - 3].lower == "longer")))
             return true;
+    }
+    return false;
+}
+
+// "On days with tasters, 47 of 180 bought; on days without tasters, 29 of
+// 175": beside two groups' values, "without" the thing the first group was
+// said to have ("with ... tasters") names the second group, not a negated
+// event. The first group must be the one said "with", before any value; a
+// side asked is read only when its clause names the two in that order.
+bool without_names_later_group(Tokens tokens, std::size_t i, bool one_sided) {
+    if (i >= tokens.size() || tokens[i].lower != "without") return false;
+    std::size_t with = tokens.size(), number = tokens.size();
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        if (number == tokens.size() && tokens[k].kind == QuestionTokenKind::Number) number = k;
+        if (with == tokens.size() && tokens[k].lower == "with") with = k;
+    }
+    if (with >= number || number >= i) return false;
+    for (std::size_t k = 0; k < tokens.size(); ++k)
+        if (k != i && tokens[k].lower == "without" && k < number) return false;
+    std::size_t j = i + 1;
+    while (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "the")) ++j;
+    const bool ends = j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word || tokens[j].lower == "it" ||
+                      tokens[j].lower == "them";
+    bool restated = false;
+    if (!ends && tokens[j].lower.size() >= 3)
+        for (std::size_t k = with + 1; k < tokens.size() && k <= with + 4; ++k)
+            restated = restated || normalize_word(tokens[k].lower) == normalize_word(tokens[j].lower);
+    if (!ends && !restated) return false;
+    if (!one_sided) return true;
+    // "greater with tasters than without": the asked clause, after the second
+    // group, says "with" before "without".
+    std::size_t first_without = number;
+    while (first_without < tokens.size() && tokens[first_without].lower != "without") ++first_without;
+    bool with_again = false;
+    for (std::size_t k = first_without + 1; k < tokens.size(); ++k) {
+        if (tokens[k].lower == "with") with_again = true;
+        if (tokens[k].lower == "without" && with_again) return true;
     }
     return false;
 }

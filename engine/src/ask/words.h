@@ -119,6 +119,8 @@ std::optional<std::string> read_asked_output(const Procedure& procedure, Tokens 
 // (a reliability, a survival).
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i);
 bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std::size_t i);
+// Whether "without" at token i names the second of two groups, the first said "with" it.
+bool without_names_later_group(Tokens tokens, std::size_t i, bool one_sided);
 // Whether the negation at token i says nothing drawn is put back, beside a
 // capability of sampling without replacement.
 bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i);
