@@ -2400,7 +2400,10 @@ bool asks_geometry_or_calculus(Tokens tokens) {
                     tokens[k].text.find("\u00b3") != std::string::npos)
                     function = true;
     }
-    return (shape && measure) || (function && calculus);
+    // "a gate 3.6 m wide and 1.2 m high: how long is the diagonal brace?": Pythagoras.
+    const bool diagonal = says_any_word(tokens, {"diagonal", "diagonally"});
+    const bool sized = says_any_word(tokens, {"wide", "width"}) && says_any_word(tokens, {"high", "height", "tall", "long", "deep"});
+    return (shape && measure) || (function && calculus) || (diagonal && sized);
 }
 
 // "Make r the subject of V = (4/3)πr^3", "the next number in 2, 6, 12, 20",

@@ -2146,15 +2146,28 @@ void read_censored_values(ReadState& s) {
     const json::Value& list = s.placed.at(times->symbol).as_json();
     if (!list.is_array() || list.size() < 3) return;
     static constexpr std::string_view kCensored[] = {"censored", "still", "withdrawn", "removed", "lost", "active"};
+    // "the second 7": which of a time's repeats is meant (0 when the time is named alone).
+    auto occurrence = [&](std::size_t k) -> int {
+        static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth"};
+        for (std::size_t o = 0; o < std::size(kOrdinals); ++o)
+            if (word_at(s, k, kOrdinals[o])) return static_cast<int>(o) + 1;
+        return 0;
+    };
     for (std::size_t i = 1; i < s.n; ++i) {
-        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !word_at(s, i - 1, "the")) continue;
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
+        const bool after_the = word_at(s, i - 1, "the");
+        const bool after_ordinal = i >= 2 && occurrence(i - 1) > 0 && word_at(s, i - 2, "the");
+        if (!after_the && !after_ordinal) continue;
         std::vector<std::size_t> at;
+        std::vector<int> nth;
         std::size_t j = i;
         while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && !s.used[j] && at.size() < list.size()) {
+            nth.push_back(j >= 1 ? occurrence(j - 1) : 0);
             at.push_back(j++);
             if (j < s.n && s.tokens[j].text == ",") ++j;
             if (word_at(s, j, "and")) ++j;
             if (word_at(s, j, "the")) ++j;
+            if (occurrence(j) > 0 && j + 1 < s.n && s.tokens[j + 1].kind == QuestionTokenKind::Number) ++j;
         }
         bool censored = false;
         for (std::size_t k = j; k < s.n && k < j + 5 && !sentence_end(s.tokens[k]); ++k)
@@ -2167,14 +2180,20 @@ void read_censored_values(ReadState& s) {
         }
         if (at.size() >= list.size()) return;
         std::vector<bool> e(list.size(), true);
-        for (std::size_t a : at) {
+        for (std::size_t n = 0; n < at.size(); ++n) {
+            const std::size_t a = at[n];
             std::size_t matches = 0, where = 0;
+            bool found = false;
             for (std::size_t k = 0; k < list.size(); ++k)
                 if (const json::Number* num = list.at(k).if_number(); num && num->to_double() == s.tokens[a].value) {
                     ++matches;
-                    where = k;
+                    if (!found && (nth[n] == 0 || static_cast<int>(matches) == nth[n])) {
+                        where = k;
+                        found = nth[n] != 0;
+                    }
                 }
-            if (matches != 1 || !e[where]) return;
+            // A repeated time needs its ordinal; an ordinal needs that many repeats.
+            if ((nth[n] == 0 && matches != 1) || (nth[n] != 0 && (matches < 2 || !found)) || !e[where]) return;
             e[where] = false;
         }
         json::Value v = json::Value::array();

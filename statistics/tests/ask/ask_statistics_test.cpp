@@ -6832,5 +6832,31 @@ TEST(StatisticsAsk, MisspeltVarianceOfTwoSamplesDoesNotChooseAnova) {
     const json::Value reply = answer_question(statistics_model(), q);
     EXPECT_FALSE(reply.get("outcome").as_string() == "SOLVED" && reply.get("capability").as_string() == "one_way_anova") << q;
 }
+
+// "the first 5 and the 12 were still alive": an ordinal picks which of a
+// repeated time is censored; a repeated time named alone leaves the
+// statuses unread rather than guessed.
+TEST(StatisticsAsk, OrdinalPicksWhichRepeatedTimeIsCensored) {
+    const ReplyCase cases[] = {
+        {"Days until each seedling wilted: 3, 5, 5, 8, 10, 12, 14. The first 5 and the 12 were still alive when I stopped (censored). "
+         "Kaplan-Meier survival at day 9?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,5,8,10,12,14],"events":[1,0,1,1,1,0,1],"t":9})"},
+        {"Days until each seedling wilted: 3, 5, 5, 8, 10, 12, 14. The 12 and the second 5 were still alive when I stopped (censored). "
+         "Kaplan-Meier survival at day 9?",
+         "SOLVED", "kaplan_meier", R"({"times":[3,5,5,8,10,12,14],"events":[1,1,0,1,1,0,1],"t":9})"},
+        {"Days until each seedling wilted: 3, 5, 5, 8, 10, 12, 14. The 5 and the 12 were still alive when I stopped (censored). "
+         "Kaplan-Meier survival at day 9?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A diagonal across a thing's width and height is Pythagoras.
+TEST(StatisticsAsk, DiagonalOfAWidthAndHeightIsNotRead) {
+    expect_reply("I'm making a farm gate 3.2 m wide and 1.1 m high. How long does the diagonal brace need to be?", "OUT_OF_SCOPE",
+                 nullptr, nullptr);
+    expect_reply("Screen widths 1.2, 1.4, 1.1, 1.6 m wide and heights 0.7, 0.8, 0.6, 0.9 m high: Pearson correlation of width and height?",
+                 nullptr, "pearson_correlation", nullptr);
+}
 }  // namespace
 }  // namespace qv::stats
