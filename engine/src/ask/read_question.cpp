@@ -14319,8 +14319,10 @@ void read_failure_asked(ReadState& s) {
         const bool coded = (i >= 2 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].kind == QuestionTokenKind::Number) ||
                            (i + 2 < s.n && s.tokens[i + 1].text == "=" &&
                             s.tokens[i + 2].kind == QuestionTokenKind::Number);
+        // "if they fail independently": the assumption of the model, not the event asked about.
+        const bool independence = i + 1 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("independ");
         if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
-            !word_at(s, i + 1, "rates") && !coded)
+            !word_at(s, i + 1, "rates") && !coded && !independence)
             failure = i;
         if ((w == "within" || w == "before") &&
             ((i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) ||
@@ -16642,7 +16644,7 @@ bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view nex
     // "the mean rate", "the hazard rate": a rate of events, not a share.
     for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
         if (word_at(s, i, w)) return false;
-    auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage"; };
+    auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage" || w == "proportion"; };
     if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                               rate(s.tokens[i + 1].lower)))
         return false;
@@ -17425,9 +17427,15 @@ int told_arrangement(const ReadState& s) {
     auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
     // The first word of either list within a few words after i.
     auto next_state = [&](std::size_t i) -> int {
-        for (std::size_t k = i; k < s.n && k < i + 7; ++k) {
+        for (std::size_t k = i, reach = i + 7; k < s.n && k < reach; ++k) {
             if (sentence_end(s.tokens[k])) break;
             if (!is_word(s.tokens[k])) continue;
+            // "any one of them on its own can keep it going": the aside says alone, and counts no word.
+            if (word_at(s, k, "on") && (word_at(s, k + 1, "its") || word_at(s, k + 1, "their")) && word_at(s, k + 2, "own")) {
+                k += 2;
+                reach += 3;
+                continue;
+            }
             if (in(kWorks, s.tokens[k].lower)) return 1;
             if (in(kFails, s.tokens[k].lower)) return -1;
         }
@@ -17455,7 +17463,9 @@ int told_arrangement(const ReadState& s) {
             if (state > 0) one = true;
             if (state < 0) all = true;
         }
-        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything")) {
+        // "evrything", "everthing": a slip of the word says it too.
+        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything") ||
+            (is_word(s.tokens[i]) && misspelling_of(s.tokens[i].lower, "everything"))) {
             for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
                 if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
                     word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
@@ -18873,6 +18883,13 @@ bool names_a_fair_device(const ReadState& s, const std::string& nn) {
 // short one ("P(X = 3)"), names the asked chance.
 bool short_word_not_a_symbol(const ReadState& s, const std::string& nn) {
     if (nn == "go" || nn == "ok") return true;
+    // "widths 9; 11; 14 mm": a unit written just after a value is the unit of
+    // the values, not the symbol of a quantity asked for.
+    for (std::size_t i = 1; i < s.n; ++i)
+        if (word_at(s, i, nn) && s.tokens[i - 1].kind == QuestionTokenKind::Number) {
+            const std::optional<UnitText> unit = read_unit_text(s.tokens, i - 1);
+            if (unit && unit->tokens == 1 && lower_text(unit->text) == nn) return true;
+        }
     if (nn != "p" && nn != "pr") return false;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!word_at(s, i, nn) || s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before) continue;
@@ -19269,7 +19286,8 @@ void read_asked_phrase(ReadState& s) {
                     continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
-                if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
+                if ((next == "rate" || next == "percentage" || next == "proportion") && rate_of_a_proportion(s, "rate"))
+                    continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "the reliability of the line": the system it is of.
                 if (p.primary == "reliability" && s.reading.target == p.primary) continue;
