@@ -354,6 +354,14 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
         if (in.symbol == word.text) return &in;
     for (const ProcedureInput& in : p.inputs)
         if (lower_text(in.symbol) == word.lower) return &in;
+    // "β = 1.8 and η = 120 h": the Greek letter of an input named by its spelling.
+    static constexpr std::pair<std::string_view, std::string_view> kGreek[] = {
+        {"\u03b2", "beta"}, {"\u03b7", "eta"}, {"\u03b3", "gamma"}, {"\u03b8", "theta"},
+        {"\u03c1", "rho"},  {"\u03c4", "tau"}, {"\u03b4", "delta"}, {"\u03bd", "nu"}};
+    for (const auto& [letter, name] : kGreek)
+        if (word.text == letter)
+            for (const ProcedureInput& in : p.inputs)
+                if (lower_text(in.symbol) == name) return &in;
     return nullptr;
 }
 
@@ -10534,6 +10542,8 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         for (std::size_t b = start - 2; b + 4 > start && b < start; --b) {
             if (!is_word(s.tokens[b]) || is_stop_word(s.tokens[b].lower)) return false;
             if (b != k && s.tokens[b].lower == s.tokens[k].lower) return true;
+            // "the peace-of-mind scale (1-5) ... Peace: 2, 4": the compound's first word labels it.
+            if (b != k && s.tokens[b].lower.starts_with(s.tokens[k].lower + "-")) return true;
             if (b == 0) break;
         }
         return false;
@@ -10541,6 +10551,8 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
     for (std::size_t k = 0; k + 1 < s.n; ++k) {
         if (!is_word(s.tokens[k]) || !names_range(k)) continue;
         std::size_t count = 0, j = k + 1;
+        // "Pain: 7, 3, 5": the label's colon.
+        if (s.tokens[j].text == ":" || s.tokens[j].text == "=") ++j;
         while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && s.used[j] && inside(s.tokens[j].value)) {
             ++count;
             j += (j + 1 < s.n && s.tokens[j + 1].text == ",") ? 2 : 1;
@@ -12597,7 +12609,9 @@ bool tells_clock_time(const ReadState& s, std::size_t i) {
         const bool said_before = h > 0 && is_word(s.tokens[h - 1]) &&
                                  std::find(std::begin(kBefore), std::end(kBefore), s.tokens[h - 1].lower) !=
                                      std::end(kBefore);
-        return said_before || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
+        // "my station's 07:00 readings": an hour written with its leading zero is a time of day.
+        const bool padded = s.tokens[h].text.size() == 2 && s.tokens[h].text[0] == '0';
+        return said_before || padded || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
     };
     // "at 7 pm", "9am": an hour said with its half of the day.
     const double h = s.tokens[i].value;
@@ -12975,6 +12989,28 @@ void set_aside_distance_naming_event(ReadState& s) {
         if (before_event || after_event) found = i;
     }
     if (distances == 1 && found < s.n) s.used[found] = true;
+}
+
+// "ran the 100 m in 13.1 seconds", "swam a 400 m in 5:02": a distance after
+// a verb of racing and before the time it took names the race, not a value.
+void set_aside_distance_raced(ReadState& s) {
+    static constexpr std::string_view kRaced[] = {"ran", "swam", "rode", "cycled", "rowed", "walked", "jogged", "raced",
+                                                  "run", "swim", "ride", "cycle", "row", "walk", "jog", "race",
+                                                  "runs", "swims", "rides", "cycles", "rows", "walks", "jogs", "races"};
+    static constexpr std::string_view kUnits[] = {"m", "km", "mi", "mile", "miles", "metre", "metres", "meter",
+                                                  "meters", "yard", "yards", "k"};
+    for (std::size_t i = 2; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (!word_at(s, i - 1, "the") && !word_at(s, i - 1, "a")) continue;
+        if (!is_word(s.tokens[i - 2]) ||
+            std::find(std::begin(kRaced), std::end(kRaced), s.tokens[i - 2].lower) == std::end(kRaced))
+            continue;
+        if (!is_word(s.tokens[i + 1]) ||
+            std::find(std::begin(kUnits), std::end(kUnits), s.tokens[i + 1].lower) == std::end(kUnits))
+            continue;
+        if (word_at(s, i + 2, "in") && i + 3 < s.n && s.tokens[i + 3].kind == QuestionTokenKind::Number)
+            s.used[i] = true;
+    }
 }
 
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
@@ -19014,6 +19050,7 @@ void read_asked_phrase(ReadState& s) {
                 !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
+                !(*s.reading.target == p.primary && asks_reliability_as_function_of_time(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -20985,6 +21022,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
     set_aside_distance_naming_event(s);
+    set_aside_distance_raced(s);
     set_aside_round_the_clock(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
