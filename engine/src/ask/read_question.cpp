@@ -15051,8 +15051,21 @@ bool tests_stated_null(const ReadState& s) {
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
 // test's result answers the claim.
+// "test whether the true proportion is greater than the state figure": a
+// test asked of a value the question names but does not state lacks only
+// that hypothesised value; it is still the test that is asked.
+bool lacks_only_hypothesised_value(const ReadState& s) {
+    if (s.reading.needs.size() != 1) return false;
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    return h && s.reading.needs[0] == h->symbol;
+}
+
 bool asks_to_test_whether(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    if ((!s.reading.needs.empty() && !lacks_only_hypothesised_value(s)) || s.reading.unread > 0 ||
+        !primary_is_p_value(s.procedure))
+        return false;
     static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
     if (verb_then_word_in_sentence(s, verbs, [](const std::string& w) { return w == "whether"; })) return true;
     return tests_claim_by_other_words(s) || tests_stated_null(s);

@@ -2,7 +2,8 @@
 // what is asked: a unit after the values, a counted word before a proportion,
 // an answer of "no", a system's story, a tail said with "still", a verb of the
 // story after its subject, Greek letters of inputs, R(t) asked with its
-// parameters, a clock time, a scale's bounds and a distance raced.
+// parameters, a clock time, a scale's bounds, a distance raced and a test
+// asked of a figure not stated.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -131,6 +132,28 @@ TEST(SettingWordsAsk, NumbersThatDescribeTheData) {
         {"At the gala one girl swam the 50 m in 31.5 seconds. Across the squad the mean time is 33.0 s with a "
          "standard deviation of 1.2 s. What is her z-score?",
          "SOLVED", "z_score", R"({"x":31.5,"mu":33.0,"sigma":1.2})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Test whether the true proportion is greater than the county figure": the
+// test is asked though the figure is not stated, so it asks for that value
+// rather than reading the level as an interval's confidence.
+TEST(SettingWordsAsk, TestAskedOfAnUnstatedFigure) {
+    const ReplyCase cases[] = {
+        {"In a survey, 52 of the 200 households we visited had at least one smoke alarm fault. Test whether the "
+         "true proportion is greater than the national figure, at the 5% level.",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"In a spot check, 38 of the 120 vans had a faulty light. Test whether the true proportion is greater than "
+         "the county figure.",
+         "NEEDS_INPUT", "proportion_z_test", nullptr},
+        {"In a spot check, 38 of the 120 vans we stopped had a faulty light. Test whether the true proportion is "
+         "greater than 25%, at the 5% level.",
+         "SOLVED", "proportion_z_test", R"({"x":38,"n":120,"p0":0.25,"alternative":"greater"})"},
+        // An interval asked keeps its reading.
+        {"In a spot check, 38 of the 120 vans we stopped had a faulty light. Give a 95% confidence interval for the "
+         "true proportion.",
+         "SOLVED", "ci_proportion", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
