@@ -2887,6 +2887,19 @@ bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, 
     return why != nullptr;
 }
 
+// "still sitting there after 40 minutes", "still working after 500 hours":
+// what is still so after a time lasts beyond it.
+bool still_before(Tokens tokens, std::size_t i) {
+    if (tokens[i].lower != "after") return false;
+    for (std::size_t k = i; k-- > 0 && i - k <= 6;) {
+        const std::string& t = tokens[k].text;
+        if (t == "." || t == "?" || t == "!" || t == ";" || t == ",") return false;
+        if (is_negation(tokens[k].lower)) return false;
+        if (tokens[k].lower == "still") return true;
+    }
+    return false;
+}
+
 // The side of a value the question's words ask about: "taller than 175",
 // "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
 // 0 when neither or both are said), with the word that says it.
@@ -2944,6 +2957,7 @@ std::pair<int, std::string> stated_side(Tokens tokens) {
         } else if (number_after(i)) {
             if (above_alone->contains(n)) say(1, tokens[i].lower);
             else if (below_alone->contains(n)) say(-1, tokens[i].lower);
+            else if (still_before(tokens, i)) say(1, "still ... after");
         }
     }
     if (side == 2) return {0, {}};
@@ -3188,6 +3202,21 @@ void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std:
             move_to_front(readings, i);
             return;
         }
+}
+
+// "I expect 15% to say no", "40 answered no": "no" as the answer a verb of
+// saying reports is a reply counted, not a negation.
+bool says_no_as_an_answer(Tokens tokens, std::size_t i) {
+    if (tokens[i].lower != "no" || i == 0) return false;
+    if (!is_one_of({"say", "says", "said", "saying", "answer", "answers", "answered", "reply", "replies",
+                    "replied", "vote", "votes", "voted", "tick", "ticks", "ticked"},
+                   lower_word_at(tokens, i - 1)))
+        return false;
+    // "said no change was seen" negates what follows.
+    return i + 1 >= tokens.size() || !is_word(tokens[i + 1]) ||
+           is_one_of({"to", "and", "or", "but", "both", "each", "every", "again", "when", "if", "then", "at", "on",
+                      "in", "before", "after"},
+                     tokens[i + 1].lower);
 }
 
 // "6 went from yes to no, 23 said no both times", "4 could before but not
@@ -5365,7 +5394,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
             if (names_the_group_who_did_not(r, i)) continue;
             if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
-            if (answers_yes_or_no(i) || sets_aside_naive_working(tokens, i)) continue;
+            if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
             if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
             if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
             if (turns_a_choice(r, i)) continue;

@@ -354,6 +354,14 @@ const ProcedureInput* input_by_symbol(const Procedure& p, const QuestionToken& w
         if (in.symbol == word.text) return &in;
     for (const ProcedureInput& in : p.inputs)
         if (lower_text(in.symbol) == word.lower) return &in;
+    // "β = 1.8 and η = 120 h": the Greek letter of an input named by its spelling.
+    static constexpr std::pair<std::string_view, std::string_view> kGreek[] = {
+        {"\u03b2", "beta"}, {"\u03b7", "eta"}, {"\u03b3", "gamma"}, {"\u03b8", "theta"},
+        {"\u03c1", "rho"},  {"\u03c4", "tau"}, {"\u03b4", "delta"}, {"\u03bd", "nu"}};
+    for (const auto& [letter, name] : kGreek)
+        if (word.text == letter)
+            for (const ProcedureInput& in : p.inputs)
+                if (lower_text(in.symbol) == name) return &in;
     return nullptr;
 }
 
@@ -10658,6 +10666,8 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         for (std::size_t b = start - 2; b + 4 > start && b < start; --b) {
             if (!is_word(s.tokens[b]) || is_stop_word(s.tokens[b].lower)) return false;
             if (b != k && s.tokens[b].lower == s.tokens[k].lower) return true;
+            // "the peace-of-mind scale (1-5) ... Peace: 2, 4": the compound's first word labels it.
+            if (b != k && s.tokens[b].lower.starts_with(s.tokens[k].lower + "-")) return true;
             if (b == 0) break;
         }
         return false;
@@ -10665,6 +10675,8 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
     for (std::size_t k = 0; k + 1 < s.n; ++k) {
         if (!is_word(s.tokens[k]) || !names_range(k)) continue;
         std::size_t count = 0, j = k + 1;
+        // "Pain: 7, 3, 5": the label's colon.
+        if (s.tokens[j].text == ":" || s.tokens[j].text == "=") ++j;
         while (j < s.n && s.tokens[j].kind == QuestionTokenKind::Number && s.used[j] && inside(s.tokens[j].value)) {
             ++count;
             j += (j + 1 < s.n && s.tokens[j + 1].text == ",") ? 2 : 1;
@@ -12721,7 +12733,9 @@ bool tells_clock_time(const ReadState& s, std::size_t i) {
         const bool said_before = h > 0 && is_word(s.tokens[h - 1]) &&
                                  std::find(std::begin(kBefore), std::end(kBefore), s.tokens[h - 1].lower) !=
                                      std::end(kBefore);
-        return said_before || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
+        // "my station's 07:00 readings": an hour written with its leading zero is a time of day.
+        const bool padded = s.tokens[h].text.size() == 2 && s.tokens[h].text[0] == '0';
+        return said_before || padded || word_at(s, h + 3, "am") || word_at(s, h + 3, "pm");
     };
     // "at 7 pm", "9am": an hour said with its half of the day.
     const double h = s.tokens[i].value;
@@ -13099,6 +13113,28 @@ void set_aside_distance_naming_event(ReadState& s) {
         if (before_event || after_event) found = i;
     }
     if (distances == 1 && found < s.n) s.used[found] = true;
+}
+
+// "ran the 100 m in 13.1 seconds", "swam a 400 m in 5:02": a distance after
+// a verb of racing and before the time it took names the race, not a value.
+void set_aside_distance_raced(ReadState& s) {
+    static constexpr std::string_view kRaced[] = {"ran", "swam", "rode", "cycled", "rowed", "walked", "jogged", "raced",
+                                                  "run", "swim", "ride", "cycle", "row", "walk", "jog", "race",
+                                                  "runs", "swims", "rides", "cycles", "rows", "walks", "jogs", "races"};
+    static constexpr std::string_view kUnits[] = {"m", "km", "mi", "mile", "miles", "metre", "metres", "meter",
+                                                  "meters", "yard", "yards", "k"};
+    for (std::size_t i = 2; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (!word_at(s, i - 1, "the") && !word_at(s, i - 1, "a")) continue;
+        if (!is_word(s.tokens[i - 2]) ||
+            std::find(std::begin(kRaced), std::end(kRaced), s.tokens[i - 2].lower) == std::end(kRaced))
+            continue;
+        if (!is_word(s.tokens[i + 1]) ||
+            std::find(std::begin(kUnits), std::end(kUnits), s.tokens[i + 1].lower) == std::end(kUnits))
+            continue;
+        if (word_at(s, i + 2, "in") && i + 3 < s.n && s.tokens[i + 3].kind == QuestionTokenKind::Number)
+            s.used[i] = true;
+    }
 }
 
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
@@ -14443,8 +14479,10 @@ void read_failure_asked(ReadState& s) {
         const bool coded = (i >= 2 && s.tokens[i - 1].text == "=" && s.tokens[i - 2].kind == QuestionTokenKind::Number) ||
                            (i + 2 < s.n && s.tokens[i + 1].text == "=" &&
                             s.tokens[i + 2].kind == QuestionTokenKind::Number);
+        // "if they fail independently": the assumption of the model, not the event asked about.
+        const bool independence = i + 1 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("independ");
         if (std::find(std::begin(kFail), std::end(kFail), w) != std::end(kFail) && !word_at(s, i + 1, "rate") &&
-            !word_at(s, i + 1, "rates") && !coded)
+            !word_at(s, i + 1, "rates") && !coded && !independence)
             failure = i;
         if ((w == "within" || w == "before") &&
             ((i + 1 < s.n && s.tokens[i + 1].kind == QuestionTokenKind::Number) ||
@@ -15137,8 +15175,21 @@ bool tests_stated_null(const ReadState& s) {
 // the 5% level whether the groups differ", "decide whether the methods
 // differ") and this capability is a test with every value it needs: the
 // test's result answers the claim.
+// "test whether the true proportion is greater than the state figure": a
+// test asked of a value the question names but does not state lacks only
+// that hypothesised value; it is still the test that is asked.
+bool lacks_only_hypothesised_value(const ReadState& s) {
+    if (s.reading.needs.size() != 1) return false;
+    const ProcedureInput* h = only_input(s, [](const ProcedureInput& in) {
+        return meaning_has(in, {"hypothesised", "hypothesized"});
+    });
+    return h && s.reading.needs[0] == h->symbol;
+}
+
 bool asks_to_test_whether(const ReadState& s) {
-    if (!s.reading.needs.empty() || s.reading.unread > 0 || !primary_is_p_value(s.procedure)) return false;
+    if ((!s.reading.needs.empty() && !lacks_only_hypothesised_value(s)) || s.reading.unread > 0 ||
+        !primary_is_p_value(s.procedure))
+        return false;
     static const WordSet verbs{"test", "determine", "decide", "assess", "examine"};
     if (verb_then_word_in_sentence(s, verbs, [](const std::string& w) { return w == "whether"; })) return true;
     return tests_claim_by_other_words(s) || tests_stated_null(s);
@@ -16766,7 +16817,7 @@ bool counted_before_rate(const ReadState& s, std::size_t i, std::string_view nex
     // "the mean rate", "the hazard rate": a rate of events, not a share.
     for (std::string_view w : {"mean", "average", "avg", "median", "hazard", "arrival", "poisson", "event"})
         if (word_at(s, i, w)) return false;
-    auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage"; };
+    auto rate = [](std::string_view w) { return w == "rate" || w == "rates" || w == "percentage" || w == "proportion"; };
     if (!rate(next_part) && !(next_part.empty() && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
                               rate(s.tokens[i + 1].lower)))
         return false;
@@ -17565,9 +17616,15 @@ int told_arrangement(const ReadState& s) {
     auto in = [](const auto& list, std::string_view w) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
     // The first word of either list within a few words after i.
     auto next_state = [&](std::size_t i) -> int {
-        for (std::size_t k = i; k < s.n && k < i + 7; ++k) {
+        for (std::size_t k = i, reach = i + 7; k < s.n && k < reach; ++k) {
             if (sentence_end(s.tokens[k])) break;
             if (!is_word(s.tokens[k])) continue;
+            // "any one of them on its own can keep it going": the aside says alone, and counts no word.
+            if (word_at(s, k, "on") && (word_at(s, k + 1, "its") || word_at(s, k + 1, "their")) && word_at(s, k + 2, "own")) {
+                k += 2;
+                reach += 3;
+                continue;
+            }
             if (in(kWorks, s.tokens[k].lower)) return 1;
             if (in(kFails, s.tokens[k].lower)) return -1;
         }
@@ -17595,7 +17652,9 @@ int told_arrangement(const ReadState& s) {
             if (state > 0) one = true;
             if (state < 0) all = true;
         }
-        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything")) {
+        // "evrything", "everthing": a slip of the word says it too.
+        if (word_at(s, i, "all") || word_at(s, i, "every") || word_at(s, i, "everything") ||
+            (is_word(s.tokens[i]) && misspelling_of(s.tokens[i].lower, "everything"))) {
             for (std::size_t k = i + 1; k < s.n && k < i + 5 && !sentence_end(s.tokens[k]); ++k)
                 if (word_at(s, k, "must") || word_at(s, k, "need") || word_at(s, k, "needed") || word_at(s, k, "required") ||
                     word_at(s, k, "succeeds") || word_at(s, k, "work") || word_at(s, k, "works") ||
@@ -19013,6 +19072,13 @@ bool names_a_fair_device(const ReadState& s, const std::string& nn) {
 // short one ("P(X = 3)"), names the asked chance.
 bool short_word_not_a_symbol(const ReadState& s, const std::string& nn) {
     if (nn == "go" || nn == "ok") return true;
+    // "widths 9; 11; 14 mm": a unit written just after a value is the unit of
+    // the values, not the symbol of a quantity asked for.
+    for (std::size_t i = 1; i < s.n; ++i)
+        if (word_at(s, i, nn) && s.tokens[i - 1].kind == QuestionTokenKind::Number) {
+            const std::optional<UnitText> unit = read_unit_text(s.tokens, i - 1);
+            if (unit && unit->tokens == 1 && lower_text(unit->text) == nn) return true;
+        }
     if (nn != "p" && nn != "pr") return false;
     for (std::size_t i = 0; i + 1 < s.n; ++i) {
         if (!word_at(s, i, nn) || s.tokens[i + 1].text != "(" || s.tokens[i + 1].space_before) continue;
@@ -19137,6 +19203,7 @@ void read_asked_phrase(ReadState& s) {
                 !stated_and_tested &&
                 !asks_chance_of_lasting_the_time(s, in) &&
                 !(*s.reading.target == p.primary && asks_system_reliability_by_symbol(s)) &&
+                !(*s.reading.target == p.primary && asks_reliability_as_function_of_time(s)) &&
                 !says_keyword_holding(s, p, lower_text(in.symbol), begin)) {
                 s.doubt(fill("the asked quantity is the input {}", in.symbol));
                 break;
@@ -19409,7 +19476,8 @@ void read_asked_phrase(ReadState& s) {
                     continue;
                 // "the survival rate", "the side-effect percentage": for a proportion the
                 // words before the rate say what was counted.
-                if ((next == "rate" || next == "percentage") && rate_of_a_proportion(s, "rate")) continue;
+                if ((next == "rate" || next == "percentage" || next == "proportion") && rate_of_a_proportion(s, "rate"))
+                    continue;
                 if (coefficient_of_named_measure(p, part, before)) continue;
                 // "the reliability of the line": the system it is of.
                 if (p.primary == "reliability" && s.reading.target == p.primary) continue;
@@ -21121,6 +21189,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_named_labels(s);
     set_aside_identity_numbers(s);
     set_aside_distance_naming_event(s);
+    set_aside_distance_raced(s);
     set_aside_round_the_clock(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);

@@ -380,13 +380,27 @@ bool says_what_was_measured(Tokens tokens, std::size_t i) {
     return in_table(kMeasured, tokens[i - 1].lower);
 }
 
+// "the first one I find is the 6th", "the rate we estimate was 4%": a verb
+// after its own subject in a clause that names a thing, before that thing's
+// "is", tells what someone does; "can you find" and "that I find the second
+// one" still ask.
+bool told_of_a_subject(Tokens tokens, std::size_t i) {
+    if (i < 2 || !is_word(tokens[i - 1]) || !is_one_of({"i", "we", "they", "he", "she"}, tokens[i - 1].lower))
+        return false;
+    if (i + 1 >= tokens.size() || !is_one_of({"is", "was", "are", "were"}, tokens[i + 1].lower)) return false;
+    const QuestionToken& before = tokens[i - 2];
+    return is_word(before) && !is_one_of({"can", "could", "would", "will", "shall", "should", "may", "might", "must",
+                                          "do", "did", "to", "please", "how"},
+                                         before.lower);
+}
+
 std::pair<std::size_t, std::size_t> find_question_verb_span(Tokens tokens) {
     if (tokens.empty()) return {0, 0};
     std::size_t start = 0;
     bool verb = false;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (is_word(tokens[i]) && is_question_verb(tokens[i].lower) && !(verb && says_not_knowing_before(tokens, i)) &&
-            !says_what_was_measured(tokens, i))
+            !says_what_was_measured(tokens, i) && !(verb && told_of_a_subject(tokens, i)))
             start = i, verb = true;
     // Without a question verb the request is the last sentence that opens
     // with a request verb ("... Construct a 95% confidence interval").

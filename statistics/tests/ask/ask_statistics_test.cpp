@@ -6652,7 +6652,7 @@ TEST(StatisticsAsk, EverydayWordingsOfStatisticsQuestionsAreRead) {
          "SOLVED", "geometric_probability", nullptr},
         {"fair coin, probability the first head comes on the 3rd toss?", "SOLVED", "geometric_probability", nullptr},
         {"Roughly 1 in 6 flats on our floor have a cat. What's the probability the first cat I find is at the 3rd flat?",
-         "NEEDS_INPUT", "geometric_probability", nullptr},
+         "SOLVED", "geometric_probability", R"({"p":0.16666666666666666,"k":3})"},
         // Near misses.
         {"Can we claim the proportion is above 0.5 if 60 of 100 said yes?", "NEEDS_INPUT", "proportion_z_test", nullptr},
         {"Can we claim that the mean differs from 50 with these: 48, 53, 55, 51, 49?", "SOLVED", "t_test_one_sample", nullptr},
