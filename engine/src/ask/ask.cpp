@@ -882,7 +882,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return is_one_of({"swimming", "public", "paddling", "plunge", "infinity", "outdoor", "indoor", "lido", "local", "the", "a",
                           "our", "my", "car", "rock"},
                          prev) ||
-               std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return is_word(t) && is_one_of(kWater, t.lower); });
+               std::any_of(tokens.begin(), tokens.end(),
+                           [](const QuestionToken& t) { return is_word(t) && is_one_of(kWater, t.lower); });
     }
     // "the median strip", "the road's median is 2.5 m wide".
     if (w == "median")
@@ -904,7 +905,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return !is_one_of({"distributed", "distribution", "distributions", "shaped", "spread", "approximated"}, next) &&
                !is_one_of({"distributed", "spread"}, prev);
     // "what's the distribution like now" of a tree across the world.
-    if (w == "distribution" && (next == "like" || is_one_of({"geographic", "geographical", "global", "worldwide"}, prev))) return true;
+    if (w == "distribution" && (next == "like" || is_one_of({"geographic", "geographical", "global", "worldwide"}, prev)))
+        return true;
     // "Kendal Mint Cake": the town, spelt with one l.
     if (w == "kendal" && tokens[i].text == "Kendal") return true;
     if (w == "confidence") {
@@ -1077,7 +1079,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "longer" && is_one_of({"live", "lives", "living"}, prev)) return true;
     // "tai chi classes", "brown rice", "poisson en papillote": an exercise, a
     // colour and a fish, not chi-square, Brown-Forsythe or Poisson.
-    if (w == "chi") return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) || soon(i, 8, {"feng", "meridians", "acupuncture", "tai", "qigong"});
+    if (w == "chi")
+        return prev == "tai" || is_one_of({"energy", "flow", "gong"}, next) ||
+               soon(i, 8, {"feng", "meridians", "acupuncture", "tai", "qigong"});
     if (w == "brown") return !soon(i, 2, {"forsythe"});
     if (w == "poisson")
         return is_one_of({"en", "au", "cru", "a", "à"}, next) ||
@@ -1853,10 +1857,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             means = true;
         if (w == "define" || (w == "definition" && lower_word_at(tokens, i + 1) == "of")) meaning = true;
         // "Where does the word 'deviation' come from?": a word's history.
+        auto comes_within = [&](std::size_t span) {
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + span; ++k)
+                if (is_one_of({"come", "comes", "came"}, lower_word_at(tokens, k))) return true;
+            return false;
+        };
         if (is_one_of({"etymology", "etymologically"}, w) ||
-            (w == "word" && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(i), tokens.begin() + static_cast<std::ptrdiff_t>(std::min(tokens.size(), i + 6)),
-                                        [](const QuestionToken& o) { return o.lower == "come" || o.lower == "comes" || o.lower == "came"; }) &&
-             lower_word_at(tokens, i - 1) == "the" && is_one_of({"does", "did"}, lower_word_at(tokens, i - 2))) ||
+            (w == "word" && comes_within(5) && lower_word_at(tokens, i - 1) == "the" &&
+             is_one_of({"does", "did"}, lower_word_at(tokens, i - 2))) ||
             (w == "origin" && lower_word_at(tokens, i + 1) == "of" && lower_word_at(tokens, i + 2) == "the" &&
              is_one_of({"word", "term", "name"}, lower_word_at(tokens, i + 3))))
             meaning = true;
@@ -2402,7 +2410,8 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     }
     // "a gate 3.6 m wide and 1.2 m high: how long is the diagonal brace?": Pythagoras.
     const bool diagonal = says_any_word(tokens, {"diagonal", "diagonally"});
-    const bool sized = says_any_word(tokens, {"wide", "width"}) && says_any_word(tokens, {"high", "height", "tall", "long", "deep"});
+    const bool sized =
+        says_any_word(tokens, {"wide", "width"}) && says_any_word(tokens, {"high", "height", "tall", "long", "deep"});
     return (shape && measure) || (function && calculus) || (diagonal && sized);
 }
 
