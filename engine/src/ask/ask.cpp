@@ -1256,9 +1256,13 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
         const WordSet& partners = strict ? said : all;
         return std::any_of(words.begin(), words.end(), [&](const std::string& o) { return o != w && partners.contains(o); });
     };
-    for (const std::string& w : said)
+    auto in_a_name = [&](const std::string& w) {
         for (const NameWords& nw : index.name_words)
             if (std::binary_search(nw.words.begin(), nw.words.end(), w) && counts(w, nw.words)) return true;
+        return false;
+    };
+    for (const std::string& w : said)
+        if (in_a_name(w)) return true;
     for (const Procedure& p : model.pack.procedures)
         for (const std::string& k : p.keywords) {
             const std::vector<std::string> words = content_words(k);
@@ -1302,8 +1306,7 @@ bool says_statistics_word(const Model& model, const SearchIndex& index, Tokens t
     // is no slip of the "winnings" of expected winnings), and a capitalised
     // word inside a sentence is a name ("where Fischer played Spassky").
     auto counts_said_rightly = [&](const std::string& w) {
-        for (const NameWords& nw : index.name_words)
-            if (std::binary_search(nw.words.begin(), nw.words.end(), w) && counts(w, nw.words)) return true;
+        if (in_a_name(w)) return true;
         for (const Procedure& p : model.pack.procedures)
             for (const std::string& k : p.keywords) {
                 const std::vector<std::string> words = content_words(k);
@@ -1769,6 +1772,12 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             if (clause_start(k) && is_one_of(verbs, lower_word_at(tokens, k))) return true;
         return false;
     };
+    // Whether "come" (a word's origin) follows i within span words.
+    auto comes_within = [&](std::size_t i, std::size_t span) {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + span; ++k)
+            if (is_one_of({"come", "comes", "came"}, lower_word_at(tokens, k))) return true;
+        return false;
+    };
     // Asked without values: "how do I ... in Excel", "the difference between a and b", "define".
     bool software = false, how = false, difference = false, meaning = false, pick = false;
     // Asked whatever numbers the question tells of its setting ("a sample of
@@ -1811,11 +1820,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                                 tokens[i - 2].kind == QuestionTokenKind::Number && tokens[i - 2].value >= 1000 &&
                                 tokens[i - 2].value <= 2100 && !tokens[i].space_before;
             // "the 5th of November 1605", "on 14 July": a day of a month.
-            static constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "may", "june", "july",
-                                                           "august", "september", "october", "november", "december"};
             std::size_t m = is_ordinal_suffix(tokens, i + 1) ? i + 2 : i + 1;
             if (lower_word_at(tokens, m) == "of") ++m;
-            const bool day = t.value >= 1 && t.value <= 31 && t.value == std::floor(t.value) && is_one_of(kMonths, lower_word_at(tokens, m));
+            const bool month = is_month_name(lower_word_at(tokens, m)) || (m < tokens.size() && tokens[m].text == "May");
+            const bool day = t.value >= 1 && t.value <= 31 && t.value == std::floor(t.value) && month;
             if (year || century || season || day) ++dated;
         }
         const std::string_view w = lower_word_at(tokens, i);
@@ -1857,13 +1865,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             means = true;
         if (w == "define" || (w == "definition" && lower_word_at(tokens, i + 1) == "of")) meaning = true;
         // "Where does the word 'deviation' come from?": a word's history.
-        auto comes_within = [&](std::size_t span) {
-            for (std::size_t k = i + 1; k < tokens.size() && k <= i + span; ++k)
-                if (is_one_of({"come", "comes", "came"}, lower_word_at(tokens, k))) return true;
-            return false;
-        };
         if (is_one_of({"etymology", "etymologically"}, w) ||
-            (w == "word" && comes_within(5) && lower_word_at(tokens, i - 1) == "the" &&
+            (w == "word" && comes_within(i, 5) && lower_word_at(tokens, i - 1) == "the" &&
              is_one_of({"does", "did"}, lower_word_at(tokens, i - 2))) ||
             (w == "origin" && lower_word_at(tokens, i + 1) == "of" && lower_word_at(tokens, i + 2) == "the" &&
              is_one_of({"word", "term", "name"}, lower_word_at(tokens, i + 3))))
@@ -2207,7 +2210,6 @@ bool asks_a_chance(Tokens tokens) {
 
 // "out of 150 men 48 said yes, and out of 160 women 66", "12 of 40 and 9 of
 // 35": two counts of a whole or more are data of shares; "a 95% interval",
-
 // "at the 90 percent confidence": a level of confidence before its interval.
 bool states_counts_or_a_level(Tokens tokens) {
     auto number = [&](std::size_t k) { return k < tokens.size() && tokens[k].kind == QuestionTokenKind::Number; };

@@ -2156,10 +2156,8 @@ void read_censored_values(ReadState& s) {
     static constexpr std::string_view kCensored[] = {"censored", "still", "withdrawn", "removed", "lost", "active"};
     // "the second 7": which of a time's repeats is meant (0 when the time is named alone).
     auto occurrence = [&](std::size_t k) -> int {
-        static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth"};
-        for (std::size_t o = 0; o < std::size(kOrdinals); ++o)
-            if (word_at(s, k, kOrdinals[o])) return static_cast<int>(o) + 1;
-        return 0;
+        const std::size_t n = k < s.n && is_word(s.tokens[k]) ? ordinal_word_value(s.tokens[k].lower) : 0;
+        return n <= 4 ? static_cast<int>(n) : 0;
     };
     for (std::size_t i = 1; i < s.n; ++i) {
         if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i]) continue;
@@ -12866,12 +12864,9 @@ bool names_an_age_group_code_or_place(const ReadState& s, std::size_t i) {
 }
 
 bool names_a_date_or_label(const ReadState& s, std::size_t i) {
-    static constexpr std::string_view kMonths[] = {"january", "february", "march", "april", "june", "july",
-                                                   "august", "september", "october", "november", "december"};
     auto month = [&](std::size_t k) {
         if (k >= s.n || !is_word(s.tokens[k])) return false;
-        if (s.tokens[k].text == "May") return true;
-        return std::find(std::begin(kMonths), std::end(kMonths), s.tokens[k].lower) != std::end(kMonths);
+        return s.tokens[k].text == "May" || is_month_name(s.tokens[k].lower);
     };
     const QuestionToken& t = s.tokens[i];
     const double x = t.value;
@@ -12927,7 +12922,7 @@ bool names_a_date_or_label(const ReadState& s, std::size_t i) {
             const std::string& w = s.tokens[i - 1].lower;
             const std::string last = w.substr(w.rfind('-') == std::string::npos ? 0 : w.rfind('-') + 1);
             if (std::find(std::begin(kShortMonths), std::end(kShortMonths), last) != std::end(kShortMonths) ||
-                (last != w && std::find(std::begin(kMonths), std::end(kMonths), last) != std::end(kMonths)))
+                (last != w && is_month_name(last)))
                 return true;
         }
         // "our 2019 trip", "a 2022 report", "last 2021 season": a year naming one thing.

@@ -89,8 +89,18 @@ bool is_ordinal_suffix(Tokens tokens, std::size_t i) noexcept {
         return false;
     return t.lower == "st" || t.lower == "nd" || t.lower == "rd" || t.lower == "th";
 }
-bool is_later_ordinal_word(std::string_view w) noexcept {
-    return is_one_of({"second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"}, w);
+std::size_t ordinal_word_value(std::string_view w) noexcept {
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth",
+                                                     "sixth", "seventh", "eighth", "ninth",  "tenth"};
+    for (std::size_t k = 0; k < std::size(kOrdinals); ++k)
+        if (w == kOrdinals[k]) return k + 1;
+    return 0;
+}
+bool is_later_ordinal_word(std::string_view w) noexcept { return ordinal_word_value(w) >= 2; }
+bool is_month_name(std::string_view w) noexcept {
+    return is_one_of({"january", "february", "march", "april", "june", "july", "august", "september", "october",
+                      "november", "december"},
+                     w);
 }
 bool is_qualifier_word(std::string_view w) noexcept { return in_table(kQualifierWords, w); }
 bool is_qualifier_filler(std::string_view w) noexcept { return in_table(kQualifierFillers, w); }

@@ -64,8 +64,13 @@ bool one_edit_apart(std::string_view a, std::string_view b);
 // ---- Operations ----
 // "th" in "90th": a word written right after a number, as its ordinal ending.
 bool is_ordinal_suffix(Tokens tokens, std::size_t i) noexcept;
+// "first" to "tenth" as 1 to 10; 0 for any other word.
+std::size_t ordinal_word_value(std::string_view w) noexcept;
 // "second" to "tenth": an ordinal word of a trial after the first.
 bool is_later_ordinal_word(std::string_view w) noexcept;
+// A month's full name, written in lower case; "may" is left out, being as
+// often a verb (callers take "May" with its capital).
+bool is_month_name(std::string_view w) noexcept;
 std::pair<std::size_t, std::size_t> question_verb_span(Tokens tokens);
 // Where the asked phrase begins: after the question verb and the request
 // verbs that follow it; nothing when the question opens with a check word.
