@@ -965,13 +965,25 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                    "instinct", "instincts", "show", "shows"},
                   next) ||
                (is_one_of({"rate", "rates"}, next) && is_one_of({"for", "of"}, lower_word_at(tokens, i + 2)));
+    // "off the tail lift", "a tail light out": parts of a vehicle or an animal.
+    if (w == "tail" || w == "tails")
+        return is_one_of({"lift", "lifts", "light", "lights", "fin", "fins", "feathers", "wind", "winds", "rotor", "gate", "board",
+                          "pipe", "docking"},
+                         next);
     if (w == "regression") {
         if (is_one_of({"sleep", "toddler", "age", "baby", "infant", "into"}, prev)) return true;
         // "regression testing", "our regression test suite": software.
         if (is_one_of({"test", "tests", "testing", "suite", "suites", "bug", "bugs"}, next)) return true;
-        // "gone backwards with potty training ... is that a normal regression?"
-        for (std::size_t k = i >= 12 ? i - 12 : 0; k < i; ++k)
-            if (is_one_of({"potty", "toddler", "puppy", "baby", "sleep", "tantrums"}, lower_word_at(tokens, k))) return true;
+        // "gone backwards with potty training ... is that a normal regression?",
+        // "regression in my pup's house training".
+        for (std::size_t k = i >= 12 ? i - 12 : 0; k < tokens.size() && k <= i + 12; ++k) {
+            std::string_view near = lower_word_at(tokens, k);
+            if (near.ends_with("'s")) near.remove_suffix(2);
+            if (is_one_of({"potty", "toddler", "puppy", "pup", "kitten", "baby", "sleep", "tantrums", "teething", "house-training",
+                           "housetraining"},
+                          near))
+                return true;
+        }
         return false;
     }
     if (w == "normal") {
@@ -1176,7 +1188,7 @@ constexpr std::string_view kTermsOfOtherSubjects[] = {
     "interval", "median", "regression", "tolerance", "frequency", "odds", "inverse", "constant", "decay", "survival",
     "reliability", "failure", "correlate", "expected", "estimate", "random", "most", "signed", "internal", "zero",
     "predict", "prediction", "non", "alpha", "equal", "slope", "log", "exactly", "survive", "differ", "trial", "observed",
-    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often", "residual", "rho"};
+    "relative", "fail", "arm", "claim", "claimed", "margin", "gpa", "component", "often", "residual", "rho", "coefficient"};
 
 // A term of other subjects, or a misspelling of one or of an everyday word
 // that a keyword spells so ("varience", "avrage", "regresion").
@@ -1895,6 +1907,12 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "How do you say 'standard deviation' in Spanish?", "thanks, that helped".
         if ((w == "say" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" && lower_word_at(tokens, i - 3) == "how") || w == "translate")
             meaning = true;
+        // "What's the sign for 'statistics' in ASL?", "how do you sign 'mean' in BSL".
+        if (is_one_of({"asl", "bsl", "makaton", "auslan"}, w) ||
+            (w == "sign" && (lower_word_at(tokens, i + 1) == "language" ||
+                             (lower_word_at(tokens, i + 1) == "for" && i + 2 < tokens.size() && is_quote_mark(tokens, i + 2)))) ||
+            (w == "sign" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" && lower_word_at(tokens, i - 3) == "how"))
+            meaning = true;
         if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && lower_word_at(tokens, 1) == "you"))) meaning = true;
         // "How random is the key generation, really?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "random") meaning = true;
@@ -2107,6 +2125,13 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
         if (w == "advice" || (w == "tips" && is_one_of({"for", "on", "to"}, lower_word_at(tokens, i + 1))) ||
             (w == "how" && lower_word_at(tokens, i + 1) == "often" && lower_word_at(tokens, i + 2) == "should") ||
+            // "How often does a farrier need a tetanus booster?"
+            (w == "how" && lower_word_at(tokens, i + 1) == "often" && is_one_of({"does", "do"}, lower_word_at(tokens, i + 2)) &&
+             [&] {
+                 for (std::size_t k = i + 3; k < tokens.size() && k <= i + 7; ++k)
+                     if (is_one_of({"need", "needs"}, lower_word_at(tokens, k))) return true;
+                 return false;
+             }()) ||
             (w == "how" && lower_word_at(tokens, i + 1) == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
              is_one_of({"plan", "prepare", "study", "revise"}, lower_word_at(tokens, i + 3))) ||
             (w == "tips" && i > 0 && is_one_of({"any", "study", "some"}, lower_word_at(tokens, i - 1))))
@@ -2457,7 +2482,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "depreciate", "depreciated", "depreciating", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "watts", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "watts", "thermal", "expand", "expands", "expansion", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
         "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",
@@ -2469,6 +2494,14 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
     };
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (is_one_of(kScience, lower_word_at(tokens, i)) && !own(lower_word_at(tokens, i))) return true;
+        // "how fast is it going when it hits the ground": a falling body.
+        if (is_one_of({"hits", "hit", "hitting"}, lower_word_at(tokens, i)) && lower_word_at(tokens, i + 1) == "the" &&
+            is_one_of({"ground", "floor", "water", "deck"}, lower_word_at(tokens, i + 2)))
+            return true;
+        if (is_one_of({"freefall", "free-fall"}, lower_word_at(tokens, i)) ||
+            (lower_word_at(tokens, i) == "free" && lower_word_at(tokens, i + 1) == "fall") ||
+            (lower_word_at(tokens, i) == "terminal" && lower_word_at(tokens, i + 1) == "velocity"))
+            return true;
         // "6/8 and 3/4 time": a time signature.
         if (lower_word_at(tokens, i) == "time" && i >= 3 && tokens[i - 1].kind == QuestionTokenKind::Number &&
             tokens[i - 2].text == "/" && tokens[i - 3].kind == QuestionTokenKind::Number && !tokens[i - 1].space_before &&
@@ -2491,6 +2524,22 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
     return false;
 }
 
+// "4, 6 and 12 ohms wired in parallel: the equivalent resistance?": a
+// circuit's value, unless a chance of working or failing is asked of it.
+bool asks_a_circuit_value(Tokens tokens) {
+    if (says_any_word(tokens, {"reliability", "reliable", "probability", "chance", "chances", "fail", "fails", "failure",
+                               "failures", "work", "works", "working"}))
+        return false;
+    const bool circuit = says_any_word(tokens, {"ohm", "ohms", "resistor", "resistors", "capacitor", "capacitors",
+                                                "inductor", "inductors", "kilohms", "farads", "microfarads"});
+    bool equivalent = false;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (is_one_of({"equivalent", "total", "combined", "effective"}, lower_word_at(tokens, i)) &&
+            is_one_of({"resistance", "capacitance", "inductance"}, lower_word_at(tokens, i + 1)))
+            equivalent = true;
+    return equivalent || (circuit && says_any_word(tokens, {"parallel", "series"}));
+}
+
 // "How many hours do I have left to study?", "37 of them fail: how many
 // pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
 // of a count and how much of a household thing to use are arithmetic. A
@@ -2500,7 +2549,7 @@ bool asks_everyday_arithmetic(Tokens tokens) {
     static constexpr std::string_view kHouseholdThings[] = {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
-        "slices", "portions", "servings", "packets"};
+        "slices", "portions", "servings", "packets", "boils", "kettles", "kettlefuls", "jugs", "pots", "loaves"};
     // "How much longer will it take at 19 C?"
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
@@ -2795,6 +2844,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     if (says_a_science_word(index, tokens) && !says_statistics_word(model, index, tokens, true, true, true) &&
         !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt) && !states_counts_or_a_level(tokens))
         return "science";
+    if (asks_a_circuit_value(tokens)) return "circuit";
     if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";

@@ -6858,5 +6858,33 @@ TEST(StatisticsAsk, DiagonalOfAWidthAndHeightIsNotRead) {
     expect_reply("Screen widths 1.2, 1.4, 1.1, 1.6 m wide and heights 0.7, 0.8, 0.6, 0.9 m high: Pearson correlation of width and height?",
                  nullptr, "pearson_correlation", nullptr);
 }
+
+// A sign in sign language, kettles to boil, a rail's thermal expansion, a
+// circuit's resistance, a falling stone, a vet's routine and a puppy's
+// training: no statistics, though "sign", "coefficient", "parallel",
+// "tail", "how often" and "regression" are words of some capability.
+TEST(StatisticsAsk, SignsCircuitsFallsAndRoutinesAreNotRead) {
+    const ReplyCase cases[] = {
+        {"How do you sign \"statistics\" in BSL?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the sign for \"variance\" in sign language?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Got a 1.7 litre kettle and 9 guests wanting coffee. How many boils?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much does a 5 m aluminium gutter expand from 0 to 30 degrees C, coefficient about 23 x 10^-6 per degree?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Resistors of 3, 5 and 15 ohms in parallel: what is the equivalent resistance?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A pallet drops 2 metres off the tail lift. How fast is it going when it hits the ground?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"How often does a joiner need a tetanus booster? I cut my thumb on a chisel today", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Regression in my 5 month old puppy's house training, is that normal?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a parallel system of chances, resistances as data, a regression of data, a coefficient of variation.
+        {"Two pumps in parallel, each works with probability 0.9. What is the reliability of the pair?", "SOLVED",
+         "parallel_system_reliability", R"({"r":[0.9,0.9]})"},
+        {"Resistances of 6 resistors in ohms: 99.2, 100.4, 100.1, 99.8, 100.6, 99.9. What is their standard deviation?", "SOLVED",
+         "sample_standard_deviation", nullptr},
+        {"Fit a regression of weight on age for my puppies: ages 2, 3, 4, 5 months, weights 3.1, 4.6, 6.0, 7.2 kg", "SOLVED",
+         "simple_linear_regression", R"({"x":[2,3,4,5],"y":[3.1,4.6,6.0,7.2]})"},
+        {"Find the coefficient of variation of 12, 15, 11, 18, 14", "SOLVED", "coefficient_of_variation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
