@@ -869,6 +869,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                            "roughly", "symmetrically", "binomially", "poisson", "lognormally"},
                           prev) &&
                !(i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number);
+    // "how should I distribute the weight on the bar": shared out, not a distribution.
+    if (w == "distribute" || w == "distributing")
+        return soon(i, 3, {"weight", "weights", "load", "loads", "workload", "pressure", "heat", "money", "funds", "tasks", "chores",
+                           "leaflets", "flyers", "seeds", "fertiliser", "fertilizer", "presents"});
     // "a public pool", "the pool table": a pool to swim in or play on, not variances pooled.
     // "the learner pool ... chlorine", "pool swimming": water to swim in, by the question's other words.
     if (w == "pool") {
@@ -1160,6 +1164,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                 soon(i, 8, {"radio", "radios", "walkie-talkie", "walkie-talkies", "laser", "router", "transmitter", "drone", "handset",
                             "handsets", "antenna", "aerial", "vhf", "uhf", "binoculars", "rifle", "telescope"})) ||
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"})) ||
+               // "my voice has a range of about two octaves".
+               soon(i, 6, {"octave", "octaves"}) || lately(i, 4, {"voice", "voices", "singing", "singer"}) ||
                // "what range should chlorine be kept in", "the recommended range for ...".
                (next == "should" && lower_word_at(tokens, i - 1) == "what") ||
                is_one_of({"ideal", "recommended", "safe", "healthy", "optimal", "acceptable"}, prev);
@@ -2005,7 +2011,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "or" && i >= 2 && i + 2 < tokens.size() && tokens[i - 2].kind == QuestionTokenKind::Number &&
             tokens[i + 1].kind == QuestionTokenKind::Number && is_word(tokens[i - 1]) &&
             tokens[i - 1].lower == lower_word_at(tokens, i + 2) && (i + 3 == tokens.size() || tokens[i + 3].text == "?") &&
-            yes_no_opens_before(i, 16, {"is", "was", "are", "were", "does", "do"}))
+            (yes_no_opens_before(i, 16, {"is", "was", "are", "were", "does", "do"}) ||
+             // "What's the standard width of a roll of carpet, 4 m or 5 m?"
+             (i >= 4 && tokens[i - 3].text == "," && is_word(tokens[i - 4]) && tokens[i - 4].lower != tokens[i - 1].lower &&
+              yes_no_opens_before(i, 24, {"what's", "whats", "what", "which"}))))
             advice = true;
         // "Is there an eyesight test drivers have to pass?": a requirement, not a test of data.
         if (is_one_of({"pass", "sit", "take"}, w) && lower_word_at(tokens, i - 1) == "to" &&
@@ -2439,7 +2448,17 @@ bool asks_geometry_or_calculus(Tokens tokens) {
     const bool diagonal = says_any_word(tokens, {"diagonal", "diagonally"});
     const bool sized =
         says_any_word(tokens, {"wide", "width"}) && says_any_word(tokens, {"high", "height", "tall", "long", "deep"});
-    return (shape && measure) || (function && calculus) || (diagonal && sized);
+    // "the slope of the line through (2, 5) and (6, 17)": two points fix a line exactly.
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& t = tokens[i].text;
+        if (tokens[i].kind == QuestionTokenKind::List && t.starts_with("(") && std::count(t.begin(), t.end(), ',') == 1) ++points;
+        if (t == "(" && i + 4 < tokens.size() && tokens[i + 1].kind == QuestionTokenKind::Number && tokens[i + 2].text == "," &&
+            tokens[i + 3].kind == QuestionTokenKind::Number && tokens[i + 4].text == ")")
+            ++points;
+    }
+    const bool two_points = points == 2 && says_any_word(tokens, {"line", "slope", "gradient", "distance", "midpoint"});
+    return (shape && measure) || (function && calculus) || (diagonal && sized) || two_points;
 }
 
 // "Make r the subject of V = (4/3)πr^3", "the next number in 2, 6, 12, 20",
@@ -2482,7 +2501,7 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         "aphelion", "isotope", "isotopes", "compass", "magnetic", "op-amp", "redshift", "galaxy", "luminosity",
         "brightness", "parsec", "parsecs", "depreciation", "depreciate", "depreciated", "depreciating", "amortization", "amortisation", "salvage", "meantone", "mean-tone",
         "equal-tempered", "semitone", "semitones", "handicap", "megawatts", "kilowatts", "horsepower", "humidity", "dew",
-        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "watts", "thermal", "expand", "expands", "expansion", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
+        "equity", "cofounders", "carbon-14", "first-order", "second-order", "ghz", "mhz", "amps", "amperes", "force", "forces", "wheelbase", "watts", "restitution", "thermal", "expand", "expands", "expansion", "leverage", "leveraged", "gravity", "gravitational", "ftse", "nasdaq",
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
         "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",
@@ -2550,6 +2569,12 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
         "slices", "portions", "servings", "packets", "boils", "kettles", "kettlefuls", "jugs", "pots", "loaves"};
+    // "56 pipes at £85 each: what's the total bill before VAT?"
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "total" &&
+            is_one_of({"bill", "cost", "price", "charge", "spend", "fee", "fees", "payment"}, lower_word_at(tokens, i + 1)) &&
+            !says_any_word(tokens, {"mean", "average", "expected", "probability", "chance", "variance", "sd", "deviation"}))
+            return true;
     // "How much longer will it take at 19 C?"
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
@@ -2734,6 +2759,11 @@ bool asks_a_sum_or_product(const Model& model, const SearchIndex& index, Tokens 
                w))
             return false;
         if (w.starts_with("regress") || w.starts_with("correl")) return false;
+        // "the sum of the first 50 odd numbers": a series of numbers, not chances of odds.
+        if (is_one_of({"sum", "total"}, w) && lower_word_at(tokens, i + 1) == "of" && lower_word_at(tokens, i + 2) == "the" &&
+            lower_word_at(tokens, i + 3) == "first" && i + 4 < tokens.size() && tokens[i + 4].kind == QuestionTokenKind::Number &&
+            is_one_of({"odd", "even", "natural", "whole", "positive", "prime", "square", "counting", "cube"}, lower_word_at(tokens, i + 5)))
+            return true;
         // "the total of y": a symbol names data.
         if (is_one_of({"sum", "total", "product"}, w) && lower_word_at(tokens, i + 1) == "of" &&
             char_count(lower_word_at(tokens, i + 2)) != 1)

@@ -6886,5 +6886,26 @@ TEST(StatisticsAsk, SignsCircuitsFallsAndRoutinesAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Which of two sizes a thing comes in, a bill, a bounce, a singer's range,
+// a load shared out, the line through two points and a sum of a series of
+// numbers: arithmetic, physics and everyday words, no statistics.
+TEST(StatisticsAsk, SizesBillsBouncesAndSeriesAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Which is the standard door height here, 1981 mm or 2040 mm?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A rank of 40 organ pipes, each costing £95 to clean. What's the total bill before VAT?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"A squash ball dropped from 180 cm rebounds to 70 cm. What's the coefficient of restitution?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"My voice has a range of about three octaves. Is that enough to sing all five parts?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How should I distribute the weight on a puppet's control bar so it doesn't tip forward?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Slope of the line through (1, 3) and (4, 15)?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the sum of the first 40 odd numbers?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a list of sizes, a line fitted through several points.
+        {"What's the median of these lengths, 4 m, 5 m, 7 m and 8 m?", "SOLVED", "median", R"({"x":[4,5,7,8]})"},
+        {"Fit a least squares line through the points (1, 2), (2, 4), (3, 5), (4, 8). What is the slope?", "SOLVED",
+         "simple_linear_regression", R"({"x":[1,2,3,4],"y":[2,4,5,8]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
