@@ -917,6 +917,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         // "build confidence intervals" is statistics again.
         if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
             return false;
+        // "how much confidence do you have in your own answers", "confidence in myself".
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k)
+            if (is_one_of({"in", "into"}, lower_word_at(tokens, k)) &&
+                is_one_of({"your", "yourself", "you", "myself", "me", "himself", "herself", "themselves", "him", "her", "us"},
+                          lower_word_at(tokens, k + 1)))
+                return true;
         return is_one_of({"build", "building", "builds", "get", "getting", "gain", "gaining", "boost", "boosting", "lose", "losing",
                    "lost", "lack", "lacking", "restore", "regain", "grow", "growing", "self"},
                   before(i)) ||
@@ -949,6 +955,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "my power output pushing a sled", "a power cut": physics and the mains.
     // "variable costs", "a variable-rate mortgage".
     if (w == "variable" && is_one_of({"cost", "costs", "rate", "rates", "mortgage", "pricing", "speed", "pay", "annuity"}, next))
+        return true;
+    // "an environment variable", "solve for the variable": programs and algebra.
+    if ((w == "variable" || w == "variables") &&
+        (is_one_of({"environment", "global", "local", "static", "shell", "session", "config"}, prev) ||
+         (prev == "the" && lower_word_at(tokens, i - 2) == "for" && is_one_of({"solve", "solving"}, lower_word_at(tokens, i - 3)))))
         return true;
     if (w == "power")
         return is_one_of({"output", "outage", "outages", "cut", "cuts", "station", "stations", "plant", "supply", "bank",
@@ -993,6 +1004,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "normal") {
         // "is a 15% tip still considered normal", "the normal force on a block".
         if (next == "force" || next == "reaction") return true;
+        // "the normal to y = x^3 at x = 2".
+        if (next == "to" && is_one_of({"y", "f"}, lower_word_at(tokens, i + 2))) return true;
         // "the gradient of the normal to the curve".
         if (next == "to" && lower_word_at(tokens, i + 2) == "the" &&
             is_one_of({"curve", "line", "surface", "plane", "tangent", "graph"}, lower_word_at(tokens, i + 3)))
@@ -1062,7 +1075,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return (next == "of" && soon(i, 5, {"line", "bus", "buses", "train", "trains", "service", "tram", "trams", "flights"})) ||
                is_one_of({"cutoff", "cut-off", "resonant", "natural", "sampling", "clock", "carrier", "radio", "fundamental",
                           "angular", "corner"},
-                         prev);
+                         prev) ||
+               // "what frequency is the mains electricity", "the frequency of Radio 4".
+               soon(i, 6, {"mains", "electricity", "hz", "hertz", "khz", "mhz", "ghz", "station", "wifi", "wi-fi", "fm"});
     // "she says I'm mean for giving her 40 files": unkind, not an average.
     if (w == "mean" && is_one_of({"i'm", "im", "am", "you're", "youre", "he's", "she's", "being"}, prev) &&
         (is_one_of({"for", "to"}, next) || next.empty()))
@@ -1171,8 +1186,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"ideal", "recommended", "safe", "healthy", "optimal", "acceptable"}, prev);
     if (w == "error") return is_one_of({"code", "message", "messages"}, next) || is_one_of({"percentage", "percent"}, prev);
     // "the timetable says 'mean interval 7 minutes'": a service's headway.
-    if (w == "interval")
-        return is_one_of({"booster", "training", "service", "contour", "musical"}, prev) || next == "training" ||
+    if (w == "interval" || w == "intervals")
+        return is_one_of({"booster", "training", "service", "contour", "musical", "hour", "hourly", "minute", "day", "week",
+                          "month", "feeding"},
+                         prev) ||
+               next == "training" ||
                soon(i, 12, {"tram", "trams", "bus", "buses", "train", "trains", "timetable"}) ||
                lately(i, 12, {"tram", "trams", "bus", "buses", "train", "trains", "timetable"}) ||
                soon(i, 6, {"doses", "meals", "feeds", "injections", "jabs", "vaccinations", "visits"});
@@ -1920,6 +1938,23 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "sign" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" && lower_word_at(tokens, i - 3) == "how"))
             meaning = true;
         if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && lower_word_at(tokens, 1) == "you"))) meaning = true;
+        // "How frequent are the ferries to Hvar in October?": a timetable to look up.
+        if (w == "how" && is_one_of({"frequent", "often"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"are", "is", "do", "does"}, lower_word_at(tokens, i + 2)) &&
+            [&] {
+                for (std::size_t k = i + 3; k < tokens.size() && k <= i + 6; ++k)
+                    if (is_one_of({"ferries", "ferry", "buses", "bus", "trains", "train", "trams", "tram", "flights", "sailings",
+                                   "departures", "services", "coaches", "boats", "collections"},
+                                  lower_word_at(tokens, k)))
+                        return true;
+                return false;
+            }())
+            meaning = true;
+        // "In y = kx, which is the independent variable?": a term of a formula.
+        if (w == "which" && is_one_of({"is", "one"}, lower_word_at(tokens, i + 1)) &&
+            is_one_of({"independent", "dependent", "explanatory", "response"}, lower_word_at(tokens, i + 3)) &&
+            is_one_of({"variable", "variables"}, lower_word_at(tokens, i + 4)))
+            pick = true;
         // "How random is the key generation, really?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "random") meaning = true;
         // "Should I stop at 4 cups a day?", "should we sell now?", "what evidence
@@ -2064,10 +2099,46 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             past_figure = true;
         // "is it worth it", "the odds the season pass pays off", "does my time
         // still count", "the world record for the 100 m".
-        if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" && (i + 2 == tokens.size() || tokens[i + 2].text == "?")) ||
+        if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" &&
+             (i + 2 == tokens.size() || tokens[i + 2].text == "?" || (lower_word_at(tokens, i + 2) == "for" && yes_no_opens_before(i, 12, {"is", "are", "would", "will"})))) ||
             (w == "worth" && is_one_of({"reading", "watching", "buying", "seeing", "visiting", "learning"}, lower_word_at(tokens, i + 1))) ||
             (is_one_of({"pay", "pays", "paid"}, w) && lower_word_at(tokens, i + 1) == "off") ||
             (w == "count" && lower_word_at(tokens, i - 1) == "still") || (w == "record" && lower_word_at(tokens, i - 1) == "world"))
+            advice = true;
+        // "the average number of charge cycles before a phone battery wears
+        // out": a typical figure to look up, when no data of one's own is spoken of.
+        if (is_one_of({"average", "mean", "typical", "usual"}, w) && lower_word_at(tokens, i + 1) == "number" &&
+            lower_word_at(tokens, i + 2) == "of" &&
+            !says_any_word(tokens, {"my", "our", "your", "these", "those", "this", "following", "data", "sample", "list", "given",
+                                    "observed", "recorded", "counted"}) &&
+            [&] {
+                for (std::size_t k = i + 4; k + 1 < tokens.size() && k <= i + 8; ++k)
+                    if (is_one_of({"before", "per", "in", "on", "for"}, lower_word_at(tokens, k)) &&
+                        is_one_of({"a", "an"}, lower_word_at(tokens, k + 1)))
+                        return true;
+                return false;
+            }())
+            meaning = true;
+        // "How long did the first field trial of the vaccine run?": the past, to look up.
+        if (w == "how" && lower_word_at(tokens, i + 1) == "long" && lower_word_at(tokens, i + 2) == "did") past_figure = true;
+        // "the maximum number of substitutes allowed in rugby": a rule to look up.
+        if (is_one_of({"maximum", "minimum", "max", "min"}, w) && lower_word_at(tokens, i + 1) == "number" &&
+            [&] {
+                for (std::size_t k = i + 2; k < tokens.size() && k <= i + 8; ++k)
+                    if (is_one_of({"allowed", "permitted", "legal", "allowable"}, lower_word_at(tokens, k))) return true;
+                return false;
+            }())
+            advice = true;
+        // "Is it ok to take ibuprofen ...?", "is it safe to eat ...": advice.
+        if (w == "it" && lower_word_at(tokens, i - 1) == "is" && is_one_of({"ok", "okay", "safe", "alright", "fine"}, lower_word_at(tokens, i + 1)) &&
+            lower_word_at(tokens, i + 2) == "to" && clause_start(i - 1) &&
+            is_one_of({"take", "eat", "drink", "give", "mix", "drive", "swim", "fly", "travel", "wear", "sleep", "freeze", "reheat",
+                       "exercise", "bathe", "feed"},
+                      lower_word_at(tokens, i + 3)))
+            advice = true;
+        // "Is it significant if my blood pressure is 14 points higher ...?": a worry about oneself.
+        if (w == "significant" && is_one_of({"it", "that", "this"}, lower_word_at(tokens, i - 1)) && lower_word_at(tokens, i - 2) == "is" &&
+            is_one_of({"if", "that", "when"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "my")
             advice = true;
         // "How long can live minnows survive in a bucket?": a fact of care, not a lifetime of a model.
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && is_one_of({"can", "do", "does", "will", "should"}, lower_word_at(tokens, i + 2)))
@@ -2482,6 +2553,11 @@ bool asks_school_algebra(Tokens tokens) {
         if (w == "subject" && !(i >= 2 && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 3) == "make")) continue;
         if (is_one_of(kAlgebra, w)) algebra = true;
         if (is_one_of({"next", "nth"}, w) && is_one_of({"number", "term", "terms"}, lower_word_at(tokens, i + 1))) algebra = true;
+        // "3:5 is in the same proportion as x:40".
+        if (w == "same" && is_one_of({"proportion", "ratio"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "as")
+            algebra = true;
+        // "the 20th term of 7, 11, 15, ...".
+        if (w == "term" && is_ordinal_suffix(tokens, i - 1)) algebra = true;
         // "the lowest common denominator", not an F ratio's denominator df.
         if (w == "denominator" && lower_word_at(tokens, i - 1) == "common") algebra = true;
         if (w == "scale" && says_any_word(tokens, {"map"})) algebra = true;
@@ -2557,6 +2633,15 @@ bool asks_a_circuit_value(Tokens tokens) {
             is_one_of({"resistance", "capacitance", "inductance"}, lower_word_at(tokens, i + 1)))
             equivalent = true;
     return equivalent || (circuit && says_any_word(tokens, {"parallel", "series"}));
+}
+
+// "the fewest weighings to find the fake coin", "knights and knaves",
+// "how many squares on a chessboard": a puzzle of logic or counting,
+// unless a chance is asked of it.
+bool asks_a_puzzle(Tokens tokens) {
+    if (says_any_word(tokens, {"probability", "chance", "chances", "odds", "likely", "expected", "random", "randomly"})) return false;
+    return says_any_word(tokens, {"knaves", "knave", "chessboard", "riddle"}) ||
+           (says_any_word(tokens, {"weighings"}) && says_any_word(tokens, {"coin", "coins", "fake", "counterfeit", "balls"}));
 }
 
 // "How many hours do I have left to study?", "37 of them fail: how many
@@ -2875,6 +2960,7 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
         !says_name_phrase(model, tokens, top) && (!writes_a_list(tokens) || word_doubt) && !states_counts_or_a_level(tokens))
         return "science";
     if (asks_a_circuit_value(tokens)) return "circuit";
+    if (asks_a_puzzle(tokens)) return "puzzle";
     if (asks_school_algebra(tokens)) return "school algebra";
     if (asks_what_someone_means(tokens) && !states_data(tokens, readings)) return "what someone means";
     if (asks_to_write_prose(tokens) && !states_data(tokens, readings)) return "prose";

@@ -6907,5 +6907,39 @@ TEST(StatisticsAsk, SizesBillsBouncesAndSeriesAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// Everyday senses of words statistics also uses: how frequent a service
+// runs, the normal to a curve, a formula's variables, a term of a sequence,
+// puzzles, confidence in oneself, a worry about one's own pulse, the mains
+// frequency, dosing intervals, a past trial, a figure to look up and a
+// rule's maximum.
+TEST(StatisticsAsk, EverydaySensesOfStatisticsWordsInShortQuestionsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"How frequent are the buses from Leeds to York on Sundays?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Equation of the normal to y = x^2 at the point where x = 3?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In p = kv, which is the independent variable and which is the constant?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What is the 15th term of 4, 9, 14, 19, ...?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"9 coins, one is a heavier fake. What's the fewest weighings on a balance to find it?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much confidence do you have in yourself?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is it significant if my resting pulse is 12 beats higher in the morning than at night?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What frequency is the mains electricity in the UK?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"how to set an environment variable permanently on macos 14", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is it ok to take paracetamol at 4 hour intervals?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How long did the first field trial of the Salk polio vaccine take?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a variable speed pump worth it for a 30,000 litre pool?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Solve for the variable: 3x + 7 = x + 19", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"If 2:7 is in the same ratio as x:56, what is x?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what's the average number of charge cycles before a laptop battery wears out", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what's the maximum number of players allowed on a netball court", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: weighings to estimate a mean, "is it safe to say" before a test.
+        {"How many weighings do I need to estimate the mean within 0.5 g at 95% confidence if sigma is 2 g?", "SOLVED",
+         "sample_size_mean", R"({"sigma":2,"margin":0.5,"confidence":0.95})"},
+        {"Is it safe to say the two are related? r = 0.48 from 20 pairs. Test H0: rho = 0.", "SOLVED", "correlation_t_test",
+         R"({"r":0.48,"n":20})"},
+        {"I have 95% confidence in my interval: 12, 15, 11, 14, 13. What is the 95% confidence interval for the mean?", "SOLVED",
+         "ci_mean_t", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
