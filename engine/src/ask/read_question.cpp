@@ -13535,6 +13535,38 @@ void read_variance_for_normal_spread(ReadState& s) {
     s.used[*at] = true;
 }
 
+// "lambda = 4.6 per 10-minute window", "3.4 customers per 5 min": the number
+// after "per" sizes the stretch a Poisson mean is counted over. When nothing
+// else names a stretch, the chance is asked over that same stretch, and the
+// number is no value of its own.
+void set_aside_stretch_of_stated_mean(ReadState& s) {
+    const bool poisson = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return lower_text(in.meaning).starts_with("the mean number of events");
+    });
+    if (!poisson) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !word_at(s, i - 1, "per")) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at || percent_mark(s, *at) > 0) return;
+    std::size_t unit = *at + 1;
+    if (unit < s.n && s.tokens[unit].text == "-" && !s.tokens[unit].space_before) ++unit;
+    if (unit >= s.n || !is_word(s.tokens[unit])) return;
+    static const WordSet kStretch{"second", "sec", "minute", "min", "hour", "hr", "day", "night", "shift", "week",
+                                  "month", "quarter", "year", "weekend", "fortnight", "season", "half", "double",
+                                  "twice", "in", "over", "during", "within", "across", "throughout", "for", "per",
+                                  "each", "every", "next"};
+    const std::string named = normalize_word(s.tokens[unit].lower);
+    for (std::size_t k = 0; k < s.n; ++k) {
+        if (k + 1 == *at || (k >= *at && k <= unit) || !is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        if (w == named || kStretch.contains(w) || kStretch.contains(s.tokens[k].lower)) return;
+    }
+    s.used[*at] = true;
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -21314,6 +21346,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lottery_draw(s);
     read_tested_variance_as_spread(s, true);
     read_variance_for_normal_spread(s);
+    set_aside_stretch_of_stated_mean(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_all_or_none_of_sample(s);

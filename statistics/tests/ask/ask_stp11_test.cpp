@@ -1,0 +1,93 @@
+// The question reader on a stretch that sizes a stated Poisson mean, failure
+// said in everyday words, a first success restated as "not before", and a
+// robust figure asked for by a negation.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// "lambda = 1.8 per 5-page chapter": the number after "per" sizes the stretch
+// the mean is counted over; with no other stretch named, the chance is asked
+// over that one. Another stretch, in words or with its own number, keeps the
+// number in play.
+TEST(EverydayPhrasingAsk, NumberAfterPerSizesTheMean) {
+    const ReplyCase cases[] = {
+        {"Typos turn up at a Poisson rate, lambda = 1.8 per 5-page chapter. P(X >= 4)?", "SOLVED", "poisson_at_least",
+         R"({"lam":1.8,"k":4})"},
+        {"poisson, mean 2.2 calls per 15 min, P(at most 1 call)", "SOLVED", "poisson_at_most", R"({"lam":2.2,"k":1})"},
+        // Another stretch asked: the mean over it is not the one stated.
+        {"Calls arrive at a Poisson rate, lambda = 2.2 per 15 minutes. P(X >= 4) in half an hour?", "NEEDS_INPUT",
+         "poisson_at_least", nullptr},
+        {"Calls arrive at a Poisson rate, lambda = 2.2 per 15 minutes. P(X >= 4) over the next hour?", "NEEDS_INPUT",
+         "poisson_at_least", nullptr},
+        {"Flaws occur at a Poisson rate of 1.5 per 10 metres. P(at least 3 flaws in 25 metres)?", "SOLVED",
+         "poisson_at_least", R"({"lam":3.75,"k":3})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "runs 1000 hours without crashing": everyday words for a failure after
+// "without" say the unit keeps working, which a reliability is. A condition
+// ("without maintenance") or a verb that needs its particle stays doubted.
+TEST(EverydayPhrasingAsk, FailureInEverydayWordsIsTheReliabilityEvent) {
+    const ReplyCase cases[] = {
+        {"A router has an MTBF of 6000 hours with a constant failure rate. What is the chance it runs 1000 hours "
+         "without crashing?",
+         "SOLVED", "exponential_reliability", R"({"t":1000,"mtbf":6000})"},
+        {"A pump has an MTBF of 3000 hours and a constant failure rate. What is the probability it runs 400 hours "
+         "without breaking down?",
+         "SOLVED", "exponential_reliability", R"({"t":400,"mtbf":3000})"},
+        {"A pump has an MTBF of 3000 hours and a constant failure rate. What is the probability it runs 400 hours "
+         "without maintenance?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+        {"A pump has an MTBF of 3000 hours and a constant failure rate. What is the probability it runs 400 hours "
+         "without breaking?",
+         "NEEDS_INPUT", "exponential_reliability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "on the 6th call and not before": at the clause's end, after the trial an
+// ordinal names, the phrase restates a first success there. "not before the
+// 6th call" names a bound and stays doubted.
+TEST(EverydayPhrasingAsk, NotBeforeRestatesTheTrialOfSuccess) {
+    const ReplyCase cases[] = {
+        {"Each call has a 0.2 chance of making a sale. What is the probability the first sale comes on the 6th call "
+         "and not before?",
+         "SOLVED", "geometric_probability", R"({"p":0.2,"k":6})"},
+        {"Each call has a 0.2 chance of making a sale. What is the probability the first sale comes on the 6th call, "
+         "not earlier?",
+         "SOLVED", "geometric_probability", R"({"p":0.2,"k":6})"},
+        {"Each call has a 0.2 chance of making a sale. What is the probability the first sale comes not before the "
+         "6th call?",
+         "NEEDS_INPUT", "geometric_probability", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "a spread that is not skewed by the 60", "I don't want the usual spread
+// figure": beside a capability made to be robust, the negation asks for what
+// it gives. Leaving a value out, or the same words beside a figure that is
+// not robust, stays doubted.
+TEST(EverydayPhrasingAsk, NegationAsksForARobustFigure) {
+    const ReplyCase cases[] = {
+        {"Commute times in minutes: 22, 25, 21, 60, 24, 23. I need a spread that is not skewed by the 60 - what's the "
+         "median absolute deviation?",
+         "SOLVED", "median_absolute_deviation", R"({"x":[22,25,21,60,24,23]})"},
+        {"Commute times in minutes: 22, 25, 21, 60, 24, 23. I don't want the usual spread figure, what's the median "
+         "absolute deviation?",
+         "SOLVED", "median_absolute_deviation", R"({"x":[22,25,21,60,24,23]})"},
+        {"Commute times in minutes: 22, 25, 21, 60, 24, 23. Don't count the 60; what's the median absolute deviation?",
+         "NEEDS_INPUT", "median_absolute_deviation", nullptr},
+        {"Commute times in minutes: 22, 25, 21, 60, 24, 23. What's the median absolute deviation if the 60 is not "
+         "included?",
+         "NEEDS_INPUT", "median_absolute_deviation", nullptr},
+        {"Commute times in minutes: 22, 25, 21, 60, 24, 23. I want a figure that isn't thrown off by the 60 - what's "
+         "the standard deviation?",
+         "NEEDS_INPUT", "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
