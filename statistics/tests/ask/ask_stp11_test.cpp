@@ -1,6 +1,6 @@
 // The question reader on a stretch that sizes a stated Poisson mean, failure
 // said in everyday words, a first success restated as "not before", and a
-// robust figure asked for by a negation.
+// robust figure asked for by a negation, and paired answers asked as a change.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -85,6 +85,32 @@ TEST(EverydayPhrasingAsk, NegationAsksForARobustFigure) {
         {"Commute times in minutes: 22, 25, 21, 60, 24, 23. I want a figure that isn't thrown off by the 60 - what's "
          "the standard deviation?",
          "NEEDS_INPUT", "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// The same units answered before and after, a 2x2 table read from "both
+// times" and "before but not after" cells: asked whether something changed,
+// the paired design needs neither the test's name nor its result. Another
+// question of the same table (a share, independence) stays doubted.
+TEST(EverydayPhrasingAsk, PairedAnswersAskedAsAChange) {
+    const ReplyCase cases[] = {
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. Did the "
+         "tasting change their minds?",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[14,10]]})"},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. Yes both times: "
+         "20; yes before but no after: 6; no before but yes after: 14; no both times: 10. Did the tasting change "
+         "opinions?",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[14,10]]})"},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. What "
+         "proportion liked it after the tasting?",
+         "NEEDS_INPUT", "mcnemar_test", nullptr},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. Is "
+         "liking the cheese before independent of liking it after?",
+         "NEEDS_INPUT", "mcnemar_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
