@@ -6831,6 +6831,38 @@ struct TailShare {
     std::size_t mark;
     double p;
 };
+
+// "exceeded only 15% of the time", "below what time do 85% of dwells fall",
+// "the fastest 15%" of finishing times: more ways to put a share beyond the
+// value asked. For times the fastest are the lowest; a speed keeps the word
+// open. Gives the cumulative probability to the left of the value.
+std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t v, std::size_t mark) {
+    const double share = s.tokens[v].value / 100.0;
+    std::size_t b = v - 1;
+    if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
+    const std::size_t after = v + mark + 1;
+    if ((word_at(s, b, "exceeded") || word_at(s, b, "surpassed")) && word_at(s, after, "of") &&
+        word_at(s, after + 1, "the") && word_at(s, after + 2, "time"))
+        return 1.0 - share;
+    // "below what time do 85% ...": the side before "what", one word between.
+    if (b >= 3 && word_at(s, b - 2, "what") && is_word(s.tokens[b - 1]) &&
+        (word_at(s, b, "do") || word_at(s, b, "does") || word_at(s, b, "will") || word_at(s, b, "would") ||
+         word_at(s, b, "are") || word_at(s, b, "is"))) {
+        if (word_at(s, b - 3, "below") || word_at(s, b - 3, "under")) return share;
+        if (word_at(s, b - 3, "above") || word_at(s, b - 3, "over")) return 1.0 - share;
+    }
+    const bool fast = word_at(s, v - 1, "fastest") || word_at(s, v - 1, "quickest");
+    if (!fast && !word_at(s, v - 1, "slowest")) return std::nullopt;
+    bool time = false;
+    for (std::size_t k = 0; k < s.n; ++k) {
+        if (!is_word(s.tokens[k])) continue;
+        const std::string& w = s.tokens[k].lower;
+        if (w == "speed" || w == "speeds" || w == "mph" || w == "kph" || w == "velocity" || w == "pace") return std::nullopt;
+        time = time || w == "time" || w == "times";
+    }
+    if (!time) return std::nullopt;
+    return fast ? share : 1.0 - share;
+}
 std::optional<TailShare> tail_share(const ReadState& s) {
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
@@ -6846,6 +6878,7 @@ std::optional<TailShare> tail_share(const ReadState& s) {
         const QuestionToken& before = s.tokens[v - 1];
         if (is_word(before) && (one_of(before, kTop) || one_of(before, kBottom)))
             return TailShare{v, mark, one_of(before, kTop) ? 1.0 - share / 100.0 : share / 100.0};
+        if (const std::optional<double> p = tail_share_said_otherwise(s, v, mark)) return TailShare{v, mark, *p};
         // "exceeded by (only) 1%"
         std::size_t b = v - 1;
         if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
@@ -14665,6 +14698,31 @@ bool asks_main_result_by_symbol(const ReadState& s) {
     return false;
 }
 
+// "Find t with P(T < t) = 0.90": the variable's letter in small, bounding a
+// stated chance to its left, is the value asked, whatever the letter; a
+// capability that takes that chance gives the cut-off as its main result.
+bool asks_bound_of_stated_chance(const ReadState& s) {
+    const auto left = std::find_if(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"cumulative probability to the left"});
+    });
+    if (left == s.procedure.inputs.end() || !s.placed.contains(left->symbol)) return false;
+    auto letter = [&](std::size_t i) { return i < s.n && is_word(s.tokens[i]) && s.tokens[i].text.size() == 1; };
+    for (std::size_t i = 0; i + 7 < s.n; ++i) {
+        if (!word_at(s, i, "p") || s.tokens[i + 1].text != "(" || !letter(i + 2)) continue;
+        std::size_t j = i + 3;
+        const std::string& op = s.tokens[j].text;
+        if (op != "<" && op != "<=" && op != "\u2264") continue;
+        if (op == "<" && s.tokens[j + 1].text == "=" && !s.tokens[j + 1].space_before) ++j;
+        if (j + 4 >= s.n || !letter(j + 1)) continue;
+        const char big = s.tokens[i + 2].text[0], small = s.tokens[j + 1].text[0];
+        if (!(big >= 'A' && big <= 'Z') || small != big - 'A' + 'a') continue;
+        if (s.tokens[j + 2].text == ")" && s.tokens[j + 3].text == "=" &&
+            s.tokens[j + 4].kind == QuestionTokenKind::Number)
+            return true;
+    }
+    return false;
+}
+
 // "R_sys = ?", "R_sys for series: R1 = 0.85, ...", "find R_system": the
 // letter R with the system as its subscript is how people write a whole
 // system's reliability, the main result of a system of parts.
@@ -15912,6 +15970,7 @@ void read_target(ReadState& s) {
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
                          asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s) ||
+                         asks_bound_of_stated_chance(s) ||
                          asks_reliability_as_function_of_time(s))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -18390,7 +18449,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
             rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
             (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib)) ||
-            size_asked_tells(s, *sib);
+            size_asked_tells(s, *sib) || asks_bound_of_stated_chance(s);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));

@@ -1,6 +1,7 @@
 // The question reader on a stretch that sizes a stated Poisson mean, failure
 // said in everyday words, a first success restated as "not before", and a
-// robust figure asked for by a negation, and paired answers asked as a change.
+// robust figure asked for by a negation, paired answers asked as a change, and
+// the cut-off of a normal share said in other words.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -111,6 +112,53 @@ TEST(EverydayPhrasingAsk, PairedAnswersAskedAsAChange) {
          "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. Is "
          "liking the cheese before independent of liking it after?",
          "NEEDS_INPUT", "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A share beyond the value asked, said in other ways: "exceeded only 10% of
+// the time", "below what time do 80% fall", the fastest or slowest share of
+// times. For speeds "fastest" names the top and is left open; a stated value
+// keeps the forward chance.
+TEST(EverydayPhrasingAsk, ShareBeyondTheAskedValueInOtherWords) {
+    const ReplyCase cases[] = {
+        {"Wind speeds on a ridge are roughly normal with mean 30 km/h and standard deviation 7 km/h. What wind speed "
+         "is exceeded only 10% of the time?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":30,"sigma":7})"},
+        {"Commute times are normally distributed with a mean of 35 minutes and a standard deviation of 6 minutes. "
+         "Below what time do 80% of commutes fall?",
+         "SOLVED", "inverse_normal", R"({"p":0.8,"mu":35,"sigma":6})"},
+        {"Commute times are normally distributed with a mean of 35 minutes and a standard deviation of 6 minutes. "
+         "Above what time do 20% of commutes fall?",
+         "SOLVED", "inverse_normal", R"({"p":0.8,"mu":35,"sigma":6})"},
+        {"Race times are normally distributed with a mean of 48 minutes and a standard deviation of 5 minutes. What "
+         "time would put a runner in the fastest 10%?",
+         "SOLVED", "inverse_normal", R"({"p":0.1,"mu":48,"sigma":5})"},
+        {"Race times are normally distributed with a mean of 48 minutes and a standard deviation of 5 minutes. What "
+         "time would put a runner in the slowest 10%?",
+         "SOLVED", "inverse_normal", R"({"p":0.9,"mu":48,"sigma":5})"},
+        {"Cycling speeds are normally distributed with a mean of 24 km/h and a standard deviation of 3 km/h. What "
+         "speed puts a rider in the fastest 10%?",
+         "NEEDS_INPUT", "normal_probability_above", nullptr},
+        {"Wind speeds on a ridge are roughly normal with mean 30 km/h and standard deviation 7 km/h. What proportion "
+         "of the time is the wind above 40 km/h?",
+         "SOLVED", "normal_probability_above", R"({"x":40,"mu":30,"sigma":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Find t with P(T < t) = 0.90": the variable's letter in small, bounding a
+// stated chance to its left, is the cut-off asked, whatever the letter. The
+// upper tail is not read so and stays doubted.
+TEST(EverydayPhrasingAsk, BoundOfAStatedChanceIsAsked) {
+    const ReplyCase cases[] = {
+        {"T ~ Normal(mu = 17, sd = 4.5). Find t such that P(T < t) = 0.95", "SOLVED", "inverse_normal",
+         R"({"p":0.95,"mu":17,"sigma":4.5})"},
+        {"W ~ Normal(mu = 70, sd = 9). Find w such that P(W <= w) = 0.25", "SOLVED", "inverse_normal",
+         R"({"p":0.25,"mu":70,"sigma":9})"},
+        {"T ~ Normal(mu = 17, sd = 4.5). Find t such that P(T > t) = 0.95", "NEEDS_INPUT", "inverse_normal", nullptr},
+        {"T ~ Normal(mu = 17, sd = 4.5). Find P(T < 20)", "SOLVED", "normal_probability_below",
+         R"({"x":20,"mu":17,"sigma":4.5})"},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
