@@ -13600,6 +13600,23 @@ void set_aside_stretch_of_stated_mean(ReadState& s) {
     s.used[*at] = true;
 }
 
+// "legs of exactly 3 km each", "the same $60 every month", "over the 100 m":
+// rates averaged by their harmonic mean are over equal amounts, and the
+// amount, once the rates are read, is what makes the mean harmonic, no value
+// of the list.
+void set_aside_equal_amount_of_harmonic_mean(ReadState& s) {
+    if (lower_text(s.procedure.name).find("harmonic") == std::string::npos || placed_arrays(s).empty()) return;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
+        std::size_t b = i - 1;
+        if (b > 0 && (word_at(s, b, "exactly") || word_at(s, b, "about"))) --b;
+        bool amount = word_at(s, b, "same") || word_at(s, b, "equal") ||
+                      (b > 0 && word_at(s, b, "the") && (word_at(s, b - 1, "over") || word_at(s, b - 1, "for")));
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2 && !amount; ++k) amount = word_at(s, k, "each");
+        if (amount) s.used[i] = true;
+    }
+}
+
 void read_free_numbers(ReadState& s) {
     struct Free {
         std::size_t index;
@@ -21406,6 +21423,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_tested_variance_as_spread(s, true);
     read_variance_for_normal_spread(s);
     set_aside_stretch_of_stated_mean(s);
+    set_aside_equal_amount_of_harmonic_mean(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_all_or_none_of_sample(s);

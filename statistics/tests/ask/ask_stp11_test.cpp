@@ -1,7 +1,8 @@
 // The question reader on a stretch that sizes a stated Poisson mean, failure
 // said in everyday words, a first success restated as "not before", and a
 // robust figure asked for by a negation, paired answers asked as a change, and
-// the cut-off of a normal share said in other words.
+// the cut-off of a normal share said in other words, and the equal amount
+// behind a harmonic mean.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -159,6 +160,28 @@ TEST(EverydayPhrasingAsk, BoundOfAStatedChanceIsAsked) {
         {"T ~ Normal(mu = 17, sd = 4.5). Find t such that P(T > t) = 0.95", "NEEDS_INPUT", "inverse_normal", nullptr},
         {"T ~ Normal(mu = 17, sd = 4.5). Find P(T < 20)", "SOLVED", "normal_probability_below",
          R"({"x":20,"mu":17,"sigma":4.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "drops of exactly 12 km each", "the same 8 km loop", "over the 900 m": the
+// equal amount the rates are over makes the mean harmonic and is no value of
+// the list. An amount in all, or a value in the asked clause, stays unplaced.
+TEST(EverydayPhrasingAsk, EqualAmountOfAHarmonicMean) {
+    const ReplyCase cases[] = {
+        {"A van did three drops of exactly 12 km each, at 40, 60 and 30 km/h. What is the harmonic mean of the "
+         "speeds?",
+         "SOLVED", "harmonic_mean", R"({"x":[40,60,30]})"},
+        {"I run the same 8 km loop three times, at 10, 12 and 11 km/h. What's the harmonic mean of my speeds?",
+         "SOLVED", "harmonic_mean", R"({"x":[10,12,11]})"},
+        {"A rower covers three equal stretches at 2.5, 3.0 and 3.5 m/s. What is the harmonic mean of her speeds over "
+         "the 900 m?",
+         "SOLVED", "harmonic_mean", R"({"x":[2.5,3.0,3.5]})"},
+        {"A van did three drops at 40, 60 and 30 km/h, and 25 km in all. What is the harmonic mean of the speeds?",
+         "NEEDS_INPUT", "harmonic_mean", nullptr},
+        {"A van did three drops at 40, 60 and 30 km/h. What is the harmonic mean of the speeds if the last one was "
+         "12 km/h?",
+         "NEEDS_INPUT", "harmonic_mean", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
