@@ -6832,10 +6832,9 @@ struct TailShare {
     double p;
 };
 
-// "exceeded only 15% of the time", "below what time do 85% of dwells fall",
-// "the fastest 15%" of finishing times: more ways to put a share beyond the
-// value asked. For times the fastest are the lowest; a speed keeps the word
-// open. Gives the cumulative probability to the left of the value.
+// "exceeded only 15% of the time", "below what time do 85% of dwells fall":
+// more ways to put a share beyond the value asked. Gives the cumulative
+// probability to the left of the value.
 std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t v, std::size_t mark) {
     const double share = s.tokens[v].value / 100.0;
     std::size_t b = v - 1;
@@ -6851,18 +6850,9 @@ std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t 
         if (word_at(s, b - 3, "below") || word_at(s, b - 3, "under")) return share;
         if (word_at(s, b - 3, "above") || word_at(s, b - 3, "over")) return 1.0 - share;
     }
-    const bool fast = word_at(s, v - 1, "fastest") || word_at(s, v - 1, "quickest");
-    if (!fast && !word_at(s, v - 1, "slowest")) return std::nullopt;
-    bool time = false;
-    for (std::size_t k = 0; k < s.n; ++k) {
-        if (!is_word(s.tokens[k])) continue;
-        const std::string& w = s.tokens[k].lower;
-        if (w == "speed" || w == "speeds" || w == "mph" || w == "kph" || w == "velocity" || w == "pace") return std::nullopt;
-        time = time || w == "time" || w == "times";
-    }
-    if (!time) return std::nullopt;
-    return fast ? share : 1.0 - share;
+    return std::nullopt;
 }
+
 std::optional<TailShare> tail_share(const ReadState& s) {
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
@@ -13036,8 +13026,12 @@ void set_aside_named_labels(ReadState& s) {
                 std::end(kPrepositions);
         if (!opens && !after_preposition) continue;
         // "in model 2 the ..." names; "in year 10 students" or "3 units" would count.
+        // Written with its capital after a preposition ("of Year 13 girls"),
+        // the word is the name of a school year or grade, and the plural after
+        // it is the group so named.
+        const bool school_name = after_preposition && (name.text == "Year" || name.text == "Grade");
         if (i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
-                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]) && !school_name)))
             continue;
         // "grade 3 (11 pupils), grade 4 (20 pupils)": a naming word said again
         // with other numbers enumerates values of the data.
