@@ -5444,7 +5444,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (negates_known_spread(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
                       negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
-                      asks_robust_figure(*p, tokens, i)))
+                      asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i)))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);

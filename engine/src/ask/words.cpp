@@ -1265,6 +1265,49 @@ bool asks_robust_figure(const Procedure& procedure, Tokens tokens, std::size_t i
                                    "conventional"});
 }
 
+bool without_describes_counted_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    auto has = [&](std::string_view symbol) {
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [&](const ProcedureInput& in) { return in.symbol == symbol; });
+    };
+    if (!has("x1") || !has("x2") || i + 1 >= tokens.size() || tokens[i].lower != "without") return false;
+    auto ends = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    // "23 out of 245", "41 of 260": a count of a total from k.
+    auto count_of_total = [&](std::size_t k) {
+        if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Number) return false;
+        std::size_t j = k + 1;
+        if (word_is(tokens, j, {"out"})) ++j;
+        return word_is(tokens, j, {"of"}) && j + 1 < tokens.size() && tokens[j + 1].kind == QuestionTokenKind::Number;
+    };
+    bool first = false;
+    for (std::size_t k = i; k-- > 0 && !first;) {
+        if (ends(k)) return false;
+        first = count_of_total(k);
+    }
+    if (!first) return false;
+    std::size_t end = i + 1;
+    while (end < tokens.size() && !ends(end)) {
+        if (tokens[end].kind == QuestionTokenKind::Number) return false;
+        ++end;
+    }
+    bool second = false;
+    for (std::size_t k = end; k < tokens.size() && !second; ++k) second = count_of_total(k);
+    if (!second) return false;
+    // What the counted lacked is not named again, with or without, after its clause.
+    std::size_t j = i + 1;
+    while (word_is(tokens, j, {"a", "an", "the", "any"})) ++j;
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
+    const std::string thing = normalize_word(tokens[j].lower);
+    for (std::size_t k = end; k < tokens.size(); ++k)
+        if (tokens[k].kind == QuestionTokenKind::Word &&
+            (normalize_word(tokens[k].lower) == thing || tokens[k].lower == "without" || tokens[k].lower == "with"))
+            return false;
+    return true;
+}
+
 bool sets_aside_naive_working(Tokens tokens, std::size_t i) {
     if (i + 2 >= tokens.size() || !is_word(tokens[i])) return false;
     const std::string n = without_apostrophes(tokens[i].lower);

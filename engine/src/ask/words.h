@@ -138,6 +138,11 @@ bool restates_success_on_trial(const Procedure& procedure, Tokens tokens, std::s
 // for just what it gives.
 bool asks_robust_figure(const Procedure& procedure, Tokens tokens, std::size_t i);
 
+// "23 out of 245 kids came without a coat. Last term it was 41 of 260":
+// "without" in the clause of the first count, said of neither group again,
+// describes what both counts count.
+bool without_describes_counted_event(const Procedure& procedure, Tokens tokens, std::size_t i);
+
 // "you shouldn't just average the speeds", "it isn't simply 56": the naive
 // working is set aside, which turns round no event of the question.
 bool sets_aside_naive_working(Tokens tokens, std::size_t i);

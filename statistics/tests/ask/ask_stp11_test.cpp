@@ -2,7 +2,8 @@
 // said in everyday words, a first success restated as "not before", and a
 // robust figure asked for by a negation, paired answers asked as a change, and
 // the cut-off of a normal share said in other words, and the equal amount
-// behind a harmonic mean, and a school year named before its group.
+// behind a harmonic mean, a school year named before its group, and "without"
+// describing what two counts count.
 #include "ask_cases.h"
 
 namespace qv::stats {
@@ -190,6 +191,24 @@ TEST(EverydayPhrasingAsk, SchoolYearNamedBeforeItsGroup) {
         {"The heights of year 9 girls are normally distributed with mean 158 cm and standard deviation 6 cm. What "
          "proportion are taller than 165 cm?",
          "NEEDS_INPUT", "normal_probability_above", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "12 out of 150 pupils came to class without a pencil. Last term it was 20
+// of 160": "without" in the first count's clause describes what both counts
+// count. Asked of those who had the thing, the side turns, and the doubt stays.
+TEST(EverydayPhrasingAsk, WithoutDescribesWhatBothCountsCount) {
+    const ReplyCase cases[] = {
+        {"This term 12 out of 150 pupils came to class without a pencil on test days. Last term it was 20 of 160. Is "
+         "this term's proportion lower than last term's? Two proportion test please.",
+         "SOLVED", "two_proportion_z_test", R"({"x1":12,"n1":150,"x2":20,"n2":160,"alternative":"less"})"},
+        {"This term 12 out of 150 pupils came to class without a pencil on test days. Last term it was 20 of 160. Is "
+         "the proportion with a pencil higher this term? Two proportion test please.",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
+        {"This term 12 out of 150 pupils came to class without a pencil on test days. Last term it was 20 of 160. Is "
+         "the share bringing a pencil higher this term? Two proportion test please.",
+         "NEEDS_INPUT", "two_proportion_z_test", nullptr},
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
