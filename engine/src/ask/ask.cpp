@@ -3430,6 +3430,38 @@ bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t
     return false;
 }
 
+// "14 passed both times, 2 passed before but failed after, ...", "Yes both
+// times: 41; ...": a 2x2 table read from the answers the same units gave
+// before and after is the paired design itself. Asked whether something
+// changed, it needs neither the test's name nor a word of its result.
+void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool before = false, after = false, change = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        before = before || t.lower == "before";
+        after = after || t.lower == "after";
+        change = change || t.lower.starts_with("chang");
+    }
+    if (!before || !after || !change) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || r.table_tokens.empty()) continue;
+        const bool paired = std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            if (in.type != "matrix" || lower_text(in.meaning).find("paired counts") == std::string::npos) return false;
+            return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& got) {
+                const json::Value v = input_value_to_json(got.value);
+                return got.symbol == in.symbol && v.is_array() && v.size() == 2 && v.at(0).is_array() &&
+                       v.at(0).size() == 2;
+            });
+        });
+        if (!paired) continue;
+        std::erase_if(r.doubts, [](const std::string& d) {
+            return is_word_doubt(d) ||
+                   (d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos);
+        });
+    }
+}
+
 // "a no-show", "the no-nap days", "a no-claims bonus": "no" joined to a noun
 // names a thing or a group of the user's; it negates nothing the reader
 // reads. "no-more-than" or "no-less" still say a bound.
@@ -5577,7 +5609,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (turns_a_choice(r, i)) continue;
             if (negates_known_spread(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
-                      negates_putting_back(*p, tokens, i)))
+                      negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
+                      asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i)))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);
@@ -5600,6 +5633,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     doubt_deviation_for_distances_measured(model, tokens, readings);
     doubt_sampling_without_replacement_when_put_back(model, tokens, readings);
     doubt_poisson_for_a_part_of_a_count(model, tokens, readings);
+    settle_paired_answers_asked_as_change(model, tokens, readings);
     settle_population_or_sample(model, tokens, readings);
     complete_reading_of_the_asked_result_first(tokens, readings);
     doubtless_reading_of_the_asked_result_first(model, tokens, readings);

@@ -6831,6 +6831,28 @@ struct TailShare {
     std::size_t mark;
     double p;
 };
+
+// "exceeded only 15% of the time", "below what time do 85% of dwells fall":
+// more ways to put a share beyond the value asked. Gives the cumulative
+// probability to the left of the value.
+std::optional<double> tail_share_said_otherwise(const ReadState& s, std::size_t v, std::size_t mark) {
+    const double share = s.tokens[v].value / 100.0;
+    std::size_t b = v - 1;
+    if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
+    const std::size_t after = v + mark + 1;
+    if ((word_at(s, b, "exceeded") || word_at(s, b, "surpassed")) && word_at(s, after, "of") &&
+        word_at(s, after + 1, "the") && word_at(s, after + 2, "time"))
+        return 1.0 - share;
+    // "below what time do 85% ...": the side before "what", one word between.
+    if (b >= 3 && word_at(s, b - 2, "what") && is_word(s.tokens[b - 1]) &&
+        (word_at(s, b, "do") || word_at(s, b, "does") || word_at(s, b, "will") || word_at(s, b, "would") ||
+         word_at(s, b, "are") || word_at(s, b, "is"))) {
+        if (word_at(s, b - 3, "below") || word_at(s, b - 3, "under")) return share;
+        if (word_at(s, b - 3, "above") || word_at(s, b - 3, "over")) return 1.0 - share;
+    }
+    return std::nullopt;
+}
+
 std::optional<TailShare> tail_share(const ReadState& s) {
     static constexpr std::string_view kExceed[] = {"exceed", "exceeds", "surpass", "surpasses", "outlast",
                                                    "outlasts", "beat", "beats", "outlive", "outlives"};
@@ -6846,6 +6868,7 @@ std::optional<TailShare> tail_share(const ReadState& s) {
         const QuestionToken& before = s.tokens[v - 1];
         if (is_word(before) && (one_of(before, kTop) || one_of(before, kBottom)))
             return TailShare{v, mark, one_of(before, kTop) ? 1.0 - share / 100.0 : share / 100.0};
+        if (const std::optional<double> p = tail_share_said_otherwise(s, v, mark)) return TailShare{v, mark, *p};
         // "exceeded by (only) 1%"
         std::size_t b = v - 1;
         if (b > 0 && (word_at(s, b, "only") || word_at(s, b, "just"))) --b;
@@ -13003,8 +13026,12 @@ void set_aside_named_labels(ReadState& s) {
                 std::end(kPrepositions);
         if (!opens && !after_preposition) continue;
         // "in model 2 the ..." names; "in year 10 students" or "3 units" would count.
+        // Written with its capital after a preposition ("of Year 13 girls"),
+        // the word is the name of a school year or grade, and the plural after
+        // it is the group so named.
+        const bool school_name = after_preposition && (name.text == "Year" || name.text == "Grade");
         if (i + 1 < s.n && (s.tokens[i + 1].kind == QuestionTokenKind::Number ||
-                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]))))
+                            (is_word(s.tokens[i + 1]) && plural_noun(s.tokens[i + 1]) && !school_name)))
             continue;
         // "grade 3 (11 pupils), grade 4 (20 pupils)": a naming word said again
         // with other numbers enumerates values of the data.
@@ -13533,6 +13560,55 @@ void read_variance_for_normal_spread(ReadState& s) {
     if (!at) return;
     s.place(sigma->symbol, InputValue::real(std::sqrt(s.tokens[*at].value)));
     s.used[*at] = true;
+}
+
+// "lambda = 4.6 per 10-minute window", "3.4 customers per 5 min": the number
+// after "per" sizes the stretch a Poisson mean is counted over. When nothing
+// else names a stretch, the chance is asked over that same stretch, and the
+// number is no value of its own.
+void set_aside_stretch_of_stated_mean(ReadState& s) {
+    const bool poisson = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return lower_text(in.meaning).starts_with("the mean number of events");
+    });
+    if (!poisson) return;
+    std::optional<std::size_t> at;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || !word_at(s, i - 1, "per")) continue;
+        if (at) return;
+        at = i;
+    }
+    if (!at || percent_mark(s, *at) > 0) return;
+    std::size_t unit = *at + 1;
+    if (unit < s.n && s.tokens[unit].text == "-" && !s.tokens[unit].space_before) ++unit;
+    if (unit >= s.n || !is_word(s.tokens[unit])) return;
+    static const WordSet kStretch{"second", "sec", "minute", "min", "hour", "hr", "day", "night", "shift", "week",
+                                  "month", "quarter", "year", "weekend", "fortnight", "season", "half", "double",
+                                  "twice", "in", "over", "during", "within", "across", "throughout", "for", "per",
+                                  "each", "every", "next"};
+    const std::string named = normalize_word(s.tokens[unit].lower);
+    for (std::size_t k = 0; k < s.n; ++k) {
+        if (k + 1 == *at || (k >= *at && k <= unit) || !is_word(s.tokens[k])) continue;
+        const std::string w = normalize_word(s.tokens[k].lower);
+        if (w == named || kStretch.contains(w) || kStretch.contains(s.tokens[k].lower)) return;
+    }
+    s.used[*at] = true;
+}
+
+// "legs of exactly 3 km each", "the same $60 every month", "over the 100 m":
+// rates averaged by their harmonic mean are over equal amounts, and the
+// amount, once the rates are read, is what makes the mean harmonic, no value
+// of the list.
+void set_aside_equal_amount_of_harmonic_mean(ReadState& s) {
+    if (lower_text(s.procedure.name).find("harmonic") == std::string::npos || placed_arrays(s).empty()) return;
+    for (std::size_t i = 1; i < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || percent_mark(s, i) > 0) continue;
+        std::size_t b = i - 1;
+        if (b > 0 && (word_at(s, b, "exactly") || word_at(s, b, "about"))) --b;
+        bool amount = word_at(s, b, "same") || word_at(s, b, "equal") ||
+                      (b > 0 && word_at(s, b, "the") && (word_at(s, b - 1, "over") || word_at(s, b - 1, "for")));
+        for (std::size_t k = i + 1; k < s.n && k <= i + 2 && !amount; ++k) amount = word_at(s, k, "each");
+        if (amount) s.used[i] = true;
+    }
 }
 
 void read_free_numbers(ReadState& s) {
@@ -14629,6 +14705,31 @@ bool asks_main_result_by_symbol(const ReadState& s) {
         const bool asked = i > 0 && is_word(s.tokens[i - 1]) &&
                            std::find(std::begin(kAsking), std::end(kAsking), s.tokens[i - 1].lower) != std::end(kAsking);
         if (unknown || opens || asked) return true;
+    }
+    return false;
+}
+
+// "Find t with P(T < t) = 0.90": the variable's letter in small, bounding a
+// stated chance to its left, is the value asked, whatever the letter; a
+// capability that takes that chance gives the cut-off as its main result.
+bool asks_bound_of_stated_chance(const ReadState& s) {
+    const auto left = std::find_if(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& in) {
+        return meaning_has(in, {"cumulative probability to the left"});
+    });
+    if (left == s.procedure.inputs.end() || !s.placed.contains(left->symbol)) return false;
+    auto letter = [&](std::size_t i) { return i < s.n && is_word(s.tokens[i]) && s.tokens[i].text.size() == 1; };
+    for (std::size_t i = 0; i + 7 < s.n; ++i) {
+        if (!word_at(s, i, "p") || s.tokens[i + 1].text != "(" || !letter(i + 2)) continue;
+        std::size_t j = i + 3;
+        const std::string& op = s.tokens[j].text;
+        if (op != "<" && op != "<=" && op != "\u2264") continue;
+        if (op == "<" && s.tokens[j + 1].text == "=" && !s.tokens[j + 1].space_before) ++j;
+        if (j + 4 >= s.n || !letter(j + 1)) continue;
+        const char big = s.tokens[i + 2].text[0], small = s.tokens[j + 1].text[0];
+        if (!(big >= 'A' && big <= 'Z') || small != big - 'A' + 'a') continue;
+        if (s.tokens[j + 2].text == ")" && s.tokens[j + 3].text == "=" &&
+            s.tokens[j + 4].kind == QuestionTokenKind::Number)
+            return true;
     }
     return false;
 }
@@ -15880,6 +15981,7 @@ void read_target(ReadState& s) {
         }
         if (complete && (asks_main_probability(s) || asks_main_size(s) || clause_asks_probability(s) ||
                          asks_main_result_by_symbol(s) || asks_system_reliability_by_symbol(s) ||
+                         asks_bound_of_stated_chance(s) ||
                          asks_reliability_as_function_of_time(s))) {
             s.reading.target = s.procedure.primary;
             return;
@@ -18358,7 +18460,7 @@ void check_siblings(ReadState& s) {
             (!says_theirs && parameter_letter_tells(s, p, *sib)) || (!says_theirs && none_counted) ||
             rate_tells_poisson(s, p, *sib) || claim_asked_of_a_test(s, p, *sib) ||
             (!says_theirs && rate_names_proportion(s, d)) || (!says_theirs && equal_shares_tell(s, p, *sib)) ||
-            size_asked_tells(s, *sib);
+            size_asked_tells(s, *sib) || asks_bound_of_stated_chance(s);
         // "all three must be up" beside a parallel reading: the arrangement told is the sibling's.
         if (!told && arrangement_tells(s, *sib, p)) {
             s.doubt(fill2("the question does not say '{}', which tells this capability from {}", d[0], sib->name));
@@ -21314,6 +21416,8 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_lottery_draw(s);
     read_tested_variance_as_spread(s, true);
     read_variance_for_normal_spread(s);
+    set_aside_stretch_of_stated_mean(s);
+    set_aside_equal_amount_of_harmonic_mean(s);
     read_free_numbers(s);
     read_none_of_counted_events(s);
     read_all_or_none_of_sample(s);

@@ -1161,12 +1161,32 @@ bool without_names_later_group(Tokens tokens, std::size_t i, bool one_sided) {
     return false;
 }
 
+// "without packing in", "without jamming", "without a breakdown": everyday
+// words for a failure, after "without", say the unit keeps working.
+static bool says_failure_in_everyday_words(Tokens tokens, std::size_t j) {
+    static constexpr std::string_view kAlone[] = {"jamming", "stalling", "seizing", "crashing", "conking", "quitting",
+                                                  "tripping", "breakdown", "breakdowns", "fault", "faults",
+                                                  "stoppage", "stoppages", "hitch", "hitches"};
+    // The verb wants its particle: "breaking" alone may be a record broken.
+    static constexpr std::pair<std::string_view, std::string_view> kWithParticle[] = {
+        {"packing", "in"}, {"packing", "up"}, {"breaking", "down"}, {"giving", "out"},
+        {"giving", "up"},  {"cutting", "out"}, {"conking", "out"}, {"going", "down"}};
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
+    const std::string& w = tokens[j].lower;
+    if (std::find(std::begin(kAlone), std::end(kAlone), w) != std::end(kAlone)) return true;
+    if (j + 1 >= tokens.size() || tokens[j + 1].kind != QuestionTokenKind::Word) return false;
+    for (const auto& [verb, particle] : kWithParticle)
+        if (w == verb && tokens[j + 1].lower == particle) return true;
+    return false;
+}
+
 bool negates_own_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
     if (i >= tokens.size() || (tokens[i].lower != "without" && tokens[i].lower != "no")) return false;
     if (waits_longer_without_event(procedure, tokens, i)) return true;
     if (procedure.primary != "reliability" && procedure.primary != "survival") return false;
     std::size_t j = i + 1;
     if (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "any")) ++j;
+    if (says_failure_in_everyday_words(tokens, j)) return true;
     if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word || tokens[j].lower.size() < 4) return false;
     const std::string_view stem = std::string_view(tokens[j].lower).substr(0, 4);
     // What the result is the absence of, by its definition.
@@ -1207,6 +1227,85 @@ bool says_none_of_counted_events(const Procedure& procedure, Tokens tokens, std:
     for (std::size_t k = 0; k < i; ++k)
         if (tokens[k].kind == QuestionTokenKind::Word && normalize_word(tokens[k].lower) == stem) return true;
     return false;
+}
+
+bool restates_success_on_trial(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    if (procedure.name.find("success on trial") == std::string::npos) return false;
+    if (i + 1 >= tokens.size() || tokens[i].lower != "not") return false;
+    if (!word_is(tokens, i + 1, {"before", "earlier", "sooner"})) return false;
+    // The phrase ends its clause: "not before the 4th" names another trial.
+    if (i + 2 < tokens.size() && tokens[i + 2].kind != QuestionTokenKind::Symbol) return false;
+    for (std::size_t k = i, steps = 0; k > 0 && steps < 8; --k, ++steps) {
+        const QuestionToken& t = tokens[k - 1];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") return false;
+        if (is_ordinal_suffix(tokens, k - 1)) return true;
+        if (t.kind == QuestionTokenKind::Word && ordinal_word_value(t.lower) >= 2) return true;
+    }
+    return false;
+}
+
+bool asks_robust_figure(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    const bool robust = std::any_of(procedure.keywords.begin(), procedure.keywords.end(), [](const std::string& k) {
+        return lower_text(k).find("robust") != std::string::npos;
+    });
+    if (!robust || i + 1 >= tokens.size() || !is_word(tokens[i])) return false;
+    const std::string n = without_apostrophes(tokens[i].lower);
+    std::size_t j = i + 1;
+    while (word_is(tokens, j, {"be", "being", "get", "getting", "so", "too", "as"})) ++j;
+    // "isn't thrown off by the 12.8", "not swayed by one wild value".
+    if (is_one_of({"not", "isnt", "arent", "wont", "wasnt"}, n) &&
+        word_is(tokens, j, {"thrown", "affected", "skewed", "distorted", "swayed", "pulled", "dragged", "influenced",
+                            "sensitive", "upset", "fooled", "inflated"}))
+        return true;
+    // "I don't want the normal spread figure".
+    if (!is_one_of({"dont", "doesnt", "didnt"}, n) || !word_is(tokens, i + 1, {"want", "need", "trust", "like"}))
+        return false;
+    return word_is(tokens, i + 2, {"the", "a", "an", "that", "your"}) &&
+           word_is(tokens, i + 3, {"normal", "usual", "ordinary", "standard", "plain", "regular", "classic", "simple",
+                                   "conventional"});
+}
+
+bool without_describes_counted_event(const Procedure& procedure, Tokens tokens, std::size_t i) {
+    auto has = [&](std::string_view symbol) {
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [&](const ProcedureInput& in) { return in.symbol == symbol; });
+    };
+    if (!has("x1") || !has("x2") || i + 1 >= tokens.size() || tokens[i].lower != "without") return false;
+    auto ends = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    // "23 out of 245", "41 of 260": a count of a total from k.
+    auto count_of_total = [&](std::size_t k) {
+        if (k >= tokens.size() || tokens[k].kind != QuestionTokenKind::Number) return false;
+        std::size_t j = k + 1;
+        if (word_is(tokens, j, {"out"})) ++j;
+        return word_is(tokens, j, {"of"}) && j + 1 < tokens.size() && tokens[j + 1].kind == QuestionTokenKind::Number;
+    };
+    bool first = false;
+    for (std::size_t k = i; k-- > 0 && !first;) {
+        if (ends(k)) return false;
+        first = count_of_total(k);
+    }
+    if (!first) return false;
+    std::size_t end = i + 1;
+    while (end < tokens.size() && !ends(end)) {
+        if (tokens[end].kind == QuestionTokenKind::Number) return false;
+        ++end;
+    }
+    bool second = false;
+    for (std::size_t k = end; k < tokens.size() && !second; ++k) second = count_of_total(k);
+    if (!second) return false;
+    // What the counted lacked is not named again, with or without, after its clause.
+    std::size_t j = i + 1;
+    while (word_is(tokens, j, {"a", "an", "the", "any"})) ++j;
+    if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Word) return false;
+    const std::string thing = normalize_word(tokens[j].lower);
+    for (std::size_t k = end; k < tokens.size(); ++k)
+        if (tokens[k].kind == QuestionTokenKind::Word &&
+            (normalize_word(tokens[k].lower) == thing || tokens[k].lower == "without" || tokens[k].lower == "with"))
+            return false;
+    return true;
 }
 
 bool sets_aside_naive_working(Tokens tokens, std::size_t i) {

@@ -130,6 +130,19 @@ bool without_names_later_group(Tokens tokens, std::size_t i, bool one_sided);
 // capability of sampling without replacement.
 bool negates_putting_back(const Procedure& procedure, Tokens tokens, std::size_t i);
 
+// "fires on the 4th turn and not before": beside a capability of the trial a
+// success first comes on, "not before" at the clause's end restates that trial.
+bool restates_success_on_trial(const Procedure& procedure, Tokens tokens, std::size_t i);
+// "a spread that isn't thrown off by the outlier", "I don't want the normal
+// spread figure": beside a capability made to be robust, the negation asks
+// for just what it gives.
+bool asks_robust_figure(const Procedure& procedure, Tokens tokens, std::size_t i);
+
+// "23 out of 245 kids came without a coat. Last term it was 41 of 260":
+// "without" in the clause of the first count, said of neither group again,
+// describes what both counts count.
+bool without_describes_counted_event(const Procedure& procedure, Tokens tokens, std::size_t i);
+
 // "you shouldn't just average the speeds", "it isn't simply 56": the naive
 // working is set aside, which turns round no event of the question.
 bool sets_aside_naive_working(Tokens tokens, std::size_t i);
