@@ -3053,14 +3053,18 @@ void read_category_counts(ReadState& s) {
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
-            std::size_t j = i;
+            std::size_t j = i, timed = 0;
             while (at.size() < 2000) {
                 std::size_t num = j, k = j;
                 if (name_first) {
                     if (!is_name(k)) break;
+                    // "jacket potato 38": a category of two words.
+                    if (!is_count(k + 1) && is_name(k + 1) && is_count(k + 2)) ++k;
                     num = k + 1;
                     if (!is_count(num)) break;
                     k = num + 1;
+                    // "A 14 times, B 9 times": how often, said for each count.
+                    if (word_at(s, k, "times")) ++k, ++timed;
                 } else {
                     if (!is_count(k)) break;
                     // "55 were white, 38 brown": a count linked to its category by a verb.
@@ -3076,14 +3080,17 @@ void read_category_counts(ReadState& s) {
                     }
                 }
                 at.push_back(num);
+                const std::size_t past = k;
                 if (k < s.n && s.tokens[k].text == ",") ++k;
                 if (k < s.n && s.tokens[k].lower == "and") ++k;
                 // Without a mark between them, a name and its count go on only
                 // when a further name and count follow ("Mon 23 Tue 17 ...").
-                if (k == j + (name_first ? 2 : 1) && !(name_first && is_name(k) && is_count(k + 1))) break;
+                if (name_first && k == past && !(is_name(k) && is_count(k + 1))) break;
                 j = k;
             }
-            if (at.size() < 3) continue;
+            // "red 48 times, pink 35": "times" said of one count only leaves
+            // the others' sense open.
+            if (at.size() < 3 || (timed != 0 && timed != at.size())) continue;
             // "mon 34 tue 28 ... fri 42": a name before the first count and a
             // count after the last name show each name comes first.
             if (!name_first && at.front() > 0 && is_name(at.front() - 1) && is_count(j)) continue;
@@ -4215,9 +4222,10 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
         if (a == b) return std::nullopt;
         return a ? 0 : 1;
     };
-    // The first word after `i` that is neither a stop word nor a generic data word.
+    // The first word after `i` that is neither a stop word nor a generic data
+    // word, as far as "by the number of weeks".
     auto content_after = [&](std::size_t i) -> std::optional<std::string> {
-        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k) {
+        for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k) {
             const std::string nn = normalize_word(s.tokens[k].lower);
             if (!is_stop_word(nn) && !is_generic_data_word(nn)) return nn;
         }
