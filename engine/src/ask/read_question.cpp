@@ -4595,9 +4595,12 @@ void read_lists(ReadState& s) {
                 // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
                 // numbers parted by commas, the one after "and" ends the list
                 // even when a comma and words follow it.
+                // ", and customers gave ...": a clause after "and" ends it too.
+                const bool and_clause = word_at(s, k + 2, "and") && k + 3 < s.n && is_word(s.tokens[k + 3]);
                 const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
                                              s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
-                                             s.tokens[k + 2].lower != "and" && s.tokens[k + 2].lower != "respectively";
+                                             (s.tokens[k + 2].lower != "and" || and_clause) &&
+                                             s.tokens[k + 2].lower != "respectively";
                 if (ends_comma_list) {
                     if (level_after_values(s, k)) break;
                     run.push_back(k);

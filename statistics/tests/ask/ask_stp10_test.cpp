@@ -84,5 +84,19 @@ TEST(WeightsAsk, NumberOfNamesTheWeights) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "... 6 and 4, and the exam marks were ...": a clause after ", and" ends
+// the list with the number before it, as one without the comma does.
+TEST(ListEndsAsk, ClauseAfterCommaAnd) {
+    const ReplyCase cases[] = {
+        {"Hours practised were 3, 5, 2, 8, 6 and 4, and the exam marks were 55, 63, 48, 80, 71 and 60. What's the "
+         "Spearman rank correlation?",
+         "SOLVED", "spearman_correlation", R"({"x":[3,5,2,8,6,4],"y":[55,63,48,80,71,60]})"},
+        {"Hours practised were 3, 5, 2, 8, 6 and 4 and the exam marks were 55, 63, 48, 80, 71 and 60. What's the "
+         "Spearman rank correlation?",
+         "SOLVED", "spearman_correlation", R"({"x":[3,5,2,8,6,4],"y":[55,63,48,80,71,60]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
