@@ -10753,8 +10753,10 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         range = pair_at(i - 2);
         start = i - 2;
     }
-    // "scores out of 10": the top of the scale after the word it rates.
-    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+    // "scores out of 10", "three roasts (light, medium, dark) out of 10": the
+    // top of the scale after the word it rates or the names of what was rated.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
+        (is_word(s.tokens[i - 3]) || s.tokens[i - 3].text == ")"))
         range = std::make_pair(0.0, s.tokens[i].value);
     // "were 14, 17, 13 out of 20", "a quiz (out of 20)": the top of the scale
     // after the values it bounds or on its own in brackets.

@@ -98,5 +98,20 @@ TEST(ListEndsAsk, ClauseAfterCommaAnd) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "three cakes (lemon, ginger, plum) out of 10": the top of the scale after
+// the names of what was rated, when it holds every value.
+TEST(ScaleAsk, OutOfAfterNamesInBrackets) {
+    const ReplyCase cases[] = {
+        {"Four judges each scored three cakes (lemon, ginger, plum) out of 10. Judge 1: 7, 5, 8; judge 2: 6, 6, 9; "
+         "judge 3: 8, 4, 7; judge 4: 5, 5, 8. Friedman test: do the cakes differ?",
+         "SOLVED", "friedman_test", R"({"data":[[7,5,8],[6,6,9],[8,4,7],[5,5,8]]})"},
+        // A value above the top is no score on that scale.
+        {"Four judges each scored three cakes (lemon, ginger, plum) out of 10. Judge 1: 7, 5, 18; judge 2: 6, 6, 9; "
+         "judge 3: 8, 4, 7; judge 4: 5, 5, 8. Friedman test: do the cakes differ?",
+         "NEEDS_INPUT", "friedman_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
