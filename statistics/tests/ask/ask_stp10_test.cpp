@@ -113,5 +113,21 @@ TEST(ScaleAsk, OutOfAfterNamesInBrackets) {
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
 
+// "still not passed" beside follow-up times is the survival asked; "did not
+// pass by" may ask its complement and keeps the doubt.
+TEST(FollowUpAsk, StillNotIsSurvival) {
+    const ReplyCase cases[] = {
+        {"Weeks until each apprentice passed the practical: 5, 7, 7, 9, 12, 14, 16, 20. Event (1 = passed, 0 = left "
+         "before passing): 1, 1, 0, 1, 0, 1, 1, 0. What is the Kaplan-Meier estimate of the proportion still not "
+         "passed at 10 weeks?",
+         "SOLVED", "kaplan_meier", R"({"times":[5,7,7,9,12,14,16,20],"events":[1,1,0,1,0,1,1,0],"t":10})"},
+        {"Weeks until each apprentice passed the practical: 5, 7, 7, 9, 12, 14, 16, 20. Event (1 = passed, 0 = left "
+         "before passing): 1, 1, 0, 1, 0, 1, 1, 0. What is the Kaplan-Meier estimate of the proportion that did not "
+         "pass by 10 weeks?",
+         "NEEDS_INPUT", "kaplan_meier", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
 }  // namespace
 }  // namespace qv::stats
