@@ -4798,6 +4798,17 @@ void read_capability_named_by_the_asked_word(const Model& model, const SearchInd
 
 }  // namespace
 
+// "the proportion still not back at 12 months", "not yet passed": beside
+// follow-up times with censoring, "still not" is the state before the event,
+// what the survival estimate gives.
+bool still_before_the_event(const Procedure& p, Tokens tokens, std::size_t i) {
+    if (tokens[i].lower != "not") return false;
+    const bool follow_up = std::any_of(p.inputs.begin(), p.inputs.end(), [](const ProcedureInput& in) {
+        return lower_text(in.meaning).find("censored") != std::string::npos;
+    });
+    return follow_up && ((i > 0 && tokens[i - 1].lower == "still") || (i + 1 < tokens.size() && tokens[i + 1].lower == "yet"));
+}
+
 json::Value answer_question(const Model& model, std::string_view asked) {
     // 1.-2. Limits and tokens.
     if (char_count(asked) > kMaxQuestionChars)
@@ -5610,7 +5621,8 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (negates_known_spread(r, i)) continue;
             if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
                       negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
-                      asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i)))
+                      asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i) ||
+                      still_before_the_event(*p, tokens, i)))
                 continue;
             for (const std::string& part : split_at(tokens[i].lower, '-')) {
                 const std::string w = without_apostrophes(part);

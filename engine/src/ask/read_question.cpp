@@ -1795,7 +1795,7 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
     };
     // "tried the same three diets" names the treatments; only the units a
     // measure was taken on, by or at are the blocks.
-    static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across"};
+    static constexpr std::string_view kOn[] = {"on", "with", "for", "over", "by", "from", "to", "in", "at", "across", "of"};
     // "timed the same 4 people", "weighed the same six pigs": what a verb of
     // measuring is said of is measured again, so it is the blocks too.
     static constexpr std::string_view kMeasured[] = {"timed", "measured", "weighed", "tested", "surveyed", "monitored"};
@@ -1804,6 +1804,15 @@ TableWay way_by_repeated_units(const ReadState& s, const WordTable& table, std::
         if (std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) { return word_at(s, i - 2, w); }) ||
             std::any_of(std::begin(kMeasured), std::end(kMeasured), [&](std::string_view w) { return word_at(s, i - 2, w); }))
             note(s.tokens[i + 1].value);
+    }
+    // "on each of five walls", "for each of the 6 days": the same units again.
+    for (std::size_t i = 1; i + 2 < s.n; ++i) {
+        if (!word_at(s, i, "each") || !word_at(s, i + 1, "of")) continue;
+        const std::size_t c = word_at(s, i + 2, "the") ? i + 3 : i + 2;
+        if (count_at(c) && std::any_of(std::begin(kOn), std::end(kOn), [&](std::string_view w) {
+                return w != "of" && word_at(s, i - 1, w);
+            }))
+            note(s.tokens[c].value);
     }
     return way.value_or(TableWay::Unclear);
 }
@@ -1970,6 +1979,95 @@ void read_tables(ReadState& s) {
     }
 }
 
+// The naming words of one side of a matrix input's meaning: "one row per
+// block (subject)" gives block and subject.
+std::vector<std::string> side_words(std::string_view meaning, std::string_view side) {
+    const std::string lower = lower_text(meaning);
+    const std::string key = "one " + std::string(side) + " per ";
+    const std::size_t at = lower.find(key);
+    if (at == std::string::npos) return {};
+    std::size_t end = lower.size();
+    for (std::string_view stop : {",", " and "})
+        if (const std::size_t e = lower.find(stop, at); e != std::string::npos) end = std::min(end, e);
+    std::string phrase = lower.substr(at + key.size(), end - at - key.size());
+    for (char& c : phrase)
+        if (c == '(' || c == ')') c = ' ';
+    return content_words(phrase);
+}
+
+// "6 clients rated 4 satisfaction items", "a 4-question form": a count said
+// of what the meaning puts along one side names that side's length, so it
+// tells the table's way when its sides differ. It outweighs a way read from
+// the words near a label of the user's own ("clients rated ... items" says
+// what the clients rated, not that they are the items), never a label that is
+// itself a side's word.
+TableWay way_by_counted_sides(const ReadState& s, const WordTable& table, std::string_view meaning, TableWay way) {
+    if (table.cells.empty()) return way;
+    const double rows = static_cast<double>(table.cells.size()), cols = static_cast<double>(table.cells[0].size());
+    if (rows == cols) return way;
+    const std::vector<std::string> row_words = side_words(meaning, "row"), col_words = side_words(meaning, "column");
+    if (row_words.empty() || col_words.empty()) return way;
+    auto in = [](const std::vector<std::string>& ws, const std::string& w) {
+        return std::find(ws.begin(), ws.end(), w) != ws.end();
+    };
+    // A questionnaire's items are its questions.
+    auto side_of = [&](std::string w) {
+        if (w == "question" && in(col_words, "item")) w = "item";
+        if (in(row_words, w) && !in(col_words, w)) return 1;
+        if (in(col_words, w) && !in(row_words, w)) return 2;
+        return 0;
+    };
+    std::optional<TableWay> counted;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number ||
+            std::find(table.tokens.begin(), table.tokens.end(), i) != table.tokens.end())
+            continue;
+        const double count = s.tokens[i].value;
+        if (count != rows && count != cols) continue;
+        // The counted noun, after at most one describing word ("4 satisfaction items").
+        std::size_t k = i + 1;
+        if (k < s.n && s.tokens[k].text == "-" && !s.tokens[k].space_before) ++k;
+        int side = 0;
+        for (std::size_t words = 0; k < s.n && words < 2 && is_word(s.tokens[k]); ++k, ++words)
+            if ((side = side_of(normalize_word(s.tokens[k].lower))) != 0) break;
+        if (side == 0) continue;
+        const bool along_rows = (side == 1) == (count == rows);
+        const TableWay w = along_rows ? TableWay::AsWritten : TableWay::Turned;
+        if (counted && *counted != w) return way;
+        counted = w;
+    }
+    if (!counted || *counted == way) return way;
+    if (way == TableWay::Unclear) return *counted;
+    // Only a way read from nearby words gives way to the counts.
+    bool literal = false;
+    for (const std::string& h : table.heads)
+        literal = literal || h == "row" || h == "column" || side_of(h) != 0;
+    return way == TableWay::Turned && !literal ? *counted : TableWay::Unclear;
+}
+
+// "client A: ...", "swimmer 1: ...", "day 3: ...": rows labelled by a person
+// or by a stretch of time are the units measured under every column, the
+// respondents or blocks, not the things they rated or tried.
+TableWay way_by_unit_label(const WordTable& table, std::string_view meaning) {
+    const std::vector<std::string> row_words = side_words(meaning, "row"), col_words = side_words(meaning, "column");
+    const bool units = std::any_of(row_words.begin(), row_words.end(), [](const std::string& w) {
+        return w == "respondent" || w == "block" || w == "subject";
+    });
+    if (!units || table.heads.empty()) return TableWay::Unclear;
+    static constexpr std::string_view kUnits[] = {
+        "client",  "officer", "swimmer", "member",  "child",   "guest",   "worker",  "trainee", "cyclist",
+        "rider",   "driver",  "reader",  "user",    "tester",  "learner", "parent",  "teacher", "doctor",
+        "farmer",  "shearer", "diner",   "visitor", "resident", "candidate", "applicant", "staff",
+        "day",     "week",    "month",   "year",    "session", "shift",   "night",   "morning", "evening"};
+    const std::string& head = table.heads[0];
+    if (std::find(std::begin(kUnits), std::end(kUnits), head) == std::end(kUnits) ||
+        std::find(col_words.begin(), col_words.end(), head) != col_words.end())
+        return TableWay::Unclear;
+    for (const std::string& h : table.heads)
+        if (h != head) return TableWay::Unclear;
+    return TableWay::AsWritten;
+}
+
 void read_tables_as_written(ReadState& s) {
     const ProcedureInput* matrix = nullptr;
     for (const ProcedureInput& in : s.procedure.inputs)
@@ -2044,9 +2142,11 @@ void read_tables_as_written(ReadState& s) {
     }
     if (read_response_and_predictor_rows(s, *table, *matrix)) return;
     TableWay way = table_way(*table, matrix->meaning, s.tokens);
+    way = way_by_counted_sides(s, *table, matrix->meaning, way);
     if (way == TableWay::Unclear) way = way_by_repeated_units(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) way = way_by_named_blocks(s, *table, matrix->meaning);
     if (way == TableWay::Unclear) way = way_by_each_subject(s, *table, matrix->meaning);
+    if (way == TableWay::Unclear) way = way_by_unit_label(*table, matrix->meaning);
     if (way == TableWay::Unclear) {
         for (std::size_t k : table->tokens) s.used[k] = true;
         s.reading.table_tokens = table->tokens;
@@ -2953,14 +3053,18 @@ void read_category_counts(ReadState& s) {
     for (const bool name_first : {false, true}) {
         for (std::size_t i = 0; i < s.n; ++i) {
             std::vector<std::size_t> at;
-            std::size_t j = i;
+            std::size_t j = i, timed = 0;
             while (at.size() < 2000) {
                 std::size_t num = j, k = j;
                 if (name_first) {
                     if (!is_name(k)) break;
+                    // "jacket potato 38": a category of two words.
+                    if (!is_count(k + 1) && is_name(k + 1) && is_count(k + 2)) ++k;
                     num = k + 1;
                     if (!is_count(num)) break;
                     k = num + 1;
+                    // "A 14 times, B 9 times": how often, said for each count.
+                    if (word_at(s, k, "times")) ++k, ++timed;
                 } else {
                     if (!is_count(k)) break;
                     // "55 were white, 38 brown": a count linked to its category by a verb.
@@ -2976,14 +3080,17 @@ void read_category_counts(ReadState& s) {
                     }
                 }
                 at.push_back(num);
+                const std::size_t past = k;
                 if (k < s.n && s.tokens[k].text == ",") ++k;
                 if (k < s.n && s.tokens[k].lower == "and") ++k;
                 // Without a mark between them, a name and its count go on only
                 // when a further name and count follow ("Mon 23 Tue 17 ...").
-                if (k == j + (name_first ? 2 : 1) && !(name_first && is_name(k) && is_count(k + 1))) break;
+                if (name_first && k == past && !(is_name(k) && is_count(k + 1))) break;
                 j = k;
             }
-            if (at.size() < 3) continue;
+            // "red 48 times, pink 35": "times" said of one count only leaves
+            // the others' sense open.
+            if (at.size() < 3 || (timed != 0 && timed != at.size())) continue;
             // "mon 34 tue 28 ... fri 42": a name before the first count and a
             // count after the last name show each name comes first.
             if (!name_first && at.front() > 0 && is_name(at.front() - 1) && is_count(j)) continue;
@@ -4115,9 +4222,10 @@ std::optional<std::vector<std::size_t>> lists_told_by_weighting(const ReadState&
         if (a == b) return std::nullopt;
         return a ? 0 : 1;
     };
-    // The first word after `i` that is neither a stop word nor a generic data word.
+    // The first word after `i` that is neither a stop word nor a generic data
+    // word, as far as "by the number of weeks".
     auto content_after = [&](std::size_t i) -> std::optional<std::string> {
-        for (std::size_t k = i + 1; k < s.n && k <= i + 3 && is_word(s.tokens[k]); ++k) {
+        for (std::size_t k = i + 1; k < s.n && k <= i + 4 && is_word(s.tokens[k]); ++k) {
             const std::string nn = normalize_word(s.tokens[k].lower);
             if (!is_stop_word(nn) && !is_generic_data_word(nn)) return nn;
         }
@@ -4487,9 +4595,12 @@ void read_lists(ReadState& s) {
                 // "scores of 72, 80 and 68, with 25, 30 and 20 students": after
                 // numbers parted by commas, the one after "and" ends the list
                 // even when a comma and words follow it.
+                // ", and customers gave ...": a clause after "and" ends it too.
+                const bool and_clause = word_at(s, k + 2, "and") && k + 3 < s.n && is_word(s.tokens[k + 3]);
                 const bool ends_comma_list = !blank_run && run.size() >= 2 && k + 2 < s.n && number_at(k) &&
                                              s.tokens[k + 1].text == "," && is_word(s.tokens[k + 2]) &&
-                                             s.tokens[k + 2].lower != "and" && s.tokens[k + 2].lower != "respectively";
+                                             (s.tokens[k + 2].lower != "and" || and_clause) &&
+                                             s.tokens[k + 2].lower != "respectively";
                 if (ends_comma_list) {
                     if (level_after_values(s, k)) break;
                     run.push_back(k);
@@ -10665,8 +10776,10 @@ bool bounds_placed_scale(const ReadState& s, std::size_t i) {
         range = pair_at(i - 2);
         start = i - 2;
     }
-    // "scores out of 10": the top of the scale after the word it rates.
-    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" && is_word(s.tokens[i - 3]))
+    // "scores out of 10", "three roasts (light, medium, dark) out of 10": the
+    // top of the scale after the word it rates or the names of what was rated.
+    if (!range && i >= 3 && s.tokens[i - 1].lower == "of" && s.tokens[i - 2].lower == "out" &&
+        (is_word(s.tokens[i - 3]) || s.tokens[i - 3].text == ")"))
         range = std::make_pair(0.0, s.tokens[i].value);
     // "were 14, 17, 13 out of 20", "a quiz (out of 20)": the top of the scale
     // after the values it bounds or on its own in brackets.
