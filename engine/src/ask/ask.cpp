@@ -665,7 +665,7 @@ constexpr std::string_view kEverydayWords[] = {
     "without", "within", "until", "need", "take", "work", "point", "lowest", "highest", "middle", "box",
     "largest", "smallest", "win", "combined", "connected", "together", "order", "way", "index", "best", "centre", "center",
     "card", "minus", "plus", "more", "less", "one", "two", "three", "yes", "true", "pair", "moving",
-    "simple", "times", "far", "apart", "area", "stated", "either", "outside"};
+    "simple", "times", "far", "apart", "area", "stated", "either", "outside", "worming", "wormer", "deworming"};
 
 // A word list normalised once, for checks that run for every word of every
 // question; never destroyed, as workers may still read it at exit.
@@ -884,7 +884,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                                                       "gallons", "lengths", "lanes", "lane", "tiles", "lifeguard",
                                                       "lifeguards", "shallow", "hypochlorite", "ph", "diving", "garmin"};
         return is_one_of({"swimming", "public", "paddling", "plunge", "infinity", "outdoor", "indoor", "lido", "local", "the", "a",
-                          "our", "my", "car", "rock"},
+                          "our", "my", "car", "rock", "rooftop", "heated", "hotel"},
                          prev) ||
                std::any_of(tokens.begin(), tokens.end(),
                            [](const QuestionToken& t) { return is_word(t) && is_one_of(kWater, t.lower); });
@@ -909,6 +909,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return !is_one_of({"distributed", "distribution", "distributions", "shaped", "spread", "approximated"}, next) &&
                !is_one_of({"distributed", "spread"}, prev);
     // "what's the distribution like now" of a tree across the world.
+    // "a fair distribution of chores between the kids": a sharing out.
+    if (w == "distribution" && (prev == "fair" || prev == "unfair" || prev == "even" ||
+                                (next == "of" && soon(i, 3, {"chores", "tasks", "work", "workload", "money", "wealth", "income",
+                                                             "seats", "food", "aid", "leaflets", "presents", "tickets"}))))
+        return true;
     if (w == "distribution" && (next == "like" || is_one_of({"geographic", "geographical", "global", "worldwide"}, prev)))
         return true;
     // "Kendal Mint Cake": the town, spelt with one l.
@@ -917,6 +922,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         // "build confidence intervals" is statistics again.
         if (is_one_of({"interval", "intervals", "level", "levels", "limit", "limits", "bound", "bounds", "coefficient"}, next))
             return false;
+        // "how much confidence can I put in a 5 day forecast": trust in a thing.
+        if (prev == "much" && lower_word_at(tokens, i - 2) == "how" && is_one_of({"can", "should", "do"}, next) &&
+            soon(i, 4, {"put", "place"}))
+            return true;
         // "how much confidence do you have in your own answers", "confidence in myself".
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k)
             if (is_one_of({"in", "into"}, lower_word_at(tokens, k)) &&
@@ -952,10 +961,25 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "a saliva sample for a DNA test": a specimen, not a sample of data.
     if ((w == "sample" || w == "samples") && is_one_of({"saliva", "urine", "stool", "swab", "dna", "sperm", "semen", "breath"}, prev))
         return true;
+    // "which population groups should get the RSV vaccine": people to treat, not a population of data.
+    if (w == "population" || w == "populations")
+        return soon(i, 8, {"vaccine", "vaccines", "vaccinated", "jab", "jabs", "booster", "boosters", "screening", "screened"});
     // "my power output pushing a sled", "a power cut": physics and the mains.
     // "variable costs", "a variable-rate mortgage".
     if (w == "variable" && is_one_of({"cost", "costs", "rate", "rates", "mortgage", "pricing", "speed", "pay", "annuity"}, next))
         return true;
+    // "his moods are so variable": changeable.
+    if (w == "variable" && is_one_of({"so", "very", "quite", "too", "really", "pretty", "extremely", "rather", "wildly"}, prev))
+        return true;
+    // "an SD card", "the sd slot".
+    if (w == "sd" && is_one_of({"card", "cards", "slot", "reader"}, next)) return true;
+    // "what proportion of the Camino can you walk in a fortnight": how much of a thing one can do.
+    if (w == "proportion")
+        for (std::size_t k = i + 2; k + 2 < tokens.size() && k <= i + 8; ++k)
+            if (is_one_of({"can", "could"}, lower_word_at(tokens, k)) && is_one_of({"you", "i", "we"}, lower_word_at(tokens, k + 1)) &&
+                is_one_of({"walk", "cycle", "drive", "swim", "cover", "visit", "see", "read", "finish", "eat", "climb", "sail"},
+                          lower_word_at(tokens, k + 2)))
+                return true;
     // "an environment variable", "solve for the variable": programs and algebra.
     if ((w == "variable" || w == "variables") &&
         (is_one_of({"environment", "global", "local", "static", "shell", "session", "config"}, prev) ||
@@ -967,7 +991,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           "shower", "washer", "hour", "lines", "line", "socket", "sockets", "cable", "cord", "button"},
                          next) ||
                is_one_of({"horse", "solar", "wind", "nuclear", "electric", "engine", "staying", "purchasing", "buying", "super", "will"},
-                         prev);
+                         prev) ||
+               // "the power of my reading glasses", "boost the power of my wifi signal".
+               (next == "of" && soon(i, 5, {"glasses", "lens", "lenses", "wifi", "wi-fi", "signal", "router", "engine", "battery",
+                                            "magnifier", "telescope", "binoculars", "microscope", "microwave", "amp", "amplifier",
+                                            "speaker", "speakers", "kettle", "hoover", "vacuum"}));
     if (w == "sample" || w == "samples")
         return prev == "free" ||
                is_one_of({"menu", "paper", "papers", "sale", "rate", "letter", "letters", "contract"}, next) ||
@@ -1133,10 +1161,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "correlation" && or_just_follows(tokens, i)) return true;
     // "the interest rate on a loan", "a 144 Hz refresh rate", "a profit margin".
     if (w == "rate" || w == "rates")
-        return is_one_of({"interest", "exchange", "mortgage", "tax", "inflation", "unemployment", "refresh", "frame", "bit",
-                          "hourly", "vat", "day", "pay", "heart"},
-                         prev) &&
-               !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2));
+        return (is_one_of({"interest", "exchange", "mortgage", "tax", "inflation", "unemployment", "refresh", "frame", "bit",
+                           "hourly", "vat", "day", "pay", "heart"},
+                          prev) &&
+                !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2))) ||
+               // "the rate of climb of a Cessna", "a rate of fire".
+               (next == "of" && is_one_of({"climb", "descent", "fire", "turn", "knots", "exchange", "pay"}, lower_word_at(tokens, i + 2)));
     // "a profit margin", "a margin of safety for a crane".
     if (w == "margin" || w == "margins")
         return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call" ||
@@ -1822,7 +1852,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     bool trouble = false, history = false, means = false, choice = false, why = false, advice = false;
     // "What was the average life expectancy in 14th-century England?": a
     // figure of the past to look up, whose only numbers are its years.
-    bool past_figure = false;
+    bool past_figure = false, success_rate = false;
     std::size_t dated = 0;
     // "How long can live minnows survive in a bucket?", unless a model of a lifetime is stated.
     bool care = false;
@@ -1960,7 +1990,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "Should I stop at 4 cups a day?", "should we sell now?", "what evidence
         // should I send them?": advice on what to do.
         if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
-            is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
+            is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move", "be", "put",
+                "save", "spend",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
                 "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
                 "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal", "get", "rest", "ring", "phone",
@@ -2119,6 +2150,28 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                 return false;
             }())
             meaning = true;
+        // "Is Kafka's The Trial a good first book?", "is a 20 year old car a good buy?"
+        if (w == "good" && lower_word_at(tokens, i - 1) == "a" &&
+            is_one_of({"first", "book", "read", "film", "movie", "novel", "album", "gift", "present", "buy", "idea", "age"},
+                      lower_word_at(tokens, i + 1)) &&
+            yes_no_opens_before(i, 14, {"is", "are", "would", "will", "was"}))
+            advice = true;
+        // "Is an 8 percent slope too steep for a driveway?"
+        if (w == "too" &&
+            is_one_of({"steep", "high", "low", "hot", "cold", "heavy", "big", "small", "long", "short", "fast", "slow", "old",
+                       "young", "early", "late", "loud", "expensive", "strong", "weak", "thick", "thin", "wide", "narrow"},
+                      lower_word_at(tokens, i + 1)) &&
+            (lower_word_at(tokens, i + 2) == "for" || i + 2 == tokens.size() || tokens[i + 2].text == "?") &&
+            yes_no_opens_before(i, 14, {"is", "are", "would", "will"}) &&
+            !says_any_word(tokens, {"sample", "test", "significance", "confidence", "power", "interval"}))
+            advice = true;
+        if (w == "success" && lower_word_at(tokens, i + 1) == "rate" && lower_word_at(tokens, i + 2) == "of" &&
+            lower_word_at(tokens, i - 1) == "the" &&
+            (is_one_of({"what's", "whats"}, lower_word_at(tokens, i - 2)) ||
+             (lower_word_at(tokens, i - 2) == "is" && lower_word_at(tokens, i - 3) == "what")) &&
+            !says_any_word(tokens, {"test", "interval", "significant", "significance", "compare", "confidence", "sample",
+                                    "probability", "chance", "chances", "odds", "likely", "expected"}))
+            success_rate = true;
         // "How long did the first field trial of the vaccine run?": the past, to look up.
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && lower_word_at(tokens, i + 2) == "did") past_figure = true;
         // "the maximum number of substitutes allowed in rugby": a rule to look up.
@@ -2200,6 +2253,10 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                             (lower_word_at(tokens, i + 1) == "exactly" && is_one_of({"was", "were"}, lower_word_at(tokens, i + 2)))))
             past_figure = true;
         if (w == "significance" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i + 1) == "of") past_figure = true;
+        // "What was the significance of Luther's 95 theses?": history, whatever its numbers.
+        if (w == "significance" && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i + 1) == "of" &&
+            is_one_of({"was", "were"}, lower_word_at(tokens, i - 2)))
+            history = true;
         // "52% to 48% with a 3-point margin. Does that mean it is a dead heat?"
         if (w == "does" && sentence_start(i) && is_one_of({"that", "this", "it"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "mean") means = true;
         // "How often should I feed a kitten?" asks for advice, not a most frequent value.
@@ -2224,6 +2281,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     }
     if (history || means || choice || why || advice || (software && (trouble || how))) return true;
     if (past_figure && values == dated) return true;
+    // "What's the success rate of IVF at 38?": a figure to look up, beside at most an age.
+    if (success_rate && values <= 1) return true;
     if (care && !says_a_lifetime_model(tokens)) return true;
     return values == 0 && ((software && (how || formula)) || meaning || difference || pick);
 }
@@ -2553,6 +2612,10 @@ bool asks_school_algebra(Tokens tokens) {
         if (w == "subject" && !(i >= 2 && lower_word_at(tokens, i - 1) == "the" && lower_word_at(tokens, i - 3) == "make")) continue;
         if (is_one_of(kAlgebra, w)) algebra = true;
         if (is_one_of({"next", "nth"}, w) && is_one_of({"number", "term", "terms"}, lower_word_at(tokens, i + 1))) algebra = true;
+        // "Are 4/10 and 14/35 in proportion?"
+        if (w == "proportion" && lower_word_at(tokens, i - 1) == "in" && (i + 1 == tokens.size() || tokens[i + 1].text == "?") &&
+            is_one_of({"are", "is"}, lower_word_at(tokens, 0)))
+            algebra = true;
         // "3:5 is in the same proportion as x:40".
         if (w == "same" && is_one_of({"proportion", "ratio"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "as")
             algebra = true;
@@ -2930,6 +2993,12 @@ bool asks_to_share_in_proportion(Tokens tokens) {
     bool share = false, proportion = false, each = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view w = lower_word_at(tokens, i);
+        // "a fair distribution of chores between kids aged 9, 13 and 16".
+        if (is_one_of({"fair", "unfair", "even"}, w) &&
+            is_one_of({"distribution", "split", "share", "division", "way"}, lower_word_at(tokens, i + 1)) &&
+            says_any_word(tokens, {"between", "among", "amongst"}) &&
+            !says_any_word(tokens, {"probability", "chance", "chances", "expected", "test", "coin", "die", "dice"}))
+            return true;
         if (is_one_of({"split", "splitting", "share", "shared", "sharing", "divide", "divided", "dividing", "distribute",
                        "distributed", "apportion"},
                       w))

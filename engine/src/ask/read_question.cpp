@@ -13272,6 +13272,23 @@ void set_aside_distance_raced(ReadState& s) {
     }
 }
 
+// "the average 10k finishing time", "my 5k pace": a race's distance written
+// before what was timed in it names the race, not a value.
+void set_aside_race_distance_label(ReadState& s) {
+    static constexpr std::string_view kTimed[] = {"finishing", "finish", "time", "times", "pace", "race", "races", "run",
+                                                  "runs", "runners", "runner", "pb", "personal", "record", "split", "splits"};
+    for (std::size_t i = 0; i + 2 < s.n; ++i) {
+        if (s.tokens[i].kind != QuestionTokenKind::Number || s.used[i] || s.spelled[i]) continue;
+        if (!(s.tokens[i + 1].lower == "k" || s.tokens[i + 1].lower == "km") || s.tokens[i + 1].space_before) continue;
+        if (!is_word(s.tokens[i + 2]) ||
+            std::find(std::begin(kTimed), std::end(kTimed), s.tokens[i + 2].lower) == std::end(kTimed))
+            continue;
+        // "5k, 10k and half-marathon times": a run of distances is data.
+        if (i >= 1 && (s.tokens[i - 1].text == "," || word_at(s, i - 1, "and"))) continue;
+        s.used[i] = true;
+    }
+}
+
 // "three bus routes - 7, 12 and 31 - ... Route 7: 22, 25; Route 12: ...":
 // whole numbers listed together, each of which later heads a list after a
 // naming word, are the names of the groups and no data.
@@ -21400,6 +21417,7 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_identity_numbers(s);
     set_aside_distance_naming_event(s);
     set_aside_distance_raced(s);
+    set_aside_race_distance_label(s);
     set_aside_round_the_clock(s);
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);

@@ -6941,5 +6941,40 @@ TEST(StatisticsAsk, EverydaySensesOfStatisticsWordsInShortQuestionsAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// More everyday senses: a climb rate, ratios in proportion, worming, a book
+// or a slope asked about, the power of glasses and wifi, who gets a jab, a
+// success rate to look up, what share of a salary to save, a fair split of
+// chores, changeable moods, trust in a forecast, an SD card, the
+// significance of a past event, a hotel pool and how much of a walk one can do.
+TEST(StatisticsAsk, EverydaySensesOfRatesPowerAndProportionAreNotRead) {
+    const ReplyCase cases[] = {
+        {"What rate of climb does a Piper PA-28 manage at sea level?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Are 3/8 and 15/40 in proportion?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What gap between worming tablets for a 10 week old puppy?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is Joyce's The Trial of Ulysses a good first read?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a 12 percent slope too steep for a gravel drive?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I check the power of my reading glasses?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How can I boost the power of my wifi signal upstairs in the loft?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which population groups should get the flu jab this winter?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the success rate of a hip replacement at 70?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What proportion of a 35k salary should I be saving each month?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's a fair distribution of chores between kids aged 7, 10 and 14?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My daughter's moods are so variable since she turned 13, is that normal?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much confidence can I put in a 10 day weather forecast?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which SD card do I need for 4K video at 60 frames per second?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What was the significance of the 1215 Magna Carta for 25 barons?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Hotels in Porto with a rooftop pool under 120 euros a night", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What proportion of the Camino Portugues can you walk in a fortnight?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a rate of failure, a sample size whose margin is not said beside a race's distance.
+        {"Failures occur at a rate of 0.002 per hour. What is the reliability at 500 hours?", "SOLVED", "exponential_reliability",
+         R"({"t":500,"rate":0.002})"},
+        {"How many runners must I time to estimate the average 10k finishing time at 95% confidence if the SD is 5 minutes?",
+         "NEEDS_INPUT", "sample_size_mean", R"({"sigma":5,"confidence":0.95})"},
+        {"How many runners must I time to estimate the mean 5k finishing time within 1 minute at 95% confidence, SD 4 minutes?",
+         "SOLVED", "sample_size_mean", R"({"sigma":4,"margin":1,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
