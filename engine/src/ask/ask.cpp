@@ -968,6 +968,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "variable costs", "a variable-rate mortgage".
     if (w == "variable" && is_one_of({"cost", "costs", "rate", "rates", "mortgage", "pricing", "speed", "pay", "annuity"}, next))
         return true;
+    // "in a fair test, which variable do you change": a school experiment's.
+    if ((w == "variable" || w == "variables") && [&] {
+            for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+                if (lower_word_at(tokens, k) == "fair" && lower_word_at(tokens, k + 1) == "test") return true;
+            return false;
+        }())
+        return true;
     // "his moods are so variable": changeable.
     if (w == "variable" && is_one_of({"so", "very", "quite", "too", "really", "pretty", "extremely", "rather", "wildly"}, prev))
         return true;
@@ -983,7 +990,9 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "an environment variable", "solve for the variable": programs and algebra.
     if ((w == "variable" || w == "variables") &&
         (is_one_of({"environment", "global", "local", "static", "shell", "session", "config"}, prev) ||
-         (prev == "the" && lower_word_at(tokens, i - 2) == "for" && is_one_of({"solve", "solving"}, lower_word_at(tokens, i - 3)))))
+         (prev == "the" && lower_word_at(tokens, i - 2) == "for" && is_one_of({"solve", "solving"}, lower_word_at(tokens, i - 3))) ||
+         // "what value of the variable makes 5n - 12 = 43 true?"
+         (prev == "the" && is_one_of({"makes", "make"}, next))))
         return true;
     if (w == "power")
         return is_one_of({"output", "outage", "outages", "cut", "cuts", "station", "stations", "plant", "supply", "bank",
@@ -1473,6 +1482,8 @@ bool asks_to_solve_an_equation(Tokens tokens) {
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const auto& t = tokens[i];
         if (is_word(t) && (t.lower == "solve" || t.lower == "solving")) solve = true;
+        // "What value of n makes 5n - 12 = 43 true?"
+        if (is_word(t) && is_one_of({"makes", "make"}, t.lower) && says_any_word(tokens, {"true"})) solve = true;
         // "... = 0 find x": the unknown asked for.
         // "find x such that P(X <= x) = 0.25" is a percentile.
         if (is_word(t) && t.lower == "find" && i + 1 < tokens.size() && is_one_of({"x", "y"}, lower_word_at(tokens, i + 1)) &&
@@ -2172,6 +2183,30 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             !says_any_word(tokens, {"test", "interval", "significant", "significance", "compare", "confidence", "sample",
                                     "probability", "chance", "chances", "odds", "likely", "expected"}))
             success_rate = true;
+        // "What frame size for someone 178 cm tall?": a size of a thing to buy.
+        if (w == "size" && i >= 2 && is_one_of({"what", "which"}, lower_word_at(tokens, i - 2)) &&
+            is_one_of({"frame", "shoe", "dress", "ring", "bed", "tyre", "tire", "wheel", "helmet", "glove", "boot", "bra", "wetsuit",
+                       "ski", "skis", "bike", "collar", "harness", "crate", "cage", "tank", "nappy", "pram"},
+                      lower_word_at(tokens, i - 1)))
+            advice = true;
+        // "Who had the meanest defence in Serie A in 2021?", "who ran the
+        // first clinical trial for scurvy?": a record or the past to look up.
+        if (w == "who" && sentence_start(i) &&
+            is_one_of({"had", "won", "scored", "held", "ran", "invented", "discovered", "founded", "conducted", "designed",
+                       "developed", "wrote", "built"},
+                      lower_word_at(tokens, i + 1)))
+            past_figure = true;
+        // "what's the odds you can actually understand sarcasm": chat with the program.
+        if (w == "you" && [&] {
+                std::size_t k = i + 1;
+                while (k < tokens.size() && k <= i + 3 && is_one_of({"can", "could", "actually", "really", "even", "ever"}, lower_word_at(tokens, k))) ++k;
+                return is_one_of({"understand", "feel", "dream", "laugh", "love", "hate", "sing"}, lower_word_at(tokens, k));
+            }())
+            meaning = true;
+        // "How do I explain a 14-month gap on my CV?"
+        if (w == "explain" && is_one_of({"i", "we"}, lower_word_at(tokens, i - 1)) &&
+            is_one_of({"do", "should", "can", "could"}, lower_word_at(tokens, i - 2)) && lower_word_at(tokens, i - 3) == "how")
+            advice = true;
         // "How long did the first field trial of the vaccine run?": the past, to look up.
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && lower_word_at(tokens, i + 2) == "did") past_figure = true;
         // "the maximum number of substitutes allowed in rugby": a rule to look up.

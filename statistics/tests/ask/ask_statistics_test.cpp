@@ -6976,5 +6976,24 @@ TEST(StatisticsAsk, EverydaySensesOfRatesPowerAndProportionAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A bike's frame size, a school's fair test, a record of a past season, a
+// gap on a CV, who ran a historic trial, chat with the program and the value
+// that makes an equation true: no statistics.
+TEST(StatisticsAsk, SizesFairTestsRecordsAndCvGapsAreNotRead) {
+    const ReplyCase cases[] = {
+        {"What frame size for someone 165 cm with a 76 cm inside leg?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"In a fair test, which variable do you keep the same?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Who had the meanest defence in Serie A in 2017?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I explain a 9-month gap on my CV?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Who ran the first clinical trial for rickets?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"whats the odds you can actually understand irony haha", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What value of the variable makes 7n + 4 = 46 true?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near miss: a record asked of data stated in the question is still read.
+    const char* q = "Who had the higher mean score: team A 12, 15, 11 or team B 14, 16, 13?";
+    EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "OUT_OF_SCOPE") << q;
+}
 }  // namespace
 }  // namespace qv::stats
