@@ -983,7 +983,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "what proportion of the Camino can you walk in a fortnight": how much of a thing one can do.
     if (w == "proportion")
         for (std::size_t k = i + 2; k + 2 < tokens.size() && k <= i + 8; ++k)
-            if (is_one_of({"can", "could"}, lower_word_at(tokens, k)) && is_one_of({"you", "i", "we"}, lower_word_at(tokens, k + 1)) &&
+            if (is_one_of({"can", "could"}, lower_word_at(tokens, k)) &&
+                is_one_of({"you", "i", "we"}, lower_word_at(tokens, k + 1)) &&
                 is_one_of({"walk", "cycle", "drive", "swim", "cover", "visit", "see", "read", "finish", "eat", "climb", "sail"},
                           lower_word_at(tokens, k + 2)))
                 return true;
@@ -1175,7 +1176,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           prev) &&
                 !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2))) ||
                // "the rate of climb of a Cessna", "a rate of fire".
-               (next == "of" && is_one_of({"climb", "descent", "fire", "turn", "knots", "exchange", "pay"}, lower_word_at(tokens, i + 2)));
+               (next == "of" &&
+                is_one_of({"climb", "descent", "fire", "turn", "knots", "exchange", "pay"}, lower_word_at(tokens, i + 2)));
     // "a profit margin", "a margin of safety for a crane".
     if (w == "margin" || w == "margins")
         return is_one_of({"profit", "gross", "net", "operating", "trading"}, prev) || next == "call" ||
@@ -1976,7 +1978,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (is_one_of({"asl", "bsl", "makaton", "auslan"}, w) ||
             (w == "sign" && (lower_word_at(tokens, i + 1) == "language" ||
                              (lower_word_at(tokens, i + 1) == "for" && i + 2 < tokens.size() && is_quote_mark(tokens, i + 2)))) ||
-            (w == "sign" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" && lower_word_at(tokens, i - 3) == "how"))
+            (w == "sign" && lower_word_at(tokens, i - 1) == "you" && lower_word_at(tokens, i - 2) == "do" &&
+             lower_word_at(tokens, i - 3) == "how"))
             meaning = true;
         if (i == 0 && (w == "thanks" || w == "cheers" || (w == "thank" && lower_word_at(tokens, 1) == "you"))) meaning = true;
         // "How frequent are the ferries to Hvar in October?": a timetable to look up.
@@ -2001,8 +2004,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "Should I stop at 4 cups a day?", "should we sell now?", "what evidence
         // should I send them?": advice on what to do.
         if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
-            is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move", "be", "put",
-                "save", "spend",
+            is_one_of({"stop", "quit", "buy", "sell", "eat", "drink", "worry", "see", "call", "plant", "book", "invest", "move",
+                "be", "put", "save", "spend",
                 "switch", "wait", "cut", "send", "tell", "say", "ask", "bring", "pay", "claim", "declare", "complain", "apply",
                 "contact", "change", "replace", "mention", "accept", "upgrade", "leave", "rent", "hire", "fix", "sign",
                 "return", "go", "add", "water", "feed", "repot", "prune", "paint", "sand", "seal", "get", "rest", "ring", "phone",
@@ -2142,7 +2145,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "is it worth it", "the odds the season pass pays off", "does my time
         // still count", "the world record for the 100 m".
         if ((w == "worth" && lower_word_at(tokens, i + 1) == "it" &&
-             (i + 2 == tokens.size() || tokens[i + 2].text == "?" || (lower_word_at(tokens, i + 2) == "for" && yes_no_opens_before(i, 12, {"is", "are", "would", "will"})))) ||
+             (i + 2 == tokens.size() || tokens[i + 2].text == "?" ||
+              (lower_word_at(tokens, i + 2) == "for" && yes_no_opens_before(i, 12, {"is", "are", "would", "will"})))) ||
             (w == "worth" && is_one_of({"reading", "watching", "buying", "seeing", "visiting", "learning"}, lower_word_at(tokens, i + 1))) ||
             (is_one_of({"pay", "pays", "paid"}, w) && lower_word_at(tokens, i + 1) == "off") ||
             (w == "count" && lower_word_at(tokens, i - 1) == "still") || (w == "record" && lower_word_at(tokens, i - 1) == "world"))
@@ -2199,7 +2203,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "what's the odds you can actually understand sarcasm": chat with the program.
         if (w == "you" && [&] {
                 std::size_t k = i + 1;
-                while (k < tokens.size() && k <= i + 3 && is_one_of({"can", "could", "actually", "really", "even", "ever"}, lower_word_at(tokens, k))) ++k;
+                while (k < tokens.size() && k <= i + 3 &&
+                       is_one_of({"can", "could", "actually", "really", "even", "ever"}, lower_word_at(tokens, k)))
+                    ++k;
                 return is_one_of({"understand", "feel", "dream", "laugh", "love", "hate", "sing"}, lower_word_at(tokens, k));
             }())
             meaning = true;
@@ -2218,14 +2224,16 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             }())
             advice = true;
         // "Is it ok to take ibuprofen ...?", "is it safe to eat ...": advice.
-        if (w == "it" && lower_word_at(tokens, i - 1) == "is" && is_one_of({"ok", "okay", "safe", "alright", "fine"}, lower_word_at(tokens, i + 1)) &&
+        if (w == "it" && lower_word_at(tokens, i - 1) == "is" &&
+            is_one_of({"ok", "okay", "safe", "alright", "fine"}, lower_word_at(tokens, i + 1)) &&
             lower_word_at(tokens, i + 2) == "to" && clause_start(i - 1) &&
             is_one_of({"take", "eat", "drink", "give", "mix", "drive", "swim", "fly", "travel", "wear", "sleep", "freeze", "reheat",
                        "exercise", "bathe", "feed"},
                       lower_word_at(tokens, i + 3)))
             advice = true;
         // "Is it significant if my blood pressure is 14 points higher ...?": a worry about oneself.
-        if (w == "significant" && is_one_of({"it", "that", "this"}, lower_word_at(tokens, i - 1)) && lower_word_at(tokens, i - 2) == "is" &&
+        if (w == "significant" && is_one_of({"it", "that", "this"}, lower_word_at(tokens, i - 1)) &&
+            lower_word_at(tokens, i - 2) == "is" &&
             is_one_of({"if", "that", "when"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "my")
             advice = true;
         // "How long can live minnows survive in a bucket?": a fact of care, not a lifetime of a model.
@@ -2945,7 +2953,8 @@ bool asks_a_sum_or_product(const Model& model, const SearchIndex& index, Tokens 
         // "the sum of the first 50 odd numbers": a series of numbers, not chances of odds.
         if (is_one_of({"sum", "total"}, w) && lower_word_at(tokens, i + 1) == "of" && lower_word_at(tokens, i + 2) == "the" &&
             lower_word_at(tokens, i + 3) == "first" && i + 4 < tokens.size() && tokens[i + 4].kind == QuestionTokenKind::Number &&
-            is_one_of({"odd", "even", "natural", "whole", "positive", "prime", "square", "counting", "cube"}, lower_word_at(tokens, i + 5)))
+            is_one_of({"odd", "even", "natural", "whole", "positive", "prime", "square", "counting", "cube"},
+                      lower_word_at(tokens, i + 5)))
             return true;
         // "the total of y": a symbol names data.
         if (is_one_of({"sum", "total", "product"}, w) && lower_word_at(tokens, i + 1) == "of" &&
