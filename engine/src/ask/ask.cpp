@@ -839,6 +839,8 @@ bool or_just_follows(Tokens tokens, std::size_t i) {
 // life ("the median nerve", "build my confidence", "a free trial", "sleep
 // regression", "standard form", "when is the baby expected"): such a word
 // says nothing of statistics, and alone it makes no question about data.
+bool says_phrase_in_order(Tokens tokens, const std::vector<std::string>& phrase);
+
 bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // The word before, stepping over one possessive or article ("build my confidence").
     auto before = [&](std::size_t k) {
@@ -969,12 +971,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "variable" && is_one_of({"cost", "costs", "rate", "rates", "mortgage", "pricing", "speed", "pay", "annuity"}, next))
         return true;
     // "in a fair test, which variable do you change": a school experiment's.
-    if ((w == "variable" || w == "variables") && [&] {
-            for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
-                if (lower_word_at(tokens, k) == "fair" && lower_word_at(tokens, k + 1) == "test") return true;
-            return false;
-        }())
-        return true;
+    if ((w == "variable" || w == "variables") && says_phrase_in_order(tokens, {"fair", "test"})) return true;
     // "his moods are so variable": changeable.
     if (w == "variable" && is_one_of({"so", "very", "quite", "too", "really", "pretty", "extremely", "rather", "wildly"}, prev))
         return true;
@@ -1985,14 +1982,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "How frequent are the ferries to Hvar in October?": a timetable to look up.
         if (w == "how" && is_one_of({"frequent", "often"}, lower_word_at(tokens, i + 1)) &&
             is_one_of({"are", "is", "do", "does"}, lower_word_at(tokens, i + 2)) &&
-            [&] {
-                for (std::size_t k = i + 3; k < tokens.size() && k <= i + 6; ++k)
-                    if (is_one_of({"ferries", "ferry", "buses", "bus", "trains", "train", "trams", "tram", "flights", "sailings",
-                                   "departures", "services", "coaches", "boats", "collections"},
-                                  lower_word_at(tokens, k)))
-                        return true;
-                return false;
-            }())
+            says_word_within(tokens, i + 3, i + 6,
+                             {"ferries", "ferry", "buses", "bus", "trains", "train", "trams", "tram", "flights", "sailings",
+                              "departures", "services", "coaches", "boats", "collections"}))
             meaning = true;
         // "In y = kx, which is the independent variable?": a term of a formula.
         if (w == "which" && is_one_of({"is", "one"}, lower_word_at(tokens, i + 1)) &&
@@ -2217,11 +2209,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && lower_word_at(tokens, i + 2) == "did") past_figure = true;
         // "the maximum number of substitutes allowed in rugby": a rule to look up.
         if (is_one_of({"maximum", "minimum", "max", "min"}, w) && lower_word_at(tokens, i + 1) == "number" &&
-            [&] {
-                for (std::size_t k = i + 2; k < tokens.size() && k <= i + 8; ++k)
-                    if (is_one_of({"allowed", "permitted", "legal", "allowable"}, lower_word_at(tokens, k))) return true;
-                return false;
-            }())
+            says_word_within(tokens, i + 2, i + 8, {"allowed", "permitted", "legal", "allowable"}))
             advice = true;
         // "Is it ok to take ibuprofen ...?", "is it safe to eat ...": advice.
         if (w == "it" && lower_word_at(tokens, i - 1) == "is" &&
@@ -2307,11 +2295,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "how" && lower_word_at(tokens, i + 1) == "often" && lower_word_at(tokens, i + 2) == "should") ||
             // "How often does a farrier need a tetanus booster?"
             (w == "how" && lower_word_at(tokens, i + 1) == "often" && is_one_of({"does", "do"}, lower_word_at(tokens, i + 2)) &&
-             [&] {
-                 for (std::size_t k = i + 3; k < tokens.size() && k <= i + 7; ++k)
-                     if (is_one_of({"need", "needs"}, lower_word_at(tokens, k))) return true;
-                 return false;
-             }()) ||
+             says_word_within(tokens, i + 3, i + 7, {"need", "needs"})) ||
             (w == "how" && lower_word_at(tokens, i + 1) == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 2)) &&
              is_one_of({"plan", "prepare", "study", "revise"}, lower_word_at(tokens, i + 3))) ||
             (w == "tips" && i > 0 && is_one_of({"any", "study", "some"}, lower_word_at(tokens, i - 1))))

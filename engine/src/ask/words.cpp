@@ -150,6 +150,11 @@ bool says_any_word(Tokens tokens, std::span<const std::string_view> words) {
 bool says_any_word(Tokens tokens, std::initializer_list<std::string_view> words) {
     return says_any_word(tokens, std::span<const std::string_view>(words.begin(), words.size()));
 }
+bool says_word_within(Tokens tokens, std::size_t from, std::size_t to, std::initializer_list<std::string_view> words) {
+    for (std::size_t k = from; k < tokens.size() && k <= to; ++k)
+        if (is_one_of(words, lower_word_at(tokens, k))) return true;
+    return false;
+}
 
 namespace {
 

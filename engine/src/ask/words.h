@@ -58,6 +58,9 @@ bool is_word(const QuestionToken& t) noexcept;
 // Whether the question says any of `words`, each as a whole word.
 bool says_any_word(Tokens tokens, std::span<const std::string_view> words);
 bool says_any_word(Tokens tokens, std::initializer_list<std::string_view> words);
+// Whether one of the words stands at a token from `from` to `to`, both
+// included (clipped to the question).
+bool says_word_within(Tokens tokens, std::size_t from, std::size_t to, std::initializer_list<std::string_view> words);
 // Damerau distance of at most one: "harmonc", "populaton", "standrad".
 bool one_edit_apart(std::string_view a, std::string_view b);
 
