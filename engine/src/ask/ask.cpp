@@ -860,6 +860,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
             if (is_one_of(list, lower_word_at(tokens, j))) return true;
         return false;
     };
+    // How many numbers the question states.
+    auto numbers = [&] {
+        return std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == QuestionTokenKind::Number; });
+    };
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
     const std::string_view next = lower_word_at(tokens, i + 1), prev = i > 0 ? lower_word_at(tokens, i - 1) : std::string_view();
@@ -905,7 +909,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "turn 11/4 odds into decimal odds": a bookmaker's price.
     if (w == "odds")
         return (next == "and" && lower_word_at(tokens, i + 2) == "ends") || (prev == "at" && next == "with") ||
-               soon(i, 4, {"decimal", "fractional"}) || lately(i, 4, {"decimal", "fractional", "betting", "bookmaker", "bookie"});
+               soon(i, 4, {"decimal", "fractional"}) || lately(i, 4, {"decimal", "fractional", "betting", "bookmaker", "bookie"}) ||
+               // "my pot odds" at poker; "beating the odds", "against all odds".
+               prev == "pot" || prev == "against" ||
+               (is_one_of({"the", "all"}, prev) &&
+                is_one_of({"beat", "beats", "beating", "beaten", "against", "defy", "defying", "defied"}, lower_word_at(tokens, i - 2)));
     // "courts normally start at 10": as a rule, unless a distribution is said.
     if (w == "normally")
         return !is_one_of({"distributed", "distribution", "distributions", "shaped", "spread", "approximated"}, next) &&
@@ -972,11 +980,21 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         return true;
     // "in a fair test, which variable do you change": a school experiment's.
     if ((w == "variable" || w == "variables") && says_phrase_in_order(tokens, {"fair", "test"})) return true;
+    // "variable or fixed rate", "a fixed or variable mortgage".
+    if (w == "variable" && ((next == "or" && lower_word_at(tokens, i + 2) == "fixed") || (prev == "or" && lower_word_at(tokens, i - 2) == "fixed")))
+        return true;
     // "his moods are so variable": changeable.
     if (w == "variable" && is_one_of({"so", "very", "quite", "too", "really", "pretty", "extremely", "rather", "wildly"}, prev))
         return true;
     // "an SD card", "the sd slot".
     if (w == "sd" && is_one_of({"card", "cards", "slot", "reader"}, next)) return true;
+    // "what proportion of my train fare goes to the railway", "what share of my
+    // DNA comes from a grandparent": how a thing is made up, asked without counts.
+    // "what proportion of a jet's takeoff weight is fuel" alike.
+    if (is_one_of({"proportion", "share", "percentage", "fraction"}, w) && next == "of" &&
+        is_one_of({"my", "your", "our", "a", "an"}, lower_word_at(tokens, i + 2)) &&
+        soon(i, 8, {"goes", "go", "went", "comes", "come", "came", "is", "are"}) && numbers() == 0)
+        return true;
     // "what proportion of the Camino can you walk in a fortnight": how much of a thing one can do.
     if (w == "proportion")
         for (std::size_t k = i + 2; k + 2 < tokens.size() && k <= i + 8; ++k)
@@ -988,14 +1006,18 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "an environment variable", "solve for the variable": programs and algebra.
     if ((w == "variable" || w == "variables") &&
         (is_one_of({"environment", "global", "local", "static", "shell", "session", "config"}, prev) ||
-         (prev == "the" && lower_word_at(tokens, i - 2) == "for" && is_one_of({"solve", "solving"}, lower_word_at(tokens, i - 3))) ||
+         (prev == "the" && lower_word_at(tokens, i - 2) == "for" && lately(i - 2, 12, {"solve", "solving"})) ||
          // "what value of the variable makes 5n - 12 = 43 true?"
          (prev == "the" && is_one_of({"makes", "make"}, next))))
+        return true;
+    // "what power does a 60 kg climber produce": work done in a time.
+    if (w == "power" && soon(i, 6, {"produce", "produces", "generate", "generates", "develop", "develops", "deliver", "delivers",
+                                    "consume", "consumes", "draw", "draws"}))
         return true;
     if (w == "power")
         return is_one_of({"output", "outage", "outages", "cut", "cuts", "station", "stations", "plant", "supply", "bank",
                           "banks", "tool", "tools", "steering", "nap", "naps", "ballad", "couple", "word", "words",
-                          "shower", "washer", "hour", "lines", "line", "socket", "sockets", "cable", "cord", "button"},
+                          "shower", "washer", "hour", "lines", "line", "socket", "sockets", "cable", "cord", "button", "bill", "bills"},
                          next) ||
                is_one_of({"horse", "solar", "wind", "nuclear", "electric", "engine", "staying", "purchasing", "buying", "super", "will"},
                          prev) ||
@@ -1070,6 +1092,11 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                   next) ||
                // "did anything significant go wrong", "considered significant".
                is_one_of({"anything", "something", "nothing", "considered"}, prev) ||
+               // "is a wheelset 400 g lighter a significant difference on climbs": one
+               // change of one's own weighed up, no data.
+               (prev == "a" && next == "difference" && numbers() <= 1 && lately(i, 12, {"is", "was", "would", "will"})) ||
+               // "will going to 300 Mbps make a significant difference": a change weighed up before it is made.
+               (prev == "a" && next == "difference" && lately(i, 3, {"make", "makes"}) && lately(i, 14, {"will", "would"})) ||
                // "is the crack significant, or is it just the house settling?",
                // "significant enough to count as dismissal".
                next == "enough" || or_just_follows(tokens, i);
@@ -1111,11 +1138,14 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                is_one_of({"cutoff", "cut-off", "resonant", "natural", "sampling", "clock", "carrier", "radio", "fundamental",
                           "angular", "corner"},
                          prev) ||
+               // "what frequency should I clean the lines", "what frequency does 5G use":
+               // how often to do a thing, or a band, asked without counts.
+               (prev == "what" && is_one_of({"should", "does", "do", "did", "can"}, next)) ||
                // "what frequency is the mains electricity", "the frequency of Radio 4".
                soon(i, 6, {"mains", "electricity", "hz", "hertz", "khz", "mhz", "ghz", "station", "wifi", "wi-fi", "fm"});
     // "she says I'm mean for giving her 40 files": unkind, not an average.
     if (w == "mean" && is_one_of({"i'm", "im", "am", "you're", "youre", "he's", "she's", "being"}, prev) &&
-        (is_one_of({"for", "to"}, next) || next.empty()))
+        (is_one_of({"for", "to", "when", "because", "if", "and", "but"}, next) || next.empty()))
         return true;
     // "being mean to him", "mean reversion", "the mean value theorem".
     // "the mean distance from the Earth to the Sun": astronomy's figure.
@@ -1132,6 +1162,25 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                           "neighbour", "neighbours", "neighbor", "neighbors"}, next) ||
                (next == "to" && is_one_of({"me", "him", "her", "us", "them", "you"}, lower_word_at(tokens, i + 2)));
     if (w == "expectancy") return true;
+    // "how can I lower my cortisol", "to lower your blood pressure": to bring down.
+    if (w == "lower" && is_one_of({"can", "could", "to", "i", "we", "you", "help", "naturally"}, prev) &&
+        is_one_of({"my", "your", "his", "her", "our", "their", "its", "blood", "cholesterol", "bills"}, next))
+        return true;
+    // "hazard perception", "the alpha acid of a hop": driving and brewing.
+    if (w == "hazard" && next == "perception") return true;
+    // "a knee replacement", "a battery replacement": a part put in, not drawing with replacement.
+    if (w == "replacement" && is_one_of({"knee", "hip", "joint", "hormone", "valve", "battery", "screen", "window", "boiler", "roof",
+                                         "cataract", "shoulder", "part", "bulb", "tyre", "tire"},
+                                        prev))
+        return true;
+    if (w == "alpha" && is_one_of({"acid", "acids"}, next)) return true;
+    // "a shorter range than 4G": the comparative of a reach.
+    if (is_one_of({"shorter", "longer", "better", "worse", "bigger", "greater", "wider"}, w) && next == "range" &&
+        lower_word_at(tokens, i + 2) == "than")
+        return true;
+    // "2x2 ribbing": a knitting pattern, no design of two factors.
+    if (w.ends_with("x2") && is_one_of({"rib", "ribbing", "ribbed"}, next)) return true;
+    if (is_one_of({"long-tail", "long-tailed"}, w) && next == "cast") return true;
     // "one person talking normally", "the engine runs normally".
     if (w == "normally" && !is_one_of({"distributed", "distribution"}, next) &&
         ((prev.size() > 4 && prev.ends_with("ing")) ||
@@ -1172,6 +1221,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                            "hourly", "vat", "day", "pay", "heart"},
                           prev) &&
                 !is_one_of({"mean", "average", "median", "sd"}, lower_word_at(tokens, i - 2))) ||
+               // "the required rate off 11 overs", "a strike rate": cricket's.
+               is_one_of({"required", "run", "strike", "economy"}, prev) ||
                // "the rate of climb of a Cessna", "a rate of fire".
                (next == "of" &&
                 is_one_of({"climb", "descent", "fire", "turn", "knots", "exchange", "pay"}, lower_word_at(tokens, i + 2)));
@@ -1219,6 +1270,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"})) ||
                // "my voice has a range of about two octaves".
                soon(i, 6, {"octave", "octaves"}) || lately(i, 4, {"voice", "voices", "singing", "singer"}) ||
+               // "does 5G have a shorter range than 4G": how far a thing reaches.
+               (next == "than" && is_one_of({"shorter", "longer", "better", "worse", "bigger", "greater", "wider"}, prev)) ||
+               // "the range of movement of a knee".
+               (next == "of" && is_one_of({"movement", "motion"}, lower_word_at(tokens, i + 2))) ||
                // "what range should chlorine be kept in", "the recommended range for ...".
                (next == "should" && lower_word_at(tokens, i - 1) == "what") ||
                is_one_of({"ideal", "recommended", "safe", "healthy", "optimal", "acceptable"}, prev);
@@ -2034,6 +2089,18 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // "Any ideas to pass the time?", "ideas for a team name".
         if (w == "ideas" && (lower_word_at(tokens, i - 1) == "any" || is_one_of({"for", "to", "on"}, lower_word_at(tokens, i + 1))))
             advice = true;
+        // "any ways to cut it?", "tips for a first marathon".
+        if ((is_one_of({"ways", "tips"}, w) && lower_word_at(tokens, i - 1) == "any") ||
+            (w == "tips" && is_one_of({"for", "on", "to"}, lower_word_at(tokens, i + 1))))
+            advice = true;
+        // "is it ok for him to lift weights at 13?", "is it safe for my dog";
+        // "is it safe to say they are related" asks of an inference.
+        if (w == "it" && yes_no_opens_before(i, 1, {"is", "was", "would"}) &&
+            ((is_one_of({"ok", "okay", "alright", "fine", "wise", "advisable"}, lower_word_at(tokens, i + 1)) &&
+              is_one_of({"to", "for"}, lower_word_at(tokens, i + 2))) ||
+             (lower_word_at(tokens, i + 1) == "safe" && lower_word_at(tokens, i + 2) == "for")) &&
+            !says_any_word(tokens, {"say", "conclude", "assume", "claim", "reject", "accept", "treat", "ignore", "pool", "use"}))
+            advice = true;
         // "Do I have to fill it in?", "do I need a tree survey before I fell it?",
         // "what can I make for tea?": what one must or can do.
         // "Which eyesight test do I have to pass ...".
@@ -2189,7 +2256,8 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         // first clinical trial for scurvy?": a record or the past to look up.
         if (w == "who" && sentence_start(i) &&
             is_one_of({"had", "won", "scored", "held", "ran", "invented", "discovered", "founded", "conducted", "designed",
-                       "developed", "wrote", "built"},
+                       "developed", "wrote", "built", "passes", "passed", "marries", "married", "dies", "died", "kills",
+                       "killed"},
                       lower_word_at(tokens, i + 1)))
             past_figure = true;
         // "what's the odds you can actually understand sarcasm": chat with the program.
@@ -2671,6 +2739,8 @@ bool says_a_science_word(const SearchIndex& index, Tokens tokens) {
         // Named equations of other subjects.
         "drake", "arrhenius", "nernst", "henderson-hasselbalch", "hasselbalch", "navier-stokes", "schrodinger",
         "schrödinger", "black-scholes", "michaelis-menten", "michaelis", "haversine", "pythagoras", "pythagorean", "ladder", "break-even", "breakeven",
+        // Genetics and knitting.
+        "dna", "genome", "chromosome", "chromosomes", "ribbing", "purl", "purlwise", "knitwise", "crochet",
         // Music and sound.
         "decibel", "decibels", "db", "fortissimo", "pianissimo", "crotchet", "crotchets", "quaver", "quavers", "metronome", "tempo"};
     // A model of that subject names the word itself ("the force on a mass").
@@ -4828,6 +4898,22 @@ bool asks_for_the_compared_value(Tokens tokens) {
     return false;
 }
 
+// "Chi-square test for a variance on these times: 312, 298, ...": the first
+// reading's whole name is said, so a complete reading of another capability
+// whose name is not ("goodness of fit") answers a question nobody asked.
+void doubt_complete_readings_beside_a_named_one(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    // A first reading that leaves values unplaced reads the question too
+    // loosely for its name to rule out others.
+    if (readings.size() < 2 || readings.front().complete() || readings.front().unread > 0) return;
+    const Procedure* named = find_capability(model.pack.procedures, readings.front().key);
+    if (!named || distinctive_word_set(named->name).size() < 2 || !says_whole_name(model, tokens, readings.front())) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.complete() && r.key != readings.front().key && !says_whole_name(model, tokens, r))
+            r.doubts.push_back("the question names " + named->name + ", not this capability");
+    }
+}
+
 // A test that still lacks its data is not what such a question asks when a
 // critical value of the test's family reads it with every input placed: that
 // reading goes first.
@@ -5749,6 +5835,7 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     summaries_before_raw_data_readings(model, tokens, readings);
     one_list_before_an_unstated_second(model, readings);
     critical_value_before_its_test(model, tokens, readings);
+    doubt_complete_readings_beside_a_named_one(model, tokens, readings);
     // 14.
     if (!model.pack.formulas.empty()) {
         const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {

@@ -8903,9 +8903,26 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
         if (when == 2 || (when != 0 && !by_time)) return 0;
         if (when != 0) return when;
     }
+    // "is pain lower afterwards?": an adverb of time names the list labelled
+    // with that time ("after: 4 5 5 ...").
+    auto time_adverb = [](const std::string& w) {
+        for (std::string_view e : {"beforehand", "earlier", "previously"})
+            if (w == normalize_word(e)) return 1;
+        for (std::string_view l : {"afterwards", "afterward", "later"})
+            if (w == normalize_word(l)) return 2;
+        return 0;
+    };
     auto sample_of = [&](const std::string& w) {
-        const bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
-        const bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
+        bool first = std::find(labels[0].begin(), labels[0].end(), w) != labels[0].end();
+        bool second = std::find(labels[1].begin(), labels[1].end(), w) != labels[1].end();
+        const int when = time_adverb(w);
+        if (!first && !second && when != 0) {
+            auto labelled = [&](int k) {
+                return std::any_of(labels[k].begin(), labels[k].end(), [&](const std::string& l) { return time_of_label(l) == when; });
+            };
+            first = labelled(0);
+            second = labelled(1);
+        }
         return first == second ? 0 : (first ? 1 : 2);
     };
     // The comparison's own clause: "..., Welch, H1: mu1 < mu2".

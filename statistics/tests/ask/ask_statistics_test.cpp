@@ -6995,5 +6995,74 @@ TEST(StatisticsAsk, SizesFairTestsRecordsAndCvGapsAreNotRead) {
     const char* q = "Who had the higher mean score: team A 12, 15, 11 or team B 14, 16, 13?";
     EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "OUT_OF_SCOPE") << q;
 }
+
+// Unkind, to bring down, a mortgage's rate, a band or how often, a reach,
+// a change weighed before it is made, a driving test, brewing, knitting,
+// genetics and advice asked with "is it ok" or "any ways to".
+TEST(StatisticsAsk, EverydayMeanLowerFrequencyAndRangeAreNotRead) {
+    const ReplyCase cases[] = {
+        {"My sister says I'm mean when I borrow her clothes. Is she right?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How can I lower my blood pressure without pills?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Fixed or variable rate loan if rates might fall in 2 years?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What frequency should I descale my coffee machine at?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What frequency does DAB radio use?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Does Bluetooth 5 have a longer range than Bluetooth 4?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Would going from 8 to 16 GB of RAM make a significant difference for photo editing?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"How many marks do you need on the hazard perception part, 44 of 75?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How bitter is 20 g of Cascade at 7% alpha acid boiled for 30 minutes?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How many stitches to cast on for 2x2 ribbing on a 56 cm hat?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What share of my DNA do I get from a great-grandparent?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My daughter is in the 90th percentile for height, is it ok for her to start ballet on pointe at 11?",
+         "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Our gas bill went up 40% this winter, any ways to bring it down?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Solve 5x - 4 = 26 for the variable x", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: an inference asked "is it safe to say", a difference in
+        // data, a range of values and a band of a frequency table are still read.
+        {"Is it safe to say height and reach are related? In 20 people the sample correlation was 0.48. Test rho = 0.",
+         "SOLVED", "correlation_t_test", R"({"r":0.48,"n":20})"},
+        {"What is the range of 12, 7, 19, 4 and 10?", "SOLVED", "range", R"({"x":[12,7,19,4,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "Does the new feed make a significant difference? Control: 5, 6, 7, 5, 6; new feed: 7, 8, 8, 9, 7.";
+    EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "OUT_OF_SCOPE") << q;
+}
+
+// Pot odds, beating the odds, a climber's power, a knee's range of movement
+// after its replacement, what a jet's weight is made of, a story's test and
+// cricket's required rate are no statistics.
+TEST(StatisticsAsk, GamesStoriesAndTheBodyAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Pot is $120 and I have to call $30, what are my pot odds?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"films about beating the odds for a 10 year old", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What power does a 75 kg cyclist produce climbing 300 m in 20 minutes?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What range of motion should a hip have 8 weeks after a hip replacement?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What proportion of a car's weight is the battery?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Who passes the final test in the Knight's Tale?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"We need 120 runs off 15 overs, what's the required rate?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Near misses: odds and a proportion asked of stated counts are still read.
+    for (const char* q : {"In 200 hands, 46 were flushes. What are the odds of a flush, with a 95% confidence interval?",
+                          "A batch of 400 parts has 12 defective. Give a 95% confidence interval for the proportion defective."})
+        EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "OUT_OF_SCOPE") << q;
+}
+
+// A time said after the comparison names the list labelled with that time,
+// and a test named whole is not answered by another capability's complete reading.
+TEST(StatisticsAsk, TimeAdverbsAndNamedTestsKeepTheAskedReading) {
+    const ReplyCase cases[] = {
+        {"Sign test. Before: 7 8 6 9 7 8 6 5 7, after: 5 6 6 7 4 8 5 5 6. Is the score lower afterwards?", "SOLVED",
+         "sign_test", R"({"x":[7,8,6,9,7,8,6,5,7],"y":[5,6,6,7,4,8,5,5,6],"alternative":"greater"})"},
+        {"Paired t test. Before: 7 8 6 9 7 8 6 5 7, after: 5 6 6 7 4 8 5 5 6. Was the score higher beforehand?", "SOLVED",
+         "paired_t_test", R"({"x":[7,8,6,9,7,8,6,5,7],"y":[5,6,6,7,4,8,5,5,6],"alternative":"greater"})"},
+        {"Pre: 12 15 11 14 13 16, post: 14 17 12 15 15 18. Paired t test: are scores higher later?", "SOLVED",
+         "paired_t_test", R"({"x":[12,15,11,14,13,16],"y":[14,17,12,15,15,18],"alternative":"less"})"},
+        {"Run a chi-square test for a variance on these fill volumes: 251, 248, 253, 249, 255, 246, 252. Is the spread too "
+         "large?",
+         "NEEDS_INPUT", "chi_square_variance_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
