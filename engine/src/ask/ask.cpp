@@ -484,6 +484,12 @@ void drop_verb_mean(std::vector<QuestionToken>& tokens) {
             if (tokens[k].text == "?" || tokens[k].text == "." || tokens[k].text == ";") break;
             if (!word(k, "mean")) continue;
             if (tokens[k - 1].kind != QuestionTokenKind::Number) break;
+            // "what does R-19 mean on insulation?", "what does 20/20 mean?": the
+            // question ends with what the figure means, asking for no statistic.
+            if (k + 1 == n || tokens[k + 1].text == "?" || tokens[k + 1].text == "." ||
+                (tokens[k + 1].kind == QuestionTokenKind::Word &&
+                 is_one_of({"for", "in", "on", "to", "here", "exactly", "actually"}, tokens[k + 1].lower)))
+                break;
             std::vector<bool> drop(n, false);
             drop[k] = true;
             drop_marked(tokens, drop);
@@ -905,6 +911,38 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                 !soon(i, 1, {"of"})) ||
                (next == "on" && soon(i, 4, {"route", "road", "highway", "motorway", "freeway", "street", "avenue", "interstate",
                                             "carriageway", "dual"}));
+    // "whats the odds of having twins if my mum was a twin": a chance of one's
+    // own life, with no counts or rates to work from.
+    if (is_one_of({"odds", "chance", "chances"}, w) && next == "of" &&
+        is_one_of({"having", "getting", "being", "me", "us", "catching"}, lower_word_at(tokens, i + 2)) && numbers() == 0 &&
+        !soon(i, 12, {"coin", "coins", "die", "dice", "card", "cards", "deck", "ball", "balls", "six", "sixes", "heads", "tails"}))
+        return true;
+    // "the probability my old Bernina 830 just needs a belt": a guess about
+    // one's own thing, whose only number, if any, is a model's.
+    if (is_one_of({"probability", "odds", "chance", "chances"}, w) &&
+        (next == "my" || (next == "that" && lower_word_at(tokens, i + 2) == "my"))) {
+        std::size_t count = 0;
+        bool model_number = true;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].kind != QuestionTokenKind::Number) continue;
+            ++count;
+            model_number = k > 1 && is_word(tokens[k - 1]) && std::isupper(static_cast<unsigned char>(tokens[k - 1].text[0])) &&
+                           !tokens[k - 2].text.empty() && tokens[k - 2].text != "." && tokens[k - 2].text != "?";
+        }
+        if (count == 0 || (count == 1 && model_number)) return true;
+    }
+    // "what odds are the bookies giving", "the odds a dealer takes an offer
+    // 10% under sticker": a price, not a chance worked out from data.
+    if (is_one_of({"odds", "chance", "chances"}, w) &&
+        (soon(i, 6, {"bookies", "bookie", "bookmakers", "bookmaker", "betfair"}) ||
+         (numbers() <= 1 && soon(i, 10, {"sticker", "asking", "offer", "haggle", "discount"}))))
+        return true;
+    // "the significance of 108 beads on a mala": what a thing stands for.
+    if (w == "significance" && next == "of" && numbers() <= 1 &&
+        !soon(i, 12, {"test", "tests", "level", "difference", "differences", "correlation", "result", "results", "p", "p-value",
+                      "value", "coefficient", "slope", "mean", "means", "effect", "association", "relationship", "trend",
+                      "r", "z", "t", "chi-square", "increase", "decrease", "change"}))
+        return true;
     // "odds and ends", "at odds with".
     // "turn 11/4 odds into decimal odds": a bookmaker's price.
     if (w == "odds")
@@ -982,6 +1020,10 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if ((w == "variable" || w == "variables") && says_phrase_in_order(tokens, {"fair", "test"})) return true;
     // "variable or fixed rate", "a fixed or variable mortgage".
     if (w == "variable" && ((next == "or" && lower_word_at(tokens, i + 2) == "fixed") || (prev == "or" && lower_word_at(tokens, i - 2) == "fixed")))
+        return true;
+    // "which variable in .bashrc sets my PATH": a program's.
+    if ((w == "variable" || w == "variables") &&
+        soon(i, 6, {"bashrc", "zshrc", "path", "env", "shell", "terminal", "script", "javascript", "python", "css"}))
         return true;
     // "his moods are so variable": changeable.
     if (w == "variable" && is_one_of({"so", "very", "quite", "too", "really", "pretty", "extremely", "rather", "wildly"}, prev))
@@ -1982,13 +2024,14 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             history = true;
         if (w == "history" && lower_word_at(tokens, i + 1) == "of") history = true;
         // "what does a p-value actually mean", "what is meant by", "the meaning of", "define".
+        // "what do the numbers 10-10-10 on fertilizer mean" reaches further.
         if (w == "what" && is_one_of({"does", "do"}, lower_word_at(tokens, i + 1)))
-            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 10; ++k) {
+            for (std::size_t k = i + 2; k < tokens.size() && k <= i + 14; ++k) {
                 if (lower_word_at(tokens, k) != "mean") continue;
                 // "what does a z-score of 130 mean when the mean is 100 ...":
                 // the values that follow make it a question to work out.
                 const bool closes = k + 1 == tokens.size() || !is_word(tokens[k + 1]) ||
-                                    is_one_of({"for", "in", "to", "here", "exactly", "actually"}, lower_word_at(tokens, k + 1));
+                                    is_one_of({"for", "in", "on", "to", "here", "exactly", "actually"}, lower_word_at(tokens, k + 1));
                 (closes ? means : meaning) = true;
             }
         if ((w == "meant" && lower_word_at(tokens, i + 1) == "by") || (w == "meaning" && lower_word_at(tokens, i + 1) == "of") ||

@@ -682,6 +682,22 @@ void mark_repeated_answers(Tokens tokens, std::vector<Segment>& segs) {
     }
 }
 
+// Which of the two concordant cells a discordant cell's first answer word
+// is: 1 the first cell's ("yes both times"), 2 the last's, 0 neither or both.
+int first_answer_side(Tokens tokens, const Segment& first, const Segment& last, const Segment& cell) {
+    auto answers = [&](const Segment& g) {
+        std::vector<std::string_view> out;
+        for (std::size_t k = g.from; k < g.to && k < tokens.size(); ++k)
+            if (tokens[k].kind == TK::Word && is_answer_word(tokens[k].lower)) out.push_back(tokens[k].lower);
+        return out;
+    };
+    const std::vector<std::string_view> a = answers(first), b = answers(last), own = answers(cell);
+    auto has = [](const std::vector<std::string_view>& v, std::string_view w) { return std::find(v.begin(), v.end(), w) != v.end(); };
+    if (own.empty()) return 0;
+    const bool in_a = has(a, own.front()), in_b = has(b, own.front());
+    return in_a == in_b ? 0 : (in_a ? 1 : 2);
+}
+
 }  // namespace
 
 std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>& used) {
@@ -723,8 +739,14 @@ std::optional<WordTable> find_four_cells(Tokens tokens, const std::vector<bool>&
         for (std::size_t k = i; k < i + 4; ++k) ok = ok && segs[k].count.has_value();
         if (!ok || !segs[i].both || segs[i + 1].both || segs[i + 2].both || !segs[i + 3].both) continue;
         if (i + 4 < segs.size() && segs[i + 4].count) continue;  // a fifth count: no 2 x 2 table
-        return table_of({*segs[i].count, *segs[i + 1].count, *segs[i + 2].count, *segs[i + 3].count}, segs[i].from,
-                        segs[i + 3].to);
+        std::array<std::size_t, 4> at{*segs[i].count, *segs[i + 1].count, *segs[i + 2].count, *segs[i + 3].count};
+        // "41 said yes both times, 27 said no before but yes after, 9 said yes
+        // before but no after": a middle cell whose first answer is the last
+        // cell's ("no") starts from the second row, so the middle two turn round.
+        if (first_answer_side(tokens, segs[i], segs[i + 3], segs[i + 1]) == 2 &&
+            first_answer_side(tokens, segs[i], segs[i + 3], segs[i + 2]) == 1)
+            std::swap(at[1], at[2]);
+        return table_of(at, segs[i].from, segs[i + 3].to);
     }
     return std::nullopt;
 }

@@ -7064,5 +7064,37 @@ TEST(StatisticsAsk, TimeAdverbsAndNamedTestsKeepTheAskedReading) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// What a figure or a label means, a shell variable, a chance of one's own
+// life or thing, bookmakers' prices, haggling and what a number stands for.
+TEST(StatisticsAsk, MeaningsOwnChancesAndPricesAreNotRead) {
+    const ReplyCase cases[] = {
+        {"what does R-30 mean on loft insulation?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what do the numbers 20-10-10 on a bag of feed mean", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Which variable in .zshrc sets my PATH?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what are the chances of getting twins if my gran had twins?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the probability my old Singer 201 only needs oiling?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What odds are the bookies giving on England to win?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What are the chances a seller takes an offer 15% under asking?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What's the significance of 7 days in the creation story?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: a chance of one's own with counts, the meaning of a
+        // z-score beside its data, and the significance of a stated result.
+        {"What is the significance of a correlation of 0.42 from 30 pairs?", "SOLVED", "correlation_t_test",
+         R"({"r":0.42,"n":30})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    const char* q = "What's the probability that my 4 children are all girls, if each is a girl with probability 0.5?";
+    EXPECT_NE(answer_question(statistics_model(), q).get("outcome").as_string(), "OUT_OF_SCOPE") << q;
+}
+
+// Paired answers said in words: a middle count that starts from the second
+// row's answer ("no before but yes after") is that row's discordant cell.
+TEST(StatisticsAsk, PairedAnswerCountsKeepTheirRows) {
+    expect_reply("McNemar's test: 35 said yes both times, 14 said no before but yes after, 5 said yes before but no after, "
+                 "and 46 said no both times.",
+                 "SOLVED", "mcnemar_test", R"({"table":[[35,5],[14,46]]})");
+    expect_reply("McNemar: 35 said yes both times, 5 went from yes to no, 14 from no to yes and 46 said no both times.",
+                 "SOLVED", "mcnemar_test", R"({"table":[[35,5],[14,46]]})");
+}
 }  // namespace
 }  // namespace qv::stats
