@@ -41,22 +41,33 @@ std::vector<std::string> evaluation_questions(std::initializer_list<const char*>
 }
 
 // Reads every question once per iteration (the index built before the
-// clock starts) and reports the median and worst time of one question.
+// clock starts). A question's read time is the median of its readings, so a
+// reading slowed by the machine (a page fault, a cache the run refills) does
+// not stand for the question; the slowest single reading is reported beside.
 void read_each(benchmark::State& state, const qv::Model& model, const std::vector<std::string>& questions) {
     (void)qv::answer_question(model, questions.front());
-    std::vector<double> ms;
+    std::vector<std::vector<double>> readings(questions.size());
     for (auto _ : state) {
-        ms.clear();
-        for (const std::string& q : questions) {
+        for (std::size_t i = 0; i < questions.size(); ++i) {
             const double t0 = thread_ms();
-            benchmark::DoNotOptimize(qv::answer_question(model, q));
-            ms.push_back(thread_ms() - t0);
+            benchmark::DoNotOptimize(qv::answer_question(model, questions[i]));
+            readings[i].push_back(thread_ms() - t0);
         }
     }
-    std::stable_sort(ms.begin(), ms.end());
+    std::vector<double> ms;
+    double slowest = 0;
+    for (std::vector<double>& r : readings) {
+        if (r.empty()) continue;
+        std::sort(r.begin(), r.end());
+        ms.push_back(r[r.size() / 2]);
+        slowest = std::max(slowest, r.back());
+    }
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
     state.counters["questions"] = static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
+    state.counters["slowest_reading_ms"] = slowest;
 }
 
 void BM_AskEvaluationSet(benchmark::State& state) {
@@ -75,7 +86,7 @@ BENCHMARK(BM_AskEvaluationSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 // questions included).
 void BM_AskBlindSet(benchmark::State& state) {
     const qv::Model& model = qv::stats::statistics_model();
-    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl", "blind/dev4.jsonl", "blind/dev5.jsonl", "blind/dev6.jsonl", "blind/dev7.jsonl", "blind/dev8.jsonl", "blind/dev9.jsonl", "blind/dev10.jsonl", "blind/dev11.jsonl", "blind/dev12.jsonl", "blind/dev13.jsonl", "blind/dev14.jsonl", "blind/dev15.jsonl", "blind/dev16.jsonl", "blind/dev17.jsonl", "blind/dev18.jsonl", "blind/dev19.jsonl", "blind/dev20.jsonl", "blind/dev21.jsonl", "blind/dev22.jsonl", "blind/dev23.jsonl", "blind/dev24.jsonl", "blind/dev25.jsonl", "blind/dev26.jsonl", "blind/dev27.jsonl", "blind/dev28.jsonl", "blind/dev29.jsonl", "blind/dev30.jsonl", "blind/dev31.jsonl", "blind/dev32.jsonl", "blind/dev33.jsonl", "blind/dev34.jsonl", "blind/dev35.jsonl", "blind/dev36.jsonl", "blind/dev37.jsonl", "blind/dev38.jsonl", "blind/dev39.jsonl", "blind/dev40.jsonl", "blind/dev41.jsonl", "blind/dev42.jsonl", "blind/dev43.jsonl", "blind/dev44.jsonl", "blind/dev45.jsonl", "blind/dev46.jsonl", "blind/dev47.jsonl", "blind/dev48.jsonl", "blind/dev49.jsonl", "blind/dev50.jsonl", "blind/dev51.jsonl", "blind/dev52.jsonl", "blind/dev53.jsonl", "blind/dev54.jsonl", "blind/dev55.jsonl", "blind/dev56.jsonl", "blind/dev57.jsonl", "blind/dev58.jsonl", "blind/dev59.jsonl", "blind/dev60.jsonl", "blind/dev61.jsonl", "blind/dev62.jsonl", "blind/dev63.jsonl", "blind/dev64.jsonl", "blind/dev65.jsonl", "blind/dev66.jsonl", "blind/dev67.jsonl", "blind/dev68.jsonl", "blind/dev69.jsonl", "blind/dev70.jsonl", "blind/dev71.jsonl", "blind/dev72.jsonl", "blind/dev73.jsonl", "blind/dev74.jsonl", "blind/dev75.jsonl", "blind/dev76.jsonl", "blind/dev77.jsonl", "blind/dev78.jsonl", "blind/dev79.jsonl", "blind/dev80.jsonl", "blind/dev81.jsonl"});
+    const std::vector<std::string> questions = evaluation_questions({"blind/dev.jsonl", "blind/heldout.jsonl", "blind/dev2.jsonl", "blind/dev3.jsonl", "blind/dev4.jsonl", "blind/dev5.jsonl", "blind/dev6.jsonl", "blind/dev7.jsonl", "blind/dev8.jsonl", "blind/dev9.jsonl", "blind/dev10.jsonl", "blind/dev11.jsonl", "blind/dev12.jsonl", "blind/dev13.jsonl", "blind/dev14.jsonl", "blind/dev15.jsonl", "blind/dev16.jsonl", "blind/dev17.jsonl", "blind/dev18.jsonl", "blind/dev19.jsonl", "blind/dev20.jsonl", "blind/dev21.jsonl", "blind/dev22.jsonl", "blind/dev23.jsonl", "blind/dev24.jsonl", "blind/dev25.jsonl", "blind/dev26.jsonl", "blind/dev27.jsonl", "blind/dev28.jsonl", "blind/dev29.jsonl", "blind/dev30.jsonl", "blind/dev31.jsonl", "blind/dev32.jsonl", "blind/dev33.jsonl", "blind/dev34.jsonl", "blind/dev35.jsonl", "blind/dev36.jsonl", "blind/dev37.jsonl", "blind/dev38.jsonl", "blind/dev39.jsonl", "blind/dev40.jsonl", "blind/dev41.jsonl", "blind/dev42.jsonl", "blind/dev43.jsonl", "blind/dev44.jsonl", "blind/dev45.jsonl", "blind/dev46.jsonl", "blind/dev47.jsonl", "blind/dev48.jsonl", "blind/dev49.jsonl", "blind/dev50.jsonl", "blind/dev51.jsonl", "blind/dev52.jsonl", "blind/dev53.jsonl", "blind/dev54.jsonl", "blind/dev55.jsonl", "blind/dev56.jsonl", "blind/dev57.jsonl", "blind/dev58.jsonl", "blind/dev59.jsonl", "blind/dev60.jsonl", "blind/dev61.jsonl", "blind/dev62.jsonl", "blind/dev63.jsonl", "blind/dev64.jsonl", "blind/dev65.jsonl", "blind/dev66.jsonl", "blind/dev67.jsonl", "blind/dev68.jsonl", "blind/dev69.jsonl", "blind/dev70.jsonl", "blind/dev71.jsonl", "blind/dev72.jsonl", "blind/dev73.jsonl", "blind/dev74.jsonl", "blind/dev75.jsonl", "blind/dev76.jsonl", "blind/dev77.jsonl", "blind/dev78.jsonl", "blind/dev79.jsonl", "blind/dev80.jsonl", "blind/dev81.jsonl", "blind/dev82.jsonl", "blind/dev83.jsonl"});
     if (questions.empty()) {
         state.SkipWithError("tools/eval/ask/blind/*.jsonl not found");
         return;

@@ -893,11 +893,13 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                       next))
             return false;
         static constexpr std::string_view kWater[] = {"swimming", "swim", "swimmers", "chlorine", "litres", "liters",
-                                                      "gallons", "lengths", "lanes", "lane", "tiles", "lifeguard",
+                                                      "gallons", "gallon", "saltwater", "lengths", "lanes", "lane", "tiles", "lifeguard",
                                                       "lifeguards", "shallow", "hypochlorite", "ph", "diving", "garmin"};
-        return is_one_of({"swimming", "public", "paddling", "plunge", "infinity", "outdoor", "indoor", "lido", "local", "the", "a",
-                          "our", "my", "car", "rock", "rooftop", "heated", "hotel"},
-                         prev) ||
+        // A noun after any word but one that makes it a verb ("to pool", "should we pool").
+        return (i > 0 && is_word(tokens[i - 1]) &&
+                !is_one_of({"to", "i", "we", "you", "they", "should", "can", "could", "would", "then", "and", "or", "not", "please",
+                            "we'll", "i'll", "and/or", "shall", "must", "may", "might", "did", "do", "does"},
+                           prev)) ||
                std::any_of(tokens.begin(), tokens.end(),
                            [](const QuestionToken& t) { return is_word(t) && is_one_of(kWater, t.lower); });
     }
@@ -1035,14 +1037,15 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // "what proportion of a jet's takeoff weight is fuel" alike.
     if (is_one_of({"proportion", "share", "percentage", "fraction"}, w) && next == "of" &&
         is_one_of({"my", "your", "our", "a", "an"}, lower_word_at(tokens, i + 2)) &&
-        soon(i, 8, {"goes", "go", "went", "comes", "come", "came", "is", "are"}) && numbers() == 0)
+        soon(i, 10, {"goes", "go", "went", "comes", "come", "came", "is", "are", "keep", "keeps", "take", "takes"}) && numbers() == 0)
         return true;
     // "what proportion of the Camino can you walk in a fortnight": how much of a thing one can do.
     if (w == "proportion")
         for (std::size_t k = i + 2; k + 2 < tokens.size() && k <= i + 8; ++k)
             if (is_one_of({"can", "could"}, lower_word_at(tokens, k)) &&
                 is_one_of({"you", "i", "we"}, lower_word_at(tokens, k + 1)) &&
-                is_one_of({"walk", "cycle", "drive", "swim", "cover", "visit", "see", "read", "finish", "eat", "climb", "sail"},
+                is_one_of({"walk", "cycle", "drive", "swim", "cover", "visit", "see", "read", "finish", "eat", "climb", "sail",
+                           "claim", "reclaim", "deduct", "expense"},
                           lower_word_at(tokens, k + 2)))
                 return true;
     // "an environment variable", "solve for the variable": programs and algebra.
@@ -1130,13 +1133,21 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     if (w == "significant")
         return is_one_of({"other", "others", "problem", "problems", "issue", "issues", "amount", "figures", "figure", "digits",
                    "figs", "profit", "profits", "damage", "savings", "discount", "upset", "gap", "moment", "event", "events",
-                   "milestone", "role", "part", "contribution", "person", "date", "anniversary"},
+                   "milestone", "role", "part", "contribution", "person", "date", "anniversary", "delay", "delays"},
                   next) ||
                // "did anything significant go wrong", "considered significant".
                is_one_of({"anything", "something", "nothing", "considered"}, prev) ||
                // "is a wheelset 400 g lighter a significant difference on climbs": one
                // change of one's own weighed up, no data.
                (prev == "a" && next == "difference" && numbers() <= 1 && lately(i, 12, {"is", "was", "would", "will"})) ||
+               // "a significant difference between a 7 kg and a 9 kg blanket": two sizes of a thing to buy.
+               (prev == "a" && next == "difference" && lower_word_at(tokens, i + 2) == "between" && numbers() == 2 &&
+                [&] {
+                    for (std::size_t k = 0; k < tokens.size(); ++k)
+                        if (tokens[k].kind == QuestionTokenKind::Number && !is_one_of({"a", "an"}, lower_word_at(tokens, k - 1)))
+                            return false;
+                    return true;
+                }()) ||
                // "will going to 300 Mbps make a significant difference": a change weighed up before it is made.
                (prev == "a" && next == "difference" && lately(i, 3, {"make", "makes"}) && lately(i, 14, {"will", "would"})) ||
                // "is the crack significant, or is it just the house settling?",
@@ -1155,6 +1166,8 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
         if (is_one_of({"standard", "absolute", "mean", "median", "average", "squared"}, prev)) return false;
         // "the magnetic deviation between true north and magnetic north".
         if (is_one_of({"magnetic", "compass"}, prev)) return true;
+        // "how much deviation from 50 m is allowed": a tolerance on a length.
+        if (next == "from" && i + 2 < tokens.size() && tokens[i + 2].kind == QuestionTokenKind::Number) return true;
         // "deviation from my weekday bedtime" strays from a habit; "from the mean" is a spread.
         if (next == "from") {
             std::size_t k = i + 2;
@@ -2289,6 +2302,18 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             !says_any_word(tokens, {"test", "interval", "significant", "significance", "compare", "confidence", "sample",
                                     "probability", "chance", "chances", "odds", "likely", "expected"}))
             success_rate = true;
+        // "What size solar cover do I need for a 13 by 26 foot pool?": a thing to buy;
+        // "what sample size do I need" is a study's.
+        if (w == "size" && i >= 1 && lower_word_at(tokens, i - 1) == "what" && is_word(tokens[i + 1 < tokens.size() ? i + 1 : i]) &&
+            [&] {
+                for (std::size_t k = i + 1; k + 2 < tokens.size() && k <= i + 4; ++k)
+                    if (lower_word_at(tokens, k) == "do" && is_one_of({"i", "we"}, lower_word_at(tokens, k + 1)) &&
+                        lower_word_at(tokens, k + 2) == "need")
+                        return !says_any_word(tokens, {"sample", "samples", "margin", "power", "confidence", "study", "survey",
+                                                       "group", "groups", "estimate", "detect"});
+                return false;
+            }())
+            advice = true;
         // "What frame size for someone 178 cm tall?": a size of a thing to buy.
         if (w == "size" && i >= 2 && is_one_of({"what", "which"}, lower_word_at(tokens, i - 2)) &&
             is_one_of({"frame", "shoe", "dress", "ring", "bed", "tyre", "tire", "wheel", "helmet", "glove", "boot", "bra", "wetsuit",

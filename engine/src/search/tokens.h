@@ -56,19 +56,27 @@ std::vector<std::string_view> hyphen_pieces(std::string_view word);
 
 // The words a pure function finds in a text, remembered per thread: the
 // capabilities' names, meanings and keywords are read again for every
-// candidate of every question. Past a bound the memory is dropped, so texts
-// taken from questions cannot grow it without end.
+// candidate of every question. Past a bound the newer half of the memory
+// becomes the older and the older is dropped, so texts taken from questions
+// cannot grow it without end, while texts still in use (the capabilities')
+// are kept: dropping all at once made one question pay for reading them all again.
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
 };
 template <class Compute>
 std::vector<std::string> remembered_words(std::string_view text, Compute&& compute) {
-    thread_local std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>> memo;
-    if (auto it = memo.find(text); it != memo.end()) return it->second;
-    std::vector<std::string> words = compute(text);
-    if (memo.size() >= 16384) memo.clear();
-    memo.emplace(std::string(text), words);
+    using Memo = std::unordered_map<std::string, std::vector<std::string>, TextHash, std::equal_to<>>;
+    thread_local Memo newer, older;
+    if (auto it = newer.find(text); it != newer.end()) return it->second;
+    std::vector<std::string> words;
+    if (auto it = older.find(text); it != older.end()) words = it->second;
+    else words = compute(text);
+    if (newer.size() >= 8192) {
+        older = std::move(newer);
+        newer = Memo();
+    }
+    newer.emplace(std::string(text), words);
     return words;
 }
 

@@ -7096,5 +7096,24 @@ TEST(StatisticsAsk, PairedAnswerCountsKeepTheirRows) {
     expect_reply("McNemar: 35 said yes both times, 5 went from yes to no, 14 from no to yes and 46 said no both times.",
                  "SOLVED", "mcnemar_test", R"({"table":[[35,5],[14,46]]})");
 }
+
+// Claiming a share of costs, two sizes of a thing, an auction house's cut, a
+// pool's salt or length, a cover's size and a child's speech are no statistics.
+TEST(StatisticsAsk, ClaimsSizesPoolsAndDelaysAreNotRead) {
+    const ReplyCase cases[] = {
+        {"I use my car 20% for work, what proportion of the insurance can I claim?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is there a significant difference between a 5 kg and an 8 kg kettlebell for beginners?", "OUT_OF_SCOPE", nullptr,
+         nullptr},
+        {"What proportion of my ticket price does the booking site keep?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much chlorine do I add to a 9,000 gallon above ground pool?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How much deviation from 25 m is allowed in a short course pool?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What size tarp do I need for a 10 by 12 foot shed?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"My daughter is three and says about 50 words, is that a significant delay?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near miss: the size of a study is still asked.
+        {"What sample size do I need to estimate a mean within 2 at 95% confidence if sigma is 10?", "SOLVED",
+         "sample_size_mean", R"({"sigma":10,"margin":2,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
