@@ -2304,7 +2304,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             success_rate = true;
         // "What size solar cover do I need for a 13 by 26 foot pool?": a thing to buy;
         // "what sample size do I need" is a study's.
-        if (w == "size" && i >= 1 && lower_word_at(tokens, i - 1) == "what" && is_word(tokens[i + 1 < tokens.size() ? i + 1 : i]) &&
+        if (w == "size" && lower_word_at(tokens, i - 1) == "what" &&
             [&] {
                 for (std::size_t k = i + 1; k + 2 < tokens.size() && k <= i + 4; ++k)
                     if (lower_word_at(tokens, k) == "do" && is_one_of({"i", "we"}, lower_word_at(tokens, k + 1)) &&
