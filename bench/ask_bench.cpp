@@ -57,12 +57,10 @@ void read_each(benchmark::State& state, const qv::Model& model, const std::vecto
     std::vector<double> ms;
     double slowest = 0;
     for (std::vector<double>& r : readings) {
-        if (r.empty()) continue;
         std::sort(r.begin(), r.end());
         ms.push_back(r[r.size() / 2]);
         slowest = std::max(slowest, r.back());
     }
-    if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
     state.counters["questions"] = static_cast<double>(ms.size());
     state.counters["median_ms"] = ms[ms.size() / 2];

@@ -470,6 +470,10 @@ void drop_retracted_words(std::vector<QuestionToken>& tokens) {
     }
 }
 
+// "what does that mean for me", "... mean exactly?": words after "mean" that
+// close a question of what something means, no statistic worked out.
+constexpr std::string_view kMeaningCloses[] = {"for", "in", "on", "to", "here", "exactly", "actually"};
+
 // "What does the z-score of 130 mean when the mean is 100?": the verb
 // "mean" right after a number, in a question opened by "what does", is no
 // statistic; read beside the number it would label that number as a mean.
@@ -487,8 +491,7 @@ void drop_verb_mean(std::vector<QuestionToken>& tokens) {
             // "what does R-19 mean on insulation?", "what does 20/20 mean?": the
             // question ends with what the figure means, asking for no statistic.
             if (k + 1 == n || tokens[k + 1].text == "?" || tokens[k + 1].text == "." ||
-                (tokens[k + 1].kind == QuestionTokenKind::Word &&
-                 is_one_of({"for", "in", "on", "to", "here", "exactly", "actually"}, tokens[k + 1].lower)))
+                (tokens[k + 1].kind == QuestionTokenKind::Word && is_one_of(kMeaningCloses, tokens[k + 1].lower)))
                 break;
             std::vector<bool> drop(n, false);
             drop[k] = true;
@@ -856,9 +859,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     };
     // Whether one of the words stands within the next few words.
     auto soon = [&](std::size_t k, std::size_t span, std::initializer_list<std::string_view> list) {
-        for (std::size_t j = k + 1; j < tokens.size() && j <= k + span; ++j)
-            if (is_one_of(list, lower_word_at(tokens, j))) return true;
-        return false;
+        return says_word_within(tokens, k + 1, k + span, list);
     };
     // Whether one of the words stands within the few words before.
     auto lately = [&](std::size_t k, std::size_t span, std::initializer_list<std::string_view> list) {
@@ -869,6 +870,12 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // How many numbers the question states.
     auto numbers = [&] {
         return std::count_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == QuestionTokenKind::Number; });
+    };
+    // "a shorter range than 4G" from its comparative at j: how far a thing
+    // reaches, both words of it everyday.
+    auto reach_compared_at = [&](std::size_t j) {
+        return is_one_of({"shorter", "longer", "better", "worse", "bigger", "greater", "wider"}, lower_word_at(tokens, j)) &&
+               lower_word_at(tokens, j + 1) == "range" && lower_word_at(tokens, j + 2) == "than";
     };
     if (!is_word(tokens[i])) return false;
     const std::string_view w = tokens[i].lower;
@@ -923,15 +930,16 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
     // one's own thing, whose only number, if any, is a model's.
     if (is_one_of({"probability", "odds", "chance", "chances"}, w) &&
         (next == "my" || (next == "that" && lower_word_at(tokens, i + 2) == "my"))) {
-        std::size_t count = 0;
-        bool model_number = true;
-        for (std::size_t k = 0; k < tokens.size(); ++k) {
-            if (tokens[k].kind != QuestionTokenKind::Number) continue;
-            ++count;
-            model_number = k > 1 && is_word(tokens[k - 1]) && std::isupper(static_cast<unsigned char>(tokens[k - 1].text[0])) &&
-                           !tokens[k - 2].text.empty() && tokens[k - 2].text != "." && tokens[k - 2].text != "?";
-        }
-        if (count == 0 || (count == 1 && model_number)) return true;
+        // A name inside a sentence right before the number ("my old Bernina 830").
+        auto after_a_name = [&] {
+            const auto k = static_cast<std::size_t>(
+                std::find_if(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == QuestionTokenKind::Number; }) -
+                tokens.begin());
+            return k > 1 && is_word(tokens[k - 1]) && std::isupper(static_cast<unsigned char>(tokens[k - 1].text[0])) &&
+                   !tokens[k - 2].text.empty() && tokens[k - 2].text != "." && tokens[k - 2].text != "?";
+        };
+        const auto count = numbers();
+        if (count == 0 || (count == 1 && after_a_name())) return true;
     }
     // "what odds are the bookies giving", "the odds a dealer takes an offer
     // 10% under sticker": a price, not a chance worked out from data.
@@ -1137,19 +1145,20 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                   next) ||
                // "did anything significant go wrong", "considered significant".
                is_one_of({"anything", "something", "nothing", "considered"}, prev) ||
-               // "is a wheelset 400 g lighter a significant difference on climbs": one
-               // change of one's own weighed up, no data.
-               (prev == "a" && next == "difference" && numbers() <= 1 && lately(i, 12, {"is", "was", "would", "will"})) ||
-               // "a significant difference between a 7 kg and a 9 kg blanket": two sizes of a thing to buy.
-               (prev == "a" && next == "difference" && lower_word_at(tokens, i + 2) == "between" && numbers() == 2 &&
-                [&] {
-                    for (std::size_t k = 0; k < tokens.size(); ++k)
-                        if (tokens[k].kind == QuestionTokenKind::Number && !is_one_of({"a", "an"}, lower_word_at(tokens, k - 1)))
-                            return false;
-                    return true;
-                }()) ||
-               // "will going to 300 Mbps make a significant difference": a change weighed up before it is made.
-               (prev == "a" && next == "difference" && lately(i, 3, {"make", "makes"}) && lately(i, 14, {"will", "would"})) ||
+               (prev == "a" && next == "difference" &&
+                // "is a wheelset 400 g lighter a significant difference on climbs": one
+                // change of one's own weighed up, no data.
+                ((numbers() <= 1 && lately(i, 12, {"is", "was", "would", "will"})) ||
+                 // "a significant difference between a 7 kg and a 9 kg blanket": two sizes of a thing to buy.
+                 (lower_word_at(tokens, i + 2) == "between" && numbers() == 2 &&
+                  [&] {
+                      for (std::size_t k = 0; k < tokens.size(); ++k)
+                          if (tokens[k].kind == QuestionTokenKind::Number && !is_one_of({"a", "an"}, lower_word_at(tokens, k - 1)))
+                              return false;
+                      return true;
+                  }()) ||
+                 // "will going to 300 Mbps make a significant difference": a change weighed up before it is made.
+                 (lately(i, 3, {"make", "makes"}) && lately(i, 14, {"will", "would"})))) ||
                // "is the crack significant, or is it just the house settling?",
                // "significant enough to count as dismissal".
                next == "enough" || or_just_follows(tokens, i);
@@ -1229,10 +1238,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                                         prev))
         return true;
     if (w == "alpha" && is_one_of({"acid", "acids"}, next)) return true;
-    // "a shorter range than 4G": the comparative of a reach.
-    if (is_one_of({"shorter", "longer", "better", "worse", "bigger", "greater", "wider"}, w) && next == "range" &&
-        lower_word_at(tokens, i + 2) == "than")
-        return true;
+    if (reach_compared_at(i)) return true;
     // "2x2 ribbing": a knitting pattern, no design of two factors.
     if (w.ends_with("x2") && is_one_of({"rib", "ribbing", "ribbed"}, next)) return true;
     if (is_one_of({"long-tail", "long-tailed"}, w) && next == "cast") return true;
@@ -1325,8 +1331,7 @@ bool in_everyday_phrase(Tokens tokens, std::size_t i) {
                (next == "of" && soon(i, 8, {"need", "needs", "needed", "ideal", "safe", "healthy", "recommended", "tolerate"})) ||
                // "my voice has a range of about two octaves".
                soon(i, 6, {"octave", "octaves"}) || lately(i, 4, {"voice", "voices", "singing", "singer"}) ||
-               // "does 5G have a shorter range than 4G": how far a thing reaches.
-               (next == "than" && is_one_of({"shorter", "longer", "better", "worse", "bigger", "greater", "wider"}, prev)) ||
+               (i > 0 && reach_compared_at(i - 1)) ||
                // "the range of movement of a knee".
                (next == "of" && is_one_of({"movement", "motion"}, lower_word_at(tokens, i + 2))) ||
                // "what range should chlorine be kept in", "the recommended range for ...".
@@ -2044,7 +2049,7 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
                 // "what does a z-score of 130 mean when the mean is 100 ...":
                 // the values that follow make it a question to work out.
                 const bool closes = k + 1 == tokens.size() || !is_word(tokens[k + 1]) ||
-                                    is_one_of({"for", "in", "on", "to", "here", "exactly", "actually"}, lower_word_at(tokens, k + 1));
+                                    is_one_of(kMeaningCloses, lower_word_at(tokens, k + 1));
                 (closes ? means : meaning) = true;
             }
         if ((w == "meant" && lower_word_at(tokens, i + 1) == "by") || (w == "meaning" && lower_word_at(tokens, i + 1) == "of") ||

@@ -8906,10 +8906,13 @@ int compared_sample_order(const ReadState& s, std::size_t at, bool verb = false,
     // "is pain lower afterwards?": an adverb of time names the list labelled
     // with that time ("after: 4 5 5 ...").
     auto time_adverb = [](const std::string& w) {
-        for (std::string_view e : {"beforehand", "earlier", "previously"})
-            if (w == normalize_word(e)) return 1;
-        for (std::string_view l : {"afterwards", "afterward", "later"})
-            if (w == normalize_word(l)) return 2;
+        // Normalised once and never destroyed, as workers may still read them at exit.
+        static const auto* earlier = new std::array<std::string, 3>{normalize_word("beforehand"), normalize_word("earlier"),
+                                                                    normalize_word("previously")};
+        static const auto* later = new std::array<std::string, 3>{normalize_word("afterwards"), normalize_word("afterward"),
+                                                                  normalize_word("later")};
+        if (std::find(earlier->begin(), earlier->end(), w) != earlier->end()) return 1;
+        if (std::find(later->begin(), later->end(), w) != later->end()) return 2;
         return 0;
     };
     auto sample_of = [&](const std::string& w) {

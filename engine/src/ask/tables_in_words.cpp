@@ -672,12 +672,18 @@ bool is_answer_word(std::string_view w) {
     return std::find(std::begin(kAnswers), std::end(kAnswers), w) != std::end(kAnswers);
 }
 
+// The answer words of a segment, in order.
+std::vector<std::string_view> segment_answers(Tokens tokens, const Segment& g) {
+    std::vector<std::string_view> out;
+    for (std::size_t k = g.from; k < g.to && k < tokens.size(); ++k)
+        if (tokens[k].kind == TK::Word && is_answer_word(tokens[k].lower)) out.push_back(tokens[k].lower);
+    return out;
+}
+
 void mark_repeated_answers(Tokens tokens, std::vector<Segment>& segs) {
     for (Segment& g : segs) {
         if (g.both) continue;
-        std::vector<std::string_view> answers;
-        for (std::size_t k = g.from; k < g.to && k < tokens.size(); ++k)
-            if (tokens[k].kind == TK::Word && is_answer_word(tokens[k].lower)) answers.push_back(tokens[k].lower);
+        const std::vector<std::string_view> answers = segment_answers(tokens, g);
         g.both = answers.size() == 2 && answers[0] == answers[1] && answers[0] != "not";
     }
 }
@@ -685,13 +691,8 @@ void mark_repeated_answers(Tokens tokens, std::vector<Segment>& segs) {
 // Which of the two concordant cells a discordant cell's first answer word
 // is: 1 the first cell's ("yes both times"), 2 the last's, 0 neither or both.
 int first_answer_side(Tokens tokens, const Segment& first, const Segment& last, const Segment& cell) {
-    auto answers = [&](const Segment& g) {
-        std::vector<std::string_view> out;
-        for (std::size_t k = g.from; k < g.to && k < tokens.size(); ++k)
-            if (tokens[k].kind == TK::Word && is_answer_word(tokens[k].lower)) out.push_back(tokens[k].lower);
-        return out;
-    };
-    const std::vector<std::string_view> a = answers(first), b = answers(last), own = answers(cell);
+    const std::vector<std::string_view> a = segment_answers(tokens, first), b = segment_answers(tokens, last),
+                                        own = segment_answers(tokens, cell);
     auto has = [](const std::vector<std::string_view>& v, std::string_view w) { return std::find(v.begin(), v.end(), w) != v.end(); };
     if (own.empty()) return 0;
     const bool in_a = has(a, own.front()), in_b = has(b, own.front());
