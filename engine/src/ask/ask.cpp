@@ -3488,11 +3488,16 @@ bool is_poisson_word(std::string_view w) {
 // not how many events happen.
 void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     bool exponential = false;
-    for (const QuestionToken& t : tokens) {
-        if (!is_word(t)) continue;
-        const std::string& w = t.lower;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
         if (is_poisson_word(w) || w == "po") return;
         if (w.starts_with("expon") || w == "exp") exponential = true;
+        // "an average gap of 7.5 minutes between them": the time between
+        // events, whose tail is an exponential one.
+        if (lower_word_at(tokens, i + 1) == "between" &&
+            is_one_of({"gap", "gaps", "seconds", "minutes", "hours", "days", "weeks"}, w))
+            exponential = true;
     }
     if (!exponential) return;
     doubt_readings_named(
@@ -5935,7 +5940,21 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
         return rec;
     }
-    return choose_reading(model, readings);
+    json::Value chosen = choose_reading(model, readings);
+    // A question read only in part, in words that questions of other
+    // subjects say far more often than statistics questions ("will 19mm
+    // shelves sag over a 900mm span?"), asks nothing of these capabilities.
+    // Written data ("how often does 7 appear in 3, 7, 7, 9?") stays the
+    // model's whatever words surround it.
+    if (const json::Value* o = chosen.find("outcome"); o && o->is_string() && *o->if_string() == kNeedsInput &&
+        model.other_subject && !writes_a_list(tokens) && model.other_subject(asked)) {
+        if (trace_on()) std::fprintf(stderr, "read as nothing: everyday words\n");
+        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
+                                                      "capabilities, or use a documented example.");
+        rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
+        return rec;
+    }
+    return chosen;
 }
 
 json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {

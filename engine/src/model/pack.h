@@ -181,9 +181,14 @@ struct ProcedureAnswer {
 
 using NativeSolver = std::function<ProcedureAnswer(std::string_view key, const ProcedureInputs& inputs)>;
 
+// Whether the words of a question the reader reads only in part belong to
+// another subject far more than to this model's questions.
+using OtherSubjectCheck = std::function<bool(std::string_view question)>;
+
 struct Model {
     Pack pack;
-    NativeSolver native;  // empty when the model has none
+    NativeSolver native;              // empty when the model has none
+    OtherSubjectCheck other_subject;  // empty when the model has none
 };
 
 // ---- Loading ----

@@ -29,7 +29,7 @@ std::string keys_of(const std::string& text) {
 }
 
 TEST(ScoredSearch, ReferenceQueries) {
-    static const Model model{search_test::reference_pack("search-reference"), {}};
+    static const Model model{search_test::reference_pack("search-reference"), {}, {}};
     for (const json::Value& s : reference().get("searches").items()) {
         const std::string query(s.get("query").as_string());
         const std::size_t limit = static_cast<std::size_t>(*s.get("limit").if_number()->to_int64());
@@ -249,7 +249,7 @@ TEST(ScoredSearch, SnippetsAndBonuses) {
 }
 
 TEST(ScoredSearch, BadQueries) {
-    static const Model model{search_test::reference_pack("search-bad-queries"), {}};
+    static const Model model{search_test::reference_pack("search-bad-queries"), {}, {}};
     for (const char* q : {"", " ", "\t\n", "the ", "of the and ", "???", "[1, 2, 3]", "12345", "\u00a0\u3000"})
         EXPECT_EQ(search_capabilities(model, q, 60), "[]") << "'" << q << "'";
 

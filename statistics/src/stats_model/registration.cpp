@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stats_model/dispatch.h"
+#include "stats_model/everyday_odds.h"
 
 // The documents assembled from data/ at build time and linked in by qv_embed.
 extern "C" {
@@ -52,6 +53,7 @@ void load_statistics_model(std::optional<Model>& storage) {
     if (!loaded.ok()) fatal("the bundled model data is valid: \"" + loaded.error() + "\"");
     storage.emplace(loaded.take());
     storage->native = &dispatch_procedure;
+    storage->other_subject = &sounds_like_another_subject;
 }
 
 void ensure_statistics_model() {

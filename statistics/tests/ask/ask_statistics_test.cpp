@@ -7115,5 +7115,37 @@ TEST(StatisticsAsk, ClaimsSizesPoolsAndDelaysAreNotRead) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// A question read only in part whose words belong to fitting, measuring and
+// riding far more than to statistics is not read; a question of the same
+// things that asks for a study's size, or writes its data, still is.
+TEST(StatisticsAsk, QuestionsInOtherSubjectsWordsReadInPartAreNotRead) {
+    const ReplyCase cases[] = {
+        {"Will 18mm plywood shelves bow over a 1200mm span?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"How do I measure my neck for a 16 inch collar?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What proportion of the trailer's weight should sit on the tow ball?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Is a saddle 300 g lighter a significant difference on long rides?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"Will a 2 m Christmas tree fit under a 2.1 m ceiling with the stand?", "OUT_OF_SCOPE", nullptr, nullptr},
+        // Near misses: the size of a study, and written data.
+        {"How many caravans do I need to weigh to estimate the mean noseweight within 2 kg at 95% confidence?",
+         "NEEDS_INPUT", "sample_size_mean", R"({"margin":2,"confidence":0.95})"},
+        {"How often does 7 appear in 3, 7, 7, 9, 7, 2?", "NEEDS_INPUT", "mode", R"({"x":[3,7,7,9,7,2]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A mean gap between events is the time between them: its tail is the
+// exponential one, never a Poisson count of the minutes.
+TEST(StatisticsAsk, AGapBetweenEventsIsAnExponentialTime) {
+    const ReplyCase cases[] = {
+        {"Buses come with an average gap of 12 minutes between them. What is the chance I wait more than 15 minutes "
+         "for the next one?",
+         "SOLVED", "exponential_probability_above", R"({"x":15,"mean":12})"},
+        // Near miss: a rate of events per hour is a Poisson count.
+        {"Calls arrive at an average of 4 per hour. What is the probability of more than 6 calls in an hour?", "SOLVED",
+         "poisson_at_least", R"({"lam":4,"k":7})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
