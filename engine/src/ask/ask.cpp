@@ -2887,6 +2887,14 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
         "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
         "slices", "portions", "servings", "packets", "boils", "kettles", "kettlefuls", "jugs", "pots", "loaves"};
+    // "What proportion of 260 is 91?": one number as a part of another, and nothing more asked.
+    for (std::size_t i = 0; i + 5 < tokens.size(); ++i)
+        if (lower_word_at(tokens, i) == "what" &&
+            is_one_of({"proportion", "percentage", "percent", "fraction", "share"}, lower_word_at(tokens, i + 1)) &&
+            lower_word_at(tokens, i + 2) == "of" && tokens[i + 3].kind == QuestionTokenKind::Number &&
+            is_one_of({"is", "are"}, lower_word_at(tokens, i + 4)) && tokens[i + 5].kind == QuestionTokenKind::Number &&
+            (i + 6 == tokens.size() || (i + 7 == tokens.size() && (tokens[i + 6].text == "?" || tokens[i + 6].text == "."))))
+            return true;
     // "56 pipes at £85 each: what's the total bill before VAT?"
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "total" &&

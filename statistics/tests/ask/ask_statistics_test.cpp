@@ -7147,5 +7147,17 @@ TEST(StatisticsAsk, AGapBetweenEventsIsAnExponentialTime) {
     };
     for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
 }
+
+// One number as a share of another, and nothing more asked, is arithmetic;
+// an interval asked of the same counts is still the proportion's.
+TEST(StatisticsAsk, AShareOfOneNumberInAnotherIsArithmetic) {
+    const ReplyCase cases[] = {
+        {"What proportion of 340 is 85?", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"what fraction of 48 is 12", "OUT_OF_SCOPE", nullptr, nullptr},
+        {"What proportion of 340 is 85? Give a 95% confidence interval.", nullptr, "ci_proportion",
+         R"({"x":85,"n":340,"confidence":0.95})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
 }  // namespace
 }  // namespace qv::stats
