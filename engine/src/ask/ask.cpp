@@ -5942,25 +5942,23 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
-    if (reads_nothing(model, index, tokens, readings)) {
+    auto read_as_nothing = [&] {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
                                                       "capabilities, or use a documented example.");
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
         return rec;
-    }
+    };
+    if (reads_nothing(model, index, tokens, readings)) return read_as_nothing();
     json::Value chosen = choose_reading(model, readings);
     // A question read only in part, in words that questions of other
-    // subjects say far more often than statistics questions ("will 19mm
+    // subjects say far more often than this model's questions ("will 19mm
     // shelves sag over a 900mm span?"), asks nothing of these capabilities.
     // Written data ("how often does 7 appear in 3, 7, 7, 9?") stays the
     // model's whatever words surround it.
     if (const json::Value* o = chosen.find("outcome"); o && o->is_string() && *o->if_string() == kNeedsInput &&
         model.other_subject && !writes_a_list(tokens) && model.other_subject(asked)) {
         if (trace_on()) std::fprintf(stderr, "read as nothing: everyday words\n");
-        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
-                                                      "capabilities, or use a documented example.");
-        rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
-        return rec;
+        return read_as_nothing();
     }
     return chosen;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "ask/ask.h"
 #include "ask/read_question.h"
@@ -134,6 +136,26 @@ TEST(AnswerQuestion, GeneralReading) {
          "reader"},
     };
     for (const EntryCase& c : cases) check(fixture_model(), c);
+}
+
+// A model's check of other subjects' words is asked only of a question read
+// in part without written data, and turns it away when it says so.
+TEST(AnswerQuestion, OtherSubjectCheckTurnsAwayOnlyQuestionsReadInPart) {
+    Model model = fixture_model();
+    std::vector<std::string> asked;
+    model.other_subject = [&](std::string_view q) {
+        asked.emplace_back(q);
+        return true;
+    };
+    const EntryCase cases[] = {
+        {"What is the binomial probability?", "OUT_OF_SCOPE", "null", nullptr, nullptr, nullptr},
+        {"What is the mean of 3, 5, 9 and 11?", "NEEDS_INPUT", "mean", R"({"x":[3,5,9,11]})", nullptr, "reader"},
+        {"What is the arithmetic mean of 3, 5, 9 and 11?", "SOLVED", "mean", R"({"x":[3,5,9,11]})", nullptr, "reader"},
+    };
+    for (const EntryCase& c : cases) check(model, c);
+    EXPECT_EQ(asked, std::vector<std::string>{"What is the binomial probability?"});
+    // Without the check, the same question opens its capability.
+    check(fixture_model(), {"What is the binomial probability?", "NEEDS_INPUT", "binomial", "{}", nullptr, "reader"});
 }
 
 TEST(AnswerQuestion, NegationNamesOnlyTheFirstWord) {
