@@ -16,7 +16,7 @@ double everyday_odds(std::string_view question);
 // Above this, a question the reader reads only in part is taken to be of
 // another subject. With each development set's own questions left out of
 // the counts, no statistics question of the sets that was read in part came
-// within 2.5 of it, and three in four of the questions of other subjects
+// within 2.8 of it, and three in four of the questions of other subjects
 // that the reader once read in part scored above it.
 inline constexpr double kEverydayOddsLimit = 0.0;
 
