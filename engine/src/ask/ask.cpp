@@ -3196,8 +3196,16 @@ bool asks_to_share_in_proportion(Tokens tokens) {
 
 // The check that finds the question reads nothing, or nullptr; the name is
 // traced with the readings.
-const char* why_reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens,
+const char* why_reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
                               const std::vector<Reading>& readings) {
+    // A question no reading fits whole, in words that questions of other
+    // subjects say far more often than this model's questions ("will 19mm
+    // shelves sag over a 900mm span?"), asks nothing of these capabilities.
+    // Written data ("how often does 7 appear in 3, 7, 7, 9?") stays the
+    // model's whatever words surround it.
+    if (model.other_subject && std::none_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); }) &&
+        !writes_a_list(tokens) && model.other_subject(asked))
+        return "everyday words";
     if (asks_to_solve_an_equation(tokens) && !says_statistics_word(model, index, tokens, true)) return "equation";
     if (asks_matrix_algebra(tokens)) return "matrix algebra";
     if (asks_geometry_or_calculus(tokens)) return "geometry or calculus";
@@ -3306,8 +3314,9 @@ const char* why_reads_nothing(const Model& model, const SearchIndex& index, Toke
     return named < 2 ? "fewer than two name words" : nullptr;
 }
 
-bool reads_nothing(const Model& model, const SearchIndex& index, Tokens tokens, const std::vector<Reading>& readings) {
-    const char* why = why_reads_nothing(model, index, tokens, readings);
+bool reads_nothing(const Model& model, const SearchIndex& index, std::string_view asked, Tokens tokens,
+                   const std::vector<Reading>& readings) {
+    const char* why = why_reads_nothing(model, index, asked, tokens, readings);
     if (why && trace_on()) std::fprintf(stderr, "read as nothing: %s\n", why);
     return why != nullptr;
 }
@@ -5942,25 +5951,13 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         rec.set("alternatives", alternatives_list(model, keys));
         return rec;
     }
-    auto read_as_nothing = [&] {
+    if (reads_nothing(model, index, asked, tokens, readings)) {
         json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
                                                       "capabilities, or use a documented example.");
         rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
         return rec;
-    };
-    if (reads_nothing(model, index, tokens, readings)) return read_as_nothing();
-    json::Value chosen = choose_reading(model, readings);
-    // A question read only in part, in words that questions of other
-    // subjects say far more often than this model's questions ("will 19mm
-    // shelves sag over a 900mm span?"), asks nothing of these capabilities.
-    // Written data ("how often does 7 appear in 3, 7, 7, 9?") stays the
-    // model's whatever words surround it.
-    if (const json::Value* o = chosen.find("outcome"); o && o->is_string() && *o->if_string() == kNeedsInput &&
-        model.other_subject && !writes_a_list(tokens) && model.other_subject(asked)) {
-        if (trace_on()) std::fprintf(stderr, "read as nothing: everyday words\n");
-        return read_as_nothing();
     }
-    return chosen;
+    return choose_reading(model, readings);
 }
 
 json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {
