@@ -74,8 +74,12 @@ def count():
     return counts, totals, [os.path.basename(p) for p in paths]
 
 
+def kept(counts, w):
+    return counts[True][w] + counts[False][w] >= MIN_COUNT
+
+
 def table_text(counts, totals, names):
-    kept = sorted(w for w in set(counts[True]) | set(counts[False]) if counts[True][w] + counts[False][w] >= MIN_COUNT)
+    kept_words = sorted(w for w in set(counts[True]) | set(counts[False]) if kept(counts, w))
     lines = [
         "// Written by tools/eval/ask/blind/word_odds.py from %d development sets; do not edit." % len(names),
         "// Each word: questions of other subjects, statistics questions that say it.",
@@ -83,7 +87,7 @@ def table_text(counts, totals, names):
         "constexpr std::uint32_t kStatisticsQuestions = %d;" % totals[False],
         "constexpr WordCounts kWordCounts[] = {",
     ]
-    for w in kept:
+    for w in kept_words:
         lines.append('    {"%s", %d, %d},' % (w, counts[True][w], counts[False][w]))
     lines.append("};")
     return "\n".join(lines) + "\n"
@@ -113,10 +117,9 @@ def examples_text(counts, totals):
 
 def odds(question, counts, totals):
     """The natural log of the odds that a question saying these words is of another subject."""
-    kept = lambda w: counts[True][w] + counts[False][w] >= MIN_COUNT
     total = math.log(totals[True] / totals[False])
     for w in sorted(words(question)):
-        if not kept(w):
+        if not kept(counts, w):
             continue
         total += math.log((counts[True][w] + SMOOTHING) / (totals[True] + 2 * SMOOTHING))
         total -= math.log((counts[False][w] + SMOOTHING) / (totals[False] + 2 * SMOOTHING))
@@ -128,12 +131,11 @@ def main():
     ap.add_argument("--check", action="store_true", help="compare with the committed table instead of writing it")
     ap.add_argument("--odds", nargs="+", metavar="QUESTION", help="print the log odds of these questions")
     args = ap.parse_args()
+    counts, totals, names = count()
     if args.odds:
-        counts, totals, _ = count()
         for q in args.odds:
             print("%.12f\t%s" % (odds(q, counts, totals), q))
         return
-    counts, totals, names = count()
     files = [(TABLE, table_text(counts, totals, names)), (EXAMPLES, examples_text(counts, totals))]
     if args.check:
         for path, text in files:
