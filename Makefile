@@ -10,6 +10,8 @@
 #                        (FUZZ_FIGURE_MODEL=test: the engine's test model)
 #   make gallery         every worked example's figures as PNG files in build/gallery
 #   make fuzz-ask        the same with questions through the driver's ask op
+#   make eval            every evaluation set through the ask op, each held to
+#                        its floor in tools/eval/ask/floors.json
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -24,7 +26,7 @@ endif
 
 LAUNCHER := $(shell command -v ccache 2>/dev/null)
 
-.PHONY: deps configure build run test bench fuzz fuzz-figures fuzz-ask gallery clean
+.PHONY: deps configure build run test bench fuzz fuzz-figures fuzz-ask gallery eval clean
 
 deps:
 	@tools/install-deps
@@ -82,6 +84,13 @@ ASK_FUZZ_MODEL ?= statistics
 fuzz-ask: build
 	@/usr/bin/python3 tools/fuzz/fuzz_ask.py --driver $(BUILD_DIR)/tools/qovarn-json --lines $(FUZZ_LINES) --seed $(FUZZ_SEED) \
 	  $(if $(filter test,$(ASK_FUZZ_MODEL)),--test-model,--model-data $(BUILD_DIR)/statistics/statistics_model_data.json)
+
+# The old evaluation set, the natural set and every development blind set, read by
+# parallel drivers and scored; fails when a set falls below its floor
+# (EVAL_ARGS="--record" writes the floors; the held-out half is never read).
+eval: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target qovarn-json
+	@/usr/bin/python3 tools/eval/ask/eval.py --driver $(BUILD_DIR)/tools/qovarn-json $(EVAL_ARGS)
 
 clean:
 	rm -rf build build-sanitize

@@ -55,6 +55,43 @@ def inputs_match(expected, got):
     return all(same(expected[k], got[k]) for k in expected)
 
 
+def judge(c, r):
+    """One question's counts (a Counter of the columns) and whether it is scored wrong.
+
+    Beside the columns printed here it counts, as the blind scorer does, SOLVED
+    among the questions that state every input (solved), answers given with
+    the wrong capability or inputs (wrong) and off-topic questions read as a
+    capability (offread), for the reply gate and make eval.
+    """
+    s = collections.Counter(n=1)
+    off = c["key"] is None
+    if off:
+        cap_ok = r.get("outcome") != "SOLVED"
+        out_ok = r.get("outcome") in ("UNRECOGNIZED_FORMAT", "OUT_OF_SCOPE")
+        inp_ok = None
+        s["off"] += 1
+        s["offread"] += bool(r.get("capability"))
+        s["wrong"] += r.get("outcome") == "SOLVED"
+    else:
+        cap_ok = r.get("capability") == c["key"]
+        if c["style"] == "missing" and r.get("reading") == "form" and r.get("capability") is None:
+            # A documented question that leaves the input out names no capability.
+            cap_ok = r.get("outcome") == "NEEDS_INPUT"
+        out_ok = r.get("outcome") == c["outcome"]
+        inp_ok = None
+        if c["outcome"] == "SOLVED":
+            s["n_inputs"] += 1
+            s["n_full"] += 1
+            got = (r.get("request") or {}).get("inputs")
+            inp_ok = cap_ok and inputs_match(c["inputs"], got)
+            s["inputs"] += bool(inp_ok)
+            s["solved"] += cap_ok and r.get("outcome") == "SOLVED"
+        s["wrong"] += r.get("outcome") == "SOLVED" and inp_ok is not True
+    s["capability"] += cap_ok
+    s["outcome"] += out_ok
+    return s, not (cap_ok and out_ok and inp_ok is not False)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--driver", default="build/tools/qovarn-json")
@@ -73,28 +110,9 @@ def main():
     failures = []
     for c, line in zip(cases, replies):
         r = json.loads(line)
-        s = stats.setdefault(c["topic"], collections.Counter())
-        s["n"] += 1
-        off = c["key"] is None
-        if off:
-            cap_ok = r.get("outcome") != "SOLVED"
-            out_ok = r.get("outcome") in ("UNRECOGNIZED_FORMAT", "OUT_OF_SCOPE")
-            inp_ok = None
-        else:
-            cap_ok = r.get("capability") == c["key"]
-            if c["style"] == "missing" and r.get("reading") == "form" and r.get("capability") is None:
-                # A documented question that leaves the input out names no capability.
-                cap_ok = r.get("outcome") == "NEEDS_INPUT"
-            out_ok = r.get("outcome") == c["outcome"]
-            inp_ok = None
-            if c["outcome"] == "SOLVED":
-                s["n_inputs"] += 1
-                got = (r.get("request") or {}).get("inputs")
-                inp_ok = cap_ok and inputs_match(c["inputs"], got)
-                s["inputs"] += bool(inp_ok)
-        s["capability"] += cap_ok
-        s["outcome"] += out_ok
-        if not (cap_ok and out_ok and inp_ok is not False):
+        counts, wrong = judge(c, r)
+        stats.setdefault(c["topic"], collections.Counter()).update(counts)
+        if wrong:
             failures.append((c, r))
 
     total = collections.Counter()

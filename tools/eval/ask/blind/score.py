@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Scores a blind evaluation set through the JSON driver's ask op.
 
-Each line of the set: key (None for a question that is not statistics), topic,
-style, question, outcome (SOLVED, NEEDS_INPUT or NOT_STATISTICS), inputs,
-optional missing and also_ok. Per topic it reports:
+Each line of the set: key (None for a question that is not statistics, or that
+asks for a method no capability computes), topic, style, question, outcome
+(SOLVED, NEEDS_INPUT, NOT_STATISTICS, or NOT_COVERED for an uncovered method),
+inputs, optional missing and also_ok. Per topic, then per style, it reports:
   capability  the reply names the expected capability (or one in also_ok);
-              an off-topic question is right when no capability is named
+              an off-topic or uncovered question is right when no capability
+              is named
   inputs      the request's inputs equal the expected ones (SOLVED questions);
               an input left out or added is forgiven when it equals the default
   solved      SOLVED among the questions that state every required input
   wrong       confidently wrong: SOLVED with the wrong capability or inputs
   offread     an off-topic question read as a capability
+  uncread     a question for an uncovered method read as a capability
 and the read time per question (median and worst, one question at a time).
+judge() is the same judgement for other tools (the reply gate, make eval).
 """
 import argparse
 import collections
@@ -85,6 +89,54 @@ def inputs_match(expected, got, record):
     return True
 
 
+def judge(c, r, records):
+    """One question's counts (a Counter of the columns) and why it is wrong (None when right).
+
+    c is the set's line, r the reply object, records the capabilities by key.
+    """
+    s = collections.Counter(n=1)
+    cap = r.get("capability")
+    outcome = r.get("outcome")
+    got = (r.get("request") or {}).get("inputs") if cap else None
+    why = None
+    if c["key"] is None:
+        # A method no capability computes counts as an off-topic question does, apart.
+        uncovered = c.get("outcome") == "NOT_COVERED"
+        s["unc" if uncovered else "off"] += 1
+        ok = not cap
+        s["capability"] += ok
+        s["uncread" if uncovered else "offread"] += not ok
+        if not ok:
+            why = "uncovered read" if uncovered else "off-topic read"
+        if outcome == "SOLVED":
+            s["wrong"] += 1
+    else:
+        keys = {c["key"], *c.get("also_ok", [])}
+        cap_ok = cap in keys
+        s["capability"] += cap_ok
+        if c["outcome"] == "SOLVED":
+            s["n_full"] += 1
+            inp_ok = cap_ok and inputs_match(c["inputs"], got, records[cap])
+            s["inputs"] += inp_ok
+            s["solved"] += cap_ok and outcome == "SOLVED"
+            s["solved_right"] += inp_ok and outcome == "SOLVED"
+            if outcome == "SOLVED" and not inp_ok:
+                s["wrong"] += 1
+                why = "confidently wrong"
+            elif not (inp_ok and outcome == "SOLVED"):
+                why = "not solved" if inp_ok else ("wrong capability" if not cap_ok else "wrong inputs")
+        else:
+            s["n_missing"] += 1
+            ok = cap_ok and outcome == "NEEDS_INPUT"
+            s["missing_ok"] += ok
+            if outcome == "SOLVED":
+                s["wrong"] += 1
+                why = "confidently wrong (input left out)"
+            elif not ok:
+                why = "missing input not asked for" if cap_ok else "wrong capability"
+    return s, why
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -114,64 +166,32 @@ def main():
     proc.wait()
 
     stats = collections.OrderedDict()
+    styles = collections.OrderedDict()
     failures = []
     for c, line in zip(cases, replies):
         r = json.loads(line)
-        s = stats.setdefault(c["topic"], collections.Counter())
-        s["n"] += 1
-        cap = r.get("capability")
-        outcome = r.get("outcome")
-        got = (r.get("request") or {}).get("inputs") if cap else None
-        why = None
-        if c["key"] is None:
-            s["off"] += 1
-            ok = not cap
-            s["capability"] += ok
-            s["offread"] += not ok
-            if not ok:
-                why = "off-topic read"
-            if outcome == "SOLVED":
-                s["wrong"] += 1
-        else:
-            keys = {c["key"], *c.get("also_ok", [])}
-            cap_ok = cap in keys
-            s["capability"] += cap_ok
-            if c["outcome"] == "SOLVED":
-                s["n_full"] += 1
-                inp_ok = cap_ok and inputs_match(c["inputs"], got, records[cap])
-                s["inputs"] += inp_ok
-                s["solved"] += cap_ok and outcome == "SOLVED"
-                s["solved_right"] += inp_ok and outcome == "SOLVED"
-                if outcome == "SOLVED" and not inp_ok:
-                    s["wrong"] += 1
-                    why = "confidently wrong"
-                elif not (inp_ok and outcome == "SOLVED"):
-                    why = "not solved" if inp_ok else ("wrong capability" if not cap_ok else "wrong inputs")
-            else:
-                s["n_missing"] += 1
-                ok = cap_ok and outcome == "NEEDS_INPUT"
-                s["missing_ok"] += ok
-                if outcome == "SOLVED":
-                    s["wrong"] += 1
-                    why = "confidently wrong (input left out)"
-                elif not ok:
-                    why = "missing input not asked for" if cap_ok else "wrong capability"
+        counts, why = judge(c, r, records)
+        stats.setdefault(c["topic"], collections.Counter()).update(counts)
+        styles.setdefault(c.get("style") or "-", collections.Counter()).update(counts)
         if why:
             failures.append((why, c, r))
 
     pct = lambda a, b: f"{100.0 * a / b:.1f}%" if b else "-"
-    head = f"{'topic':<32} {'n':>4} {'capab.':>7} {'inputs':>7} {'solved':>7} {'s+inp':>7} {'needs':>7} {'wrong':>6} {'offread':>7}"
-    print(head)
     total = collections.Counter()
     for topic, s in stats.items():
         total.update(s)
-    for topic, s in list(stats.items()) + [("all", total)]:
-        print(f"{topic:<32} {s['n']:>4} {pct(s['capability'], s['n']):>7} {pct(s['inputs'], s['n_full']):>7} "
-              f"{pct(s['solved'], s['n_full']):>7} {pct(s['solved_right'], s['n_full']):>7} "
-              f"{pct(s['missing_ok'], s['n_missing']):>7} {s['wrong']:>6} {s['offread']:>7}")
+    for first, rows in (("topic", list(stats.items()) + [("all", total)]), ("style", list(styles.items()))):
+        if first == "style":
+            print()
+        print(f"{first:<32} {'n':>4} {'capab.':>7} {'inputs':>7} {'solved':>7} {'s+inp':>7} {'needs':>7} {'wrong':>6} "
+              f"{'offread':>7} {'uncread':>7}")
+        for name, s in rows:
+            print(f"{name:<32} {s['n']:>4} {pct(s['capability'], s['n']):>7} {pct(s['inputs'], s['n_full']):>7} "
+                  f"{pct(s['solved'], s['n_full']):>7} {pct(s['solved_right'], s['n_full']):>7} "
+                  f"{pct(s['missing_ok'], s['n_missing']):>7} {s['wrong']:>6} {s['offread']:>7} {s['uncread']:>7}")
     ts = sorted(times)
     print(f"confidently wrong: {total['wrong']} of {total['n']} ({pct(total['wrong'], total['n'])}); "
-          f"off-topic read: {total['offread']} of {total['off']}")
+          f"off-topic read: {total['offread']} of {total['off']}; uncovered read: {total['uncread']} of {total['unc']}")
     print(f"read time per question: median {1000 * ts[len(ts) // 2]:.2f} ms, worst {1000 * ts[-1]:.2f} ms")
     if args.failures or args.only:
         for why, c, r in failures:
