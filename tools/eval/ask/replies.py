@@ -210,7 +210,7 @@ def main():
     t0 = time.monotonic()
     replies = qsets.ask_sets(args.driver, sets, args.jobs, args.timeout)
     n = sum(len(s.cases) for s in sets)
-    print("%d questions in %d sets asked in %.1f s" % (n, len(sets), time.monotonic() - t0), file=sys.stderr)
+    print("%d questions of %d sets asked in %.1f s" % (n, len(sets), time.monotonic() - t0), flush=True)
     return save(args, sets, replies) if args.save else check(args, sets, replies)
 
 
