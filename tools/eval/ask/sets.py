@@ -155,6 +155,7 @@ class _Driver:
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
+        self.proc.stdout.close()
 
 
 def cores():
