@@ -206,6 +206,8 @@ def main():
     args = ap.parse_args()
     if not os.access(args.driver, os.X_OK):
         sys.exit("no driver %s: build first (make build)" % args.driver)
+    if args.check and not os.path.isfile(args.check):
+        sys.exit("no saved replies %s: save them first with --save" % args.check)
     sets = qsets.gather(only=set(args.sets.split(",")) if args.sets else None)
     t0 = time.monotonic()
     replies = qsets.ask_sets(args.driver, sets, args.jobs, args.timeout)
