@@ -1,0 +1,970 @@
+// Answering a question: reading it against every candidate capability,
+// choosing among the readings, and the reply.
+#include "ask/answer/asking.h"
+
+namespace qv {
+
+json::Value answer_question(const Model& model, std::string_view asked) {
+    // 1.-2. Limits and tokens.
+    if (char_count(asked) > kMaxQuestionChars)
+        return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+    const std::string plain = plain_critical_subscripts(asked);
+    const std::string_view question = plain;
+    // A table pasted with its line breaks is read as the lists it holds; a
+    // capability that takes a table reads its rows.
+    const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question);
+    std::vector<QuestionToken> all, by_rows;
+    if (pasted) {
+        all = tokenize_question(pasted->by_columns);
+        by_rows = tokenize_question(pasted->by_rows);
+        if (std::max(all.size(), by_rows.size()) > kMaxQuestionTokens - 1) all.clear(), by_rows.clear();
+    }
+    if (all.empty()) all = tokenize_question(question);
+    if (all.size() > kMaxQuestionTokens - 1) return outcome_record(kInvalidInput, "The question is too long to read.");
+    drop_rounding_instructions(all);
+    drop_rounding_instructions(by_rows);
+    drop_retracted_words(all);
+    drop_retracted_words(by_rows);
+    drop_verb_mean(all);
+    drop_verb_mean(by_rows);
+    drop_item_numbers(all);
+    drop_item_numbers(by_rows);
+    read_correlate_as_correlation(all);
+    read_correlate_as_correlation(by_rows);
+    read_pop_as_population(all);
+    read_pop_as_population(by_rows);
+    read_percentile_short_forms(all);
+    read_percentile_short_forms(by_rows);
+    read_at_least_one_notation(all);
+    read_at_least_one_notation(by_rows);
+    // A documented form may be a formula itself: forms are matched on the
+    // question as written, the reader reads a formula as its summary's name.
+    std::vector<QuestionToken> as_written = all;
+    const bool formula_read = read_written_formulas(all);
+    read_written_formulas(by_rows);
+    const bool z_read = read_deviations_from_the_mean_as_z_score(all);
+    read_deviations_from_the_mean_as_z_score(by_rows);
+    if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
+    const Tokens tokens(all);
+
+    // 3. The shared index and the stripped range.
+    const std::shared_ptr<const SearchIndex> shared = index_for_model(model);
+    const SearchIndex& index = *shared;
+    const TokenRange range = strip_request_words(tokens);
+    const Tokens stripped = token_span(tokens, range);
+
+    // 4.-7. Documented forms first.
+    std::vector<MatchEntry> matches;
+    const std::shared_ptr<const std::vector<DocumentedForm>> forms = forms_for_model(model);
+    const Tokens form_tokens = formula_read || z_read ? Tokens(as_written) : tokens;
+    const Tokens form_stripped = formula_read || z_read ? token_span(form_tokens, strip_request_words(form_tokens)) : stripped;
+    for (const DocumentedForm& f : *forms) {
+        if (f.tokens.size() != form_stripped.size()) continue;
+        if (auto read = match_form(f, form_stripped)) {
+            matches.push_back(MatchEntry{&f, std::move(*read), !tokens_differ(f.tokens, form_stripped)});
+            if (matches.size() >= kMaxFormMatches) break;
+        }
+    }
+    if (!matches.empty()) return answer_form(model, form_tokens, matches);
+
+    // 8.-9. Content words.
+    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));
+    if (scores.empty())
+        return outcome_record(kUnrecognizedFormat,
+                              "No capability of this model matches these words. Search the capabilities or use "
+                              "one of the documented examples.");
+
+    // 10. Formula readings first, with the notes on the wording.
+    FormReadings formula_reads;
+    if (!model.pack.formulas.empty()) formula_reads = read_with_form(model, index, tokens, scores);
+    std::vector<Reading> readings = std::move(formula_reads.readings);
+    const std::vector<std::string>& notes = formula_reads.notes;
+    // 11. Readings of the best candidate procedures.
+    const float threshold = scores.front().score * 0.3f;
+    for (std::size_t i = 0; i < scores.size() && i < kMaxCandidateReadings; ++i) {
+        if (scores[i].score < threshold) break;
+        const SearchDocument& doc = index.documents[scores[i].document];
+        const Procedure* p = find_capability(model.pack.procedures, doc.key);
+        if (!p) continue;
+        Reading r = read_question(model, index, *p, !by_rows.empty() && takes_a_table(*p) ? Tokens(by_rows) : tokens);
+        r.score = scores[i].score + r.own_score;
+        for (const std::string& n : notes)
+            if (n.size() >= 11 && n.starts_with("the wording")) r.doubts.push_back(n);
+        readings.push_back(std::move(r));
+    }
+    read_capability_named_by_the_asked_word(model, index, tokens, scores, readings);
+    read_sibling_named_by_doubt(model, index, tokens, readings);
+    read_frequency_table_of_leftover_values(model, index, tokens, readings);
+    doubt_exponential_of_a_counted_bound(model, tokens, readings);
+    // 12.
+    if (readings.size() >= 2) sort_readings(readings);
+    design_of_the_stated_size_first(readings);
+    lists_labelled_by_input_symbols(model, index, tokens, readings);
+    // A reading that places every stated value and meets no word doubt goes
+    // before a close one above it that leaves values unplaced and does. A
+    // word doubt both readings meet tells neither apart.
+    if (readings.size() >= 2 && readings.front().unread > 0 &&
+        std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                    [](const std::string& d) { return is_word_doubt(d); })) {
+        const std::vector<std::string>& top_doubts = readings.front().doubts;
+        auto own_word_doubt = [&](const std::string& d) {
+            return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+        };
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (r.unread != 0 || r.inputs.empty() || std::any_of(r.doubts.begin(), r.doubts.end(), own_word_doubt))
+                continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    // A reading that needs nothing goes before a close one above it that
+    // needs inputs and leaves more stated values unplaced: the question's
+    // values fit it, not the other.
+    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread >= 2) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (!r.needs.empty() || r.inputs.empty() || r.unread >= readings.front().unread ||
+                std::any_of(r.doubts.begin(), r.doubts.end(), [](const std::string& d) { return is_word_doubt(d); }))
+                continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    // A reading that needs nothing and places every stated value goes before
+    // one above it that needs inputs and leaves values unplaced, within a
+    // wider margin than a near tie, when every word doubt it meets the other
+    // meets as well: its inputs are the question's values, the other's are
+    // not. Not when its own doubt says the question lacks the word that tells
+    // it from the other.
+    if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread > 0) {
+        const std::vector<std::string>& top_doubts = readings.front().doubts;
+        const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
+        const std::string tells_top = top_p ? "which tells this capability from " + top_p->name : std::string("\x01");
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.5f < readings.front().score) break;
+            if (!r.needs.empty() || r.unread != 0 || r.inputs.empty()) continue;
+            if (std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) { return d.ends_with(tells_top); }))
+                continue;
+            // When the other meets a word doubt of its own as well ("the asked 'proprotion'", a
+            // misspelling), the words tell neither apart and the values decide.
+            const bool top_own_word_doubt = std::any_of(top_doubts.begin(), top_doubts.end(), [&](const std::string& d) {
+                return is_word_doubt(d) && std::find(r.doubts.begin(), r.doubts.end(), d) == r.doubts.end();
+            });
+            if (!top_own_word_doubt && std::any_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+                    return is_word_doubt(d) && std::find(top_doubts.begin(), top_doubts.end(), d) == top_doubts.end();
+                }))
+                continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    // A reading without any doubt goes before a close one above it whose word
+    // doubt says the question asks about something that one does not name
+    // ("a two-sample z-test for proportions" beside the power of a
+    // two-sample z-test), when it leaves no more values unplaced.
+    if (readings.size() >= 2 && std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
+                                            [](const std::string& d) { return is_word_doubt(d); })) {
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < readings.front().score) break;
+            if (!r.doubts.empty() || !r.target || r.unread > readings.front().unread) continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    // A reading whose doubt says the question lacks the word that tells it
+    // from a close reading goes after that reading, when the other places
+    // the same inputs and meets only doubts it meets as well: the missing
+    // word was the only thing between them.
+    auto input_symbols = [](const Reading& r) {
+        std::vector<std::string> out;
+        for (const NamedInput& in : r.inputs) out.push_back(in.symbol);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    if (readings.size() >= 2) {
+        const Reading& top = readings.front();
+        const std::vector<std::string> top_inputs = input_symbols(top);
+        for (std::size_t i = 1; i < readings.size(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 1.25f < top.score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || r.unread > top.unread || r.needs.size() > top.needs.size() ||
+                r.doubts.size() >= top.doubts.size() || input_symbols(r) != top_inputs)
+                continue;
+            const std::string tells = "which tells this capability from " + p->name;
+            const bool named = std::any_of(top.doubts.begin(), top.doubts.end(),
+                                           [&](const std::string& d) { return d.ends_with(tells); });
+            const bool within = doubts_within(r, top);
+            if (!named || !within) continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    // A reading that names the asked result goes before one above it that
+    // names none and does not know the asked word, when that word is a word
+    // of its own name ("the critical F value" in a question about an ANOVA,
+    // "which critical t" for a t-test): what the question asks for tells the
+    // capability better than the words of its setting.
+    if (readings.size() >= 2 && !readings.front().target) {
+        const Reading& top = readings.front();
+        const std::vector<std::string> unknown = unknown_asked_words(top);
+        for (std::size_t i = 1; i < readings.size() && !unknown.empty(); ++i) {
+            const Reading& r = readings[i];
+            if (r.score * 2.0f < top.score) break;
+            const Procedure* p = find_capability(model.pack.procedures, r.key);
+            if (!p || !r.target || r.unread > top.unread) continue;
+            const WordSet own = distinctive_word_set(p->name);
+            if (std::none_of(unknown.begin(), unknown.end(), [&](const std::string& w) { return own.contains(w); }))
+                continue;
+            move_to_front(readings, i);
+            break;
+        }
+    }
+    reading_taking_many_values_before_one_taking_few(readings);
+    reading_of_a_named_keyword_first(model, tokens, readings);
+    reading_of_the_asked_rank_first(readings);
+    complete_reading_before_one_naming_nothing(readings);
+    poisson_before_untimed_exponential(model, tokens, readings);
+    normal_before_unnamed_exponential(model, tokens, readings);
+    critical_value_of_the_named_letter(tokens, readings);
+    sibling_without_doubt_before_named_one(model, readings);
+    undoubted_reading_first_without_values(readings);
+    table_of_values_before_untold_binomial(model, tokens, readings);
+    binomial_before_poisson_of_a_chance(model, tokens, readings);
+    geometric_before_negative_binomial_of_a_first(model, index, tokens, readings);
+    known_sigma_for_a_population_deviation(model, tokens, readings);
+    sample_deviation_when_sigma_unknown(model, tokens, readings);
+    reading_needing_fewer_of_the_same_first(readings);
+    reading_without_a_count_for_a_chance_first(model, readings);
+    // 13. Negation.
+    // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
+    // A negation the capability's own keywords say ("without replacement",
+    // "no fewer than", "two-way ANOVA with no replication") is read by it.
+    auto keyword_negates = [&](const Reading& r, std::size_t i) {
+        if (i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> parts = split_at(tokens[i + 1].lower, '-');
+        if (parts.empty() || parts.front().empty()) return false;
+        const std::string next = normalize_word(without_apostrophes(parts.front()));
+        // "not more than" says what "no more than" says: before "more",
+        // "fewer", "less" or "greater" the two negations are one bound.
+        static const WordSet* comparatives =
+            normalized_set(std::array<std::string_view, 4>{"more", "fewer", "less", "greater"});
+        const bool bound = comparatives->contains(next) && (tokens[i].lower == "no" || tokens[i].lower == "not");
+        auto downward = [](const std::string& w) { return w == normalize_word("fewer") || w == normalize_word("less"); };
+        for (const std::string& k : p->keywords) {
+            const std::vector<std::string> words = phrase_words(k);
+            for (std::size_t j = 0; j + 1 < words.size(); ++j) {
+                if (!is_negation(words[j])) continue;
+                const std::string kn = normalize_word(words[j + 1]);
+                if (kn == next) return true;
+                // "without replacment": a long keyword word misspelt by an edit or two.
+                if (kn.size() >= 7 && next.size() >= 6 &&
+                    bounded_edit_distance(std::u32string(kn.begin(), kn.end()), std::u32string(next.begin(), next.end()), 2) <= 2)
+                    return true;
+                if (bound && (words[j] == "no" || words[j] == "not") && comparatives->contains(kn) &&
+                    downward(kn) == downward(next))
+                    return true;
+            }
+        }
+        return false;
+    };
+    // "no music (12, 14, 11)", "Without: 245, 260, 238": "no", "not" or
+    // "without" at most two words before a bracket or colon and a list of
+    // numbers is the name of that group of values; "without" names it
+    // wherever the question writes it ("measured without and with").
+    auto label_at = [&](std::size_t i) {
+        const std::string& w = tokens[i].lower;
+        if (w != "no" && w != "not" && w != "without") return false;
+        // Inside a run of numbers ("4, 5, not 7, 8, 9") it is no label.
+        auto number = [&](std::size_t k) { return tokens[k].kind == QuestionTokenKind::Number || tokens[k].kind == QuestionTokenKind::List; };
+        if (i >= 1 && (number(i - 1) || (i >= 2 && tokens[i - 1].text == "," && number(i - 2)))) return false;
+        std::size_t j = i + 1;
+        for (std::size_t words = 0; j < tokens.size() && is_word(tokens[j]) && words < 2; ++words) ++j;
+        if (j < tokens.size() && tokens[j].kind == QuestionTokenKind::List) return true;
+        if (j >= tokens.size() || (tokens[j].text != ":" && tokens[j].text != "(")) return false;
+        ++j;
+        for (std::size_t k = 0; k < 3; ++k, j += 2) {
+            if (j >= tokens.size() || tokens[j].kind != QuestionTokenKind::Number) return false;
+            if (k < 2 && (j + 1 >= tokens.size() || tokens[j + 1].text != ",")) return false;
+        }
+        return true;
+    };
+    // Negations that say what a question of this kind says anyway: "or not"
+    // closing a "whether" ("equal or not"), the wording of a stated
+    // alternative ("H1: not all equal"), and data "not normal" for a rank test.
+    auto said_as_usual = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w == "not" && i > 0 && tokens[i - 1].lower == "or" &&
+            (i + 1 >= tokens.size() || (tokens[i + 1].kind == QuestionTokenKind::Symbol && tokens[i + 1].text != "(")))
+            return true;
+        for (std::size_t k = i; k > 0 && i - k < 4; --k) {
+            const QuestionToken& t = tokens[k - 1];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?")) break;
+            if (is_word(t) && (t.lower == "h1" || t.lower == "ha" || t.lower == "h₁")) return true;
+        }
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->topic.find("nonparametric") == std::string::npos) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
+            if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        // "I don't want to assume normality": the assumption, a few words on in the clause.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5; ++k) {
+            if (!is_word(tokens[k])) break;
+            if (tokens[k].lower.starts_with("assum") && k + 1 < tokens.size() && is_word(tokens[k + 1]) &&
+                tokens[k + 1].lower.starts_with("normal"))
+                return true;
+        }
+        return false;
+    };
+    // "tree no. 3", "No. 12": "no" with its point before a number is the
+    // abbreviation of "number", not a negation.
+    auto abbreviates_number = [&](std::size_t i) {
+        if (tokens[i].lower != "no" || i + 2 >= tokens.size() || tokens[i + 1].text != "." ||
+            tokens[i + 1].space_before)
+            return false;
+        // "contract no. SC-2231", "no. B12": a code of capitals or with digits is numbered too.
+        const QuestionToken& code = tokens[i + 2];
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+        return code.kind == QuestionTokenKind::Number ||
+               (is_word(code) && (std::any_of(code.text.begin(), code.text.end(), digit) ||
+                                  (code.text.size() >= 2 && std::all_of(code.text.begin(), code.text.end(), capital))));
+    };
+    // "the routes don't all run the same delay", "the variances look not
+    // equal": for a test, a negated sameness is the difference it tests for.
+    auto negates_sameness = [&](const Reading& r, std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || std::none_of(p->outputs.begin(), p->outputs.end(),
+                               [](const ProcedureOutput& o) { return o.symbol == "p_value"; }))
+            return false;
+        // Unequal variances choose a method; a reading that chose otherwise does not read them.
+        for (std::size_t k = i >= 4 ? i - 4 : 0; k < tokens.size() && k <= i + 5; ++k)
+            if (is_word(tokens[k]) && (tokens[k].lower.starts_with("varian") || tokens[k].lower.starts_with("spread") ||
+                                       tokens[k].lower.starts_with("deviation") || tokens[k].lower == "sds"))
+                return false;
+        static constexpr std::string_view kSame[] = {"equal", "equally", "same", "identical", "alike", "evenly"};
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
+            if (std::find(std::begin(kSame), std::end(kSame), tokens[k].lower) != std::end(kSame)) return true;
+        return false;
+    };
+    // Two groups' counts or summaries (x1 ... x2): "without" the first
+    // group's thing names the second.
+    auto two_groups_without = [&](const Reading& r, std::size_t i) {
+        bool first = false, second = false, one_sided = false;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol.ends_with("1")) first = true;
+            if (in.symbol.ends_with("2")) second = true;
+            const json::Value v = input_value_to_json(in.value);
+            if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
+        }
+        return first && second && without_names_later_group(tokens, i, one_sided);
+    };
+    // "patients with the block had ...; patients without it had ...", "with
+    // and without eco mode": beside two lists, "without" names the other group.
+    auto names_the_group_without = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "without") return false;
+        std::size_t lists = 0;
+        for (const NamedInput& in : r.inputs)
+            if (input_value_to_json(in.value).is_array()) ++lists;
+        if (lists < 2) return two_groups_without(r, i);
+        if (i >= 2 && tokens[i - 1].lower == "and" && tokens[i - 2].lower == "with") return true;
+        const bool with_before = std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                                             [](const QuestionToken& t) { return t.lower == "with"; });
+        return with_before && i + 1 < tokens.size() &&
+               (tokens[i + 1].lower == "it" || tokens[i + 1].lower == "them" ||
+                tokens[i + 1].kind == QuestionTokenKind::Number || tokens[i + 1].kind == QuestionTokenKind::List);
+    };
+    // "drivers who fitted one (93 of 1,260) and drivers who did not (148 of
+    // 1,305)": a negation that ends its clause at once names the group that
+    // lacks what the other was said to have, beside two groups' values.
+    auto names_the_group_who_did_not = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w == "not") {
+            if (i == 0 || !is_one_of({"did", "do", "does", "were", "was", "are", "is", "had", "have", "has"}, tokens[i - 1].lower))
+                return false;
+        } else if (!is_one_of({"didnt", "dont", "doesnt", "werent", "wasnt", "arent", "isnt", "hadnt", "havent", "hasnt"}, w)) {
+            return false;
+        }
+        if (i + 1 < tokens.size()) {
+            const QuestionToken& next = tokens[i + 1];
+            if (!(next.kind == QuestionTokenKind::Number || is_one_of({"(", ",", ";", ":", ".", ")"}, next.text)))
+                return false;
+        }
+        bool first = false, second = false, one_sided = false;
+        std::size_t lists = 0;
+        for (const NamedInput& in : r.inputs) {
+            if (in.symbol.ends_with("1")) first = true;
+            if (in.symbol.ends_with("2")) second = true;
+            const json::Value v = input_value_to_json(in.value);
+            if (v.is_array()) ++lists;
+            if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
+        }
+        if (!((first && second) || lists >= 2)) return false;
+        if (!one_sided) return true;
+        // A side is read as said of the first group. Only when the asked
+        // group ("lower for the telematics group") is named by a word of the
+        // first group's clause alone; "for those who skipped it" is not clear.
+        std::size_t f = tokens.size();
+        for (std::size_t k = tokens.size(); k-- > i + 1;)
+            if (tokens[k].lower == "for") { f = k; break; }
+        if (f == tokens.size()) return false;
+        bool named = false;
+        for (std::size_t k = f + 1; k < tokens.size(); ++k) {
+            const std::string& a = tokens[k].lower;
+            if (!is_word(tokens[k])) continue;
+            if (is_one_of({"who", "that", "which", "without", "not", "no", "non", "other", "second"}, a)) return false;
+            if (char_count(a) < 4 || is_stop_word(a)) continue;
+            bool before = false, between = false;
+            for (std::size_t m = 0; m < f; ++m)
+                if (tokens[m].lower == a) (m < i ? before : between) = true;
+            if (before && !between) named = true;
+        }
+        return named;
+    };
+    // "9% of passengers do not turn up ... at most 8 do not turn up": an
+    // event said negated, the same way each time, is that event.
+    auto negated_event_said_again = [&](std::size_t i) {
+        if (tokens[i].lower != "not" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+            if (k != i && tokens[k].lower == "not" && tokens[k + 1].lower == tokens[i + 1].lower) return true;
+        return false;
+    };
+    // ", not range based", "rather than a t-test": the words after a contrast
+    // name another capability's method and none of this one's, so the user
+    // turns away from that method, which this reading already does.
+    std::vector<std::vector<std::string>> method_words;  // filled on the first contrast, kept for every reading
+    auto contrasts_other_method = [&](const Reading& r, std::size_t i) {
+        if (!opens_contrast(tokens, i)) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        auto words_of = [](const Procedure& q) {
+            std::vector<std::string> out;
+            auto add = [&](std::string_view text) {
+                for (const QuestionToken& t : tokenize_question(lower_text(text)))
+                    if (is_word(t) && char_count(t.lower) >= 2) out.push_back(normalize_word(t.lower));
+            };
+            add(q.name);
+            // A keyword of one word only: "nonparametric ANOVA" does not make "ANOVA" its own.
+            for (const std::string& k : q.keywords)
+                if (k.find(' ') == std::string::npos) add(k);
+            return out;
+        };
+        if (method_words.empty())
+            for (const Procedure& q : model.pack.procedures) method_words.push_back(words_of(q));
+        const std::vector<std::string>& own = method_words[static_cast<std::size_t>(p - model.pack.procedures.data())];
+        bool other = false;
+        std::size_t j = i + 1;
+        if (j < tokens.size() && (tokens[j].lower == "than" || tokens[j].lower == "of")) ++j;
+        for (std::size_t seen = 0; j < tokens.size() && seen < 3 && is_word(tokens[j]); ++j) {
+            const std::string w = normalize_word(tokens[j].lower);
+            if (w == "a" || w == "an" || w == "the") continue;
+            ++seen;
+            if (std::find(own.begin(), own.end(), w) != own.end()) return false;
+            if (!other)
+                for (std::size_t k = 0; k < model.pack.procedures.size(); ++k) {
+                    if (model.pack.procedures[k].key == p->key) continue;
+                    const std::vector<std::string>& ws = method_words[k];
+                    if (std::find(ws.begin(), ws.end(), w) != ws.end()) { other = true; break; }
+                }
+        }
+        return other;
+    };
+    // "the data aren't normal so use Spearman": like a nonparametric test, any
+    // rank method is what data not normal call for.
+    auto rank_method_not_normal = [&](const Reading& r, std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        bool rank = lower_text(p->name).find("rank") != std::string::npos;
+        for (const std::string& k : p->keywords)
+            if (lower_text(k).find("rank") != std::string::npos) rank = true;
+        if (!rank) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
+            if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
+        return false;
+    };
+    std::vector<std::string> list_labels;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
+    auto labels_a_list = [&](std::size_t i) {
+        if (tokens[i].lower != "without") return label_at(i);
+        return std::find(list_labels.begin(), list_labels.end(), tokens[i].lower) != list_labels.end();
+    };
+    // "SPSS isn't available. ...", "a p-value isn't enough and ...": outside
+    // the request, a negation whose words to the clause's end hold no number
+    // and none of the words that name a capability, its topic, inputs or
+    // results (nor a misspelling of one) turns no word of any reading around.
+    // In the request it may set a condition on what is asked ("lasts 1000
+    // hours with no lubrication").
+    const auto request_span = question_verb_span(tokens);
+    auto negates_unknown_words = [&](std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        if (i >= request_span.first && i < request_span.second) return false;
+        const std::vector<std::string>& named = index.naming_words;
+        std::size_t seen = 0;
+        for (std::size_t j = i + 1; j < tokens.size() && seen < 3; ++j) {
+            const QuestionToken& t = tokens[j];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "," || t.text == "." || t.text == ";" ||
+                                                        t.text == "?" || t.text == "!"))
+                break;
+            // "isn't enough and I need ...": a conjunction opens the next clause.
+            if (is_word(t) && (t.lower == "and" || t.lower == "but" || t.lower == "so" || t.lower == "because"))
+                break;
+            if (!is_word(t)) return false;
+            for (const std::string& part : split_at(without_apostrophes(t.lower), '-')) {
+                const std::string n = normalize_word(part);
+                if (n.empty() || is_stop_word(n)) continue;
+                if (is_negation(n) || std::binary_search(named.begin(), named.end(), n)) return false;
+                const std::vector<WordMatch> near = expand_word(named, n, false);
+                if (std::any_of(near.begin(), near.end(), [](const WordMatch& m) { return m.weight >= kTwoEditsWeight; }))
+                    return false;
+                ++seen;
+            }
+        }
+        return seen > 0;
+    };
+    // "My colleague says the residuals show no autocorrelation.", "It looks
+    // monotonic but not linear.": outside the request, in a sentence that
+    // states no value, a negation within a claim or an impression someone
+    // reports is what the data are asked to weigh; it turns nothing round.
+    auto negates_within_a_claim = [&](std::size_t i) {
+        if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
+        if (i >= request_span.first && i < request_span.second) return false;
+        auto boundary = [&](std::size_t k) {
+            const std::string& t = tokens[k].text;
+            return t == "." || t == "?" || t == "!" || t == ";";
+        };
+        std::size_t from = i;
+        while (from > 0 && !boundary(from - 1)) --from;
+        std::size_t to = i;
+        while (to < tokens.size() && !boundary(to)) ++to;
+        if (request_span.first < to && request_span.second > from) return false;
+        static constexpr std::string_view kClaim[] = {
+            "say",   "says",     "said",  "reckon",  "reckons", "claim",  "claims", "claimed", "think", "thinks",
+            "thought", "believe", "believes", "suggest", "suggests", "show", "looks", "seems",   "argue", "argues",
+            "insist", "insists"};
+        bool claim = false;
+        for (std::size_t k = from; k < to; ++k) {
+            if (tokens[k].kind == QuestionTokenKind::Number || tokens[k].kind == QuestionTokenKind::List) return false;
+            if (k < i && is_word(tokens[k]) &&
+                std::find(std::begin(kClaim), std::end(kClaim), tokens[k].lower) != std::end(kClaim))
+                claim = true;
+        }
+        return claim;
+    };
+    // "the null hypothesis of no association", "H0: no difference": a null
+    // hypothesis says "no effect" by its definition.
+    auto states_the_null = [&](std::size_t i) {
+        for (std::size_t k = i; k > 0 && i - k < 4; --k) {
+            const QuestionToken& t = tokens[k - 1];
+            if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?")) break;
+            if (is_word(t) && (t.lower == "null" || t.lower == "h0" || t.lower == "ho" || t.lower == "h₀")) return true;
+        }
+        return false;
+    };
+    // "the coating makes no difference", "the drug has no effect": a claim of
+    // the null, which the test weighs; it turns nothing round. A question put
+    // with the negation ("is there no association?") is still doubted.
+    auto says_the_null_in_words = [&](std::size_t i) {
+        if (tokens[i].lower != "no" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
+        static constexpr std::string_view kNull[] = {"difference", "association", "effect", "relationship", "change"};
+        if (std::find(std::begin(kNull), std::end(kNull), tokens[i + 1].lower) == std::end(kNull)) return false;
+        static constexpr std::string_view kSay[] = {"made", "makes", "make", "has", "have", "had", "shows", "show"};
+        return i > 0 && is_word(tokens[i - 1]) &&
+               std::find(std::begin(kSay), std::end(kSay), without_apostrophes(tokens[i - 1].lower)) != std::end(kSay);
+    };
+    // "a confidence interval, not just r", "not only the mean": what follows
+    // is wanted besides, nothing is taken away.
+    auto adds_not_removes = [&](std::size_t i) {
+        return tokens[i].lower == "not" && i + 1 < tokens.size() &&
+               (tokens[i + 1].lower == "just" || tokens[i + 1].lower == "only" || tokens[i + 1].lower == "merely");
+    };
+    // "a yes/no question", "answer yes or no": the two answers of a question
+    // put to people, which a share counts; nothing is negated.
+    auto answers_yes_or_no = [&](std::size_t i) {
+        const std::string& w = tokens[i].lower;
+        if (w == "yes-no" || w == "yes/no") return true;
+        return w == "no" && i >= 2 && (tokens[i - 1].text == "/" || tokens[i - 1].lower == "or") &&
+               tokens[i - 2].lower == "yes";
+    };
+    // "with no prior estimate", "without a preliminary guess": no earlier value
+    // is known, so an optional input with a default that the reading left
+    // out takes its default, as the user means.
+    auto no_prior_value = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "no" && tokens[i].lower != "without") return false;
+        static constexpr std::string_view kPrior[] = {"prior", "previous", "preliminary", "earlier", "pilot", "planning"};
+        bool prior = false;
+        for (std::size_t j = i + 1; j < tokens.size() && j <= i + 2 && is_word(tokens[j]); ++j)
+            if (std::find(std::begin(kPrior), std::end(kPrior), tokens[j].lower) != std::end(kPrior)) prior = true;
+        if (!prior) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        return std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            return !in.required && in.default_value && in.type != "choice" &&
+                   std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
+        });
+    };
+    // "the population sigma is not known": a reading that takes no known sigma
+    // reads the negation as the unknown sigma it says.
+    auto negates_known_spread = [&](const Reading& r, std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (!(w == "not" || w == "isnt" || w == "arent") || i + 1 >= tokens.size() || tokens[i + 1].lower != "known")
+            return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || lower_text(p->name).find("sigma known") != std::string::npos) return false;
+        return says_sigma_unknown(tokens);
+    };
+    // "don't assume equal variances": the reading took the negated choice's
+    // other value, so the negation is read.
+    std::map<const Procedure*, std::vector<NegatedChoice>> negated_by;  // each capability's, read once
+    auto turns_a_choice = [&](const Reading& r, std::size_t i) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        auto it = negated_by.find(p);
+        if (it == negated_by.end()) it = negated_by.emplace(p, negated_choices(*p, tokens)).first;
+        for (const NegatedChoice& n : it->second)
+            if (n.negation == i && std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) {
+                    return v.symbol == n.input->symbol && v.value.is_text() && v.value.as_text() == n.input->choices[1 - n.choice];
+                }))
+                return true;
+        return false;
+    };
+    // "columns: infected, not infected", "smoker / no smoker", "(yes, no) =
+    // 9": beside a table of counts a negation names the other category of a
+    // pair, whose plain word the question also writes; it turns nothing round.
+    auto names_the_other_category = [&](const Reading& r, std::size_t i) {
+        const bool table = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            return v.is_array() && v.size() > 0 && v.at(0).is_array();
+        });
+        if (!table) return false;
+        const std::string w = without_apostrophes(tokens[i].lower);
+        auto plain_elsewhere = [&](const std::string& word) {
+            for (std::size_t k = 0; k < tokens.size(); ++k) {
+                if (k == i + 1 || !is_word(tokens[k]) || tokens[k].lower != word) continue;
+                if (k > 0 && is_word(tokens[k - 1]) && is_negation(without_apostrophes(tokens[k - 1].lower))) continue;
+                return true;
+            }
+            return false;
+        };
+        if (w == "no") {
+            auto mark = [&](std::size_t k) {
+                return k < tokens.size() && (tokens[k].text == "/" || tokens[k].text == "," || tokens[k].text == "(" ||
+                                             tokens[k].text == ")");
+            };
+            // "spray/no spray" with no "yes": the word after it may still name the pair.
+            if (((i > 0 && mark(i - 1)) || mark(i + 1)) && plain_elsewhere("yes")) return true;
+        }
+        if ((w == "not" || w == "no") && i + 1 < tokens.size() && is_word(tokens[i + 1]) &&
+            !is_stop_word(tokens[i + 1].lower))
+            return plain_elsewhere(tokens[i + 1].lower);
+        // "13 of the 15 plots not using it" beside "6 of the 12 plots using the
+        // spray": the same words without the negation name the other group.
+        if (w == "not" && i > 0 && i + 1 < tokens.size() && is_word(tokens[i - 1]) && is_word(tokens[i + 1]))
+            for (std::size_t k = 1; k + 1 < i; ++k)
+                if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == tokens[i + 1].lower) return true;
+        return false;
+    };
+    // "a trimmed mean, so the bad day doesn't drag it up", "an average that
+    // isn't pulled by the extremes": beside a measure that resists extremes,
+    // a negated pull in a clause of purpose says why it is asked; "don't
+    // count the last value" (no purpose) still drops a value.
+    auto extremes_kept_out = [&](const Reading& r, std::size_t i) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::string name = lower_text(p->name);
+        bool robust = name.find("trimmed") != std::string::npos || name.find("median") != std::string::npos;
+        for (const std::string& k : p->keywords)
+            if (lower_text(k).find("robust") != std::string::npos) robust = true;
+        if (!robust) return false;
+        auto ends = [&](std::size_t k) {
+            const std::string& t = tokens[k].text;
+            return t == "." || t == "?" || t == "!" || t == ";" || t == ":";
+        };
+        bool purpose = false;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 10 && !ends(k - 1); --k, ++steps)
+            if (is_word(tokens[k - 1]) && (tokens[k - 1].lower == "so" || tokens[k - 1].lower == "that" ||
+                                           tokens[k - 1].lower == "which"))
+                purpose = true;
+        if (!purpose) return false;
+        static constexpr std::string_view kPull[] = {"drag", "drags", "dragged", "skew", "skews", "skewed", "distort",
+                                                     "distorts", "distorted", "pull", "pulls", "pulled", "affect",
+                                                     "affects", "affected", "sway", "swayed", "inflate", "inflated",
+                                                     "count", "matter", "dominate", "influence", "influenced", "bias",
+                                                     "biased", "throw", "spoil", "ruin", "wreck", "mess"};
+        // "so I don't want those to skew things": the pull may come after a wish.
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
+            if (is_word(tokens[k]) &&
+                std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
+                return true;
+        return false;
+    };
+    // "9 bulbs burnt out at ..., except that the ones at 610 and 900 were
+    // taken out still working (censored)": beside follow-up events read,
+    // "except" names the censored times.
+    auto except_censored = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "except") return false;
+        const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            const json::Value v = input_value_to_json(in.value);
+            if (!v.is_array() || v.size() < 3) return false;
+            bool zero = false;
+            for (std::size_t k = 0; k < v.size(); ++k) {
+                const json::Value& e = v.at(k);
+                if (!e.is_number()) return false;
+                const double x = e.if_number()->to_double();
+                if (x != 0 && x != 1) return false;
+                zero = zero || x == 0;
+            }
+            return zero;
+        });
+        if (!statuses) return false;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 16; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") return false;
+            if (tokens[k].lower.starts_with("censor") || tokens[k].lower == "still") return true;
+        }
+        return false;
+    };
+    // "give me the geometric mean instead?": "instead" closing a clause just
+    // after this capability's own name says it is the method chosen.
+    auto chosen_instead = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "instead" || i == 0) return false;
+        if (i + 1 < tokens.size() && !(tokens[i + 1].text == "?" || tokens[i + 1].text == "." ||
+                                       tokens[i + 1].text == "!" || tokens[i + 1].lower == "please"))
+            return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> own = phrase_words(lower_text(p->name));
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 3 && is_word(tokens[k - 1]); --k, ++steps)
+            if (tokens[k - 1].lower.size() >= 4 &&
+                std::find(own.begin(), own.end(), tokens[k - 1].lower) != own.end())
+                return true;
+        return false;
+    };
+    // "I'd rather use the exact Mann-Whitney test", "I'd rather use a
+    // rank-based test": a preference for this capability's own method (a word
+    // of its name, or ranks for a rank method), with no "than" after it.
+    auto prefers_own_method = [&](const Reading& r, std::size_t i) {
+        if (tokens[i].lower != "rather" || i == 0) return false;
+        if (!is_one_of({"i'd", "id", "would", "we'd", "wed", "d"}, lower_word_at(tokens, i - 1))) return false;
+        if (!is_one_of({"use", "do", "run", "have", "try", "go"}, lower_word_at(tokens, i + 1))) return false;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return false;
+        const std::vector<std::string> own = phrase_words(lower_text(p->name));
+        bool rank = lower_text(p->name).find("rank") != std::string::npos;
+        for (const std::string& k : p->keywords) rank = rank || lower_text(k).find("rank") != std::string::npos;
+        bool named = false;
+        for (std::size_t k = i + 2; k < tokens.size() && k <= i + 8; ++k) {
+            const std::string& t = tokens[k].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") break;
+            if (tokens[k].lower == "than") return false;
+            for (const std::string& part : split_at(tokens[k].lower, '-')) {
+                if (part.size() >= 4 && std::find(own.begin(), own.end(), part) != own.end()) named = true;
+                if (rank && part == "rank") named = true;
+            }
+            if (std::find(own.begin(), own.end(), tokens[k].lower) != own.end() && tokens[k].lower.size() >= 4) named = true;
+        }
+        return named;
+    };
+    // "a 3% chance that someone asks for a meal that was never ordered": a
+    // negation in a clause that describes a thing, after a chance is stated in
+    // the same sentence, says what the thing is and turns no event round.
+    auto describes_a_thing = [&](std::size_t i) {
+        const std::string w = without_apostrophes(tokens[i].lower);
+        if (w != "not" && w != "never") return false;
+        std::size_t k = i;
+        for (std::size_t steps = 0; k > 0 && steps < 2 &&
+                                    is_one_of({"was", "were", "is", "are", "had", "has", "have", "been", "be", "did"},
+                                              lower_word_at(tokens, k - 1));
+             ++steps)
+            --k;
+        if (k == i || k < 2 || !is_one_of({"that", "which", "who"}, lower_word_at(tokens, k - 1))) return false;
+        const std::string_view noun = lower_word_at(tokens, k - 2);
+        if (noun.size() < 3 || is_stop_word(std::string(noun)) ||
+            is_one_of({"chance", "chances", "probability", "odds", "likelihood", "risk", "likely", "sure", "fact"}, noun))
+            return false;
+        for (std::size_t b = k - 2; b-- > 0;) {
+            const std::string& t = tokens[b].text;
+            if (t == "." || t == "?" || t == "!" || t == ";") return false;
+            if (is_one_of({"chance", "probability", "odds", "likelihood"}, lower_word_at(tokens, b))) return true;
+        }
+        return false;
+    };
+    for (Reading& r : readings) {
+        bool said = false;
+        for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
+            if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
+            if (names_the_other_category(r, i)) continue;
+            if (extremes_kept_out(r, i) || chosen_instead(r, i) || describes_a_thing(i) || except_censored(r, i)) continue;
+            if (prefers_own_method(r, i)) continue;
+            if (joined_negation_names_a_thing(tokens[i].lower) || names_a_cell_of_paired_answers(tokens, r, i)) continue;
+            if (keyword_negates(r, i) || labels_a_list(i) || said_as_usual(r, i) || abbreviates_number(i)) continue;
+            if (negates_sameness(r, i) || names_the_group_without(r, i) || negated_event_said_again(i)) continue;
+            if (names_the_group_who_did_not(r, i)) continue;
+            if (negates_unknown_words(i) || states_the_null(i) || adds_not_removes(i) || no_prior_value(r, i)) continue;
+            if (answers_yes_or_no(i) || says_no_as_an_answer(tokens, i) || sets_aside_naive_working(tokens, i)) continue;
+            if (says_the_null_in_words(i) || negates_within_a_claim(i)) continue;
+            if (contrasts_other_method(r, i) || rank_method_not_normal(r, i)) continue;
+            if (turns_a_choice(r, i)) continue;
+            if (negates_known_spread(r, i)) continue;
+            if (const Procedure* p = find_capability(model.pack.procedures, r.key); p && (negates_own_event(*p, tokens, i) || says_none_of_counted_events(*p, tokens, i) ||
+                      negates_putting_back(*p, tokens, i) || restates_success_on_trial(*p, tokens, i) ||
+                      asks_robust_figure(*p, tokens, i) || without_describes_counted_event(*p, tokens, i) ||
+                      still_before_the_event(*p, tokens, i)))
+                continue;
+            for (const std::string& part : split_at(tokens[i].lower, '-')) {
+                const std::string w = without_apostrophes(part);
+                if (part.empty() || !is_negation(w)) continue;
+                r.doubts.push_back("the word '" + w + "' changes the meaning in a way this reader does not read");
+                said = true;
+                break;
+            }
+        }
+    }
+    if (names_an_event_and_its_failure(tokens))
+        for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
+    settle_negated_equal_variances(model, tokens, readings);
+    doubt_the_other_tail(model, tokens, readings);
+    doubt_counts_for_an_exponential_time(model, tokens, readings);
+    doubt_another_family_beside_a_named_normal(model, tokens, readings);
+    doubt_binomial_of_an_ordinal_success(model, tokens, readings);
+    doubt_z_test_when_a_t_test_is_named(model, tokens, readings);
+    doubt_one_value_for_an_average(model, tokens, readings);
+    doubt_deviation_for_distances_measured(model, tokens, readings);
+    doubt_sampling_without_replacement_when_put_back(model, tokens, readings);
+    doubt_poisson_for_a_part_of_a_count(model, tokens, readings);
+    settle_paired_answers_asked_as_change(model, tokens, readings);
+    settle_population_or_sample(model, tokens, readings);
+    complete_reading_of_the_asked_result_first(tokens, readings);
+    doubtless_reading_of_the_asked_result_first(model, tokens, readings);
+    summaries_before_raw_data_readings(model, tokens, readings);
+    one_list_before_an_unstated_second(model, readings);
+    critical_value_before_its_test(model, tokens, readings);
+    doubt_complete_readings_beside_a_named_one(model, tokens, readings);
+    // 14.
+    if (!model.pack.formulas.empty()) {
+        const bool complete_formula = std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+            return r.complete() && find_capability(model.pack.formulas, r.key);
+        });
+        if (complete_formula) keep_formula_readings(readings, model.pack.formulas);
+    }
+    // 15.
+    if (trace_on()) trace(readings);
+
+    // 16.
+    if (readings.empty()) {
+        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question" +
+                                                          (notes.empty() ? std::string() : " (" + join_keys(notes, "; ") + ")") +
+                                                          ". Search the capabilities, or use a documented example.");
+        std::vector<std::string> keys;
+        for (std::size_t i = 0; i < scores.size() && i < 4; ++i) keys.push_back(index.documents[scores[i].document].key);
+        rec.set("alternatives", alternatives_list(model, keys));
+        return rec;
+    }
+    if (reads_nothing(model, index, asked, tokens, readings)) {
+        json::Value rec = outcome_record(kOutOfScope, "No capability of this model reads this question. Search the "
+                                                      "capabilities, or use a documented example.");
+        rec.set("alternatives", alternatives_list(model, found_by_rare_words(model, index, scores, stripped)));
+        return rec;
+    }
+    return choose_reading(model, readings);
+}
+
+json::Value choose_reading(const Model& model, const std::vector<Reading>& readings) {
+    if (readings.empty()) return outcome_record(kOutOfScope, "No capability of this model reads this question.");
+    // 17.
+    std::vector<std::size_t> complete;
+    for (std::size_t i = 0; i < readings.size(); ++i)
+        if (readings[i].complete()) complete.push_back(i);
+    const Reading& top = readings.front();
+    if (complete.empty()) {
+        std::vector<std::string> keys;
+        for (std::size_t i = 1; i < readings.size(); ++i)
+            if (readings[i].key != top.key) keys.push_back(readings[i].key);
+        return answer_record(model, top, "reader", alternatives_list(model, keys));
+    }
+    // 18.
+    const Reading& best = readings[complete.front()];
+    std::vector<Reading> later;
+    for (std::size_t i = 1; i < complete.size(); ++i) later.push_back(readings[complete[i]]);
+    std::vector<std::size_t> close = close_readings(model, best, later);
+    // A close reading whose asked result is the same number ("at least one" six as a binomial count of at
+    // least 1) is the same question, no choice to make.
+    if (!close.empty()) {
+        if (const std::optional<double> own = asked_value(model, best)) {
+            std::erase_if(close, [&](std::size_t i) {
+                std::optional<double> other = asked_value(model, later[i]);
+                // The same result asked of both, the other's not its main one.
+                if (!other && later[i].target && *later[i].target == *best.target)
+                    other = asked_result_value(model, later[i]);
+                return other && std::fabs(*other - *own) <= 1e-12 * std::max(1.0, std::fabs(*own));
+            });
+        }
+    }
+    if (!close.empty()) {
+        std::vector<std::string> keys;
+        for (std::size_t i : close) keys.push_back(later[i].key);
+        json::Value rec = answer_record(model, best, "reader", alternatives_list(model, keys));
+        rec.set("outcome", kAmbiguous);
+        rec.erase("answer");
+        std::vector<std::string> all_keys{best.key};
+        all_keys.insert(all_keys.end(), keys.begin(), keys.end());
+        rec.set("message", "This question can be read by several capabilities (" + join_keys(all_keys) + "): choose one.");
+        return rec;
+    }
+    // Both read the same values; the question names the result of the
+    // complete one, and neither the result nor the name of the other ("the
+    // correlation" beside a covariance page whose example shares the
+    // question's subject).
+    auto doubted = [&](std::string_view prefix) {
+        return std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.starts_with(prefix); });
+    };
+    const bool names_only_best = best.target && !top.target && top.needs.empty() && top.unread == 0 &&
+                                 doubted(kNamesNoResult) &&
+                                 doubted("the question does not say '");
+    // "90% CI for μx − μy" beside a test of the same lists: the top one leaves
+    // a stated value unplaced, names no result and meets a word it does not
+    // mention; the complete one places every value and names its result.
+    const bool places_and_names_only_best = best.target && !top.target && top.needs.empty() && best.unread == 0 &&
+                                            top.unread > 0 &&
+                                            doubted(kNamesNoResult) &&
+                                            doubted("the question asks about '");
+    // "What's the average song length?" beside a weighted mean: the top one
+    // lacks an input and names no result of its own, the complete one places
+    // every value and is named by the asked words.
+    const bool lacks_and_names_only_best = best.target && !top.target && !top.needs.empty() && best.unread == 0 &&
+                                           best.doubts.empty() &&
+                                           doubted(kNamesNoResult);
+    // The top reading is doubted because the question asks for the complete
+    // one's prediction ("what price for a car aged 6?").
+    const std::string best_name = capability_kind(model, best.key).first;
+    const bool asks_best_prediction =
+        best.target && std::any_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) {
+            return d.starts_with("the question asks for a prediction (") && d.ends_with("which " + best_name + " gives");
+        });
+    if (top.key == best.key || best.score * 1.5f > top.score || names_only_best || places_and_names_only_best || asks_best_prediction ||
+        lacks_and_names_only_best)
+        return answer_record(model, best, "reader", json::Value::array());
+    json::Value rec = answer_record(model, top, "reader", alternatives_list(model, {best.key}));
+    rec.set("outcome", kAmbiguous);
+    rec.erase("answer");
+    rec.set("message", "This could be " + capability_kind(model, top.key).first + " or " +
+                           capability_kind(model, best.key).first + ": choose one.");
+    return rec;
+}
+
+std::string ask_json(const Model& model, const json::Value& request) {
+    const json::Value* q = request.find("question");
+    if (!q || !q->is_string())
+        return json::write(outcome_record(kInvalidInput, "An ask request needs a \"question\" text."));
+    return json::write(answer_question(model, q->as_string()));
+}
+
+}  // namespace qv

@@ -1,0 +1,1030 @@
+// Doubts about a reading: the side said, the other bound or tail, paired
+// answers, families of distributions, and readings put before others.
+#include "ask/answer/asking.h"
+
+namespace qv {
+
+namespace asking {
+
+// The side of a value the question's words ask about: "taller than 175",
+// "exceeds $53,000", "under 60", "no more than 2 hours" (+1 above, -1 below,
+// 0 when neither or both are said), with the word that says it.
+std::pair<int, std::string> stated_side(Tokens tokens) {
+    // "warmer than 18.5 C", "colder than 2 C": a temperature's comparatives too.
+    static const WordSet* above_than = normalized_set(std::array<std::string_view, 13>{
+        "more", "greater", "larger", "bigger", "higher", "taller", "longer", "heavier", "older", "faster", "later",
+        "warmer", "hotter"});
+    static const WordSet* below_than = normalized_set(std::array<std::string_view, 13>{
+        "less", "fewer", "smaller", "lower", "shorter", "lighter", "younger", "slower", "earlier", "cheaper", "sooner",
+        "colder", "cooler"});
+    static const WordSet* above_alone = normalized_set(std::array<std::string_view, 9>{
+        "above", "over", "exceed", "exceeds", "exceeding", "beyond", "outlast", "outlasts", "outlive"});
+    static const WordSet* below_alone = normalized_set(std::array<std::string_view, 4>{"below", "under", "within", "before"});
+    // A number spelled out ("over eighty five", "under two point five").
+    auto is_number = [&](const QuestionToken& t) {
+        return t.kind == QuestionTokenKind::Number ||
+               (is_word(t) && (number_word_value(t.lower).has_value() || t.lower == "hundred" || t.lower == "point"));
+    };
+    // A number follows within two tokens ("than $53,000", "under 60"); after
+    // "within", also past "the first" ("within the first 500 hours"), while
+    // "over the next 14 days" stays a span of time, not a side.
+    auto number_after = [&](std::size_t i) {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2; ++k)
+            if (is_number(tokens[k])) return true;
+        return tokens[i].lower == "within" && i + 3 < tokens.size() && tokens[i + 1].lower == "the" &&
+               tokens[i + 2].lower == "first" && tokens[i + 3].kind == QuestionTokenKind::Number;
+    };
+    // "less then 12.5", "greater then 26": a common slip for "than".
+    auto than_at = [&](std::size_t i) {
+        return i < tokens.size() && (tokens[i].lower == "than" || tokens[i].lower == "then");
+    };
+    int side = 0;
+    std::string word;
+    auto say = [&](int s, const std::string& w) {
+        if (side != 0 && side != s) side = 2;
+        else if (side == 0) { side = s; word = w; }
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // "xbar < 4.8", "X > 26": a comparison sign before a value, though
+        // not "p < 0.05", a significance level.
+        if (tokens[i].kind == QuestionTokenKind::Symbol && i + 1 < tokens.size() &&
+            tokens[i + 1].kind == QuestionTokenKind::Number && i > 0 && is_word(tokens[i - 1]) &&
+            tokens[i - 1].lower != "p" && tokens[i - 1].lower != "alpha" && tokens[i - 1].lower != "\u03b1") {
+            const std::string& t = tokens[i].text;
+            if (t == "<" || t == "\u2264" || t == "<=") say(-1, t);
+            else if (t == ">" || t == "\u2265" || t == ">=") say(1, t);
+        }
+        if (!is_word(tokens[i])) continue;
+        const std::string n = normalize_word(tokens[i].lower);
+        const bool negated = i > 0 && (tokens[i - 1].lower == "no" || tokens[i - 1].lower == "not");
+        if (than_at(i + 1) && number_after(i + 1)) {
+            if (above_than->contains(n)) say(negated ? -1 : 1, tokens[i].lower + " than");
+            else if (below_than->contains(n)) say(negated ? 1 : -1, tokens[i].lower + " than");
+        } else if (number_after(i)) {
+            if (above_alone->contains(n)) say(1, tokens[i].lower);
+            else if (below_alone->contains(n)) say(-1, tokens[i].lower);
+            else if (still_before(tokens, i)) say(1, "still ... after");
+        }
+    }
+    if (side == 2) return {0, {}};
+    return {side, word};
+}
+
+// A count bound negated ("not more than 4", "no fewer than 3") asks for the
+// bound of the other side: a reading of "at least" for "not more than" (or of
+// "at most" for "not less than") reads the words the wrong way round.
+void doubt_the_other_bound(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    int side = 0;
+    std::string word;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const std::string& w = tokens[i].lower;
+        if (!is_word(tokens[i]) || (w != "no" && w != "not") || tokens[i + 2].lower != "than") continue;
+        const std::string& c = tokens[i + 1].lower;
+        const int s = (c == "more" || c == "greater") ? -1 : (c == "fewer" || c == "less") ? 1 : 0;
+        if (s == 0) continue;
+        if (side != 0 && side != s) return;
+        side = s;
+        word = w + " " + c + " than";
+    }
+    if (side == 0) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::string name = lower_text(p->name);
+        const bool least = name.find("at least") != std::string::npos;
+        const bool most = name.find("at most") != std::string::npos;
+        if ((side < 0 && least && !most) || (side > 0 && most && !least))
+            r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
+    }
+}
+
+// A reading of the tail above a value when the question's words ask about
+// the one below it (or the other way round) meets a doubt: two sibling tails
+// read the same numbers, and only the words tell which one is asked.
+// "each seed fails to germinate with probability 0.1 ... at least 10
+// germinate": the question names an event both as failing and as happening,
+// so a stated chance may be of the opposite of the counted event.
+bool names_an_event_and_its_failure(Tokens tokens) {
+    auto stem = [](std::string w) {
+        for (std::string_view end : {"ed", "es", "s"})
+            if (w.size() > end.size() + 3 && w.ends_with(end)) return w.substr(0, w.size() - end.size());
+        return w;
+    };
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const std::string& f = tokens[i].lower;
+        if (!is_word(tokens[i]) || !(f == "fail" || f == "fails" || f == "failed") || tokens[i + 1].lower != "to" ||
+            !is_word(tokens[i + 2]))
+            continue;
+        const std::string verb = stem(tokens[i + 2].lower);
+        for (std::size_t k = 1; k < tokens.size(); ++k) {
+            if (k == i + 2 || !is_word(tokens[k]) || stem(tokens[k].lower) != verb) continue;
+            const std::string& before = tokens[k - 1].lower;
+            if (before == "to" || before == "no" || before == "not" || before == "-") continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+// When no reading is complete, the first one is shown: a tail the words say
+// ("survives beyond 450") goes before its sibling of the other tail, which
+// read the same numbers but not the side, when their scores are close.
+void put_the_said_tail_first(const Model& model, int side, std::vector<Reading>& readings) {
+    const std::string above = normalize_word("above");
+    const std::string below = normalize_word("below");
+    auto tail_of = [&](const Reading& r) -> std::pair<int, std::vector<std::string>> {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return {0, {}};
+        std::vector<std::string> name = content_words(p->name);
+        const bool a = std::find(name.begin(), name.end(), above) != name.end();
+        const bool b = std::find(name.begin(), name.end(), below) != name.end();
+        if (a == b) return {0, {}};
+        std::erase_if(name, [&](const std::string& w) { return w == above || w == below; });
+        return {a ? 1 : -1, name};
+    };
+    for (std::size_t i = 0; i < readings.size() && i < 4; ++i) {
+        const auto [own, rest] = tail_of(readings[i]);
+        if (own == 0 || own == side) continue;
+        for (std::size_t j = i + 1; j < readings.size(); ++j) {
+            const auto [other, other_rest] = tail_of(readings[j]);
+            if (other != side || other_rest != rest) continue;
+            if (readings[j].score * 1.5f > readings[i].score) {
+                Reading moved = std::move(readings[j]);
+                readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(j));
+                readings.insert(readings.begin() + static_cast<std::ptrdiff_t>(i), std::move(moved));
+            }
+            break;
+        }
+    }
+}
+
+// "Poisson" as written, or as it is often misspelt ("poison", "possion").
+bool is_poisson_word(std::string_view w) {
+    return w.starts_with("poiss") || w.starts_with("poison") || w.starts_with("possion");
+}
+
+// "the time to failure is exponential ... lasts more than 2,500 hours": a
+// question that names an exponential time and no Poisson count asks how long,
+// not how many events happen.
+void doubt_counts_for_an_exponential_time(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool exponential = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i])) continue;
+        const std::string& w = tokens[i].lower;
+        if (is_poisson_word(w) || w == "po") return;
+        if (w.starts_with("expon") || w == "exp") exponential = true;
+        // "an average gap of 7.5 minutes between them": the time between
+        // events, whose tail is an exponential one.
+        if (lower_word_at(tokens, i + 1) == "between" &&
+            is_one_of({"gap", "gaps", "seconds", "minutes", "hours", "days", "weeks"}, w))
+            exponential = true;
+    }
+    if (!exponential) return;
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return lower_text(name).find("poisson") != std::string::npos; },
+        "the question names an exponential time, not a Poisson count");
+}
+
+// "mean 10.2, sd 0.4, n = 30 ... One-sample t-test.": a question that names a
+// t-test and no z is not answered by the z-test of a mean, which would take
+// the sample's deviation for a known sigma.
+void doubt_z_test_when_a_t_test_is_named(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool t_test = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (w == "z" || w.starts_with("z-") || w == "sigma" || w == "known") return;
+        const bool t = w == "t" || w == "student's" || w == "students";
+        if (w == "t-test" || w.ends_with("-t-test") || w == "ttest" ||
+            (t && (lower_word_at(tokens, i + 1) == "test" ||
+                   (i + 2 < tokens.size() && tokens[i + 1].text == "-" && lower_word_at(tokens, i + 2) == "test"))))
+            t_test = true;
+    }
+    if (!t_test) return;
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return name.find("z-test for a mean") != std::string::npos; },
+        "the question asks for a t-test, and this z-test takes sigma as known");
+}
+
+// "P(3rd success occurs on exactly the 8th trial)": an ordinal success on an
+// ordinal trial asks when a success comes, which no count of successes in a
+// fixed number of trials answers.
+void doubt_binomial_of_an_ordinal_success(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kOrdinals[] = {"first", "second", "third", "fourth", "fifth", "sixth",
+                                                     "seventh", "eighth", "ninth", "tenth"};
+    auto ordinal_before = [&](std::size_t i) {
+        if (i == 0) return false;
+        if (is_one_of(kOrdinals, lower_word_at(tokens, i - 1))) return true;
+        return i >= 2 && is_ordinal_suffix(tokens, i - 1);
+    };
+    bool success = false, trial = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty() || !ordinal_before(i)) continue;
+        if (is_one_of({"success", "win", "sale", "defect", "head", "six"}, w)) success = true;
+        if (success && is_one_of({"trial", "attempt", "try", "toss", "roll", "shot", "call", "game", "throw", "draw"}, w)) trial = true;
+    }
+    if (!trial) return;
+    doubt_readings_named(
+        model, readings, [](const std::string& name) { return name.starts_with("Binomial"); },
+        "the question asks on which trial a success comes, not how many successes there are");
+}
+
+// "payments are normally distributed with a mean of 1,340 ... less than
+// 1,100": a question that names the normal distribution and no other family
+// is not answered by a Poisson, binomial or exponential reading that happens
+// to place its numbers; a normal reading needing an input is the honest one.
+void doubt_another_family_beside_a_named_normal(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool normal = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        if (is_poisson_word(w) || w.starts_with("binom") ||
+            w.starts_with("expon") || w.starts_with("geometr") || w.starts_with("hypergeom") || w.starts_with("weibul") ||
+            w == "exp" || w == "approximation" || w == "approximate" || w == "approx")
+            return;
+        const std::string_view next = lower_word_at(tokens, i + 1);
+        if ((w == "normally" && is_one_of({"distributed", "distribted", "distibuted"}, next)) ||
+            (w == "normal" && is_one_of({"distribution", "curve", "model", "with"}, next)) || w == "gaussian" ||
+            w == "bell-shaped" || (w == "bell" && next == "curve"))
+            normal = true;
+    }
+    if (!normal) return;
+    doubt_readings_named(
+        model, readings,
+        [](const std::string& name) {
+            const std::string lower = lower_text(name);
+            for (std::string_view family : {"poisson", "binomial", "exponential", "geometric distribution", "hypergeometric", "weibull"})
+                if (lower.find(family) != std::string::npos) return true;
+            return false;
+        },
+        "the question names the normal distribution, not this one");
+}
+
+// "What is the probability that a class's average score is above 67?": the
+// asked value is an average of several, whose chance is not that of one
+// normal value; without the number averaged it is not read as one value's.
+void doubt_one_value_for_an_average(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kSide[] = {"above", "below", "over",    "under",   "exceed", "exceeds",
+                                                 "more",  "less",  "greater", "smaller", "higher", "lower"};
+    const auto [begin, end] = question_verb_span(tokens);
+    bool asked = false;
+    for (std::size_t i = begin; i < end && !asked; ++i) {
+        if (!is_word(tokens[i]) || (tokens[i].lower != "average" && tokens[i].lower != "mean")) continue;
+        for (std::size_t k = i + 1; k < end && k <= i + 4 && !asked; ++k)
+            asked = is_word(tokens[k]) && std::find(std::begin(kSide), std::end(kSide), tokens[k].lower) != std::end(kSide);
+    }
+    if (!asked) return;
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("normal probability"); },
+                         "the question asks about an average, not one value");
+}
+
+// "I do 12 drops a day: exactly 2 of them late?": a part of a stated count
+// is a binomial count of trials, not a Poisson count of events.
+void doubt_poisson_for_a_part_of_a_count(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool part = false;
+    for (std::size_t i = 0; i + 2 < tokens.size() && !part; ++i)
+        part = tokens[i].kind == QuestionTokenKind::Number && lower_word_at(tokens, i + 1) == "of" &&
+               is_one_of({"them", "those", "these"}, lower_word_at(tokens, i + 2));
+    if (!part) return;
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).starts_with("poisson"); },
+                         "the question counts a part of a stated number of trials, not events at a rate");
+    // With no rate read and no Poisson named, the binomial reading of those
+    // trials, with nothing doubted and every stated value placed, is the one
+    // to offer, even while it needs the chance.
+    for (const QuestionToken& t : tokens)
+        if (is_word(t) && is_poisson_word(t.lower)) return;
+    auto named = [&](const Reading& r, std::string_view family) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && lower_text(p->name).starts_with(family);
+    };
+    if (readings.empty() || !named(readings.front(), "poisson") || readings.front().needs.empty()) return;
+    for (std::size_t i = 1; i < readings.size() && i < 8; ++i)
+        if (named(readings[i], "binomial") && readings[i].doubts.empty() && readings[i].unread == 0) {
+            move_to_front(readings, i);
+            return;
+        }
+}
+
+// "I expect 15% to say no", "40 answered no": "no" as the answer a verb of
+// saying reports is a reply counted, not a negation.
+bool says_no_as_an_answer(Tokens tokens, std::size_t i) {
+    if (tokens[i].lower != "no" || i == 0) return false;
+    if (!is_one_of({"say", "says", "said", "saying", "answer", "answers", "answered", "reply", "replies",
+                    "replied", "vote", "votes", "voted", "tick", "ticks", "ticked"},
+                   lower_word_at(tokens, i - 1)))
+        return false;
+    // "said no change was seen" negates what follows.
+    return i + 1 >= tokens.size() || !is_word(tokens[i + 1]) ||
+           is_one_of({"to", "and", "or", "but", "both", "each", "every", "again", "when", "if", "then", "at", "on",
+                      "in", "before", "after"},
+                     tokens[i + 1].lower);
+}
+
+// "6 went from yes to no, 23 said no both times", "4 could before but not
+// after", "18 could not either time": beside a table read, "no" near the
+// "yes" it answers, or "not" before a time of a paired answer, names a cell
+// of the table; it turns nothing round.
+bool names_a_cell_of_paired_answers(Tokens tokens, const Reading& r, std::size_t i) {
+    const bool table = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+        const json::Value v = input_value_to_json(in.value);
+        return v.is_array() && v.size() == 2 && v.at(0).is_array() && v.at(0).size() == 2;
+    });
+    if (!table) return false;
+    auto ends = [&](std::size_t k) {
+        const std::string& t = tokens[k].text;
+        return t == "." || t == "?" || t == "!" || t == ";";
+    };
+    const std::string& w = tokens[i].lower;
+    // "16 liked neither": the last cell, said right after its count.
+    if (w == "neither")
+        for (std::size_t k = i; k > 0 && k + 3 > i; --k)
+            if (std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), k - 1)) return true;
+    if (w == "no") {
+        for (std::size_t k = i; k > 0 && k + 4 > i && !ends(k - 1); --k)
+            if (tokens[k - 1].lower == "yes") return true;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && !ends(k); ++k)
+            if (tokens[k].lower == "yes") return true;
+        return false;
+    }
+    if (w != "not") return false;
+    for (std::size_t k = i + 1; k < tokens.size() && k <= i + 2 && !ends(k); ++k) {
+        const std::string& t = tokens[k].lower;
+        if (t == "before" || t == "after" || t == "either" || t == "both" || t == "neither") return true;
+    }
+    return false;
+}
+
+// "14 passed both times, 2 passed before but failed after, ...", "Yes both
+// times: 41; ...": a 2x2 table read from the answers the same units gave
+// before and after is the paired design itself. Asked whether something
+// changed, it needs neither the test's name nor a word of its result.
+void settle_paired_answers_asked_as_change(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool before = false, after = false, change = false;
+    for (const QuestionToken& t : tokens) {
+        if (!is_word(t)) continue;
+        before = before || t.lower == "before";
+        after = after || t.lower == "after";
+        change = change || t.lower.starts_with("chang");
+    }
+    if (!before || !after || !change) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || r.table_tokens.empty()) continue;
+        const bool paired = std::any_of(p->inputs.begin(), p->inputs.end(), [&](const ProcedureInput& in) {
+            if (in.type != "matrix" || lower_text(in.meaning).find("paired counts") == std::string::npos) return false;
+            return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& got) {
+                const json::Value v = input_value_to_json(got.value);
+                return got.symbol == in.symbol && v.is_array() && v.size() == 2 && v.at(0).is_array() &&
+                       v.at(0).size() == 2;
+            });
+        });
+        if (!paired) continue;
+        std::erase_if(r.doubts, [](const std::string& d) {
+            return is_word_doubt(d) ||
+                   (d.starts_with("the question does not say '") && d.find("which tells this capability from") != std::string::npos);
+        });
+    }
+}
+
+// "a no-show", "the no-nap days", "a no-claims bonus": "no" joined to a noun
+// names a thing or a group of the user's; it negates nothing the reader
+// reads. "no-more-than" or "no-less" still say a bound.
+bool joined_negation_names_a_thing(std::string_view word) {
+    const std::vector<std::string> halves = split_at(std::string(word), '-');
+    if (halves.size() != 2 || halves[0] != "no" || halves[1].size() < 3) return false;
+    for (std::string_view bound : {"more", "less", "fewer", "greater", "higher", "lower", "longer", "later", "earlier",
+                                   "sooner", "bigger", "smaller", "larger", "different", "difference", "change", "effect"})
+        if (halves[1] == bound) return false;
+    return true;
+}
+
+// "with replacement", "putting each one back before the next": draws put
+// back are independent trials, which a capability named for sampling without
+// replacement does not take.
+void doubt_sampling_without_replacement_when_put_back(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool back = false;
+    for (std::size_t i = 0; i < tokens.size() && !back; ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        const std::string before = i > 0 ? without_apostrophes(std::string(lower_word_at(tokens, i - 1))) : std::string();
+        // "none put back", "nothing put back": no draw goes back.
+        const bool negated = is_one_of({"not", "never", "dont", "doesnt", "didnt", "wont", "without", "no", "none", "nothing"}, before) ||
+                             (i > 1 && is_one_of({"be", "being", "been"}, before) &&
+                              is_one_of({"not", "never", "none", "nothing"}, lower_word_at(tokens, i - 2)));
+        if (negated) continue;
+        if (w == "replacement" && before == "with") back = true;
+        if (is_one_of({"replacing", "replaced"}, w) && is_one_of({"each", "it", "them", "every"}, lower_word_at(tokens, i + 1))) back = true;
+        if (is_one_of({"put", "putting", "puts", "return", "returning", "returned"}, w))
+            for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4 && is_word(tokens[k]); ++k)
+                if (lower_word_at(tokens, k) == "back") back = true;
+    }
+    if (!back) return;
+    doubt_readings_named(model, readings, [](const std::string& n) { return lower_text(n).find("without replacement") != std::string::npos; },
+                         "the question puts each draw back, which sampling without replacement does not");
+}
+
+// "the average distance of these throws: 52.1, 55.4 ..." asks for the mean of
+// distances measured; the mean absolute deviation is a distance from the mean,
+// so it is doubted, and it no longer tells the mean apart.
+void doubt_deviation_for_distances_measured(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    bool distance = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.starts_with("deviat") || w.starts_with("devat") || w.starts_with("absolut") || is_one_of({"mad", "abs"}, w))
+            return;
+        // "from their mean", "from the average".
+        if (w == "from") {
+            std::size_t k = i + 1;
+            if (is_one_of({"the", "their", "its", "our", "my"}, lower_word_at(tokens, k))) ++k;
+            if (is_one_of({"mean", "average", "centre", "center", "middle", "median"}, lower_word_at(tokens, k))) return;
+        }
+        if (w == "distance" || w == "distances") distance = true;
+    }
+    if (!distance) return;
+    std::vector<std::string> doubted;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::string name = lower_text(p->name);
+        if (name.find("absolute deviation") == std::string::npos || name.find("median") != std::string::npos) continue;
+        r.doubts.push_back("the question speaks of distances measured, not of distances from the mean");
+        doubted.push_back("which tells this capability from " + p->name);
+    }
+    if (doubted.empty()) return;
+    for (Reading& r : readings)
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            return std::any_of(doubted.begin(), doubted.end(), [&](const std::string& e) { return d.ends_with(e); });
+        });
+    // The reading left whole answers the question.
+    for (std::size_t i = 1; i < readings.size() && i < 6; ++i)
+        if (readings[i].complete() && readings[i].doubts.empty()) {
+            move_to_front(readings, i);
+            return;
+        }
+}
+
+void doubt_the_other_tail(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    const auto [side, word] = stated_side(tokens);
+    if (side == 0) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        const std::vector<std::string> name = content_words(p->name);
+        const bool above = std::find(name.begin(), name.end(), normalize_word("above")) != name.end();
+        const bool below = std::find(name.begin(), name.end(), normalize_word("below")) != name.end();
+        if ((side > 0 && below && !above) || (side < 0 && above && !below))
+            r.doubts.push_back("the question says '" + word + "', which asks for the other tail");
+    }
+    put_the_said_tail_first(model, side, readings);
+    doubt_the_other_bound(model, tokens, readings);
+}
+
+// The capabilities whose name or topic holds a rare word of the question: the
+// ones a search really finds, not those that share only common words ("how
+// many") or the words of an example with it.
+std::vector<std::string> found_by_rare_words(const Model& model, const SearchIndex& index,
+                                             const std::vector<DocumentScore>& scores, Tokens range) {
+    const float threshold = std::log(static_cast<float>(index.documents.size()) / 15.0f + 1.0f);
+    std::vector<std::string> rare;
+    for (const auto& words : distinct_content_words(range)) {
+        const std::string& w = words.front().term;
+        if (auto it = index.idf.find(w); it != index.idf.end() && it->second >= threshold) rare.push_back(w);
+    }
+    std::vector<std::string> keys;
+    for (const DocumentScore& d : scores) {
+        if (keys.size() >= 4) break;
+        const Procedure* p = find_capability(model.pack.procedures, index.documents[d.document].key);
+        if (!p) continue;
+        std::vector<std::string> own = content_words(p->name);
+        for (std::string& w : content_words(p->topic)) own.push_back(std::move(w));
+        const bool found = std::any_of(rare.begin(), rare.end(), [&](const std::string& w) {
+            return std::find(own.begin(), own.end(), w) != own.end();
+        });
+        if (found) keys.push_back(p->key);
+    }
+    return keys;
+}
+
+// The number a complete reading gives for the result it is asked for, when
+// that is its main result (the one a reply shows) and it solves.
+std::optional<double> asked_value(const Model& model, const Reading& r) {
+    const Procedure* p = find_capability(model.pack.procedures, r.key);
+    if (!p || !r.target || *r.target != p->primary) return std::nullopt;
+    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+    if (a.outcome != kSolved) return std::nullopt;
+    for (const AnswerValue& v : a.values)
+        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+    return std::nullopt;
+}
+
+// The number a complete reading gives for the result it is asked for, main
+// result or not ("the z-score" beside a normal probability that gives z too).
+std::optional<double> asked_result_value(const Model& model, const Reading& r) {
+    if (!r.target || !find_capability(model.pack.procedures, r.key)) return std::nullopt;
+    const Answer a = solve(model, r.key, r.inputs, std::nullopt);
+    if (a.outcome != kSolved) return std::nullopt;
+    for (const AnswerValue& v : a.values)
+        if (const json::Number* n = v.value.if_number(); n && v.name == *r.target) return n->to_double();
+    return std::nullopt;
+}
+
+// An exponential reading goes after a close Poisson one when the question
+// says no word of the exponential and no wait or lifetime: "averages 1.8 per
+// night, 3 or more tonight" and "λ = 6, P(X <= 4)" count events; an
+// exponential question times the wait between them and says so.
+void poisson_before_untimed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("xponential") == std::string::npos) return;
+    static constexpr std::string_view kTimed[] = {"exponential", "exponentially", "exponetial", "exponentail", "exp",
+                                                  "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
+                                                  "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
+                                                  "survive", "survives", "survival", "between", "gap", "gaps"};
+    if (says_any_word(tokens, kTimed)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("Poisson") == std::string::npos || r.unread > readings.front().unread) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// "normally distributed with a mean of 42 ... under 35": a question that
+// calls the distribution normal and never exponential is read by the normal
+// tail even when its SD is not stated; the exponential reading, which takes
+// a mean alone, would answer another question.
+void normal_before_unnamed_exponential(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("xponential") == std::string::npos || readings.front().complete()) return;
+    static constexpr std::string_view kExponential[] = {"exponential", "exponentially", "exponetial", "exponentail",
+                                                        "exp", "memoryless", "poisson"};
+    static constexpr std::string_view kNormal[] = {"normal", "normally", "normality", "gaussian", "bell", "bell-shaped"};
+    if (says_any_word(tokens, kExponential) || !says_any_word(tokens, kNormal)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || !p->name.starts_with("Normal probability") || r.unread > readings.front().unread) continue;
+        // Of the normal tails, the one needing fewest inputs: a range needs both its ends.
+        std::size_t best = i;
+        for (std::size_t j = i + 1; j < readings.size(); ++j) {
+            const Reading& o = readings[j];
+            if (o.score * 2.0f < readings.front().score) break;
+            const Procedure* q = find_capability(model.pack.procedures, o.key);
+            if (q && q->name.starts_with("Normal probability") && o.unread <= r.unread &&
+                o.needs.size() < readings[best].needs.size())
+                best = j;
+        }
+        move_to_front(readings, best);
+        return;
+    }
+}
+
+// An exponential reading doubts itself when the question bounds a count
+// ("at most 2 raisins", "at least 3 on Sunday") and says no wait, lifetime or
+// unit of time after the bound: a count of events is the Poisson family's,
+// and an exponential answer to it would answer another question.
+void doubt_exponential_of_a_counted_bound(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    static constexpr std::string_view kTimed[] = {"exponential", "exponentially", "exponetial", "exponentail", "exp",
+                                                  "wait", "waits", "waiting", "until", "lifetime", "lifetimes", "life",
+                                                  "lifespan", "lasts", "last", "lasting", "longer", "memoryless",
+                                                  "survive", "survives", "survival", "between", "gap", "gaps"};
+    static constexpr std::string_view kUnits[] = {"s", "sec", "secs", "second", "seconds", "min", "mins", "minute",
+                                                  "minutes", "h", "hr", "hrs", "hour", "hours", "day", "days", "week",
+                                                  "weeks", "month", "months", "year", "years"};
+    static constexpr std::string_view kBound[] = {"most", "least", "exactly", "maximum", "minimum"};
+    auto any_of_words = [](std::string_view w, std::span<const std::string_view> set) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    bool counted = false;
+    for (std::size_t i = 1; i < tokens.size() && !counted; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number || !is_word(tokens[i - 1])) continue;
+        if (!any_of_words(tokens[i - 1].lower, kBound)) continue;
+        const bool timed = i + 1 < tokens.size() && is_word(tokens[i + 1]) && any_of_words(tokens[i + 1].lower, kUnits);
+        if (!timed) counted = true;
+    }
+    // "6 or more cases", "2 or fewer": the bound written after the number.
+    static constexpr std::string_view kAfter[] = {"more", "fewer", "less"};
+    for (std::size_t i = 0; i + 2 < tokens.size() && !counted; ++i) {
+        if (tokens[i].kind != QuestionTokenKind::Number || tokens[i + 1].lower != "or" || !is_word(tokens[i + 2]) ||
+            !any_of_words(tokens[i + 2].lower, kAfter))
+            continue;
+        const bool timed = i + 3 < tokens.size() && is_word(tokens[i + 3]) && any_of_words(tokens[i + 3].lower, kUnits);
+        if (!timed) counted = true;
+    }
+    if (!counted || says_any_word(tokens, kTimed)) return;
+    for (Reading& r : readings) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || p->name.find("xponential") == std::string::npos) continue;
+        r.doubts.push_back("the question bounds a count, which the Poisson family counts; an exponential times a wait");
+    }
+}
+
+// The best reading doubts it is not the sibling its doubt names, and the
+// search did not reach that sibling ("fails if any one of its parts fails"
+// says no "series"): the sibling is read too, and the words that tell the
+// two apart decide between them.
+void read_sibling_named_by_doubt(const Model& model, const SearchIndex& index, Tokens tokens,
+                                 std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i].score > readings[best].score) best = i;
+    static constexpr std::string_view kTells = "which tells this capability from ";
+    for (const std::string& d : readings[best].doubts) {
+        const std::size_t at = d.find(kTells);
+        if (at == std::string::npos) continue;
+        const std::string name = d.substr(at + kTells.size());
+        for (const Procedure& p : model.pack.procedures) {
+            if (p.name != name) continue;
+            if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) return;
+            Reading r = read_question(model, index, p, tokens);
+            // Only a sibling that reads the question whole, without a doubt of
+            // its own, is worth the place; it stands just below the doubting one.
+            if (!r.needs.empty() || !r.doubts.empty() || r.unread != 0) return;
+            r.score = readings[best].score * 0.99f;
+            readings.push_back(std::move(r));
+            return;
+        }
+        return;
+    }
+}
+
+// Whether every doubt of a reading is one the top reading meets as well.
+bool doubts_within(const Reading& r, const Reading& top) {
+    return std::all_of(r.doubts.begin(), r.doubts.end(), [&](const std::string& d) {
+        return std::find(top.doubts.begin(), top.doubts.end(), d) != top.doubts.end();
+    });
+}
+
+// "0 days: 20 people, 1 day: 12, 2 days: 9": a table of values and their
+// counts in words, whose "mean and SD" the search gives to a distribution's
+// mean. When the best reading leaves four or more stated values unplaced and
+// needs inputs, a capability that takes the values and their frequencies
+// is read too; one that reads the question whole, without a doubt the best
+// does not meet, stands just below the best and the ranking weighs it as
+// any other.
+void read_frequency_table_of_leftover_values(const Model& model, const SearchIndex& index, Tokens tokens,
+                                             std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < readings.size(); ++i)
+        if (readings[i].score > readings[best].score) best = i;
+    if (readings[best].unread < 4 || readings[best].needs.empty()) return;
+    for (const Procedure& p : model.pack.procedures) {
+        int vectors = 0;
+        bool values = false, counts = false, weights = false;
+        for (const ProcedureInput& in : p.inputs) {
+            if (in.type != "vector") continue;
+            ++vectors;
+            values = values || in.meaning.find("values") != std::string::npos;
+            counts = counts || in.meaning.find("frequenc") != std::string::npos;
+            weights = weights || in.meaning.find("weight") != std::string::npos;
+        }
+        // "14 trips averaging 62 km": averages over counts, a weighted mean's values and weights.
+        const bool averages = weights && says_any_word(tokens, std::array<std::string_view, 2>{"averaging", "averaged"});
+        if (vectors != 2 || !values || !(counts || averages)) continue;
+        if (std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == p.key; })) continue;
+        Reading r = read_question(model, index, p, tokens);
+        // A doubt the best reading meets as well ("the asked 'prescription'") tells neither apart.
+        if (!r.needs.empty() || !doubts_within(r, readings[best]) || r.unread != 0) continue;
+        r.score = readings[best].score * 0.99f;
+        readings.push_back(std::move(r));
+        return;
+    }
+}
+
+// A reading whose doubt says the question lacks the word that tells it from
+// another capability goes after that capability's reading, within a wide
+// margin, when that one meets no doubt at all, names the asked result and
+// takes the same inputs ("the mean of my running distances" beside the mean
+// absolute deviation): the top's score came from words of a setting, and its
+// own doubt names the better reading.
+// A two-level design whose size the question states otherwise ("my 2^3
+// factorial") goes after a close design of the stated size.
+void design_of_the_stated_size_first(std::vector<Reading>& readings) {
+    auto contradicted = [](const Reading& r) {
+        return std::any_of(r.doubts.begin(), r.doubts.end(),
+                           [](const std::string& d) { return d.starts_with("the question describes a design of "); });
+    };
+    if (readings.size() < 2 || !contradicted(readings.front())) return;
+    for (std::size_t i = 1; i < readings.size() && i < 4; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < readings.front().score) break;
+        if (contradicted(r) || r.needs.size() > readings.front().needs.size()) continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+void sibling_without_doubt_before_named_one(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    std::vector<std::string> top_inputs;
+    for (const NamedInput& in : top.inputs) top_inputs.push_back(in.symbol);
+    std::sort(top_inputs.begin(), top_inputs.end());
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!r.doubts.empty() || !r.target || r.unread > top.unread || r.needs.size() > top.needs.size()) continue;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) continue;
+        std::vector<std::string> own_inputs;
+        for (const NamedInput& in : r.inputs) own_inputs.push_back(in.symbol);
+        std::sort(own_inputs.begin(), own_inputs.end());
+        if (own_inputs != top_inputs) continue;
+        const std::string tells = "which tells this capability from " + p->name;
+        if (std::none_of(top.doubts.begin(), top.doubts.end(), [&](const std::string& d) { return d.ends_with(tells); }))
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// "What's the mean of my students' quiz scores?": with no value stated, a
+// close reading that meets no doubt, names the asked result and needs no
+// more inputs goes before one whose doubt says the question lacks its own
+// name word ("z-score"); the words are all there is to go by.
+void undoubted_reading_first_without_values(std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    const Reading& top = readings.front();
+    if (!top.inputs.empty() || top.unread != 0) return;
+    const bool lacks_name = std::any_of(top.doubts.begin(), top.doubts.end(), [](const std::string& d) {
+        return d.starts_with("the question does not say '");
+    });
+    if (!lacks_name) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.5f < top.score) break;
+        if (!r.doubts.empty() || !r.target || !r.inputs.empty() || r.unread != 0 || r.needs.size() > top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// A Poisson reading goes after a close binomial one when its mean is a
+// chance below 1 and the question says no rate in time, no average and no
+// Poisson: "a germination rate of 0.85 ... thirty seeds" gives each trial's
+// chance, which a binomial takes; a Poisson mean counts events per stretch.
+// The Poisson reading keeps a doubt, so it is not solved unasked.
+void binomial_before_poisson_of_a_chance(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    // The first Poisson reading whose mean is a chance below 1, or any
+    // Poisson reading after a complete binomial one: with no word of a rate,
+    // its mean is a count of trials or a chance, not a mean.
+    auto binomial = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && p->name.find("Binomial") == 0;
+    };
+    bool complete_binomial = false;
+    std::size_t poisson = readings.size();
+    for (std::size_t i = 0; i < readings.size() && poisson == readings.size(); ++i) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p) continue;
+        if (p->name.find("Binomial") == 0 && readings[i].complete()) complete_binomial = true;
+        if (p->name.find("Poisson") == std::string::npos) continue;
+        if (complete_binomial && readings[i].complete()) {
+            poisson = i;
+            break;
+        }
+        std::optional<double> mean;
+        for (const NamedInput& in : readings[i].inputs) {
+            if (in.symbol != "lam") continue;
+            if (in.value.is_float()) mean = in.value.as_float();
+            else if (in.value.is_json())
+                if (const json::Number* x = in.value.as_json().if_number()) mean = x->to_double();
+        }
+        if (mean && *mean > 0.0 && *mean < 1.0) poisson = i;
+    }
+    if (poisson == readings.size()) return;
+    static constexpr std::string_view kRated[] = {
+        "poisson", "per", "average", "averages", "averaging", "mean", "expected", "expect", "lambda", "λ", "μ",
+        "second", "seconds", "minute", "minutes", "hour", "hours", "day", "days", "night", "nights", "week", "weeks",
+        "month", "months", "year", "years", "shift", "shifts", "page", "pages", "metre", "meter", "km", "mile",
+        "avg"};
+    if (says_any_word(tokens, kRated)) return;
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (i == poisson) continue;
+        if (poisson == 0 && r.score * 2.0f < readings.front().score) break;
+        if (!binomial(r)) continue;
+        // Solved as a Poisson mean it would answer a question not asked
+        // ("3 heads in 10 tosses of a fair coin" has no mean of 0.5).
+        readings[poisson].doubts.push_back(
+            "the mean of this capability is a chance below 1, which a binomial takes as each trial's chance");
+        if (poisson == 0) move_to_front(readings, i);
+        return;
+    }
+}
+
+// Whether the question says the population's spread is not known ("σ
+// unknown", "the population sigma is not known", "population sd unknown"):
+// a word of a standard deviation with "unknown" or "not known" within a
+// few words.
+bool says_sigma_unknown(Tokens tokens) {
+    static constexpr std::string_view kSpread[] = {"sigma", "σ", "sd", "deviation", "s.d"};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!is_word(tokens[i]) || std::find(std::begin(kSpread), std::end(kSpread), tokens[i].lower) == std::end(kSpread))
+            continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 4; ++k) {
+            const std::string& w = tokens[k].lower;
+            if (w == "." || w == ";" || w == "," || w == "?") break;
+            if (w == "unknown" || (w == "known" && k > 0 && (tokens[k - 1].lower == "not" || tokens[k - 1].lower == "isn't" ||
+                                                             tokens[k - 1].lower == "isnt")))
+                return true;
+        }
+        if (i > 0 && tokens[i - 1].lower == "unknown") return true;
+        if (i > 1 && tokens[i - 2].lower == "unknown" && tokens[i - 1].lower == "population") return true;
+    }
+    return false;
+}
+
+// A reading that takes a stated standard deviation as a sample's s goes
+// before a close one above it that takes it as a known sigma, when the
+// question says sigma is unknown; the known-sigma readings keep a doubt, as
+// a z procedure would then answer with the wrong law.
+void sample_deviation_when_sigma_unknown(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.empty() || !says_sigma_unknown(tokens)) return;
+    auto placed = [](const Reading& r, std::string_view sym) {
+        return std::any_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& in) { return in.symbol == sym; });
+    };
+    auto takes_sigma = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const ProcedureInput& in) { return in.symbol == "sigma"; }) &&
+               lower_text(p->name).find("sigma known") != std::string::npos;
+    };
+    for (Reading& r : readings)
+        if (takes_sigma(r)) r.doubts.push_back("the question says the population sigma is unknown");
+    const Reading& top = readings.front();
+    if (!takes_sigma(top) || !placed(top, "sigma")) return;
+    const Procedure* top_p = find_capability(model.pack.procedures, top.key);
+    const std::string tells_top = "which tells this capability from " + top_p->name;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+            r.needs.size() > top.needs.size())
+            continue;
+        // The word that tells it from the known-sigma reading is the unknown sigma the question says.
+        std::erase_if(r.doubts, [&](const std::string& d) {
+            return (d.starts_with("the question does not say '") && d.ends_with(tells_top)) ||
+                   d == "the question asks about 'known', which this capability does not mention" ||
+                   d == "the asked 'unknown' is not a word of this capability";
+        });
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// "a confidence interval for the mean of these: 14, 17, 15": a reading that
+// placed the one list the question states and still needs a second list
+// goes behind a close reading that placed the same list and needs no list,
+// since the question gives no second sample.
+void one_list_before_an_unstated_second(const Model& model, std::vector<Reading>& readings) {
+    if (readings.size() < 2) return;
+    auto vector_needs = [&](const Reading& r) {
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p) return -1;
+        int count = 0;
+        for (const std::string& n : r.needs)
+            for (const ProcedureInput& in : p->inputs)
+                if (in.symbol == n && in.type == "vector") ++count;
+        return count;
+    };
+    auto lists_placed = [](const Reading& r) {
+        return std::count_if(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
+            return in.value.is_json() && in.value.as_json().is_array();
+        });
+    };
+    const Reading& top = readings.front();
+    if (top.complete() || vector_needs(top) <= 0 || lists_placed(top) != 1) return;
+    for (std::size_t i = 1; i < readings.size() && i < 4; ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 1.25f < top.score) break;
+        if (vector_needs(r) != 0 || lists_placed(r) != 1 || r.unread > top.unread || r.doubts.size() > top.doubts.size() ||
+            r.needs.size() >= top.needs.size())
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// A reading that takes a stated standard deviation as a known sigma goes
+// before a close one above it that takes it as a sample's s, when the
+// question calls it the population's ("population standard deviation 2.1",
+// "population SD of 4"): that is the known sigma of the z procedures, and
+// the word "known" it lacks is said by "population".
+void known_sigma_for_a_population_deviation(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || says_sigma_unknown(tokens)) return;
+    bool population = false;
+    for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
+        if (!is_word(tokens[i]) || tokens[i].lower != "population") continue;
+        const std::string& a = tokens[i + 1].lower;
+        const bool two = i + 2 < tokens.size() && a == "standard" && tokens[i + 2].lower == "deviation";
+        population = two || a == "sd" || a == "sigma" || a == "σ";
+    }
+    // "we know the standard deviation is 2", "from records we know its sd",
+    // "the company knows the fill weight of its boxes has a standard
+    // deviation of 8.5": a spread the user knows before sampling is a known
+    // sigma too, said within the words that follow "know".
+    for (std::size_t i = 0; i + 1 < tokens.size() && !population; ++i) {
+        if (!is_word(tokens[i]) || (tokens[i].lower != "know" && tokens[i].lower != "knows" && tokens[i].lower != "knew"))
+            continue;
+        if (i > 0 && is_negation(without_apostrophes(tokens[i - 1].lower))) continue;
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + 10 && !population; ++k) {
+            const std::string& a = tokens[k].lower;
+            if (!is_word(tokens[k])) break;
+            population = a == "sd" || a == "sigma" || a == "σ" ||
+                         (a == "standard" && k + 1 < tokens.size() && tokens[k + 1].lower == "deviation");
+        }
+    }
+    if (!population) return;
+    auto placed = [](const Reading& r, std::string_view sym) -> const InputValue* {
+        for (const NamedInput& in : r.inputs)
+            if (in.symbol == sym) return &in.value;
+        return nullptr;
+    };
+    Reading& top = readings.front();
+    if (!placed(top, "s") || placed(top, "sigma")) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        Reading& r = readings[i];
+        if (r.score * 2.0f < top.score) break;
+        if (!placed(r, "sigma") || placed(r, "s") || r.inputs.size() != top.inputs.size() || r.unread > top.unread ||
+            !r.needs.empty())
+            continue;
+        const Procedure* p = find_capability(model.pack.procedures, top.key);
+        if (!p) return;
+        const std::string tells = "which tells this capability from " + p->name;
+        auto lacks_known = [&](const std::string& d) {
+            return d.starts_with("the question does not say 'known'") && d.ends_with(tells);
+        };
+        if (std::none_of(r.doubts.begin(), r.doubts.end(), lacks_known)) continue;
+        // Its other doubts stay: they are about other words of the question.
+        std::erase_if(r.doubts, lacks_known);
+        // A sample's s here would answer with the wrong spread's law.
+        top.doubts.push_back("the question calls the standard deviation the population's, which is a known sigma");
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+// A negative binomial reading that finds no count of successes to wait for
+// goes after the geometric one when the question says "first": "the first
+// sale comes on the 9th call" waits for one success, which is the geometric
+// case. The geometric reading is made when the search did not reach it.
+void geometric_before_negative_binomial_of_a_first(const Model& model, const SearchIndex& index, Tokens tokens,
+                                                   std::vector<Reading>& readings) {
+    if (readings.empty()) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("Negative binomial") != 0) return;
+    const std::vector<std::string>& needs = readings.front().needs;
+    if (std::find(needs.begin(), needs.end(), "r") == needs.end()) return;
+    static constexpr std::string_view kFirst[] = {"first", "1st"};
+    if (!says_any_word(tokens, kFirst)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Procedure* p = find_capability(model.pack.procedures, readings[i].key);
+        if (!p || p->name.find("Geometric") != 0) continue;
+        readings[i].score = std::max(readings[i].score, readings.front().score);
+        move_to_front(readings, i);
+        return;
+    }
+    for (const Procedure& p : model.pack.procedures) {
+        if (p.name.find("Geometric") != 0) continue;
+        Reading r = read_question(model, index, p, tokens);
+        r.score = readings.front().score;
+        readings.insert(readings.begin(), std::move(r));
+        return;
+    }
+}
+
+// The mean and spread of a binomial go after a close reading of a table of
+// values with their counts or chances when the question says no word of
+// trials and leaves four values or more unplaced: "0 goals: 0.22, 1 goal:
+// 0.34, ..." or "mark 2 (3 students), mark 3 (7 students)" list a
+// distribution; a binomial takes two numbers, n and p.
+void table_of_values_before_untold_binomial(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() < 2 || readings.front().unread < 4) return;
+    const Procedure* top = find_capability(model.pack.procedures, readings.front().key);
+    if (!top || top->name.find("binomial") == std::string::npos) return;
+    static constexpr std::string_view kTrials[] = {"binomial", "binomially", "trial", "trials", "success", "successes",
+                                                   "independent", "independently", "coin", "coins", "toss", "tossed",
+                                                   "flip", "flipped", "bernoulli", "n", "p"};
+    if (says_any_word(tokens, kTrials)) return;
+    for (std::size_t i = 1; i < readings.size(); ++i) {
+        const Reading& r = readings[i];
+        if (r.score * 2.0f < readings.front().score) break;
+        const Procedure* p = find_capability(model.pack.procedures, r.key);
+        if (!p || (p->name.find("frequency table") == std::string::npos && p->name.find("random variable") == std::string::npos))
+            continue;
+        move_to_front(readings, i);
+        return;
+    }
+}
+
+}  // namespace asking
+
+}  // namespace qv

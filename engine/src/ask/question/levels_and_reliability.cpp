@@ -1,0 +1,531 @@
+// Limits, levels, sizes and bounds said in phrases; confidence phrases;
+// reliability and redundant systems.
+#include "ask/question/reader.h"
+
+namespace qv {
+
+namespace reader {
+
+// Tolerance limits written as a range: "between 95 mg and 105 mg",
+// "24.90 mm to 25.10 mm", "10.00 ± 0.05": the lower and the upper limit.
+// "between 3.6% and 4.4%" too when the percentage is the measure's unit.
+void read_limit_ranges(ReadState& s) {
+    const ProcedureInput* lower = only_input_with(s, {"lower limit"});
+    const ProcedureInput* upper = only_input_with(s, {"upper limit"});
+    if (!lower || !upper || lower == upper) return;
+    const bool percent_unit = percent_is_the_unit(s.procedure);
+    // A percent sign of the measure's unit is read as its unit.
+    auto share_mark = [&](std::size_t i) -> std::size_t { return percent_unit ? 0 : percent_mark(s, i); };
+    auto mark_used = [&](std::size_t i) {
+        s.used[i] = true;
+        if (percent_unit)
+            for (std::size_t j = i + 1, pm = percent_mark(s, i); j <= i + pm; ++j) s.used[j] = true;
+    };
+    auto after_unit = [&](std::size_t i) {
+        if (percent_unit)
+            if (const std::size_t pm = percent_mark(s, i); pm > 0) return i + 1 + pm;
+        const auto u = read_unit_text(s.tokens, i);
+        return i + 1 + (u ? u->tokens : 0);
+    };
+    auto decimals = [&](std::size_t i) {
+        const std::string& t = s.tokens[i].text;
+        const std::size_t dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || share_mark(i) > 0) continue;
+        std::size_t j = after_unit(i);
+        // "A ± B", "A +/- B", "A plus or minus B"
+        std::size_t k = j;
+        while (k < s.n && s.tokens[k].kind == QuestionTokenKind::Symbol &&
+               (s.tokens[k].text == "±" || s.tokens[k].text == "+" || s.tokens[k].text == "/" || s.tokens[k].text == "-"))
+            ++k;
+        bool pm_sign = k == j + 1 && s.tokens[j].text == "±";
+        pm_sign = pm_sign || (k == j + 3 && s.tokens[j].text == "+" && s.tokens[j + 1].text == "/" &&
+                              s.tokens[j + 2].text == "-");
+        if (k == j && word_at(s, k, "plus") && word_at(s, k + 1, "or") && word_at(s, k + 2, "minus")) {
+            k += 3;
+            pm_sign = true;
+        }
+        if (pm_sign && free_number_at(s, k) && share_mark(k) == 0) {
+            const double c = s.tokens[i].value, h = s.tokens[k].value;
+            if (!(h > 0)) continue;
+            const double scale = std::pow(10.0, std::max(decimals(i), decimals(k)));
+            place_number(s, *lower, i, std::round((c - h) * scale) / scale, false);
+            place_number(s, *upper, k, std::round((c + h) * scale) / scale, false);
+            mark_used(i);
+            mark_used(k);
+            return;
+        }
+        // "limits 19.90 and 20.10 mm", "tolerance limits are 9.8 and
+        // 10.2": two numbers joined by "and" right after the plural "limits"
+        // name both ends, the smaller the lower.
+        const std::size_t named_at = i >= 2 && (word_at(s, i - 1, "are") || word_at(s, i - 1, "of")) ? i - 2 : i - 1;
+        if (i >= 1 && word_at(s, named_at, "limits") && word_at(s, j, "and") && free_number_at(s, j + 1) &&
+            share_mark(j + 1) == 0 && s.tokens[i].value < s.tokens[j + 1].value &&
+            !word_at(s, after_unit(j + 1), "respectively")) {
+            place_number(s, *lower, i, s.tokens[i].value, true);
+            place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+            mark_used(i);
+            mark_used(j + 1);
+            return;
+        }
+        // "between A and B", "from A to B", "A to B"
+        const bool between = i > 0 && word_at(s, i - 1, "between");
+        if (!(between ? word_at(s, j, "and") : word_at(s, j, "to")) || !free_number_at(s, j + 1) ||
+            share_mark(j + 1) > 0)
+            continue;
+        if (!(s.tokens[i].value < s.tokens[j + 1].value)) continue;
+        place_number(s, *lower, i, s.tokens[i].value, true);
+        place_number(s, *upper, j + 1, s.tokens[j + 1].value, true);
+        mark_used(i);
+        mark_used(j + 1);
+        return;
+    }
+}
+
+// "a two-sided z test at 0.05", "tested at 0.01": a small fraction a test is
+// run at is its significance level.
+void read_level_a_test_is_run_at(ReadState& s) {
+    const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"significance level"}); });
+    if (!alpha) return;
+    for (std::size_t i = 2; i < s.n; ++i) {
+        if (!free_number_at(s, i) || !word_at(s, i - 1, "at") || percent_mark(s, i) > 0) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x <= 0.2)) continue;
+        // "a test at 0.2 standard deviations" is an effect, not a level.
+        if (i + 1 < s.n && is_word(s.tokens[i + 1]) && !sentence_end(s.tokens[i + 1]) &&
+            (word_at(s, i + 1, "standard") || word_at(s, i + 1, "sd") || word_at(s, i + 1, "sigma") ||
+             word_at(s, i + 1, "sds")))
+            continue;
+        const std::string& w = s.tokens[i - 2].lower;
+        if (!is_word(s.tokens[i - 2]) || !(w == "test" || w == "tested" || w == "z-test" || w.ends_with("-test")))
+            continue;
+        place_number(s, *alpha, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "a sample of 25", "a sample size of 40", "30 observations": the number is
+// the one sample size.
+void read_size_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i) || (i + 1 < s.n && s.tokens[i + 1].text == "%")) continue;
+        const bool of_sample = i >= 2 && word_at(s, i - 1, "of") &&
+                               (word_at(s, i - 2, "sample") || word_at(s, i - 2, "size"));
+        const bool counted = word_at(s, i + 1, "observations") || word_at(s, i + 1, "measurements") ||
+                             word_at(s, i + 1, "subjects") || word_at(s, i + 1, "participants") ||
+                             word_at(s, i + 1, "respondents");
+        // "50 randomly chosen rides", "40 randomly selected pupils": the number picked at random is the sample.
+        const bool picked_at_random =
+            word_at(s, i + 1, "randomly") &&
+            (word_at(s, i + 2, "chosen") || word_at(s, i + 2, "selected") || word_at(s, i + 2, "picked") ||
+             word_at(s, i + 2, "sampled") || word_at(s, i + 2, "drawn"));
+        if (!of_sample && !counted && !picked_at_random) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0) || x != std::trunc(x)) continue;
+        const ProcedureInput* n = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"sample size"}) && !meaning_has(in, {"group", "planning"});
+        });
+        if (!n) return;
+        place_number(s, *n, i, x, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+}  // namespace reader
+
+std::optional<double> number_word_value(std::string_view w) {
+    static constexpr std::string_view kUnits[] = {"zero",    "one",     "two",       "three",    "four",
+                                                  "five",    "six",     "seven",     "eight",    "nine",
+                                                  "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                                  "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static constexpr std::string_view kTens[] = {"twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+    auto unit = [&](std::string_view u) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kUnits); ++k)
+            if (kUnits[k] == u) return static_cast<int>(k);
+        return std::nullopt;
+    };
+    auto tens = [&](std::string_view t) -> std::optional<int> {
+        for (std::size_t k = 0; k < std::size(kTens); ++k)
+            if (kTens[k] == t) return static_cast<int>(20 + 10 * k);
+        return std::nullopt;
+    };
+    if (auto u = unit(w)) return *u;
+    if (auto t = tens(w)) return *t;
+    const std::size_t dash = w.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    const auto t = tens(w.substr(0, dash));
+    const auto u = unit(w.substr(dash + 1));
+    if (t && u && *u >= 1 && *u <= 9) return *t + *u;
+    return std::nullopt;
+}
+
+namespace reader {
+
+std::optional<double> times_word_value(std::string_view w) {
+    if (w == "once") return 1.0;
+    if (w == "twice") return 2.0;
+    if (w == "thrice") return 3.0;
+    return std::nullopt;
+}
+
+// "exactly 3", "at least 7", "at most 2", "6 or fewer", "more than 2": the
+// number is the count the probability is about. A strict bound becomes the
+// capability's own bound ("more than 2" is "at least 3") only when its name
+// says which bound it takes.
+void read_bound_phrases(ReadState& s) {
+    // Digits first; a count written as a word ("exactly two sixes") only when no digits give one.
+    for (std::size_t pass = 0; pass < 2; ++pass)
+    for (std::size_t i = 0; i < s.n; ++i) {
+        double x = 0;
+        if (pass == 0) {
+            if (!free_number_at(s, i)) continue;
+            x = s.tokens[i].value;
+        } else {
+            if (s.used[i] || !is_word(s.tokens[i])) continue;
+            std::optional<double> w = number_word_value(s.tokens[i].lower);
+            // "at most twice", "exactly once": a count of times said in one word.
+            // "At least once" is the chance of at least one occurrence, read on its own.
+            if (!w && !(i > 0 && word_at(s, i - 1, "least"))) w = times_word_value(s.tokens[i].lower);
+            if (!w) continue;
+            x = *w;
+        }
+        if (x < 0 || x != std::trunc(x)) continue;
+        auto before = [&](std::string_view a, std::string_view b) {
+            return i >= 2 && word_at(s, i - 2, a) && word_at(s, i - 1, b);
+        };
+        auto after = [&](std::string_view a, std::string_view b) { return word_at(s, i + 1, a) && word_at(s, i + 2, b); };
+        std::optional<double> k;
+        // "precisely 10 colonies" says the count as "exactly 10" does.
+        if ((i > 0 && (word_at(s, i - 1, "exactly") || word_at(s, i - 1, "precisely"))) || before("at", "least") ||
+            before("at", "most") ||
+            after("or", "more") || after("or", "fewer") || after("or", "less") || after("or", "greater") ||
+            // A negated strict bound is the inclusive one: "not more than 4" is "at most 4".
+            (i >= 3 && (word_at(s, i - 3, "no") || word_at(s, i - 3, "not")) &&
+             (before("more", "than") || before("fewer", "than") || before("less", "than") ||
+              before("greater", "than"))) ||
+            before("up", "to") ||
+            // "maximum 4 emails", "minimum 3 errors": the word alone says the inclusive bound.
+            (i > 0 && (word_at(s, i - 1, "maximum") || word_at(s, i - 1, "minimum"))))
+            k = x;
+        else if (const int strict = strict_bound_before(s, i); strict != 0)
+            k = shifted_to_own_bound(s.procedure, strict, x);
+        if (!k) continue;
+        // "at least one defective in 20 items", "one or more sixes": said in
+        // words over a number of trials, this is the chance of at least one
+        // occurrence, which its own capability reads; a binomial bound is not
+        // filled with it, nor with another number in its stead.
+        if (pass == 1 && x == 1 && (before("at", "least") || after("or", "more")) &&
+            only_input(s, [](const ProcedureInput& in) { return meaning_has(in, {"number of trials"}); })) {
+            s.used[i] = true;
+            s.doubt("the question asks for the chance of at least one occurrence, which another capability gives");
+            return;
+        }
+        const ProcedureInput* count = only_input(s, is_count_input);
+        if (!count) return;
+        const bool same = *k == x && pass == 0;
+        place_number(s, *count, i, *k, same);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "15 degrees of freedom", "df 24": the number goes to the one
+// degrees-of-freedom input.
+void read_freedom_phrases(ReadState& s) {
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        // "19 degres of freedom", "8 degress of freedum": a slipped "degrees" before "of".
+        const bool slipped = i + 2 < s.n && is_word(s.tokens[i + 1]) && s.tokens[i + 1].lower.starts_with("degr") &&
+                             word_at(s, i + 2, "of");
+        // "16 d.f.": the short form written with its stops.
+        const bool stops = i + 3 < s.n && word_at(s, i + 1, "d") && s.tokens[i + 2].text == "." && word_at(s, i + 3, "f");
+        const bool after = word_at(s, i + 1, "degrees") || word_at(s, i + 1, "degree") || word_at(s, i + 1, "df") ||
+                           word_at(s, i + 1, "d.f") || word_at(s, i + 1, "d.f.") || slipped || stops;
+        const bool before = i > 0 && word_at(s, i - 1, "df");
+        if (!after && !before) continue;
+        const ProcedureInput* df = only_input(s, [](const ProcedureInput& in) {
+            return meaning_has(in, {"degrees of freedom"});
+        });
+        if (!df) return;
+        place_number(s, *df, i, s.tokens[i].value, true);
+        s.used[i] = true;
+        return;
+    }
+}
+
+// "a 95% confidence interval", "90% CI", "99 percent confident", "t interval
+// 99%": a percentage beside the words of an interval is its confidence level.
+// Whether the percentage at i is a share of something or a claimed value,
+// not a level: "85% of customers", "the firm claims 85% are satisfied".
+bool states_a_share(const ReadState& s, std::size_t i) {
+    if (word_at(s, i + 2, "of")) return true;  // i + 1 holds "%" or "percent"
+    static constexpr std::string_view kClaimWords[] = {
+        "claim", "claims", "claimed", "say", "says", "said", "believe", "believes", "believed", "think", "thinks",
+        "assert", "asserts", "report", "reports", "reported", "state", "states", "stated", "advertise",
+        "advertises", "advertised", "promise", "promises", "suspect", "suspects", "hypothesised", "hypothesized"};
+    for (std::size_t d = 1; d <= 6 && d <= i; ++d) {
+        const QuestionToken& t = s.tokens[i - d];
+        if (t.text == "." || t.text == "?" || t.text == "!" || t.text == ";") break;
+        // "7 bugs out of 9 reports, 80%": a claim word counted by a number is a noun.
+        if (i - d > 0 && s.tokens[i - d - 1].kind == QuestionTokenKind::Number) continue;
+        for (std::string_view w : kClaimWords)
+            if (word_at(s, i - d, w)) return true;
+    }
+    return false;
+}
+
+// A share worked out from a percentage, rid of the binary rounding the
+// division leaves (99.9 / 100 is 0.9990000000000001).
+double to_twelve_places(double x) { return std::round(x * 1e12) / 1e12; }
+
+void read_confidence_phrases(ReadState& s) {
+    auto interval_word = [&](std::size_t j) {
+        for (std::string_view w : {"ci", "interval", "intervals", "confidence", "confident", "cl"})
+            if (word_at(s, j, w)) return true;
+        return false;
+    };
+    // The confidence level, or the significance level it leaves: the critical
+    // value "for a 90% confidence interval" has alpha 0.10.
+    auto place_level = [&](std::size_t i) {
+        const double x = s.tokens[i].value;
+        if (const ProcedureInput* level = only_input(s, [](const ProcedureInput& in) {
+                return meaning_has(in, {"confidence level"});
+            })) {
+            s.place(level->symbol, InputValue::real(to_twelve_places(x / 100.0)));
+        } else if (const ProcedureInput* alpha = only_input(s, [](const ProcedureInput& in) {
+                       return meaning_has(in, {"1 - confidence"});
+                   })) {
+            // 99.9% leaves 0.001, not the 0.000999... the subtraction gives.
+            s.place(alpha->symbol, InputValue::real(to_twelve_places((100.0 - x) / 100.0)));
+        } else {
+            return false;
+        }
+        s.used[i] = s.used[i + 1] = true;
+        return true;
+    };
+    bool interval_named = false;
+    // "t* with 20 df at 95%": the starred letter is the multiplier of an interval.
+    for (std::size_t j = 0; j < s.n && !interval_named; ++j) interval_named = interval_word(j) || star_of_critical_value(s, j);
+    std::vector<std::size_t> apart;  // percentages of 50 or more away from the interval's words
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!free_number_at(s, i)) continue;
+        const bool sign = s.tokens[i + 1].text == "%";
+        if (!sign && !word_at(s, i + 1, "percent")) continue;
+        const double x = s.tokens[i].value;
+        if (!(x > 0 && x < 100)) continue;
+        bool beside = false;
+        for (std::size_t j = i + 2; j < std::min(s.n, i + 5) && !beside; ++j) beside = interval_word(j);
+        for (std::size_t d = 1; d <= 3 && d <= i && !beside; ++d) beside = interval_word(i - d);
+        // "the 95% two-tailed critical value", "95 percent, critical t": a high level said of a critical value is its confidence.
+        if (x >= 80 && gives_critical_value(s.procedure))
+            for (std::size_t j = i + 2; j < std::min(s.n, i + 6) && !beside; ++j) beside = word_at(s, j, "critical");
+        if (!beside) {
+            if (x >= 50 && !(i > 0 && s.tokens[i - 1].text == "=") && !states_a_share(s, i)) apart.push_back(i);
+            continue;
+        }
+        place_level(i);
+        return;
+    }
+    // "wald interval 212 of 500 99%": the one such percentage of a question about an interval.
+    // "critical t, 95 percent, 16 df": of a critical value, the one high percentage.
+    if (apart.size() == 1 && (interval_named || (gives_critical_value(s.procedure) && s.tokens[apart[0]].value >= 80)))
+        place_level(apart[0]);
+}
+
+bool whole_number_at(const ReadState& s, std::size_t i) {
+    return free_number_at(s, i) && percent_mark(s, i) == 0 && s.tokens[i].value >= 0 &&
+           s.tokens[i].value == std::trunc(s.tokens[i].value);
+}
+
+// Reliabilities of components: "each is available with probability 0.88",
+// "each 98% reliable" for one component's reliability; "reliabilities of 85%,
+// 92% and 78%", "(0.97) ... (0.93) ... (0.99)" for a list of them, when every
+// other number of the question is a whole count.
+void read_reliability_phrases(ReadState& s) {
+    auto chance_at = [&](std::size_t i) -> std::optional<double> {
+        if (!free_number_at(s, i)) return std::nullopt;
+        const double x = s.tokens[i].value;
+        if (percent_mark(s, i) > 0) {
+            if (x > 0 && x <= 100) return x / 100.0;
+            return std::nullopt;
+        }
+        if (x > 0 && x < 1) return x;
+        return std::nullopt;
+    };
+    if (const ProcedureInput* r = only_input_with(s, {"reliability of one component"})) {
+        std::optional<std::size_t> at;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            const bool with_probability = i >= 2 && word_at(s, i - 1, "probability") && word_at(s, i - 2, "with");
+            const bool reliable = word_at(s, i + 1 + percent_mark(s, i), "reliable");
+            if ((!with_probability && !reliable) || !chance_at(i)) continue;
+            if (at) return;  // two of them: which one is meant is not clear
+            at = i;
+        }
+        if (at) {
+            s.place(r->symbol, InputValue::real(*chance_at(*at)));
+            s.used[*at] = true;
+            if (percent_mark(s, *at) > 0) s.used[*at + 1] = true;
+        }
+        return;
+    }
+    const ProcedureInput* list = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs)
+        if (in.type == "vector" && !s.placed.contains(in.symbol) && meaning_has(in, {"component reliabilities"}))
+            list = &in;
+    if (!list) return;
+    std::vector<std::size_t> chances;
+    std::optional<std::size_t> count;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List && !s.used[i]) return;
+        if (!free_number_at(s, i)) continue;
+        if (chance_at(i)) chances.push_back(i);
+        else if (whole_number_at(s, i) && s.tokens[i].value >= 1 && !count) count = i;
+        else return;
+    }
+    std::vector<double> values;
+    for (std::size_t i : chances) values.push_back(*chance_at(i));
+    // A count written as a word ("four components") must agree with the list, too.
+    std::optional<double> said;
+    for (std::size_t i = 0; i < s.n && !said; ++i)
+        if (!s.used[i] && is_word(s.tokens[i]))
+            if (const auto w = number_word_value(s.tokens[i].lower); w && *w >= 2) said = w;
+    if (said && values.size() >= 2 && *said != static_cast<double>(values.size())) return;
+    // "two redundant supplies, each 98% reliable": one reliability for each of a stated count.
+    if (values.size() == 1) {
+        // A stated count wins over a count written as a word; none reads as 0.
+        const double many = count ? s.tokens[*count].value : said.value_or(0.0);
+        bool each = false;
+        for (std::size_t i = 0; i < s.n && !each; ++i) each = word_at(s, i, "each");
+        if (!each || !(many >= 2 && many <= 20)) return;
+        values.assign(static_cast<std::size_t>(many), values[0]);
+    } else if (count && s.tokens[*count].value != static_cast<double>(values.size())) {
+        return;  // "3 components" beside two reliabilities: something is not stated
+    }
+    if (values.size() < 2) return;
+    json::Value arr = json::Value::array();
+    for (double v : values) arr.push_back(json::Value(v));
+    s.place(list->symbol, InputValue::of_json(std::move(arr)));
+    for (std::size_t i : chances) {
+        s.used[i] = true;
+        if (percent_mark(s, i) > 0) s.used[i + 1] = true;
+    }
+    if (count) s.used[*count] = true;
+}
+
+// "a RAID array of 8 disks survives while at least 6 work; each disk has a
+// 97% chance of lasting": a story of a redundant system states its one
+// component reliability as the question's only chance, and its two counts as
+// the only whole numbers that are no times; the count said with "at least",
+// "needs" or "of them" is the number that must work.
+bool must_work_cue(const ReadState& s, std::size_t i) {
+    if (i >= 1 && (word_at(s, i - 1, "least") || word_at(s, i - 1, "needs") || word_at(s, i - 1, "requires")))
+        return true;
+    return word_at(s, i + 1, "of") && (word_at(s, i + 2, "them") || word_at(s, i + 2, "these") ||
+                                      word_at(s, i + 2, "the") || word_at(s, i + 2, "its"));
+}
+
+void read_redundant_system_story(ReadState& s) {
+    const ProcedureInput* n = nullptr;
+    const ProcedureInput* k = nullptr;
+    const ProcedureInput* r = nullptr;
+    for (const ProcedureInput& in : s.procedure.inputs) {
+        if (meaning_has(in, {"components in all"})) n = &in;
+        else if (meaning_has(in, {"number that must work"})) k = &in;
+        else if (meaning_has(in, {"reliability of one component"})) r = &in;
+    }
+    if (!n || !k || !r) return;
+    // A list is data of another kind; a system's story says its parts work, hold or survive.
+    bool working = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (s.tokens[i].kind == QuestionTokenKind::List) return;
+        static constexpr std::string_view kWorking[] = {
+            "work",    "works",     "working",   "function",  "functions",   "functioning", "operate",
+            "operates", "operating", "operational", "alive", "intact",   "hold",        "holds",
+            "reliable", "reliability", "survive", "survives", "surviving", "available", "availability"};
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        // "reliabilty", "relability", "R_component", "a 2-out-of-3 voting system" say it too.
+        if (std::find(std::begin(kWorking), std::end(kWorking), w) != std::end(kWorking) || w.starts_with("reli") ||
+            w.starts_with("rela") || w.find("component") != std::string::npos || w == "voting" ||
+            w.find("out-of") != std::string::npos)
+            working = true;
+    }
+    if (!working) return;
+    if (!s.placed.contains(r->symbol)) {
+        std::optional<std::size_t> at;
+        std::size_t chances = 0;
+        for (std::size_t i = 0; i < s.n; ++i) {
+            if (!free_number_at(s, i)) continue;
+            const double x = s.tokens[i].value;
+            const bool percent = percent_mark(s, i) > 0;
+            if ((percent && x > 0 && x <= 100) || (!percent && x > 0 && x < 1)) {
+                ++chances;
+                at = i;
+            }
+        }
+        if (chances == 1) {
+            const bool percent = percent_mark(s, *at) > 0;
+            s.place(r->symbol, InputValue::real(percent ? s.tokens[*at].value / 100.0 : s.tokens[*at].value));
+            s.used[*at] = true;
+            for (std::size_t m = 1; m <= percent_mark(s, *at); ++m) s.used[*at + m] = true;
+        }
+    }
+    std::vector<std::size_t> counts;
+    for (std::size_t i = 0; i < s.n; ++i)
+        if (whole_number_at(s, i) && s.tokens[i].value >= 1 && s.tokens[i].value <= 1000 && !time_unit_word(s, i + 1))
+            counts.push_back(i);
+    auto value = [&](const ProcedureInput* in) -> std::optional<double> {
+        const auto it = std::find_if(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                     [&](const NamedInput& x) { return x.symbol == in->symbol; });
+        if (it == s.reading.inputs.end()) return std::nullopt;
+        const json::Value v = input_value_to_json(it->value);
+        const auto* number = v.if_number();
+        if (!number) return std::nullopt;
+        return number->to_double();
+    };
+    auto put = [&](const ProcedureInput* in, std::size_t i) {
+        place_number(s, *in, i, s.tokens[i].value, true);
+        s.used[i] = true;
+    };
+    const bool has_n = s.placed.contains(n->symbol);
+    const bool has_k = s.placed.contains(k->symbol);
+    if (has_k && !has_n && counts.size() == 1) {
+        const std::optional<double> kv = value(k);
+        if (kv && s.tokens[counts[0]].value >= *kv && !must_work_cue(s, counts[0])) put(n, counts[0]);
+    } else if (has_n && !has_k && counts.size() == 1) {
+        const std::optional<double> nv = value(n);
+        if (nv && s.tokens[counts[0]].value <= *nv && must_work_cue(s, counts[0])) put(k, counts[0]);
+    } else if (!has_n && !has_k && counts.size() == 2) {
+        const bool first = must_work_cue(s, counts[0]);
+        const bool second = must_work_cue(s, counts[1]);
+        if (first == second) return;
+        const std::size_t ki = first ? counts[0] : counts[1];
+        const std::size_t ni = first ? counts[1] : counts[0];
+        if (s.tokens[ki].value > s.tokens[ni].value) return;
+        put(k, ki);
+        put(n, ni);
+    }
+}
+
+// "standardize 1.85": the number after the verb is the value to standardize.
+void read_standardized_value(ReadState& s) {
+    const ProcedureInput* x = only_input(s, [](const ProcedureInput& in) { return lower_text(in.meaning) == "the value"; });
+    if (!x) return;
+    for (std::size_t i = 0; i + 1 < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        if (!w.starts_with("standardi") || w.starts_with("standardized") || w.starts_with("standardised")) continue;
+        if (!free_number_at(s, i + 1) || percent_mark(s, i + 1) > 0) continue;
+        place_number(s, *x, i + 1, s.tokens[i + 1].value, true);
+        s.used[i + 1] = true;
+        return;
+    }
+}
+
+}  // namespace reader
+
+}  // namespace qv

@@ -1,0 +1,626 @@
+// Sides and tails of a test, and choices said in words or by negation.
+#include "ask/question/reader.h"
+
+namespace qv {
+
+namespace reader {
+
+void read_direction(ReadState& s, const ProcedureInput& in) {
+    const std::string* lower = nullptr;
+    const std::string* upper = nullptr;
+    const std::string* both = nullptr;
+    for (const std::string& c : in.choices) {
+        if (c == "less" || c == "left-tailed") lower = &c;
+        else if (c == "greater" || c == "right-tailed") upper = &c;
+        else if (c == "two-sided" || c == "two-tailed") both = &c;
+    }
+    if (!lower || !upper) return;
+    static constexpr std::string_view kUp[] = {"greater", "bigger", "larger", "more", "higher", "exceed", "exceeds",
+                                               "above", "increase", "increases", "increased", "raise", "raises",
+                                               "improve", "improves", "right", "longer", "taller", "heavier",
+                                               "exceeding", "exceeded", "stronger"};
+    static constexpr std::string_view kDown[] = {"less", "smaller", "lower", "fewer", "below", "decrease",
+                                                 "decreases", "decreased", "reduce", "reduces", "left", "worse",
+                                                 "shorter", "sooner", "earlier", "weaker"};
+    // Comparatives of one measure each; read only as written, since many
+    // everyday words are a letter from them ("farmer", "order", "folder").
+    static constexpr std::string_view kUpAsWritten[] = {"louder", "warmer", "hotter", "wider", "deeper", "thicker", "wetter"};
+    static constexpr std::string_view kDownAsWritten[] = {"quieter", "colder",    "cooler",   "cheaper",
+                                                          "thinner", "narrower", "shallower", "lighter", "drier"};
+    // "more consistent", "less precise": of a spread, steadiness is its
+    // opposite side; of a mean it names no side at all.
+    static constexpr std::string_view kSteady[] = {"consistent", "precise", "stable", "uniform", "steady",
+                                                   "predictable", "reliable", "repeatable", "homogeneous"};
+    const std::string own_name = lower_text(s.procedure.name);
+    const bool tests_spread = own_name.find("t-test") == std::string::npos &&
+                              (own_name.find("variance") != std::string::npos ||
+                               own_name.find("standard deviation") != std::string::npos);
+    static constexpr std::string_view kTwo[] = {"differ", "differs", "different"};
+    // "Did the diet reduce weight?": a change from the first measurement to
+    // the second is the opposite side of first minus second, and which list
+    // is the first is the reader's guess; comparing two samples, such a verb
+    // leaves the side open instead of choosing it.
+    static constexpr std::string_view kChange[] = {"increase", "increases", "increased", "raise",   "raises",
+                                                   "raised",   "improve",   "improves",  "improved", "decrease",
+                                                   "decreases", "decreased", "reduce",   "reduces",  "reduced",
+                                                   "lowered",  "lowers",    "boost",     "boosts",   "boosted"};
+    int samples = 0;
+    for (const ProcedureInput& p : s.procedure.inputs) samples += p.type == "vector" ? 1 : 0;
+    // Two groups' counts or summaries ("successes in sample 2", "mean of
+    // group 2") compare two samples as two lists do.
+    const bool second_group = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const ProcedureInput& p) {
+        return is_scalar_type(p.type) && (meaning_has(p, {"sample 2"}) || meaning_has(p, {"group 2"}));
+    });
+    const bool two_samples = samples >= 2 || second_group;
+    bool change = false;
+    bool up = false, down = false, two = false;
+    std::size_t side_at = s.n;  // where the word or sign naming the side stands
+    // "did the new drug lower it?": "lower" as a verb of change, not "lower than".
+    auto lower_as_verb = [&](std::size_t i, std::string_view w) {
+        if (w != "lower" || word_at(s, i + 1, "than")) return false;
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+            for (std::string_view v : {"did", "does", "do", "will", "would", "can", "could", "to"})
+                if (word_at(s, k - 1, v)) return true;
+        return false;
+    };
+    // "did weight go down?", "sales went up", "did it drop?": phrasal and
+    // plain verbs of change are such a verb too.
+    auto phrasal_change = [&](std::size_t i, std::string_view w) {
+        static constexpr std::string_view kMove[] = {"go", "goes", "went", "gone", "going", "come", "comes", "came"};
+        static constexpr std::string_view kPlain[] = {"drop", "drops", "dropped", "fall", "falls", "fell",
+                                                      "rise", "rises", "rose", "decline", "declines", "declined"};
+        // "seven rose bushes", "the rose garden": a flower, not a rise.
+        if (w == "rose") {
+            for (std::string_view b : {"a", "the", "my", "our", "their", "his", "her", "of", "each", "every"})
+                if (i > 0 && word_at(s, i - 1, b)) return false;
+            if (i > 0 && s.tokens[i - 1].kind == QuestionTokenKind::Number) return false;
+            for (std::string_view n : {"bush", "bushes", "garden", "gardens", "bed", "beds", "petals", "hips", "plant", "plants",
+                                       "variety", "varieties", "cuttings"})
+                if (word_at(s, i + 1, n)) return false;
+        }
+        if (std::find(std::begin(kPlain), std::end(kPlain), w) != std::end(kPlain)) return true;
+        return std::find(std::begin(kMove), std::end(kMove), w) != std::end(kMove) &&
+               (word_at(s, i + 1, "up") || word_at(s, i + 1, "down"));
+    };
+    const bool table_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                         [](const ProcedureInput& p) { return p.type == "matrix"; });
+    // "has dropped", "has the fill dropped?": a perfect tense says a change.
+    auto perfect_before = [&](std::size_t i) {
+        for (std::size_t k = i, steps = 0; k > 0 && steps < 4 && !sentence_end(s.tokens[k - 1]); --k, ++steps)
+            if (word_at(s, k - 1, "has") || word_at(s, k - 1, "have") || word_at(s, k - 1, "had")) return true;
+        return false;
+    };
+    auto became_before = [&](std::size_t i) {
+        for (std::string_view v : {"got", "get", "gets", "getting", "gotten", "become", "became", "becomes", "grew", "grow", "grown"})
+            if (i > 0 && word_at(s, i - 1, v)) return true;
+        return false;
+    };
+    auto is_move_word = [](std::string_view w) {
+        return w == "go" || w == "goes" || w == "went" || w == "gone" || w == "going";
+    };
+    std::size_t change_at = s.n;
+    bool change_up = false;
+    bool change_vague = false;
+    // "Are they doing better than average?": better is higher for scores and
+    // lower for times or errors, so such a word alone leaves the side open.
+    bool vague = false;
+    // Times measured, and no speed or rate: "faster" means a lower time.
+    static constexpr std::string_view kTimes[] = {"time", "times", "ms", "millisecond", "milliseconds", "second",
+                                                  "seconds", "sec", "secs", "minute", "minutes", "min", "mins",
+                                                  "hour", "hours", "hr", "hrs", "latency", "duration", "durations",
+                                                  "wait", "waits", "waiting"};
+    static constexpr std::string_view kSpeeds[] = {"speed", "speeds", "velocity", "mph", "kph", "throughput",
+                                                   "rate", "rates", "wpm"};
+    // "claims per hour" is a rate; "hours per claim" is still a time.
+    bool per_time = false;
+    for (std::size_t i = 0; i + 1 < s.n; ++i)
+        if (word_at(s, i, "per"))
+            for (std::string_view w : kTimes) per_time = per_time || word_at(s, i + 1, w);
+    const bool speed = says_any_word(s.tokens, kSpeeds) || per_time;
+    const bool timed = says_any_word(s.tokens, kTimes) && !speed;
+    // "typing speed (wpm) ... am I faster on A?": of a speed alone, faster is higher.
+    const bool speed_only = speed && !says_any_word(s.tokens, kTimes);
+    // "beats the old 3.5%", "tops last year's rate": a verb of winning is
+    // higher, unless what is measured is better low (times, defects, costs).
+    static constexpr std::string_view kLowIsGood[] = {
+        "defect", "defects", "defective", "defectives", "error", "errors", "failure", "failures", "fault",
+        "faults", "cost", "costs", "complaint", "complaints", "churn", "loss", "losses", "death", "deaths",
+        "mortality", "crash", "crashes", "accident", "accidents", "injury", "injuries", "returns", "scrap",
+        "rejects", "rejected", "dropout", "dropouts", "abandoned", "bounce", "price", "prices", "pollution",
+        "latency", "delay", "delays", "golf", "strokes", "handicap", "pain", "relapse", "infections"};
+    const bool low_is_good = timed || says_any_word(s.tokens, kLowIsGood);
+    // "Surpass" and "outsell" are higher whatever is measured.
+    auto wins = [](std::string_view w) {
+        for (std::string_view v : {"beat", "beats", "beating", "outdo", "outdoes", "outdid"})
+            if (w == v) return true;
+        return false;
+    };
+    auto surpasses = [](std::string_view w) {
+        for (std::string_view v : {"surpass", "surpasses", "surpassed", "surpassing", "outsell", "outsells"})
+            if (w == v) return true;
+        return false;
+    };
+    auto scan = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const QuestionToken& t = s.tokens[i];
+            if (t.kind == QuestionTokenKind::Symbol) {
+                if (t.text == ">" || t.text == ">=") up = true;
+                if (t.text == "<" || t.text == "<=") down = true;
+                if (t.text == "≠" || t.text == "!=") two = true;
+                if (t.text == ">" || t.text == ">=" || t.text == "<" || t.text == "<=") side_at = i;
+                continue;
+            }
+            if (!is_word(t)) continue;
+            if (compares_a_counted_measure(s, i) || names_a_place(s, i)) continue;
+            // "a one-sided upper-tail test": "upper" names a side only beside "tail".
+            if ((t.lower.starts_with("upper-tail") ||
+                 (t.lower == "upper" && (word_at(s, i + 1, "tail") || word_at(s, i + 1, "tailed")))) &&
+                !up && !down) {
+                up = true;
+                side_at = i;
+                continue;
+            }
+            for (const std::string& w : split_at(t.lower, '-')) {
+                // "our handling time has gone up", "has the rate dropped?": of one
+                // sample against a value, a verb of change names the side.
+                // "128 came up" (of seeds) is no change, nor "fell ill"; a table of
+                // counts has no one sample to change.
+                if (!two_samples && !table_input && phrasal_change(i, w) && !w.starts_with("com") && w != "came" &&
+                    (is_move_word(w) || perfect_before(i))) {
+                    // "gone up or down", "risen or fallen": both sides.
+                    const std::size_t after = word_at(s, i + 1, "up") || word_at(s, i + 1, "down") ? i + 2 : i + 1;
+                    if (word_at(s, after, "or")) {
+                        two = true;
+                        continue;
+                    }
+                    const bool rises = w.starts_with("ris") || w == "rose" || word_at(s, i + 1, "up");
+                    if (!up && !down) side_at = i;
+                    (rises ? up : down) = true;
+                    continue;
+                }
+                if (two_samples && (std::find(std::begin(kChange), std::end(kChange), w) != std::end(kChange) ||
+                                    lower_as_verb(i, w) || phrasal_change(i, w))) {
+                    if (!change) {
+                        change_at = i;
+                        // "improved the times": better, which is lower for times.
+                        change_vague = w.starts_with("impro") && low_is_good;
+                        change_up = w.starts_with("incr") || w.starts_with("rais") || w.starts_with("impro") ||
+                                    w.starts_with("boost") || w.starts_with("ris") || w == "rose" ||
+                                    word_at(s, i + 1, "up");
+                    }
+                    change = true;
+                    continue;
+                }
+                // "did the journeys get shorter?": a comparative after a verb of
+                // becoming is a change from one list to the other, as "decrease" is.
+                if (two_samples && became_before(i) && !word_at(s, i + 1, "than")) {
+                    const bool rises = is_one_of(kUp, w) || is_one_of(kUpAsWritten, w);
+                    if (rises || is_one_of(kDown, w) || is_one_of(kDownAsWritten, w)) {
+                        if (!change) {
+                            change_at = i;
+                            change_up = rises;
+                        }
+                        change = true;
+                        continue;
+                    }
+                }
+                const bool was = up || down;
+                if ((w == "more" || w == "less") && i + 1 < s.n && is_word(s.tokens[i + 1]) &&
+                    std::find(std::begin(kSteady), std::end(kSteady), s.tokens[i + 1].lower) != std::end(kSteady)) {
+                    if (!tests_spread) vague = true;
+                    else {
+                        if (!was) side_at = i;
+                        ((w == "more") ? down : up) = true;
+                    }
+                    continue;
+                }
+                if (w == "better" || w.starts_with("outperform")) vague = true;
+                // "a worse error rate" is a higher one: of a measure better low, "worse" says no side here.
+                if (w == "worse" && low_is_good) {
+                    vague = true;
+                    continue;
+                }
+                if (wins(w) || surpasses(w)) {
+                    if (low_is_good && !surpasses(w)) vague = true;
+                    else {
+                        if (!was) side_at = i;
+                        up = true;
+                    }
+                }
+                // "is A preferred?": a preference, like "better", says no side of the scale.
+                if (w == "preferred" || w == "prefer" || w == "favoured" || w == "favored") vague = true;
+                // "faster" is lower for times and higher for speeds.
+                if (w == "faster" || w == "quicker" || w == "slower") {
+                    if (timed) ((w == "slower") ? up : down) = true;
+                    else if (speed_only) ((w == "slower") ? down : up) = true;
+                    else vague = true;
+                    if (!was && (timed || speed_only)) side_at = i;
+                }
+                // "a positive correlation", "negatively associated": the sign of
+                // a relation names the side of a test of it.
+                if ((w == "positive" || w == "positively" || w == "negative" || w == "negatively") && i + 1 < s.n &&
+                    is_word(s.tokens[i + 1])) {
+                    const std::string next = normalize_word(s.tokens[i + 1].lower);
+                    for (std::string_view r : {"correlation", "correlated", "association", "associated",
+                                               "relationship", "related", "relation", "trend", "slope"})
+                        if (next == r) (w.starts_with("pos") ? up : down) = true;
+                }
+                if ((w == "positive" || w == "negative") && relation_said_signed(s, i)) {
+                    // "the mean change is positive" of two samples: which minus which is
+                    // not said, so the sign names no side.
+                    if (two_lists_placed(s) && signs_a_change(s, i)) {
+                        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+                        return;
+                    }
+                    (w == "positive" ? up : down) = true;
+                }
+                // "left eye", "right hand": a side of the body or a place; only
+                // "left-tailed", "right tail" and the like name a tail.
+                if ((w == "left" || w == "right") && !names_a_tail(s, i)) continue;
+                for (std::string_view u : kUp) up = up || w == u;
+                for (std::string_view d : kDown) down = down || w == d;
+                for (std::string_view u : kUpAsWritten) up = up || w == u;
+                for (std::string_view d : kDownAsWritten) down = down || w == d;
+                if (!was && (up || down)) side_at = i;
+                for (std::string_view d : kTwo) two = two || w == d;
+                // "is the machine overfilling?", "are bags underweight?": an
+                // over- or under- word of amount names the side by its prefix.
+                // "under-filling" is written with a hyphen as often as without.
+                std::string joined = w;
+                if ((w == "over" || w == "under") && t.lower.starts_with(w + "-")) joined = w + t.lower.substr(w.size() + 1);
+                for (std::string_view stem : {"fill", "weigh", "charg", "estimat", "stat", "spend", "spent",
+                                              "perform", "dos", "paid", "pay"}) {
+                    const bool over = joined.starts_with("over") && std::string_view(joined).substr(4).starts_with(stem);
+                    const bool under = joined.starts_with("under") && std::string_view(joined).substr(5).starts_with(stem);
+                    if (!was && (over || under)) side_at = i;
+                    up = up || over;
+                    down = down || under;
+                }
+                // "lesss", "grater": a word of no capability one edit from a word of a side.
+                if (char_count(w) < 5 || s.index.idf.contains(w) || s.index.idf.contains(normalize_word(w))) continue;
+                for (std::string_view u : kUp) up = up || misspelling_of(w, u);
+                for (std::string_view d : kDown) down = down || misspelling_of(w, d);
+            }
+        }
+    };
+    scan(0, s.n);
+    // Both sides written, one in the null and one in the alternative: the alternative's is the test's.
+    if (up && down) {
+        if (const int sign = sign_of_written_alternative(s); sign != 0) {
+            up = sign == 1;
+            down = sign == -1;
+            two = sign == 2;
+        }
+    }
+    // "The variances look different ... Is downtown higher?": the question
+    // that ends the text names one side and no other; the words before it
+    // describe the setting.
+    if (two && (up || down) && s.n >= 2 && s.tokens[s.n - 1].text == "?") {
+        std::size_t from = s.n - 1;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        // The side is the first list's only: a later list's label there ("is
+        // south higher?") turns it round, which this rule does not read.
+        std::vector<std::string> labels;
+        for (std::size_t i = 0; i + 1 < s.n; ++i) {
+            if (!is_word(s.tokens[i])) continue;
+            std::size_t j = i + 1;
+            if (s.tokens[j].text == ":" || s.tokens[j].text == "=") ++j;
+            const bool list = j < s.n && (s.tokens[j].kind == QuestionTokenKind::List ||
+                                          (s.tokens[j].kind == QuestionTokenKind::Number && j + 2 < s.n &&
+                                           s.tokens[j + 1].text == "," && s.tokens[j + 2].kind == QuestionTokenKind::Number));
+            if (list) labels.push_back(s.tokens[i].lower);
+        }
+        for (std::size_t i = from; i < s.n; ++i)
+            if (is_word(s.tokens[i]) && std::find(labels.begin() + (labels.empty() ? 0 : 1), labels.end(), s.tokens[i].lower) != labels.end())
+                from = s.n;
+        up = down = two = false;
+        side_at = s.n;
+        scan(from, s.n);
+        if (!up && !down) {
+            up = down = two = false;
+            side_at = s.n;
+            scan(0, s.n);
+        }
+    }
+    // "... one courier is way more erratic. Is there a difference in average
+    // time?": a closing question about a difference and no side asks about
+    // both sides; a side word in the setting before it describes the data.
+    if ((up || down) && !two && side_at < s.n && s.n >= 2 && s.tokens[s.n - 1].text == "?") {
+        std::size_t from = s.n - 1;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        bool differs = false;
+        for (std::size_t i = from; i < s.n; ++i)
+            for (std::string_view w : {"difference", "differences", "differ", "differs", "different"})
+                differs = differs || word_at(s, i, w);
+        if (differs && side_at < from) {
+            const bool was_up = up, was_down = down, was_vague = vague;
+            up = down = false;
+            scan(from, s.n);
+            if (!up && !down) {
+                two = true;
+                side_at = s.n;
+            } else {
+                up = was_up;
+                down = was_down;
+                vague = was_vague;
+            }
+        }
+    }
+    // "one-tailed upper", "lower one-sided": a side word beside the number of
+    // tails names the side; "one-sided" with no side read at all leaves it
+    // open, since the two-sided default would answer another question.
+    bool one_sided = false;
+    for (std::size_t i = 0; i < s.n; ++i) {
+        if (!is_word(s.tokens[i])) continue;
+        const std::string& w = s.tokens[i].lower;
+        const bool one = w == "one-sided" || w == "one-tailed" || w == "one-tail" || w == "onesided" ||
+                         ((w == "sided" || w == "tailed") && i >= 2 && s.tokens[i - 1].text == "-" &&
+                          s.tokens[i - 2].text == "1") ||
+                         (w == "one" && (word_at(s, i + 1, "sided") || word_at(s, i + 1, "tailed")));
+        if (!one) continue;
+        one_sided = true;
+        // "one tailed (upper)": the side may stand in brackets after the run.
+        const std::size_t bracketed = i + 2 < s.n && s.tokens[i + 2].text == "(" ? i + 3 : i - 1;
+        for (std::size_t k : {i + 1, i + 2, i - 1, bracketed}) {
+            if (k >= s.n || up || down) continue;
+            if (word_at(s, k, "upper")) up = true;
+            if (word_at(s, k, "lower")) down = true;
+            if (up || down) side_at = k;
+        }
+    }
+    // "one-tailed, alpha = 0.05, upper", "one tailed, upper": the side said as
+    // a field of its own, between commas or at the end, in a one-sided question.
+    if (one_sided && !up && !down) {
+        auto edge = [&](std::size_t k) {
+            if (k >= s.n) return true;
+            const std::string& t = s.tokens[k].text;
+            return t == "," || t == ";" || t == "(" || t == ")" || t == "." || t == "?" || t == ":";
+        };
+        for (std::size_t k = 0; k < s.n; ++k) {
+            const bool upper = word_at(s, k, "upper"), lower = word_at(s, k, "lower");
+            if (!upper && !lower) continue;
+            if (!(k == 0 || edge(k - 1)) || !edge(k + 1)) continue;
+            if (up || down) {  // two such fields: not guessed between
+                up = down = false;
+                break;
+            }
+            up = upper;
+            down = lower;
+            side_at = k;
+        }
+    }
+    if (one_sided && !up && !down && !change) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    // "Which class waits longer?": asking which of two samples is no side.
+    if (two_samples && (up || down) && side_at < s.n) {
+        std::size_t from = side_at;
+        while (from > 0 && !sentence_end(s.tokens[from - 1])) --from;
+        if (word_at(s, from, "which")) {
+            up = down = false;
+            vague = true;
+        }
+    }
+    if (change && !up && !down) {
+        // "Did the new drug lower it?" with the lists labelled old and new:
+        // the sample the verb is said of sets the side.
+        int order = compared_sample_order(s, change_at, true, !change_vague);
+        if (order == 0 && !change_vague) order = difference_time_order(s);
+        // "did the physio improve pain?": of a measure better low, an
+        // improvement is a fall, which the verb alone does not say.
+        const bool improves_low = low_is_good && s.tokens[change_at].lower.starts_with("impro");
+        if ((order != 1 && order != -1) || improves_low) {
+            s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+            return;
+        }
+        s.placed.insert_or_assign(in.symbol, InputValue::text(change_up == (order == 1) ? *upper : *lower));
+        return;
+    }
+    if (vague && !up && !down) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    if (up == down) {
+        if (up && !two) s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        // "H1: p ≠ p0", "do the means differ": no side named, both sides meant.
+        if (!up && two && both) s.placed.insert_or_assign(in.symbol, InputValue::text(*both));
+        return;
+    }
+    if (two && both) {
+        s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+        return;
+    }
+    if (two_samples && side_at < s.n) {
+        const int order = compared_sample_order(s, side_at);
+        if (order == 2) {
+            s.doubt(fill("the direction of {} is not clear from the question", in.symbol));
+            return;
+        }
+        if (order == -1) up = !up;
+    }
+    s.placed.insert_or_assign(in.symbol, InputValue::text(up ? *upper : *lower));
+}
+
+// The words an input's meaning gives a choice in brackets right after it:
+// "pooled" is "equal variances" in "welch (unequal variances) or pooled
+// (equal variances)". Empty when the meaning gives none.
+std::string choice_gloss(std::string_view meaning, std::string_view choice) {
+    const std::string m = lower_text(meaning);
+    const std::string c = lower_text(choice) + " (";
+    std::size_t at = m.find(c);
+    while (at != std::string::npos && at > 0 && std::isalnum(static_cast<unsigned char>(m[at - 1])))
+        at = m.find(c, at + 1);
+    if (at == std::string::npos) return {};
+    const std::size_t open = at + c.size();
+    const std::size_t close = m.find(')', open);
+    if (close == std::string::npos) return {};
+    return m.substr(open, close - open);
+}
+
+// "equal population variances", "the variances are (not) equal", "the same
+// variance", "different variances": a two-word gloss of a choice said with a
+// word between, turned round after a verb of being, or with "same" for
+// "equal" and "different" for "unequal". A negation inside the turned phrase
+// or before it negates the choice. Exact writings are found elsewhere.
+void loose_gloss_choices(const ProcedureInput& in, std::size_t c, Tokens tokens, std::vector<NegatedChoice>& out) {
+    const std::string gloss = choice_gloss(in.meaning, in.choices[c]);
+    // Plain words only: a name ("Levene's original", "Brown-Forsythe") is said as written.
+    if (std::any_of(gloss.begin(), gloss.end(), [](char ch) { return ch == '\'' || ch == '-'; })) return;
+    if (in.meaning.find(gloss) == std::string::npos) return;  // written with capitals
+    const std::vector<std::string> pw = phrase_words(gloss);
+    if (pw.size() != 2) return;
+    static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot",
+                                                      "arent", "isnt", "werent", "wasnt", "shouldnt"};
+    static constexpr std::string_view kBefore[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that",
+                                                   "use", "using", "be", "to", "two", "both", "their", "its"};
+    static constexpr std::string_view kLink[] = {"are", "is", "were", "was", "be", "assumed", "taken", "believed",
+                                                 "known", "to", "both", "all", "roughly", "approximately", "about"};
+    auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    auto word = [&](std::size_t i) {
+        return i < tokens.size() && is_word(tokens[i]) ? normalize_word(without_apostrophes(tokens[i].lower)) : std::string();
+    };
+    const std::string adj = normalize_word(pw[0]), noun = normalize_word(pw[1]);
+    auto is_adj = [&](const std::string& w, bool& synonym) {
+        synonym = (adj == "equal" && w == "same") || (adj == "unequal" && w == "different");
+        return w == adj || synonym;
+    };
+    auto is_noun = [&](const std::string& w) { return !w.empty() && (w == noun || w + "s" == noun || w == noun + "s"); };
+    auto negated_before = [&](std::size_t at) -> std::optional<std::size_t> {
+        for (std::size_t k = at; k > 0 && at - k < 4; --k) {
+            const std::string w = word(k - 1);
+            if (one_of(kNegations, w)) return k - 1;
+            if (!one_of(kBefore, w)) break;
+        }
+        return std::nullopt;
+    };
+    for (std::size_t at = 0; at < tokens.size(); ++at) {
+        bool synonym = false;
+        const std::string w = word(at);
+        if (is_adj(w, synonym)) {
+            // "equal population variances": up to two plain words between.
+            for (std::size_t k = at + 1; k < tokens.size() && k <= at + 3; ++k) {
+                const std::string v = word(k);
+                if (v.empty() || one_of(kNegations, v)) break;
+                if (!is_noun(v)) continue;
+                if (k == at + 1 && !synonym) break;  // the exact writing
+                out.push_back({&in, c, negated_before(at)});
+                break;
+            }
+        } else if (is_noun(w)) {
+            // "the variances are not assumed equal"
+            std::optional<std::size_t> negation = negated_before(at);
+            std::size_t k = at + 1;
+            bool linked = false;
+            for (; k < tokens.size() && k <= at + 4; ++k) {
+                const std::string v = word(k);
+                if (one_of(kLink, v)) linked = true;
+                else if (one_of(kNegations, v) && v != "without") negation = k;
+                else break;
+            }
+            bool syn = false;
+            if (linked && is_adj(word(k), syn)) out.push_back({&in, c, negation});
+        }
+    }
+}
+
+}  // namespace reader
+
+std::vector<NegatedChoice> negated_choices(const Procedure& procedure, Tokens tokens) {
+    std::vector<NegatedChoice> out;
+    static constexpr std::string_view kNegations[] = {"not", "no", "dont", "doesnt", "without", "never", "cannot", "arent", "isnt", "shouldnt"};
+    // "I don't want to assume equal variances": a wish not to assume is a negation too.
+    static constexpr std::string_view kBetween[] = {"assume", "assuming", "assumed", "assumption", "of", "the", "that", "use", "using", "be", "to", "want", "wish"};
+    auto one_of = [](std::span<const std::string_view> set, std::string_view w) {
+        return std::find(set.begin(), set.end(), w) != set.end();
+    };
+    auto word = [&](std::size_t i) { return is_word(tokens[i]) ? without_apostrophes(tokens[i].lower) : std::string(); };
+    if (std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [](const ProcedureInput& in) {
+            return in.type == "choice" && in.choices.size() == 2;
+        }))
+        return out;
+    // The question's words in index form, once for every phrase compared.
+    std::vector<std::string> normalized(tokens.size());
+    for (std::size_t i = 0; i < tokens.size(); ++i) normalized[i] = normalize_word(word(i));
+    // "pool" for "pooled", "variance" for "variances" (both in index form).
+    auto same = [](const std::string& x, const std::string& y) {
+        const std::string& a = x.size() > y.size() ? y : x;
+        const std::string& b = x.size() > y.size() ? x : y;
+        return a == b || (!a.empty() && (b == a + "ed" || b == a + "ing"));
+    };
+    for (const ProcedureInput& in : procedure.inputs) {
+        if (in.type != "choice" || in.choices.size() != 2) continue;
+        for (std::size_t c = 0; c < 2; ++c) {
+            for (const std::string& phrase : {in.choices[c], choice_gloss(in.meaning, in.choices[c])}) {
+                std::vector<std::string> pw = phrase_words(phrase);
+                if (pw.empty()) continue;
+                for (std::string& w : pw) w = normalize_word(w);
+                for (std::size_t at = 0; at + pw.size() <= tokens.size(); ++at) {
+                    bool match = true;
+                    for (std::size_t k = 0; k < pw.size() && match; ++k) match = same(normalized[at + k], pw[k]);
+                    if (!match) continue;
+                    std::size_t negation = tokens.size();
+                    for (std::size_t k = at; k > 0 && at - k < 4; --k) {
+                        const std::string w = word(k - 1);
+                        if (one_of(kNegations, w)) { negation = k - 1; break; }
+                        if (!one_of(kBetween, w)) break;
+                    }
+                    for (std::size_t k = at + pw.size(); negation == tokens.size() && k < tokens.size() && k < at + pw.size() + 2; ++k) {
+                        const std::string w = word(k);
+                        if (one_of(kNegations, w) && w != "without" && w != "no") negation = k;
+                        else if (w != "are" && w != "is" && w != "were" && w != "was") break;
+                    }
+                    out.push_back({&in, c, negation == tokens.size() ? std::nullopt : std::optional<std::size_t>(negation)});
+                }
+            }
+            loose_gloss_choices(in, c, tokens, out);
+        }
+    }
+    return out;
+}
+
+namespace reader {
+
+// The other choice of a two-way choice the question writes only negated,
+// when the other one is not written plainly either; null otherwise.
+const std::string* choice_by_negation(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    bool negated[2] = {false, false};
+    bool plain[2] = {false, false};
+    for (const NegatedChoice& n : negated_choices(procedure, tokens)) {
+        if (n.input != &in) continue;
+        (n.negation ? negated : plain)[n.choice] = true;
+    }
+    // "without assuming equal variances (Welch)": the other choice written
+    // plainly beside the negated one agrees with it.
+    for (std::size_t c = 0; c < 2; ++c)
+        if (negated[c] && !plain[c] && !negated[1 - c]) return &in.choices[1 - c];
+    return nullptr;
+}
+
+// The one choice of a two-way choice written plainly, though not word for
+// word ("equal population variances", "the variances are equal"), when
+// neither choice is also written negated or the other plainly.
+const std::string* choice_said_loosely(const Procedure& procedure, Tokens tokens, const ProcedureInput& in) {
+    if (in.choices.size() != 2) return nullptr;
+    bool negated[2] = {false, false};
+    bool plain[2] = {false, false};
+    for (const NegatedChoice& n : negated_choices(procedure, tokens))
+        if (n.input == &in && n.negation) negated[n.choice] = true;
+    std::vector<NegatedChoice> loose;
+    for (std::size_t c = 0; c < 2; ++c) loose_gloss_choices(in, c, tokens, loose);
+    for (const NegatedChoice& n : loose) (n.negation ? negated : plain)[n.choice] = true;
+    // "Welch's method": a choice named after a person, written in the possessive.
+    for (std::size_t c = 0; c < 2; ++c)
+        for (const QuestionToken& t : tokens)
+            if (is_word(t) && (t.lower == lower_text(in.choices[c]) + "'s" || t.lower == lower_text(in.choices[c]) + "’s"))
+                plain[c] = true;
+    for (std::size_t c = 0; c < 2; ++c)
+        if (plain[c] && !negated[c] && !plain[1 - c] && !negated[1 - c]) return &in.choices[c];
+    return nullptr;
+}
+
+}  // namespace reader
+
+}  // namespace qv
