@@ -1,5 +1,6 @@
 // The cases of the question reader's tests: a question and the reply or the
-// request it should give, over the shipped statistics model.
+// request it should give, over the shipped statistics model. The tests are
+// grouped by what the reader reads, one file per family of rules.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,6 +40,21 @@ inline void expect_request(const char* question, const char* capability, const c
     EXPECT_EQ(r.get("capability").as_string(), capability) << question << "\n" << text;
     EXPECT_EQ(json::write(r.get("request").get("inputs")), inputs) << question << "\n" << text;
     EXPECT_EQ(r.get("outcome").as_string() == "SOLVED", solved) << question << "\n" << text;
+}
+
+// A question that must not be answered as a critical value.
+inline void expect_no_critical_value_solved(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    const std::string key = r.get("capability").is_null() ? std::string() : std::string(r.get("capability").as_string());
+    EXPECT_FALSE(r.get("outcome").as_string() == "SOLVED" && key.ends_with("_critical_value")) << question << "\n"
+                                                                                               << json::write(r);
+}
+
+// Any reply but an answer: no reading is sure enough to answer, and the
+// question keeps its doubt.
+inline void expect_not_solved(const char* question) {
+    const json::Value r = answer_question(statistics_model(), question);
+    EXPECT_NE(r.get("outcome").as_string(), "SOLVED") << question << "\n" << json::write(r);
 }
 
 }  // namespace qv::stats

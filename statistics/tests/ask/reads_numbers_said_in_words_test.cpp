@@ -1,0 +1,222 @@
+// How the question reader reads numbers said in words: counts, decimals and
+// fractions said aloud, and signs and runs inside a spoken list.
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// Questions said aloud: "out of sixty trials forty four worked" leaves one
+// count said in words for the count of successes, within the total read;
+// "two" stays a pair. Values said in words one after another are the
+// user's data, so the words around them name what was measured.
+TEST(NumbersInWords, CountsAndValuesSaidInWords) {
+    const ReplyCase cases[] = {
+        {"wilson interval ninety five percent, out of sixty trials forty four worked", "SOLVED", "wilson_interval",
+         R"({"x":44,"n":60,"confidence":0.95})"},
+        {"out of three hundred customers asked one hundred and eight said yes, give a ninety percent wald confidence "
+         "interval for the proportion",
+         nullptr, "ci_proportion", R"({"x":108,"n":300,"confidence":0.9})"},
+        {"ninety five percent confidence interval for the mean weight of my cats four point one three point eight five "
+         "point two four point six",
+         "SOLVED", "ci_mean_t", R"({"x":[4.1,3.8,5.2,4.6],"confidence":0.95})"},
+        {"confidence interval for the mean of my lap times three point nine four point two three point seven four "
+         "point five ninety percent",
+         "SOLVED", "ci_mean_t", R"({"x":[3.9,4.2,3.7,4.5],"confidence":0.9})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Values and weights said aloud, one pair after another with no comma
+// between the pairs, are all read; written with commas they read as before.
+TEST(NumbersInWords, WeightedPairsSaidAloud) {
+    const ReplyCase cases[] = {
+        {"weighted mean of sixty with weight two fifty with weight four and seventy with weight three", "SOLVED",
+         "weighted_mean", R"({"x":[60,50,70],"w":[2,4,3]})"},
+        {"weighted mean of 60 with weight 2, 50 with weight 4 and 70 with weight 3", "SOLVED", "weighted_mean",
+         R"({"x":[60,50,70],"w":[2,4,3]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Decimals said aloud one after another: the digit right before the next
+// "point" starts that number. A decimal of two digits said alone keeps both.
+TEST(NumbersInWords, DecimalsSaidAloudInARow) {
+    const ReplyCase cases[] = {
+        {"geometric mean of one point two five one point one and zero point nine five", "SOLVED", "geometric_mean",
+         R"({"x":[1.25,1.1,0.95]})"},
+        {"variance of the sample seven point two six point eight eight point one and seven point five", "SOLVED",
+         "sample_variance", R"({"x":[7.2,6.8,8.1,7.5]})"},
+        {"sample standard deviation of two point five, three point one and four point two five", "SOLVED",
+         "sample_standard_deviation", R"({"x":[2.5,3.1,4.25]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "at most twice", "exactly once", "no more than twice": a count of times
+// said in one word bounds the count; "at least once" stays the chance of at
+// least one occurrence.
+TEST(NumbersInWords, OnceAndTwiceAreCounts) {
+    const ReplyCase cases[] = {
+        {"I toss a fair coin 9 times. What is the probability of getting tails at most twice?", "SOLVED",
+         "binomial_at_most", R"({"n":9,"k":2,"p":0.5})"},
+        {"A striker scores 30% of her shots. In 8 shots, what is the probability she scores exactly once?", "SOLVED",
+         "binomial_exactly", R"({"n":8,"k":1,"p":0.3})"},
+        {"A bus is late with probability 0.1 each day. What is the probability it is late at least once in 5 days?",
+         "SOLVED", "probability_at_least_one", R"({"p":0.1,"n":5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "two and a half per page": a number said in words with "and a half" or
+// "and a quarter" is one number, not its whole part alone.
+TEST(NumbersInWords, AndAHalfSaidInWordsIsPartOfTheNumber) {
+    const ReplyCase cases[] = {
+        {"Misprints average two and a half per page. What is the probability a page has exactly 1 misprint "
+         "(Poisson)?",
+         "SOLVED", "poisson_exactly", R"({"lam":2.5,"k":1})"},
+        {"Waiting times are exponential with a mean of one and a quarter hours. What is the probability of waiting "
+         "more than 2 hours?",
+         "SOLVED", "exponential_probability_above", R"({"x":2,"mean":1.25})"},
+        {"Misprints average two per page. What is the probability a page has exactly 1 misprint (Poisson)?", "SOLVED",
+         "poisson_exactly", R"({"lam":2,"k":1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "fourteen minus three nine": inside a list said in words, "minus" or
+// "negative" before a number is its sign, not a break between two lists;
+// "one" stays a value beside number words across commas and signs. A
+// "minus" between words, or two lists said in words, are read as before.
+TEST(NumbersInWords, SignWordsInsideSpelledLists) {
+    const ReplyCase cases[] = {
+        {"sign test on the changes three minus two five one minus four six two", "SOLVED", "sign_test",
+         R"({"x":[3,-2,5,1,-4,6,2]})"},
+        {"sign test on the differences after minus before: four, two, minus one, five, three, minus two, six",
+         "SOLVED", "sign_test", R"({"x":[4,2,-1,5,3,-2,6]})"},
+        {"exact wilcoxon signed rank test, the changes were negative three, five, two, seven, negative one, four",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[-3,5,2,7,-1,4]})"},
+        {"exact wilcoxon signed rank test on the differences one point five minus zero point two two point "
+         "four zero point eight minus one point one",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[1.5,-0.2,2.4,0.8,-1.1]})"},
+        // "one" in a comma list said in words is a value.
+        {"sign test on these differences: four, two, one, five, three, six", "SOLVED", "sign_test",
+         R"({"x":[4,2,1,5,3,6]})"},
+        // Near misses: "minus" between words, and two lists said in words.
+        {"exact wilcoxon signed rank test, first minus second, before twelve fifteen eleven fourteen thirteen "
+         "after ten fourteen twelve eleven nine",
+         nullptr, "wilcoxon_signed_rank_exact", R"({"x":[12,15,11,14,13],"y":[10,14,12,11,9]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "point four two", "point zero five": a fraction said in words without its
+// leading zero; a count of tails after it is not one of its digits.
+TEST(NumbersInWords, FractionSaidFromItsPoint) {
+    const ReplyCase cases[] = {
+        {"i found a correlation of point three six over forty pairs, is it significant", "SOLVED",
+         "correlation_t_test", R"({"r":0.36,"n":40})"},
+        {"power of a two sample z test with effect size 0.4, 30 per group, alpha point zero one two sided", "SOLVED",
+         "power_two_sample_z", R"({"d":0.4,"n":30,"alpha":0.01,"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A decimal said without its leading zero ("point nine five") is a number;
+// after another number said in words the digits stay a list said the long
+// way, read by the capability it names.
+TEST(NumbersInWords, DecimalSaidWithoutItsLeadingZero) {
+    const ReplyCase cases[] = {
+        {"a ship has three engines and needs at least two working each engine is point nine five reliable whats "
+         "the system reliability",
+         "SOLVED", "k_out_of_n_reliability", R"({"n":3,"k":2,"r":0.95})"},
+        {"a valve has a constant failure rate of point zero zero four per hour whats its reliability over a three "
+         "hundred hour mission",
+         "SOLVED", "exponential_reliability", R"({"t":300,"rate":0.004})"},
+        {"sample standard deviation of six point one five point nine seven point two six point four and five point "
+         "eight",
+         nullptr, "sample_standard_deviation", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "one" inside a run of counts said as words is a count, even when a later
+// pair of the same words ("four two") looks like a numbered label; "group
+// one ... group two" are still labels.
+TEST(NumbersInWords, OneInsideSpokenCountsIsACount) {
+    const ReplyCase cases[] = {
+        {"we inspect forty boxes a shift and the bad ones were three four one two five three zero four three give "
+         "me the p chart limits",
+         "SOLVED", "p_chart", R"({"defectives":[3,4,1,2,5,3,0,4,3],"n":40})"},
+        {"c chart please scratches per panel were two four one three two four two", "SOLVED", "c_chart",
+         R"({"counts":[2,4,1,3,2,4,2]})"},
+        {"group one: 5, 7, 6, 8 and group two: 8, 9, 7, 10. Welch t test", nullptr, "welch_t_test",
+         R"({"x":[5,7,6,8],"y":[8,9,7,10]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Counts written as words are read like digits where an input's words stand
+// around them; one that no input takes is no stated value left over, and the
+// words of a choice or a percentage keep their own readers.
+TEST(NumbersInWords, CountsWrittenAsWords) {
+    const ReplyCase cases[] = {
+        {"A fair coin is flipped twelve times. What is the probability of exactly five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":5,"p":0.5})"},
+        {"Eight independent trials each succeed with probability 0.6. Probability of at most three successes?",
+         "SOLVED", "binomial_at_most", R"({"n":8,"k":3,"p":0.6})"},
+        {"A dozen light bulbs each fail with probability 0.1. Probability that exactly two fail?", "SOLVED",
+         "binomial_exactly", R"({"n":12,"k":2,"p":0.1})"},
+        {"Three machines fill bottles: machine A 12.1, 12.3, 12.0; machine B 12.4, 12.6, 12.5; machine C 11.9, "
+         "12.0, 12.2. One-way ANOVA?",
+         "SOLVED", "one_way_anova", R"({"g1":[12.1,12.3,12.0],"g2":[12.4,12.6,12.5],"g3":[11.9,12.0,12.2]})"},
+        {"Forty percent of voters back the plan. In a poll of 15 voters, what is the probability that exactly 6 "
+         "back it?",
+         "SOLVED", "binomial_exactly", R"({"n":15,"k":6,"p":0.4})"},
+        {"Find the critical value of z at alpha = 0.01, two sided.", "SOLVED", "z_critical_value",
+         R"({"alpha":0.01,"tails":"two-tailed"})"},
+        // A number said in several words is one number.
+        {"A survey of four hundred and fifty adults found 117 who cycle to work. Give a 95% confidence interval "
+         "for the proportion who cycle.",
+         "SOLVED", "ci_proportion", R"({"x":117,"n":450,"confidence":0.95})"},
+        {"Out of two thousand five hundred parts, 40 were scratched. Find a 99% confidence interval for the "
+         "proportion scratched.",
+         "SOLVED", "ci_proportion", R"({"x":40,"n":2500,"confidence":0.99})"},
+        {"A fair coin is tossed a hundred times. What is the probability of exactly fifty five heads?", "SOLVED",
+         "binomial_exactly", R"({"n":100,"k":55,"p":0.5})"},
+        {"Sixty five people each catch the flu with probability 0.1. What is the probability that exactly seven "
+         "catch it?",
+         "SOLVED", "binomial_exactly", R"({"n":65,"k":7,"p":0.1})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers dictated in words: the digits after "point" are decimals, and a
+// list said with blanks ends with the value after its "and".
+TEST(NumbersInWords, NumbersDictatedInWords) {
+    const ReplyCase cases[] = {
+        {"a bakery sells on average three point two cakes an hour whats the chance of exactly five in an hour",
+         "SOLVED", "poisson_exactly", R"({"lam":3.2,"k":5})"},
+        {"levene test group one eleven fourteen twelve sixteen group two nine seventeen eight nineteen group three twelve "
+         "thirteen fifteen eleven",
+         "SOLVED", "levene_test", R"({"g1":[11,14,12,16],"g2":[9,17,8,19],"g3":[12,13,15,11]})"},
+        {"binomial n twenty p zero point zero five probability of exactly two", "SOLVED", "binomial_exactly",
+         R"({"n":20,"k":2,"p":0.05})"},
+        {"whats the median of four nine six eleven and seven", "SOLVED", "median", R"({"x":[4,9,6,11,7]})"},
+        {"range of 12 15 9 21 and 17", "SOLVED", "range", R"({"x":[12,15,9,21,17]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers said in words are values as digits are: a spoken question with a
+// word of statistics is read, an everyday count stays off topic.
+TEST(NumbersInWords, NumbersSaidInWordsAreValues) {
+    const ReplyCase cases[] = {
+        {"bell curve with average fifty and standard deviation six what score cuts off the top five percent",
+         "NEEDS_INPUT", "inverse_normal", nullptr},
+        {"How many legs do three spiders and two ants have in total?", "OUT_OF_SCOPE", nullptr, nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats

@@ -1,0 +1,560 @@
+// How the question reader reads tables: pasted tables and their line breaks,
+// rows in brackets or told in sentences, and the cells of paired answers.
+#include <vector>
+
+#include "ask_cases.h"
+
+namespace qv::stats {
+namespace {
+
+// A table pasted with a name or a row number before each value gives one
+// list of the values.
+TEST(Tables, TablesWithALabelColumn) {
+    const ReplyCase cases[] = {
+        {"Store | Visitors\nNorth | 120\nSouth | 95\nEast | 130\nWest | 105\nGeometric mean of the visitors?", "SOLVED",
+         "geometric_mean", R"({"x":[120,95,130,105]})"},
+        {"Town\tRainfall\nLeeds\t61\nYork\t58\nHull\t49\nDerby\t66\nWhat is the median rainfall?", "SOLVED", "median",
+         R"({"x":[61,58,49,66]})"},
+        {"Lane | Swimmers\n1 | 14\n2 | 9\n3 | 11\n4 | 12\nWhat is the mean number of swimmers?", "SOLVED", "mean",
+         R"({"x":[14,9,11,12]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A column of numbers pasted under its name, with the request on the line
+// after: the request is what follows the column. Words joined on to the run
+// ("of my heights") still go on with the sentence.
+TEST(Tables, RequestAfterAPastedColumn) {
+    const ReplyCase cases[] = {
+        {"Bounce height\n41\n38\n45\n40\n43\nsample variance please", "SOLVED", "sample_variance",
+         R"({"x":[41,38,45,40,43]})"},
+        {"pH\n6.8\n7.1\n6.9\n7.3\nSE of mean?", "SOLVED", "standard_error_of_mean", R"({"x":[6.8,7.1,6.9,7.3]})"},
+        {"standard deviation 3 4 5 6 of my heights", "SOLVED", "sample_standard_deviation", R"({"x":[3,4,5,6]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Names said again in another row are the levels of a table of counts.
+TEST(Tables, RepeatedNamesAreTableLevels) {
+    const ReplyCase cases[] = {
+        {"men: tram 30 bus 25 bike 15; women: tram 28 bus 33 bike 21. chi-square test of independence", "SOLVED",
+         "chi_square_independence", R"({"table":[[30,25,15],[28,33,21]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Numbers from 0 in the first column are values (a count of faults), not
+// row numbers: the counts beside them are not read as a list on their own,
+// but as the frequencies of the faults the mean is asked of.
+TEST(Tables, CountedValuesAreNoRowNumbers) {
+    expect_reply("faults per chip | chips\n0 | 40\n1 | 25\n2 | 9\n3 | 6\nmean and standard deviation of faults per chip?",
+                 "SOLVED", "frequency_table_statistics", R"({"x":[0,1,2,3],"f":[40,25,9,6]})");
+}
+
+// "Ward A: 60 recovered, 15 not; Ward B: ...": a letter and a colon before
+// counts that say what they count name a row of the table, not a symbol.
+TEST(Tables, LetteredRowsOfWordedCounts) {
+    const ReplyCase cases[] = {
+        {"Site A: 60 passed, 15 failed; Site B: 50 passed, 25 failed; Site C: 44 passed, 9 failed. Chi-square test "
+         "of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[60,15],[50,25],[44,9]]})"},
+        {"Clinic X: 33 yes, 17 no; Clinic Y: 21 yes, 29 no. Is the answer independent of clinic?", "SOLVED",
+         "chi_square_independence", R"({"table":[[33,17],[21,29]]})"},
+        // Bare counts after the letters were read before and still are.
+        {"Clinic X: 60, 15; Clinic Y: 50, 25. Is passing independent of clinic?", "SOLVED", "chi_square_independence",
+         R"({"table":[[60,15],[50,25]]})"},
+        // An input's own letter still takes its value.
+        {"One-proportion z-test: x: 12 heads, n: 40 tosses, p0 = 0.5.", "SOLVED", "proportion_z_test",
+         R"({"x":12,"n":40,"p0":0.5})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Rows of a table in words labelled by an age range or a dashed word, and a
+// first row that names the columns before rows of bare counts.
+TEST(Tables, TableRowsLabelledByRangesAndDashes) {
+    const ReplyCase cases[] = {
+        {"Chi-square test of independence. 18-29: 40 walk, 25 drive; 30-49: 30 walk, 45 drive; 50+: 20 walk, "
+         "50 drive.",
+         "SOLVED", "chi_square_independence", R"({"table":[[40,25],[30,45],[20,50]]})"},
+        {"Chi-square test of independence. Under 30: 52 Brand X, 33 Brand Y, 15 neither; 30 to 50: 41, 44, 20; "
+         "over 50: 29, 51, 25.",
+         "SOLVED", "chi_square_independence", R"({"table":[[52,33,15],[41,44,20],[29,51,25]]})"},
+        {"Chi-square test of independence: town – 34 cycle, 16 drive; village – 21 cycle, 29 drive.",
+         "SOLVED", "chi_square_independence", R"({"table":[[34,16],[21,29]]})"},
+        {"Chi-square test of independence. Morning shift: 18 for A, 27 for B; night shift: 31 for A, 12 for B.",
+         "SOLVED", "chi_square_independence", R"({"table":[[18,27],[31,12]]})"},
+        // Rows with no label mark: words of the setting are no column names.
+        {"Six tasters each scored four sauces on a 10-point scale. Taster 1: 7, 8, 6, 5; Taster 2: 6, 9, 5, 6; "
+         "Taster 3: 8, 9, 7, 7. Friedman test.",
+         "SOLVED", "friedman_test", R"({"data":[[7,8,6,5],[6,9,5,6],[8,9,7,7]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A paired table said in words: each cell named by its pair of answers
+// ("(yes, yes) = 14", "agree/agree 30", "a = 40 (yes, yes)"), or by "both",
+// "only" and "never". The same answer twice is a concordant cell; the cells
+// must come in the table's order, concordant ones first and last.
+TEST(Tables, PairedTableCellsNamedByTheirAnswers) {
+    const ReplyCase cases[] = {
+        {"McNemar's test on farm inspections at the first and the second visit: (pass, pass) = 20, (pass, fail) = 6, "
+         "(fail, pass) = 2, (fail, fail) = 12",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[2,12]]})"},
+        {"McNemar's test for the panel asked before and after the ad: agree/agree 30, agree/disagree 8, "
+         "disagree/agree 15, disagree/disagree 27.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,8],[15,27]]})"},
+        {"McNemar test for paired outcomes: a = 40 (yes, yes), b = 5 (yes, no), c = 12 (no, yes), d = 43 (no, no)",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,5],[12,43]]})"},
+        {"McNemar test on one group of members asked in January and June: went to the gym both months 25, January "
+         "only 7, June only 19, never went 34.",
+         "SOLVED", "mcnemar_test", R"({"table":[[25,7],[19,34]]})"},
+        // A discordant cell first is no table in its order; two cells are no table.
+        {"McNemar test: (yes, no) = 9, (yes, yes) = 14, (no, yes) = 2, (no, no) = 35", "NEEDS_INPUT", "mcnemar_test",
+         "{}"},
+        {"McNemar test: (yes, no) = 9, (no, yes) = 2", "NEEDS_INPUT", "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "Home team won 6 lost 2, away team won 3 lost 9": each group's two counts
+// told by the outcome word before each, the same two words in the same order
+// for both groups, are the rows of a 2 x 2 table. Words in another order, a
+// third outcome or a fifth number make no such table.
+TEST(Tables, CountsToldByTheirOutcomeWordsAreTheRowsOfATable) {
+    const ReplyCase cases[] = {
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 lost 9", "SOLVED", "fisher_exact_test",
+         R"({"table":[[6,2],[3,9]]})"},
+        {"fisher exact test, morning shift passed 12, did not pass 3; night shift passed 5, did not pass 9",
+         "SOLVED", "fisher_exact_test", R"({"table":[[12,3],[5,9]]})"},
+        {"Fisher's exact test: home team won 6 lost 2, away team lost 3 won 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2, away team won 3 drew 9", "NEEDS_INPUT", "fisher_exact_test",
+         "{}"},
+        {"Fisher's exact test: home team won 6 lost 2 drew 1, away team won 3 lost 9", "NEEDS_INPUT",
+         "fisher_exact_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "5 smokers have the disease and 4 smokers do not, 1 non-smoker has the
+// disease and 12 non-smokers do not": a run of counts parted by a comma into
+// groups whose cells say again what the first group's cells say is a table
+// of those rows. Counts in another order, or of other things, are not.
+TEST(Tables, TableRowsToldInOneSentence) {
+    const ReplyCase cases[] = {
+        {"Fisher exact test: 7 vaccinated dogs got sick and 15 vaccinated dogs stayed well, 12 unvaccinated dogs "
+         "got sick and 6 unvaccinated dogs stayed well.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[7,15],[12,6]]})"},
+        {"Fisher exact test: 3 women passed and 9 women failed, 8 men passed and 2 men failed", "SOLVED",
+         "fisher_exact_test", R"({"table":[[3,9],[8,2]]})"},
+        // The second group names its cells in the other order.
+        {"Fisher exact test: 3 women passed and 9 women failed, 2 men failed and 8 men passed", "NEEDS_INPUT",
+         "fisher_exact_test", R"({})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "row 1 (yes before) 12, 7; row 2 (no before) 1, 20": a few words in
+// brackets after a row's number describe the row; the counts follow them.
+TEST(Tables, RowDescribedInBrackets) {
+    const ReplyCase cases[] = {
+        {"mcnemar test: row 1 (passed first exam) 30, 9; row 2 (failed first exam) 4, 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[30,9],[4,17]]})"},
+        {"Friedman test. Judge 1 (senior) 6, 4, 5; judge 2 (junior) 7, 5, 5; judge 3 (guest) 8, 4, 6.", "SOLVED",
+         "friedman_test", R"({"data":[[6,4,5],[7,5,5],[8,4,6]]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "both called 33 abnormal, A alone called 11 abnormal": a McNemar cell's
+// count before the one answer word that ends it.
+TEST(Tables, PairedCellsCountBeforeAnswerWord) {
+    const ReplyCase cases[] = {
+        {"Two raters graded the same 80 essays. Both called 30 passing, the first alone called 9 passing, the "
+         "second alone called 5 passing, and both called 36 failing. Use McNemar's test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,9],[5,36]]})"},
+        {"Two kits tested the same 120 swabs. Both found 40 positive, kit A alone found 12 positive, kit B alone "
+         "found 6 positive, and both found 62 negative. McNemar test please.",
+         "SOLVED", "mcnemar_test", R"({"table":[[40,12],[6,62]]})"},
+        // Near miss: a numbered rater beside the count is not read as a cell.
+        {"Two raters graded the same 80 essays. Both called 30 passing, rater 1 alone called 9 passing, rater 2 "
+         "alone called 5 passing, and both called 36 failing. Use McNemar's test.",
+         nullptr, "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "[10 12 11 13], [9 13 12 11]": square brackets around numbers apart by
+// spaces are one subgroup each; a lone such bracket stays unread.
+TEST(Tables, SpacedBracketRows) {
+    const ReplyCase cases[] = {
+        {"x-bar and s chart for these subgroups: [20 22 21 23], [19 23 22 21], [21 20 22 24]", "SOLVED",
+         "xbar_s_chart", R"({"data":[[20,22,21,23],[19,23,22,21],[21,20,22,24]]})"},
+        {"Xbar R limits please [4.1 4.3 4.2] [4.4 4.0 4.2] [4.3 4.1 4.5] [4.2 4.2 4.0]", "SOLVED", "xbar_r_chart",
+         R"({"data":[[4.1,4.3,4.2],[4.4,4.0,4.2],[4.3,4.1,4.5],[4.2,4.2,4.0]]})"},
+        {"X-bar and R chart limits for subgroups [20 22 21 23]", "NEEDS_INPUT", "xbar_r_chart", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Tables and several lists as people lay them out in a sentence reach the
+// capability's table input, turned when the row labels name its columns;
+// where the labels leave the shape open the table is not read.
+TEST(Tables, TablesAndGroupsWrittenInWords) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;  // the inputs read, whatever the outcome
+        bool solved;         // false: must not come back SOLVED
+    };
+    const Case cases[] = {
+        // Rows named "row 1", rows parted by ";" or "/", rows in brackets or parentheses.
+        {"Run a chi-square test of independence on this table: row 1: 14, 9; row 2: 6, 21.", "chi_square_independence",
+         R"({"table":[[14,9],[6,21]]})", true},
+        {"Compute Cronbach's alpha for these scores, one row per respondent: 4, 3, 5; 2, 2, 3; 5, 4, 4; 3, 3, 2",
+         "cronbach_alpha", R"({"data":[[4,3,5],[2,2,3],[5,4,4],[3,3,2]]})", true},
+        {"Randomized block ANOVA, one block per row: 31 35 33 / 28 30 29 / 34 37 36 / 30 33 31",
+         "randomized_block_anova", R"({"data":[[31,35,33],[28,30,29],[34,37,36],[30,33,31]]})", true},
+        {"X-bar and R chart limits for samples [4.1, 4.3, 4.0], [4.2, 4.4, 4.1], [4.0, 4.2, 4.3], [4.3, 4.1, 4.2]",
+         "xbar_r_chart", R"({"data":[[4.1,4.3,4.0],[4.2,4.4,4.1],[4.0,4.2,4.3],[4.3,4.1,4.2]]})", true},
+        {"X-bar and R chart limits for these subgroups: (12, 13), (11, 14), (13, 13), (12, 15)", "xbar_r_chart",
+         R"({"data":[[12,13],[11,14],[13,13],[12,15]]})", true},
+        // Counts named by the words after them, the same words in every row; a "no" there names a column.
+        {"Chi-square test of independence. Boys: 18 liked it, 7 did not. Girls: 11 liked it, 14 did not.",
+         "chi_square_independence", R"({"table":[[18,7],[11,14]]})", true},
+        {"Chi-square test of independence for owners: 30 yes, 10 no, renters: 20 yes, 25 no", "chi_square_independence",
+         R"({"table":[[30,10],[20,25]]})", true},
+        // A group's size before its breakdown is not a cell.
+        {"Use a chi-square test of independence: of 40 cats, 12 were vaccinated and 28 were not; of 30 dogs, 18 were "
+         "vaccinated and 12 were not.",
+         "chi_square_independence", R"({"table":[[12,28],[18,12]]})", true},
+        // Numbers that only count the rows after a label word are not values.
+        {"Friedman test. Patient 1 rated 7, 5, 6; patient 2 rated 8, 6, 6; patient 3 rated 9, 5, 7; patient 4 rated 6, 4, 5.",
+         "friedman_test", R"({"data":[[7,5,6],[8,6,6],[9,5,7],[6,4,5]]})", true},
+        // Rows labelled by what the input's rows are stay; rows labelled by its columns are turned.
+        {"Friedman test: judge 1: 7, 5, 6; judge 2: 8, 6, 6; judge 3: 9, 5, 7; judge 4: 6, 4, 5", "friedman_test",
+         R"({"data":[[7,5,6],[8,6,6],[9,5,7],[6,4,5]]})", true},
+        {"Cronbach's alpha: item 1: 3, 4, 2, 5; item 2: 2, 4, 3, 5; item 3: 3, 5, 2, 4", "cronbach_alpha",
+         R"({"data":[[3,2,3],[4,4,5],[2,3,2],[5,5,4]]})", true},
+        // The question may say what its own labels are.
+        {"Four plots served as blocks for three seed mixes. Plot 1: 20, 24, 22; plot 2: 18, 23, 21; plot 3: 25, 27, "
+         "26; plot 4: 19, 22, 20. Randomized block ANOVA.",
+         "randomized_block_anova", R"({"data":[[20,24,22],[18,23,21],[25,27,26],[19,22,20]]})", true},
+        // Labels of the user's own that say neither: the shape stays in doubt.
+        {"Friedman test: route A: 7, 5, 6, 8; route B: 8, 6, 6, 9; route C: 9, 5, 7, 7", "friedman_test", "{}", false},
+        // Counts whose words differ from row to row are no table.
+        {"Chi-square test of independence: 12 red and 8 blue; 5 tall and 9 short", "chi_square_independence", "{}",
+         false},
+        // A 2 x 2 table cell by cell: named a to d, or paired counts with the concordant cells first and last.
+        {"Fisher exact test, a = 3, b = 7, c = 9, d = 2", "fisher_exact_test", R"({"table":[[3,7],[9,2]]})", true},
+        {"McNemar test on two raters of 60 images: both said tumour 21, only the first 9, only the second 4, both "
+         "said clear 26.",
+         "mcnemar_test", R"({"table":[[21,9],[4,26]]})", true},
+        {"Fisher exact test: both groups 3, first 7, second 9, total 19", "fisher_exact_test", "{}", false},
+        // A "+" after a time marks it censored: the times and their events, group by group.
+        {"Log-rank test. Group A: 5, 8+, 12, 14, 20+; group B: 3, 4, 6+, 9, 11", "log_rank_test",
+         R"({"times1":[5,8,12,14,20],"events1":[1,0,1,1,0],"times2":[3,4,6,9,11],"events2":[1,1,0,1,1]})", true},
+        // Counts each written with its category, after or before it.
+        {"Chi-square goodness of fit: I saw 14 robins, 22 sparrows, 9 wrens and 15 finches. Equally common?",
+         "chi_square_goodness_of_fit", R"({"observed":[14,22,9,15]})", true},
+        {"Chi-square goodness of fit for orders Mon 30, Tue 25, Wed 28, Thu 41", "chi_square_goodness_of_fit",
+         R"({"observed":[30,25,28,41]})", true},
+        // A number after a label word, set off from a comma list by a blank, names the list.
+        {"F test for two variances: plot 1 5.2, 5.8, 4.9, 6.1, 5.5; plot 2 5.0, 5.3, 5.1, 5.2, 4.9",
+         "f_test_variances", R"({"x":[5.2,5.8,4.9,6.1,5.5],"y":[5.0,5.3,5.1,5.2,4.9]})", true},
+        {"Find the mean of 3 5, 7, 9", "mean", R"({"x":[3,5,7,9]})", true},
+        // Words before the lists that agree with their order confirm it: words
+        // naming one list only, or words that fit every group alike.
+        {"Weighted mean: scores 70, 80, 90; weights 2, 3, 5", "weighted_mean", R"({"x":[70,80,90],"w":[2,3,5]})",
+         true},
+        {"Levene's test for these four groups: [3, 5, 4], [6, 9, 2], [5, 5, 6], [7, 1, 8]", "levene_test",
+         R"({"g1":[3,5,4],"g2":[6,9,2],"g3":[5,5,6],"g4":[7,1,8]})", true},
+        {"Paired t test: pre-course scores 10, 12, 9, 14 and post-course scores 13, 15, 9, 16", "paired_t_test",
+         R"({"x":[10,12,9,14],"y":[13,15,9,16]})", true},
+        // Words that point against the order leave it in doubt.
+        {"Weighted mean: weights 2, 3, 5; scores 70, 80, 90", "weighted_mean", R"({"x":[2,3,5],"w":[70,80,90]})",
+         false},
+        // Numbers parted by semicolons one by one are one list; semicolons
+        // between runs of several numbers still part the groups.
+        {"Find the mean of 2.5; 3.5; 4; 6", "mean", R"({"x":[2.5,3.5,4,6]})", true},
+        {"Levene's test: 3, 4, 5, 6; 7, 2, 9, 1; 4, 4, 5, 6", "levene_test",
+         R"({"g1":[3,4,5,6],"g2":[7,2,9,1],"g3":[4,4,5,6]})", true},
+        // Rows named by the list inputs' own symbols are those lists, not a table.
+        {"Multiple regression with y = 3, 5, 6, 9, 11; x1 = 1, 2, 3, 4, 5; x2 = 2, 2, 4, 3, 5",
+         "multiple_linear_regression", R"({"X":[[1,2],[2,2],[3,4],[4,3],[5,5]],"y":[3,5,6,9,11]})", true},
+        // Numbers joined one by one by "and" are one list.
+        {"Find the median of 4 and 9 and 2 and 7", "median", R"({"x":[4,9,2,7]})", true},
+        // A run of percentages is a list of fractions.
+        {"Series system of parts with reliabilities 90%, 95% and 99%: what is the system reliability?",
+         "series_system_reliability", R"({"r":[0.9,0.95,0.99]})", true},
+    };
+    for (const Case& c : cases) expect_request(c.question, c.capability, c.inputs, c.solved);
+}
+
+// Lists written row by row in parentheses or with a status in brackets go to
+// the inputs they fill: pairs to the two paired lists (names over the pairs
+// can turn them), rows with the response named over them to the predictors
+// and the response, "3 (1), 5 (0)" to times and events.
+TEST(Tables, ListsWrittenAsRows) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        std::vector<std::pair<const char*, const char*>> inputs;  // symbol, value; null value: not placed
+    };
+    const Case cases[] = {
+        {"Kendall tau for these pairs: (10, 2.1), (20, 3.4), (30, 2.9), (40, 4.5), (50, 3.9)", "kendall_tau",
+         {{"x", "[10,20,30,40,50]"}, {"y", "[2.1,3.4,2.9,4.5,3.9]"}}},
+        {"Pearson correlation of these pairs (y, x): (20, 1), (29, 2), (42, 3), (48, 4), (55, 5)", "pearson_correlation",
+         {{"x", "[1,2,3,4,5]"}, {"y", "[20,29,42,48,55]"}}},
+        {"Multiple regression with rows (x1, x2, y): (1, 3, 10), (2, 5, 14), (3, 4, 15), (4, 7, 21), (5, 6, 22), (6, 9, 27)",
+         "multiple_linear_regression",
+         {{"X", "[[1,3],[2,5],[3,4],[4,7],[5,6],[6,9]]"}, {"y", "[10,14,15,21,22,27]"}}},
+        {"Regress cost on weight and distance. Shipments (weight, distance, cost): (1, 3, 10), (2, 5, 14), (3, 4, 15), "
+         "(4, 7, 21), (5, 6, 22), (6, 9, 27). Multiple regression please.",
+         "multiple_linear_regression",
+         {{"X", "[[1,3],[2,5],[3,4],[4,7],[5,6],[6,9]]"}, {"y", "[10,14,15,21,22,27]"}}},
+        // Names that do not say which column is the response leave it unread.
+        {"Multiple regression with rows (a, b, c): (1, 3, 10), (2, 5, 14), (3, 4, 15), (4, 7, 21), (5, 6, 22)",
+         "multiple_linear_regression", {{"y", nullptr}}},
+        // Each list after its input's own symbol; x1, x2 are the predictors' columns.
+        {"sign test on pairs: x 10 12 9 14 11 and y 9 13 8 11 10", "sign_test",
+         {{"x", "[10,12,9,14,11]"}, {"y", "[9,13,8,11,10]"}}},
+        {"multiple regression y 3 5 8 9 12 x1 1 2 3 4 5 x2 4 2 5 1 3", "multiple_linear_regression",
+         {{"X", "[[1,4],[2,2],[3,5],[4,1],[5,3]]"}, {"y", "[3,5,8,9,12]"}}},
+        // Single values under one symbol numbered 1, 2, 3 are the entries of that symbol's list.
+        {"Three parts in series have r1 = 0.95, r2 = 0.9 and r3 = 0.99. What is the system reliability?",
+         "series_system_reliability", {{"r", "[0.95,0.9,0.99]"}}},
+        // Groups numbered x1, x2, x3 fill the capability's own numbered groups in order.
+        {"Levene test, centre at the median: x1 = [12, 14, 11, 13], x2 = [20, 9, 16, 5], x3 = [15, 15, 14, 16]",
+         "levene_test", {{"g1", "[12,14,11,13]"}, {"g2", "[20,9,16,5]"}, {"g3", "[15,15,14,16]"}}},
+        {"Kaplan-Meier estimate at 6 months; times with status in brackets (1 = died, 0 = censored): 2 (1), 4 (0), "
+         "5 (1), 7 (1), 9 (0), 11 (1)",
+         "kaplan_meier", {{"times", "[2,4,5,7,9,11]"}, {"events", "[1,0,1,1,0,1]"}}},
+    };
+    for (const Case& c : cases) {
+        const json::Value r = answer_question(statistics_model(), c.question);
+        const std::string text = json::write(r);
+        EXPECT_EQ(r.get("capability").as_string(), c.capability) << c.question << "\n" << text;
+        for (const auto& [symbol, value] : c.inputs) {
+            const json::Value* v = r.get("inputs").find(symbol);
+            if (value) {
+                if (v) { EXPECT_EQ(json::write(*v), value) << c.question << "\n" << text; }
+                else { ADD_FAILURE() << symbol << " not placed: " << c.question << "\n" << text; }
+            } else {
+                EXPECT_EQ(v, nullptr) << c.question << "\n" << text;
+            }
+        }
+    }
+}
+
+// A table the question states is described by its layout words ("each row
+// is a field (block)"), not asked for; two lists of paired readings still
+// read as a paired test, not as a table of paired counts.
+TEST(Tables, AStatedTableDescribedByItsLayout) {
+    const ReplyCase cases[] = {
+        {"Could you do a randomized block ANOVA on this? Each row is a field (block), the columns are four "
+         "fertilizers: 40, 44, 47, 42 / 38, 41, 45, 40 / 43, 46, 50, 44",
+         "SOLVED", "randomized_block_anova", R"({"data":[[40,44,47,42],[38,41,45,40],[43,46,50,44]]})"},
+        {"Two meters read the same five rooms. Meter A: 21.3, 19.8, 22.4, 20.1, 18.9; Meter B: 20.9, 19.5, 22.8, "
+         "19.7, 18.4. Do the paired readings differ? Paired t-test.",
+         "SOLVED", "paired_t_test", R"({"x":[21.3,19.8,22.4,20.1,18.9],"y":[20.9,19.5,22.8,19.7,18.4],"alternative":"two-sided"})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Paired yes/no counts named by how the two answers agree: "both",
+// "neither", a repeated answer or "before and after" marks the concordant
+// cells, which come first and last; a cell's words may hold a comma. Another
+// order leaves the table open.
+TEST(Tables, PairedCountsNamedByTheirAgreement) {
+    const ReplyCase cases[] = {
+        {"McNemar test: 31 owners renewed both years, 9 renewed in the first year but not the second, 17 did not in "
+         "the first but did in the second, and 43 renewed in neither.",
+         "SOLVED", "mcnemar_test", R"({"table":[[31,9],[17,43]]})"},
+        {"McNemar's test on two screening kits. Reactive on both kits: 27. Kit 1 reactive, kit 2 clear: 11. "
+         "Kit 1 clear, kit 2 reactive: 3. Clear on both kits: 59.",
+         "SOLVED", "mcnemar_test", R"({"table":[[27,11],[3,59]]})"},
+        {"McNemar test on 70 shoppers. Both visits bought: 20. First visit bought, second not: 14. First not, second "
+         "bought: 5. Bought at neither visit: 31.",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,14],[5,31]]})"},
+        {"McNemar test on twins: in 16 sets of twins both smoked, in 7 only the elder smoked, in 4 only the younger "
+         "did, and in 53 neither smoked.",
+         "SOLVED", "mcnemar_test", R"({"table":[[16,7],[4,53]]})"},
+        {"mcnemar, pass-pass 25, pass-fail 6, fail-pass 12, fail-fail 17", "SOLVED", "mcnemar_test",
+         R"({"table":[[25,6],[12,17]]})"},
+        {"McNemar: agreed before and after 38; agreed before, disagreed after 5; disagreed before, agreed after 15; "
+         "disagreed both times 22.",
+         "SOLVED", "mcnemar_test", R"({"table":[[38,5],[15,22]]})"},
+        // Both concordant cells first: which discordant cell is which is not read.
+        {"McNemar test: both said yes 30, both said no 25, yes then no 8, no then yes 12.", "NEEDS_INPUT",
+         "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// "North: rice 30, wheat 20; South: rice 15, wheat 25": each count named by
+// its column before it, a row after its label and colon, is a contingency
+// table; rows after a named one may give bare counts in the same order.
+// Columns named differently from row to row make no table.
+TEST(Tables, CountsNamedBeforeThemInTableRows) {
+    const ReplyCase cases[] = {
+        {"Is diet linked to region? North: rice 30, wheat 20, maize 10; South: rice 15, wheat 25, maize 20. "
+         "Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[30,20,10],[15,25,20]]})"},
+        {"Opinion by age group. Young: agree 12, neutral 8, disagree 5. Middle: 10, 9, 6. Old: 7, 7, 11. "
+         "Chi-square test of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[12,8,5],[10,9,6],[7,7,11]]})"},
+        {"Is fruit choice related to class? Class 1: apples 14 pears 9, class 2: apples 6 pears 15. Chi-square test "
+         "of independence.",
+         "SOLVED", "chi_square_independence", R"({"table":[[14,9],[6,15]]})"},
+        {"North: rice 30, wheat 20; South: beans 15, corn 25. Chi-square test of independence.", "NEEDS_INPUT",
+         "chi_square_independence", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A row label and its colon open the next row even without a mark between
+// rows ("row1: 4, 10 row2: 9, 3"), and a group's size told beside a table of
+// counts is a row's total; a number that totals nothing stays unplaced.
+TEST(Tables, TableRowsByTheirLabelsAndTheirTotals) {
+    const ReplyCase cases[] = {
+        {"fisher exact test, 2x2 table row1: 4, 10 row2: 9, 3", "SOLVED", "fisher_exact_test",
+         R"({"table":[[4,10],[9,3]]})"},
+        {"chi-square test of independence: row 1: 20 15 10 row 2: 12 18 25", "SOLVED", "chi_square_independence",
+         R"({"table":[[20,15,10],[12,18,25]]})"},
+        {"Of 30 patients, 12 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "SOLVED", "fisher_exact_test", R"({"table":[[9,3],[6,12]]})"},
+        {"Of 31 patients, 13 treated and 18 controls. Treated: 9 improved, 3 did not. Controls: 6 improved, 12 did "
+         "not. Fisher's exact test.",
+         "NEEDS_INPUT", "fisher_exact_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Pairs written row by row under two column names, with or without a bar,
+// are the two variables; a capability's name or one labelled list before
+// numbers is no such header.
+TEST(Tables, PairsRowByRowUnderTwoNames) {
+    const ReplyCase cases[] = {
+        {"Pearson correlation of\nrainfall yield\n10 3.1\n20 4.0\n30 5.2\n40 5.9", "SOLVED", "pearson_correlation",
+         R"({"x":[10,20,30,40],"y":[3.1,4.0,5.2,5.9]})"},
+        {"Covariance, please.\nSpeed | Distance\n20 | 12\n30 | 19\n40 | 27\n50 | 33", "SOLVED", "covariance",
+         R"({"x":[20,30,40,50],"y":[12,19,27,33]})"},
+        {"95% confidence interval for rho, x 1 2 3 4 5 6 y 2.0 2.9 4.2 4.8 6.1 6.9", "SOLVED",
+         "correlation_confidence_interval", R"({"x":[1,2,3,4,5,6],"y":[2.0,2.9,4.2,4.8,6.1,6.9],"confidence":0.95})"},
+        {"spearman correlation 3 1 4 2 5 6", "NEEDS_INPUT", "spearman_correlation", R"({"x":[3,1,4,2,5,6]})"},
+        {"Pearson correlation: hours 2 3 5 6 and test score 61 64 70 75", "SOLVED", "pearson_correlation",
+         R"({"x":[2,3,5,6],"y":[61,64,70,75]})"},
+        {"sign test differences 4 -1 3 2 -2 5", "SOLVED", "sign_test", R"({"x":[4,-1,3,2,-2,5]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// A table pasted from a sheet keeps its line breaks: each column of values is a
+// group or a variable named by its header, and a capability that takes a
+// table reads the rows. A first column of names or row numbers labels rows.
+TEST(Tables, TablesPastedWithTheirLineBreaks) {
+    const ReplyCase cases[] = {
+        {"Fill weights copied from the log:\nLine 1\tLine 2\tLine 3\n501\t498\t503\n499\t497\t505\n502\t499\t504\n"
+         "500\t496\t506\nOne-way ANOVA: do the lines differ?",
+         "SOLVED", "one_way_anova", R"({"g1":[501,499,502,500],"g2":[498,497,499,496],"g3":[503,505,504,506]})"},
+        {"Shop | Daily takings\nHigh St | 420\nMarket Sq | 515\nStation | 380\nQuay | 460\nAverage takings per shop?",
+         "SOLVED", "mean", R"({"x":[420,515,380,460]})"},
+        {"pupil | before | after\n1 | 12 | 15\n2 | 9 | 11\n3 | 14 | 13\n4 | 10 | 14\n5 | 11 | 15\n"
+         "paired t-test on the spelling scores",
+         "SOLVED", "paired_t_test", R"({"x":[12,9,14,10,11],"y":[15,11,13,14,15]})"},
+        {"Respondent\tItem 1\tItem 2\tItem 3\nA\t4\t5\t4\nB\t2\t3\t2\nC\t5\t4\t5\nD\t3\t3\t2\n"
+         "Friedman test on these ratings",
+         "SOLVED", "friedman_test", R"({"data":[[4,5,4],[2,3,2],[5,4,5],[3,3,2]]})"},
+        // Typed on one line the same words stay as they were read before.
+        {"What is the mean of 12, 15, 18 and 21?", "SOLVED", "mean", R"({"x":[12,15,18,21]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Rows of a table written one bracket group each, parted by commas or
+// semicolons and each after its label or not; the stated number of rows or of
+// values per row restates the table's shape. Lists named by a variable's
+// letter stay lists.
+TEST(Tables, TableRowsInBrackets) {
+    const ReplyCase cases[] = {
+        {"Cronbach's alpha for three items answered by Ann (4, 5, 4), Bo (2, 2, 3), Cy (5, 4, 5), Di (3, 3, 3)",
+         "SOLVED", "cronbach_alpha", R"({"data":[[4,5,4],[2,2,3],[5,4,5],[3,3,3]]})"},
+        {"X-bar and R chart limits, subgroups (n = 3): [7.1, 7.4, 7.0]; [7.3, 7.2, 7.5]; [6.9, 7.1, 7.2]; [7.4, 7.0, 7.3]",
+         "SOLVED", "xbar_r_chart", R"({"data":[[7.1,7.4,7.0],[7.3,7.2,7.5],[6.9,7.1,7.2],[7.4,7.0,7.3]]})"},
+        {"X-bar and S chart limits for subgroups {51, 48, 50}, {49, 52, 50}, {47, 50, 51}, {52, 49, 48}", "SOLVED",
+         "xbar_s_chart", R"({"data":[[51,48,50],[49,52,50],[47,50,51],[52,49,48]]})"},
+        {"Friedman test on the ratings, judges J1 (6, 8, 7), J2 (5, 9, 6), J3 (7, 8, 5), J4 (4, 7, 6)", "SOLVED",
+         "friedman_test", R"({"data":[[6,8,7],[5,9,6],[7,8,5],[4,7,6]]})"},
+        {"Fit the multiple regression of y on x1 and x2 from (x1, x2, y): (1, 4, 10), (2, 3, 12), (3, 5, 15), (4, 2, "
+         "15), (5, 6, 21), (6, 1, 19)",
+         "SOLVED", "multiple_linear_regression",
+         R"({"X":[[1,4],[2,3],[3,5],[4,2],[5,6],[6,1]],"y":[10,12,15,15,21,19]})"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+    // Two samples in braces, each named by its letter, are no table rows.
+    const json::Value r = answer_question(statistics_model(), "x = {5.2, 4.8, 5.5, 5.0}, y = {5.9, 6.1, 5.7, 6.3}, "
+                                                              "pooled two-sample t-test");
+    EXPECT_EQ(r.get("capability").as_string(), "t_test_two_sample_pooled") << json::write(r);
+}
+
+// Paired answers said in words: a middle count that starts from the second
+// row's answer ("no before but yes after") is that row's discordant cell.
+TEST(Tables, PairedAnswerCountsKeepTheirRows) {
+    expect_reply("McNemar's test: 35 said yes both times, 14 said no before but yes after, 5 said yes before but no after, "
+                 "and 46 said no both times.",
+                 "SOLVED", "mcnemar_test", R"({"table":[[35,5],[14,46]]})");
+    expect_reply("McNemar: 35 said yes both times, 5 went from yes to no, 14 from no to yes and 46 said no both times.",
+                 "SOLVED", "mcnemar_test", R"({"table":[[35,5],[14,46]]})");
+}
+
+// The same units answered before and after, a 2x2 table read from "both
+// times" and "before but not after" cells: asked whether something changed,
+// the paired design needs neither the test's name nor its result. Another
+// question of the same table (a share, independence) stays doubted.
+TEST(Tables, PairedAnswersAskedAsAChange) {
+    const ReplyCase cases[] = {
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. Did the "
+         "tasting change their minds?",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[14,10]]})"},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. Yes both times: "
+         "20; yes before but no after: 6; no before but yes after: 14; no both times: 10. Did the tasting change "
+         "opinions?",
+         "SOLVED", "mcnemar_test", R"({"table":[[20,6],[14,10]]})"},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. What "
+         "proportion liked it after the tasting?",
+         "NEEDS_INPUT", "mcnemar_test", nullptr},
+        {"The same 50 shoppers were asked before and after a tasting whether they liked the cheese. 20 said yes both "
+         "times, 6 said yes before but no after, 14 said no before but yes after, and 10 said no both times. Is "
+         "liking the cheese before independent of liking it after?",
+         "NEEDS_INPUT", "mcnemar_test", nullptr},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+// Four counts of paired answers, the first and the last said of both times:
+// McNemar's table in the order written. Four counts without them are not.
+TEST(Tables, PairedAnswersInWords) {
+    const ReplyCase cases[] = {
+        {"Before and after a road-safety talk, 80 pupils were asked whether they wear a helmet. 30 said yes both "
+         "times, 5 went from yes to no, 25 went from no to yes and 20 said no both times. Use McNemar's test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[30,5],[25,20]]})"},
+        {"Before and after a training week, 50 staff were asked whether they could restart the server. 12 could both "
+         "times, 3 could before but not after, 20 could after but not before, and 15 could not either time. Did the "
+         "training change the proportion? Use McNemar's test.",
+         "SOLVED", "mcnemar_test", R"({"table":[[12,3],[20,15]]})"},
+        {"Seventy people tasted both the old and the new lemonade. 25 liked both, 6 liked only the old one, 19 liked "
+         "only the new one and 20 liked neither. Use McNemar's test to see whether approval changed.",
+         "SOLVED", "mcnemar_test", R"({"table":[[25,6],[19,20]]})"},
+        {"In a survey 30 said yes, 12 said no, 8 were unsure and 5 did not answer. Use McNemar's test.", "NEEDS_INPUT",
+         "mcnemar_test", "{}"},
+    };
+    for (const ReplyCase& c : cases) expect_reply(c.question, c.outcome, c.capability, c.inputs);
+}
+
+}  // namespace
+}  // namespace qv::stats
