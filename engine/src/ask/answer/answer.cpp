@@ -4,16 +4,22 @@
 
 namespace qv {
 
-json::Value answer_question(const Model& model, std::string_view asked) {
-    // 1.-2. Limits and tokens.
-    if (char_count(asked) > kMaxQuestionChars)
-        return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
-    const std::string plain = plain_critical_subscripts(asked);
-    const std::string_view question = plain;
+namespace {
+
+// The words of a question, read by columns and, for a pasted table, by rows;
+// as written, before formulas are read as their summaries' names.
+struct QuestionWords {
+    std::vector<QuestionToken> all, by_rows, as_written;
+    bool formula_read = false, z_read = false;
+};
+
+// Tokens of the question with their first mends; a reply when none can be read.
+std::optional<json::Value> read_the_words(std::string_view question, QuestionWords& q) {
+    std::vector<QuestionToken>& all = q.all;
+    std::vector<QuestionToken>& by_rows = q.by_rows;
     // A table pasted with its line breaks is read as the lists it holds; a
     // capability that takes a table reads its rows.
     const std::optional<PastedTableText> pasted = pasted_tables_laid_out(question);
-    std::vector<QuestionToken> all, by_rows;
     if (pasted) {
         all = tokenize_question(pasted->by_columns);
         by_rows = tokenize_question(pasted->by_rows);
@@ -39,21 +45,18 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     read_at_least_one_notation(by_rows);
     // A documented form may be a formula itself: forms are matched on the
     // question as written, the reader reads a formula as its summary's name.
-    std::vector<QuestionToken> as_written = all;
-    const bool formula_read = read_written_formulas(all);
+    q.as_written = all;
+    q.formula_read = read_written_formulas(all);
     read_written_formulas(by_rows);
-    const bool z_read = read_deviations_from_the_mean_as_z_score(all);
+    q.z_read = read_deviations_from_the_mean_as_z_score(all);
     read_deviations_from_the_mean_as_z_score(by_rows);
     if (all.empty()) return outcome_record(kUnrecognizedFormat, "Type a question, e.g. one of the documented examples.");
-    const Tokens tokens(all);
+    return std::nullopt;
+}
 
-    // 3. The shared index and the stripped range.
-    const std::shared_ptr<const SearchIndex> shared = index_for_model(model);
-    const SearchIndex& index = *shared;
-    const TokenRange range = strip_request_words(tokens);
-    const Tokens stripped = token_span(tokens, range);
-
-    // 4.-7. Documented forms first.
+// The reply of a documented form the question matches, if any.
+std::optional<json::Value> answer_by_documented_form(const Model& model, Tokens tokens, Tokens as_written, bool formula_read,
+                                                     bool z_read, Tokens stripped) {
     std::vector<MatchEntry> matches;
     const std::shared_ptr<const std::vector<DocumentedForm>> forms = forms_for_model(model);
     const Tokens form_tokens = formula_read || z_read ? Tokens(as_written) : tokens;
@@ -66,20 +69,14 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         }
     }
     if (!matches.empty()) return answer_form(model, form_tokens, matches);
+    return std::nullopt;
+}
 
-    // 8.-9. Content words.
-    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));
-    if (scores.empty())
-        return outcome_record(kUnrecognizedFormat,
-                              "No capability of this model matches these words. Search the capabilities or use "
-                              "one of the documented examples.");
-
-    // 10. Formula readings first, with the notes on the wording.
-    FormReadings formula_reads;
-    if (!model.pack.formulas.empty()) formula_reads = read_with_form(model, index, tokens, scores);
-    std::vector<Reading> readings = std::move(formula_reads.readings);
-    const std::vector<std::string>& notes = formula_reads.notes;
-    // 11. Readings of the best candidate procedures.
+// Readings of the best candidate capabilities, and of those the asked word,
+// a doubt or leftover values name.
+void read_candidates(const Model& model, const SearchIndex& index, Tokens tokens, Tokens by_rows,
+                     const std::vector<DocumentScore>& scores, const std::vector<std::string>& notes,
+                     std::vector<Reading>& readings) {
     const float threshold = scores.front().score * 0.3f;
     for (std::size_t i = 0; i < scores.size() && i < kMaxCandidateReadings; ++i) {
         if (scores[i].score < threshold) break;
@@ -96,13 +93,12 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     read_sibling_named_by_doubt(model, index, tokens, readings);
     read_frequency_table_of_leftover_values(model, index, tokens, readings);
     doubt_exponential_of_a_counted_bound(model, tokens, readings);
-    // 12.
-    if (readings.size() >= 2) sort_readings(readings);
-    design_of_the_stated_size_first(readings);
-    lists_labelled_by_input_symbols(model, index, tokens, readings);
-    // A reading that places every stated value and meets no word doubt goes
-    // before a close one above it that leaves values unplaced and does. A
-    // word doubt both readings meet tells neither apart.
+}
+
+// A reading that places every stated value and meets no word doubt goes
+// before a close one above it that leaves values unplaced and does. A
+// word doubt both readings meet tells neither apart.
+void complete_reading_without_own_word_doubt_first(std::vector<Reading>& readings) {
     if (readings.size() >= 2 && readings.front().unread > 0 &&
         std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
                     [](const std::string& d) { return is_word_doubt(d); })) {
@@ -119,9 +115,12 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
-    // A reading that needs nothing goes before a close one above it that
-    // needs inputs and leaves more stated values unplaced: the question's
-    // values fit it, not the other.
+}
+
+// A reading that needs nothing goes before a close one above it that
+// needs inputs and leaves more stated values unplaced: the question's
+// values fit it, not the other.
+void reading_that_needs_nothing_first(std::vector<Reading>& readings) {
     if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread >= 2) {
         for (std::size_t i = 1; i < readings.size(); ++i) {
             const Reading& r = readings[i];
@@ -133,12 +132,15 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
-    // A reading that needs nothing and places every stated value goes before
-    // one above it that needs inputs and leaves values unplaced, within a
-    // wider margin than a near tie, when every word doubt it meets the other
-    // meets as well: its inputs are the question's values, the other's are
-    // not. Not when its own doubt says the question lacks the word that tells
-    // it from the other.
+}
+
+// A reading that needs nothing and places every stated value goes before
+// one above it that needs inputs and leaves values unplaced, within a
+// wider margin than a near tie, when every word doubt it meets the other
+// meets as well: its inputs are the question's values, the other's are
+// not. Not when its own doubt says the question lacks the word that tells
+// it from the other.
+void reading_of_the_questions_values_first(const Model& model, std::vector<Reading>& readings) {
     if (readings.size() >= 2 && !readings.front().needs.empty() && readings.front().unread > 0) {
         const std::vector<std::string>& top_doubts = readings.front().doubts;
         const Procedure* top_p = find_capability(model.pack.procedures, readings.front().key);
@@ -162,10 +164,13 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
-    // A reading without any doubt goes before a close one above it whose word
-    // doubt says the question asks about something that one does not name
-    // ("a two-sample z-test for proportions" beside the power of a
-    // two-sample z-test), when it leaves no more values unplaced.
+}
+
+// A reading without any doubt goes before a close one above it whose word
+// doubt says the question asks about something that one does not name
+// ("a two-sample z-test for proportions" beside the power of a
+// two-sample z-test), when it leaves no more values unplaced.
+void undoubted_reading_before_a_word_doubt(std::vector<Reading>& readings) {
     if (readings.size() >= 2 && std::any_of(readings.front().doubts.begin(), readings.front().doubts.end(),
                                             [](const std::string& d) { return is_word_doubt(d); })) {
         for (std::size_t i = 1; i < readings.size(); ++i) {
@@ -176,10 +181,13 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
-    // A reading whose doubt says the question lacks the word that tells it
-    // from a close reading goes after that reading, when the other places
-    // the same inputs and meets only doubts it meets as well: the missing
-    // word was the only thing between them.
+}
+
+// A reading whose doubt says the question lacks the word that tells it
+// from a close reading goes after that reading, when the other places
+// the same inputs and meets only doubts it meets as well: the missing
+// word was the only thing between them.
+void reading_lacking_the_telling_word_after(const Model& model, std::vector<Reading>& readings) {
     auto input_symbols = [](const Reading& r) {
         std::vector<std::string> out;
         for (const NamedInput& in : r.inputs) out.push_back(in.symbol);
@@ -205,11 +213,14 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
-    // A reading that names the asked result goes before one above it that
-    // names none and does not know the asked word, when that word is a word
-    // of its own name ("the critical F value" in a question about an ANOVA,
-    // "which critical t" for a t-test): what the question asks for tells the
-    // capability better than the words of its setting.
+}
+
+// A reading that names the asked result goes before one above it that
+// names none and does not know the asked word, when that word is a word
+// of its own name ("the critical F value" in a question about an ANOVA,
+// "which critical t" for a t-test): what the question asks for tells the
+// capability better than the words of its setting.
+void reading_naming_the_asked_result_first(const Model& model, std::vector<Reading>& readings) {
     if (readings.size() >= 2 && !readings.front().target) {
         const Reading& top = readings.front();
         const std::vector<std::string> unknown = unknown_asked_words(top);
@@ -225,6 +236,19 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             break;
         }
     }
+}
+
+// The readings in order: by score, then moved where the question's values and words tell them apart.
+void rank_readings(const Model& model, const SearchIndex& index, Tokens tokens, std::vector<Reading>& readings) {
+    if (readings.size() >= 2) sort_readings(readings);
+    design_of_the_stated_size_first(readings);
+    lists_labelled_by_input_symbols(model, index, tokens, readings);
+    complete_reading_without_own_word_doubt_first(readings);
+    reading_that_needs_nothing_first(readings);
+    reading_of_the_questions_values_first(model, readings);
+    undoubted_reading_before_a_word_doubt(readings);
+    reading_lacking_the_telling_word_after(model, readings);
+    reading_naming_the_asked_result_first(model, readings);
     reading_taking_many_values_before_one_taking_few(readings);
     reading_of_a_named_keyword_first(model, tokens, readings);
     reading_of_the_asked_rank_first(readings);
@@ -241,11 +265,25 @@ json::Value answer_question(const Model& model, std::string_view asked) {
     sample_deviation_when_sigma_unknown(model, tokens, readings);
     reading_needing_fewer_of_the_same_first(readings);
     reading_without_a_count_for_a_chance_first(model, readings);
-    // 13. Negation.
+}
+
+// Negations a reading does not read: each is doubted, unless it names a
+// thing, a group, a category or a choice the reading has read, or says what
+// a question of its kind says anyway.
+struct NegationReader {
+    const Model& model;
+    const SearchIndex& index;
+    Tokens tokens;
+    // The request's own words, where a negation may set a condition on what is asked.
+    std::pair<std::size_t, std::size_t> request_span;
+    std::vector<std::vector<std::string>> method_words{};  // filled on the first contrast, kept for every reading
+    std::map<const Procedure*, std::vector<NegatedChoice>> negated_by{};  // each capability's, read once
+    std::vector<std::string> list_labels{};  // words that label a list of values
+
     // A "no" inside a table a reading has read ("40 yes, 60 no") names a column there.
     // A negation the capability's own keywords say ("without replacement",
     // "no fewer than", "two-way ANOVA with no replication") is read by it.
-    auto keyword_negates = [&](const Reading& r, std::size_t i) {
+    bool keyword_negates(const Reading& r, std::size_t i) {
         if (i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
@@ -274,12 +312,12 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             }
         }
         return false;
-    };
+    }
     // "no music (12, 14, 11)", "Without: 245, 260, 238": "no", "not" or
     // "without" at most two words before a bracket or colon and a list of
     // numbers is the name of that group of values; "without" names it
     // wherever the question writes it ("measured without and with").
-    auto label_at = [&](std::size_t i) {
+    bool label_at(std::size_t i) {
         const std::string& w = tokens[i].lower;
         if (w != "no" && w != "not" && w != "without") return false;
         // Inside a run of numbers ("4, 5, not 7, 8, 9") it is no label.
@@ -295,11 +333,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (k < 2 && (j + 1 >= tokens.size() || tokens[j + 1].text != ",")) return false;
         }
         return true;
-    };
+    }
     // Negations that say what a question of this kind says anyway: "or not"
     // closing a "whether" ("equal or not"), the wording of a stated
     // alternative ("H1: not all equal"), and data "not normal" for a rank test.
-    auto said_as_usual = [&](const Reading& r, std::size_t i) {
+    bool said_as_usual(const Reading& r, std::size_t i) {
         const std::string w = without_apostrophes(tokens[i].lower);
         if (w == "not" && i > 0 && tokens[i - 1].lower == "or" &&
             (i + 1 >= tokens.size() || (tokens[i + 1].kind == QuestionTokenKind::Symbol && tokens[i + 1].text != "(")))
@@ -321,10 +359,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 return true;
         }
         return false;
-    };
+    }
     // "tree no. 3", "No. 12": "no" with its point before a number is the
     // abbreviation of "number", not a negation.
-    auto abbreviates_number = [&](std::size_t i) {
+    bool abbreviates_number(std::size_t i) {
         if (tokens[i].lower != "no" || i + 2 >= tokens.size() || tokens[i + 1].text != "." ||
             tokens[i + 1].space_before)
             return false;
@@ -335,10 +373,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         return code.kind == QuestionTokenKind::Number ||
                (is_word(code) && (std::any_of(code.text.begin(), code.text.end(), digit) ||
                                   (code.text.size() >= 2 && std::all_of(code.text.begin(), code.text.end(), capital))));
-    };
+    }
     // "the routes don't all run the same delay", "the variances look not
     // equal": for a test, a negated sameness is the difference it tests for.
-    auto negates_sameness = [&](const Reading& r, std::size_t i) {
+    bool negates_sameness(const Reading& r, std::size_t i) {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || std::none_of(p->outputs.begin(), p->outputs.end(),
@@ -353,10 +391,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 5 && is_word(tokens[k]); ++k)
             if (std::find(std::begin(kSame), std::end(kSame), tokens[k].lower) != std::end(kSame)) return true;
         return false;
-    };
+    }
     // Two groups' counts or summaries (x1 ... x2): "without" the first
     // group's thing names the second.
-    auto two_groups_without = [&](const Reading& r, std::size_t i) {
+    bool two_groups_without(const Reading& r, std::size_t i) {
         bool first = false, second = false, one_sided = false;
         for (const NamedInput& in : r.inputs) {
             if (in.symbol.ends_with("1")) first = true;
@@ -365,10 +403,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (in.symbol == "alternative" && v.is_string() && v.as_string() != "two-sided") one_sided = true;
         }
         return first && second && without_names_later_group(tokens, i, one_sided);
-    };
+    }
     // "patients with the block had ...; patients without it had ...", "with
     // and without eco mode": beside two lists, "without" names the other group.
-    auto names_the_group_without = [&](const Reading& r, std::size_t i) {
+    bool names_the_group_without(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "without") return false;
         std::size_t lists = 0;
         for (const NamedInput& in : r.inputs)
@@ -380,11 +418,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         return with_before && i + 1 < tokens.size() &&
                (tokens[i + 1].lower == "it" || tokens[i + 1].lower == "them" ||
                 tokens[i + 1].kind == QuestionTokenKind::Number || tokens[i + 1].kind == QuestionTokenKind::List);
-    };
+    }
     // "drivers who fitted one (93 of 1,260) and drivers who did not (148 of
     // 1,305)": a negation that ends its clause at once names the group that
     // lacks what the other was said to have, beside two groups' values.
-    auto names_the_group_who_did_not = [&](const Reading& r, std::size_t i) {
+    bool names_the_group_who_did_not(const Reading& r, std::size_t i) {
         const std::string w = without_apostrophes(tokens[i].lower);
         if (w == "not") {
             if (i == 0 || !is_one_of({"did", "do", "does", "were", "was", "are", "is", "had", "have", "has"}, tokens[i - 1].lower))
@@ -427,20 +465,19 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (before && !between) named = true;
         }
         return named;
-    };
+    }
     // "9% of passengers do not turn up ... at most 8 do not turn up": an
     // event said negated, the same way each time, is that event.
-    auto negated_event_said_again = [&](std::size_t i) {
+    bool negated_event_said_again(std::size_t i) {
         if (tokens[i].lower != "not" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
         for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
             if (k != i && tokens[k].lower == "not" && tokens[k + 1].lower == tokens[i + 1].lower) return true;
         return false;
-    };
+    }
     // ", not range based", "rather than a t-test": the words after a contrast
     // name another capability's method and none of this one's, so the user
     // turns away from that method, which this reading already does.
-    std::vector<std::vector<std::string>> method_words;  // filled on the first contrast, kept for every reading
-    auto contrasts_other_method = [&](const Reading& r, std::size_t i) {
+    bool contrasts_other_method(const Reading& r, std::size_t i) {
         if (!opens_contrast(tokens, i)) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
@@ -475,10 +512,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 }
         }
         return other;
-    };
+    }
     // "the data aren't normal so use Spearman": like a nonparametric test, any
     // rank method is what data not normal call for.
-    auto rank_method_not_normal = [&](const Reading& r, std::size_t i) {
+    bool rank_method_not_normal(const Reading& r, std::size_t i) {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
@@ -489,22 +526,18 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         for (std::size_t k = i + 1; k < tokens.size() && k <= i + 3; ++k)
             if (is_word(tokens[k]) && tokens[k].lower.starts_with("normal")) return true;
         return false;
-    };
-    std::vector<std::string> list_labels;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
-        if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
-    auto labels_a_list = [&](std::size_t i) {
+    }
+    bool labels_a_list(std::size_t i) {
         if (tokens[i].lower != "without") return label_at(i);
         return std::find(list_labels.begin(), list_labels.end(), tokens[i].lower) != list_labels.end();
-    };
+    }
     // "SPSS isn't available. ...", "a p-value isn't enough and ...": outside
     // the request, a negation whose words to the clause's end hold no number
     // and none of the words that name a capability, its topic, inputs or
     // results (nor a misspelling of one) turns no word of any reading around.
     // In the request it may set a condition on what is asked ("lasts 1000
     // hours with no lubrication").
-    const auto request_span = question_verb_span(tokens);
-    auto negates_unknown_words = [&](std::size_t i) {
+    bool negates_unknown_words(std::size_t i) {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         if (i >= request_span.first && i < request_span.second) return false;
         const std::vector<std::string>& named = index.naming_words;
@@ -529,12 +562,12 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             }
         }
         return seen > 0;
-    };
+    }
     // "My colleague says the residuals show no autocorrelation.", "It looks
     // monotonic but not linear.": outside the request, in a sentence that
     // states no value, a negation within a claim or an impression someone
     // reports is what the data are asked to weigh; it turns nothing round.
-    auto negates_within_a_claim = [&](std::size_t i) {
+    bool negates_within_a_claim(std::size_t i) {
         if (!is_negation(without_apostrophes(tokens[i].lower))) return false;
         if (i >= request_span.first && i < request_span.second) return false;
         auto boundary = [&](std::size_t k) {
@@ -558,46 +591,46 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 claim = true;
         }
         return claim;
-    };
+    }
     // "the null hypothesis of no association", "H0: no difference": a null
     // hypothesis says "no effect" by its definition.
-    auto states_the_null = [&](std::size_t i) {
+    bool states_the_null(std::size_t i) {
         for (std::size_t k = i; k > 0 && i - k < 4; --k) {
             const QuestionToken& t = tokens[k - 1];
             if (t.kind == QuestionTokenKind::Symbol && (t.text == "." || t.text == ";" || t.text == "?")) break;
             if (is_word(t) && (t.lower == "null" || t.lower == "h0" || t.lower == "ho" || t.lower == "h₀")) return true;
         }
         return false;
-    };
+    }
     // "the coating makes no difference", "the drug has no effect": a claim of
     // the null, which the test weighs; it turns nothing round. A question put
     // with the negation ("is there no association?") is still doubted.
-    auto says_the_null_in_words = [&](std::size_t i) {
+    bool says_the_null_in_words(std::size_t i) {
         if (tokens[i].lower != "no" || i + 1 >= tokens.size() || !is_word(tokens[i + 1])) return false;
         static constexpr std::string_view kNull[] = {"difference", "association", "effect", "relationship", "change"};
         if (std::find(std::begin(kNull), std::end(kNull), tokens[i + 1].lower) == std::end(kNull)) return false;
         static constexpr std::string_view kSay[] = {"made", "makes", "make", "has", "have", "had", "shows", "show"};
         return i > 0 && is_word(tokens[i - 1]) &&
                std::find(std::begin(kSay), std::end(kSay), without_apostrophes(tokens[i - 1].lower)) != std::end(kSay);
-    };
+    }
     // "a confidence interval, not just r", "not only the mean": what follows
     // is wanted besides, nothing is taken away.
-    auto adds_not_removes = [&](std::size_t i) {
+    bool adds_not_removes(std::size_t i) {
         return tokens[i].lower == "not" && i + 1 < tokens.size() &&
                (tokens[i + 1].lower == "just" || tokens[i + 1].lower == "only" || tokens[i + 1].lower == "merely");
-    };
+    }
     // "a yes/no question", "answer yes or no": the two answers of a question
     // put to people, which a share counts; nothing is negated.
-    auto answers_yes_or_no = [&](std::size_t i) {
+    bool answers_yes_or_no(std::size_t i) {
         const std::string& w = tokens[i].lower;
         if (w == "yes-no" || w == "yes/no") return true;
         return w == "no" && i >= 2 && (tokens[i - 1].text == "/" || tokens[i - 1].lower == "or") &&
                tokens[i - 2].lower == "yes";
-    };
+    }
     // "with no prior estimate", "without a preliminary guess": no earlier value
     // is known, so an optional input with a default that the reading left
     // out takes its default, as the user means.
-    auto no_prior_value = [&](const Reading& r, std::size_t i) {
+    bool no_prior_value(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "no" && tokens[i].lower != "without") return false;
         static constexpr std::string_view kPrior[] = {"prior", "previous", "preliminary", "earlier", "pilot", "planning"};
         bool prior = false;
@@ -610,21 +643,20 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             return !in.required && in.default_value && in.type != "choice" &&
                    std::none_of(r.inputs.begin(), r.inputs.end(), [&](const NamedInput& v) { return v.symbol == in.symbol; });
         });
-    };
+    }
     // "the population sigma is not known": a reading that takes no known sigma
     // reads the negation as the unknown sigma it says.
-    auto negates_known_spread = [&](const Reading& r, std::size_t i) {
+    bool negates_known_spread(const Reading& r, std::size_t i) {
         const std::string w = without_apostrophes(tokens[i].lower);
         if (!(w == "not" || w == "isnt" || w == "arent") || i + 1 >= tokens.size() || tokens[i + 1].lower != "known")
             return false;
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p || lower_text(p->name).find("sigma known") != std::string::npos) return false;
         return says_sigma_unknown(tokens);
-    };
+    }
     // "don't assume equal variances": the reading took the negated choice's
     // other value, so the negation is read.
-    std::map<const Procedure*, std::vector<NegatedChoice>> negated_by;  // each capability's, read once
-    auto turns_a_choice = [&](const Reading& r, std::size_t i) {
+    bool turns_a_choice(const Reading& r, std::size_t i) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         auto it = negated_by.find(p);
@@ -635,11 +667,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 }))
                 return true;
         return false;
-    };
+    }
     // "columns: infected, not infected", "smoker / no smoker", "(yes, no) =
     // 9": beside a table of counts a negation names the other category of a
     // pair, whose plain word the question also writes; it turns nothing round.
-    auto names_the_other_category = [&](const Reading& r, std::size_t i) {
+    bool names_the_other_category(const Reading& r, std::size_t i) {
         const bool table = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
             const json::Value v = input_value_to_json(in.value);
             return v.is_array() && v.size() > 0 && v.at(0).is_array();
@@ -671,12 +703,12 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             for (std::size_t k = 1; k + 1 < i; ++k)
                 if (tokens[k].lower == tokens[i - 1].lower && tokens[k + 1].lower == tokens[i + 1].lower) return true;
         return false;
-    };
+    }
     // "a trimmed mean, so the bad day doesn't drag it up", "an average that
     // isn't pulled by the extremes": beside a measure that resists extremes,
     // a negated pull in a clause of purpose says why it is asked; "don't
     // count the last value" (no purpose) still drops a value.
-    auto extremes_kept_out = [&](const Reading& r, std::size_t i) {
+    bool extremes_kept_out(const Reading& r, std::size_t i) {
         const Procedure* p = find_capability(model.pack.procedures, r.key);
         if (!p) return false;
         const std::string name = lower_text(p->name);
@@ -705,11 +737,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 std::find(std::begin(kPull), std::end(kPull), tokens[k].lower) != std::end(kPull))
                 return true;
         return false;
-    };
+    }
     // "9 bulbs burnt out at ..., except that the ones at 610 and 900 were
     // taken out still working (censored)": beside follow-up events read,
     // "except" names the censored times.
-    auto except_censored = [&](const Reading& r, std::size_t i) {
+    bool except_censored(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "except") return false;
         const bool statuses = std::any_of(r.inputs.begin(), r.inputs.end(), [](const NamedInput& in) {
             const json::Value v = input_value_to_json(in.value);
@@ -731,10 +763,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (tokens[k].lower.starts_with("censor") || tokens[k].lower == "still") return true;
         }
         return false;
-    };
+    }
     // "give me the geometric mean instead?": "instead" closing a clause just
     // after this capability's own name says it is the method chosen.
-    auto chosen_instead = [&](const Reading& r, std::size_t i) {
+    bool chosen_instead(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "instead" || i == 0) return false;
         if (i + 1 < tokens.size() && !(tokens[i + 1].text == "?" || tokens[i + 1].text == "." ||
                                        tokens[i + 1].text == "!" || tokens[i + 1].lower == "please"))
@@ -747,11 +779,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
                 std::find(own.begin(), own.end(), tokens[k - 1].lower) != own.end())
                 return true;
         return false;
-    };
+    }
     // "I'd rather use the exact Mann-Whitney test", "I'd rather use a
     // rank-based test": a preference for this capability's own method (a word
     // of its name, or ranks for a rank method), with no "than" after it.
-    auto prefers_own_method = [&](const Reading& r, std::size_t i) {
+    bool prefers_own_method(const Reading& r, std::size_t i) {
         if (tokens[i].lower != "rather" || i == 0) return false;
         if (!is_one_of({"i'd", "id", "would", "we'd", "wed", "d"}, lower_word_at(tokens, i - 1))) return false;
         if (!is_one_of({"use", "do", "run", "have", "try", "go"}, lower_word_at(tokens, i + 1))) return false;
@@ -772,11 +804,11 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (std::find(own.begin(), own.end(), tokens[k].lower) != own.end() && tokens[k].lower.size() >= 4) named = true;
         }
         return named;
-    };
+    }
     // "a 3% chance that someone asks for a meal that was never ordered": a
     // negation in a clause that describes a thing, after a chance is stated in
     // the same sentence, says what the thing is and turns no event round.
-    auto describes_a_thing = [&](std::size_t i) {
+    bool describes_a_thing(std::size_t i) {
         const std::string w = without_apostrophes(tokens[i].lower);
         if (w != "not" && w != "never") return false;
         std::size_t k = i;
@@ -796,8 +828,15 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             if (is_one_of({"chance", "probability", "odds", "likelihood"}, lower_word_at(tokens, b))) return true;
         }
         return false;
-    };
-    for (Reading& r : readings) {
+    }
+    // The words that label a list of values, read once for every reading.
+    void find_list_labels() {
+        for (std::size_t i = 0; i < tokens.size(); ++i)
+            if (is_word(tokens[i]) && label_at(i)) list_labels.push_back(tokens[i].lower);
+    }
+
+    // Doubts the first negation of the question this reading does not read.
+    void doubt_unread_negation(Reading& r) {
         bool said = false;
         for (std::size_t i = 0; i < tokens.size() && !said; ++i) {
             if (!is_word(tokens[i]) || std::binary_search(r.table_tokens.begin(), r.table_tokens.end(), i)) continue;
@@ -828,6 +867,10 @@ json::Value answer_question(const Model& model, std::string_view asked) {
             }
         }
     }
+};
+
+// Doubts of the readings that no single reader settles, then the settling of close pairs.
+void doubt_and_settle(const Model& model, Tokens tokens, std::vector<Reading>& readings) {
     if (names_an_event_and_its_failure(tokens))
         for (Reading& r : readings) r.doubts.push_back("the question names an event and its failure; which one a stated chance is of is not clear");
     settle_negated_equal_variances(model, tokens, readings);
@@ -855,6 +898,53 @@ json::Value answer_question(const Model& model, std::string_view asked) {
         });
         if (complete_formula) keep_formula_readings(readings, model.pack.formulas);
     }
+}
+
+}  // namespace
+
+json::Value answer_question(const Model& model, std::string_view asked) {
+    // 1.-2. Limits and tokens.
+    if (char_count(asked) > kMaxQuestionChars)
+        return outcome_record(kInvalidInput, "The question is longer than " + std::to_string(kMaxQuestionChars) + " characters.");
+    const std::string plain = plain_critical_subscripts(asked);
+    const std::string_view question = plain;
+    QuestionWords words;
+    if (std::optional<json::Value> none = read_the_words(question, words)) return std::move(*none);
+    const std::vector<QuestionToken>& all = words.all;
+    const Tokens tokens(all);
+
+    // 3. The shared index and the stripped range.
+    const std::shared_ptr<const SearchIndex> shared = index_for_model(model);
+    const SearchIndex& index = *shared;
+    const TokenRange range = strip_request_words(tokens);
+    const Tokens stripped = token_span(tokens, range);
+
+    // 4.-7. Documented forms first.
+    if (std::optional<json::Value> form = answer_by_documented_form(model, tokens, words.as_written, words.formula_read,
+                                                                    words.z_read, stripped))
+        return std::move(*form);
+
+    // 8.-9. Content words.
+    const std::vector<DocumentScore> scores = score_documents(index, distinct_content_words(stripped));
+    if (scores.empty())
+        return outcome_record(kUnrecognizedFormat,
+                              "No capability of this model matches these words. Search the capabilities or use "
+                              "one of the documented examples.");
+
+    // 10. Formula readings first, with the notes on the wording.
+    FormReadings formula_reads;
+    if (!model.pack.formulas.empty()) formula_reads = read_with_form(model, index, tokens, scores);
+    std::vector<Reading> readings = std::move(formula_reads.readings);
+    const std::vector<std::string>& notes = formula_reads.notes;
+    // 11. Readings of the best candidate procedures.
+    read_candidates(model, index, tokens, words.by_rows, scores, notes, readings);
+    // 12.
+    rank_readings(model, index, tokens, readings);
+    // 13. Negation.
+    NegationReader negations{model, index, tokens, question_verb_span(tokens)};
+    negations.find_list_labels();
+    for (Reading& r : readings) negations.doubt_unread_negation(r);
+    doubt_and_settle(model, tokens, readings);
     // 15.
     if (trace_on()) trace(readings);
 

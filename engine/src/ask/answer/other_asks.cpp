@@ -6,50 +6,18 @@ namespace qv {
 
 namespace asking {
 
-// A question that asks for knowledge about statistics rather than a result
-// of data, and states no number to work with: how to do it in a program
-// ("how do I run a regression in Excel 2019?"), who made a method and when,
-// what a term means, which method to choose. No capability answers it,
-// however plainly it names one. The version of a program ("Excel 2019",
-// "Python 3") is no value.
-bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
-    static constexpr std::string_view kSoftware[] = {
-        "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
-        "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
-        "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest", "bash", "powershell", "git", "pytest",
-        "docker", "stdout", "stderr", "google", "typeform"};
-    auto software_at = [&](std::size_t i) {
-        std::string_view w = lower_word_at(tokens, i);
-        if (w.empty()) return false;
-        if (w.ends_with("'s")) w.remove_suffix(2);
-        if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
-        // "in R", "using R", "my R script": the capital letter names the program.
-        if (tokens[i].text != "R") return false;
-        if (is_one_of({"script", "scripts", "code", "package", "packages", "function", "console"}, lower_word_at(tokens, i + 1))) return true;
-        return i > 0 && is_one_of({"in", "using", "with", "into"}, lower_word_at(tokens, i - 1)) &&
-               (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || is_one_of({"and", "or", "please"}, lower_word_at(tokens, i + 1)));
-    };
-    auto sentence_start = [&](std::size_t i) {
-        return i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "?" || tokens[i - 1].text == "!" ||
-               tokens[i - 1].text == ":";
-    };
-    // A question may also open after a dash or a comma ("For gamers, is ...").
-    auto clause_start = [&](std::size_t i) {
-        return sentence_start(i) || tokens[i - 1].text == "," || tokens[i - 1].text == "-" || tokens[i - 1].text == "\u2013" ||
-               tokens[i - 1].text == "\u2014" || tokens[i - 1].text == ";";
-    };
-    // Whether a yes-or-no question opens with one of the verbs within the few words before i.
-    auto yes_no_opens_before = [&](std::size_t i, std::size_t span, std::initializer_list<std::string_view> verbs) {
-        for (std::size_t k = i; k-- > 0 && i - k <= span;)
-            if (clause_start(k) && is_one_of(verbs, lower_word_at(tokens, k))) return true;
-        return false;
-    };
-    // Whether "come" (a word's origin) follows i within span words.
-    auto comes_within = [&](std::size_t i, std::size_t span) {
-        for (std::size_t k = i + 1; k < tokens.size() && k <= i + span; ++k)
-            if (is_one_of({"come", "comes", "came"}, lower_word_at(tokens, k))) return true;
-        return false;
-    };
+namespace {
+
+constexpr std::string_view kSoftware[] = {
+    "excel",  "spreadsheet", "spreadsheets", "sheets", "python", "spss",    "stata",  "sas",
+    "minitab", "matlab",     "numpy",        "pandas", "scipy",  "jamovi",  "jasp",   "tableau",
+    "libreoffice", "rstudio", "sql", "javascript", "typescript", "java", "vba", "jest", "bash", "powershell", "git", "pytest",
+    "docker", "stdout", "stderr", "google", "typeform"};
+
+// What the words of a question say it asks, gathered word by word.
+struct KnowledgeAsk {
+    Tokens tokens;
+    std::size_t& values;
     // Asked without values: "how do I ... in Excel", "the difference between a and b", "define".
     bool software = false, how = false, difference = false, meaning = false, pick = false;
     // Asked whatever numbers the question tells of its setting ("a sample of
@@ -63,43 +31,64 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
     // "How long can live minnows survive in a bucket?", unless a model of a lifetime is stated.
     bool care = false;
     bool formula = false, call = false;
-    values = 0;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+
+    bool software_at(std::size_t i) const {
+        std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) return false;
+        if (w.ends_with("'s")) w.remove_suffix(2);
+        if (std::find(std::begin(kSoftware), std::end(kSoftware), w) != std::end(kSoftware)) return true;
+        // "in R", "using R", "my R script": the capital letter names the program.
+        if (tokens[i].text != "R") return false;
+        if (is_one_of({"script", "scripts", "code", "package", "packages", "function", "console"}, lower_word_at(tokens, i + 1))) return true;
+        return i > 0 && is_one_of({"in", "using", "with", "into"}, lower_word_at(tokens, i - 1)) &&
+               (i + 1 == tokens.size() || !is_word(tokens[i + 1]) || is_one_of({"and", "or", "please"}, lower_word_at(tokens, i + 1)));
+    }
+    bool sentence_start(std::size_t i) const {
+        return i == 0 || tokens[i - 1].text == "." || tokens[i - 1].text == "?" || tokens[i - 1].text == "!" ||
+               tokens[i - 1].text == ":";
+    }
+    // A question may also open after a dash or a comma ("For gamers, is ...").
+    bool clause_start(std::size_t i) const {
+        return sentence_start(i) || tokens[i - 1].text == "," || tokens[i - 1].text == "-" || tokens[i - 1].text == "\u2013" ||
+               tokens[i - 1].text == "\u2014" || tokens[i - 1].text == ";";
+    }
+    // Whether a yes-or-no question opens with one of the verbs within the few words before i.
+    bool yes_no_opens_before(std::size_t i, std::size_t span, std::initializer_list<std::string_view> verbs) const {
+        for (std::size_t k = i; k-- > 0 && i - k <= span;)
+            if (clause_start(k) && is_one_of(verbs, lower_word_at(tokens, k))) return true;
+        return false;
+    }
+    // Whether "come" (a word's origin) follows i within span words.
+    bool comes_within(std::size_t i, std::size_t span) const {
+        for (std::size_t k = i + 1; k < tokens.size() && k <= i + span; ++k)
+            if (is_one_of({"come", "comes", "came"}, lower_word_at(tokens, k))) return true;
+        return false;
+    }
+    // A number, and whether it dates the question (a year, a century, a season, a day of a month).
+    void count_value_at(std::size_t i) {
         const QuestionToken& t = tokens[i];
-        // "an int[] array": brackets with nothing in them are code.
-        if (t.kind == QuestionTokenKind::List && (t.text == "[]" || t.text == "()")) continue;
-        // The numbers of code a program is asked about are its arguments, no values.
-        if (t.kind == QuestionTokenKind::List) {
-            if (!(software && call)) return false;
-            values = 0;
-            return true;
-        }
-        // A number is a value unless it is the version of a program named right before it.
-        // "error code 0x80070005" names a code, no value.
-        if (t.kind == QuestionTokenKind::Number && i > 0 && is_one_of({"code", "codes"}, lower_word_at(tokens, i - 1))) continue;
-        if (t.kind == QuestionTokenKind::Number && !(i > 0 && software_at(i - 1))) {
-            ++values;
-            const bool year = t.value >= 1000 && t.value <= 2100 && t.value == std::floor(t.value);
-            // "14th century", "14th-century" (the suffix glued to its hyphenated noun).
-            const std::string_view glued = lower_word_at(tokens, i + 1);
-            const bool century = (is_ordinal_suffix(tokens, i + 1) &&
-                                  (lower_word_at(tokens, i + 2) == "century" ||
-                                   (i + 3 < tokens.size() && tokens[i + 2].text == "-" && lower_word_at(tokens, i + 3) == "century"))) ||
-                                 (i + 1 < tokens.size() && !tokens[i + 1].space_before && glued.size() == 10 &&
-                                  glued.substr(2) == "-century" && is_one_of({"st", "nd", "rd", "th"}, glued.substr(0, 2)));
-            // "2015-16": the second year of a season.
-            const bool season = i >= 2 && (tokens[i - 1].text == "-" || tokens[i - 1].text == "/") &&
-                                tokens[i - 2].kind == QuestionTokenKind::Number && tokens[i - 2].value >= 1000 &&
-                                tokens[i - 2].value <= 2100 && !tokens[i].space_before;
-            // "the 5th of November 1605", "on 14 July": a day of a month.
-            std::size_t m = is_ordinal_suffix(tokens, i + 1) ? i + 2 : i + 1;
-            if (lower_word_at(tokens, m) == "of") ++m;
-            const bool month = is_month_name(lower_word_at(tokens, m)) || (m < tokens.size() && tokens[m].text == "May");
-            const bool day = t.value >= 1 && t.value <= 31 && t.value == std::floor(t.value) && month;
-            if (year || century || season || day) ++dated;
-        }
-        const std::string_view w = lower_word_at(tokens, i);
-        if (w.empty()) continue;
+        ++values;
+        const bool year = t.value >= 1000 && t.value <= 2100 && t.value == std::floor(t.value);
+        // "14th century", "14th-century" (the suffix glued to its hyphenated noun).
+        const std::string_view glued = lower_word_at(tokens, i + 1);
+        const bool century = (is_ordinal_suffix(tokens, i + 1) &&
+                              (lower_word_at(tokens, i + 2) == "century" ||
+                               (i + 3 < tokens.size() && tokens[i + 2].text == "-" && lower_word_at(tokens, i + 3) == "century"))) ||
+                             (i + 1 < tokens.size() && !tokens[i + 1].space_before && glued.size() == 10 &&
+                              glued.substr(2) == "-century" && is_one_of({"st", "nd", "rd", "th"}, glued.substr(0, 2)));
+        // "2015-16": the second year of a season.
+        const bool season = i >= 2 && (tokens[i - 1].text == "-" || tokens[i - 1].text == "/") &&
+                            tokens[i - 2].kind == QuestionTokenKind::Number && tokens[i - 2].value >= 1000 &&
+                            tokens[i - 2].value <= 2100 && !tokens[i].space_before;
+        // "the 5th of November 1605", "on 14 July": a day of a month.
+        std::size_t m = is_ordinal_suffix(tokens, i + 1) ? i + 2 : i + 1;
+        if (lower_word_at(tokens, m) == "of") ++m;
+        const bool month = is_month_name(lower_word_at(tokens, m)) || (m < tokens.size() && tokens[m].text == "May");
+        const bool day = t.value >= 1 && t.value <= 31 && t.value == std::floor(t.value) && month;
+        if (year || century || season || day) ++dated;
+    }
+    // How to use a program, how it fails, who made a thing, what a word means.
+    void reads_programs_history_and_meanings(std::size_t i, std::string_view w) {
         if (software_at(i)) software = true;
         // "list(range(2, 20, 3))": a call written as code.
         if (i + 1 < tokens.size() && tokens[i + 1].text.starts_with("(") && !tokens[i + 1].space_before && char_count(w) >= 3) call = true;
@@ -148,6 +137,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
         if (is_one_of({"difference", "differences", "diffrence", "differnce"}, w) && lower_word_at(tokens, i + 1) == "between") difference = true;
         // "choose between a t-test and ...", "which test should I use", "should my survey use ...".
         if (is_one_of({"choose", "decide", "pick"}, w) && lower_word_at(tokens, i + 1) == "between") choice = true;
+    }
+    // Which method to choose, and meanings: translations, signs, timetables.
+    void reads_choices_and_meanings(std::size_t i, std::string_view w) {
         // "what cut-off should I use" asks for a value: with numbers only a
         // choice between things ("a t-test or Mann-Whitney") is knowledge.
         if (w == "should") {
@@ -190,6 +182,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             pick = true;
         // "How random is the key generation, really?"
         if (w == "how" && lower_word_at(tokens, i + 1) == "random") meaning = true;
+    }
+    // Advice on what to do: rules of law, things weighed up, ideas, whether it is safe.
+    void reads_advice_on_what_to_do(std::size_t i, std::string_view w) {
         // "Should I stop at 4 cups a day?", "should we sell now?", "what evidence
         // should I send them?": advice on what to do.
         if (w == "should" && is_one_of({"i", "we"}, lower_word_at(tokens, i + 1)) &&
@@ -243,6 +238,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
              (lower_word_at(tokens, i + 1) == "safe" && lower_word_at(tokens, i + 2) == "for")) &&
             !says_any_word(tokens, {"say", "conclude", "assume", "claim", "reject", "accept", "treat", "ignore", "pool", "use"}))
             advice = true;
+    }
+    // What one must or can do, claims, purchases and which of two figures a thing has.
+    void reads_needs_claims_and_purchases(std::size_t i, std::string_view w) {
         // "Do I have to fill it in?", "do I need a tree survey before I fell it?",
         // "what can I make for tea?": what one must or can do.
         // "Which eyesight test do I have to pass ...".
@@ -322,6 +320,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             is_one_of({"i", "we", "you"}, lower_word_at(tokens, i + 2)) &&
             is_one_of({"fix", "repair", "unblock", "unjam", "reset"}, lower_word_at(tokens, i + 3)))
             advice = true;
+    }
+    // Formulas, worries, facts checked, and whether a thing is worth it or too much.
+    void reads_worries_worth_and_facts(std::size_t i, std::string_view w) {
         // "What's the standard deviation formula in Excel?": a program's formula, not a result.
         if (is_one_of({"formula", "formulas", "formulae"}, w)) formula = true;
         // "the most ibuprofen I can safely take", "should I be worried?"
@@ -381,6 +382,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             yes_no_opens_before(i, 14, {"is", "are", "would", "will"}) &&
             !says_any_word(tokens, {"sample", "test", "significance", "confidence", "power", "interval"}))
             advice = true;
+    }
+    // Figures to look up: success rates, sizes to buy, records, rules, and worries about oneself.
+    void reads_figures_to_look_up(std::size_t i, std::string_view w) {
         if (w == "success" && lower_word_at(tokens, i + 1) == "rate" && lower_word_at(tokens, i + 2) == "of" &&
             lower_word_at(tokens, i - 1) == "the" &&
             (is_one_of({"what's", "whats"}, lower_word_at(tokens, i - 2)) ||
@@ -446,6 +450,9 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             lower_word_at(tokens, i - 2) == "is" &&
             is_one_of({"if", "that", "when"}, lower_word_at(tokens, i + 1)) && lower_word_at(tokens, i + 2) == "my")
             advice = true;
+    }
+    // Care, recommendations, rules of thumb, choices of two figures, and the past.
+    void reads_care_recommendations_and_the_past(std::size_t i, std::string_view w) {
         // "How long can live minnows survive in a bucket?": a fact of care, not a lifetime of a model.
         if (w == "how" && lower_word_at(tokens, i + 1) == "long" && is_one_of({"can", "do", "does", "will", "should"}, lower_word_at(tokens, i + 2)))
             for (std::size_t k = i + 3; k < tokens.size() && k <= i + 8; ++k)
@@ -523,17 +530,54 @@ bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
             (w == "tips" && i > 0 && is_one_of({"any", "study", "some"}, lower_word_at(tokens, i - 1))))
             advice = true;
     }
+};
+
+}  // namespace
+
+// A question that asks for knowledge about statistics rather than a result
+// of data, and states no number to work with: how to do it in a program
+// ("how do I run a regression in Excel 2019?"), who made a method and when,
+// what a term means, which method to choose. No capability answers it,
+// however plainly it names one. The version of a program ("Excel 2019",
+// "Python 3") is no value.
+bool asks_knowledge_not_a_result(Tokens tokens, std::size_t& values) {
+    KnowledgeAsk s{tokens, values};
+    values = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        // "an int[] array": brackets with nothing in them are code.
+        if (t.kind == QuestionTokenKind::List && (t.text == "[]" || t.text == "()")) continue;
+        // The numbers of code a program is asked about are its arguments, no values.
+        if (t.kind == QuestionTokenKind::List) {
+            if (!(s.software && s.call)) return false;
+            values = 0;
+            return true;
+        }
+        // A number is a value unless it is the version of a program named right before it.
+        // "error code 0x80070005" names a code, no value.
+        if (t.kind == QuestionTokenKind::Number && i > 0 && is_one_of({"code", "codes"}, lower_word_at(tokens, i - 1))) continue;
+        if (t.kind == QuestionTokenKind::Number && !(i > 0 && s.software_at(i - 1))) s.count_value_at(i);
+        const std::string_view w = lower_word_at(tokens, i);
+        if (w.empty()) continue;
+        s.reads_programs_history_and_meanings(i, w);
+        s.reads_choices_and_meanings(i, w);
+        s.reads_advice_on_what_to_do(i, w);
+        s.reads_needs_claims_and_purchases(i, w);
+        s.reads_worries_worth_and_facts(i, w);
+        s.reads_figures_to_look_up(i, w);
+        s.reads_care_recommendations_and_the_past(i, w);
+    }
     // "In SPSS how do I rename 23 variables?": how to use a program, whatever numbers its setting has.
-    if (software && call && !says_a_statistical_function(tokens)) {
+    if (s.software && s.call && !says_a_statistical_function(tokens)) {
         values = 0;
         return true;
     }
-    if (history || means || choice || why || advice || (software && (trouble || how))) return true;
-    if (past_figure && values == dated) return true;
+    if (s.history || s.means || s.choice || s.why || s.advice || (s.software && (s.trouble || s.how))) return true;
+    if (s.past_figure && values == s.dated) return true;
     // "What's the success rate of IVF at 38?": a figure to look up, beside at most an age.
-    if (success_rate && values <= 1) return true;
-    if (care && !says_a_lifetime_model(tokens)) return true;
-    return values == 0 && ((software && (how || formula)) || meaning || difference || pick);
+    if (s.success_rate && values <= 1) return true;
+    if (s.care && !says_a_lifetime_model(tokens)) return true;
+    return values == 0 && ((s.software && (s.how || s.formula)) || s.meaning || s.difference || s.pick);
 }
 
 // "Write a short press release about it", "draft an email to the team":

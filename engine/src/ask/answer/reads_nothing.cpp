@@ -6,16 +6,16 @@ namespace qv {
 
 namespace asking {
 
-// "How many hours do I have left to study?", "37 of them fail: how many
-// pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
-// of a count and how much of a household thing to use are arithmetic. A
-// chance, an expectation, an average or a failure time asked alike is not.
-bool asks_everyday_arithmetic(Tokens tokens) {
-    static constexpr std::string_view kTimeUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years"};
-    static constexpr std::string_view kHouseholdThings[] = {
-        "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
-        "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
-        "slices", "portions", "servings", "packets", "boils", "kettles", "kettlefuls", "jugs", "pots", "loaves"};
+namespace {
+
+constexpr std::string_view kTimeUnits[] = {"seconds", "minutes", "hours", "days", "weeks", "months", "years"};
+constexpr std::string_view kHouseholdThings[] = {
+    "tablets", "pills", "capsules", "doses", "scoops", "skeins", "tins", "cans", "rolls", "bottles", "tiles",
+    "sheets", "cups", "spoons", "teaspoons", "tablespoons", "litres", "liters", "gallons", "planks", "bricks",
+    "slices", "portions", "servings", "packets", "boils", "kettles", "kettlefuls", "jugs", "pots", "loaves"};
+
+// One number as a part of another, a total bill, how much longer a thing takes.
+bool asks_a_part_a_total_or_time_longer(Tokens tokens) {
     // "What proportion of 260 is 91?": one number as a part of another, and nothing more asked.
     for (std::size_t i = 0; i + 5 < tokens.size(); ++i)
         if (lower_word_at(tokens, i) == "what" &&
@@ -35,6 +35,11 @@ bool asks_everyday_arithmetic(Tokens tokens) {
         if (lower_word_at(tokens, i) == "how" && lower_word_at(tokens, i + 1) == "much" &&
             is_one_of({"longer", "sooner", "later", "earlier"}, lower_word_at(tokens, i + 2)) && !says_a_lifetime_model(tokens))
             return true;
+    return false;
+}
+
+// Posts spaced along a length, what fits a load or a space, a recipe scaled, an area.
+bool asks_what_spaces_fits_or_covers(Tokens tokens) {
     // "one every 8 m for 2.4 km. How many trees?": posts or plants spaced along a length.
     bool how_many = false, spaced = false;
     for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
@@ -72,6 +77,11 @@ bool asks_everyday_arithmetic(Tokens tokens) {
                        "centimeters", "m", "ft"},
                       lower_word_at(tokens, i + 3)))
             return true;
+    return false;
+}
+
+// Percentage changes, clock times, conversions of units, sums in words, mixes and bills.
+bool asks_a_conversion_or_a_worked_sum(Tokens tokens) {
     // "What's the percentage increase from 612 to 749?", "65% off: the final price?",
     // "noon at 75°W: what time is it at 30°E?"
     for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
@@ -150,6 +160,12 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             lower_word_at(tokens, i + 5) == "need")
             return true;
     }
+    return false;
+}
+
+// What remains of a count, time left, and how much of a household thing to use;
+// a chance, an expectation or an average asked alike is not.
+bool asks_what_remains_or_is_used(Tokens tokens) {
     bool failure = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text == "%" || tokens[i].kind == QuestionTokenKind::List) return false;
@@ -200,6 +216,19 @@ bool asks_everyday_arithmetic(Tokens tokens) {
             return true;
     }
     return false;
+}
+
+}  // namespace
+
+// "How many hours do I have left to study?", "37 of them fail: how many
+// pass?", "one tablet per 4 kg: how many tablets?": time left, what remains
+// of a count and how much of a household thing to use are arithmetic. A
+// chance, an expectation, an average or a failure time asked alike is not.
+bool asks_everyday_arithmetic(Tokens tokens) {
+    return asks_a_part_a_total_or_time_longer(tokens) ||
+           asks_what_spaces_fits_or_covers(tokens) ||
+           asks_a_conversion_or_a_worked_sum(tokens) ||
+           asks_what_remains_or_is_used(tokens);
 }
 
 // "What is the sum of 14, 22 and 35?", "the product of 4, 5 and 6": a sum

@@ -488,41 +488,60 @@ bool says_a_run_of_spelled_values(Tokens tokens) {
     return false;
 }
 
-Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
+namespace {
+
+// The words of a question made ready to read: slips mended, numbers said in
+// words written as digits, currency signs taken off; origin maps each back
+// to the words as written.
+struct PreparedWords {
+    std::vector<QuestionToken> mended, with_numbers, unsigned_money;
+    std::vector<bool> spelled;
+    std::vector<std::size_t> origin;
+    bool any_spelled = false;
+
+    // The words the readers read.
+    Tokens read(Tokens written) const {
+        return !unsigned_money.empty() ? Tokens(unsigned_money) : any_spelled ? Tokens(with_numbers) : written;
+    }
+};
+
+// Makes the words ready in p; gives the words as written, slips mended.
+Tokens prepare_words(Tokens tokens, PreparedWords& p) {
     // "margin of eror", "98% confidance": read as the words meant throughout.
-    const std::vector<QuestionToken> mended = with_label_slips_mended(tokens);
-    if (!mended.empty()) tokens = Tokens(mended);
-    std::vector<bool> spelled(tokens.size(), false);
-    std::vector<std::size_t> origin(tokens.size());
-    for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
-    std::vector<QuestionToken> with_numbers = with_spelled_numbers(tokens, spelled, origin);
-    rescale_spelled_thousands(tokens, with_numbers, spelled, origin);
-    if (!with_numbers.empty()) sign_spelled_negatives(with_numbers, spelled, origin);
+    p.mended = with_label_slips_mended(tokens);
+    if (!p.mended.empty()) tokens = Tokens(p.mended);
+    p.spelled.assign(tokens.size(), false);
+    p.origin.resize(tokens.size());
+    for (std::size_t i = 0; i < p.origin.size(); ++i) p.origin[i] = i;
+    p.with_numbers = with_spelled_numbers(tokens, p.spelled, p.origin);
+    rescale_spelled_thousands(tokens, p.with_numbers, p.spelled, p.origin);
+    if (!p.with_numbers.empty()) sign_spelled_negatives(p.with_numbers, p.spelled, p.origin);
     // Most questions write no count in words: they are read as they stand.
     // ("95 percent" said in words is read as digits, not flagged as spelled.)
-    const bool any_spelled = !with_numbers.empty();
+    p.any_spelled = !p.with_numbers.empty();
     // "falls below $43", "a mean of £46.20": a currency sign glued to a
     // number stands between the number and the words that place it; the
     // number is read without it.
-    std::vector<QuestionToken> unsigned_money;
-    if (says_money_amount(any_spelled ? Tokens(with_numbers) : tokens)) {
-        const Tokens from = any_spelled ? Tokens(with_numbers) : tokens;
+    if (says_money_amount(p.any_spelled ? Tokens(p.with_numbers) : tokens)) {
+        const Tokens from = p.any_spelled ? Tokens(p.with_numbers) : tokens;
         std::vector<std::size_t> kept_origin;
         std::vector<bool> kept_spelled;
         for (std::size_t i = 0; i < from.size(); ++i) {
             if (currency_sign_before_number(from, i)) continue;
-            unsigned_money.push_back(from[i]);
-            kept_origin.push_back(origin[i]);
-            kept_spelled.push_back(i < spelled.size() && spelled[i]);
+            p.unsigned_money.push_back(from[i]);
+            kept_origin.push_back(p.origin[i]);
+            kept_spelled.push_back(i < p.spelled.size() && p.spelled[i]);
         }
-        origin = std::move(kept_origin);
-        spelled = std::move(kept_spelled);
+        p.origin = std::move(kept_origin);
+        p.spelled = std::move(kept_spelled);
     }
-    ReadState s(model, index, procedure,
-                !unsigned_money.empty() ? Tokens(unsigned_money) : any_spelled ? Tokens(with_numbers) : tokens);
-    s.spelled = std::move(spelled);
-    s.reading.key = procedure.key;
-    for (const auto& [name, kind] : model.pack.kinds)
+    return tokens;
+}
+
+// What the question states as a whole, noted before any value is read.
+void note_what_is_stated(ReadState& s, Tokens tokens, bool any_spelled) {
+    s.reading.key = s.procedure.key;
+    for (const auto& [name, kind] : s.model.pack.kinds)
         if (!is_dimensionless(kind.dim)) s.units_descriptive = false;
     s.states_values = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == QuestionTokenKind::Number || t.kind == QuestionTokenKind::List;
@@ -531,6 +550,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     s.q = to_set(question_words(tokens));
     s.qn = s.q;
     for (const std::string& w : s.q) s.qn.insert(normalize_word(w));
+}
+
+// Values that only name things (labels, codes, faces, distances raced) are
+// set aside before any is placed.
+void read_names_and_set_asides(ReadState& s, Tokens tokens) {
     read_pairs_unnamed(s, tokens);
     read_name_numbers(s);
     set_aside_digit_name_words(s);
@@ -552,6 +576,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_listed_group_names(s);
     set_aside_labels_of_numbered_symbols(s);
     set_aside_thresholds_of_counted_events(s);
+}
+
+// Notation, named parameters, levels and stated chances.
+void read_notation_levels_and_chances(ReadState& s) {
     read_critical_notation(s);
     read_share_in_each_tail(s);
     read_freedom_from_two_sample_sizes(s);
@@ -582,6 +610,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     set_aside_one_sided_null_zero(s);
     read_fraction_chances(s);
     read_decimal_chances(s);
+}
+
+// Assignments, lists, tables, populations and trials.
+void read_lists_tables_and_populations(ReadState& s) {
     read_assignments(s);
     read_numbered_group_values(s);
     read_trim_share(s);
@@ -607,6 +639,10 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_one_in_chances(s);
     read_trial_ordinals(s);
     read_trial_numbers(s);
+}
+
+// Phrases of counts, bounds, freedom, confidence, levels, margins, times and rates.
+void read_phrases_of_counts_levels_and_times(ReadState& s) {
     read_count_phrases(s);
     read_two_count_phrases(s);
     read_bound_phrases(s);
@@ -648,6 +684,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_rate_over_stretch(s);
     read_rate_per_unit(s);
     read_mean_count_on_average(s);
+}
+
+// What the phrases left: planning guesses, freedom and effects from layouts,
+// free numbers, the last set-asides and checks of units.
+void read_what_is_left(ReadState& s) {
     reclaim_list_sizes(s);
     read_two_values_as_list(s);
     read_planning_guess_beside_hint(s);
@@ -702,10 +743,11 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_count_from_share_of_size(s);
     set_aside_estimate_restating_counts(s);
     set_aside_difference_restating_effect(s);
-    // The words of the question as written, from here on.
-    s.tokens = tokens;
-    if (s.n != tokens.size()) to_written_places(s, origin);
-    collect(s);
+}
+
+// Checks of the reading against the words as written: the target, the named
+// method, the groups and the asked phrase.
+void check_the_reading(ReadState& s) {
     check_counted_event(s);
     read_target(s);
     cumulative_when_asked(s);
@@ -739,6 +781,26 @@ Reading read_question(const Model& model, const SearchIndex& index, const Proced
     read_asked_phrase(s);
     check_weight_as_measure(s);
     mark_complement_negations(s);
+}
+
+}  // namespace
+
+Reading read_question(const Model& model, const SearchIndex& index, const Procedure& procedure, Tokens tokens) {
+    PreparedWords words;
+    tokens = prepare_words(tokens, words);
+    ReadState s(model, index, procedure, words.read(tokens));
+    s.spelled = std::move(words.spelled);
+    note_what_is_stated(s, tokens, words.any_spelled);
+    read_names_and_set_asides(s, tokens);
+    read_notation_levels_and_chances(s);
+    read_lists_tables_and_populations(s);
+    read_phrases_of_counts_levels_and_times(s);
+    read_what_is_left(s);
+    // The words of the question as written, from here on.
+    s.tokens = tokens;
+    if (s.n != tokens.size()) to_written_places(s, words.origin);
+    collect(s);
+    check_the_reading(s);
     return std::move(s.reading);
 }
 
