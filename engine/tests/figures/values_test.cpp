@@ -87,6 +87,17 @@ TEST(Texts, CaseAndParentheses) {
         // Words, the article and a hyphenated word still take a capital.
         {"a probability", "a probability", "a probability", "A probability"},
         {"p-value of the test", "p-value of the test", "p-value of the test", "P-value of the test"},
+        // A formula's own parentheses stay: only a remark after a blank goes.
+        {"C(n-1, r-1) p^r (1-p)^(n-r)", "C(n-1, r-1) p^r (1-p)^(n-r)", "C(n-1, r-1) p^r (1-p)^(n-r)",
+         "C(n-1, r-1) p^r (1-p)^(n-r)"},
+        {"mean of x (a (nested) remark)", "mean of x", "mean of x (a (nested) remark)", "Mean of x (a (nested) remark)"},
+        {"odds (a) b(c)", "odds (a) b(c)", "odds (a) b(c)", "Odds (a) b(c)"},
+        // The ordinal of a symbol keeps the symbol's case; a word after a
+        // letter and a hyphen does not.
+        {"n-th root of the product", "n-th root of the product", "n-th root of the product", "n-th root of the product"},
+        {"k-th smallest value", "k-th smallest value", "k-th smallest value", "k-th smallest value"},
+        {"nth root", "nth root", "nth root", "Nth root"},
+        {"x-axis intercept", "x-axis intercept", "x-axis intercept", "X-axis intercept"},
         {"sample mean", "sample mean", "sample mean", "Sample mean"},
         {"ßeta", "ßeta", "ßeta", "SSeta"},
         {"Élan vital", "Élan vital", "élan vital", "Élan vital"},
@@ -112,7 +123,7 @@ TEST(Texts, MarkLabelKeepsBothNumbers) {
         {"the_longest_output_name_anyone_ever_gave_a_value", "-1.234e-05", "p", "3",
          "the_longest_output_name_... = -1.234e-05\nat p = 3"},
         {"p", "0.5", "the number in a rather long text input called t", "123456",
-         "p = 0.5\nat the number in a rather lo... = 123456"},
+         "p = 0.5\nat the number in a rather... = 123456"},
     };
     for (const Case& c : cases) {
         const std::string got = mark_label_text(c.name, c.y, c.label, c.x);
