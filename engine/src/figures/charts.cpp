@@ -103,6 +103,58 @@ Rgb over(const Rgb& top, double alpha, const Rgb& under) noexcept {
             top.b * alpha + under.b * (1 - alpha)};
 }
 
+// A run of neighbouring samples with one value.
+struct Run {
+    double x0, x1, y;
+    std::size_t count;
+};
+
+// A series that holds few values, each over several neighbouring samples
+// (a count, a step function of the varied input): its runs, at most one run
+// per three samples. None for a series that changes from sample to sample.
+std::optional<std::vector<Run>> constant_runs(const std::vector<ChartPoint>& points) {
+    std::vector<Run> runs;
+    std::size_t present = 0;
+    bool pen = false;
+    for (const ChartPoint& p : points) {
+        if (!p.present || !std::isfinite(p.y)) {
+            pen = false;
+            continue;
+        }
+        ++present;
+        if (pen && runs.back().y == p.y) {
+            runs.back().x1 = p.x;
+            ++runs.back().count;
+        } else {
+            runs.push_back(Run{p.x, p.x, p.y, 1});
+        }
+        pen = true;
+    }
+    if (present < 6 || runs.size() < 2 || 3 * runs.size() > present) return std::nullopt;
+    return runs;
+}
+
+// Each run as a level line over its samples, a lone sample as a dot; the
+// jumps between runs are left open, for the value between two samples is
+// not known there.
+void draw_runs(std::string& body, const std::vector<Run>& runs, const AxisScale& xa, const AxisScale& ya,
+               std::size_t k, std::vector<LabelBox>& obstacles) {
+    for (const Run& r : runs) {
+        if ((ya.log && !(r.y > 0)) || (xa.log && !(r.x0 > 0))) continue;
+        const double x0 = axis_position(xa, r.x0), x1 = axis_position(xa, r.x1), y = axis_position(ya, r.y);
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y)) continue;
+        if (r.count > 1) {
+            body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"M" + fixed1(x0) + "," + fixed1(y) + " L" +
+                    fixed1(x1) + "," + fixed1(y) + "\"/>";
+            obstacles.push_back(LabelBox{x0, y, x1, y, false});
+        } else {
+            body += "<circle class=\"" + std::string(dot_class(k)) + "\" cx=\"" + fixed1(x0) + "\" cy=\"" +
+                    fixed1(y) + "\" r=\"3.5\"/>";
+            obstacles.push_back(LabelBox{x0 - 3.5, y - 3.5, x0 + 3.5, y + 3.5, true});
+        }
+    }
+}
+
 }  // namespace
 
 std::string heat_text_style(bool positive, double opacity) {
@@ -347,6 +399,10 @@ std::string line_chart(const LineChart& chart) {
         }
         for (std::size_t i = 0; i < series.size() && !marked_points; ++i) {
             const ChartSeries& s = series[i];
+            if (std::optional<std::vector<Run>> runs = constant_runs(s.points)) {
+                draw_runs(body, *runs, xa, *ya, i, stem_obstacles);
+                continue;
+            }
             const std::string p = path_data(s.points, xa, *ya);
             if (!p.empty()) body += "<path class=\"" + std::string(line_class(i)) + "\" d=\"" + p + "\"/>";
             std::size_t present = 0;
@@ -377,7 +433,8 @@ std::string line_chart(const LineChart& chart) {
             if (std::isfinite(X) && std::isfinite(Y)) {
                 std::vector<LabelBox> obstacles = stem_obstacles;
                 if (!marked_points)
-                    for (const ChartSeries& s : series) series_obstacles(s.points, xa, *ya, obstacles);
+                    for (const ChartSeries& s : series)
+                        if (!constant_runs(s.points)) series_obstacles(s.points, xa, *ya, obstacles);
                 obstacles.push_back(LabelBox{X - 6, Y - 6, X + 6, Y + 6});
                 if (!distinct.empty()) {
                     std::size_t key = 0;

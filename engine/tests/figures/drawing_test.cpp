@@ -254,6 +254,39 @@ TEST(LineChart, RangesOutliersDotsAndMark) {
     EXPECT_EQ(b.find("<g "), std::string::npos);
 }
 
+// A series that holds a few values over runs of samples (a count, a step
+// function of the swept input) is drawn as level lines with open jumps and
+// a lone sample as a dot: a line from 2 up to 3 and back would claim the
+// values between.
+TEST(LineChart, RunsOfOneValueAreLevelsNotSlopes) {
+    struct Case {
+        std::vector<double> ys;
+        std::size_t levels, dots;  // 0 levels: drawn as one joined path
+    } cases[] = {
+        {{2, 2, 2, 2, 3, 2, 2, 2, 2}, 2, 1},                 // the mode's frequency: 3 at one sample
+        {{1, 1, 1, 0.8, 0.8, 0.8, 0.5, 0.5, 0.5}, 3, 0},     // a survival curve sampled over t
+        {{1, 1, 1, 0.8, 0.8, 0.5, 0.5, 0.4, 0.3}, 0, 9},     // five runs of nine samples: too many
+        {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 9},                 // a line
+        {{2, 2, 3, 3, 3}, 0, 5},                             // fewer than six samples
+    };
+    for (const Case& c : cases) {
+        const std::string b = line_chart({.series = {line(c.ys)}, .x_lo = 0, .x_hi = static_cast<double>(c.ys.size() - 1)});
+        const std::vector<std::string> paths = matches(b, "<path class=\"qvp-c\" d=\"([^\"]*)\"");
+        if (c.levels == 0) {
+            ASSERT_EQ(paths.size(), 1u);
+            EXPECT_EQ(std::count(paths[0].begin(), paths[0].end(), 'L'), static_cast<long>(c.ys.size() - 1));
+        } else {
+            EXPECT_EQ(paths.size(), c.levels);
+            for (const std::string& d : paths) {
+                const std::vector<std::string> ys = matches(d, ",([-0-9.]+)");
+                ASSERT_EQ(ys.size(), 2u) << d;
+                EXPECT_EQ(ys[0], ys[1]) << d << ": a level";
+            }
+        }
+        EXPECT_EQ(matches(b, "<circle class=\"(qvp-d)\"").size(), c.dots);
+    }
+}
+
 TEST(LineChart, Bands) {
     std::vector<ChartSample> s = {{0, "low"}, {1, "low"}, {2, std::nullopt}, {3, "high"}, {4, "low"}};
     const std::string b = line_chart({.series = {line({1, 2, 3, 4, 5})}, .bands = s, .x_lo = 0, .x_hi = 4});

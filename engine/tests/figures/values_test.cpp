@@ -320,10 +320,27 @@ TEST(Sweep, Ranges) {
     SweepCandidate bounded = cand(1);
     bounded.min = 0.0;
     EXPECT_EQ(sweep_range(bounded), std::make_pair(0.25, 1.75));
+    // A value between one half and 1 (a level, a probability) runs on past
+    // itself towards 1, on the scale of its distance from 1.
     SweepCandidate top = cand(0.8);
     top.max = 1.0;
     EXPECT_DOUBLE_EQ(sweep_range(top).first, 0.2);
-    EXPECT_DOUBLE_EQ(sweep_range(top).second, 1.0);
+    EXPECT_DOUBLE_EQ(sweep_range(top).second, 0.98);
+    struct Level {
+        double v;
+        bool entry;
+        double lo, hi;
+    } levels[] = {
+        {0.95, false, 0.5, 0.995}, {0.99, false, 0.9, 0.999}, {0.6, false, 0.15, 0.96},
+        {0.5, false, 0.125, 0.875},     // one half is no level: the usual quarter to 1.75 times
+        {0.95, true, 0.2375, 1.6625},   // an entry of a data list may pass 1
+    };
+    for (const Level& l : levels) {
+        SweepCandidate c = cand(l.v);
+        if (l.entry) c.kind = SweepCandidate::Entry;
+        EXPECT_NEAR(sweep_range(c).first, l.lo, 1e-12) << l.v;
+        EXPECT_NEAR(sweep_range(c).second, l.hi, 1e-12) << l.v;
+    }
     SweepCandidate stepped = cand(4.5);
     stepped.step = 0.5;
     EXPECT_EQ(sweep_range(stepped), std::make_pair(0.5, 8.5));
