@@ -132,7 +132,10 @@ std::pair<bool, double> series_is_number(const std::vector<FigureValue>& values,
 std::string series_label(const std::vector<FigureValue>& values, const SeriesRef& s) {
     const std::string suffix = s.index ? ", entry " + std::to_string(*s.index + 1) : std::string();
     const FigureValue* v = find_value(values, s.name);
-    const std::string source = (v && !v->meaning.empty()) ? v->meaning : s.name;
+    std::string source = (v && !v->meaning.empty()) ? v->meaning : s.name;
+    // A meaning too long for the label loses its closing remark in
+    // parentheses first, rather than being cut inside it.
+    if (scalar_count(source) > 48) source = strip_parenthetical(source);
     std::string unit;
     if (v && !v->unit.empty() && v->unit != "1") unit = " (" + v->unit + ")";
     return shorten(capitalize_first(source), 48) + suffix + unit;
