@@ -135,10 +135,11 @@ std::string series_label(const std::vector<FigureValue>& values, const SeriesRef
     std::string source = (v && !v->meaning.empty()) ? v->meaning : s.name;
     // A meaning too long for the label loses its closing remark in
     // parentheses first, rather than being cut inside it.
-    if (scalar_count(source) > 48) source = strip_parenthetical(source);
+    // Titles wrap on the page, so the label is cut only past 64 characters.
+    if (scalar_count(source) > 64) source = strip_parenthetical(source);
     std::string unit;
     if (v && !v->unit.empty() && v->unit != "1") unit = " (" + v->unit + ")";
-    return shorten(capitalize_first(source), 48) + suffix + unit;
+    return shorten(capitalize_first(source), 64) + suffix + unit;
 }
 
 std::string series_name(const SeriesRef& s) {

@@ -58,12 +58,12 @@ TEST(Values, SeriesLabelsAndNames) {
     // A long meaning drops its closing remark before it is cut; a short one
     // keeps it.
     const std::vector<FigureValue> long_ones = {
-              {"t", "", "t critical value (negative for a left-tailed test)", json::Value(1.0)},
+              {"t", "", "t critical value (negative for a left-tailed test, the lower tail)", json::Value(1.0)},
               {"u", "", "upper limit (one-sided)", json::Value(1.0)},
-              {"w", "", "the average distance from each point to the centre of all points", json::Value(1.0)}};
+              {"w", "", "the average distance from each point to the centre of all the points", json::Value(1.0)}};
     EXPECT_EQ(series_label(long_ones, series_output("t")), "t critical value");
     EXPECT_EQ(series_label(long_ones, series_output("u")), "Upper limit (one-sided)");
-    EXPECT_EQ(series_label(long_ones, series_output("w")), "The average distance from each point to the...");
+    EXPECT_EQ(series_label(long_ones, series_output("w")), "The average distance from each point to the centre of all the...");
     EXPECT_EQ(series_name(series_entry("means", 1)), "means[2]");
     EXPECT_EQ(series_is_number(values, series_entry("means", 1)), std::make_pair(true, 2.0));
     EXPECT_FALSE(series_is_number(values, series_entry("means", 2)).first);
