@@ -419,7 +419,9 @@ std::optional<FigureContent> series_figure(const PlanContext& ctx) {
         for (std::size_t k = 0; k < ys.size(); ++k) {
             std::vector<ChartPoint> pts;
             for (std::size_t i = 0; i < x.xs.size(); ++i) pts.push_back(ChartPoint{true, x.xs[i], ys[k]->xs[i]});
-            const std::string p = path_data(pts, xa, ya);
+            // Over whole-number x (the values of a discrete variable) only
+            // the stems stand: a line between them would claim values there.
+            const std::string p = is_whole_list(x.xs) ? std::string() : path_data(pts, xa, ya);
             if (!p.empty()) body += "<path class=\"" + std::string(line_class(k)) + "\" d=\"" + p + "\"/>";
             for (std::size_t i = 0; i < pts.size() && i < 200; ++i) {
                 const std::string X = fixed1(axis_position(xa, pts[i].x)), Y = fixed1(axis_position(ya, pts[i].y));
@@ -574,7 +576,7 @@ std::string value_panels(const std::vector<std::string>& names, const std::vecto
     for (std::size_t i = 0; i < k; ++i) {
         const double v = xs[i];
         const double px = kLeft + static_cast<double>(i % cols) * pw, py = kTop + static_cast<double>(i / cols) * rh;
-        const double cx = px + pw / 2, top = py + 26, bottom = py + rh - 38;
+        const double cx = px + pw / 2, top = py + 26, bottom = py + rh - 50;
         const double end = own_scale_end(v);
         // The track spans 0 to the scale's end (below 0 for a negative value).
         const double zero = v < 0 ? top : bottom;
@@ -590,9 +592,9 @@ std::string value_panels(const std::vector<std::string>& names, const std::vecto
                 "\" text-anchor=\"end\">" + xml_escape(end_text) + "</text>";
         body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx - bw / 2 - 4) + "\" y=\"" + fixed1(zero + 4) +
                 "\" text-anchor=\"end\">0</text>";
-        const std::vector<std::string> lines = wrap_words(names[i], name_chars, 2);
+        const std::vector<std::string> lines = wrap_words(names[i], name_chars, 3);
         for (std::size_t l = 0; l < lines.size(); ++l)
-            body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx) + "\" y=\"" + fixed1(bottom + 17 + 15 * static_cast<double>(l)) +
+            body += "<text class=\"qvp-lt\" x=\"" + fixed1(cx) + "\" y=\"" + fixed1(bottom + 16 + 14 * static_cast<double>(l)) +
                     "\" text-anchor=\"middle\">" + xml_escape(lines[l]) + "</text>";
     }
     return body;

@@ -422,6 +422,16 @@ TEST(Figures, SeriesAgainstAndEntries) {
     EXPECT_EQ(f->title, "Fit against x");  // a one-letter symbol keeps its case
     EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\""), 5u);
     EXPECT_EQ(count(f->body, "<line class=\"qvp-g\" x1=\"(?!96\")[0-9.]+\" y1=\"(?!44\")"), 5u);  // stems
+    EXPECT_EQ(count(f->body, "<path class=\"qvp-c\""), 0u);  // whole-number x: no line between the stems
+    {
+        json::Value xf = json::Value::array();
+        for (double v : {1.5, 2.0, 3.0, 4.0, 5.0}) xf.push_back(v);
+        ctx.values = {{"x", "", "", xf}, {"fit", "", "", fit}};
+        f = series_figure(ctx);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(count(f->body, "<path class=\"qvp-c\""), 1u);  // x between whole numbers: the line joins them
+        ctx.values = {{"x", "", "", x}, {"fit", "", "", fit}};
+    }
     // A list that only falls or only rises within 0..1 (a survival curve, a
     // cumulative probability) holds each value until the next x: steps from
     // its level before the first x, never slopes.
@@ -489,16 +499,16 @@ TEST(Figures, SideBySideAndRecords) {
     EXPECT_EQ(count(f->body, "<rect class=\"qvp-b\""), 3u);
     EXPECT_EQ(count(f->body, "<rect class=\"qvp-s4\""), 3u);
     // Each bar fills its track as far as its value reaches its scale's end:
-    // 2.5 of 2.5, 0.03 of 1, 9 of 10 (tracks of 230 units).
+    // 2.5 of 2.5, 0.03 of 1, 9 of 10 (tracks of 218 units).
     {
         std::vector<double> heights;
         const std::regex bar("<rect class=\"qvp-b\" x=\"[0-9.]+\" y=\"[0-9.]+\" width=\"[0-9.]+\" height=\"([0-9.]+)\"");
         for (auto it = std::sregex_iterator(f->body.begin(), f->body.end(), bar); it != std::sregex_iterator(); ++it)
             heights.push_back(std::stod((*it)[1]));
         ASSERT_EQ(heights.size(), 3u);
-        EXPECT_NEAR(heights[0], 230.0, 0.1);
-        EXPECT_NEAR(heights[1], 0.03 * 230.0, 0.1);
-        EXPECT_NEAR(heights[2], 0.9 * 230.0, 0.1);
+        EXPECT_NEAR(heights[0], 218.0, 0.1);
+        EXPECT_NEAR(heights[1], 0.03 * 218.0, 0.1);
+        EXPECT_NEAR(heights[2], 0.9 * 218.0, 0.1);
     }
     EXPECT_NE(f->body.find(">p_value</text>"), std::string::npos);  // names whole, never cut
     // Which answers share one axis: a unit that names one, and none under a
