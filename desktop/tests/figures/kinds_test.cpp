@@ -63,7 +63,7 @@ TEST(StatisticsFigureKinds, SurvivalCurveStepsFromOneWithCensoredMarks) {
         EXPECT_EQ(f->caption.find("+ marks are the censored times (times where events = 0)") != std::string::npos,
                   c.censored > 0)
             << f->caption;
-        // The curve: level and upright pieces only, from S = 1 (56.5 on the
+        // The curve: level and upright segments only, from S = 1 (56.5 on the
         // axis from -0.06 to 1.06).
         const std::vector<std::string> d = all(f->svg, "<path class=\"qvp-c\" d=\"([^\"]*)\"");
         ASSERT_FALSE(d.empty());

@@ -457,7 +457,7 @@ TEST(Figures, SeriesAgainstAndEntries) {
         if (!c.steps) continue;
         EXPECT_EQ(count(f->body, "<circle class=\"qvp-d\""), 5u);
         // Each x takes two path points (the level before and after it), plus
-        // the start and the end: horizontal and vertical pieces only.
+        // the start and the end: horizontal and vertical segments only.
         std::smatch m;
         ASSERT_TRUE(std::regex_search(f->body, m, std::regex("<path class=\"qvp-c\" d=\"([^\"]*)\"")));
         const std::string d = m[1];
