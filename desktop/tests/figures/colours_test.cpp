@@ -171,6 +171,29 @@ TEST(FigureColours, TextsOnShadesAndDotsReadInBothThemes) {
     }
 }
 
+// A heat cell's number on its cell, the cell's hue taken from the style
+// sheet as drawn in each theme, at every opacity a cell can take.
+TEST(FigureColours, HeatCellNumbersReadOnTheirCellsInBothThemes) {
+    const std::string sheet(qv::figure_style_sheet());
+    static const std::regex fill("^ style=\"fill:(#[0-9a-f]{6})\"$");
+    for (const Theme& t : kThemes) {
+        const std::map<std::string, Style> styles = style_of(drawn(sheet, t.dark));
+        for (bool positive : {true, false}) {
+            const Rgb hue = hex_rgb(styles.at(positive ? "qvp-hp" : "qvp-hn").fill);
+            for (int step = 12; step <= 90; ++step) {
+                const double o = step / 100.0;
+                std::smatch m;
+                const std::string style = qv::heat_text_style(positive, o);
+                ASSERT_TRUE(std::regex_match(style, m, fill)) << style;
+                const Rgb text = hex_rgb(drawn(m[1].str(), t.dark));
+                const Rgb cell{hue.r * o + t.card.r * (1 - o), hue.g * o + t.card.g * (1 - o),
+                               hue.b * o + t.card.b * (1 - o)};
+                EXPECT_GE(contrast(text, cell), 4.5) << (positive ? "positive " : "negative ") << o << " " << t.name;
+            }
+        }
+    }
+}
+
 // Colour as seen with protanopia, deuteranopia and tritanopia (Machado,
 // Oliveira and Fernandes 2009, severity 1.0, applied to linear RGB), in
 // CIELAB (D65) for the distance between two colours (CIE76).
